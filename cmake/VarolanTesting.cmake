@@ -1,0 +1,65 @@
+# One test executable per source folder. Every test class in it registers itself with
+# VAROLAN_TEST(ClassName); each class becomes its own CTest test, run by passing its name.
+# GUI selects a QApplication (widget tests, run under a real X display); otherwise a
+# QCoreApplication serves.
+function(varolan_add_test_folder folder)
+    cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+    file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(_target tst_${folder})
+    add_executable(${_target} ${_sources} ${VAROLAN_TEST_MAIN})
+    add_dependencies(${_target} varolan_plugins varolan_fixture_catalogue)
+    target_link_libraries(${_target} PRIVATE varolan_testsupport ${ARG_LIBS} Qt5::Test)
+    target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(${_target} PRIVATE
+        VAROLAN_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+        VAROLAN_BUILD_FIXTURES_DIR="${PROJECT_BINARY_DIR}/tests/fixtures"
+        VAROLAN_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+    if(ARG_GUI)
+        target_compile_definitions(${_target} PRIVATE VAROLAN_TEST_GUI=1)
+        target_link_libraries(${_target} PRIVATE Qt5::Widgets)
+    endif()
+    foreach(_src IN LISTS _sources)
+        file(STRINGS ${_src} _lines REGEX "^VAROLAN_TEST\\([A-Za-z0-9_]+\\)")
+        foreach(_line IN LISTS _lines)
+            string(REGEX REPLACE "^VAROLAN_TEST\\(([A-Za-z0-9_]+)\\).*" "\\1" _class "${_line}")
+            add_test(NAME ${folder}.${_class} COMMAND ${_target} ${_class})
+            set_tests_properties(${folder}.${_class} PROPERTIES TIMEOUT 300
+                ENVIRONMENT "VAROLAN_PLUGINS_DIR=${PROJECT_BINARY_DIR}/bin/plugins")
+        endforeach()
+    endforeach()
+endfunction()
+
+# Enciphers every *.json below src_dir into out_dir/<same path>.set with the program's own
+# cipher; *.txt files are copied as they are (the catalogue reads them plain).
+function(varolan_encipher_tree target src_dir out_dir)
+    file(GLOB_RECURSE _json CONFIGURE_DEPENDS RELATIVE ${src_dir} ${src_dir}/*.json)
+    file(GLOB_RECURSE _txt CONFIGURE_DEPENDS RELATIVE ${src_dir} ${src_dir}/*.txt)
+    list(FILTER _txt EXCLUDE REGEX "CMakeLists\\.txt$")
+    set(_outputs)
+    foreach(_rel IN LISTS _json)
+        string(REGEX REPLACE "\\.json$" ".set" _out ${_rel})
+        add_custom_command(OUTPUT ${out_dir}/${_out}
+            COMMAND plugincipher ${src_dir}/${_rel} ${out_dir}/${_out}
+            DEPENDS plugincipher ${src_dir}/${_rel}
+            COMMENT "Enciphering ${_rel}" VERBATIM)
+        list(APPEND _outputs ${out_dir}/${_out})
+    endforeach()
+    foreach(_rel IN LISTS _txt)
+        add_custom_command(OUTPUT ${out_dir}/${_rel}
+            COMMAND ${CMAKE_COMMAND} -E copy ${src_dir}/${_rel} ${out_dir}/${_rel}
+            DEPENDS ${src_dir}/${_rel} VERBATIM)
+        list(APPEND _outputs ${out_dir}/${_rel})
+    endforeach()
+    add_custom_target(${target} ALL DEPENDS ${_outputs})
+endfunction()
+
+function(varolan_add_bench_folder folder)
+    cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+    file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(bench_${folder} ${_sources} ${VAROLAN_TEST_MAIN})
+    add_dependencies(bench_${folder} varolan_plugins)
+    target_link_libraries(bench_${folder} PRIVATE varolan_testsupport ${ARG_LIBS} Qt5::Test)
+    if(ARG_GUI)
+        target_compile_definitions(bench_${folder} PRIVATE VAROLAN_TEST_GUI=1)
+    endif()
+endfunction()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Varolan needs on Debian 12. Safe to run again.
+set -euo pipefail
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+    libqt5serialport5-dev libqt5opengl5-dev qtdeclarative5-dev libqt5svg5-dev
+    libqt5webkit5-dev
+    xvfb xauth fonts-liberation
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

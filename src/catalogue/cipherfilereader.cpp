@@ -1,0 +1,22 @@
+#include "cipherfilereader.h"
+
+#include "keyedbytecipher.h"
+
+#include <QFile>
+
+CipherFileReader::CipherFileReader(quint64 key)
+    : m_key(key)
+{
+}
+
+QByteArray CipherFileReader::readFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray raw = file.readAll();
+    // qUncompress warns on garbage; an invalid block simply reads as empty.
+    if (raw.size() < 4)
+        return QByteArray();
+    return KeyedByteCipher(m_key).decrypt(qUncompress(raw));
+}

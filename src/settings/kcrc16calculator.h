@@ -1,0 +1,19 @@
+#ifndef KCRC16CALCULATOR_H
+#define KCRC16CALCULATOR_H
+
+#include "kcrccalculator.h"
+#include "kcrctable.h"
+
+// CRC-16 of polynomial 0x1021; by default reflected, initial value 0, no complement.
+class KCRC16Calculator : public KCRCCalculator
+{
+public:
+    KCRC16Calculator();
+    void configure(int mode, unsigned initialValue, bool complement, bool swapBytes) override;
+    QByteArray calculate(const QByteArray &data, int width) const override;
+
+private:
+    KCRCTable<quint16, 16> m_table;
+};
+
+#endif // KCRC16CALCULATOR_H

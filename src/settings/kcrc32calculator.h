@@ -1,0 +1,19 @@
+#ifndef KCRC32CALCULATOR_H
+#define KCRC32CALCULATOR_H
+
+#include "kcrccalculator.h"
+#include "kcrctable.h"
+
+// CRC-32 of polynomial 0x04C11DB7; by default reflected, initial value 0, no complement.
+class KCRC32Calculator : public KCRCCalculator
+{
+public:
+    KCRC32Calculator();
+    void configure(int mode, unsigned initialValue, bool complement, bool swapBytes) override;
+    QByteArray calculate(const QByteArray &data, int width) const override;
+
+private:
+    KCRCTable<quint32, 32> m_table;
+};
+
+#endif // KCRC32CALCULATOR_H

@@ -1,0 +1,81 @@
+#ifndef KCRCTABLE_H
+#define KCRCTABLE_H
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <array>
+
+#include "kcrccalculator.h"
+
+// The shared engine of the 16- and 32-bit calculators: table, register walk, complement and
+// byte reversal, for a register of Bits bits.
+template<typename Word, int Bits>
+class KCRCTable
+{
+public:
+    KCRCTable(Word polynomial, Word reflectedPolynomial)
+        : m_polynomial(polynomial)
+        , m_reflectedPolynomial(reflectedPolynomial)
+    {
+        configure(KCRCCalculator::Reflected, 0, false, false);
+    }
+
+    void configure(int mode, unsigned initialValue, bool complement, bool swapBytes)
+    {
+        m_mode = mode;
+        m_initialValue = Word(initialValue);
+        m_complement = complement;
+        m_swapBytes = swapBytes;
+        for (unsigned i = 0; i < 256; ++i) {
+            Word reg;
+            if (m_mode == KCRCCalculator::Reflected) {
+                reg = Word(i);
+                for (int bit = 0; bit < 8; ++bit)
+                    reg = (reg & 1) ? Word((reg >> 1) ^ m_reflectedPolynomial) : Word(reg >> 1);
+            } else {
+                reg = Word(Word(i) << (Bits - 8));
+                for (int bit = 0; bit < 8; ++bit) {
+                    const bool top = reg & (Word(1) << (Bits - 1));
+                    reg = Word(reg << 1);
+                    if (top)
+                        reg = Word(reg ^ m_polynomial);
+                }
+            }
+            m_table[i] = reg;
+        }
+    }
+
+    Word initialValue() const { return m_initialValue; }
+
+    Word calculate(const QByteArray &data) const
+    {
+        Word reg = m_initialValue;
+        for (const char c : data) {
+            const quint8 b = quint8(c);
+            if (m_mode == KCRCCalculator::Reflected)
+                reg = Word((reg >> 8) ^ m_table[(reg ^ b) & 0xFF]);
+            else
+                reg = Word(Word(reg << 8) ^ m_table[((reg >> (Bits - 8)) ^ b) & 0xFF]);
+        }
+        if (m_complement)
+            reg = Word(~reg);
+        if (m_swapBytes) {
+            Word swapped = 0;
+            for (int byte = 0; byte < Bits / 8; ++byte)
+                swapped = Word(swapped | (((reg >> (8 * byte)) & 0xFF) << (Bits - 8 - 8 * byte)));
+            reg = swapped;
+        }
+        return reg;
+    }
+
+private:
+    std::array<Word, 256> m_table {};
+    bool m_complement = false;
+    bool m_swapBytes = false;
+    int m_mode = KCRCCalculator::Reflected;
+    Word m_initialValue = 0;
+    const Word m_polynomial;
+    const Word m_reflectedPolynomial;
+};
+
+#endif // KCRCTABLE_H

@@ -1,0 +1,65 @@
+#include "scriptedprompter.h"
+
+#include "platform/prompts.h"
+
+ScriptedPrompter::ScriptedPrompter()
+{
+    Prompts::setInstance(this);
+}
+
+ScriptedPrompter::~ScriptedPrompter()
+{
+    Prompts::setInstance(nullptr);
+}
+
+QStringList ScriptedPrompter::askedTexts() const
+{
+    QStringList texts;
+    for (const Asked &a : m_asked)
+        texts.append(a.text);
+    return texts;
+}
+
+QMessageBox::StandardButton ScriptedPrompter::message(Kind kind, QWidget *, const QString &title,
+                                                      const QString &text,
+                                                      QMessageBox::StandardButtons buttons,
+                                                      QMessageBox::StandardButton defaultButton)
+{
+    m_asked.append({kind, title, text});
+    if (!m_buttons.isEmpty())
+        return m_buttons.takeFirst();
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto button = QMessageBox::StandardButton(1u << bit);
+        if (buttons.testFlag(button))
+            return button;
+    }
+    return QMessageBox::NoButton;
+}
+
+QString ScriptedPrompter::nextFile()
+{
+    ++m_fileDialogs;
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
+}
+
+QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return nextFile();
+}
+
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return nextFile();
+}
+
+QString ScriptedPrompter::existingFolder(QWidget *, const QString &, const QString &)
+{
+    return nextFile();
+}
+
+QColor ScriptedPrompter::color(QWidget *, const QColor &, const QString &)
+{
+    return m_colors.isEmpty() ? QColor() : m_colors.takeFirst();
+}

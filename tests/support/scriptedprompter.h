@@ -1,0 +1,53 @@
+#ifndef SCRIPTEDPROMPTER_H
+#define SCRIPTEDPROMPTER_H
+
+#include "platform/iprompter.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers prompts from a script and records what was asked. Installs itself for its lifetime.
+// With no scripted answer left, a message gets its default button (or the first of its
+// buttons) and a dialog is cancelled.
+class ScriptedPrompter : public IPrompter
+{
+public:
+    struct Asked
+    {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+
+    ScriptedPrompter();
+    ~ScriptedPrompter() override;
+
+    void answerMessage(QMessageBox::StandardButton button) { m_buttons.append(button); }
+    void answerFile(const QString &path) { m_files.append(path); }
+    void answerColor(const QColor &color) { m_colors.append(color); }
+
+    const QList<Asked> &asked() const { return m_asked; }
+    QStringList askedTexts() const;
+    int fileDialogs() const { return m_fileDialogs; }
+
+    QMessageBox::StandardButton message(Kind kind, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
+    QColor color(QWidget *parent, const QColor &initial, const QString &title) override;
+
+private:
+    QString nextFile();
+
+    QList<QMessageBox::StandardButton> m_buttons;
+    QStringList m_files;
+    QList<QColor> m_colors;
+    QList<Asked> m_asked;
+    int m_fileDialogs = 0;
+};
+
+#endif // SCRIPTEDPROMPTER_H

@@ -1,0 +1,37 @@
+#include "testregistry.h"
+
+#include <QScopedPointer>
+#include <QStringList>
+#include <QtTest>
+
+#ifdef VAROLAN_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+// Usage: tst_folder [ClassName] [QtTest options...]
+int main(int argc, char *argv[])
+{
+    TestApplication app(argc, argv);
+    QStringList args = app.arguments();
+    const QString program = args.takeFirst();
+
+    QStringList names = TestRegistry::classes().keys();
+    if (!args.isEmpty() && TestRegistry::classes().contains(args.first()))
+        names = QStringList{args.takeFirst()};
+    else if (!args.isEmpty() && args.first() == QLatin1String("--list")) {
+        for (const QString &name : names)
+            printf("%s\n", qPrintable(name));
+        return 0;
+    }
+
+    int failures = 0;
+    for (const QString &name : names) {
+        QScopedPointer<QObject> test(TestRegistry::classes().value(name)());
+        failures += QTest::qExec(test.data(), QStringList{program} + args);
+    }
+    return failures == 0 ? 0 : 1;
+}
