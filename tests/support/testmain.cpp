@@ -20,14 +20,23 @@ int main(int argc, char *argv[])
     const QString program = args.takeFirst();
 
     QStringList names = TestRegistry::classes().keys();
-    if (!args.isEmpty() && TestRegistry::classes().contains(args.first()))
+    if (!args.isEmpty() && !args.first().startsWith(QLatin1Char('-'))) {
+        // A class that is not built into this executable is a failure, never an empty pass.
+        if (!TestRegistry::classes().contains(args.first())) {
+            fprintf(stderr, "No test class %s in %s\n", qPrintable(args.first()), qPrintable(program));
+            return 2;
+        }
         names = QStringList{args.takeFirst()};
-    else if (!args.isEmpty() && args.first() == QLatin1String("--list")) {
+    } else if (!args.isEmpty() && args.first() == QLatin1String("--list")) {
         for (const QString &name : names)
             printf("%s\n", qPrintable(name));
         return 0;
     }
 
+    if (names.isEmpty()) {
+        fprintf(stderr, "No test classes in %s\n", qPrintable(program));
+        return 2;
+    }
     int failures = 0;
     for (const QString &name : names) {
         QScopedPointer<QObject> test(TestRegistry::classes().value(name)());

@@ -1,0 +1,183 @@
+#include "cataloguefilewriter.h"
+#include "catalogue/cipherfilereader.h"
+#include "catalogue/keyedbytecipher.h"
+#include "catalogue/pluginfilekey.h"
+#include "catalogue/pluginloader.h"
+#include "testregistry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPluginLoader : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cipherRoundTrip_data();
+    void cipherRoundTrip();
+    void badCipherBlocks_data();
+    void badCipherBlocks();
+    void fileReadingByName();
+    void removeComments_data();
+    void removeComments();
+    void fixtureWithCommentsAndNestedInclude();
+    void badIncludes_data();
+    void badIncludes();
+};
+
+void TestPluginLoader::cipherRoundTrip_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("plain") << 0;
+    QTest::newRow("compressed") << int(KeyedByteCipher::Compressed);
+    QTest::newRow("checksum") << int(KeyedByteCipher::Checksum16);
+    QTest::newRow("sha1 compressed") << int(KeyedByteCipher::Sha1Hash | KeyedByteCipher::Compressed);
+    QTest::newRow("checksum wins over hash") << int(KeyedByteCipher::Checksum16 | KeyedByteCipher::Sha1Hash);
+}
+
+void TestPluginLoader::cipherRoundTrip()
+{
+    QFETCH(int, flags);
+    const KeyedByteCipher cipher(0x1122334455667788ull);
+    QByteArray plain;
+    for (int i = 0; i < 300; ++i)
+        plain.append(char(i * 31));
+    const QByteArray block = cipher.encrypt(plain, flags, 0xA5);
+    QCOMPARE(block.at(0), char(3));
+    QCOMPARE(int(quint8(block.at(1))), flags);
+    QVERIFY(!block.contains(plain.left(16)));
+    QCOMPARE(cipher.decrypt(block), plain);
+    // Another key does not give the data back.
+    QVERIFY(KeyedByteCipher(0x99).decrypt(block) != plain);
+}
+
+void TestPluginLoader::badCipherBlocks_data()
+{
+    const KeyedByteCipher cipher(0x5A3C96E1);
+    const QByteArray data("{\"a\": 1}");
+    QTest::addColumn<QByteArray>("block");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one byte") << QByteArray(1, 3);
+    QTest::newRow("two bytes") << QByteArray("\x03\x00", 2);
+    QByteArray wrongVersion = cipher.encrypt(data, 0);
+    wrongVersion[0] = 2;
+    QTest::newRow("wrong version") << wrongVersion;
+    QByteArray badChecksum = cipher.encrypt(data, KeyedByteCipher::Checksum16);
+    badChecksum[badChecksum.size() - 1] = char(badChecksum.at(badChecksum.size() - 1) ^ 0x01);
+    QTest::newRow("checksum mismatch") << badChecksum;
+    QByteArray badHash = cipher.encrypt(data, KeyedByteCipher::Sha1Hash);
+    badHash[badHash.size() - 2] = char(badHash.at(badHash.size() - 2) ^ 0x40);
+    QTest::newRow("hash mismatch") << badHash;
+    QTest::newRow("checksum flag, too short") << QByteArray("\x03\x02\x10\x20", 4);
+    QTest::newRow("hash flag, too short") << QByteArray("\x03\x04\x10\x20\x30", 5);
+}
+
+void TestPluginLoader::badCipherBlocks()
+{
+    QFETCH(QByteArray, block);
+    QVERIFY(KeyedByteCipher(0x5A3C96E1).decrypt(block).isEmpty());
+}
+
+void TestPluginLoader::fileReadingByName()
+{
+    QTemporaryDir dir;
+    const QByteArray json("{\"x\": 5}");
+    // Only a lower-case "txt" ending is read plain, with or without a dot before it.
+    QVERIFY(CatalogueFileWriter::writeRaw(dir.filePath("plain.txt"), json));
+    QVERIFY(CatalogueFileWriter::writeRaw(dir.filePath("plaintxt"), json));
+    QVERIFY(CatalogueFileWriter::writeRaw(dir.filePath("upper.TXT"), json));
+    QVERIFY(CatalogueFileWriter::write(dir.filePath("ciphered.TXT"), json));
+    QVERIFY(CatalogueFileWriter::writeRaw(dir.filePath("garbage.set"), "not a compressed block"));
+
+    PluginLoader loader;
+    QCOMPARE(loader.loadJson(dir.filePath("plain.txt")).value("x").toInt(), 5);
+    QCOMPARE(loader.loadJson(dir.filePath("plaintxt")).value("x").toInt(), 5);
+    QVERIFY(loader.loadJson(dir.filePath("upper.TXT")).isEmpty());
+    QCOMPARE(loader.loadJson(dir.filePath("ciphered.TXT")).value("x").toInt(), 5);
+    QVERIFY(loader.loadJson(dir.filePath("garbage.set")).isEmpty());
+    QVERIFY(loader.loadJson(dir.filePath("missing.set")).isEmpty());
+    QVERIFY(CipherFileReader(pluginFileKey()).readFile(dir.filePath("missing.set")).isEmpty());
+}
+
+void TestPluginLoader::removeComments_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("none") << QByteArray("{\"a\": 1}") << QByteArray("{\"a\": 1}");
+    QTest::newRow("line kept") << QByteArray("a // x\nb") << QByteArray("a \nb");
+    QTest::newRow("to end") << QByteArray("a // x") << QByteArray("a ");
+    QTest::newRow("several") << QByteArray("//1\n//2\nc") << QByteArray("\n\nc");
+    // The rule does not know strings: an address loses the rest of its line.
+    QTest::newRow("inside string") << QByteArray("{\"u\": \"http://h\"}\n") << QByteArray("{\"u\": \"http:\n");
+}
+
+void TestPluginLoader::removeComments()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(PluginLoader::removeComments(input), expected);
+}
+
+void TestPluginLoader::fixtureWithCommentsAndNestedInclude()
+{
+    PluginLoader loader;
+    const QJsonObject version
+        = loader.loadJson(QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/ProdA/VerA0.set"));
+    QVERIFY(!version.isEmpty());
+    const QJsonObject monitor = version.value("MonitorModel").toObject();
+    QCOMPARE(monitor.value("panels").toArray(), QJsonArray({"scan", "io"}));
+    QCOMPARE(monitor.value("missing").toObject(), QJsonObject());
+    QCOMPARE(version.value("ExtendComment").toInt(), 1);
+
+    const QJsonObject plain
+        = loader.loadJson(QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/ProdC/VerC1.txt"));
+    QCOMPARE(plain.value("MonitorModel").toObject().value("plain").toBool(), true);
+}
+
+void TestPluginLoader::badIncludes_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<QString>("includedKey");
+
+    // An unterminated directive stops the expansion: the rest stays, which is not JSON.
+    QTest::newRow("unterminated") << "unterminated" << QByteArray("{\"a\": include(inner") << false << "";
+    // A file including itself ends at the depth limit with an empty object.
+    QTest::newRow("self include") << "self" << QByteArray("{\"a\": include(self)}") << true << "a";
+    QTest::newRow("climbing out") << "climb" << QByteArray("{\"a\": include(../outside)}") << true << "a";
+    QTest::newRow("nested climb") << "climb2" << QByteArray("{\"a\": include(sub/../../outside)}") << true << "a";
+    QTest::newRow("absolute") << "absolute" << QByteArray("{\"a\": include(/tmp/outside)}") << true << "a";
+}
+
+void TestPluginLoader::badIncludes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, parses);
+    QFETCH(QString, includedKey);
+
+    QTemporaryDir root;
+    const QString folder = root.filePath("catalogue");
+    QVERIFY(CatalogueFileWriter::write(root.filePath("outside.set"), "{\"secret\": 1}"));
+    QVERIFY(CatalogueFileWriter::write(folder + "/" + fileName + ".set", content));
+
+    const QJsonObject result = PluginLoader().loadJson(folder + "/" + fileName + ".set");
+    QCOMPARE(!result.isEmpty(), parses);
+    if (!parses)
+        return;
+    // Walk the nesting: it ends, and never reaches the outside file.
+    QJsonObject level = result;
+    int depth = 0;
+    while (level.contains(includedKey)) {
+        level = level.value(includedKey).toObject();
+        QVERIFY(++depth <= PluginLoader::MaximumIncludeDepth + 1);
+    }
+    QVERIFY(level.isEmpty());
+    QVERIFY(!QJsonDocument(result).toJson().contains("secret"));
+}
+
+VAROLAN_TEST(TestPluginLoader)
+#include "tst_pluginloader.moc"
