@@ -1,0 +1,335 @@
+#include "abstractprotocol.h"
+
+#include "abstractprotocolformat.h"
+#include "kconnection.h"
+#include "ksecretmask.h"
+#include "protocolmanager.h"
+
+#include <QEventLoop>
+
+AbstractProtocol::AbstractProtocol(QObject *parent)
+    : QObject(parent)
+    , m_manager(new ProtocolManager(this))
+{
+    m_replyTimer.setSingleShot(true);
+    connect(&m_replyTimer, &QTimer::timeout, this, &AbstractProtocol::onTimeout);
+}
+
+AbstractProtocol::~AbstractProtocol()
+{
+    if (m_connection)
+        disconnect(m_connection, nullptr, this, nullptr);
+    delete m_format;
+}
+
+QByteArray AbstractProtocol::makeFrame(const QByteArray &payload)
+{
+    return m_format ? m_format->buildFrame(payload) : QByteArray();
+}
+
+void AbstractProtocol::setFormat(AbstractProtocolFormat *format)
+{
+    if (m_format) {
+        disconnect(m_format, nullptr, this, nullptr);
+        delete m_format;
+    }
+    m_format = format;
+    if (!format)
+        return;
+    format->setCalculator(&m_crc16);
+    // Frames taken without their CRC check are traced.
+    connect(format, &AbstractProtocolFormat::warn, this,
+            [this](const QString &header, const QString &message) {
+                trace((header + QStringLiteral(": ") + message).toLatin1());
+            });
+}
+
+void AbstractProtocol::trace(const QByteArray &line) const
+{
+    if (m_connection)
+        m_connection->debugMessage(line);
+}
+
+void AbstractProtocol::setConnection(KConnection *connection)
+{
+    unsetConnection();
+    if (!connection)
+        return;
+    m_connection = connection;
+    m_manager->setConnection(connection);
+    connect(connection, &KConnection::disconnected, this, &AbstractProtocol::ondisconnected,
+            Qt::UniqueConnection);
+    connect(connection, &KConnection::connected, this, &AbstractProtocol::onConnected,
+            Qt::UniqueConnection);
+    connect(connection, &KConnection::info, this, &AbstractProtocol::info);
+    connect(connection, &KConnection::warning, this, &AbstractProtocol::warning);
+    connect(connection, &KConnection::error, this, &AbstractProtocol::error);
+}
+
+void AbstractProtocol::unsetConnection()
+{
+    emptyLists();
+    m_manager->setConnection(nullptr);
+    if (m_connection)
+        disconnect(m_connection, nullptr, this, nullptr);
+    m_connection = nullptr;
+    ondisconnected();
+}
+
+void AbstractProtocol::setCommand(AbstractProtocolCommand *command)
+{
+    if (m_command)
+        disconnect(m_command, nullptr, this, nullptr);
+    m_command = command;
+}
+
+void AbstractProtocol::emptyLists()
+{
+    ++m_listsGeneration;
+    m_sendQueue.clear();
+    m_awaitedReplies.clear();
+}
+
+void AbstractProtocol::clearQueue()
+{
+    emptyLists();
+    // A timer left running would hold back the next request until it fired.
+    m_replyTimer.stop();
+}
+
+void AbstractProtocol::clearBuffer()
+{
+    m_manager->clearBuffer();
+}
+
+bool AbstractProtocol::isIdle() const
+{
+    return m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty() && !m_sending;
+}
+
+void AbstractProtocol::appendCommand(const QByteArray &payload)
+{
+    appendCommands({payload});
+}
+
+void AbstractProtocol::appendCommands(const QList<QByteArray> &payloads)
+{
+    const bool wasEmpty = m_sendQueue.isEmpty();
+    bool queued = false;
+    for (const QByteArray &payload : payloads) {
+        if (payload.isEmpty())
+            continue;
+        m_sendQueue.append(payload);
+        queued = true;
+    }
+    if (!queued) {
+        // A machine waiting for this batch must not wait for ever.
+        if (isIdle()) {
+            emit allCommandsSent();
+            emit allCommandsReceived();
+        }
+        return;
+    }
+    if (wasEmpty)
+        SendCommand();
+}
+
+void AbstractProtocol::delay(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool AbstractProtocol::SendCommand()
+{
+    if (!m_connection)
+        return false;
+    trace("SafetyProtocol::SendCommand");
+    if (!m_connection->isConnected()) {
+        trace("diconnection state");
+        return false;
+    }
+    if (m_sending) {
+        trace("Send in progress");
+        return true;
+    }
+    if (m_sendQueue.isEmpty()) {
+        trace("send command is empty");
+        emit allCommandsSent();
+        return true;
+    }
+    if (!m_awaitedReplies.isEmpty()) {
+        trace("Not received command yet: " + KSecretMask::maskPayload(m_awaitedReplies.first()));
+        return true;
+    }
+    if (m_replyTimer.isActive()) {
+        trace("Timeout timer is already activated");
+        return true;
+    }
+    const QByteArray payload = m_sendQueue.takeFirst();
+    if (m_commandInterval > 0) {
+        const quint64 generation = m_listsGeneration;
+        const QPointer<AbstractProtocol> self(this);
+        m_sending = true;
+        delay(m_commandInterval);
+        if (!self)
+            return false;
+        m_sending = false;
+        if (generation != m_listsGeneration || !m_connection || !m_connection->isConnected()) {
+            trace("Send dropped: the queue was emptied during the pause");
+            return false;
+        }
+    }
+    const QByteArray frame = makeFrame(payload);
+    if (frame.isEmpty()) {
+        onUnframablePayload(payload);
+        return false;
+    }
+    // Awaited before it leaves: a refused send then fails like an unanswered one, by the
+    // reply time-out, and is repeated up to the limit.
+    m_awaitedReplies.append(payload);
+    m_replyTimer.start(m_replyTimeout);
+    if (m_connection->send(frame) < 0) {
+        trace("Send refused: " + KSecretMask::maskPayload(payload));
+        return false;
+    }
+    return true;
+}
+
+void AbstractProtocol::onUnframablePayload(const QByteArray &payload)
+{
+    trace("Request cannot be framed: " + KSecretMask::maskPayload(payload.left(16)));
+    emit error(QStringLiteral("Connection"),
+               QStringLiteral("A request of %1 bytes cannot be framed.").arg(payload.size()));
+    emptyLists();
+    emit retryCountError();
+    SendCommand();
+}
+
+void AbstractProtocol::ondataRecived(const QByteArray &bytes)
+{
+    m_replyTimer.stop();
+    trace("AbstractProtocol::ondataRecived");
+    if (!m_format)
+        return;
+    const QPointer<AbstractProtocol> self(this);
+    const ReceivedEventArgs reply = m_format->parseFrame(bytes);
+    if (!self)
+        return;
+    if (reply.isEmpty()) {
+        onReceptionFailure();
+    } else {
+        m_timeoutCount = 0;
+        if (m_awaitedReplies.isEmpty()) {
+            trace("Reply without request dropped: " + reply.command);
+        } else if (!m_awaitedReplies.first().startsWith(reply.command) || !m_command) {
+            onReceptionFailure();
+        } else {
+            const quint64 generation = m_listsGeneration;
+            const QByteArray awaited = m_awaitedReplies.first();
+            const bool accepted = m_command->judgeReply(reply);
+            if (!self)
+                return;
+            // The judge's listeners may have emptied the lists meanwhile.
+            const bool unchanged = generation == m_listsGeneration
+                && !m_awaitedReplies.isEmpty() && m_awaitedReplies.first() == awaited;
+            if (accepted) {
+                m_receptionFailureCount = 0;
+                if (unchanged)
+                    m_awaitedReplies.removeFirst();
+                if (m_storeReplies)
+                    m_storedReplies.append(reply);
+            } else if (unchanged) {
+                onReceptionFailure();
+            }
+        }
+        if (isIdle())
+            emit allCommandsReceived();
+    }
+    if (self)
+        SendCommand();
+}
+
+void AbstractProtocol::onReceptionFailure()
+{
+    // Noise while nothing is awaited is no failure of any request.
+    if (m_awaitedReplies.isEmpty())
+        return;
+    requeueAwaited(false);
+}
+
+void AbstractProtocol::onTimeout()
+{
+    trace("AbstractProtocol::onTimeout");
+    m_replyTimer.stop();
+    if (!m_awaitedReplies.isEmpty())
+        requeueAwaited(true);
+    SendCommand();
+}
+
+void AbstractProtocol::requeueAwaited(bool timedOut)
+{
+    if (!(timedOut ? countTimeout() : countReceptionFailure()))
+        return;
+    if (m_awaitedReplies.isEmpty())
+        return;
+    clearBuffer();
+    m_sendQueue.prepend(m_awaitedReplies.takeFirst());
+}
+
+bool AbstractProtocol::countReceptionFailure()
+{
+    return countFailure(m_receptionFailureCount, QStringLiteral("Reception failed count %1"));
+}
+
+bool AbstractProtocol::countTimeout()
+{
+    return countFailure(m_timeoutCount, QStringLiteral("Timeout failed count %1"));
+}
+
+bool AbstractProtocol::countFailure(int &counter, const QString &text)
+{
+    if (counter < m_maxRetryCount - 1) {
+        ++counter;
+        emit warning(QStringLiteral("Connection"), text.arg(counter));
+        return true;
+    }
+    counter = 0;
+    // Emptied before the signal, so that a listener may queue anew.
+    emptyLists();
+    emit retryCountError();
+    return false;
+}
+
+void AbstractProtocol::onConnected()
+{
+    emptyLists();
+    m_replyTimer.stop();
+    clearBuffer();
+    m_receptionFailureCount = 0;
+    m_timeoutCount = 0;
+}
+
+void AbstractProtocol::ondisconnected()
+{
+    m_receptionFailureCount = 0;
+    m_timeoutCount = 0;
+    // The awaited reply goes too: it cannot come any more and would block later sends.
+    emptyLists();
+    m_replyTimer.stop();
+}
+
+void AbstractProtocol::reportError(const QString &header, const QString &message)
+{
+    emit error(header, message);
+}
+
+void AbstractProtocol::onCommandErrorDetected(AbstractProtocolCommand::CommandErrorType error,
+                                              const ReceivedEventArgs &receiveData,
+                                              const QByteArray &status)
+{
+    if (error == AbstractProtocolCommand::NoError)
+        return;
+    emit errorDetected(AbstractProtocolCommand::errorName(error), receiveData, status);
+}

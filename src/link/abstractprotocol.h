@@ -1,0 +1,138 @@
+#ifndef ABSTRACTPROTOCOL_H
+#define ABSTRACTPROTOCOL_H
+
+#include "abstractprotocolcommand.h"
+#include "kconnection.h"
+#include "receivedeventargs.h"
+
+#include "settings/kcrc16calculator.h"
+#include "settings/kcrc32calculator.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class AbstractProtocolFormat;
+class ProtocolManager;
+
+// The request/reply engine of every protocol: one request at a time, framed by the
+// protocol's format, answered under a reply time-out, judged, and repeated on failure until
+// one of two separate counters (time-outs, rejected replies) reaches its limit.
+class AbstractProtocol : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AbstractProtocol(QObject *parent = nullptr);
+    ~AbstractProtocol() override;
+
+    virtual QByteArray makeFrame(const QByteArray &payload);
+    virtual void setConnection(KConnection *connection);
+    virtual void unsetConnection();
+    virtual void onReceptionFailure();
+    virtual void startStoringReplies() {}
+    virtual void stopStoringReplies() {}
+    virtual QString configurationCrc() { return QString(); }
+    virtual QString configurationCrcWithoutInfo() { return QString(); }
+
+    KConnection *connection() const { return m_connection; }
+    ProtocolManager *protocolManager() const { return m_manager; }
+    AbstractProtocolFormat *format() const { return m_format; }
+    AbstractProtocolCommand *command() const { return m_command; }
+    // Takes ownership of the format and lends it this protocol's CRC calculator.
+    void setFormat(AbstractProtocolFormat *format);
+
+    // An empty payload queues nothing. A batch that queues nothing on an idle engine
+    // reports completion at once (allCommandsSent, then allCommandsReceived).
+    void appendCommand(const QByteArray &payload);
+    void appendCommands(const QList<QByteArray> &payloads);
+    void clearQueue();
+    void clearBuffer();
+    void clearReceivedData() { m_storedReplies.clear(); }
+    bool isIdle() const;
+
+    const QList<QByteArray> &sendQueue() const { return m_sendQueue; }
+    const QList<QByteArray> &awaitedReplies() const { return m_awaitedReplies; }
+    const QList<ReceivedEventArgs> &storedReplies() const { return m_storedReplies; }
+
+    // Pause before each send (0 by default).
+    void setCommandInterval(int ms) { m_commandInterval = ms; }
+    int commandInterval() const { return m_commandInterval; }
+    void setMaxRetryCount(int count) { m_maxRetryCount = qMax(1, count); }
+    int maxRetryCount() const { return m_maxRetryCount; }
+    void setReplyTimeout(int ms) { m_replyTimeout = ms; }
+    int replyTimeout() const { return m_replyTimeout; }
+    int receptionFailureCount() const { return m_receptionFailureCount; }
+    int timeoutCount() const { return m_timeoutCount; }
+
+    void delay(int ms);
+
+    QByteArray writtenData() const { return m_writtenData; }
+    QByteArray readData() const { return m_readData; }
+    void setWrittenData(const QByteArray &data) { m_writtenData = data; }
+    void setReadData(const QByteArray &data) { m_readData = data; }
+    void reportError(const QString &header, const QString &message);
+
+    // A failure counted against its limit: true while below it (with a warning), false
+    // when it is reached, after both lists were emptied and retryCountError was emitted.
+    bool countReceptionFailure();
+    bool countTimeout();
+
+public Q_SLOTS:
+    virtual void ondataRecived(const QByteArray &bytes);
+    virtual void onConnected();
+    virtual void ondisconnected();
+    virtual void onTimeout();
+    virtual bool SendCommand();
+    virtual void setCommand(AbstractProtocolCommand *command);
+    void onCommandErrorDetected(AbstractProtocolCommand::CommandErrorType error,
+                                const ReceivedEventArgs &receiveData, const QByteArray &status);
+
+Q_SIGNALS:
+    void retryCountError();
+    void allCommandsSent();
+    void allCommandsReceived();
+    void warning(QString header, QString message);
+    void info(QString header, QString message);
+    void error(QString header, QString message);
+    void behavingStrangeError();
+    void errorDetected(QString header, ReceivedEventArgs receiveData, QByteArray status);
+
+protected:
+    // A trace line for the connection's capture; payloads in it must be masked.
+    void trace(const QByteArray &line) const;
+    void emptyLists();
+    // Counts one failure of the awaited request and puts it back at the front of the queue.
+    void requeueAwaited(bool timedOut);
+
+    KCRC16Calculator m_crc16;
+    KCRC32Calculator m_crc32;
+    bool m_storeReplies = false;
+    QList<ReceivedEventArgs> m_storedReplies;
+
+private:
+    bool countFailure(int &counter, const QString &text);
+    void onUnframablePayload(const QByteArray &payload);
+
+    QPointer<KConnection> m_connection;
+    ProtocolManager *m_manager;
+    AbstractProtocolFormat *m_format = nullptr;
+    QPointer<AbstractProtocolCommand> m_command;
+    QList<QByteArray> m_sendQueue;
+    QList<QByteArray> m_awaitedReplies;
+    QByteArray m_writtenData;
+    QByteArray m_readData;
+    QTimer m_replyTimer;
+    int m_replyTimeout = 5000;
+    int m_maxRetryCount = 5;
+    int m_receptionFailureCount = 0;
+    int m_timeoutCount = 0;
+    int m_commandInterval = 0;
+    // True while a send pauses for the command interval: no other send may start.
+    bool m_sending = false;
+    // Bumped whenever the lists are emptied, so that a send or a reply handled across a
+    // nested event loop or a judge's signals notices it.
+    quint64 m_listsGeneration = 0;
+};
+
+#endif // ABSTRACTPROTOCOL_H

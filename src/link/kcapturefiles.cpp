@@ -1,0 +1,49 @@
+#include "kcapturefiles.h"
+
+bool KCaptureFiles::open(const QString &folder, const QDateTime &time)
+{
+    close();
+    const QString stamp = time.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss-zzz"));
+    m_send.setFileName(folder + QStringLiteral("/usb_send_") + stamp + QStringLiteral(".txt"));
+    m_receive.setFileName(folder + QStringLiteral("/usb_recieve_") + stamp
+                          + QStringLiteral(".txt"));
+    m_debug.setFileName(folder + QStringLiteral("/debug_message_") + stamp
+                        + QStringLiteral(".txt"));
+    const bool ok = m_send.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && m_receive.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && m_debug.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!ok)
+        close();
+    return ok;
+}
+
+void KCaptureFiles::close()
+{
+    m_send.close();
+    m_receive.close();
+    m_debug.close();
+}
+
+void KCaptureFiles::appendSent(const QByteArray &bytes)
+{
+    if (m_send.isOpen()) {
+        m_send.write(bytes);
+        m_send.flush();
+    }
+}
+
+void KCaptureFiles::appendReceived(const QByteArray &bytes)
+{
+    if (m_receive.isOpen()) {
+        m_receive.write(bytes);
+        m_receive.flush();
+    }
+}
+
+void KCaptureFiles::appendDebug(const QByteArray &line)
+{
+    if (m_debug.isOpen()) {
+        m_debug.write(line + '\n');
+        m_debug.flush();
+    }
+}

@@ -1,0 +1,31 @@
+#ifndef KCAPTUREFILES_H
+#define KCAPTUREFILES_H
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+// The optional capture of a serial link: bytes sent, bytes received and trace lines, each in
+// its own file named with the time of the open. Callers pass masked bytes only.
+class KCaptureFiles
+{
+public:
+    bool open(const QString &folder, const QDateTime &time);
+    void close();
+    bool isOpen() const { return m_send.isOpen(); }
+
+    void appendSent(const QByteArray &bytes);
+    void appendReceived(const QByteArray &bytes);
+    void appendDebug(const QByteArray &line);
+
+    QString sendFileName() const { return m_send.fileName(); }
+    QString receiveFileName() const { return m_receive.fileName(); }
+    QString debugFileName() const { return m_debug.fileName(); }
+
+private:
+    QFile m_send;
+    QFile m_receive;
+    QFile m_debug;
+};
+
+#endif // KCAPTUREFILES_H

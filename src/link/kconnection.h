@@ -1,0 +1,57 @@
+#ifndef KCONNECTION_H
+#define KCONNECTION_H
+
+#include <QObject>
+
+enum KConnectionType { KSerialConnectionType = 1, KEthernetConnectionType = 2 };
+Q_DECLARE_METATYPE(KConnectionType)
+
+// The transport through which every protocol talks to a sensor: open and close a device,
+// send bytes, and report received bytes and the link state.
+class KConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KConnection(QObject *parent = nullptr);
+
+    Q_INVOKABLE virtual bool reopen() = 0;
+    Q_INVOKABLE virtual bool open(const QString &device, long extra) = 0;
+    Q_INVOKABLE virtual bool open(const QString &device) = 0;
+    Q_INVOKABLE virtual void close() = 0;
+    Q_INVOKABLE virtual bool isConnected() const = 0;
+    // Bytes written, or -1.
+    Q_INVOKABLE virtual qlonglong send(const QByteArray &data) = 0;
+    Q_INVOKABLE virtual void flush() = 0;
+    Q_INVOKABLE virtual KConnectionType connectionType() const = 0;
+    Q_INVOKABLE virtual QString deviceName() const = 0;
+    Q_INVOKABLE virtual long deviceExtra() const = 0;
+
+    virtual QString errorString() const = 0;
+    // A protocol trace line; the caller has masked any secret in it.
+    virtual void debugMessage(const QByteArray &text) { Q_UNUSED(text) }
+    virtual void connectToDevice(const QString &host, int port)
+    {
+        Q_UNUSED(host)
+        Q_UNUSED(port)
+    }
+    virtual void disconnectFromDevice() {}
+
+Q_SIGNALS:
+    void connected();
+    void connecting();
+    void disconnected();
+    void disconnecting();
+    void connectionFailed();
+    void dataReceived(QByteArray bytes);
+    void dataSentCount(qlonglong count);
+    void info(QString header, QString message);
+    void warning(QString header, QString message);
+    void error(QString header, QString message);
+
+protected:
+    // Every new link starts without the product and firmware of an earlier sensor, so that
+    // a CRC exemption cannot carry over to another sensor.
+    static void forgetConnectedSensor();
+};
+
+#endif // KCONNECTION_H

@@ -1,0 +1,154 @@
+#include "kserialconnection.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+
+KSerialConnection::KSerialConnection(QObject *parent)
+    : KConnection(parent)
+    , m_port(new QSerialPort(this))
+{
+    connect(m_port, &QSerialPort::readyRead, this, &KSerialConnection::onReadyRead,
+            Qt::UniqueConnection);
+    connect(m_port, &QSerialPort::bytesWritten, this, &KSerialConnection::onBytesWritten);
+    connect(m_port, &QSerialPort::errorOccurred, this, &KSerialConnection::onErrorOccurred);
+}
+
+KSerialConnection::~KSerialConnection()
+{
+    close();
+}
+
+QString KSerialConnection::captureFolder() const
+{
+    return m_captureFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_captureFolder;
+}
+
+bool KSerialConnection::reopen()
+{
+    return open(m_portName, m_baudRate);
+}
+
+bool KSerialConnection::open(const QString &device)
+{
+    return open(device, m_baudRate);
+}
+
+bool KSerialConnection::open(const QString &device, long baud)
+{
+    m_portName = device;
+    m_baudRate = int(baud);
+    m_capture.close();
+    if (m_port->isOpen())
+        m_port->close();
+    m_port->setPortName(device);
+    if (device.isEmpty() || !m_port->open(QIODevice::ReadWrite))
+        return false;
+    m_port->setBaudRate(m_baudRate, QSerialPort::AllDirections);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    // Not every device has modem lines (a pseudo-terminal has none): their refusal is no fault.
+    m_port->setRequestToSend(true);
+    m_port->setDataTerminalReady(true);
+    m_port->clearError();
+    if (m_captureEnabled)
+        m_capture.open(captureFolder(), QDateTime::currentDateTime());
+    m_sendMask.reset();
+    m_receiveMask.reset();
+    drainInput();
+    forgetConnectedSensor();
+    emit connected();
+    return true;
+}
+
+void KSerialConnection::drainInput()
+{
+    m_draining = true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_port->clear();
+    m_port->readAll();
+    while (elapsed.elapsed() < m_drainLimit && m_port->waitForReadyRead(m_drainQuietTime)) {
+        m_port->readAll();
+        m_port->clear();
+    }
+    m_draining = false;
+}
+
+void KSerialConnection::close()
+{
+    emit info(QStringLiteral("close"), QString());
+    if (m_port->isOpen()) {
+        m_port->clear();
+        m_port->close();
+        emit disconnected();
+    }
+    m_capture.close();
+}
+
+bool KSerialConnection::isConnected() const
+{
+    return m_port->isOpen();
+}
+
+qlonglong KSerialConnection::send(const QByteArray &data)
+{
+    const QByteArray masked = m_sendMask.mask(data);
+    emit info(QStringLiteral("send"), QString::fromLatin1(masked));
+    if (!m_port->isOpen())
+        return -1;
+    const qint64 written = m_port->write(data);
+    m_capture.appendSent(masked);
+    return written;
+}
+
+void KSerialConnection::flush()
+{
+    if (m_port->isOpen())
+        m_port->flush();
+}
+
+QString KSerialConnection::errorString() const
+{
+    return m_port->errorString();
+}
+
+void KSerialConnection::debugMessage(const QByteArray &text)
+{
+    m_capture.appendDebug(text);
+}
+
+bool KSerialConnection::setBaudRate(int baud)
+{
+    m_baudRate = baud;
+    return m_port->setBaudRate(baud, QSerialPort::AllDirections);
+}
+
+void KSerialConnection::onReadyRead()
+{
+    const QByteArray bytes = m_port->readAll();
+    if (m_draining || bytes.isEmpty())
+        return;
+    const QByteArray masked = m_receiveMask.mask(bytes);
+    m_capture.appendReceived(masked);
+    emit info(QStringLiteral("Recv"), QString::fromLatin1(masked));
+    emit dataReceived(bytes);
+}
+
+void KSerialConnection::onBytesWritten(qint64 bytes)
+{
+    emit dataSentCount(bytes);
+}
+
+void KSerialConnection::onErrorOccurred(QSerialPort::SerialPortError error)
+{
+    // A device that vanishes under an open port (unplugged, or the far end of a
+    // pseudo-terminal gone) ends the link; the listeners hear it as a failed connection.
+    if (error != QSerialPort::ResourceError || !m_port->isOpen())
+        return;
+    m_port->close();
+    m_capture.close();
+    emit connectionFailed();
+}

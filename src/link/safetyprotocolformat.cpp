@@ -1,0 +1,110 @@
+#include "safetyprotocolformat.h"
+
+#include "hexfields.h"
+#include "ksecretmask.h"
+
+#include "catalogue/pluginsmanager.h"
+
+namespace {
+constexpr char STX = 0x02;
+constexpr char ETX = 0x03;
+constexpr int CrcDigits = 4;
+constexpr int LengthDigits = 4;
+constexpr int MinFrame = 12; // length digits, command, status, CRC
+constexpr int EthernetConnection = 2;
+
+// Where the product and firmware texts of a version reply stand in a frame without its CRC.
+constexpr int VersionReplyMin = 117;
+constexpr int VersionReplyMax = 125;
+constexpr int VersionFieldsAt = 10;
+constexpr int VersionFieldsSize = 59;
+} // namespace
+
+SafetyProtocolFormat::SafetyProtocolFormat(KCRC16Calculator *calculator)
+    : AbstractProtocolFormat(QByteArray(1, STX), QByteArray(1, ETX), calculator)
+{
+}
+
+QByteArray SafetyProtocolFormat::buildFrame(const QByteArray &payload)
+{
+    if (payload.size() > MaxPayloadSize || payload.contains(STX) || payload.contains(ETX)) {
+        emit error(QStringLiteral("Commandsize error"),
+                   QStringLiteral("payload of %1 bytes cannot be framed").arg(payload.size()));
+        return QByteArray();
+    }
+    const QByteArray body = toPaddedHex(payload.size() + FrameOverhead, LengthDigits) + payload;
+    return header() + body + crcOf(body) + footer();
+}
+
+ReceivedEventArgs SafetyProtocolFormat::parseFrame(const QByteArray &frame)
+{
+    if (frame.size() < MinFrame) {
+        emit errorDetected(CommandMinError, frame);
+        return ReceivedEventArgs();
+    }
+    QByteArray rest = frame;
+    if (!checkCrc(rest) || !checkLength(rest))
+        return ReceivedEventArgs();
+    return ReceivedEventArgs(rest.left(2), rest.mid(2));
+}
+
+bool SafetyProtocolFormat::checkCrc(QByteArray &frame)
+{
+    const QByteArray whole = frame;
+    const QByteArray received = frame.right(CrcDigits);
+    frame.chop(CrcDigits);
+    const QByteArray computed = crcOf(frame);
+    if (!isCrcCheckRequired(frame)) {
+        // The exempted sensor sends no valid CRC; every frame taken without one is traced.
+        emit warn(QStringLiteral("CRC not checked"),
+                  QStringLiteral("raw:%1, correct:%2")
+                      .arg(QString::fromLatin1(received), QString::fromLatin1(computed)));
+        return true;
+    }
+    if (!computed.isEmpty() && received == computed)
+        return true;
+    emit error(QStringLiteral("data"), QString::fromLatin1(KSecretMask::maskFrameBody(whole)));
+    emit error(QStringLiteral("CRC error"),
+               QStringLiteral("raw:%1, correct:%2")
+                   .arg(QString::fromLatin1(received), QString::fromLatin1(computed)));
+    emit errorDetected(CRCError, whole);
+    return false;
+}
+
+bool SafetyProtocolFormat::checkLength(QByteArray &frame)
+{
+    const int value = hexFieldToInt(frame.left(LengthDigits));
+    if (value == frame.size() + 6) {
+        frame.remove(0, LengthDigits);
+        return true;
+    }
+    emit error(QStringLiteral("data"), QString::fromLatin1(KSecretMask::maskFrameBody(frame)));
+    emit error(QStringLiteral("Commandsize error"),
+               QStringLiteral("cmd:%1 raw:%2 correct:%3")
+                   .arg(QString::fromLatin1(KSecretMask::maskFrameBody(frame)))
+                   .arg(value)
+                   .arg(value - 6));
+    emit errorDetected(CommandSizeError, frame);
+    return false;
+}
+
+bool SafetyProtocolFormat::isCrcCheckRequired(const QByteArray &frame) const
+{
+    const PluginsManager *catalogue = PluginsManager::instance();
+    if (!catalogue->isFirmwareCompatible())
+        return false;
+    if (catalogue->connectionType() != EthernetConnection)
+        return true;
+    if (frame.mid(LengthDigits, 2) != "VR" || frame.size() < VersionReplyMin
+        || frame.size() > VersionReplyMax)
+        return true;
+    const QList<QByteArray> parts = frame.mid(VersionFieldsAt, VersionFieldsSize).split(',');
+    QStringList texts;
+    for (const QByteArray &part : parts) {
+        if (!part.isEmpty())
+            texts.append(QString::fromLatin1(part).trimmed());
+    }
+    if (texts.size() < 2)
+        return true;
+    return catalogue->isCompatibleProductFirmware(texts.at(0), texts.at(1));
+}

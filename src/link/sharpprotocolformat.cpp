@@ -1,0 +1,51 @@
+#include "sharpprotocolformat.h"
+
+namespace {
+constexpr char LF = '\n';
+constexpr int CrcDigits = 4;
+constexpr int MinFrame = 8; // command, status, CRC
+} // namespace
+
+SharpProtocolFormat::SharpProtocolFormat(KCRC16Calculator *calculator)
+    : AbstractProtocolFormat(QByteArray("#"), QByteArray(1, LF), calculator)
+{
+}
+
+QByteArray SharpProtocolFormat::buildFrame(const QByteArray &payload)
+{
+    if (payload.contains(LF)) {
+        emit error(QStringLiteral("CheckData"),
+                   QStringLiteral("a request holding a line feed cannot be framed"));
+        return QByteArray();
+    }
+    const QByteArray text = header() + payload;
+    return text + crcOf(text) + footer();
+}
+
+ReceivedEventArgs SharpProtocolFormat::parseFrame(const QByteArray &frame)
+{
+    if (frame.size() < MinFrame) {
+        emit errorDetected(CommandMinError, frame);
+        return ReceivedEventArgs();
+    }
+    if (!checkData(frame)) {
+        emit errorDetected(CRCError, frame);
+        return ReceivedEventArgs();
+    }
+    return ReceivedEventArgs(frame.left(2), frame);
+}
+
+bool SharpProtocolFormat::checkData(const QByteArray &frame)
+{
+    const QByteArray text = header() + frame;
+    const QByteArray received = text.right(CrcDigits);
+    const QByteArray body = text.left(text.size() - CrcDigits);
+    const QByteArray computed = crcOf(body);
+    if (!computed.isEmpty() && received == computed)
+        return true;
+    emit error(QStringLiteral("CheckData"), QString::fromLatin1(body));
+    emit error(QStringLiteral("CRC error"),
+               QStringLiteral("raw:%1, correct:%2")
+                   .arg(QString::fromLatin1(received), QString::fromLatin1(computed)));
+    return false;
+}

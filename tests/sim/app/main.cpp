@@ -1,0 +1,127 @@
+// zebsim: one simulated sensor over TCP (127.0.0.1) and a pseudo-terminal.
+//
+//   zebsim [--fixture FILE] [--tcp PORT] [--pty] [--fault SPEC]...
+//
+// Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). Once
+// ready it prints "tcp 127.0.0.1:PORT" and "pty DEVICE" lines, then "ready". Lines on
+// standard input: "fault SPEC" adds a fault, "clear" removes all, "quit" ends.
+#include "simfault.h"
+#include "simpty.h"
+#include "simsensor.h"
+#include "simserver.h"
+#include "simtcpserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+bool addFault(SimSensor *sensor, const QString &spec)
+{
+    SimFault fault;
+    QString problem;
+    if (!SimFault::parse(spec, fault, &problem)) {
+        std::fprintf(stderr, "zebsim: %s\n", qPrintable(problem));
+        return false;
+    }
+    sensor->addFault(fault);
+    return true;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zebsim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated ZEB sensor"));
+    parser.addHelpOption();
+    const QCommandLineOption fixtureOption(QStringLiteral("fixture"),
+                                           QStringLiteral("Sensor fixture (JSON)."),
+                                           QStringLiteral("file"));
+    const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Serve TCP."),
+                                       QStringLiteral("port"));
+    const QCommandLineOption ptyOption(QStringLiteral("pty"),
+                                       QStringLiteral("Serve a pseudo-terminal."));
+    const QCommandLineOption faultOption(QStringLiteral("fault"),
+                                         QStringLiteral("Inject a fault (repeatable)."),
+                                         QStringLiteral("spec"));
+    parser.addOptions({fixtureOption, tcpOption, ptyOption, faultOption});
+    parser.process(app);
+
+    SimFixture fixture = SimFixture::withDefaults();
+    if (parser.isSet(fixtureOption)) {
+        QString problem;
+        if (!SimFixture::load(parser.value(fixtureOption), fixture, &problem)) {
+            std::fprintf(stderr, "zebsim: %s\n", qPrintable(problem));
+            return 2;
+        }
+    }
+
+    SimServer server(fixture);
+    for (const QString &spec : parser.values(faultOption)) {
+        if (!addFault(server.sensor(), spec))
+            return 2;
+    }
+
+    const bool both = !parser.isSet(tcpOption) && !parser.isSet(ptyOption);
+    if (both || parser.isSet(tcpOption)) {
+        bool ok = true;
+        const uint port = parser.isSet(tcpOption) ? parser.value(tcpOption).toUInt(&ok)
+                                                  : SimTcpServer::DefaultPort;
+        if (!ok || port > 0xFFFF || !server.listenTcp(quint16(port))) {
+            std::fprintf(stderr, "zebsim: cannot listen on port %s: %s\n",
+                         qPrintable(parser.value(tcpOption)),
+                         qPrintable(server.tcp()->errorString()));
+            return 1;
+        }
+        say(QStringLiteral("tcp 127.0.0.1:%1").arg(server.tcpPort()));
+    }
+    if (both || parser.isSet(ptyOption)) {
+        if (!server.openPty()) {
+            std::fprintf(stderr, "zebsim: cannot open a pseudo-terminal: %s\n",
+                         qPrintable(server.pty()->errorString()));
+            return 1;
+        }
+        say(QStringLiteral("pty %1").arg(server.ptyPath()));
+        QObject::connect(server.pty(), &SimPty::reopened,
+                         [](const QString &path) { say(QStringLiteral("pty %1").arg(path)); });
+    }
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pendingInput;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char chunk[1024];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) {
+            input.setEnabled(false); // end of input: keep serving until killed
+            return;
+        }
+        pendingInput.append(chunk, int(n));
+        int end;
+        while ((end = pendingInput.indexOf('\n')) >= 0) {
+            const QString command = QString::fromLocal8Bit(pendingInput.left(end)).trimmed();
+            pendingInput.remove(0, end + 1);
+            if (command == QLatin1String("quit"))
+                app.quit();
+            else if (command == QLatin1String("clear"))
+                server.sensor()->clearFaults();
+            else if (command.startsWith(QLatin1String("fault ")))
+                addFault(server.sensor(), command.mid(6));
+            else if (!command.isEmpty())
+                std::fprintf(stderr, "zebsim: unknown command \"%s\"\n", qPrintable(command));
+        }
+    });
+    say(QStringLiteral("ready"));
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+#ifndef SIMFAULT_H
+#define SIMFAULT_H
+
+#include <QByteArray>
+#include <QString>
+
+// One injected fault, applied to the next `count` replies to requests whose payload starts
+// with `command` (any request when empty); count -1 keeps it for ever. Several
+// deformations can be combined in one fault.
+struct SimFault
+{
+    QByteArray command;
+    int count = 1;
+
+    bool silent = false;     // no reply at all
+    bool drop = false;       // close the link instead of replying
+    bool hold = false;       // keep the reply and write it together with the next one
+    bool wrongCrc = false;   // a valid-looking but wrong CRC
+    bool lowerCaseCrc = false;
+    int lengthDelta = 0;     // length field off by this much
+    QByteArray status;       // replaces the reply's status
+    int pieces = 1;          // written in this many pieces ...
+    int pieceGapMs = 5;      // ... this far apart
+    int delayMs = 0;         // before the first byte
+    QByteArray stray;        // bytes written just before the reply
+
+    bool matches(const QByteArray &payload) const;
+
+    // Text form, comma-separated: cmd=VR, count=5, silent, drop, hold, crc, lowercrc,
+    // length=1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
+    // Returns false (and leaves fault untouched) on an unknown or malformed item.
+    static bool parse(const QString &text, SimFault &fault, QString *problem = nullptr);
+};
+
+#endif // SIMFAULT_H

@@ -1,0 +1,68 @@
+#include "simfixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QByteArray text(const QJsonObject &object, const char *key, const QByteArray &fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString().toLatin1() : fallback;
+}
+} // namespace
+
+SimFixture SimFixture::withDefaults()
+{
+    SimFixture fixture;
+    fixture.values = {
+        {"CONTAMI_DA1", "H", 4, "0100"},
+        {"CONTAMI_DA2", "H", 4, "0200"},
+        {"WINDOW_STATE", "H", 2, "00"},
+    };
+    return fixture;
+}
+
+bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        if (problem)
+            *problem = QStringLiteral("%1: %2").arg(path, parseError.errorString());
+        return false;
+    }
+    const QJsonObject root = document.object();
+    SimFixture result = withDefaults();
+    result.generation = QString::fromLatin1(text(root, "generation", result.generation.toLatin1()));
+    result.product = text(root, "product", result.product);
+    result.firmware = text(root, "firmware", result.firmware);
+    result.password = text(root, "password", result.password);
+    result.sensorType = text(root, "sensorType", result.sensorType);
+    result.serial = text(root, "serial", result.serial);
+    result.versionExtra = text(root, "versionExtra", result.versionExtra);
+    result.versionStatus = text(root, "versionStatus", result.versionStatus);
+    result.answersAppVersion = root.value(QLatin1String("answersAppVersion"))
+                                   .toBool(result.answersAppVersion);
+    const QJsonObject records = root.value(QLatin1String("records")).toObject();
+    for (auto it = records.begin(); it != records.end(); ++it)
+        result.records.insert(it.key().toLatin1(), it.value().toString().toLatin1());
+    if (root.contains(QLatin1String("values"))) {
+        result.values.clear();
+        for (const QJsonValue &entry : root.value(QLatin1String("values")).toArray()) {
+            const QJsonObject object = entry.toObject();
+            result.values.append({text(object, "name", QByteArray()), text(object, "type", "H"),
+                                  object.value(QLatin1String("width")).toInt(4),
+                                  text(object, "value", QByteArray())});
+        }
+    }
+    fixture = result;
+    return true;
+}

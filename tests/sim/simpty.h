@@ -1,0 +1,48 @@
+#ifndef SIMPTY_H
+#define SIMPTY_H
+
+#include "simchannel.h"
+
+#include <QObject>
+
+class QSocketNotifier;
+class SimSensor;
+class SimSession;
+
+// The simulated sensor's serial side: a pseudo-terminal whose slave device the application
+// opens as its serial port. A hang-up closes it and opens a fresh one (another path).
+class SimPty : public QObject, public SimChannel
+{
+    Q_OBJECT
+public:
+    explicit SimPty(SimSensor *sensor, QObject *parent = nullptr);
+    ~SimPty() override;
+
+    bool open();
+    void close();
+    bool isOpen() const { return m_master >= 0; }
+    QString devicePath() const { return m_path; }
+    QString errorString() const { return m_error; }
+
+    void writeBytes(const QByteArray &bytes) override;
+    void hangUp() override;
+
+Q_SIGNALS:
+    void reopened(QString devicePath);
+
+private:
+    void onReadable();
+    void flushPending();
+
+    SimSensor *m_sensor;
+    SimSession *m_session = nullptr;
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_path;
+    QString m_error;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QByteArray m_pending;
+};
+
+#endif // SIMPTY_H

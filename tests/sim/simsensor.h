@@ -1,0 +1,94 @@
+#ifndef SIMSENSOR_H
+#define SIMSENSOR_H
+
+#include "simfault.h"
+#include "simfixture.h"
+#include "simgeneration.h"
+#include "simreply.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+// The simulated sensor's state and its command table: each request is answered by the
+// handler of its command letters; record lengths, statuses and the version reply layout
+// come from the fixture's generation. Settings and "#" values are stored and echoed.
+class SimSensor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SimSensor(const SimFixture &fixture = SimFixture::withDefaults(),
+                       QObject *parent = nullptr);
+
+    const SimFixture &fixture() const { return m_fixture; }
+    const SimGeneration &generation() const { return *m_generation; }
+
+    // The answer to one valid request (logged in requests()).
+    SimReply respond(SimFraming::Kind kind, const QByteArray &payload);
+
+    void addFault(const SimFault &fault) { m_faults.append(fault); }
+    void clearFaults() { m_faults.clear(); }
+    // The first fault that matches the request, counted down; a fault-free one if none.
+    SimFault takeFault(const QByteArray &payload);
+
+    const QList<QByteArray> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+    int invalidRequests() const { return m_invalidRequests; }
+    void noteInvalidRequest() { ++m_invalidRequests; }
+    // Requests that arrived while the reply to an earlier one was still being written.
+    int overlappingRequests() const { return m_overlapping; }
+    void noteOverlappingRequest() { ++m_overlapping; }
+
+    QByteArray record(const QByteArray &subHeader) const;
+    void setRecord(const QByteArray &subHeader, const QByteArray &data);
+    QByteArray value(const QByteArray &name) const;
+    QByteArray password() const { return m_password; }
+    bool isInSettingMode() const { return m_settingMode; }
+    bool isInValueWriteMode() const { return m_valueWriteMode; }
+
+Q_SIGNALS:
+    void requestReceived(QByteArray payload);
+
+private:
+    using Handler = SimReply (SimSensor::*)(const QByteArray &payload);
+
+    void reset();
+    SimReply shortReply(const QByteArray &payload, const QByteArray &status);
+    SimReply sharpReply(const QByteArray &command, const QByteArray &status,
+                        const QByteArray &text = QByteArray());
+
+    SimReply versionRead(const QByteArray &payload);
+    SimReply settingWrite(const QByteArray &payload);
+    SimReply settingRead(const QByteArray &payload);
+    SimReply normalMode(const QByteArray &payload);
+    SimReply settingMode(const QByteArray &payload);
+    SimReply passwordChange(const QByteArray &payload);
+    SimReply acknowledge(const QByteArray &payload);
+    SimReply defaults(const QByteArray &payload);
+
+    SimReply deviceInformation(const QByteArray &payload);
+    SimReply valueRead(const QByteArray &payload);
+    SimReply valueWrite(const QByteArray &payload);
+    SimReply valueList(const QByteArray &payload);
+    SimReply measurementBlock(const QByteArray &payload);
+    SimReply valueWriteMode(const QByteArray &payload);
+    SimReply valueNormalMode(const QByteArray &payload);
+
+    SimFixture m_fixture;
+    const SimGeneration *m_generation;
+    QHash<QByteArray, Handler> m_safetyHandlers;
+    QHash<QByteArray, Handler> m_sharpHandlers;
+    QList<SimFault> m_faults;
+    QList<QByteArray> m_requests;
+    int m_invalidRequests = 0;
+    int m_overlapping = 0;
+
+    QMap<QByteArray, QByteArray> m_records;
+    QList<SimFixture::Value> m_values;
+    int indexOfValue(const QByteArray &name) const;
+    QByteArray m_password;
+    bool m_settingMode = false;
+    bool m_valueWriteMode = false;
+};
+
+#endif // SIMSENSOR_H

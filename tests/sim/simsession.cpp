@@ -1,0 +1,76 @@
+#include "simsession.h"
+
+#include "simchannel.h"
+#include "simsensor.h"
+
+#include <QTimer>
+
+SimSession::SimSession(SimSensor *sensor, SimChannel *channel, QObject *parent)
+    : QObject(parent)
+    , m_sensor(sensor)
+    , m_channel(channel)
+{
+}
+
+void SimSession::receive(const QByteArray &bytes)
+{
+    m_buffer.append(bytes);
+    const QPointer<SimSession> self(this);
+    const QList<SimFraming::Request> requests = SimFraming::cut(m_buffer);
+    for (const SimFraming::Request &request : requests) {
+        if (!self)
+            return;
+        answer(request);
+    }
+}
+
+void SimSession::answer(const SimFraming::Request &request)
+{
+    if (!m_sensor)
+        return;
+    if (!request.valid) {
+        m_sensor->noteInvalidRequest();
+        return;
+    }
+    if (m_pending > 0)
+        m_sensor->noteOverlappingRequest();
+    const SimReply reply = m_sensor->respond(request.kind, request.payload);
+    const SimFault fault = m_sensor->takeFault(request.payload);
+    if (fault.drop) {
+        m_channel->hangUp();
+        return;
+    }
+    if (reply.none || fault.silent)
+        return;
+    const SimFraming::CrcMode crc = fault.wrongCrc ? SimFraming::WrongCrc
+        : fault.lowerCaseCrc                        ? SimFraming::LowerCaseCrc
+                                                    : SimFraming::GoodCrc;
+    const QByteArray bytes = fault.stray
+        + SimFraming::build(reply.kind, reply.payload(fault.status), crc, fault.lengthDelta);
+    if (fault.hold) {
+        m_held += bytes;
+        return;
+    }
+    schedule(m_held + bytes, fault);
+    m_held.clear();
+}
+
+void SimSession::schedule(const QByteArray &bytes, const SimFault &fault)
+{
+    if (fault.pieces <= 1 && fault.delayMs <= 0) {
+        m_channel->writeBytes(bytes);
+        return;
+    }
+    ++m_pending;
+    const int pieces = qBound(1, fault.pieces, qMax(1, bytes.size()));
+    const int size = (bytes.size() + pieces - 1) / pieces;
+    for (int i = 0; i < pieces; ++i) {
+        const QByteArray piece = bytes.mid(i * size, i == pieces - 1 ? -1 : size);
+        const bool last = i == pieces - 1;
+        QTimer::singleShot(fault.delayMs + i * fault.pieceGapMs, this, [this, piece, last] {
+            m_channel->writeBytes(piece);
+            if (last)
+                --m_pending;
+        });
+    }
+}
