@@ -1,0 +1,328 @@
+#include "fakeconnection.h"
+#include "testregistry.h"
+#include "testsafetyprotocol.h"
+#include "teststatusjudge.h"
+
+#include "link/safetyprotocolformat.h"
+
+#include "settings/kcrc16calculator.h"
+
+#include <QtTest>
+
+namespace {
+QByteArray frame(const QByteArray &payload)
+{
+    KCRC16Calculator crc;
+    SafetyProtocolFormat format(&crc);
+    return format.buildFrame(payload);
+}
+
+QStringList texts(const QSignalSpy &spy)
+{
+    QStringList list;
+    for (const QList<QVariant> &arguments : spy)
+        list << arguments.at(1).toString();
+    return list;
+}
+
+// An engine on a fake connection, with a short reply time-out.
+struct Rig
+{
+    Rig()
+    {
+        protocol.setConnection(&connection);
+        protocol.setReplyTimeout(20);
+    }
+    FakeConnection connection;
+    TestSafetyProtocol protocol;
+};
+} // namespace
+
+class TestTransactionEngine : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sendsOneRequestAtATime();
+    void mismatchedReplyRepeatsTheRequest();
+    void fiveFailuresEndTheRequest_data();
+    void fiveFailuresEndTheRequest();
+    void timeoutsAndRejectionsCountApart();
+    void unaskedReplyIsDroppedUnjudged();
+    void noiseWhileIdleIsNoFailure();
+    void storesAcceptedRepliesOnly();
+    void namesJudgeErrors_data();
+    void namesJudgeErrors();
+    void noSecondSendDuringThePause();
+    void refusedSendIsRetriedToTheLimit();
+    void disconnectClearsTheAwaitedReply();
+    void emptyBatchCompletesAtOnce();
+    void unframablePayloadEndsTheRequest();
+    void clearQueueLetsTheNextRequestGoAtOnce();
+    void listenerMayEmptyTheListsWhileJudged();
+    void tracesMaskThePassword();
+};
+
+void TestTransactionEngine::sendsOneRequestAtATime()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommand("FS00");
+    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
+    QCOMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+    QCOMPARE(received.count(), 0);
+    rig.connection.deliver(frame("FS0000"));
+    QCOMPARE(received.count(), 1);
+    QVERIFY(rig.protocol.isIdle());
+}
+
+void TestTransactionEngine::mismatchedReplyRepeatsTheRequest()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    rig.protocol.appendCommand("VR42");
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("VR42"), frame("VR42")}));
+    QCOMPARE(texts(warnings), QStringList{"Reception failed count 1"});
+    QVERIFY(rig.protocol.judge()->judged.isEmpty());
+}
+
+void TestTransactionEngine::fiveFailuresEndTheRequest_data()
+{
+    QTest::addColumn<QByteArray>("reply"); // empty: no reply at all
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<int>("receivedSignals");
+    QTest::newRow("time-outs") << QByteArray() << "Timeout failed count %1" << 0;
+    QTest::newRow("rejected replies") << frame("NM0001") << "Reception failed count %1" << 1;
+    QTest::newRow("bad frames") << QByteArray('\x02' + QByteArray("000ENM00FFFF") + '\x03')
+                                << "Reception failed count %1" << 0;
+}
+
+void TestTransactionEngine::fiveFailuresEndTheRequest()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, warning);
+    QFETCH(int, receivedSignals);
+    Rig rig;
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
+    QSignalSpy sent(&rig.protocol, &AbstractProtocol::allCommandsSent);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.protocol.appendCommand("NM00");
+    for (int i = 0; i < 5 && !reply.isEmpty(); ++i)
+        rig.connection.deliver(reply);
+    if (reply.isEmpty())
+        QVERIFY(exhausted.wait(1000));
+    QCOMPARE(exhausted.count(), 1);
+    QCOMPARE(rig.connection.sent.count(), 5);
+    QCOMPARE(texts(warnings), (QStringList{warning.arg(1), warning.arg(2), warning.arg(3),
+                                           warning.arg(4)}));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(received.count(), receivedSignals);
+    QVERIFY(rig.protocol.sendQueue().isEmpty());
+    QVERIFY(rig.protocol.awaitedReplies().isEmpty());
+}
+
+void TestTransactionEngine::timeoutsAndRejectionsCountApart()
+{
+    Rig rig;
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
+    rig.protocol.appendCommand("NM00");
+    // Four rejections, each after a time-out: a parsed frame resets the time-out counter,
+    // so neither counter reaches five.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(warnings.wait(1000));
+        QCOMPARE(warnings.last().at(1).toString(), QStringLiteral("Timeout failed count 1"));
+        rig.connection.deliver(frame("NM0001"));
+        QCOMPARE(warnings.last().at(1).toString(),
+                 QStringLiteral("Reception failed count %1").arg(i + 1));
+    }
+    QCOMPARE(rig.connection.sent.count(), 9);
+    QCOMPARE(exhausted.count(), 0);
+    rig.connection.deliver(frame("NM0000"));
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(exhausted.count(), 0);
+}
+
+void TestTransactionEngine::unaskedReplyIsDroppedUnjudged()
+{
+    Rig rig;
+    QSignalSpy sent(&rig.protocol, &AbstractProtocol::allCommandsSent);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(rig.protocol.judge()->judged.isEmpty());
+}
+
+void TestTransactionEngine::noiseWhileIdleIsNoFailure()
+{
+    Rig rig;
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
+    for (int i = 0; i < 6; ++i)
+        rig.connection.deliver('\x02' + QByteArray("garbage!!!!!!") + '\x03');
+    QCOMPARE(warnings.count(), 0);
+    QCOMPARE(exhausted.count(), 0);
+    QCOMPARE(rig.protocol.receptionFailureCount(), 0);
+}
+
+void TestTransactionEngine::storesAcceptedRepliesOnly()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    rig.protocol.startStoringReplies();
+    rig.protocol.appendCommand("SR00");
+    rig.protocol.appendCommand("SR01");
+    rig.connection.deliver(frame("SR0001AAAA")); // rejected
+    rig.connection.deliver(frame("SR0000BBBB"));
+    rig.connection.deliver(frame("SR0100CCCC"));
+    QCOMPARE(rig.protocol.storedReplies(),
+             (QList<ReceivedEventArgs>{{"SR", "0000BBBB"}, {"SR", "0100CCCC"}}));
+    rig.protocol.clearReceivedData();
+    QVERIFY(rig.protocol.storedReplies().isEmpty());
+}
+
+void TestTransactionEngine::namesJudgeErrors_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("name"); // null: nothing emitted
+    QTest::newRow("status") << 0 << "StatusError";
+    QTest::newRow("length") << 1 << "CommandLengthError";
+    QTest::newRow("parameter") << 2 << "ParameterWrong";
+    QTest::newRow("area CRC") << 3 << "MismatchAreaCrc";
+    QTest::newRow("sub-header") << 4 << "UnknownSubHeader";
+    QTest::newRow("command") << 5 << "UnknownCommand";
+    QTest::newRow("none") << -1 << QString();
+    QTest::newRow("out of table") << 9 << "";
+}
+
+void TestTransactionEngine::namesJudgeErrors()
+{
+    QFETCH(int, error);
+    QFETCH(QString, name);
+    TestSafetyProtocol protocol;
+    QSignalSpy detected(&protocol, &AbstractProtocol::errorDetected);
+    protocol.onCommandErrorDetected(AbstractProtocolCommand::CommandErrorType(error),
+                                    ReceivedEventArgs("NM", "0001"), "01");
+    QCOMPARE(detected.count(), name.isNull() ? 0 : 1);
+    if (!name.isNull())
+        QCOMPARE(detected.first().first().toString(), name);
+}
+
+void TestTransactionEngine::noSecondSendDuringThePause()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    rig.protocol.setCommandInterval(30);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    // Inside the pause: a stray reply arrives and another request is queued.
+    QTimer::singleShot(5, [&] {
+        rig.connection.deliver(frame("XX0000"));
+        rig.protocol.appendCommand("FS00");
+    });
+    rig.protocol.appendCommand("NM00");
+    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
+    QCOMPARE(received.count(), 0);
+    QCOMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+}
+
+void TestTransactionEngine::refusedSendIsRetriedToTheLimit()
+{
+    Rig rig;
+    rig.connection.refuseSends = true;
+    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
+    rig.protocol.appendCommand("NM00");
+    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray>{"NM00"});
+    QVERIFY(exhausted.wait(1000));
+    QCOMPARE(rig.connection.sent.count(), 5);
+    QVERIFY(rig.protocol.isIdle());
+}
+
+void TestTransactionEngine::disconnectClearsTheAwaitedReply()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommand("FS00");
+    rig.connection.drop();
+    QVERIFY(rig.protocol.isIdle());
+    rig.protocol.appendCommand("EC00");
+    QCOMPARE(rig.connection.sent.last(), frame("EC00"));
+}
+
+void TestTransactionEngine::emptyBatchCompletesAtOnce()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    QSignalSpy sent(&rig.protocol, &AbstractProtocol::allCommandsSent);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.protocol.appendCommands({});
+    rig.protocol.appendCommand(QByteArray());
+    QCOMPARE(sent.count(), 2);
+    QCOMPARE(received.count(), 2);
+    QVERIFY(rig.connection.sent.isEmpty());
+    // While a request is out, an empty batch reports nothing: completion comes with it.
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommands({QByteArray(), QByteArray()});
+    QCOMPARE(received.count(), 2);
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(received.count(), 3);
+}
+
+void TestTransactionEngine::unframablePayloadEndsTheRequest()
+{
+    Rig rig;
+    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
+    QSignalSpy errors(&rig.protocol, &AbstractProtocol::error);
+    rig.protocol.appendCommand(QByteArray(SafetyProtocolFormat::MaxPayloadSize + 1, 'A'));
+    QCOMPARE(exhausted.count(), 1);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(rig.connection.sent.isEmpty());
+    QVERIFY(rig.protocol.isIdle());
+}
+
+void TestTransactionEngine::clearQueueLetsTheNextRequestGoAtOnce()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.clearQueue();
+    rig.protocol.appendCommand("FS00");
+    QCOMPARE(rig.connection.sent.last(), frame("FS00"));
+}
+
+void TestTransactionEngine::listenerMayEmptyTheListsWhileJudged()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    connect(rig.protocol.judge(), &TestStatusJudge::replyAccepted, &rig.protocol,
+            [&] { rig.protocol.unsetConnection(); });
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommand("FS00");
+    rig.connection.deliver(frame("NM0000"));
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(rig.connection.sent.count(), 1);
+}
+
+void TestTransactionEngine::tracesMaskThePassword()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    rig.protocol.appendCommand("SM12345678");
+    rig.protocol.appendCommand("NM00");
+    QVERIFY(!rig.connection.trace.isEmpty());
+    for (const QByteArray &line : qAsConst(rig.connection.trace))
+        QVERIFY2(!line.contains("12345678"), line.constData());
+    QVERIFY(rig.connection.trace.contains("Not received command yet: SM********"));
+}
+
+VAROLAN_TEST(TestTransactionEngine)
+#include "tst_transactionengine.moc"
