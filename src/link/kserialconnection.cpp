@@ -145,8 +145,10 @@ void KSerialConnection::onBytesWritten(qint64 bytes)
 void KSerialConnection::onErrorOccurred(QSerialPort::SerialPortError error)
 {
     // A device that vanishes under an open port (unplugged, or the far end of a
-    // pseudo-terminal gone) ends the link; the listeners hear it as a failed connection.
-    if (error != QSerialPort::ResourceError || !m_port->isOpen())
+    // pseudo-terminal gone, which reads as end of file) ends the link; the listeners hear it
+    // as a failed connection.
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (!lost || !m_port->isOpen())
         return;
     m_port->close();
     m_capture.close();

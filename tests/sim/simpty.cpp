@@ -85,6 +85,12 @@ void SimPty::writeBytes(const QByteArray &bytes)
     flushPending();
 }
 
+qint64 SimPty::writeNow(const QByteArray &bytes)
+{
+    const int master = m_master;
+    return master < 0 ? -1 : ::write(master, bytes.constData(), size_t(bytes.size()));
+}
+
 void SimPty::flushPending()
 {
     while (!m_pending.isEmpty() && m_master >= 0) {

@@ -25,6 +25,9 @@ public:
     QString errorString() const { return m_error; }
 
     void writeBytes(const QByteArray &bytes) override;
+    // Writes straight to the device, unbuffered; may be called from any thread (a sensor
+    // that talks while the application's thread is blocked).
+    qint64 writeNow(const QByteArray &bytes);
     void hangUp() override;
 
 Q_SIGNALS:

@@ -4,7 +4,8 @@
 //
 // Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). Once
 // ready it prints "tcp 127.0.0.1:PORT" and "pty DEVICE" lines, then "ready". Lines on
-// standard input: "fault SPEC" adds a fault, "clear" removes all, "quit" ends.
+// standard input: "fault SPEC" adds a fault (answered "ok" or "refused"), "clear" removes
+// all, "quit" ends.
 #include "simfault.h"
 #include "simpty.h"
 #include "simsensor.h"
@@ -117,7 +118,8 @@ int main(int argc, char *argv[])
             else if (command == QLatin1String("clear"))
                 server.sensor()->clearFaults();
             else if (command.startsWith(QLatin1String("fault ")))
-                addFault(server.sensor(), command.mid(6));
+                say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")
+                                                              : QStringLiteral("refused"));
             else if (!command.isEmpty())
                 std::fprintf(stderr, "zebsim: unknown command \"%s\"\n", qPrintable(command));
         }

@@ -1,0 +1,150 @@
+#include "simlink.h"
+#include "testregistry.h"
+#include "testsafetyprotocol.h"
+
+#include "simserver.h"
+#include "simtcpserver.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "link/kethernetconnection.h"
+
+#include <QtTest>
+
+namespace {
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+} // namespace
+
+class TestEthernetConnection : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { PluginsManager::deleteInstance(); }
+    void closedPortGivesUpAfterFiveAttempts();
+    void peerClosingDuringConfirmationEndsEarly();
+    void cancelEndsAtTheNextFailure();
+    void disconnectIsAnnouncedOnce();
+    void sendWithoutLinkFails();
+    void newConnectionForgetsTheStoredSensor();
+    void infoTextsHideThePassword();
+};
+
+void TestEthernetConnection::closedPortGivesUpAfterFiveAttempts()
+{
+    KEthernetConnection connection;
+    QCOMPARE(connection.deviceExtra(), 10940L);
+    QSignalSpy attempts(&connection, &KEthernetConnection::startConnection);
+    QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
+    QSignalSpy connected(&connection, &KConnection::connected);
+    QSignalSpy failed(&connection, &KConnection::connectionFailed);
+    connection.connectToDevice(QStringLiteral("127.0.0.1"), closedPort());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(attempts.count(), 5);
+    QCOMPARE(connection.attemptCount(), 5);
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!connection.isConnected());
+}
+
+void TestEthernetConnection::peerClosingDuringConfirmationEndsEarly()
+{
+    SimServer server;
+    server.tcp()->setCloseOnAccept(true);
+    QVERIFY(server.listenTcp(0));
+    KEthernetConnection connection;
+    connection.setConfirmTime(500); // the peer's close comes well inside it
+    QSignalSpy attempts(&connection, &KEthernetConnection::startConnection);
+    QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
+    QSignalSpy failed(&connection, &KConnection::connectionFailed);
+    connection.connectToDevice(QStringLiteral("127.0.0.1"), server.tcpPort());
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(attempts.count(), 1);
+    QCOMPARE(server.tcp()->acceptedCount(), 1);
+    // The socket's late disconnect is no loss of a link that never came up.
+    QTest::qWait(50);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestEthernetConnection::cancelEndsAtTheNextFailure()
+{
+    KEthernetConnection connection;
+    QSignalSpy attempts(&connection, &KEthernetConnection::startConnection);
+    QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
+    connection.connectToDevice(QStringLiteral("127.0.0.1"), closedPort());
+    connection.cancelConnection();
+    QVERIFY(finished.wait(3000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(attempts.count(), 1);
+}
+
+void TestEthernetConnection::disconnectIsAnnouncedOnce()
+{
+    SimLink link(SimLink::Tcp);
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+    auto *connection = static_cast<KEthernetConnection *>(link.connection());
+    connection->setDisconnectPause(5);
+    QSignalSpy disconnected(connection, &KConnection::disconnected);
+    QSignalSpy failed(connection, &KConnection::connectionFailed);
+    connection->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
+    QTest::qWait(50);
+    QCOMPARE(disconnected.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!connection->isConnected());
+}
+
+void TestEthernetConnection::sendWithoutLinkFails()
+{
+    KEthernetConnection connection;
+    QSignalSpy failed(&connection, &KConnection::connectionFailed);
+    QCOMPARE(connection.send("x"), -1LL);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!connection.open(QStringLiteral("127.0.0.1")));
+}
+
+void TestEthernetConnection::newConnectionForgetsTheStoredSensor()
+{
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setConnectionType(2);
+    catalogue->setProductName(QStringLiteral("ZEB-05VN"));
+    catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
+    QVERIFY(!catalogue->isFirmwareCompatible());
+    for (SimLink::Kind kind : {SimLink::Tcp, SimLink::Pty}) {
+        catalogue->setProductName(QStringLiteral("ZEB-05VN"));
+        catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
+        SimLink link(kind);
+        QVERIFY2(link.open(), qPrintable(link.failure()));
+        QVERIFY(catalogue->isFirmwareCompatible());
+    }
+}
+
+void TestEthernetConnection::infoTextsHideThePassword()
+{
+    SimLink link(SimLink::Tcp);
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+    TestSafetyProtocol protocol;
+    protocol.setConnection(link.connection());
+    QSignalSpy infos(link.connection(), &KConnection::info);
+    QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
+    protocol.appendCommands({"SM12345678", "VR00"});
+    QVERIFY(done.wait(3000));
+    QStringList texts;
+    for (const QList<QVariant> &info : qAsConst(infos))
+        texts << info.at(0).toString() + ' ' + info.at(1).toString();
+    const QString all = texts.join('\n');
+    QVERIFY2(!all.contains(QStringLiteral("12345678")), qPrintable(all));
+    QVERIFY(all.contains(QStringLiteral("send \x02" "0014SM********")));
+    QVERIFY(all.contains(QStringLiteral("Recv \x02" "0016SM********00")));
+}
+
+VAROLAN_TEST(TestEthernetConnection)
+#include "tst_ethernetconnection.moc"

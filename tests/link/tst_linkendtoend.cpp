@@ -1,0 +1,247 @@
+#include "simlink.h"
+#include "testregistry.h"
+#include "testsafetyprotocol.h"
+#include "teststatusjudge.h"
+
+#include "simfault.h"
+#include "simsensor.h"
+
+#include "link/kconnection.h"
+#include "link/sharpprotocol.h"
+#include "link/sharpprotocolcommand.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SimLink::Kind)
+
+namespace {
+SimFault fault(const QString &spec)
+{
+    SimFault parsed;
+    const bool ok = SimFault::parse(spec, parsed);
+    Q_ASSERT(ok);
+    Q_UNUSED(ok)
+    return parsed;
+}
+
+void addLinkRows()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("pty") << SimLink::Pty;
+    QTest::newRow("tcp") << SimLink::Tcp;
+}
+} // namespace
+
+// Both protocols on one real link to the simulated sensor.
+class TestLinkEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void requestsGoOutOneAtATime_data() { addLinkRows(); }
+    void requestsGoOutOneAtATime();
+    void splitReplyAmongOtherFramesArrivesWhole_data() { addLinkRows(); }
+    void splitReplyAmongOtherFramesArrivesWhole();
+    void silentSensorGetsFiveSends_data() { addLinkRows(); }
+    void silentSensorGetsFiveSends();
+    void faultyReplyIsRepeated_data();
+    void faultyReplyIsRepeated();
+    void settingRecordsAreStoredAndEchoed_data() { addLinkRows(); }
+    void settingRecordsAreStoredAndEchoed();
+    void sharpWriteReadsBackEqual_data() { addLinkRows(); }
+    void sharpWriteReadsBackEqual();
+    void droppedLinkIsReported_data() { addLinkRows(); }
+    void droppedLinkIsReported();
+
+private:
+    struct Session
+    {
+        explicit Session(SimLink::Kind kind)
+            : link(kind)
+        {
+        }
+        bool open()
+        {
+            if (!link.open())
+                return false;
+            safety.setConnection(link.connection());
+            sharp.setProtocolCommand(&sharpJudge);
+            sharp.setConnection(link.connection());
+            safety.setReplyTimeout(2000);
+            sharp.setReplyTimeout(2000);
+            return true;
+        }
+        SimLink link;
+        TestSafetyProtocol safety;
+        SharpProtocol sharp;
+        SharpProtocolCommand sharpJudge;
+    };
+};
+
+void TestLinkEndToEnd::requestsGoOutOneAtATime()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    session.link.sensor()->addFault(fault("cmd=NM,delay=40"));
+    session.link.sensor()->addFault(fault("cmd=FS,split=2,gap=10"));
+    QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
+    session.safety.appendCommands({"NM00", "FS00", "EC00"});
+    QVERIFY(done.wait(3000));
+    QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray>{"NM00", "FS00", "EC00"}));
+    QCOMPARE(session.link.sensor()->overlappingRequests(), 0);
+    QCOMPARE(session.safety.judge()->judged.count(), 3);
+    QCOMPARE(session.safety.judge()->judged.at(1), ReceivedEventArgs("FS", "0000"));
+}
+
+void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    // The "#" reply is held back and leaves in the same stream as the safety reply, after
+    // a stray line feed, the whole cut into three pieces.
+    session.link.sensor()->addFault(fault("cmd=IN,hold"));
+    session.link.sensor()->addFault(fault("cmd=VR,stray=0A,split=3,gap=10"));
+    QStringList order;
+    connect(&session.sharp, &SharpProtocol::onSharpINCommandDone,
+            [&](const QVector<SharpGeneralData> &records) {
+                order << QStringLiteral("IN %1").arg(records.size());
+            });
+    connect(session.safety.judge(), &TestStatusJudge::replyAccepted,
+            [&](const ReceivedEventArgs &reply) { order << QString::fromLatin1(reply.command); });
+    QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
+    QSignalSpy sharpWarnings(&session.sharp, &AbstractProtocol::warning);
+
+    session.sharp.appendCommand(SharpProtocol::makeINCommand());
+    session.safety.appendCommand("VR42");
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
+    QCOMPARE(order, (QStringList{"IN 3", "VR"}));
+    QCOMPARE(warnings.count(), 0);
+    QCOMPARE(sharpWarnings.count(), 0);
+    const QByteArray version = session.safety.judge()->judged.first().data;
+    QVERIFY(version.startsWith("4200ZEB-05VN"));
+    QCOMPARE(version.size(), 115);
+}
+
+void TestLinkEndToEnd::silentSensorGetsFiveSends()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    session.safety.setReplyTimeout(30);
+    session.link.sensor()->addFault(fault("cmd=NM,silent,count=-1"));
+    QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
+    QSignalSpy exhausted(&session.safety, &AbstractProtocol::retryCountError);
+    QSignalSpy sent(&session.safety, &AbstractProtocol::allCommandsSent);
+
+    session.safety.appendCommand("NM00");
+    session.safety.appendCommand("FS00");
+    QVERIFY(exhausted.wait(3000));
+    QCOMPARE(sent.count(), 1);
+    QStringList texts;
+    for (const QList<QVariant> &warning : qAsConst(warnings))
+        texts << warning.at(0).toString() + ": " + warning.at(1).toString();
+    QCOMPARE(texts, (QStringList{"Connection: Timeout failed count 1", "Connection: Timeout failed count 2",
+                                 "Connection: Timeout failed count 3", "Connection: Timeout failed count 4"}));
+    QVERIFY(session.safety.sendQueue().isEmpty());
+    QVERIFY(session.safety.awaitedReplies().isEmpty());
+    // Nothing more leaves afterwards.
+    QTest::qWait(100);
+    QCOMPARE(session.link.sensor()->requests(),
+             (QList<QByteArray>{"NM00", "NM00", "NM00", "NM00", "NM00"}));
+    QCOMPARE(exhausted.count(), 1);
+}
+
+void TestLinkEndToEnd::faultyReplyIsRepeated_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("detected"); // judge error name, or empty
+    const QList<QPair<QString, QString>> faults = {
+        {QStringLiteral("crc"), QString()},
+        {QStringLiteral("lowercrc"), QString()},
+        {QStringLiteral("length=1"), QString()},
+        {QStringLiteral("length=-1"), QString()},
+        {QStringLiteral("status=01"), QStringLiteral("StatusError")},
+        {QStringLiteral("stray=FFFE4141"), QString()},
+    };
+    for (SimLink::Kind kind : {SimLink::Pty, SimLink::Tcp}) {
+        for (const auto &entry : faults)
+            QTest::addRow("%s %s", qPrintable(SimLink::kindName(kind)), qPrintable(entry.first))
+                << kind << entry.first << entry.second;
+    }
+}
+
+void TestLinkEndToEnd::faultyReplyIsRepeated()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QString, spec);
+    QFETCH(QString, detected);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    session.link.sensor()->setRecord("00", "ABCDEF12"); // a reply whose CRC has letters
+    session.link.sensor()->addFault(fault("cmd=SR," + spec));
+    QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
+    QSignalSpy errors(&session.safety, &AbstractProtocol::errorDetected);
+    QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
+
+    session.safety.appendCommand("SR00");
+    QVERIFY(done.wait(3000));
+    const bool stray = spec.startsWith("stray");
+    QCOMPARE(session.link.sensor()->requests().count(), stray ? 1 : 2);
+    QCOMPARE(warnings.count(), stray ? 0 : 1);
+    QCOMPARE(errors.count(), detected.isEmpty() ? 0 : 1);
+    if (!detected.isEmpty())
+        QCOMPARE(errors.first().first().toString(), detected);
+    QCOMPARE(session.safety.judge()->judged.last(), ReceivedEventArgs("SR", "0000ABCDEF12"));
+}
+
+void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    session.safety.judge()->acceptedStatuses << "60";
+    QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
+    session.safety.appendCommands({"SM00000000", "SM12345678", "SW040102030A0B0C", "SR04"});
+    QVERIFY(done.wait(3000));
+    const QList<ReceivedEventArgs> &judged = session.safety.judge()->judged;
+    QCOMPARE(judged.count(), 4);
+    QCOMPARE(judged.at(0), ReceivedEventArgs("SM", "0000000060"));
+    QCOMPARE(judged.at(1), ReceivedEventArgs("SM", "1234567800"));
+    QCOMPARE(judged.at(2), ReceivedEventArgs("SW", "040102030A0B0C00"));
+    QCOMPARE(judged.at(3), ReceivedEventArgs("SR", "04000102030A0B0C"));
+}
+
+void TestLinkEndToEnd::sharpWriteReadsBackEqual()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    QSignalSpy read(&session.sharp, &SharpProtocol::onSharpCRCommandDone);
+    session.sharp.appendCommand(SharpProtocol::makePDCommand());
+    QVERIFY(session.sharp.writeValue("CONTAMI_DA1", "0A1F"));
+    QVERIFY(session.sharp.readValue("CONTAMI_DA1"));
+    session.sharp.appendCommand(SharpProtocol::makePECommand());
+    QVERIFY(read.wait(3000));
+    QCOMPARE(session.sharp.writtenData(), QByteArray("0A1F"));
+    QCOMPARE(session.sharp.readData(), session.sharp.writtenData());
+    QCOMPARE(session.link.sensor()->value("CONTAMI_DA1"), QByteArray("0A1F"));
+    QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), 3000);
+    QVERIFY(!session.link.sensor()->isInValueWriteMode());
+}
+
+void TestLinkEndToEnd::droppedLinkIsReported()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    session.link.sensor()->addFault(fault("cmd=NM,drop"));
+    QSignalSpy failed(session.link.connection(), &KConnection::connectionFailed);
+    session.safety.appendCommand("NM00");
+    QVERIFY(failed.wait(3000));
+    QVERIFY(!session.link.connection()->isConnected());
+}
+
+VAROLAN_TEST(TestLinkEndToEnd)
+#include "tst_linkendtoend.moc"

@@ -1,0 +1,144 @@
+#include "simlink.h"
+#include "testregistry.h"
+#include "testsafetyprotocol.h"
+
+#include "simpty.h"
+#include "simserver.h"
+
+#include "link/kserialconnection.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSerialConnection : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void failedOpenLeavesItClosed();
+    void closeOnClosedPortAnnouncesNoDisconnect();
+    void openDropsWhatCameBefore();
+    void openEndsWhileTheSensorKeepsSending();
+    void capturesHoldNoPassword();
+};
+
+void TestSerialConnection::failedOpenLeavesItClosed()
+{
+    KSerialConnection connection;
+    QSignalSpy connected(&connection, &KConnection::connected);
+    QVERIFY(!connection.reopen());
+    QCOMPARE(connection.deviceName(), QString());
+    QCOMPARE(connection.deviceExtra(), 15200L);
+    QVERIFY(!connection.open(QStringLiteral("/dev/no-such-port"), 115200));
+    QVERIFY(!connection.isConnected());
+    QVERIFY(!connection.errorString().isEmpty());
+    QCOMPARE(connection.deviceExtra(), 115200L);
+    QCOMPARE(connection.send("NM00"), -1LL);
+    QCOMPARE(connected.count(), 0);
+}
+
+void TestSerialConnection::closeOnClosedPortAnnouncesNoDisconnect()
+{
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(5);
+    QSignalSpy infos(&connection, &KConnection::info);
+    QSignalSpy disconnected(&connection, &KConnection::disconnected);
+    connection.close();
+    QCOMPARE(infos.count(), 1);
+    QCOMPARE(infos.first(), (QList<QVariant>{QStringLiteral("close"), QString()}));
+    QCOMPARE(disconnected.count(), 0);
+
+    QVERIFY(connection.open(server.ptyPath(), 115200));
+    QVERIFY(connection.setBaudRate(921600));
+    QCOMPARE(connection.deviceExtra(), 921600L);
+    connection.close();
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(connection.reopen());
+    QCOMPARE(connection.deviceExtra(), 921600L);
+}
+
+void TestSerialConnection::openDropsWhatCameBefore()
+{
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(20);
+    QSignalSpy received(&connection, &KConnection::dataReceived);
+    server.pty()->writeBytes("left over from before");
+    QVERIFY(connection.open(server.ptyPath(), 921600));
+    QTest::qWait(30);
+    QCOMPARE(received.count(), 0);
+    server.pty()->writeBytes("fresh");
+    QVERIFY(received.wait(1000));
+    QCOMPARE(received.first().first().toByteArray(), QByteArray("fresh"));
+}
+
+void TestSerialConnection::openEndsWhileTheSensorKeepsSending()
+{
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(50);
+    connection.setDrainLimit(100);
+    // A sensor that never pauses: written from another thread, since the open blocks this one.
+    std::atomic<bool> running {true};
+    QThread *talker = QThread::create([&] {
+        while (running) {
+            server.pty()->writeNow("AR00");
+            QThread::msleep(2);
+        }
+    });
+    talker->start();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const bool opened = connection.open(server.ptyPath(), 921600);
+    const qint64 took = elapsed.elapsed();
+    running = false;
+    talker->wait();
+    delete talker;
+    QVERIFY(opened);
+    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+}
+
+void TestSerialConnection::capturesHoldNoPassword()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(5);
+    connection.setCaptureEnabled(true);
+    connection.setCaptureFolder(folder.path());
+    QVERIFY(connection.open(server.ptyPath(), 921600));
+    TestSafetyProtocol protocol;
+    protocol.setConnection(&connection);
+    protocol.setReplyTimeout(2000);
+    QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
+    protocol.appendCommands({"SM12345678", "VR00", "UW0011112222"});
+    QVERIFY(done.wait(3000));
+    const KCaptureFiles &files = connection.captureFiles();
+    QVERIFY(QFileInfo(files.sendFileName()).fileName().startsWith(QStringLiteral("usb_send_")));
+    QVERIFY(QFileInfo(files.receiveFileName()).fileName().startsWith(QStringLiteral("usb_recieve_")));
+    connection.close();
+
+    QMap<QString, QByteArray> contents;
+    for (const QString &name : {files.sendFileName(), files.receiveFileName(), files.debugFileName()}) {
+        QFile file(name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        contents.insert(QFileInfo(name).fileName().section('_', 0, 1), file.readAll());
+    }
+    for (const QByteArray &content : contents) {
+        QVERIFY2(!content.contains("12345678"), content.constData());
+        QVERIFY2(!content.contains("11112222"), content.constData());
+    }
+    QVERIFY(contents.value("usb_send").contains("SM********"));
+    QVERIFY(contents.value("usb_send").contains("UW00********"));
+    QVERIFY(contents.value("usb_recieve").contains(",********,"));
+    QVERIFY(contents.value("debug_message").contains("SafetyProtocol::SendCommand\n"));
+}
+
+VAROLAN_TEST(TestSerialConnection)
+#include "tst_serialconnection.moc"
