@@ -6,6 +6,7 @@
 #include "simfault.h"
 #include "simsensor.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
@@ -37,6 +38,7 @@ class TestLinkEndToEnd : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { PluginsManager::deleteInstance(); }
     void requestsGoOutOneAtATime_data() { addLinkRows(); }
     void requestsGoOutOneAtATime();
     void splitReplyAmongOtherFramesArrivesWhole_data() { addLinkRows(); }
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void sharpWriteReadsBackEqual();
     void droppedLinkIsReported_data() { addLinkRows(); }
     void droppedLinkIsReported();
+    void exemptedSensorVersionReplyOverTcp_data();
+    void exemptedSensorVersionReplyOverTcp();
 
 private:
     struct Session
@@ -241,6 +245,33 @@ void TestLinkEndToEnd::droppedLinkIsReported()
     session.safety.appendCommand("NM00");
     QVERIFY(failed.wait(3000));
     QVERIFY(!session.link.connection()->isConnected());
+}
+
+void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp_data()
+{
+    QTest::addColumn<QByteArray>("firmware");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("the exempted pair") << QByteArray("02.04.01r") << 1;
+    QTest::newRow("another firmware") << QByteArray("02.04.02") << 2;
+}
+
+void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
+{
+    QFETCH(QByteArray, firmware);
+    QFETCH(int, requests);
+    PluginsManager::instance()->setConnectionType(2);
+    SimFixture fixture = SimFixture::withDefaults();
+    fixture.firmware = firmware;
+    SimLink link(SimLink::Tcp, fixture);
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+    TestSafetyProtocol safety;
+    safety.setConnection(link.connection());
+    link.sensor()->addFault(fault("cmd=VR,crc"));
+    QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
+    safety.appendCommand("VR42");
+    QVERIFY(done.wait(3000));
+    // The exempted sensor's version reply is taken without its CRC; any other is repeated.
+    QCOMPARE(link.sensor()->requests().count(), requests);
 }
 
 VAROLAN_TEST(TestLinkEndToEnd)

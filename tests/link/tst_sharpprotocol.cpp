@@ -24,6 +24,19 @@ QByteArray sharpFrame(const QByteArray &text)
     return SharpProtocolFormat(&crc).buildFrame(text);
 }
 
+// A "#" protocol with its judge on a fake connection.
+struct SharpRig
+{
+    SharpRig()
+    {
+        protocol.setProtocolCommand(&judge);
+        protocol.setConnection(&connection);
+    }
+    FakeConnection connection;
+    SharpProtocol protocol;
+    SharpProtocolCommand judge;
+};
+
 QString describe(const QVector<SharpGeneralData> &records)
 {
     QStringList parts;
@@ -158,11 +171,9 @@ void TestSharpProtocol::refusesNamesAndValuesItCannotCarry()
 
 void TestSharpProtocol::keepsWrittenAndReadValues()
 {
-    FakeConnection connection;
-    SharpProtocol protocol;
-    SharpProtocolCommand judge;
-    protocol.setProtocolCommand(&judge);
-    protocol.setConnection(&connection);
+    SharpRig rig;
+    FakeConnection &connection = rig.connection;
+    SharpProtocol &protocol = rig.protocol;
     QSignalSpy written(&protocol, &SharpProtocol::onSharpCWReadCommandDone);
     QSignalSpy read(&protocol, &SharpProtocol::onSharpCRCommandDone);
     QVERIFY(protocol.writeValue("NAME", "0A1F"));
@@ -180,11 +191,9 @@ void TestSharpProtocol::keepsWrittenAndReadValues()
 
 void TestSharpProtocol::rejectedStatusIsRepeated()
 {
-    FakeConnection connection;
-    SharpProtocol protocol;
-    SharpProtocolCommand judge;
-    protocol.setProtocolCommand(&judge);
-    protocol.setConnection(&connection);
+    SharpRig rig;
+    FakeConnection &connection = rig.connection;
+    SharpProtocol &protocol = rig.protocol;
     QSignalSpy detected(&protocol, &AbstractProtocol::errorDetected);
     QSignalSpy done(&protocol, &SharpProtocol::onSharpPDReadCommandDone);
     protocol.appendCommand(SharpProtocol::makePDCommand());

@@ -55,6 +55,11 @@ void SimPty::close()
     m_readNotifier = m_writeNotifier = nullptr;
     delete m_session;
     m_session = nullptr;
+    closeDevice();
+}
+
+void SimPty::closeDevice()
+{
     m_pending.clear();
     if (m_slave >= 0)
         ::close(m_slave);
@@ -114,10 +119,5 @@ void SimPty::hangUp()
         m_readNotifier->setEnabled(false);
     if (m_writeNotifier)
         m_writeNotifier->setEnabled(false);
-    m_pending.clear();
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
-    m_master = m_slave = -1;
+    closeDevice();
 }

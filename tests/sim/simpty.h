@@ -35,6 +35,7 @@ Q_SIGNALS:
 
 private:
     void onReadable();
+    void closeDevice();
     void flushPending();
 
     SimSensor *m_sensor;
