@@ -16,10 +16,10 @@
 Q_DECLARE_METATYPE(SimLink::Kind)
 
 namespace {
-SimFault fault(const QString &spec)
+SimFault fault(const QString &text)
 {
     SimFault parsed;
-    const bool ok = SimFault::parse(spec, parsed);
+    const bool ok = SimFault::parse(text, parsed);
     Q_ASSERT(ok);
     Q_UNUSED(ok)
     return parsed;
@@ -159,7 +159,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
 void TestLinkEndToEnd::faultyReplyIsRepeated_data()
 {
     QTest::addColumn<SimLink::Kind>("kind");
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("faultText");
     QTest::addColumn<QString>("detected"); // judge error name, or empty
     const QList<QPair<QString, QString>> faults = {
         {QStringLiteral("crc"), QString()},
@@ -179,19 +179,19 @@ void TestLinkEndToEnd::faultyReplyIsRepeated_data()
 void TestLinkEndToEnd::faultyReplyIsRepeated()
 {
     QFETCH(SimLink::Kind, kind);
-    QFETCH(QString, spec);
+    QFETCH(QString, faultText);
     QFETCH(QString, detected);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.link.sensor()->setRecord("00", "ABCDEF12"); // a reply whose CRC has letters
-    session.link.sensor()->addFault(fault("cmd=SR," + spec));
+    session.link.sensor()->addFault(fault("cmd=SR," + faultText));
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy errors(&session.safety, &AbstractProtocol::errorDetected);
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
 
     session.safety.appendCommand("SR00");
     QVERIFY(done.wait(3000));
-    const bool stray = spec.startsWith("stray");
+    const bool stray = faultText.startsWith("stray");
     QCOMPARE(session.link.sensor()->requests().count(), stray ? 1 : 2);
     QCOMPARE(warnings.count(), stray ? 0 : 1);
     QCOMPARE(errors.count(), detected.isEmpty() ? 0 : 1);

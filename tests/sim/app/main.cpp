@@ -1,10 +1,10 @@
 // zebsim: one simulated sensor over TCP (127.0.0.1) and a pseudo-terminal.
 //
-//   zebsim [--fixture FILE] [--tcp PORT] [--pty] [--fault SPEC]...
+//   zebsim [--fixture FILE] [--tcp PORT] [--pty] [--fault FAULT]...
 //
 // Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). Once
 // ready it prints "tcp 127.0.0.1:PORT" and "pty DEVICE" lines, then "ready". Lines on
-// standard input: "fault SPEC" adds a fault (answered "ok" or "refused"), "clear" removes
+// standard input: "fault FAULT" adds a fault (answered "ok" or "refused"), "clear" removes
 // all, "quit" ends.
 #include "simfault.h"
 #include "simpty.h"
@@ -26,11 +26,11 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
-bool addFault(SimSensor *sensor, const QString &spec)
+bool addFault(SimSensor *sensor, const QString &text)
 {
     SimFault fault;
     QString problem;
-    if (!SimFault::parse(spec, fault, &problem)) {
+    if (!SimFault::parse(text, fault, &problem)) {
         std::fprintf(stderr, "zebsim: %s\n", qPrintable(problem));
         return false;
     }
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Serve a pseudo-terminal."));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("Inject a fault (repeatable)."),
-                                         QStringLiteral("spec"));
+                                         QStringLiteral("fault"));
     parser.addOptions({fixtureOption, tcpOption, ptyOption, faultOption});
     parser.process(app);
 
@@ -70,8 +70,8 @@ int main(int argc, char *argv[])
     }
 
     SimServer server(fixture);
-    for (const QString &spec : parser.values(faultOption)) {
-        if (!addFault(server.sensor(), spec))
+    for (const QString &text : parser.values(faultOption)) {
+        if (!addFault(server.sensor(), text))
             return 2;
     }
 
