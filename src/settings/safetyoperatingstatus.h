@@ -105,7 +105,7 @@ namespace SafetyData {
 // per-zone OSSD, warning, muting and reset states, detection spans, contamination, encoder
 // values and terminal states. A plain value stored as key texts, so that a decoder fills only
 // what its firmware reports and every reader still gets an answer: a key never written reads
-// as its default, a text that does not parse as 0 or false.
+// as its default, a text that does not parse reads as 0 or false.
 class SafetyOperatingStatus
 {
 public:
