@@ -8,6 +8,7 @@
 namespace {
 // Validation always looks at the full 0.25 degree resolution.
 constexpr int ValidationIntervals = 1080;
+constexpr double SnapTieTolerance = 1e-9; // degrees
 } // namespace
 
 void RegionObject::relayoutSteps()
@@ -288,8 +289,10 @@ QPointF RegionObject::snapToStep(const QPointF &point) const
     QLineF line(QPointF(), point);
     const double angle = line.angle();
     const double remainder = std::fmod(angle, m_resolution);
-    line.setAngle(remainder > m_resolution / 2.0 ? angle + (m_resolution - remainder)
-                                                 : angle - remainder);
+    // A direction half way between two steps goes to the lower one, also when the angle
+    // computed from the point lies a rounding error above the middle.
+    const bool roundUp = remainder - m_resolution / 2.0 > SnapTieTolerance;
+    line.setAngle(roundUp ? angle + (m_resolution - remainder) : angle - remainder);
     line.setLength(qRound(line.length()));
     return line.p2();
 }

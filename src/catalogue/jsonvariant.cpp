@@ -11,5 +11,8 @@ QVariant jsonValueToVariant(const QJsonValue &value)
                 return number;
         }
     }
+    // Qt keeps whole numbers as integers; catalogue numbers are doubles throughout.
+    if (value.isDouble())
+        return value.toDouble();
     return value.toVariant();
 }
