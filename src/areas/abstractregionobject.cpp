@@ -8,16 +8,14 @@ namespace {
 // Maximum protection range in mm per minimum detection width code (30, 50, 70, 150 and 40 mm),
 // without and with the rain filter; other codes take the last column.
 constexpr double ProtectionRanges[2][6] = {
-    {2100.0, 3300.0, 5300.0, 5300.0, 2800.0, 5300.0},
-    {5300.0, 5300.0, 2500.0, 2500.0, 5300.0, 5300.0},
+    { 2100.0, 3300.0, 5300.0, 5300.0, 2800.0, 5300.0 },
+    { 5300.0, 5300.0, 2500.0, 2500.0, 5300.0, 5300.0 },
 };
 constexpr int PatternSize = 32;
 } // namespace
 
-AbstractRegionObject::AbstractRegionObject(QObject *parent)
-    : QObject(parent)
-{
-}
+AbstractRegionObject::AbstractRegionObject(QObject *parent) : QObject(parent)
+{ }
 
 void AbstractRegionObject::onBeginUpdate()
 {
@@ -42,6 +40,13 @@ void AbstractRegionObject::copyFrom(const AbstractRegionObject *other)
     setSupportsDetached(other->supportsDetached());
     setContinuousOperation(other->continuousOperation());
     setParametersModel(other->parametersModel());
+}
+
+BatchUpdateSupport &AbstractRegionObject::operator=(const BatchUpdateSupport &other)
+{
+    if (const auto *region = dynamic_cast<const AbstractRegionObject *>(&other))
+        AbstractRegionObject::copyFrom(region);
+    return *this;
 }
 
 double AbstractRegionObject::protectionRange(int minDetectionWidth, bool rainFilter)
@@ -176,7 +181,7 @@ QPixmap AbstractRegionObject::numberPattern(int number)
     painter.setFont(font);
     painter.setPen(Qt::color1);
     // Numbers 1, 2, 3 and 4 take the four columns in turn, 5 to 8 again below them.
-    static constexpr int Columns[4] = {3, 0, 1, 2};
+    static constexpr int Columns[4] = { 3, 0, 1, 2 };
     const int column = Columns[((number % 4) + 4) % 4];
     QRect rect = bitmap.rect();
     rect.setLeft(rect.left() + column * PatternSize / 4);

@@ -24,16 +24,18 @@ class AbstractRegionObject : public QObject, public BatchUpdateSupport, public C
     Q_PROPERTY(double maxRange READ maxRange WRITE setMaxRange NOTIFY maxRangeChanged)
     Q_PROPERTY(bool supportsDetached READ supportsDetached WRITE setSupportsDetached NOTIFY
                    supportsDetachedChanged)
-    Q_PROPERTY(QPainterPath fieldOfView READ fieldOfView WRITE setFieldOfView NOTIFY
-                   fieldOfViewChanged)
-    Q_PROPERTY(bool continuousOperation READ continuousOperation WRITE setContinuousOperation
-                   NOTIFY continuousOperationChanged)
+    Q_PROPERTY(
+        QPainterPath fieldOfView READ fieldOfView WRITE setFieldOfView NOTIFY fieldOfViewChanged)
+    Q_PROPERTY(bool continuousOperation READ continuousOperation WRITE setContinuousOperation NOTIFY
+                   continuousOperationChanged)
     Q_PROPERTY(QJsonArray parametersModel READ parametersModel WRITE setParametersModel NOTIFY
                    parametersModelChanged)
 public:
     explicit AbstractRegionObject(QObject *parent = nullptr);
 
     virtual void copyFrom(const AbstractRegionObject *other);
+    // Assigning another region through the batch base copies what copyFrom's base part copies.
+    BatchUpdateSupport &operator=(const BatchUpdateSupport &other) override;
     virtual int id() const { return m_id; }
     virtual QPainterPath path() const = 0;
     virtual QBrush activeBrush() const;

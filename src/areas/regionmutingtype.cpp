@@ -32,13 +32,9 @@ RegionSteps RegionMutingType::fillFromMaster(const RegionSteps &steps) const
 RegionSteps RegionMutingType::markRunEnds(const RegionSteps &steps)
 {
     RegionSteps result = steps;
-    for (int i = 0; i < result.size(); ++i) {
-        if (result.at(i).range <= 0)
-            continue;
-        const bool first = i == 0 || result.at(i - 1).range <= 0;
-        const bool last = i + 1 == result.size() || result.at(i + 1).range <= 0;
-        if (first || last)
-            result[i].isVertex = true;
+    for (const auto &run : rangedRuns(result)) {
+        result[run.first].isVertex = true;
+        result[run.second - 1].isVertex = true;
     }
     return result;
 }
@@ -101,8 +97,8 @@ RegionSteps RegionMutingType::removeCircle(const RegionSteps &steps, const QPoin
     return RegionPolygonType::addCircle(fillFromMaster(steps), centre, radius);
 }
 
-RegionSteps RegionMutingType::addArc(const RegionSteps &steps, const QPointF &centre,
-                                     double radius, double startAngle, double endAngle) const
+RegionSteps RegionMutingType::addArc(const RegionSteps &steps, const QPointF &centre, double radius,
+                                     double startAngle, double endAngle) const
 {
     return RegionPolygonType::removeArc(fillFromMaster(steps), centre, radius, startAngle,
                                         endAngle);
@@ -159,27 +155,16 @@ QPainterPath RegionMutingType::path(const RegionSteps &steps) const
     QPainterPath path;
     if (fillFromMaster(steps) == masterSteps())
         return path;
-    int i = 0;
-    while (i < steps.size()) {
-        if (steps.at(i).range <= 0) {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < steps.size() && steps.at(end).range > 0)
-            ++end;
-        path.addPolygon(bandPolygon(steps, i, end));
-        i = end;
-    }
+    for (const auto &run : rangedRuns(steps))
+        path.addPolygon(bandPolygon(steps, run.first, run.second));
     path.closeSubpath();
     return path;
 }
 
-bool RegionMutingType::validate(const int id, const int minDetectionWidth,
-                                const RegionSteps &steps, double minRange,
-                                QStringList *errors) const
+bool RegionMutingType::validate(const int id, const int minDetectionWidth, const RegionSteps &steps,
+                                double minRange, QStringList *errors) const
 {
     return RegionSections::checkDetectionSteps(QObject::tr("Muting%1").arg(id + 1),
-                                               minDetectionWidth, fillFromMaster(steps),
-                                               minRange, true, errors);
+                                               minDetectionWidth, fillFromMaster(steps), minRange,
+                                               true, errors);
 }

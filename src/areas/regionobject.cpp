@@ -11,8 +11,7 @@ constexpr int ModelRTV = 1;
 constexpr int ModelRTVQ = 3;
 } // namespace
 
-RegionObject::RegionObject(QObject *parent)
-    : AbstractRegionObject(parent)
+RegionObject::RegionObject(QObject *parent) : AbstractRegionObject(parent)
 {
     RegionPoint::registerMetaTypes();
     relayoutSteps();
@@ -434,7 +433,7 @@ void RegionObject::copyFrom(const RegionObject *other)
 bool RegionObject::isDefault() const
 {
     return isEmpty() && (!m_parametersManager || m_parametersManager->isDefault())
-           && m_tolerance == DefaultTolerance && m_responseTime == 0;
+        && m_tolerance == DefaultTolerance && m_responseTime == 0;
 }
 
 void RegionObject::reset()

@@ -90,7 +90,7 @@ void RegionObject::applyField(const QString &key, const QString &value, bool pre
         if (!preserve) {
             // Only protection and muting texts carry ranges the region takes over.
             rangesApply = number == RegionType::ProtectionRegionType
-                          || number == RegionType::MutingRegionType;
+                || number == RegionType::MutingRegionType;
             installRegionType(knownRegionType(number));
         }
     } else if (key == QLatin1String("Tolerance")) {

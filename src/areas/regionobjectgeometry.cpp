@@ -185,8 +185,7 @@ void RegionObject::addCircle(const QPointF &centre, double radius)
         replaceSteps(m_regionType->addCircle(m_points, centre, radius));
 }
 
-void RegionObject::addArc(const QPointF &centre, double radius, double startAngle,
-                          double endAngle)
+void RegionObject::addArc(const QPointF &centre, double radius, double startAngle, double endAngle)
 {
     if (m_regionType)
         replaceSteps(m_regionType->addArc(m_points, centre, radius, startAngle, endAngle));
@@ -319,8 +318,8 @@ bool RegionObject::validate(QStringList *errors)
     const RegionSteps steps
         = coarse ? upsampleForValidation(ValidationIntervals, m_points) : m_points;
     // A muting zone is checked against its master at the same resolution.
-    const bool scaleMaster = coarse && master && isMutingWithMaster()
-                             && master->pointCount() == m_points.size();
+    const bool scaleMaster
+        = coarse && master && isMutingWithMaster() && master->pointCount() == m_points.size();
     if (scaleMaster)
         m_regionType->setMasterSteps(upsampleForValidation(ValidationIntervals, master->steps()));
     const bool valid = m_regionType->validate(id(), width, steps, minRange(), errors);

@@ -26,10 +26,8 @@ QString migratedHysteresis(const QString &text)
 }
 } // namespace
 
-RegionParams::RegionParams(QObject *parent)
-    : QObject(parent)
-{
-}
+RegionParams::RegionParams(QObject *parent) : QObject(parent)
+{ }
 
 void RegionParams::onBeginUpdate()
 {
@@ -219,14 +217,14 @@ QVariantList RegionParams::allowedValuesOf(const QJsonObject &description)
 
 QVariantList RegionParams::generatedValues(const QJsonObject &generator)
 {
-    const int count = qBound(0, intMember(generator, QStringLiteral("items_count"), 0),
-                             MaximumGeneratedValues);
+    const int count
+        = qBound(0, intMember(generator, QStringLiteral("items_count"), 0), MaximumGeneratedValues);
     const int indexOffset = intMember(generator, QStringLiteral("index_offset"), 0);
     const int indexMultiple = intMember(generator, QStringLiteral("index_multiple"), 1);
     const int multiple = intMember(generator, QStringLiteral("multiple"), 0);
     const int offset = generator.contains(QStringLiteral("value_offset"))
-                           ? intMember(generator, QStringLiteral("value_offset"), 0)
-                           : intMember(generator, QStringLiteral("offset"), 0);
+        ? intMember(generator, QStringLiteral("value_offset"), 0)
+        : intMember(generator, QStringLiteral("offset"), 0);
     const QString use = generator.value(QStringLiteral("use")).toString(QStringLiteral("index"));
     const bool useIndex = use.trimmed().toLower() == QLatin1String("index");
     QVariantList result;

@@ -4,8 +4,7 @@
 
 #include <limits>
 
-RegionPoint::RegionPoint(bool vertex, int range, double angle)
-    : isVertex(vertex)
+RegionPoint::RegionPoint(bool vertex, int range, double angle) : isVertex(vertex)
 {
     setPolar(range, angle);
 }

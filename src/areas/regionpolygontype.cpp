@@ -42,8 +42,7 @@ bool boundedCrossing(const QLineF &edge, const QLineF &line, QPointF *point)
 
 // Calls f(edge) for every edge of an open outline, skipping repeated points; f returns false
 // to stop.
-template<typename Function>
-void forEachEdge(const QPolygonF &outline, Function f)
+template<typename Function> void forEachEdge(const QPolygonF &outline, Function f)
 {
     if (outline.size() < 2)
         return;
@@ -81,11 +80,7 @@ int previousVertex(const RegionSteps &steps, int from)
 class RunMarker
 {
 public:
-    RunMarker(RegionSteps &steps, int k)
-        : m_steps(steps)
-        , m_k(k)
-    {
-    }
+    RunMarker(RegionSteps &steps, int k) : m_steps(steps), m_k(k) { }
 
     void mark(int i, bool affected)
     {
@@ -279,7 +274,7 @@ RegionSteps RegionPolygonType::addShape(const RegionSteps &steps, const QPolygon
         bool affected = false;
         // Where the zone already reaches past the shape it stays as it is.
         const bool beyond = !outline.containsPoint(step.point, Qt::WindingFill)
-                            && crossesOutline(outline, QLineF(QPointF(), step.point));
+            && crossesOutline(outline, QLineF(QPointF(), step.point));
         if (!beyond) {
             QPointF far;
             nearestAndFarthest(crossings(outline, ray(step.angle, ShapeRayLength)), nullptr, &far);
@@ -322,8 +317,7 @@ RegionSteps RegionPolygonType::removeLine(const RegionSteps &steps, const QLineF
     return normalize(removeShape(steps, QPolygonF() << line.p1() << line.p2(), 0));
 }
 
-RegionSteps RegionPolygonType::addPolygon(const RegionSteps &steps,
-                                          const QPolygonF &polygon) const
+RegionSteps RegionPolygonType::addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const
 {
     RegionSteps result = steps;
     for (int i = 1; i < polygon.size(); ++i)
@@ -416,6 +410,23 @@ RegionSteps RegionPolygonType::expandSteps(const RegionSteps &steps, int factor)
     }
     result.append(RegionPoint(false, steps.last().range, steps.last().angle));
     return result;
+}
+
+QVector<QPair<int, int>> RegionPolygonType::rangedRuns(const RegionSteps &steps)
+{
+    QVector<QPair<int, int>> runs;
+    int i = 0;
+    while (i < steps.size()) {
+        if (steps.at(i).range <= 0) {
+            ++i;
+            continue;
+        }
+        const int first = i;
+        while (i < steps.size() && steps.at(i).range > 0)
+            ++i;
+        runs.append(qMakePair(first, i));
+    }
+    return runs;
 }
 
 QPainterPath RegionPolygonType::path(const RegionSteps &steps) const

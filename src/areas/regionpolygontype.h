@@ -3,6 +3,8 @@
 
 #include "regiontype.h"
 
+#include <QPair>
+
 // A free polygon zone, and the geometry every zone type inherits: shapes become one range per
 // step, vertices are inserted, moved and deleted, and the array is kept normalised.
 class RegionPolygonType : public RegionType
@@ -41,6 +43,8 @@ public:
                                 double endAngle);
     // Holds each step's range over its angular width in `factor` drawing sub-steps.
     static RegionSteps expandSteps(const RegionSteps &steps, int factor);
+    // The runs of steps with a range, each as its first step and the step after its last.
+    static QVector<QPair<int, int>> rangedRuns(const RegionSteps &steps);
 
 protected:
     // Union with and cut by a shape; a vertex is left on every k-th step (k > 0) of a run.

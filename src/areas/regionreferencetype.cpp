@@ -7,8 +7,8 @@ RegionType::RegionTypeEnum RegionReferenceType::type() const
     return ReferenceRegionType;
 }
 
-bool RegionReferenceType::validate(const int, const int, const RegionSteps &steps,
-                                   double minRange, QStringList *errors) const
+bool RegionReferenceType::validate(const int, const int, const RegionSteps &steps, double minRange,
+                                   QStringList *errors) const
 {
     int total = 0;
     int counted = 0;
@@ -48,18 +48,8 @@ QPolygonF RegionReferenceType::bandPolygon(const RegionSteps &steps, int first, 
 QPainterPath RegionReferenceType::path(const RegionSteps &steps) const
 {
     QPainterPath path;
-    int i = 0;
-    while (i < steps.size()) {
-        if (steps.at(i).range <= 0) {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < steps.size() && steps.at(end).range > 0)
-            ++end;
-        path.addPolygon(bandPolygon(steps, i, end));
-        i = end;
-    }
+    for (const auto &run : rangedRuns(steps))
+        path.addPolygon(bandPolygon(steps, run.first, run.second));
     path.closeSubpath();
     return path;
 }

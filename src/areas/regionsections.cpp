@@ -2,8 +2,7 @@
 
 #include "catalogue/pluginsmanager.h"
 
-QVector<RegionSections::Section> RegionSections::sections(const RegionSteps &steps,
-                                                          double minRange)
+QVector<RegionSections::Section> RegionSections::sections(const RegionSteps &steps, double minRange)
 {
     QVector<Section> result;
     Section current;

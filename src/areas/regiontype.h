@@ -46,8 +46,7 @@ public:
                                   double radius) const;
     virtual RegionSteps addArc(const RegionSteps &steps, const QPointF &centre, double radius,
                                double startAngle, double endAngle) const;
-    virtual RegionSteps moveVertex(const RegionSteps &steps, int &step,
-                                   const QPointF &point) const;
+    virtual RegionSteps moveVertex(const RegionSteps &steps, int &step, const QPointF &point) const;
     virtual RegionSteps deleteVertex(const RegionSteps &steps, const QPointF &point) const;
     virtual RegionSteps removeLine(const RegionSteps &steps, const QLineF &line) const;
     virtual RegionSteps removePolygon(const RegionSteps &steps, const QPolygonF &polygon) const;

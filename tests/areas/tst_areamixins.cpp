@@ -122,7 +122,7 @@ void TestAreaMixins::sameStateChangesNothing()
     TextHost host;
     host.set(QStringLiteral("a"));
     host.set(QStringLiteral("a"));
-    QCOMPARE(host.undoSnapshots(), QStringList{"a"});
+    QCOMPARE(host.undoSnapshots(), QStringList { "a" });
     QCOMPARE(host.notifications, 1);
 
     // Saving the current state again after two undos keeps the redo branch.
@@ -132,7 +132,7 @@ void TestAreaMixins::sameStateChangesNothing()
     host.undo();
     const int notifications = host.notifications;
     host.saveUndoState();
-    QCOMPARE(host.undoSnapshots(), QStringList{"a"} + numbered(0, 4));
+    QCOMPARE(host.undoSnapshots(), QStringList { "a" } + numbered(0, 4));
     QCOMPARE(host.undoIndex(), 3);
     QCOMPARE(host.notifications, notifications);
     host.redo();
@@ -165,7 +165,7 @@ void TestAreaMixins::smallerMaximumTrimsAtNextSave()
     // A maximum below one still keeps the current state.
     host.setMaxUndoSize(0);
     host.set(QStringLiteral("12"));
-    QCOMPARE(host.undoSnapshots(), QStringList{"12"});
+    QCOMPARE(host.undoSnapshots(), QStringList { "12" });
     QCOMPARE(host.undoIndex(), 0);
 }
 
@@ -176,7 +176,7 @@ void TestAreaMixins::restoringRecordsNothing()
     host.set(QStringLiteral("a"));
     host.set(QStringLiteral("b"));
     host.undo();
-    QCOMPARE(host.undoSnapshots(), QStringList({"a", "b"}));
+    QCOMPARE(host.undoSnapshots(), QStringList({ "a", "b" }));
     QCOMPARE(host.undoIndex(), 0);
     QVERIFY(host.canRedo());
 }

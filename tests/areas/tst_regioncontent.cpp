@@ -71,7 +71,8 @@ void TestRegionContent::textListsFieldsInOrder()
 
     const QSharedPointer<RegionObject> reference = emptyRegion(RegionType::ReferenceRegionType, 0);
     QVERIFY(!reference->content().contains(QStringLiteral("RainFilter")));
-    QVERIFY(reference->content().startsWith(QStringLiteral("Type=2:Id=0:Enabled=0:OnDelay=0:OffDelay=50:")));
+    QVERIFY(reference->content().startsWith(
+        QStringLiteral("Type=2:Id=0:Enabled=0:OnDelay=0:OffDelay=50:")));
 
     reference->setFieldSeparator(QStringLiteral(";"));
     QVERIFY(reference->content().startsWith(QStringLiteral("Type=2;Id=0;")));
@@ -114,7 +115,7 @@ void TestRegionContent::preserveKeepsIdentityAndRanges()
     const QSharedPointer<RegionObject> target = emptyRegion(RegionType::ProtectionRegionType, 4);
     target->setMinRange(80);
     target->setMaxRange(7000);
-    target->setContent(source->content(), {QStringLiteral("preserve")});
+    target->setContent(source->content(), { QStringLiteral("preserve") });
 
     QCOMPARE(target->id(), 4);
     QCOMPARE(target->zoneType(), RegionType::ProtectionRegionType);
@@ -183,7 +184,7 @@ void TestRegionContent::pointEntriesReadAsWritten()
     QCOMPARE(region.pointAt(3).range, 0);
     QCOMPARE(region.pointAt(5).range, 0);
     QVERIFY(!region.pointAt(5).isVertex);
-    QCOMPARE(region.vertexIndexes(), QVector<int>{1});
+    QCOMPARE(region.vertexIndexes(), QVector<int> { 1 });
 }
 
 void TestRegionContent::hostileTextStaysBounded()

@@ -24,14 +24,16 @@ class RegionSignals
 {
 public:
     explicit RegionSignals(RegionObject *region)
-        : changed(region, &AbstractRegionObject::regionChanged)
-        , zoneType(region, &RegionObject::onZoneTypeChanged)
-        , label(region, &RegionObject::onLabelChanged)
-        , color(region, &AbstractRegionObject::colorChanged)
-        , id(region, &AbstractRegionObject::idChanged)
+        : changed(region, &AbstractRegionObject::regionChanged),
+          zoneType(region, &RegionObject::onZoneTypeChanged),
+          label(region, &RegionObject::onLabelChanged),
+          color(region, &AbstractRegionObject::colorChanged),
+          id(region, &AbstractRegionObject::idChanged)
+    { }
+    int total() const
     {
+        return changed.count() + zoneType.count() + label.count() + color.count() + id.count();
     }
-    int total() const { return changed.count() + zoneType.count() + label.count() + color.count() + id.count(); }
 
     QSignalSpy changed, zoneType, label, color, id;
 };
@@ -169,8 +171,8 @@ void TestRegionObject::detectionWidthSetsProtectionRange_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("rain");
     QTest::addColumn<double>("range");
-    const QList<double> plain{2100, 3300, 5300, 5300, 2800, 5300};
-    const QList<double> rain{5300, 5300, 2500, 2500, 5300, 5300};
+    const QList<double> plain { 2100, 3300, 5300, 5300, 2800, 5300 };
+    const QList<double> rain { 5300, 5300, 2500, 2500, 5300, 5300 };
     for (int width = 0; width < 6; ++width) {
         QTest::addRow("width %d", width) << width << false << plain.at(width);
         QTest::addRow("width %d, rain filter", width) << width << true << rain.at(width);
@@ -207,22 +209,21 @@ void TestRegionObject::geometrySettersAnnounceAfterBatch()
     const RegionPointer region = makeRegion(RegionType::ProtectionRegionType);
     QStringList order;
     connect(region.data(), &AbstractRegionObject::regionChanged, [&] { order << "region"; });
-    connect(region.data(), &RegionObject::onTotalStepsChanged, [&](double steps) {
-        order << QStringLiteral("total %1").arg(steps);
-    });
+    connect(region.data(), &RegionObject::onTotalStepsChanged,
+            [&](double steps) { order << QStringLiteral("total %1").arg(steps); });
     connect(region.data(), &RegionObject::resolutionChanged, [&] { order << "resolution"; });
     region->setTotalSteps(720);
-    QCOMPARE(order, QStringList({"region", "total 720"}));
+    QCOMPARE(order, QStringList({ "region", "total 720" }));
     QCOMPARE(region->resolution(), 0.5);
     QCOMPARE(region->pointCount(), 541);
 
     order.clear();
     region->setResolution(1.0);
-    QCOMPARE(order, QStringList({"region", "resolution"}));
+    QCOMPARE(order, QStringList({ "region", "resolution" }));
     QCOMPARE(region->pointCount(), 271);
 
     // Nothing finer than the sensor's own step, nothing without steps.
-    for (double steps : {0.0, -720.0, 2880.0, 1e12})
+    for (double steps : { 0.0, -720.0, 2880.0, 1e12 })
         region->setTotalSteps(steps);
     region->setResolution(0.0);
     region->setResolution(1e-9);
@@ -234,12 +235,12 @@ void TestRegionObject::geometrySettersAnnounceAfterBatch()
     order.clear();
     QSignalSpy ids(region.data(), &AbstractRegionObject::idChanged);
     region->setId(region->id());
-    QCOMPARE(order, QStringList{"region"});
+    QCOMPARE(order, QStringList { "region" });
     QCOMPARE(ids.count(), 0);
 
     order.clear();
     region->setTolerance(150);
-    QCOMPARE(order, QStringList{"region"});
+    QCOMPARE(order, QStringList { "region" });
     QCOMPARE(region->regionType()->tolerance(), 150);
 }
 
@@ -259,7 +260,7 @@ void TestRegionObject::strategyTakesRegionSettings()
 
     // At 0.5 degrees a vertex clicked at 10 degrees lands on step 250.
     region.addVertex(QLineF::fromPolar(1000, 10).p2());
-    QCOMPARE(region.vertexIndexes(), QVector<int>{250});
+    QCOMPARE(region.vertexIndexes(), QVector<int> { 250 });
 
     // A region without maximum range leaves its strategy the sensor's limit.
     RegionObject open;
@@ -289,13 +290,13 @@ void TestRegionObject::parameterSetFollowsRegion()
     QCOMPARE(params->model(), model);
     QCOMPARE(region->offDelay(), 50);
     QCOMPARE(region->parametersContent(),
-             QStringList({"OnDelay=0", "OffDelay=50", "Hysteresis=64"}));
+             QStringList({ "OnDelay=0", "OffDelay=50", "Hysteresis=64" }));
 
     QVERIFY(region->setOnDelay(200));
     QCOMPARE(changed.count(), 2);
     QVERIFY(!region->setOffDelay(100));
     QCOMPARE(region->offDelay(), 80);
-    region->setParametersContent({QStringLiteral("OffDelay=140")});
+    region->setParametersContent({ QStringLiteral("OffDelay=140") });
     QCOMPARE(region->offDelay(), 140);
 
     // A new model reaches the set through the region.
@@ -357,7 +358,7 @@ void TestRegionObject::copyTakesZoneButNotGeometry()
     source->setParametersManager(new RegionParams);
     source->setOnDelay(100);
     source->addLine(QLineF(1000, -500, 1000, 500));
-    source->setRangePoints({qMakePair(QPointF(1, 2), QPointF(3, 4))});
+    source->setRangePoints({ qMakePair(QPointF(1, 2), QPointF(3, 4)) });
 
     const RegionPointer target = makeRegion(RegionType::WarningRegionType, 0);
     target->setParametersModel(PluginsManager::instance()->responseTimeData(0));
@@ -366,7 +367,7 @@ void TestRegionObject::copyTakesZoneButNotGeometry()
     target->copyFrom(source.staticCast<AbstractRegionObject>().data());
     QVERIFY(changed.count() >= 1);
     QCOMPARE(target->steps(), source->steps());
-    QCOMPARE(target->vertexIndexes(), QVector<int>({434, 646}));
+    QCOMPARE(target->vertexIndexes(), QVector<int>({ 434, 646 }));
     QCOMPARE(target->regionType()->type(), RegionType::ProtectionRegionType);
     QCOMPARE(target->zoneType(), RegionType::WarningRegionType);
     QCOMPARE(target->id(), 2);
@@ -381,6 +382,13 @@ void TestRegionObject::copyTakesZoneButNotGeometry()
     plain.copyFrom(source.data());
     QVERIFY(plain.isEmpty());
     QVERIFY(!plain.regionType());
+
+    // Assigning through the batch base copies the base fields only.
+    const RegionPointer assigned = makeRegion(RegionType::ProtectionRegionType, 0);
+    static_cast<BatchUpdateSupport &>(*assigned) = *source;
+    QCOMPARE(assigned->maxRange(), 4000.0);
+    QCOMPARE(assigned->id(), 2);
+    QVERIFY(assigned->isEmpty());
 }
 
 void TestRegionObject::brushesShowZoneNumber()
@@ -407,7 +415,7 @@ void TestRegionObject::brushesShowZoneNumber()
 
 void TestRegionObject::resetFollowsCatalogue()
 {
-    for (int version : {0, 1}) {
+    for (int version : { 0, 1 }) {
         PluginsManager::instance()->setModelAndVersion(0, version);
         const RegionPointer region = makeRegion(RegionType::ReferenceRegionType);
         region->setTolerance(300);

@@ -86,7 +86,7 @@ void TestRegionParams::valuesRoundDownToAllowedOnes()
     QFETCH(int, stored);
     RegionParams params;
     params.setModel(modelFrom(DelayModel));
-    QCOMPARE(params.keys(), QStringList{"OnDelay"});
+    QCOMPARE(params.keys(), QStringList { "OnDelay" });
     QCOMPARE(params.setValue(QStringLiteral("OnDelay"), input), result);
     QCOMPARE(params.value(QStringLiteral("OnDelay")).toInt(), stored);
     // A name outside the model is accepted without effect.
@@ -101,7 +101,7 @@ void TestRegionParams::contentWritesWholeNumbers()
     QSignalSpy changed(&params, &RegionParams::parametersChanged);
     QVERIFY(params.setValue(QStringLiteral("OnDelay"), 200.0));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(params.parametersContent(), QStringList{"OnDelay=200"});
+    QCOMPARE(params.parametersContent(), QStringList { "OnDelay=200" });
     QVERIFY(params.setValue(QStringLiteral("OnDelay"), 200));
     QCOMPARE(changed.count(), 1);
 }
@@ -110,8 +110,8 @@ void TestRegionParams::parameterBehindGroupKeepsFieldText()
 {
     RegionParams params;
     params.setModel(modelFrom(HysteresisTypeModel));
-    QCOMPARE(params.keys(), QStringList({"OnDelay", "HysteresisType", "HysteresisPercent",
-                                         "HysteresisMm"}));
+    QCOMPARE(params.keys(),
+             QStringList({ "OnDelay", "HysteresisType", "HysteresisPercent", "HysteresisMm" }));
     QCOMPARE(params.field(QStringLiteral("HysteresisType")), QStringLiteral("HysteresisMm"));
     QVERIFY(params.setValue(QStringLiteral("HysteresisType"), QStringLiteral("%")));
     QCOMPARE(params.field(QStringLiteral("HysteresisType")), QStringLiteral("HysteresisPercent"));
@@ -128,22 +128,23 @@ void TestRegionParams::generatorsExpandToAllowedValues()
     const QJsonObject byValue = QJsonDocument::fromJson(R"({"values": {"items_count": 4,
         "index_offset": 1, "multiple": 30, "offset": 20, "use": " Value "}})")
                                     .object();
-    QCOMPARE(RegionParams::allowedValuesOf(byValue), QVariantList({50, 80, 110, 140}));
+    QCOMPARE(RegionParams::allowedValuesOf(byValue), QVariantList({ 50, 80, 110, 140 }));
     QJsonObject byIndex = byValue;
     QJsonObject generator = byValue.value(QStringLiteral("values")).toObject();
     generator.remove(QStringLiteral("use"));
     byIndex.insert(QStringLiteral("values"), generator);
-    QCOMPARE(RegionParams::allowedValuesOf(byIndex), QVariantList({1, 2, 3, 4}));
+    QCOMPARE(RegionParams::allowedValuesOf(byIndex), QVariantList({ 1, 2, 3, 4 }));
     generator.insert(QStringLiteral("use"), QStringLiteral("value"));
     generator.insert(QStringLiteral("value_offset"), 5);
-    QCOMPARE(RegionParams::generatedValues(generator), QVariantList({35, 65, 95, 125}));
+    QCOMPARE(RegionParams::generatedValues(generator), QVariantList({ 35, 65, 95, 125 }));
 
     // Generated entries of a "values" array are allowed values like the listed ones.
     RegionParams params;
     params.setModel(modelFrom(R"([{"name": "OffDelay", "default_value": 0, "values": [
         {"value": 0},
         {"items_count": 4, "index_offset": 1, "multiple": 30, "offset": 20, "use": "value"}]}])"));
-    QCOMPARE(params.allowedValues(QStringLiteral("OffDelay")), QVariantList({0.0, 50, 80, 110, 140}));
+    QCOMPARE(params.allowedValues(QStringLiteral("OffDelay")),
+             QVariantList({ 0.0, 50, 80, 110, 140 }));
     QVERIFY(params.setValue(QStringLiteral("OffDelay"), 80));
     QVERIFY(!params.setValue(QStringLiteral("OffDelay"), 100));
     QCOMPARE(params.value(QStringLiteral("OffDelay")), QVariant(80));
@@ -158,16 +159,16 @@ void TestRegionParams::legacyHysteresisMigrates()
     RegionParams single;
     single.setModel(modelFrom(R"([{"name": "Hysteresis", "default_value": 64,
                                    "values": [{"value": 64}, {"value": 128}]}])"));
-    single.setParametersContent({QStringLiteral("Hysteresis = 6.25")});
+    single.setParametersContent({ QStringLiteral("Hysteresis = 6.25") });
     QCOMPARE(single.value(QStringLiteral("Hysteresis")).toInt(), 128);
-    single.setParametersContent({QStringLiteral("Hysteresis=3.17")});
+    single.setParametersContent({ QStringLiteral("Hysteresis=3.17") });
     QCOMPARE(single.value(QStringLiteral("Hysteresis")).toInt(), 64);
 
     RegionParams split;
     split.setModel(modelFrom(HysteresisTypeModel));
     QSignalSpy changed(&split, &RegionParams::parametersChanged);
-    split.setParametersContent({QStringLiteral("Hysteresis=6.25"), QStringLiteral("broken"),
-                                QStringLiteral("a=b=c")});
+    split.setParametersContent(
+        { QStringLiteral("Hysteresis=6.25"), QStringLiteral("broken"), QStringLiteral("a=b=c") });
     QCOMPARE(changed.count(), 1);
     QCOMPARE(split.value(QStringLiteral("HysteresisType")), QVariant("%"));
     QCOMPARE(split.value(QStringLiteral("HysteresisPercent")).toInt(), 128);
@@ -191,7 +192,7 @@ void TestRegionParams::modelChangeKeepsAcceptedValues()
 
     params.setModel(modelFrom(R"([{"name": "OffDelay", "default_value": 60,
                                    "values": [{"value": 30}, {"value": 60}]}])"));
-    QCOMPARE(params.keys(), QStringList{"OffDelay"});
+    QCOMPARE(params.keys(), QStringList { "OffDelay" });
     QCOMPARE(params.value(QStringLiteral("OffDelay")).toInt(), 30);
     QVERIFY(!params.value(QStringLiteral("OnDelay")).isValid());
 }
@@ -232,7 +233,7 @@ void TestRegionParams::copyKeepsOwnAllowedLists()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(target.model(), source.model());
     QCOMPARE(target.value(QStringLiteral("OnDelay")).toInt(), 300);
-    QCOMPARE(target.allowedValues(QStringLiteral("OnDelay")), QVariantList({0.0, 100.0, 200.0}));
+    QCOMPARE(target.allowedValues(QStringLiteral("OnDelay")), QVariantList({ 0.0, 100.0, 200.0 }));
 }
 
 void TestRegionParams::textsConvertLikeCurrentValue()
@@ -241,10 +242,11 @@ void TestRegionParams::textsConvertLikeCurrentValue()
     QCOMPARE(RegionParams::parseValue(QStringLiteral("12"), 0), QVariant(12));
     QCOMPARE(RegionParams::parseValue(QStringLiteral("x"), 0), QVariant(0));
     QCOMPARE(RegionParams::parseValue(QStringLiteral("on"), QStringLiteral("off")), QVariant("on"));
-    const QVariantList pair{1.0, 2};
-    QCOMPARE(RegionParams::parseValue(QStringLiteral("3,,4"), pair), QVariant(QVariantList({3.0, 4})));
+    const QVariantList pair { 1.0, 2 };
+    QCOMPARE(RegionParams::parseValue(QStringLiteral("3,,4"), pair),
+             QVariant(QVariantList({ 3.0, 4 })));
     QVERIFY(!RegionParams::parseValue(QStringLiteral("3,4,5"), pair).isValid());
-    QCOMPARE(RegionParams::valueText(QVariantList({3.0, 4})), QStringLiteral("3,4"));
+    QCOMPARE(RegionParams::valueText(QVariantList({ 3.0, 4 })), QStringLiteral("3,4"));
 }
 
 VAROLAN_TEST(TestRegionParams)

@@ -69,7 +69,7 @@ void TestRegionPolygonType::lineOnEmptyZoneChangesExactlyItsSteps()
     QCOMPARE(steps.at(646).range, 1117);
     QCOMPARE(steps.at(433).range, 0);
     QCOMPARE(steps.at(647).range, 0);
-    QCOMPARE(vertexIndexes(steps), QVector<int>({434, 646}));
+    QCOMPARE(vertexIndexes(steps), QVector<int>({ 434, 646 }));
 }
 
 void TestRegionPolygonType::removingLineCutsBackToIt()
@@ -121,7 +121,7 @@ void TestRegionPolygonType::insertedVertexTruncatesDistance()
     const RegionSteps steps = type.insertVertex(emptySteps(), point);
     QCOMPARE(steps.at(540).range, range);
     QCOMPARE(steps.at(540).angle, 0.0);
-    QCOMPARE(vertexIndexes(steps), vertex ? QVector<int>{540} : QVector<int>{});
+    QCOMPARE(vertexIndexes(steps), vertex ? QVector<int> { 540 } : QVector<int> {});
     QCOMPARE(changedSteps(emptySteps(), steps).size(), range > 0 ? 1 : 0);
 }
 
@@ -130,7 +130,7 @@ void TestRegionPolygonType::insertedVertexBendsNeighbouringEdges()
     RegionPolygonType type;
     const RegionSteps arc = withRun(emptySteps(), 500, 580, 1000); // 10 to -10 degrees
     const RegionSteps steps = type.insertVertex(arc, QPointF(2000, 0));
-    QCOMPARE(vertexIndexes(steps), QVector<int>({500, 540, 580}));
+    QCOMPARE(vertexIndexes(steps), QVector<int>({ 500, 540, 580 }));
     QCOMPARE(steps.at(540).range, 2000);
     // Step 520 (5 degrees) now lies on the edge from (2000, 0) to the vertex at 10 degrees.
     QCOMPARE(steps.at(520).range, 1328);
@@ -148,9 +148,10 @@ void TestRegionPolygonType::deletingVertexStraightensEdge()
     QCOMPARE(bent.at(540).range, 2000);
 
     const RegionSteps straight = type.deleteVertex(bent, bent.at(540).point);
-    QCOMPARE(vertexIndexes(straight), QVector<int>({434, 646}));
+    QCOMPARE(vertexIndexes(straight), QVector<int>({ 434, 646 }));
     for (int i = 435; i < 646; ++i)
-        QVERIFY2(qAbs(straight.at(i).range - zone.at(i).range) <= 1, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(straight.at(i).range - zone.at(i).range) <= 1,
+                 qPrintable(QString::number(i)));
 
     const RegionSteps single = type.insertVertex(emptySteps(), QPointF(1000, 0));
     QCOMPARE(type.deleteVertex(single, QPointF(1000, 0)), emptySteps());
@@ -165,7 +166,7 @@ void TestRegionPolygonType::movedVertexReportsItsNewStep()
     const RegionSteps moved = type.moveVertex(zone, step, QLineF::fromPolar(1500, -30.0).p2());
     QCOMPARE(step, 660);
     QCOMPARE(moved.at(660).range, 1500);
-    QCOMPARE(vertexIndexes(moved), QVector<int>({434, 660}));
+    QCOMPARE(vertexIndexes(moved), QVector<int>({ 434, 660 }));
     QCOMPARE(moved.at(661).range, 0);
 }
 
@@ -211,7 +212,7 @@ void TestRegionPolygonType::normalizeCutsRangesAndTrimsEnds()
     QCOMPARE(normal.at(102).range, 900);
     QCOMPARE(normal.at(5).range, 0);
     QCOMPARE(normal.at(900).range, 0);
-    QCOMPARE(vertexIndexes(normal), QVector<int>({100, 102}));
+    QCOMPARE(vertexIndexes(normal), QVector<int>({ 100, 102 }));
 
     steps[100].isVertex = steps[102].isVertex = false;
     QCOMPARE(type.normalize(steps), emptySteps());

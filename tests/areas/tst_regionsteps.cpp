@@ -44,8 +44,8 @@ void TestRegionSteps::coarserResolutionKeepsVertices()
 {
     RegionObject region;
     region.setZoneType(RegionType::ProtectionRegionType);
-    region.setPoints(stepsWith(emptySteps(), {{100, 800}, {101, 800}, {102, 0}, {1080, 900}},
-                               {101, 1080}));
+    region.setPoints(stepsWith(
+        emptySteps(), { { 100, 800 }, { 101, 800 }, { 102, 0 }, { 1080, 900 } }, { 101, 1080 }));
     region.setResolution(0.5);
     QCOMPARE(region.pointCount(), 541);
     QCOMPARE(region.pointAt(50).range, 800);
@@ -54,7 +54,7 @@ void TestRegionSteps::coarserResolutionKeepsVertices()
     // The vertex on odd step 101 moves to step 100 (now 50), not to the empty step 102 (51).
     QVERIFY(region.pointAt(50).isVertex);
     QVERIFY(!region.pointAt(51).isVertex);
-    QCOMPARE(region.vertexIndexes(), QVector<int>({50, 540}));
+    QCOMPARE(region.vertexIndexes(), QVector<int>({ 50, 540 }));
 }
 
 void TestRegionSteps::finerResolutionInterpolates_data()
@@ -63,11 +63,12 @@ void TestRegionSteps::finerResolutionInterpolates_data()
     QTest::addColumn<int>("high");
     QTest::addColumn<int>("low");
     QTest::addColumn<QVector<int>>("inserted");
-    QTest::newRow("0.5, rising") << 0.5 << 1000 << 1200 << QVector<int>{1100};
-    QTest::newRow("0.5, falling by one") << 0.5 << 1001 << 1000 << QVector<int>{1001};
-    QTest::newRow("0.5, rising by one") << 0.5 << 1000 << 1001 << QVector<int>{1001};
-    QTest::newRow("1.0, rising by one") << 1.0 << 1000 << 1001 << QVector<int>({1001, 1002, 1003});
-    QTest::newRow("1.0, falling") << 1.0 << 1400 << 1000 << QVector<int>({1300, 1200, 1100});
+    QTest::newRow("0.5, rising") << 0.5 << 1000 << 1200 << QVector<int> { 1100 };
+    QTest::newRow("0.5, falling by one") << 0.5 << 1001 << 1000 << QVector<int> { 1001 };
+    QTest::newRow("0.5, rising by one") << 0.5 << 1000 << 1001 << QVector<int> { 1001 };
+    QTest::newRow("1.0, rising by one")
+        << 1.0 << 1000 << 1001 << QVector<int>({ 1001, 1002, 1003 });
+    QTest::newRow("1.0, falling") << 1.0 << 1400 << 1000 << QVector<int>({ 1300, 1200, 1100 });
 }
 
 void TestRegionSteps::finerResolutionInterpolates()
@@ -80,7 +81,8 @@ void TestRegionSteps::finerResolutionInterpolates()
     region.setResolution(from);
     const int count = region.pointCount();
     const int middle = count / 2;
-    region.setPoints(stepsWith(region.steps(), {{middle, high}, {middle + 1, low}}, {middle}));
+    region.setPoints(
+        stepsWith(region.steps(), { { middle, high }, { middle + 1, low } }, { middle }));
     region.setResolution(0.25);
     QCOMPARE(region.pointCount(), 1081);
     const int factor = inserted.size() + 1;
@@ -101,9 +103,9 @@ void TestRegionSteps::resolutionRoundTripKeepsVertices()
     region.addLine(QLineF(1000, -500, 1000, 500));
     region.addVertex(QPointF(1500, 0));
     const QVector<int> vertices = region.vertexIndexes();
-    QCOMPARE(vertices, QVector<int>({434, 540, 646}));
+    QCOMPARE(vertices, QVector<int>({ 434, 540, 646 }));
     region.setTotalSteps(720);
-    QCOMPARE(region.vertexIndexes(), QVector<int>({217, 270, 323}));
+    QCOMPARE(region.vertexIndexes(), QVector<int>({ 217, 270, 323 }));
     region.setTotalSteps(1440);
     QCOMPARE(region.vertexIndexes(), vertices);
     QCOMPARE(region.pointAt(540).range, 1500);
@@ -115,9 +117,9 @@ void TestRegionSteps::editsClampToMaximumRange()
     RegionObject region;
     region.setZoneType(RegionType::WarningRegionType);
     // Without a maximum range nothing is clamped, but the vertex list follows the edit.
-    region.setPoints(stepsWith(emptySteps(), {{300, 25000}}, {300}));
+    region.setPoints(stepsWith(emptySteps(), { { 300, 25000 } }, { 300 }));
     QCOMPARE(region.pointAt(300).range, 25000);
-    QCOMPARE(region.vertexIndexes(), QVector<int>{300});
+    QCOMPARE(region.vertexIndexes(), QVector<int> { 300 });
 
     region.setMaxRange(20000);
     QCOMPARE(region.pointAt(300).range, 20000);
@@ -149,7 +151,8 @@ void TestRegionSteps::snapping()
     region.setMinRange(200);
     region.setMaxRange(5000);
     const QLineF snapped(QPointF(), region.snapPoint(QLineF::fromPolar(length, angle).p2()));
-    QVERIFY2(qAbs(snapped.angle() - snappedAngle) < 1e-9, qPrintable(QString::number(snapped.angle(), 'g', 17)));
+    QVERIFY2(qAbs(snapped.angle() - snappedAngle) < 1e-9,
+             qPrintable(QString::number(snapped.angle(), 'g', 17)));
     QVERIFY(qAbs(snapped.length() - snappedLength) < 1e-9);
     QCOMPARE(region.snapPoint(QPointF()), QPointF());
 }
@@ -165,7 +168,7 @@ void TestRegionSteps::dragStartsFromSnapshot()
     region.moveVertex(1, QLineF::fromPolar(3000, -10).p2());
     region.moveVertex(1, QLineF::fromPolar(1500, -30).p2());
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(region.vertexIndexes(), QVector<int>({434, 660}));
+    QCOMPARE(region.vertexIndexes(), QVector<int>({ 434, 660 }));
     QCOMPARE(region.pointAt(660).range, 1500);
     // No trace of the intermediate position at -10 degrees.
     QVERIFY(region.pointAt(580).range < 1500);
@@ -184,14 +187,14 @@ void TestRegionSteps::vertexTableEdits()
     QSignalSpy changed(&region, &AbstractRegionObject::regionChanged);
     QCOMPARE(region.setVertex(0, QLineF::fromPolar(1200, -30).p2()), 1);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(region.vertexIndexes(), QVector<int>({646, 660}));
+    QCOMPARE(region.vertexIndexes(), QVector<int>({ 646, 660 }));
     QCOMPARE(region.setVertex(2, QPointF(1000, 0)), -1);
     QCOMPARE(region.setVertex(-1, QPointF(1000, 0)), -1);
 
     region.deleteVertex(5);
     QCOMPARE(region.vertexCount(), 2);
     region.deleteVertex(0);
-    QCOMPARE(region.vertexIndexes(), QVector<int>{660});
+    QCOMPARE(region.vertexIndexes(), QVector<int> { 660 });
     region.deleteVertex(0);
     QVERIFY(region.isEmpty());
 }
@@ -203,10 +206,11 @@ void TestRegionSteps::validationSeesFullResolution()
     region.setZoneType(RegionType::ProtectionRegionType);
     region.setTotalSteps(720);
     // Steps 200 to 202 at 0.5 degrees are steps 400 to 405 of the full array.
-    region.setPoints(stepsWith(region.steps(), {{200, 5000}, {201, 5000}, {202, 5000}}, {200, 202}));
+    region.setPoints(
+        stepsWith(region.steps(), { { 200, 5000 }, { 201, 5000 }, { 202, 5000 } }, { 200, 202 }));
     QStringList errors;
     QVERIFY(!region.validate(&errors));
-    QCOMPARE(errors, QStringList{"Protection1 : [400 - 405] Steps should cover at least 2deg."});
+    QCOMPARE(errors, QStringList { "Protection1 : [400 - 405] Steps should cover at least 2deg." });
 
     // A coarse muting zone is filled from its master at the same resolution: no gaps.
     const QSharedPointer<RegionObject> master(new RegionObject);

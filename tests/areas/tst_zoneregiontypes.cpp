@@ -64,9 +64,9 @@ private Q_SLOTS:
 void TestZoneRegionTypes::factoryKnowsZoneTypes()
 {
     for (RegionType::RegionTypeEnum type :
-         {RegionType::PolygonRegionType, RegionType::ReferenceRegionType,
-          RegionType::ProtectionRegionType, RegionType::WarningRegionType,
-          RegionType::MutingRegionType}) {
+         { RegionType::PolygonRegionType, RegionType::ReferenceRegionType,
+           RegionType::ProtectionRegionType, RegionType::WarningRegionType,
+           RegionType::MutingRegionType }) {
         QScopedPointer<RegionType> strategy(createRegionType(type));
         QVERIFY(strategy);
         QCOMPARE(strategy->type(), type);
@@ -82,13 +82,15 @@ void TestZoneRegionTypes::referenceRule_data()
     QTest::addColumn<QVector<Run>>("runs");
     QTest::addColumn<double>("minRange");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("three steps") << QVector<Run>{{100, 102, 800}} << 0.0 << false;
-    QTest::newRow("four steps") << QVector<Run>{{100, 103, 800}} << 0.0 << true;
-    QTest::newRow("two and two") << QVector<Run>{{100, 101, 800}, {200, 201, 800}} << 0.0 << true;
+    QTest::newRow("three steps") << QVector<Run> { { 100, 102, 800 } } << 0.0 << false;
+    QTest::newRow("four steps") << QVector<Run> { { 100, 103, 800 } } << 0.0 << true;
+    QTest::newRow("two and two") << QVector<Run> { { 100, 101, 800 }, { 200, 201, 800 } } << 0.0
+                                 << true;
     QTest::newRow("single steps never count")
-        << QVector<Run>{{100, 100, 800}, {200, 201, 800}, {300, 300, 800}} << 0.0 << false;
-    QTest::newRow("three and two") << QVector<Run>{{100, 102, 800}, {200, 201, 800}} << 0.0 << true;
-    QTest::newRow("at minimum range") << QVector<Run>{{100, 105, 800}} << 800.0 << false;
+        << QVector<Run> { { 100, 100, 800 }, { 200, 201, 800 }, { 300, 300, 800 } } << 0.0 << false;
+    QTest::newRow("three and two")
+        << QVector<Run> { { 100, 102, 800 }, { 200, 201, 800 } } << 0.0 << true;
+    QTest::newRow("at minimum range") << QVector<Run> { { 100, 105, 800 } } << 800.0 << false;
 }
 
 void TestZoneRegionTypes::referenceRule()
@@ -98,9 +100,9 @@ void TestZoneRegionTypes::referenceRule()
     QFETCH(bool, valid);
     QStringList errors;
     QCOMPARE(RegionReferenceType().validate(0, 0, withRuns(runs), minRange, &errors), valid);
-    const QStringList expected{QStringLiteral(
+    const QStringList expected { QStringLiteral(
         "Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg "
-        "each.")};
+        "each.") };
     QCOMPARE(errors, valid ? QStringList() : expected);
 }
 
@@ -116,32 +118,36 @@ void TestZoneRegionTypes::sectionRule_data()
     const int warning = RegionType::WarningRegionType;
     // Width code 0 of the test catalogue needs 30 steps below 1000 mm, 27 below 3000 mm and
     // 18 beyond; a code without a table always needs 18.
-    QTest::newRow("far, nine steps pass 18") << protection << 0 << 0 << QVector<Run>{{400, 408, 5000}}
-                                             << QStringList();
+    QTest::newRow("far, nine steps pass 18")
+        << protection << 0 << 0 << QVector<Run> { { 400, 408, 5000 } } << QStringList();
     QTest::newRow("far, five steps fail 18")
-        << protection << 0 << 0 << QVector<Run>{{400, 404, 5000}}
-        << QStringList{"Protection1 : [400 - 404] Steps should cover at least 2deg."};
+        << protection << 0 << 0 << QVector<Run> { { 400, 404, 5000 } }
+        << QStringList { "Protection1 : [400 - 404] Steps should cover at least 2deg." };
     QTest::newRow("middle, thirteen steps fail 27")
-        << protection << 0 << 0 << QVector<Run>{{400, 412, 2000}}
-        << QStringList{"Protection1 : [400 - 412] Steps should cover at least 3deg."};
+        << protection << 0 << 0 << QVector<Run> { { 400, 412, 2000 } }
+        << QStringList { "Protection1 : [400 - 412] Steps should cover at least 3deg." };
     QTest::newRow("near, fourteen steps fail 30")
-        << warning << 1 << 0 << QVector<Run>{{400, 413, 500}}
-        << QStringList{"Warning2 : [400 - 413] Steps should cover at least 3.5deg."};
-    QTest::newRow("smallest range decides") << protection << 0 << 0
-                                            << QVector<Run>{{400, 408, 5000}, {409, 409, 900}}
-                                            << QStringList{"Protection1 : [400 - 409] Steps should "
-                                                           "cover at least 3.5deg."};
-    QTest::newRow("width without table") << protection << 2 << 1 << QVector<Run>{{400, 408, 500}}
-                                         << QStringList();
+        << warning << 1 << 0 << QVector<Run> { { 400, 413, 500 } }
+        << QStringList { "Warning2 : [400 - 413] Steps should cover at least 3.5deg." };
+    QTest::newRow("smallest range decides")
+        << protection << 0 << 0 << QVector<Run> { { 400, 408, 5000 }, { 409, 409, 900 } }
+        << QStringList { "Protection1 : [400 - 409] Steps should "
+                         "cover at least 3.5deg." };
+    QTest::newRow("width without table")
+        << protection << 2 << 1 << QVector<Run> { { 400, 408, 500 } } << QStringList();
     QTest::newRow("every failing section")
-        << protection << 0 << 0 << QVector<Run>{{100, 101, 5000}, {300, 320, 5000}, {1079, 1080, 5000}}
-        << QStringList{"Protection1 : [100 - 101] Steps should cover at least 2deg.",
-                       "Protection1 : [1079 - 1080] Steps should cover at least 2deg."};
-    QTest::newRow("empty protection") << protection << 0 << 0 << QVector<Run>{}
-                                      << QStringList{"Protection1 : Should be properly configured zone."};
-    QTest::newRow("empty warning") << warning << 0 << 0 << QVector<Run>{} << QStringList();
-    QTest::newRow("empty muting") << int(RegionType::MutingRegionType) << 0 << 0 << QVector<Run>{}
-                                  << QStringList{"Muting1 : Should be properly configured zone."};
+        << protection << 0 << 0
+        << QVector<Run> { { 100, 101, 5000 }, { 300, 320, 5000 }, { 1079, 1080, 5000 } }
+        << QStringList { "Protection1 : [100 - 101] Steps should cover at least 2deg.",
+                         "Protection1 : [1079 - 1080] Steps should cover at least 2deg." };
+    QTest::newRow("empty protection")
+        << protection << 0 << 0 << QVector<Run> {}
+        << QStringList { "Protection1 : Should be properly configured zone." };
+    QTest::newRow("empty warning") << warning << 0 << 0 << QVector<Run> {} << QStringList();
+    QTest::newRow("empty muting") << int(RegionType::MutingRegionType) << 0 << 0 << QVector<Run> {}
+                                  << QStringList {
+                                         "Muting1 : Should be properly configured zone."
+                                     };
 }
 
 void TestZoneRegionTypes::sectionRule()
@@ -152,16 +158,16 @@ void TestZoneRegionTypes::sectionRule()
     QFETCH(QVector<Run>, runs);
     QFETCH(QStringList, errors);
     QScopedPointer<RegionType> strategy(createRegionType(RegionType::RegionTypeEnum(type)));
-    QStringList found{QStringLiteral("earlier text")};
+    QStringList found { QStringLiteral("earlier text") };
     QCOMPARE(strategy->validate(id, width, withRuns(runs), 0.0, &found), errors.isEmpty());
-    QCOMPARE(found, QStringList{"earlier text"} + errors);
+    QCOMPARE(found, QStringList { "earlier text" } + errors);
 }
 
 void TestZoneRegionTypes::referenceBandFollowsTolerance()
 {
     RegionReferenceType type;
     type.setTolerance(50);
-    const RegionSteps steps = withRuns({{500, 580, 1000}, {700, 700, 1500}});
+    const RegionSteps steps = withRuns({ { 500, 580, 1000 }, { 700, 700, 1500 } });
     const QPainterPath band = type.path(steps);
     QVERIFY(band.contains(QPointF(1040, 0)));
     QVERIFY(band.contains(QPointF(960, 0)));
@@ -191,7 +197,7 @@ void TestZoneRegionTypes::mutingFollowsMaster()
     beyond[540].setPolar(1500, beyond.at(540).angle);
     const RegionSteps normal = type.normalize(beyond);
     QCOMPARE(normal.at(540).range, 0);
-    QCOMPARE(vertexIndexes(normal), QVector<int>({434, 539, 541, 646}));
+    QCOMPARE(vertexIndexes(normal), QVector<int>({ 434, 539, 541, 646 }));
 
     // Arrays of another length are left alone.
     const RegionMutingType coarse = mutingOf(emptySteps(541, 0.5));
@@ -224,7 +230,8 @@ void TestZoneRegionTypes::mutingShapesWorkInverted()
 
     QPolygonF triangle;
     triangle << QPointF(600, -100) << QPointF(600, 100) << QPointF(600, -100);
-    QCOMPARE(type.addPolygon(emptySteps(), triangle), type.normalize(type.fillFromMaster(emptySteps())));
+    QCOMPARE(type.addPolygon(emptySteps(), triangle),
+             type.normalize(type.fillFromMaster(emptySteps())));
 }
 
 void TestZoneRegionTypes::mutingVertexStaysOnMaster()
