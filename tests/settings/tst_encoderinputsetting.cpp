@@ -57,7 +57,6 @@ class TestEncoderInputSetting : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { PluginsManager::deleteInstance(); }
-    void initFollowsCatalogueModel_data();
     void initFollowsCatalogueModel();
     void perIndexGettersPastTheEnd();
     void perIndexSettersPadAndKeep();
@@ -73,28 +72,19 @@ private Q_SLOTS:
     void areaChecks();
 };
 
-void TestEncoderInputSetting::initFollowsCatalogueModel_data()
-{
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("patterns");
-    QTest::newRow("VN") << int(SensorTypeInformation::VN) << 4;
-    QTest::newRow("RTV") << int(SensorTypeInformation::RTV) << 32;
-    QTest::newRow("VNQ") << int(SensorTypeInformation::VNQ) << 4;
-    QTest::newRow("RTVQ") << int(SensorTypeInformation::RTVQ) << 1;
-}
-
+// The pattern count per model is walked with the container; here one model shows that init()
+// replaces what the constructor left empty.
 void TestEncoderInputSetting::initFollowsCatalogueModel()
 {
-    QFETCH(int, model);
-    QFETCH(int, patterns);
-    PluginsManager::instance()->setModelAndVersion(model, -1);
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTV, -1);
     EncoderInputSetting setting;
     QVERIFY(setting.patterns().isEmpty());
     QVERIFY(setting.encoderPulse().isEmpty());
+    QCOMPARE(setting.patternCount(), 4);
     setting.setEncoderPulse(0, 10);
     setting.init();
-    QCOMPARE(setting.patternCount(), patterns);
-    QCOMPARE(setting.patterns(), Patterns(patterns));
+    QCOMPARE(setting.patternCount(), 32);
+    QCOMPARE(setting.patterns(), Patterns(32));
     QCOMPARE(setting.encoderPulse(), (QList<int> { 50, 50, 50, 50 }));
     QCOMPARE(setting.devidedCount(), 176);
 }
