@@ -1,3 +1,18 @@
+# Globbed sources: moc must run again when a file is added to a folder of an existing build.
+# The autogen step does not follow the source list by itself, so when the list changes at
+# configure time its time stamp is dropped.
+function(varolan_autogen_follows_sources target sources)
+    set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(_old "")
+    if(EXISTS ${_list})
+        file(READ ${_list} _old)
+    endif()
+    if(NOT _old STREQUAL "${sources}")
+        file(WRITE ${_list} "${sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+endfunction()
+
 # One test executable per source folder. Every test class in it registers itself with
 # VAROLAN_TEST(ClassName); each class becomes its own CTest test, run by passing its name.
 # GUI selects a QApplication (widget tests, run under a real X display); otherwise a
@@ -7,6 +22,7 @@ function(varolan_add_test_folder folder)
     file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     set(_target tst_${folder})
     add_executable(${_target} ${_sources} ${VAROLAN_TEST_MAIN})
+    varolan_autogen_follows_sources(${_target} "${_sources}")
     add_dependencies(${_target} varolan_plugins varolan_fixture_catalogue)
     target_link_libraries(${_target} PRIVATE varolan_testsupport ${ARG_LIBS} Qt5::Test)
     target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -57,6 +73,7 @@ function(varolan_add_bench_folder folder)
     cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
     file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(bench_${folder} ${_sources} ${VAROLAN_TEST_MAIN})
+    varolan_autogen_follows_sources(bench_${folder} "${_sources}")
     add_dependencies(bench_${folder} varolan_plugins)
     target_link_libraries(bench_${folder} PRIVATE varolan_testsupport ${ARG_LIBS} Qt5::Test)
     if(ARG_GUI)

@@ -1,0 +1,3 @@
+#include "contentsupport.h"
+
+ContentSupport::~ContentSupport() = default;

@@ -1,0 +1,170 @@
+#include "regionmutingtype.h"
+
+#include "regionsections.h"
+
+RegionType::RegionTypeEnum RegionMutingType::type() const
+{
+    return MutingRegionType;
+}
+
+bool RegionMutingType::followsMaster(const RegionSteps &steps) const
+{
+    return !steps.isEmpty() && masterSteps().size() == steps.size();
+}
+
+RegionSteps RegionMutingType::fillFromMaster(const RegionSteps &steps) const
+{
+    if (!followsMaster(steps))
+        return steps;
+    const RegionSteps master = masterSteps();
+    RegionSteps result = steps;
+    for (int i = 0; i < result.size(); ++i) {
+        RegionPoint &step = result[i];
+        if (step.range != 0)
+            continue;
+        step.setPolar(master.at(i).range, step.angle);
+        if (step.range <= 0)
+            step.isVertex = false;
+    }
+    return result;
+}
+
+RegionSteps RegionMutingType::markRunEnds(const RegionSteps &steps)
+{
+    RegionSteps result = steps;
+    for (const auto &run : rangedRuns(result)) {
+        result[run.first].isVertex = true;
+        result[run.second - 1].isVertex = true;
+    }
+    return result;
+}
+
+RegionSteps RegionMutingType::normalize(const RegionSteps &steps) const
+{
+    if (!followsMaster(steps))
+        return steps;
+    const RegionSteps master = masterSteps();
+    RegionSteps result = steps;
+    for (int i = 0; i < result.size(); ++i) {
+        if (result.at(i).range > master.at(i).range)
+            result[i].clear();
+    }
+    return markRunEnds(result);
+}
+
+RegionSteps RegionMutingType::insertVertex(const RegionSteps &steps, const QPointF &point) const
+{
+    return RegionPolygonType::insertVertex(markRunEnds(fillFromMaster(steps)), point);
+}
+
+RegionSteps RegionMutingType::deleteVertex(const RegionSteps &steps, const QPointF &point) const
+{
+    return RegionPolygonType::deleteVertex(fillFromMaster(steps), point);
+}
+
+RegionSteps RegionMutingType::addLine(const RegionSteps &steps, const QLineF &line) const
+{
+    return RegionPolygonType::removeLine(fillFromMaster(steps), line);
+}
+
+RegionSteps RegionMutingType::removeLine(const RegionSteps &steps, const QLineF &line) const
+{
+    return RegionPolygonType::addLine(fillFromMaster(steps), line);
+}
+
+RegionSteps RegionMutingType::addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const
+{
+    if (polygon.size() < 4)
+        return normalize(fillFromMaster(steps));
+    return RegionPolygonType::addPolygon(fillFromMaster(steps), polygon);
+}
+
+RegionSteps RegionMutingType::removePolygon(const RegionSteps &steps,
+                                            const QPolygonF &polygon) const
+{
+    return RegionPolygonType::removePolygon(fillFromMaster(steps), polygon);
+}
+
+RegionSteps RegionMutingType::addCircle(const RegionSteps &steps, const QPointF &centre,
+                                        double radius) const
+{
+    return RegionPolygonType::removeCircle(fillFromMaster(steps), centre, radius);
+}
+
+RegionSteps RegionMutingType::removeCircle(const RegionSteps &steps, const QPointF &centre,
+                                           double radius) const
+{
+    return RegionPolygonType::addCircle(fillFromMaster(steps), centre, radius);
+}
+
+RegionSteps RegionMutingType::addArc(const RegionSteps &steps, const QPointF &centre, double radius,
+                                     double startAngle, double endAngle) const
+{
+    return RegionPolygonType::removeArc(fillFromMaster(steps), centre, radius, startAngle,
+                                        endAngle);
+}
+
+RegionSteps RegionMutingType::removeArc(const RegionSteps &steps, const QPointF &centre,
+                                        double radius, double startAngle, double endAngle) const
+{
+    return RegionPolygonType::addArc(fillFromMaster(steps), centre, radius, startAngle, endAngle);
+}
+
+RegionSteps RegionMutingType::moveVertex(const RegionSteps &steps, int &step,
+                                         const QPointF &point) const
+{
+    const RegionSteps filled = fillFromMaster(steps);
+    const int target = stepIndexOf(filled, point);
+    if (target < 0 || step < 0 || step >= filled.size())
+        return filled;
+    QPointF moved = point;
+    if (followsMaster(filled)) {
+        const int masterRange = masterSteps().at(target).range;
+        // Where the master is empty there is no place for a muting vertex; a point pulled
+        // to the sensor would land on another step.
+        if (masterRange < 1)
+            return normalize(filled);
+        QLineF line(QPointF(), point);
+        if (line.length() > masterRange) {
+            line.setLength(masterRange);
+            moved = line.p2();
+        }
+    }
+    RegionSteps result = RegionPolygonType::deleteVertex(filled, filled.at(step).point);
+    result = RegionPolygonType::insertVertex(result, moved);
+    step = target;
+    return normalize(result);
+}
+
+QPolygonF RegionMutingType::bandPolygon(const RegionSteps &steps, int first, int end) const
+{
+    const RegionSteps master = masterSteps();
+    QPolygonF polygon;
+    for (int i = first; i < end; ++i)
+        polygon.append(steps.at(i).point);
+    if (end - first > 1) {
+        for (int i = end - 1; i >= first && steps.at(i).range >= 1 && i < master.size(); --i)
+            polygon.append(master.at(i).point);
+    }
+    polygon.append(steps.at(first).point);
+    return polygon;
+}
+
+QPainterPath RegionMutingType::path(const RegionSteps &steps) const
+{
+    QPainterPath path;
+    if (fillFromMaster(steps) == masterSteps())
+        return path;
+    for (const auto &run : rangedRuns(steps))
+        path.addPolygon(bandPolygon(steps, run.first, run.second));
+    path.closeSubpath();
+    return path;
+}
+
+bool RegionMutingType::validate(const int id, const int minDetectionWidth, const RegionSteps &steps,
+                                double minRange, QStringList *errors) const
+{
+    return RegionSections::checkDetectionSteps(QObject::tr("Muting%1").arg(id + 1),
+                                               minDetectionWidth, fillFromMaster(steps), minRange,
+                                               true, errors);
+}

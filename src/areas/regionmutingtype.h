@@ -1,0 +1,43 @@
+#ifndef REGIONMUTINGTYPE_H
+#define REGIONMUTINGTYPE_H
+
+#include "regionpolygontype.h"
+
+// A muting zone follows its master protection zone step by step: an empty step stands for the
+// master's range, nothing may lie beyond the master, and adding pulls the steps in toward the
+// sensor (widening the band to the master contour) while removing pushes them out.
+class RegionMutingType : public RegionPolygonType
+{
+public:
+    RegionTypeEnum type() const override;
+    RegionSteps normalize(const RegionSteps &steps) const override;
+    RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
+    RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
+    RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;
+    RegionSteps addCircle(const RegionSteps &steps, const QPointF &centre,
+                          double radius) const override;
+    RegionSteps addArc(const RegionSteps &steps, const QPointF &centre, double radius,
+                       double startAngle, double endAngle) const override;
+    RegionSteps moveVertex(const RegionSteps &steps, int &step,
+                           const QPointF &point) const override;
+    RegionSteps deleteVertex(const RegionSteps &steps, const QPointF &point) const override;
+    RegionSteps removeLine(const RegionSteps &steps, const QLineF &line) const override;
+    RegionSteps removePolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;
+    RegionSteps removeCircle(const RegionSteps &steps, const QPointF &centre,
+                             double radius) const override;
+    RegionSteps removeArc(const RegionSteps &steps, const QPointF &centre, double radius,
+                          double startAngle, double endAngle) const override;
+    QPainterPath path(const RegionSteps &steps) const override;
+    bool validate(const int id, const int minDetectionWidth, const RegionSteps &steps,
+                  double minRange, QStringList *errors) const override;
+
+    // Empty steps take the master's range (only when both arrays have the same length).
+    RegionSteps fillFromMaster(const RegionSteps &steps) const;
+    static RegionSteps markRunEnds(const RegionSteps &steps);
+    QPolygonF bandPolygon(const RegionSteps &steps, int first, int end) const;
+
+private:
+    bool followsMaster(const RegionSteps &steps) const;
+};
+
+#endif // REGIONMUTINGTYPE_H

@@ -1,0 +1,68 @@
+#include "areasequencesetting.h"
+
+#include "settingsmetatypes.h"
+#include "storeifchanged.h"
+
+AreaSequenceSetting::AreaSequenceSetting(QObject *parent, bool enabled)
+    : QObject(parent), m_enabled(enabled), m_visible(false), m_areaCount(DefaultAreaCount)
+{
+    registerSettingsMetaTypes();
+    rebuildDestinations();
+}
+
+AreaSequenceSetting::AreaSequenceSetting(const AreaSequenceSetting &other)
+    : QObject(nullptr),
+      m_enabled(other.m_enabled),
+      m_destination(other.m_destination),
+      m_visible(other.m_visible),
+      m_areaCount(other.m_areaCount)
+{ }
+
+bool AreaSequenceSetting::isAllDestinationsSet() const
+{
+    for (const AreaSequenceDestination &record : m_destination) {
+        if (record.destination().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void AreaSequenceSetting::init()
+{
+    m_enabled = false;
+    m_areaCount = DefaultAreaCount;
+    rebuildDestinations();
+}
+
+void AreaSequenceSetting::setEnabled(bool enabled)
+{
+    if (storeIfChanged(m_enabled, enabled))
+        emit enabledChanged(enabled);
+}
+
+void AreaSequenceSetting::setDestination(QVector<AreaSequenceDestination> destination)
+{
+    if (storeIfChanged(m_destination, destination))
+        emit destinationChanged(m_destination);
+}
+
+void AreaSequenceSetting::setVisible(bool visible)
+{
+    if (storeIfChanged(m_visible, visible))
+        emit visibleChanged(visible);
+}
+
+void AreaSequenceSetting::setAreaCount(int count)
+{
+    m_areaCount = count;
+    rebuildDestinations();
+}
+
+void AreaSequenceSetting::rebuildDestinations()
+{
+    QVector<AreaSequenceDestination> records;
+    records.reserve(qMax(m_areaCount, 0));
+    for (int area = 0; area < m_areaCount; ++area)
+        records.append(AreaSequenceDestination(nullptr, area));
+    setDestination(records);
+}

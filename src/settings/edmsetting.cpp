@@ -1,0 +1,62 @@
+#include "edmsetting.h"
+
+#include "storeifchanged.h"
+
+EDMSetting::EDMSetting(QObject *parent, bool enabled, int onDelay, int offDelay, bool visible)
+    : QObject(parent),
+      m_enabled(enabled),
+      m_onDelay(onDelay),
+      m_offDelay(offDelay),
+      m_visible(visible)
+{ }
+
+void EDMSetting::init()
+{
+    m_enabled = false;
+    m_onDelay = DEFAULT_EDM_RESPONSETIME_ON;
+    m_offDelay = DEFAULT_EDM_RESPONSETIME_OFF;
+    m_visible = false;
+}
+
+void EDMSetting::setEnabled(bool enabled)
+{
+    if (storeIfChanged(m_enabled, enabled))
+        emit enabledChanged(enabled);
+}
+
+void EDMSetting::setOnDelay(int onDelay)
+{
+    if (storeIfChanged(m_onDelay, onDelay))
+        emit onDelayChanged(onDelay);
+}
+
+void EDMSetting::setOffDelay(int offDelay)
+{
+    if (storeIfChanged(m_offDelay, offDelay))
+        emit offDelayChanged(offDelay);
+}
+
+void EDMSetting::setVisible(bool visible)
+{
+    if (storeIfChanged(m_visible, visible))
+        emit visibleChanged(visible);
+}
+
+QString EDMSetting::delayText(int code, bool onDelay)
+{
+    // Milliseconds of the codes 0 (or less), 1 and 2 (or more).
+    static const int OnDelays[] = { 90, 120, 300 };
+    static const int OffDelays[] = { 300, 330, 360 };
+    const int index = qBound(0, code, 2);
+    return QStringLiteral("%1 ").arg(onDelay ? OnDelays[index] : OffDelays[index]) + tr("[ms]");
+}
+
+QString EDMSetting::onDelayText()
+{
+    return tr("On delay");
+}
+
+QString EDMSetting::offDelayText()
+{
+    return tr("Off delay");
+}

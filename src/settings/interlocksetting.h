@@ -1,0 +1,75 @@
+#ifndef INTERLOCKSETTING_H
+#define INTERLOCKSETTING_H
+
+#include <QObject>
+#include <QString>
+
+// Start/restart interlock of one protection.
+class InterlockSetting : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(SRMode startRestartMode READ startRestartMode WRITE setStartRestartMode NOTIFY
+                   startRestartModeChanged)
+    Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
+    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
+    Q_PROPERTY(bool communicationError READ communicationError WRITE setCommunicationError NOTIFY
+                   communicationErrorChanged)
+    Q_PROPERTY(int commErrRestartMode READ commErrRestartMode WRITE setCommErrRestartMode NOTIFY
+                   commErrRestartModeChanged)
+
+public:
+    // Start behaviour / restart behaviour.
+    enum SRMode : int {
+        StartManualRestartAuto = 0,
+        StartManualRestartManual = 1,
+        StartAutoRestartAuto = 2
+    };
+    Q_ENUM(SRMode)
+
+    explicit InterlockSetting(QObject *parent = nullptr, bool enabled = false,
+                              SRMode startRestartMode = StartManualRestartAuto, int delay = 0,
+                              bool visible = false, bool communicationError = false,
+                              int commErrRestartMode = 0);
+    InterlockSetting(const InterlockSetting &other);
+
+    bool enabled() const { return m_enabled; }
+    SRMode startRestartMode() const { return m_startRestartMode; }
+    int delay() const { return m_delay; }
+    bool visible() const { return m_visible; }
+    bool communicationError() const { return m_communicationError; }
+    int commErrRestartMode() const { return m_commErrRestartMode; }
+
+    static QString inputSourceText(bool hardwareInput);
+    static QString startRestartModeText(int mode);
+    static QString delayText(int code);
+
+signals:
+    void enabledChanged(bool enabled);
+    void startRestartModeChanged(SRMode startRestartMode);
+    void delayChanged(int delay);
+    void visibleChanged(bool visible);
+    void communicationErrorChanged(bool communicationError);
+    void commErrRestartModeChanged(int commErrRestartMode);
+
+public slots:
+    void init();
+    void setEnabled(bool enabled);
+    void setStartRestartMode(SRMode startRestartMode);
+    void setDelay(int delay);
+    void setVisible(bool visible);
+    void setCommunicationError(bool communicationError);
+    void setCommErrRestartMode(int commErrRestartMode);
+
+private:
+    bool m_enabled;
+    SRMode m_startRestartMode;
+    int m_delay;
+    bool m_visible;
+    bool m_communicationError;
+    int m_commErrRestartMode;
+};
+
+Q_DECLARE_METATYPE(InterlockSetting)
+
+#endif // INTERLOCKSETTING_H

@@ -1,0 +1,281 @@
+#include "safetyoperatingstatus.h"
+
+namespace SafetyData {
+
+namespace {
+
+// Text forms: numbers in base 10, flags "1" or "0"; a list is every item followed by ",".
+QString format(int value)
+{
+    return QString::number(value);
+}
+
+QString format(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString format(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString format(const SafetyOperatingStatus::StepPair &pair)
+{
+    return format(pair.first) + QLatin1Char(',') + format(pair.second);
+}
+
+// Reading is lenient on purpose: text that does not parse gives 0 or false, never a fault.
+template<typename T> T parse(const QString &text);
+
+template<> int parse<int>(const QString &text)
+{
+    return text.toInt(nullptr, 10);
+}
+
+template<> qint64 parse<qint64>(const QString &text)
+{
+    return text.toLongLong(nullptr, 10);
+}
+
+template<> bool parse<bool>(const QString &text)
+{
+    return text == QLatin1String("1");
+}
+
+QStringList listParts(const QString &text)
+{
+    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+template<typename T> T itemAt(const QList<T> &items, int index, T missing)
+{
+    return index >= 0 && index < items.size() ? items.at(index) : missing;
+}
+
+bool isInputZone(int zone)
+{
+    return zone >= 0 && zone < SafetyOperatingStatus::InputZoneCount;
+}
+
+void registerAtStart()
+{
+    SafetyOperatingStatus::registerMetaTypes();
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerAtStart)
+
+int SafetyOperatingStatus::registerMetaTypes()
+{
+    static const int id = [] {
+        const int type
+            = qRegisterMetaType<SafetyOperatingStatus>("SafetyData::SafetyOperatingStatus");
+        qRegisterMetaType<SafetyOperatingStatus>("SafetyOperatingStatus");
+        return type;
+    }();
+    return id;
+}
+
+template<typename T> T SafetyOperatingStatus::scalar(const QString &key, T missing) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.constEnd() ? missing : parse<T>(*it);
+}
+
+template<typename T> void SafetyOperatingStatus::setScalar(const QString &key, T value)
+{
+    m_values.insert(key, format(value));
+}
+
+template<typename T> QList<T> SafetyOperatingStatus::list(const QString &key) const
+{
+    QList<T> items;
+    for (const QString &part : listParts(m_values.value(key)))
+        items.append(parse<T>(part));
+    return items;
+}
+
+// Pairs are read two parts at a time; a last part without its partner is dropped, so a
+// truncated text never invents an end step.
+template<>
+QList<SafetyOperatingStatus::StepPair>
+SafetyOperatingStatus::list<SafetyOperatingStatus::StepPair>(const QString &key) const
+{
+    const QStringList parts = listParts(m_values.value(key));
+    QList<StepPair> pairs;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        pairs.append(StepPair(parse<int>(parts.at(i)), parse<int>(parts.at(i + 1))));
+    return pairs;
+}
+
+template<typename T> void SafetyOperatingStatus::setList(const QString &key, const QList<T> &items)
+{
+    QString text;
+    for (const T &item : items)
+        text += format(item) + QLatin1Char(',');
+    m_values.insert(key, text);
+}
+
+#define VAROLAN_DEFINE_SCALAR(Type, getter, setter, key, missing)                                  \
+    Type SafetyOperatingStatus::getter() const                                                     \
+    {                                                                                              \
+        return scalar<Type>(QStringLiteral(key), missing);                                         \
+    }                                                                                              \
+    void SafetyOperatingStatus::setter(Type value)                                                 \
+    {                                                                                              \
+        setScalar<Type>(QStringLiteral(key), value);                                               \
+    }
+VAROLAN_OPERATING_STATUS_SCALARS(VAROLAN_DEFINE_SCALAR)
+#undef VAROLAN_DEFINE_SCALAR
+
+#define VAROLAN_DEFINE_LIST(Item, getter, setter, key)                                             \
+    auto SafetyOperatingStatus::getter() const->QList<Item>                                        \
+    {                                                                                              \
+        return list<Item>(QStringLiteral(key));                                                    \
+    }                                                                                              \
+    void SafetyOperatingStatus::setter(const QList<Item> &items)                                   \
+    {                                                                                              \
+        setList<Item>(QStringLiteral(key), items);                                                 \
+    }
+VAROLAN_OPERATING_STATUS_LISTS(VAROLAN_DEFINE_LIST)
+#undef VAROLAN_DEFINE_LIST
+
+void SafetyOperatingStatus::setMaxProtectionCount(int count)
+{
+    setScalar(QStringLiteral("MaxProtectionCount"), count);
+}
+
+void SafetyOperatingStatus::setLogLastAreaUseWarningCount(int count)
+{
+    setScalar(QStringLiteral("LogLastAreaUseWarningCount"), count);
+}
+
+int SafetyOperatingStatus::contaminationLevel(int channel) const
+{
+    return itemAt(contaminationLevelStatus(), channel, 0);
+}
+
+bool SafetyOperatingStatus::resetRequestAt(int zone) const
+{
+    return itemAt(resetRequest(), zone, false);
+}
+
+bool SafetyOperatingStatus::mutingStatusAt(int zone) const
+{
+    return itemAt(mutingStatus(), zone, false);
+}
+
+bool SafetyOperatingStatus::ossdStatusAt(int zone) const
+{
+    return itemAt(ossdStatus(), zone, false);
+}
+
+bool SafetyOperatingStatus::warningStatusAt(int zone) const
+{
+    return itemAt(warningStatus(), zone, false);
+}
+
+int SafetyOperatingStatus::detectionStep(const QList<StepPair> &pairs, int zone, bool start)
+{
+    const StepPair none(NoDetectionStep, NoDetectionStep);
+    const StepPair pair = itemAt(pairs, zone, none);
+    return start ? pair.first : pair.second;
+}
+
+int SafetyOperatingStatus::protectionDetectionStartStep(int zone) const
+{
+    return detectionStep(protectionDetectionStepDetail(), zone, true);
+}
+
+int SafetyOperatingStatus::protectionDetectionEndStep(int zone) const
+{
+    return detectionStep(protectionDetectionStepDetail(), zone, false);
+}
+
+int SafetyOperatingStatus::warningDetectionStartStep(int zone) const
+{
+    return detectionStep(warningDetectionStepDetail(), zone, true);
+}
+
+int SafetyOperatingStatus::warningDetectionEndStep(int zone) const
+{
+    return detectionStep(warningDetectionStepDetail(), zone, false);
+}
+
+// The two "other" inputs and the two reset request outputs are only reported as a pair.
+bool SafetyOperatingStatus::laserOffModeInput() const
+{
+    const QList<bool> inputs = otherInput();
+    return inputs.size() >= 2 && inputs.at(0);
+}
+
+bool SafetyOperatingStatus::restartSafetyDeviceInput() const
+{
+    const QList<bool> inputs = otherInput();
+    return inputs.size() >= 2 && inputs.at(1);
+}
+
+bool SafetyOperatingStatus::resetRequestOutput1State() const
+{
+    const QList<bool> outputs = outputSignalStateAsSeenFromUser();
+    return outputs.size() >= 2 && outputs.at(1);
+}
+
+bool SafetyOperatingStatus::resetRequestOutput2State() const
+{
+    const QList<bool> outputs = outputSignalStateAsSeenFromUser();
+    return outputs.size() >= 2 && outputs.at(0);
+}
+
+// The muting input list holds two muting inputs per zone, then one override input per zone.
+bool SafetyOperatingStatus::mutingInput1(int zone) const
+{
+    return isInputZone(zone) && itemAt(mutingInput(), 2 * zone, false);
+}
+
+bool SafetyOperatingStatus::mutingInput2(int zone) const
+{
+    return isInputZone(zone) && itemAt(mutingInput(), 2 * zone + 1, false);
+}
+
+bool SafetyOperatingStatus::overrideInput(int zone) const
+{
+    return isInputZone(zone) && itemAt(mutingInput(), 2 * InputZoneCount + zone, false);
+}
+
+bool SafetyOperatingStatus::resetInputAt(int zone) const
+{
+    return isInputZone(zone) && itemAt(resetInput(), zone, false);
+}
+
+bool SafetyOperatingStatus::terminalState(const QList<bool> &states, int terminal, int item0,
+                                          int item1)
+{
+    if (terminal != 0 && terminal != 1)
+        return false;
+    return itemAt(states, terminal == 0 ? item0 : item1, false);
+}
+
+bool SafetyOperatingStatus::resetTerminalState(int terminal) const
+{
+    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 7, 6);
+}
+
+bool SafetyOperatingStatus::mutingInput1TerminalState(int terminal) const
+{
+    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 5, 3);
+}
+
+bool SafetyOperatingStatus::mutingInput2TerminalState(int terminal) const
+{
+    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 4, 2);
+}
+
+bool SafetyOperatingStatus::overrideTerminalState(int terminal) const
+{
+    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 1, 0);
+}
+
+} // namespace SafetyData

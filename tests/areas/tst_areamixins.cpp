@@ -1,0 +1,226 @@
+#include "areas/batchupdatesupport.h"
+#include "areas/undoredosupport.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+namespace {
+// A host whose whole state is one text.
+class TextHost : public UndoRedoSupport
+{
+public:
+    void set(const QString &text)
+    {
+        state = text;
+        saveUndoState();
+    }
+
+    QString state;
+    int notifications = 0;
+    bool allowed = true;
+    bool saveWhileRestoring = false;
+
+protected:
+    void snapshot(QString &text) override { text = state; }
+    void restore(const QString &text) override
+    {
+        state = text;
+        if (saveWhileRestoring)
+            saveUndoState();
+    }
+    bool isUndoRedoAllowed() const override { return allowed; }
+    void onUndoStackChanged() override { ++notifications; }
+};
+
+class CountingBatch : public BatchUpdateSupport
+{
+public:
+    int begins = 0;
+    int ends = 0;
+
+protected:
+    void onBeginUpdate() override { ++begins; }
+    void onEndUpdate() override { ++ends; }
+};
+
+QStringList numbered(int from, int to)
+{
+    QStringList list;
+    for (int i = from; i <= to; ++i)
+        list << QString::number(i);
+    return list;
+}
+} // namespace
+
+class TestAreaMixins : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void emptyHistoryDoesNothing();
+    void undoAndRedoWalkTheHistory();
+    void newStateTruncatesRedoBranch();
+    void sameStateChangesNothing();
+    void historyKeepsFiftySnapshots();
+    void smallerMaximumTrimsAtNextSave();
+    void restoringRecordsNothing();
+    void assignmentCopiesHistory();
+    void batchesNest();
+};
+
+void TestAreaMixins::emptyHistoryDoesNothing()
+{
+    TextHost host;
+    QVERIFY(!host.canUndo());
+    QVERIFY(!host.canRedo());
+    host.undo();
+    host.redo();
+    QCOMPARE(host.notifications, 0);
+    QCOMPARE(host.undoIndex(), -1);
+}
+
+void TestAreaMixins::undoAndRedoWalkTheHistory()
+{
+    TextHost host;
+    host.state = QStringLiteral("a");
+    host.resetUndoState();
+    QCOMPARE(host.undoIndex(), 0);
+    QVERIFY(!host.canUndo());
+    host.set(QStringLiteral("b"));
+    host.set(QStringLiteral("c"));
+
+    host.undo();
+    QCOMPARE(host.state, QStringLiteral("b"));
+    host.undo();
+    QCOMPARE(host.state, QStringLiteral("a"));
+    QVERIFY(!host.canUndo());
+    host.redo();
+    QCOMPARE(host.state, QStringLiteral("b"));
+    QVERIFY(host.canRedo());
+
+    host.allowed = false;
+    QVERIFY(!host.canUndo() && !host.canRedo());
+    host.undo();
+    QCOMPARE(host.state, QStringLiteral("b"));
+}
+
+void TestAreaMixins::newStateTruncatesRedoBranch()
+{
+    TextHost host;
+    for (const QString &text : numbered(0, 4))
+        host.set(text);
+    host.undo();
+    host.undo();
+    QCOMPARE(host.undoIndex(), 2);
+    host.set(QStringLiteral("new"));
+    QCOMPARE(host.undoSnapshots(), numbered(0, 2) << QStringLiteral("new"));
+    QCOMPARE(host.undoIndex(), 3);
+    QVERIFY(!host.canRedo());
+}
+
+void TestAreaMixins::sameStateChangesNothing()
+{
+    TextHost host;
+    host.set(QStringLiteral("a"));
+    host.set(QStringLiteral("a"));
+    QCOMPARE(host.undoSnapshots(), QStringList { "a" });
+    QCOMPARE(host.notifications, 1);
+
+    // Saving the current state again after two undos keeps the redo branch.
+    for (const QString &text : numbered(0, 4))
+        host.set(text);
+    host.undo();
+    host.undo();
+    const int notifications = host.notifications;
+    host.saveUndoState();
+    QCOMPARE(host.undoSnapshots(), QStringList { "a" } + numbered(0, 4));
+    QCOMPARE(host.undoIndex(), 3);
+    QCOMPARE(host.notifications, notifications);
+    host.redo();
+    QCOMPARE(host.state, QStringLiteral("3"));
+}
+
+void TestAreaMixins::historyKeepsFiftySnapshots()
+{
+    TextHost host;
+    for (const QString &text : numbered(1, 51))
+        host.set(text);
+    QCOMPARE(host.undoSnapshots(), numbered(2, 51));
+    QCOMPARE(host.undoIndex(), 49);
+    for (int i = 0; i < 60; ++i)
+        host.undo();
+    QCOMPARE(host.state, QStringLiteral("2"));
+}
+
+void TestAreaMixins::smallerMaximumTrimsAtNextSave()
+{
+    TextHost host;
+    for (const QString &text : numbered(1, 10))
+        host.set(text);
+    host.setMaxUndoSize(3);
+    QCOMPARE(host.undoSnapshots().size(), 10);
+    host.set(QStringLiteral("11"));
+    QCOMPARE(host.undoSnapshots(), numbered(9, 11));
+    QCOMPARE(host.undoIndex(), 2);
+
+    // A maximum below one still keeps the current state.
+    host.setMaxUndoSize(0);
+    host.set(QStringLiteral("12"));
+    QCOMPARE(host.undoSnapshots(), QStringList { "12" });
+    QCOMPARE(host.undoIndex(), 0);
+}
+
+void TestAreaMixins::restoringRecordsNothing()
+{
+    TextHost host;
+    host.saveWhileRestoring = true;
+    host.set(QStringLiteral("a"));
+    host.set(QStringLiteral("b"));
+    host.undo();
+    QCOMPARE(host.undoSnapshots(), QStringList({ "a", "b" }));
+    QCOMPARE(host.undoIndex(), 0);
+    QVERIFY(host.canRedo());
+}
+
+void TestAreaMixins::assignmentCopiesHistory()
+{
+    TextHost source;
+    source.set(QStringLiteral("a"));
+    source.set(QStringLiteral("b"));
+    source.setMaxUndoSize(7);
+    TextHost copy;
+    static_cast<UndoRedoSupport &>(copy) = source;
+    QCOMPARE(copy.undoSnapshots(), source.undoSnapshots());
+    QCOMPARE(copy.undoIndex(), 1);
+    copy.undo();
+    QCOMPARE(copy.state, QStringLiteral("a"));
+}
+
+void TestAreaMixins::batchesNest()
+{
+    CountingBatch batch;
+    batch.beginUpdate();
+    batch.beginUpdate();
+    QCOMPARE(batch.begins, 1);
+    batch.endUpdate();
+    QCOMPARE(batch.ends, 0);
+    batch.endUpdate();
+    QCOMPARE(batch.ends, 1);
+    batch.endUpdate();
+    QCOMPARE(batch.ends, 1);
+    QCOMPARE(batch.updateNesting(), 0);
+
+    batch.beginUpdate();
+    batch.abortUpdate();
+    QCOMPARE(batch.ends, 1);
+    batch.beginUpdate();
+    QCOMPARE(batch.begins, 3);
+
+    // The nesting count is the object's own: assignment leaves it.
+    CountingBatch other;
+    static_cast<BatchUpdateSupport &>(other) = batch;
+    QCOMPARE(other.updateNesting(), 0);
+    QCOMPARE(batch.updateNesting(), 1);
+}
+
+VAROLAN_TEST(TestAreaMixins)
+#include "tst_areamixins.moc"

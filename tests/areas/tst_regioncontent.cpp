@@ -1,0 +1,206 @@
+#include "areas/regionobject.h"
+#include "regiontesting.h"
+#include "testregistry.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace RegionTesting;
+
+namespace {
+// A protection region as an area sets it up, with a zone, parameters and every field changed.
+QSharedPointer<RegionObject> configuredProtection()
+{
+    QSharedPointer<RegionObject> region(new RegionObject);
+    region->setId(1);
+    region->setZoneType(RegionType::ProtectionRegionType);
+    region->setParametersModel(PluginsManager::instance()->responseTimeData(0));
+    region->setParametersManager(new RegionParams);
+    region->setEnabled(true);
+    region->setRainFilterEnable(true);
+    region->setMinDetectionWidth(2);
+    region->setMinRange(150);
+    region->setTolerance(120);
+    region->setResponseTime(3);
+    region->setOnDelay(200);
+    region->setOffDelay(110);
+    region->addLine(QLineF(1000, -500, 1000, 500));
+    region->addVertex(QPointF(1500, 0));
+    return region;
+}
+
+QSharedPointer<RegionObject> emptyRegion(RegionType::RegionTypeEnum type, int id)
+{
+    QSharedPointer<RegionObject> region(new RegionObject);
+    region->setId(id);
+    region->setZoneType(type);
+    region->setParametersModel(PluginsManager::instance()->responseTimeData(0));
+    region->setParametersManager(new RegionParams);
+    return region;
+}
+} // namespace
+
+class TestRegionContent : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { useFixtureCatalogue(); }
+    void cleanupTestCase() { restoreCatalogue(); }
+    void textListsFieldsInOrder();
+    void contentRoundTripsThroughFreshRegion();
+    void preserveKeepsIdentityAndRanges();
+    void warningTextLeavesRanges();
+    void pointsFillTheCurrentLayout();
+    void pointEntriesReadAsWritten();
+    void hostileTextStaysBounded();
+};
+
+void TestRegionContent::textListsFieldsInOrder()
+{
+    const QSharedPointer<RegionObject> region = configuredProtection();
+    const QString text = region->content();
+    QVERIFY2(text.startsWith(QStringLiteral(
+                 "Type=3:Id=1:Enabled=1:OnDelay=200:OffDelay=110:Tolerance=120:TotalSteps=1440:"
+                 "StepCount=1081:StepsFactor=1:MinRange=150:MaxRange=2500:ResponseTime=3:"
+                 "RainFilter=1:MinDetectionWidth=2:Points=|0,0|0,0|")),
+             qPrintable(text.left(220)));
+    QVERIFY(text.contains(QStringLiteral("|0,0|1,1117|0,")));
+    QVERIFY(text.endsWith(QStringLiteral("|0,0")));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    QCOMPARE(text.count(QLatin1Char('|')), 1081);
+
+    const QSharedPointer<RegionObject> reference = emptyRegion(RegionType::ReferenceRegionType, 0);
+    QVERIFY(!reference->content().contains(QStringLiteral("RainFilter")));
+    QVERIFY(reference->content().startsWith(
+        QStringLiteral("Type=2:Id=0:Enabled=0:OnDelay=0:OffDelay=50:")));
+
+    reference->setFieldSeparator(QStringLiteral(";"));
+    QVERIFY(reference->content().startsWith(QStringLiteral("Type=2;Id=0;")));
+}
+
+void TestRegionContent::contentRoundTripsThroughFreshRegion()
+{
+    const QSharedPointer<RegionObject> source = configuredProtection();
+    RegionObject fresh;
+    fresh.setParametersModel(PluginsManager::instance()->responseTimeData(0));
+    fresh.setParametersManager(new RegionParams);
+    QSignalSpy changed(&fresh, &AbstractRegionObject::regionChanged);
+    fresh.setContent(source->content());
+    QCOMPARE(changed.count(), 1);
+
+    QCOMPARE(fresh.steps(), source->steps());
+    QCOMPARE(fresh.vertexIndexes(), source->vertexIndexes());
+    QCOMPARE(fresh.id(), 1);
+    QCOMPARE(fresh.zoneType(), RegionType::ProtectionRegionType);
+    QCOMPARE(fresh.tolerance(), 120);
+    QCOMPARE(fresh.responseTime(), 3);
+    QVERIFY(fresh.isEnabled());
+    QCOMPARE(fresh.minRange(), 150.0);
+    QCOMPARE(fresh.maxRange(), 2500.0);
+    QCOMPARE(fresh.onDelay(), 200);
+    QCOMPARE(fresh.offDelay(), 110);
+    QCOMPARE(fresh.content(), source->content());
+
+    // A strategy-less text: no zone, but its steps are still read.
+    RegionObject none;
+    none.setContent(QStringLiteral("Type=7:Points=|1,500|1,600"));
+    QVERIFY(!none.regionType());
+    QCOMPARE(none.pointAt(1).range, 600);
+    QVERIFY(none.content().isEmpty());
+}
+
+void TestRegionContent::preserveKeepsIdentityAndRanges()
+{
+    const QSharedPointer<RegionObject> source = configuredProtection();
+    const QSharedPointer<RegionObject> target = emptyRegion(RegionType::ProtectionRegionType, 4);
+    target->setMinRange(80);
+    target->setMaxRange(7000);
+    target->setContent(source->content(), { QStringLiteral("preserve") });
+
+    QCOMPARE(target->id(), 4);
+    QCOMPARE(target->zoneType(), RegionType::ProtectionRegionType);
+    QCOMPARE(target->minRange(), 80.0);
+    QCOMPARE(target->tolerance(), 120);
+    QCOMPARE(target->responseTime(), 3);
+    QCOMPARE(target->onDelay(), 200);
+    QCOMPARE(target->offDelay(), 110);
+    QVERIFY(target->isEnabled());
+    QVERIFY(target->isRainFilterEnable());
+    QCOMPARE(target->minDetectionWidth(), 2);
+    // The maximum range of a protection zone follows the width code and rain filter read.
+    QCOMPARE(target->maxRange(), 2500.0);
+    QCOMPARE(target->pointAt(540).range, 1500);
+    QCOMPARE(target->vertexIndexes(), source->vertexIndexes());
+}
+
+void TestRegionContent::warningTextLeavesRanges()
+{
+    const QSharedPointer<RegionObject> warning = emptyRegion(RegionType::WarningRegionType, 0);
+    warning->setMaxRange(8000);
+    warning->addLine(QLineF(1000, -500, 1000, 500));
+    const QSharedPointer<RegionObject> target = emptyRegion(RegionType::WarningRegionType, 0);
+    target->setMinRange(70);
+    target->setMaxRange(3000);
+    QString text = warning->content();
+    text.replace(QStringLiteral("MinRange=0"), QStringLiteral("MinRange=999"));
+    target->setContent(text);
+    QCOMPARE(target->minRange(), 70.0);
+    QCOMPARE(target->maxRange(), 3000.0);
+    QCOMPARE(target->steps(), warning->steps());
+}
+
+void TestRegionContent::pointsFillTheCurrentLayout()
+{
+    RegionObject coarse;
+    coarse.setTotalSteps(720);
+    QStringList entries;
+    for (int i = 0; i < 541; ++i)
+        entries << QStringLiteral("0,%1").arg(i + 1);
+    const QString points = QStringLiteral("Points=|") + entries.join(QLatin1Char('|'));
+
+    coarse.setContent(points);
+    QCOMPARE(coarse.pointCount(), 541);
+    QCOMPARE(coarse.pointAt(540).range, 541);
+
+    RegionObject empty;
+    empty.setTotalSteps(720);
+    empty.setContent(QStringLiteral("TotalSteps=1440:") + points);
+    QCOMPARE(empty.pointCount(), 1081);
+    QCOMPARE(empty.resolution(), 0.25);
+    QCOMPARE(empty.pointAt(540).range, 541);
+    QCOMPARE(empty.pointAt(540).angle, 0.0);
+    QCOMPARE(empty.pointAt(541).range, 0);
+}
+
+void TestRegionContent::pointEntriesReadAsWritten()
+{
+    RegionObject region;
+    region.setContent(QStringLiteral("Points=|1,0|1,10|0,12.9|1|1,-5|1,x"));
+    QCOMPARE(region.pointAt(0).range, 0);
+    QVERIFY(!region.pointAt(0).isVertex);
+    QCOMPARE(region.pointAt(1).range, 10);
+    QVERIFY(region.pointAt(1).isVertex);
+    QCOMPARE(region.pointAt(2).range, 12);
+    QCOMPARE(region.pointAt(3).range, 0);
+    QCOMPARE(region.pointAt(5).range, 0);
+    QVERIFY(!region.pointAt(5).isVertex);
+    QCOMPARE(region.vertexIndexes(), QVector<int> { 1 });
+}
+
+void TestRegionContent::hostileTextStaysBounded()
+{
+    RegionObject region;
+    region.setContent(QStringLiteral(
+        "Type=3:Type=99999:Type=3:TotalSteps=2147483647:StepsFactor=100000:StepCount=-4:"
+        "MinRange=-7:Id=a=b:Points=|1,1e300|1,nan|1,inf|0,-1e300|1,2000"));
+    QCOMPARE(region.pointCount(), 1081);
+    QCOMPARE(region.stepsFactor(), 1);
+    QCOMPARE(region.zoneType(), RegionType::ProtectionRegionType);
+    QCOMPARE(region.pointAt(0).range, 20000);
+    QCOMPARE(region.pointAt(1).range, 0);
+    QCOMPARE(region.pointAt(4).range, 2000);
+    QVERIFY(!region.path().isEmpty());
+}
+
+VAROLAN_TEST(TestRegionContent)
+#include "tst_regioncontent.moc"
