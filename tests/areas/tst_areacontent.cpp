@@ -134,19 +134,24 @@ void TestAreaContent::looseTexts_data()
     QTest::addColumn<int>("skipCount");
     QTest::addColumn<double>("totalSteps");
     QTest::addColumn<QString>("layout");
-    QTest::newRow("empty") << "" << "old" << 0 << 1440.0 << "P0 W0 W1";
-    QTest::newRow("empty comment") << "Comment=|" << "" << 0 << 1440.0 << "P0 W0 W1";
-    QTest::newRow("bare comment key") << "Comment|ScanSkipCount=2|" << "" << 2 << 1440.0
-                                      << "P0 W0 W1";
-    QTest::newRow("unknown keys and no values")
-        << "Colour=red|Muting|=1|ScanSkipCount=abc|" << "old" << 0 << 1440.0 << "P0 W0 W1";
-    QTest::newRow("fractional steps") << "TotalSteps=720.5|StepsCount=1e3|" << "old" << 0
-                                      << 1440.0 << "P0 W0 W1";
-    QTest::newRow("whole steps") << "TotalSteps=720|" << "old" << 0 << 720.0 << "P0 W0 W1";
-    QTest::newRow("unknown area type") << "Type=9|" << "old" << 0 << 1440.0 << "P0 W0 W1";
-    QTest::newRow("reference type") << "Type=1|" << "old" << 0 << 1440.0 << "p0 w0 w1";
-    QTest::newRow("negative count") << "WarningCount=-4|" << "old" << 0 << 1440.0
-                                    << "P0 W0 W1";
+    QTest::newRow("empty") << ""
+                           << "old" << 0 << 1440.0 << "P0 W0 W1";
+    QTest::newRow("empty comment") << "Comment=|"
+                                   << "" << 0 << 1440.0 << "P0 W0 W1";
+    QTest::newRow("bare comment key") << "Comment|ScanSkipCount=2|"
+                                      << "" << 2 << 1440.0 << "P0 W0 W1";
+    QTest::newRow("unknown keys and no values") << "Colour=red|Muting|=1|ScanSkipCount=abc|"
+                                                << "old" << 0 << 1440.0 << "P0 W0 W1";
+    QTest::newRow("fractional steps") << "TotalSteps=720.5|StepsCount=1e3|"
+                                      << "old" << 0 << 1440.0 << "P0 W0 W1";
+    QTest::newRow("whole steps") << "TotalSteps=720|"
+                                 << "old" << 0 << 720.0 << "P0 W0 W1";
+    QTest::newRow("unknown area type") << "Type=9|"
+                                       << "old" << 0 << 1440.0 << "P0 W0 W1";
+    QTest::newRow("reference type") << "Type=1|"
+                                    << "old" << 0 << 1440.0 << "p0 w0 w1";
+    QTest::newRow("negative count") << "WarningCount=-4|"
+                                    << "old" << 0 << 1440.0 << "P0 W0 W1";
 }
 
 void TestAreaContent::looseTexts()

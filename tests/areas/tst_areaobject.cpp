@@ -139,9 +139,12 @@ void TestAreaObject::oneChangePerSetter()
     QSignalSpy factor(area.area.data(), &AreaObject::onStepsFactorChanged);
     QSignalSpy enabled(area.area.data(), &AreaObject::enabledChanged);
     const std::function<void()> setters[] = {
-        [&] { area->setMaxRange(6000); },         [&] { area->setTolerance(120); },
-        [&] { area->setStepsFactor(4); },         [&] { area->setMinDetectionWidth(3); },
-        [&] { area->setScanSkipCount(2); },       [&] { area->setComment(QStringLiteral("c")); },
+        [&] { area->setMaxRange(6000); },
+        [&] { area->setTolerance(120); },
+        [&] { area->setStepsFactor(4); },
+        [&] { area->setMinDetectionWidth(3); },
+        [&] { area->setScanSkipCount(2); },
+        [&] { area->setComment(QStringLiteral("c")); },
         [&] { area->setAreaType(AreaObject::ReferenceArea); },
         [&] { area->setMasterSlaveEnabled(true); },
     };
@@ -279,8 +282,7 @@ void TestAreaObject::assignmentCopiesVersion()
     QCOMPARE(remote.regionAt(0)->content(), local.zone(0)->content());
     QVERIFY(remote.regionAt(0) != local->regionAt(0));
     // The history comes along, followed by the copy's own state.
-    QCOMPARE(remote.undoSnapshots().mid(0, local->undoSnapshots().size()),
-             local->undoSnapshots());
+    QCOMPARE(remote.undoSnapshots().mid(0, local->undoSnapshots().size()), local->undoSnapshots());
     QCOMPARE(remote.undoSnapshots().last(), remote.content());
     // What belongs to the version itself stays.
     QCOMPARE(remote.comment(), QStringLiteral("remote"));
