@@ -1,5 +1,6 @@
 #include "pluginsmanager.h"
 
+#include "areas/regionfactory.h"
 #include "jsonvalues.h"
 
 #include <QCoreApplication>
@@ -48,10 +49,10 @@ void PluginsManager::setCrcExemption(const QString &product, const QString &firm
 }
 
 PluginsManager::PluginsManager(QObject *parent)
-    : QObject(parent)
-    , m_pluginsFolder(defaultPluginsFolder())
-    , m_responseTimes(new ResponseTimePlugin(this))
-    , m_detectionSteps(new DetectionStepsPlugins(this))
+    : QObject(parent),
+      m_pluginsFolder(defaultPluginsFolder()),
+      m_responseTimes(new ResponseTimePlugin(this)),
+      m_detectionSteps(new DetectionStepsPlugins(this))
 {
     loadSensorList();
     loadModelFiles();
@@ -106,8 +107,8 @@ void PluginsManager::loadVersionFile()
     // A missing code is entered empty, so it counts as listed until the list is read again.
     const QJsonObject entry = m_versions[m_currentVersion];
     const QString fileName = jsonStringValue(entry, QStringLiteral("versionFile"), QString());
-    m_versionFile = m_loader.loadJson(productFolder() + QLatin1Char('/') + fileName
-                                      + QStringLiteral(".set"));
+    m_versionFile
+        = m_loader.loadJson(productFolder() + QLatin1Char('/') + fileName + QStringLiteral(".set"));
 
     if (m_versionFile.contains(QStringLiteral("ResponseTime")))
         m_responseTimes->load(productFolder(),
@@ -308,4 +309,10 @@ QJsonArray PluginsManager::responseTimeData(int skipCount, int unused)
 int PluginsManager::detectedSteps(int minimumDetectionWidth, int areaSize) const
 {
     return m_detectionSteps->detectedSteps(minimumDetectionWidth, areaSize);
+}
+
+AbstractRegionFactory *PluginsManager::createRegionFactory(AbstractRegionFactory *previous)
+{
+    delete previous;
+    return RegionFactory::createForModel(m_currentModel);
 }

@@ -1,0 +1,4 @@
+#include "abstractregionfactory.h"
+
+AbstractRegionFactory::AbstractRegionFactory(QObject *parent) : QObject(parent)
+{ }
