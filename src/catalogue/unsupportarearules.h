@@ -7,8 +7,7 @@
 namespace UnSupportAreaRules {
 using Variant = AbstractCheckUnSupportSettings::Variant;
 
-int scanSkip(Variant variant, SafetyData::SafetySensorSettings *settings,
-             UnSupportAreaList &areas);
+int scanSkip(Variant variant, SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
 int rainFilter(Variant variant, SafetyData::SafetySensorSettings *settings,
                UnSupportAreaList &areas);
 int commonMinDetectionWidth(Variant variant, SafetyData::SafetySensorSettings *settings,

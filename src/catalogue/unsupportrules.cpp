@@ -104,7 +104,8 @@ int dualProtectionWithMasterSlave(Variant, Settings *settings, UnSupportAreaList
 {
     AuxiliarySetting *auxiliary = settings->auxiliarySetting();
     MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
-    if (!auxiliary || !masterSlave || !auxiliary->dualProtectionEnabled() || !masterSlave->enabled())
+    if (!auxiliary || !masterSlave || !auxiliary->dualProtectionEnabled()
+        || !masterSlave->enabled())
         return 0;
     useWarningOutputs(auxiliary);
     masterSlave->setEnabled(false);
@@ -138,7 +139,8 @@ int encoderSpeedRange(Variant, Settings *settings, UnSupportAreaList &)
     EncoderInputSetting *encoder = settings->encoderInputSetting();
     if (!encoder)
         return 0;
-    const long limit = long(maximumEncoderSpeed(encoder->encoderPulse(0), encoder->encoderPulse(1)));
+    const long limit
+        = long(maximumEncoderSpeed(encoder->encoderPulse(0), encoder->encoderPulse(1)));
     return editPatterns(encoder, [limit](EncoderPatternSetting &pattern) {
         EncoderPatternSetting::SpeedTable speeds = pattern.speeds();
         if (pattern.type() != EncoderInput || speeds.isEmpty())
@@ -274,7 +276,8 @@ int fixedInputMode(Variant, Settings *settings, UnSupportAreaList &areas)
 int tcpRetransmissionTime(Variant, Settings *settings, UnSupportAreaList &)
 {
     IPAddressSetting *address = settings->ipAddressSetting();
-    if (!address || address->tcpReTransmissionTime() == IPAddressSetting::DefaultTcpReTransmissionTime)
+    if (!address
+        || address->tcpReTransmissionTime() == IPAddressSetting::DefaultTcpReTransmissionTime)
         return 0;
     address->setTCPReTransmissonTime(IPAddressSetting::DefaultTcpReTransmissionTime);
     return C::TcpRetransmissionTimeReset;

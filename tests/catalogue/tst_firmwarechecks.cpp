@@ -89,103 +89,168 @@ const QVector<CheckCase> &checkCases()
 {
     static const QVector<CheckCase> cases = {
         // Detection width limits.
-        { "40 mm on VN 1.0.x becomes 70 mm", 0, 1,
-          [](Configuration &c) { c.sensing()->setMinimumDetectionWidth(4); }, C::MinDetectionWidth70,
+        { "40 mm on VN 1.0.x becomes 70 mm",
+          0,
+          1,
+          [](Configuration &c) { c.sensing()->setMinimumDetectionWidth(4); },
+          C::MinDetectionWidth70,
           { "Minimum detection width is modified to 70mm." },
           [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 2); } },
-        { "40 mm on VN 2.0.x becomes 150 mm", 0, 2,
+        { "40 mm on VN 2.0.x becomes 150 mm",
+          0,
+          2,
           [](Configuration &c) { c.sensing()->setMinimumDetectionWidth(4); },
-          C::MinDetectionWidth150, { "Minimum detection width is modified to 150mm." },
+          C::MinDetectionWidth150,
+          { "Minimum detection width is modified to 150mm." },
           [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 3); } },
-        { "40 mm stays on VN 2.1.x", 0, 3,
-          [](Configuration &c) { c.sensing()->setMinimumDetectionWidth(4); }, 0, {},
+        { "40 mm stays on VN 2.1.x",
+          0,
+          3,
+          [](Configuration &c) { c.sensing()->setMinimumDetectionWidth(4); },
+          0,
+          {},
           [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 4); } },
 
         // Common width of the areas.
-        { "disagreeing areas all get 70 mm on VN", 0, 9,
+        { "disagreeing areas all get 70 mm on VN",
+          0,
+          9,
           [](Configuration &c) {
               c.areas = { areaWithWidths({ 2 }), areaWithWidths({ 2 }), areaWithWidths({ 3 }) };
           },
-          C::MinDetectionWidth70, { "Minimum detection width is modified to 70mm." },
+          C::MinDetectionWidth70,
+          { "Minimum detection width is modified to 70mm." },
           [](Configuration &c) {
               QCOMPARE(c.sensing()->minimumDetectionWidth(), 2);
               QCOMPARE(areaWidths(c.areas), QVector<int>({ 2, 2, 2 }));
           } },
-        { "disagreeing areas keep their widths on VNQ", 2, 1,
+        { "disagreeing areas keep their widths on VNQ",
+          2,
+          1,
           [](Configuration &c) {
               c.areas = { areaWithWidths({ 2 }), areaWithWidths({ 2 }), areaWithWidths({ 3 }) };
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.sensing()->minimumDetectionWidth(), 2);
               QCOMPARE(areaWidths(c.areas), QVector<int>({ 2, 2, 3 }));
           } },
-        { "zones of one area that disagree", 0, 7,
-          [](Configuration &c) { c.areas = { areaWithWidths({ 1, 0 }) }; },
-          C::MinDetectionWidth70, { "Minimum detection width is modified to 70mm." },
+        { "zones of one area that disagree",
+          0,
+          7,
+          [](Configuration &c) {
+              c.areas = { areaWithWidths({ 1, 0 }) };
+          },
+          C::MinDetectionWidth70,
+          { "Minimum detection width is modified to 70mm." },
           [](Configuration &c) { QCOMPARE(areaWidths(c.areas), QVector<int>({ 2 })); } },
-        { "agreeing areas give the sensing width", 0, 7,
-          [](Configuration &c) { c.areas = { areaWithWidths({ 1, 1 }), areaWithWidths({ 1 }) }; },
-          0, {}, [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 1); } },
-        { "an area without zones after a width disagrees", 0, 7,
-          [](Configuration &c) { c.areas = { areaWithWidths({ 1 }), areaWithWidths({}) }; },
-          C::MinDetectionWidth70, { "Minimum detection width is modified to 70mm." },
+        { "agreeing areas give the sensing width",
+          0,
+          7,
+          [](Configuration &c) {
+              c.areas = { areaWithWidths({ 1, 1 }), areaWithWidths({ 1 }) };
+          },
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 1); } },
+        { "an area without zones after a width disagrees",
+          0,
+          7,
+          [](Configuration &c) {
+              c.areas = { areaWithWidths({ 1 }), areaWithWidths({}) };
+          },
+          C::MinDetectionWidth70,
+          { "Minimum detection width is modified to 70mm." },
           [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 2); } },
-        { "an area without zones before a width agrees", 0, 7,
-          [](Configuration &c) { c.areas = { areaWithWidths({}), areaWithWidths({ 1 }) }; }, 0,
-          {}, [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 1); } },
-        { "the laser-off area gives no width", 0, 7,
+        { "an area without zones before a width agrees",
+          0,
+          7,
+          [](Configuration &c) {
+              c.areas = { areaWithWidths({}), areaWithWidths({ 1 }) };
+          },
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 1); } },
+        { "the laser-off area gives no width",
+          0,
+          7,
           [](Configuration &c) {
               QSharedPointer<AreaObject> laserOff = areaWithWidths({ 0 });
               laserOff->setId(2);
               laserOff->setNoLaserAreaNumber(2);
               c.areas = { laserOff, areaWithWidths({ 1 }) };
           },
-          0, {}, [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 1); } },
-        { "no area gives a width: the sensing width stays", 2, 5,
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 1); } },
+        { "no area gives a width: the sensing width stays",
+          2,
+          5,
           [](Configuration &c) {
               c.sensing()->setMinimumDetectionWidth(3);
               c.areas = { areaWithWidths({}) };
           },
-          0, {}, [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 3); } },
-        { "disagreeing areas then the 2.0.x limit", 0, 2,
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 3); } },
+        { "disagreeing areas then the 2.0.x limit",
+          0,
+          2,
           [](Configuration &c) {
               c.sensing()->setMinimumDetectionWidth(4);
               c.areas = { areaWithWidths({ 4 }), areaWithWidths({ 3 }) };
           },
-          C::MinDetectionWidth70, { "Minimum detection width is modified to 70mm." },
+          C::MinDetectionWidth70,
+          { "Minimum detection width is modified to 70mm." },
           [](Configuration &c) {
               QCOMPARE(c.sensing()->minimumDetectionWidth(), 2);
               QCOMPARE(areaWidths(c.areas), QVector<int>({ 2, 2 }));
           } },
 
         // Auxiliary outputs.
-        { "auxiliary outputs off before VN 2.4.x", 0, 6,
+        { "auxiliary outputs off before VN 2.4.x",
+          0,
+          6,
           [](Configuration &c) { c.sensing()->setAuxOutput1(3); },
-          C::AuxiliaryOutputDisabled, { "Auxiliary output function is disabled." },
+          C::AuxiliaryOutputDisabled,
+          { "Auxiliary output function is disabled." },
           [](Configuration &c) { QCOMPARE(c.sensing()->auxOutput1(), 0); } },
-        { "VN 2.4.x resets only codes above 4", 0, 7,
+        { "VN 2.4.x resets only codes above 4",
+          0,
+          7,
           [](Configuration &c) {
               c.sensing()->setAuxOutput1(3);
               c.sensing()->setAuxOutput2(5);
           },
-          C::AuxiliaryOutputDisabled, { "Auxiliary output function is disabled." },
+          C::AuxiliaryOutputDisabled,
+          { "Auxiliary output function is disabled." },
           [](Configuration &c) {
               QCOMPARE(c.sensing()->auxOutput1(), 3);
               QCOMPARE(c.sensing()->auxOutput2(), 0);
           } },
-        { "VNQ 1.3.x keeps every code", 2, 4, [](Configuration &c) { c.sensing()->setAuxOutput2(6); },
-          0, {}, [](Configuration &c) { QCOMPARE(c.sensing()->auxOutput2(), 6); } },
-        { "a slave without outputs has no auxiliary outputs", 2, 1,
+        { "VNQ 1.3.x keeps every code",
+          2,
+          4,
+          [](Configuration &c) { c.sensing()->setAuxOutput2(6); },
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.sensing()->auxOutput2(), 6); } },
+        { "a slave without outputs has no auxiliary outputs",
+          2,
+          1,
           [](Configuration &c) {
               makeSlave(c.masterSlave(), false);
               c.sensing()->setAuxOutput1(2);
           },
-          C::AuxiliaryOutputDisabled, { "Auxiliary output function is disabled." },
+          C::AuxiliaryOutputDisabled,
+          { "Auxiliary output function is disabled." },
           [](Configuration &c) { QCOMPARE(c.sensing()->auxOutput1(), 0); } },
 
         // Pattern counts.
-        { "input E on VN 1.0.0", 0, 0,
+        { "input E on VN 1.0.0",
+          0,
+          0,
           [](Configuration &c) {
               c.encoder()->setInputEEnabled(true);
               c.encoder()->setInputPattern(8);
@@ -198,12 +263,15 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.encoder()->patternCount(), 4);
               QCOMPARE(c.encoder()->patterns().size(), 4);
           } },
-        { "VN 2.3.x pads 6 patterns to 8 with input E", 0, 5,
+        { "VN 2.3.x pads 6 patterns to 8 with input E",
+          0,
+          5,
           [](Configuration &c) {
               c.encoder()->setInputPattern(6);
               c.encoder()->setPatterns(patterns(6, StaticInput));
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QVERIFY(c.encoder()->inputEEnabled());
               QCOMPARE(c.encoder()->patternCount(), 8);
@@ -211,42 +279,53 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.encoder()->patterns().at(5).type(), StaticInput);
               QCOMPARE(c.encoder()->patterns().at(6), EncoderPatternSetting());
           } },
-        { "VN 2.3.x pads 3 patterns to 4 without input E", 0, 5,
+        { "VN 2.3.x pads 3 patterns to 4 without input E",
+          0,
+          5,
           [](Configuration &c) {
               c.encoder()->setInputEEnabled(true);
               c.encoder()->setInputPattern(3);
               c.encoder()->setPatterns(patterns(3));
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QVERIFY(!c.encoder()->inputEEnabled());
               QCOMPARE(c.encoder()->patternCount(), 4);
               QCOMPARE(c.encoder()->patterns().size(), 4);
           } },
-        { "RTV takes 32 patterns and leaves input E", 1, 1,
+        { "RTV takes 32 patterns and leaves input E",
+          1,
+          1,
           [](Configuration &c) {
               c.encoder()->setInputEEnabled(true);
               c.encoder()->setPatterns(patterns(5));
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QVERIFY(c.encoder()->inputEEnabled());
               QCOMPARE(c.encoder()->patternCount(), 32);
               QCOMPARE(c.encoder()->patterns().size(), 32);
           } },
-        { "VNQ with encoder 4 on input B keeps 2 patterns", 2, 1,
+        { "VNQ with encoder 4 on input B keeps 2 patterns",
+          2,
+          1,
           [](Configuration &c) {
               c.encoder()->setEncoder34Use(true);
               c.encoder()->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_B);
               c.encoder()->setInputPattern(8);
               c.encoder()->setPatterns(patterns(8));
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patternCount(), 2);
               QCOMPARE(c.encoder()->patterns().size(), 2);
           } },
-        { "VNQ slave with encoder 4 on input B keeps 4 patterns", 2, 2,
+        { "VNQ slave with encoder 4 on input B keeps 4 patterns",
+          2,
+          2,
           [](Configuration &c) {
               makeSlave(c.masterSlave(), true);
               c.encoder()->setEncoder34Use(true);
@@ -254,31 +333,41 @@ const QVector<CheckCase> &checkCases()
               c.encoder()->setInputPattern(8);
               c.encoder()->setPatterns(patterns(8));
           },
-          0, {}, [](Configuration &c) { QCOMPARE(c.encoder()->patterns().size(), 4); } },
-        { "VNQ cuts 12 patterns to 8", 2, 5,
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.encoder()->patterns().size(), 4); } },
+        { "VNQ cuts 12 patterns to 8",
+          2,
+          5,
           [](Configuration &c) {
               c.encoder()->setInputEEnabled(true);
               c.encoder()->setInputPattern(12);
               c.encoder()->setPatterns(patterns(12));
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patterns().size(), 8);
               QVERIFY(!c.encoder()->inputEEnabled());
           } },
-        { "a negative pattern count ends at no patterns", 3, 1,
+        { "a negative pattern count ends at no patterns",
+          3,
+          1,
           [](Configuration &c) {
               c.encoder()->setInputPattern(-3);
               c.encoder()->setPatterns(patterns(2));
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patternCount(), 0);
               QVERIFY(c.encoder()->patterns().isEmpty());
           } },
 
         // Encoder input.
-        { "speed range goes to the pulse limit", 0, 0,
+        { "speed range goes to the pulse limit",
+          0,
+          0,
           [](Configuration &c) {
               c.encoder()->setEncoderPulse(QList<int>({ 25, 20 })); // limit 100000 / 25
               QVector<EncoderPatternSetting> list = patterns(4, EncoderInput);
@@ -288,7 +377,8 @@ const QVector<CheckCase> &checkCases()
               list[2].setSpeeds({ EncoderSpeedArgs(-300, 100, 1) });
               c.encoder()->setPatterns(list);
           },
-          C::EncoderVelocityReset, { "Unsupported encoder velocity is reset to default." },
+          C::EncoderVelocityReset,
+          { "Unsupported encoder velocity is reset to default." },
           [](Configuration &c) {
               const QVector<EncoderPatternSetting> list = c.encoder()->patterns();
               QCOMPARE(list.at(0).speeds(),
@@ -297,7 +387,9 @@ const QVector<CheckCase> &checkCases()
               QVERIFY(list.at(1).speeds().isEmpty());
               QCOMPARE(list.at(2).speeds().first().fromSpeed(), -300L);
           } },
-        { "error tolerance, independent check and encoders 3 and 4", 0, 1,
+        { "error tolerance, independent check and encoders 3 and 4",
+          0,
+          1,
           [](Configuration &c) {
               c.encoder()->setErrorTolerance(60);
               c.encoder()->setEncoder34Use(true);
@@ -313,7 +405,9 @@ const QVector<CheckCase> &checkCases()
               QVERIFY(!c.encoder()->encoder34Use());
               QVERIFY(!c.encoder()->patterns().at(1).checkIndepend());
           } },
-        { "dual protection with the encoder input", 0, 5,
+        { "dual protection with the encoder input",
+          0,
+          5,
           [](Configuration &c) {
               c.auxiliary()->setDualProtectionEnabled(true);
               c.encoder()->setEnabled(true);
@@ -328,7 +422,9 @@ const QVector<CheckCase> &checkCases()
           } },
 
         // Master/slave, EDM and display.
-        { "dual protection with master/slave on VN 1.0.0", 0, 0,
+        { "dual protection with master/slave on VN 1.0.0",
+          0,
+          0,
           [](Configuration &c) {
               c.auxiliary()->setDualProtectionEnabled(true);
               c.masterSlave()->setEnabled(true);
@@ -341,7 +437,9 @@ const QVector<CheckCase> &checkCases()
               QVERIFY(c.auxiliary()->warning1Enabled() && c.auxiliary()->warning2Enabled());
               QVERIFY(!c.masterSlave()->enabled());
           } },
-        { "EDM of an encoder slave with 8 patterns", 0, 7,
+        { "EDM of an encoder slave with 8 patterns",
+          0,
+          7,
           [](Configuration &c) {
               makeSlave(c.masterSlave(), true);
               c.settings.edmSetting(1)->setEnabled(true);
@@ -349,9 +447,12 @@ const QVector<CheckCase> &checkCases()
               c.encoder()->setInputPattern(8);
               c.encoder()->setPatterns(patterns(8));
           },
-          C::EdmDisabled, { "EDM is disabled." },
+          C::EdmDisabled,
+          { "EDM is disabled." },
           [](Configuration &c) { QVERIFY(!c.settings.edmSetting(1)->enabled()); } },
-        { "RTV has neither master/slave nor EDM", 1, 1,
+        { "RTV has neither master/slave nor EDM",
+          1,
+          1,
           [](Configuration &c) {
               c.masterSlave()->setEnabled(true);
               c.settings.edmSetting(0)->setEnabled(true);
@@ -362,7 +463,9 @@ const QVector<CheckCase> &checkCases()
               QVERIFY(!c.masterSlave()->enabled());
               QVERIFY(!c.settings.edmSetting(0)->enabled());
           } },
-        { "master/slave options VNQ 1.0.x lacks", 2, 1,
+        { "master/slave options VNQ 1.0.x lacks",
+          2,
+          1,
           [](Configuration &c) {
               c.masterSlave()->setSendSlaveOssd(true);
               c.masterSlave()->setVNCompatibleModeEnabled(true);
@@ -375,7 +478,9 @@ const QVector<CheckCase> &checkCases()
               QVERIFY(!c.masterSlave()->vnCompatibleModeEnabled());
               QVERIFY(c.settings.interlockSetting(3)->communicationError());
           } },
-        { "communication error, laser-off and display on VN 1.0.0", 0, 0,
+        { "communication error, laser-off and display on VN 1.0.0",
+          0,
+          0,
           [](Configuration &c) {
               c.settings.interlockSetting(3)->setCommunicationError(true);
               c.settings.laserOffModeSetting()->setEnabled(true);
@@ -397,18 +502,31 @@ const QVector<CheckCase> &checkCases()
           } },
 
         // Ethernet.
-        { "the low-cost VN has the default address", 0, 6,
-          [](Configuration &c) { c.settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.0.0.7")); },
-          C::EthernetReset, { "Ethernet information is reset to default." },
+        { "the low-cost VN has the default address",
+          0,
+          6,
+          [](Configuration &c) {
+              c.settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.0.0.7"));
+          },
+          C::EthernetReset,
+          { "Ethernet information is reset to default." },
           [](Configuration &c) {
               QCOMPARE(c.settings.ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
           } },
-        { "VN 2.3.x keeps its address", 0, 5,
-          [](Configuration &c) { c.settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.0.0.7")); }, 0, {},
+        { "VN 2.3.x keeps its address",
+          0,
+          5,
+          [](Configuration &c) {
+              c.settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.0.0.7"));
+          },
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.settings.ipAddressSetting()->ipAddress(), QStringLiteral("10.0.0.7"));
           } },
-        { "fixed input mode and TCP retransmission on VNQ 1.0.x", 2, 1,
+        { "fixed input mode and TCP retransmission on VNQ 1.0.x",
+          2,
+          1,
           [](Configuration &c) {
               c.settings.ipAddressSetting()->setTCPReTransmissonTime(50);
               c.sensing()->setInputModeType(SensingSetting::FixedInputMode);
@@ -417,7 +535,8 @@ const QVector<CheckCase> &checkCases()
                   c.areas.append(areaWithWidths({}));
           },
           C::FixedInputModeDisabled | C::TcpRetransmissionTimeReset,
-          { "Fixed input mode is disabled.", "TCP re-transmission initial time is reset to default." },
+          { "Fixed input mode is disabled.",
+            "TCP re-transmission initial time is reset to default." },
           [](Configuration &c) {
               QCOMPARE(c.sensing()->inputModeType(), SensingSetting::PairInputMode);
               QCOMPARE(c.sensing()->activeAreas(), 32);
@@ -426,7 +545,9 @@ const QVector<CheckCase> &checkCases()
           } },
 
         // Areas.
-        { "scan skip and rain filter on VN 1.0.0", 0, 0,
+        { "scan skip and rain filter on VN 1.0.0",
+          0,
+          0,
           [](Configuration &c) {
               c.areas = { areaWithWidths({ 0 }, true), areaWithWidths({ 0 }) };
               c.areas.at(1)->setScanSkipCount(2);
@@ -437,35 +558,47 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.areas.at(1)->scanSkipCount(), 0);
               QVERIFY(!c.areas.at(0)->isRainFilterUsed());
           } },
-        { "VNQ keeps scan skip and rain filter", 2, 1,
+        { "VNQ keeps scan skip and rain filter",
+          2,
+          1,
           [](Configuration &c) {
               c.areas = { areaWithWidths({ 0 }, true) };
               c.areas.at(0)->setScanSkipCount(2);
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.areas.at(0)->scanSkipCount(), 2);
               QVERIFY(c.areas.at(0)->isRainFilterUsed());
           } },
 
         // Silent corrections.
-        { "contamination warning goes silently", 0, 0,
-          [](Configuration &c) { c.sensing()->setContamiWarningValue(2); }, 0, {},
+        { "contamination warning goes silently",
+          0,
+          0,
+          [](Configuration &c) { c.sensing()->setContamiWarningValue(2); },
+          0,
+          {},
           [](Configuration &c) { QCOMPARE(c.sensing()->contamiWarning(), 0); } },
-        { "full area resolution goes silently", 3, 1,
+        { "full area resolution goes silently",
+          3,
+          1,
           [](Configuration &c) {
               c.areas = { areaWithWidths({ 0 }) };
               c.areas.at(0)->setStepsCount(541);
               c.areas.at(0)->setStepsFactor(2);
               c.areas.at(0)->setTotalSteps(720);
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.areas.at(0)->stepsCount(), 1081.0);
               QCOMPARE(c.areas.at(0)->stepsFactor(), 1);
               QCOMPARE(c.areas.at(0)->totalSteps(), 1440.0);
           } },
-        { "static areas beyond the active ones go silently", 3, 1,
+        { "static areas beyond the active ones go silently",
+          3,
+          1,
           [](Configuration &c) {
               c.sensing()->setActiveAreas(3);
               c.encoder()->setInputPattern(2);
@@ -474,7 +607,8 @@ const QVector<CheckCase> &checkCases()
               list[1].setStaticArea(4);
               c.encoder()->setPatterns(list);
           },
-          0, {},
+          0,
+          {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patterns().at(0).staticArea(), 3);
               QCOMPARE(c.encoder()->patterns().at(1).staticArea(), 0);
@@ -542,8 +676,8 @@ void TestFirmwareChecks::coverageOfCheckerClasses()
         const C::RuleTable &rules = manager.checker()->rules();
         for (const auto &row : coverage) {
             const char letter = row.variants[column];
-            const C::Variant expected =
-                letter == '-' ? C::Lifted : C::Variant(C::VariantA + (letter - 'A'));
+            const C::Variant expected
+                = letter == '-' ? C::Lifted : C::Variant(C::VariantA + (letter - 'A'));
             QVERIFY2(rules[row.rule] == expected,
                      qPrintable(QStringLiteral("%1, rule %2")
                                     .arg(manager.checker()->metaObject()->className())
@@ -611,8 +745,7 @@ void TestFirmwareChecks::checksWithoutSettingsChangeNothing()
     areas.at(0)->setScanSkipCount(1);
 
     // Area rules still apply; those that need the settings do nothing.
-    QCOMPARE(manager.checker()->check(nullptr, areas),
-             C::ScanSkipDisabled | C::RainFilterDisabled);
+    QCOMPARE(manager.checker()->check(nullptr, areas), C::ScanSkipDisabled | C::RainFilterDisabled);
     QCOMPARE(areaWidths(areas), QVector<int>({ 1 }));
 
     // Parts the container no longer holds are skipped too.

@@ -41,28 +41,17 @@ void TestUnSupportSettingManager::checkerChoice_data()
         const char *className;
         int versionType;
     } rows[] = {
-        { 0, 0, "UnSupport_VN_100", 0 },
-        { 0, 1, "UnSupport_VN_10X", 1 },
-        { 0, 2, "UnSupport_VN_20X", 2 },
-        { 0, 3, "UnSupport_VN_21X", 3 },
-        { 0, 4, "UnSupport_VN_22X", 4 },
-        { 0, 5, "UnSupport_VN_23X", 5 },
-        { 0, 6, "UnSupport_VN_23X_LowCost", 6 },
-        { 0, 7, "UnSupport_VN_24X", 7 },
-        { 0, 8, "UnSupport_VN_24X_LowCost", 8 },
-        { 0, 9, "UnSupport_ZEB_05_VN", -1 },
-        { 0, -1, "UnSupport_ZEB_05_VN", -1 },
-        { 1, 0, "UnSupport_ZEB_05_RTV", -1 },
-        { 1, 1, "UnSupport_RTV_10X", 1 },
-        { 1, 2, "UnSupport_ZEB_05_RTV", -1 },
-        { 2, 0, "UnSupport_VNQ_10X", 1 },
-        { 2, 1, "UnSupport_VNQ_10X", 1 },
-        { 2, 2, "UnSupport_VNQ_11X", 2 },
-        { 2, 3, "UnSupport_VNQ_12X", 3 },
-        { 2, 4, "UnSupport_VNQ_13X", 4 },
-        { 2, 5, "UnSupport_VNQ_14X", 5 },
-        { 2, 9, "UnSupport_VNQ_10X", 1 },
-        { 3, 0, "UnSupport_RTVQ_10X", 1 },
+        { 0, 0, "UnSupport_VN_100", 0 },         { 0, 1, "UnSupport_VN_10X", 1 },
+        { 0, 2, "UnSupport_VN_20X", 2 },         { 0, 3, "UnSupport_VN_21X", 3 },
+        { 0, 4, "UnSupport_VN_22X", 4 },         { 0, 5, "UnSupport_VN_23X", 5 },
+        { 0, 6, "UnSupport_VN_23X_LowCost", 6 }, { 0, 7, "UnSupport_VN_24X", 7 },
+        { 0, 8, "UnSupport_VN_24X_LowCost", 8 }, { 0, 9, "UnSupport_ZEB_05_VN", -1 },
+        { 0, -1, "UnSupport_ZEB_05_VN", -1 },    { 1, 0, "UnSupport_ZEB_05_RTV", -1 },
+        { 1, 1, "UnSupport_RTV_10X", 1 },        { 1, 2, "UnSupport_ZEB_05_RTV", -1 },
+        { 2, 0, "UnSupport_VNQ_10X", 1 },        { 2, 1, "UnSupport_VNQ_10X", 1 },
+        { 2, 2, "UnSupport_VNQ_11X", 2 },        { 2, 3, "UnSupport_VNQ_12X", 3 },
+        { 2, 4, "UnSupport_VNQ_13X", 4 },        { 2, 5, "UnSupport_VNQ_14X", 5 },
+        { 2, 9, "UnSupport_VNQ_10X", 1 },        { 3, 0, "UnSupport_RTVQ_10X", 1 },
         { 3, 7, "UnSupport_RTVQ_10X", 1 },
     };
     for (const auto &row : rows)
@@ -133,7 +122,8 @@ void TestUnSupportSettingManager::unknownModelGetsCheckerWithoutRules()
 
 void TestUnSupportSettingManager::catalogueKeepsCheckerOfItsPair()
 {
-    PluginsManager::setDefaultPluginsFolder(QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue"));
+    PluginsManager::setDefaultPluginsFolder(
+        QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue"));
     PluginsManager::deleteInstance();
     PluginsManager *catalogue = PluginsManager::instance();
     PluginsManager::setDefaultPluginsFolder(QString());
