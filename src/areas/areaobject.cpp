@@ -113,15 +113,7 @@ void AreaObject::onEndUpdate()
 
 void AreaObject::onAreaChanged()
 {
-    if (m_mutingEnabled) {
-        const int muting = regionCount(RegionType::MutingRegionType);
-        for (int i = 0; i < muting; ++i) {
-            const RegionPointer master = sharedRegion(RegionType::ProtectionRegionType, i);
-            RegionObject *partner = asRegionObject(region(RegionType::MutingRegionType, i));
-            if (master && partner && !partner->masterRegion())
-                partner->setMasterRegion(master);
-        }
-    }
+    linkMutingRegions();
     if (isEmpty())
         return;
     for (const RegionPointer &region : qAsConst(*this)) {
@@ -129,6 +121,18 @@ void AreaObject::onAreaChanged()
             return;
     }
     saveUndoState();
+}
+
+void AreaObject::linkMutingRegions()
+{
+    if (!m_mutingEnabled)
+        return;
+    const int muting = regionCount(RegionType::MutingRegionType);
+    for (int i = 0; i < muting; ++i) {
+        RegionObject *partner = asRegionObject(region(RegionType::MutingRegionType, i));
+        if (partner && !partner->isMutingWithMaster())
+            partner->setMasterRegion(sharedRegion(RegionType::ProtectionRegionType, i));
+    }
 }
 
 // Queries

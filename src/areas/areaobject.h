@@ -224,7 +224,8 @@ private:
     static bool isDetectionType(RegionType::RegionTypeEnum type);
     int cachedCount(RegionType::RegionTypeEnum type) const;
     void connectRegion(AbstractRegionObject *region);
-    void linkMutingRegions(int count);
+    // Muting zones without a master follow the protection zone of their id.
+    void linkMutingRegions();
     void copyArea(const AreaObject &other);
 
     int m_id = 0;

@@ -13,6 +13,7 @@
 #include "responsetimeplugin.h"
 
 class AbstractCheckUnSupportSettings;
+class AbstractRegionFactory;
 class UnSupportSettingManager;
 
 // The process-wide product catalogue: the current model and firmware version, the catalogue
@@ -78,6 +79,10 @@ public:
 
     QJsonArray responseTimeData(int skipCount, int unused = 0);
     int detectedSteps(int minimumDetectionWidth, int areaSize) const;
+
+    // Deletes `previous` and returns a new parentless factory of the current model, owned by
+    // the caller; null for a model without one.
+    AbstractRegionFactory *createRegionFactory(AbstractRegionFactory *previous);
 
 private:
     explicit PluginsManager(QObject *parent = nullptr);
