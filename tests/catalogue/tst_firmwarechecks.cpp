@@ -1,5 +1,5 @@
 #include "areas/areaobject.h"
-#include "areas/regionobject.h"
+#include "areas/zeb_vn_regionfactory.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/unsupportsettingmanager.h"
 #include "settings/safetysensorsettings.h"
@@ -24,20 +24,21 @@ struct Configuration
     AuxiliarySetting *auxiliary() const { return settings.auxiliarySetting(); }
 };
 
-// An area whose protection zones have the given detection width codes.
+// An area laid out by the VN factory: a protection zone for each detection width code given,
+// then two warning zones.
 QSharedPointer<AreaObject> areaWithWidths(std::initializer_list<int> widths,
                                           bool rainFilter = false)
 {
-    QSharedPointer<AreaObject> area(new AreaObject(nullptr, nullptr));
+    static ZEB_VN_RegionFactory factory;
+    QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
+    area->setId(1);
+    area->setRegionsCount(RegionType::ProtectionRegionType, int(widths.size()));
+    area->setWarningCount(2);
+    area->setEnabled(true);
     int id = 0;
-    for (int width : widths) {
-        auto *zone = new RegionObject;
-        zone->setZoneType(RegionType::ProtectionRegionType);
-        zone->setId(id++);
-        zone->setMinDetectionWidth(width);
-        zone->setRainFilterEnable(rainFilter);
-        area->append(QSharedPointer<AbstractRegionObject>(zone));
-    }
+    for (int width : widths)
+        area->region(RegionType::ProtectionRegionType, id++)->setMinDetectionWidth(width);
+    area->setRainFilterEnable(rainFilter);
     return area;
 }
 
