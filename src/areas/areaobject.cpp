@@ -114,6 +114,11 @@ void AreaObject::onEndUpdate()
 void AreaObject::onAreaChanged()
 {
     linkMutingRegions();
+    if (m_undoRestartPending) {
+        m_undoRestartPending = false;
+        resetUndoState();
+        return;
+    }
     if (isEmpty())
         return;
     for (const RegionPointer &region : qAsConst(*this)) {
@@ -121,6 +126,14 @@ void AreaObject::onAreaChanged()
             return;
     }
     saveUndoState();
+}
+
+void AreaObject::restartUndoHistory()
+{
+    if (updateNesting() > 0)
+        m_undoRestartPending = true;
+    else
+        resetUndoState();
 }
 
 void AreaObject::linkMutingRegions()

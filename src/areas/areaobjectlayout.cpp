@@ -86,11 +86,13 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
         break;
     }
     case RegionType::MutingRegionType:
+        // Linked at once, so that the change handler has nothing left to announce.
+        region->setMasterRegion(sharedRegion(RegionType::ProtectionRegionType, id));
         insert(qMin(regionCount(RegionType::ProtectionRegionType)
                         + regionCount(RegionType::MutingRegionType),
                     size()),
                region);
-        resetUndoState();
+        restartUndoHistory();
         break;
     default:
         append(region);
@@ -125,7 +127,7 @@ void AreaObject::addMutingRegion(QSharedPointer<AbstractRegionObject> masterObje
                     + regionCount(RegionType::ProtectionRegionType),
                 size()),
            region);
-    resetUndoState();
+    restartUndoHistory();
     updateRegionCount(RegionType::MutingRegionType);
 }
 
@@ -164,9 +166,8 @@ void AreaObject::removeRegion(int id)
     region->reset();
     updateRegionCount(type);
 
-    // The history restarts at the area as it is now, not at a half-removed state.
     if (mutingRemoved)
-        resetUndoState();
+        restartUndoHistory();
 
     if (type != RegionType::MutingRegionType) {
         for (const RegionPointer &other : qAsConst(*this)) {
@@ -365,11 +366,13 @@ void AreaObject::reset(int unused)
         setRegionsCount(RegionType::ProtectionRegionType, 1);
     }
     setMinDetectionWidth(m_minDetectionWidth);
-    for (const RegionPointer &region : qAsConst(*this))
-        region->reset();
+    // The parameter models go back to skip count 0 before the zones are reset, so that the
+    // zones end at the defaults of that model and not at values carried over from another.
     if (m_params.scanSkipCount() != 0) {
         m_params.setScanSkipCount(0);
         refreshParametersModels();
     }
+    for (const RegionPointer &region : qAsConst(*this))
+        region->reset();
     endUpdate();
 }
