@@ -562,8 +562,8 @@ void AreaObject::updateRegionParamsModel()
 
 void AreaObject::refreshParametersModel(AbstractRegionObject *region, bool rainFilter)
 {
-    const QJsonArray model = PluginsManager::instance()->responseTimeData(
-        m_params.scanSkipCount(), rainFilter ? 1 : 0);
+    const QJsonArray model = PluginsManager::instance()->responseTimeData(m_params.scanSkipCount(),
+                                                                          rainFilter ? 1 : 0);
     if (region && !model.isEmpty())
         region->setParametersModel(model);
 }

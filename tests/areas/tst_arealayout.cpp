@@ -208,7 +208,8 @@ void TestAreaLayout::mutingSwitch()
 
     // A muting zone that is switched off is emptied.
     area.zone(0)->addPolygon(Square);
-    area.zone(2)->addPolygon(QPolygonF({ { 600, -100 }, { 900, -100 }, { 900, 100 }, { 600, 100 } }));
+    area.zone(2)->addPolygon(
+        QPolygonF({ { 600, -100 }, { 900, -100 }, { 900, 100 }, { 600, 100 } }));
     QVERIFY(!area.zone(2)->isEmpty());
     area->setMutingItemEnabled(0, true);
     area->setMutingItemEnabled(0, false);
