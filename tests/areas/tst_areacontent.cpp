@@ -152,6 +152,8 @@ void TestAreaContent::looseTexts_data()
                                     << "old" << 0 << 1440.0 << "p0 w0 w1";
     QTest::newRow("negative count") << "WarningCount=-4|"
                                     << "old" << 0 << 1440.0 << "P0 W0 W1";
+    QTest::newRow("huge count") << "ProtectionCount=100000|"
+                                << "old" << 0 << 1440.0 << "P0 W0 W1";
 }
 
 void TestAreaContent::looseTexts()
