@@ -2,6 +2,7 @@
 
 #include "areas/regionfactory.h"
 #include "jsonvalues.h"
+#include "unsupportsettingmanager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,6 +53,7 @@ PluginsManager::PluginsManager(QObject *parent)
     : QObject(parent),
       m_pluginsFolder(defaultPluginsFolder()),
       m_responseTimes(new ResponseTimePlugin(this)),
+      m_unSupportManager(new UnSupportSettingManager(this)),
       m_detectionSteps(new DetectionStepsPlugins(this))
 {
     loadSensorList();
@@ -142,7 +144,8 @@ void PluginsManager::setModelAndVersion(int model, int version)
         m_currentVersion = version;
         loadVersionFile();
     }
-    // The firmware-rule manager follows the pair here.
+    if (m_unSupportManager)
+        m_unSupportManager->setModelAndVersion(m_currentModel, m_currentVersion);
 }
 
 void PluginsManager::defaultModelAndVersion(int &model, int &version) const
@@ -299,6 +302,11 @@ void PluginsManager::setSlaveOutputsUsed(bool used)
 void PluginsManager::setVNCompatibleModeEnabled(bool enabled)
 {
     m_responseTimes->setVNCompatibleModeEnabled(enabled);
+}
+
+AbstractCheckUnSupportSettings *PluginsManager::unSupportChecker() const
+{
+    return m_unSupportManager ? m_unSupportManager->checker() : nullptr;
 }
 
 QJsonArray PluginsManager::responseTimeData(int skipCount, int unused)

@@ -5,13 +5,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "detectionstepsplugins.h"
 #include "pluginloader.h"
 #include "responsetimeplugin.h"
 
+class AbstractCheckUnSupportSettings;
 class AbstractRegionFactory;
+class UnSupportSettingManager;
 
 // The process-wide product catalogue: the current model and firmware version, the catalogue
 // files of both, and every per-model and per-version answer drawn from them. No signal
@@ -71,6 +74,9 @@ public:
     void setSlaveOutputsUsed(bool used);
     void setVNCompatibleModeEnabled(bool enabled);
 
+    // The firmware rules of the current model and version; never null while the catalogue lives.
+    AbstractCheckUnSupportSettings *unSupportChecker() const;
+
     QJsonArray responseTimeData(int skipCount, int unused = 0);
     int detectedSteps(int minimumDetectionWidth, int areaSize) const;
 
@@ -97,6 +103,7 @@ private:
     int m_currentVersion = 0;
     int m_currentModel = 0;
     ResponseTimePlugin *m_responseTimes;
+    QPointer<UnSupportSettingManager> m_unSupportManager;
     DetectionStepsPlugins *m_detectionSteps;
     QString m_productName;
     QString m_firmwareVersion;

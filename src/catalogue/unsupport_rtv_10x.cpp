@@ -1,0 +1,8 @@
+#include "unsupport_rtv_10x.h"
+
+#include "settings/sensortypeinformation.h"
+
+UnSupport_RTV_10X::UnSupport_RTV_10X(QObject *parent) : UnSupport_ZEB_05_RTV(parent)
+{
+    setIdentity(SensorTypeInformation::RTV, 1);
+}

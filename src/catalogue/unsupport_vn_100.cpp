@@ -1,0 +1,8 @@
+#include "unsupport_vn_100.h"
+
+#include "settings/sensortypeinformation.h"
+
+UnSupport_VN_100::UnSupport_VN_100(QObject *parent) : UnSupport_ZEB_05_VN(parent)
+{
+    setIdentity(SensorTypeInformation::VN, 0);
+}

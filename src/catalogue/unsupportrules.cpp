@@ -1,0 +1,432 @@
+#include "unsupportrules.h"
+
+#include "settings/encoderspeedchecks.h"
+#include "settings/safetysensorsettings.h"
+#include "unsupportarearules.h"
+
+#include <QtGlobal>
+
+namespace {
+using C = AbstractCheckUnSupportSettings;
+using Settings = SafetyData::SafetySensorSettings;
+using Variant = C::Variant;
+
+constexpr int MaximumAreaCountOfPairInput = 32;
+constexpr int MaximumAreaListOfPairInput = MaximumAreaCountOfPairInput + 1; // with area 0
+constexpr int ErrorToleranceLimit = EncoderInputSetting::MAX_ERROR_TOLERANCE_VER_1_0_X;
+constexpr int HighestAuxiliaryOutputCode = 4;
+
+// Clears a flag of a setting part that the firmware does not know.
+template<typename Part>
+int switchOff(Part *part, bool (Part::*isOn)() const, void (Part::*setOn)(bool), int flag)
+{
+    if (!part || !(part->*isOn)())
+        return 0;
+    (part->*setOn)(false);
+    return flag;
+}
+
+// Edits a copy of the pattern list and stores it back; the ORed result of every edit.
+template<typename Edit> int editPatterns(EncoderInputSetting *encoder, Edit edit)
+{
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    int flags = 0;
+    for (EncoderPatternSetting &pattern : patterns)
+        flags |= edit(pattern);
+    encoder->setPatterns(patterns);
+    return flags;
+}
+
+void resizePatterns(EncoderInputSetting *encoder, int count)
+{
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    patterns.resize(count);
+    encoder->setPatterns(patterns);
+}
+
+// Auxiliary outputs whose code the test finds unsupported go back to 0 (not used).
+template<typename Unsupported> int clearAuxOutputs(SensingSetting *sensing, Unsupported unsupported)
+{
+    int flags = 0;
+    if (unsupported(sensing->auxOutput1())) {
+        sensing->setAuxOutput1(0);
+        flags = C::AuxiliaryOutputDisabled;
+    }
+    if (unsupported(sensing->auxOutput2())) {
+        sensing->setAuxOutput2(0);
+        flags = C::AuxiliaryOutputDisabled;
+    }
+    return flags;
+}
+
+// Dual protection gives way: the second output pair serves the two warning zones again.
+void useWarningOutputs(AuxiliarySetting *auxiliary)
+{
+    auxiliary->setDualProtectionEnabled(false);
+    auxiliary->setWarning1Enabled(true);
+    auxiliary->setWarning2Enabled(true);
+}
+
+bool anyEdmEnabled(const QList<EDMSetting *> &edms)
+{
+    for (const EDMSetting *edm : edms) {
+        if (edm && edm->enabled())
+            return true;
+    }
+    return false;
+}
+
+void disableEdms(const QList<EDMSetting *> &edms)
+{
+    for (EDMSetting *edm : edms) {
+        if (edm)
+            edm->setEnabled(false);
+    }
+}
+
+bool isSlaveDevice(const MasterSlaveSetting *masterSlave)
+{
+    return masterSlave && masterSlave->enabled() && !masterSlave->isMaster();
+}
+
+int minimumDetectionWidth(Variant variant, Settings *settings, UnSupportAreaList &)
+{
+    SensingSetting *sensing = settings->sensingSetting();
+    const int limit = variant == C::VariantB ? SensingSetting::Max_MinDetectWidth_Ver2_0_X
+                                             : SensingSetting::Max_MinDetectWidth_Ver1_0_X;
+    if (!sensing || sensing->minimumDetectionWidth() <= limit)
+        return 0;
+    sensing->setMinimumDetectionWidth(limit);
+    return variant == C::VariantB ? C::MinDetectionWidth150 : C::MinDetectionWidth70;
+}
+
+int dualProtectionWithMasterSlave(Variant, Settings *settings, UnSupportAreaList &)
+{
+    AuxiliarySetting *auxiliary = settings->auxiliarySetting();
+    MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
+    if (!auxiliary || !masterSlave || !auxiliary->dualProtectionEnabled()
+        || !masterSlave->enabled())
+        return 0;
+    useWarningOutputs(auxiliary);
+    masterSlave->setEnabled(false);
+    return C::DualProtectionWithMasterSlaveDisabled;
+}
+
+int laserOffMode(Variant, Settings *settings, UnSupportAreaList &)
+{
+    return switchOff(settings->laserOffModeSetting(), &LaserOffModeSetting::enabled,
+                     &LaserOffModeSetting::setEnabled, C::LaserOffModeDisabled);
+}
+
+int nanoSegDisplay(Variant, Settings *settings, UnSupportAreaList &)
+{
+    return switchOff(settings->nanoSegDisplaySetting(), &NanoSegDisplaySetting::enabled,
+                     &NanoSegDisplaySetting::setEnabled, C::UpsideDownDisabled);
+}
+
+int encoderErrorTolerance(Variant, Settings *settings, UnSupportAreaList &)
+{
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (!encoder || encoder->errorTolerance() <= ErrorToleranceLimit)
+        return 0;
+    encoder->setErrorTolerance(ErrorToleranceLimit);
+    return C::ErrorToleranceModified;
+}
+
+// The outer ends of every encoder band table go to the speed limit of the pulse counts.
+int encoderSpeedRange(Variant, Settings *settings, UnSupportAreaList &)
+{
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (!encoder)
+        return 0;
+    const long limit
+        = long(maximumEncoderSpeed(encoder->encoderPulse(0), encoder->encoderPulse(1)));
+    return editPatterns(encoder, [limit](EncoderPatternSetting &pattern) {
+        EncoderPatternSetting::SpeedTable speeds = pattern.speeds();
+        if (pattern.type() != EncoderInput || speeds.isEmpty())
+            return 0;
+        int flags = 0;
+        if (speeds.first().fromSpeed() != -limit) {
+            speeds.first().setFromSpeed(-limit);
+            flags = C::EncoderVelocityReset;
+        }
+        if (speeds.last().toSpeed() != limit) {
+            speeds.last().setToSpeed(limit);
+            flags = C::EncoderVelocityReset;
+        }
+        pattern.setSpeeds(speeds);
+        return flags;
+    });
+}
+
+int referenceResponseTime(Variant, Settings *settings, UnSupportAreaList &)
+{
+    ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
+    if (!reference || reference->responseTime() != ReferenceMonitorSetting::ActiveResponseTime)
+        return 0;
+    reference->setResponseTime(ReferenceMonitorSetting::OneSecond);
+    return C::ReferenceResponseTimeModified;
+}
+
+int auxiliaryOutputs(Variant variant, Settings *settings, UnSupportAreaList &)
+{
+    SensingSetting *sensing = settings->sensingSetting();
+    if (!sensing)
+        return 0;
+    if (variant == C::VariantB)
+        return clearAuxOutputs(sensing, [](int code) { return code > HighestAuxiliaryOutputCode; });
+    return clearAuxOutputs(sensing, [](int code) { return code != 0; });
+}
+
+int interlockCommunicationError(Variant, Settings *settings, UnSupportAreaList &)
+{
+    int flags = 0;
+    for (InterlockSetting *interlock : settings->interlockSettings())
+        flags |= switchOff(interlock, &InterlockSetting::communicationError,
+                           &InterlockSetting::setCommunicationError, C::CommunicationErrorDisabled);
+    return flags;
+}
+
+int independentCheck(Variant, Settings *settings, UnSupportAreaList &)
+{
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (!encoder)
+        return 0;
+    return editPatterns(encoder, [](EncoderPatternSetting &pattern) {
+        if (pattern.type() != StaticInput)
+            return 0;
+        return switchOff(&pattern, &EncoderPatternSetting::checkIndepend,
+                         &EncoderPatternSetting::setCheckIndepend, C::IndependentCheckDisabled);
+    });
+}
+
+int dualProtectionWithEncoder(Variant, Settings *settings, UnSupportAreaList &)
+{
+    AuxiliarySetting *auxiliary = settings->auxiliarySetting();
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (!auxiliary || !encoder || !auxiliary->dualProtectionEnabled() || !encoder->enabled())
+        return 0;
+    useWarningOutputs(auxiliary);
+    encoder->setEnabled(false);
+    return C::DualProtectionWithEncoderDisabled;
+}
+
+int ethernet(Variant, Settings *settings, UnSupportAreaList &)
+{
+    IPAddressSetting *address = settings->ipAddressSetting();
+    if (!address || !address->isModified())
+        return 0;
+    address->restoreDefaults();
+    return C::EthernetReset;
+}
+
+int encoder34(Variant, Settings *settings, UnSupportAreaList &)
+{
+    return switchOff(settings->encoderInputSetting(), &EncoderInputSetting::encoder34Use,
+                     &EncoderInputSetting::setEncoder34Use, C::Encoder34Disabled);
+}
+
+int contaminationWarning(Variant, Settings *settings, UnSupportAreaList &)
+{
+    SensingSetting *sensing = settings->sensingSetting();
+    if (sensing && sensing->contamiWarning() != 0)
+        sensing->setContamiWarningValue(0);
+    return 0;
+}
+
+int edmWithSlaveEncoder(Variant, Settings *settings, UnSupportAreaList &)
+{
+    MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    const QList<EDMSetting *> edms = settings->edmSettings();
+    if (!isSlaveDevice(masterSlave) || !masterSlave->slaveOutputsUsed() || !anyEdmEnabled(edms)
+        || !encoder || !encoder->enabled()
+        || encoder->patterns().size() <= EncoderInputSetting::ENCODER_PATTERN_SIZE)
+        return 0;
+    disableEdms(edms);
+    return C::EdmDisabled;
+}
+
+int sendSlaveOssd(Variant, Settings *settings, UnSupportAreaList &)
+{
+    return switchOff(settings->masterSlaveSetting(), &MasterSlaveSetting::sendSlaveOssd,
+                     &MasterSlaveSetting::setSendSlaveOssd, C::SendSlaveOssdDisabled);
+}
+
+int vnCompatibleMode(Variant, Settings *settings, UnSupportAreaList &)
+{
+    return switchOff(settings->masterSlaveSetting(), &MasterSlaveSetting::vnCompatibleModeEnabled,
+                     &MasterSlaveSetting::setVNCompatibleModeEnabled, C::VNCompatibleModeDisabled);
+}
+
+// Pair input mode addresses 32 areas besides area 0.
+int fixedInputMode(Variant, Settings *settings, UnSupportAreaList &areas)
+{
+    SensingSetting *sensing = settings->sensingSetting();
+    if (!sensing || sensing->inputModeType() != SensingSetting::FixedInputMode)
+        return 0;
+    sensing->setInputModeType(SensingSetting::PairInputMode);
+    if (sensing->activeAreas() > MaximumAreaCountOfPairInput)
+        sensing->setActiveAreas(MaximumAreaCountOfPairInput);
+    if (areas.size() > MaximumAreaListOfPairInput)
+        areas.resize(MaximumAreaListOfPairInput);
+    return C::FixedInputModeDisabled;
+}
+
+int tcpRetransmissionTime(Variant, Settings *settings, UnSupportAreaList &)
+{
+    IPAddressSetting *address = settings->ipAddressSetting();
+    if (!address
+        || address->tcpReTransmissionTime() == IPAddressSetting::DefaultTcpReTransmissionTime)
+        return 0;
+    address->setTCPReTransmissonTime(IPAddressSetting::DefaultTcpReTransmissionTime);
+    return C::TcpRetransmissionTimeReset;
+}
+
+int slaveAuxiliaryOutputs(Variant, Settings *settings, UnSupportAreaList &)
+{
+    MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
+    SensingSetting *sensing = settings->sensingSetting();
+    if (!sensing || !isSlaveDevice(masterSlave) || masterSlave->slaveOutputsUsed())
+        return 0;
+    return clearAuxOutputs(sensing, [](int code) { return code != 0; });
+}
+
+// The number of patterns the firmware takes, by variant; input E carries patterns 5 to 8.
+int encoderPatternCount(Variant variant, Settings *settings, UnSupportAreaList &)
+{
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (!encoder)
+        return 0;
+    const int count = encoder->patternCount();
+    int flags = 0;
+    int target = 0;
+    switch (variant) {
+    case C::VariantA:
+        flags = encoder->inputEEnabled() ? C::InputEDisabled : 0;
+        target = EncoderInputSetting::ENCODER_PATTERN_SIZE;
+        break;
+    case C::VariantB:
+        target = count > EncoderInputSetting::ENCODER_PATTERN_SIZE
+            ? EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE
+            : EncoderInputSetting::ENCODER_PATTERN_SIZE;
+        break;
+    case C::VariantC:
+        target = EncoderInputSetting::INITIAL_PATTERN_COUNT_RTV;
+        if (encoder->patterns().size() == target)
+            return 0;
+        break;
+    case C::VariantD: {
+        target = qMin(count, int(EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE));
+        if (!encoder->encoder34Use())
+            break;
+        target = EncoderInputSetting::ENCODER_PATTERN_SIZE;
+        // Encoder 3 or 4 wired to input B leaves the master only two pattern inputs.
+        const bool onInputB = encoder->encoder3Tarminal() == EncoderInputSetting::USE_INPUT_B
+            || encoder->encoder4Tarminal() == EncoderInputSetting::USE_INPUT_B;
+        if (onInputB && !isSlaveDevice(settings->masterSlaveSetting()))
+            target = 2;
+        break;
+    }
+    case C::VariantE:
+    default:
+        target = qMin(count, int(EncoderInputSetting::MaximumPatternIndexes));
+        break;
+    }
+    target = qMax(target, 0);
+    encoder->setInputPattern(target);
+    resizePatterns(encoder, target);
+    if (variant == C::VariantB)
+        encoder->setInputEEnabled(target == EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE);
+    else if (variant != C::VariantC)
+        encoder->setInputEEnabled(false);
+    return flags;
+}
+
+int masterSlave(Variant, Settings *settings, UnSupportAreaList &)
+{
+    MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
+    if (!masterSlave || !masterSlave->enabled())
+        return 0;
+    masterSlave->setEnabled(false);
+    settings->setMasterSlaveSetting(masterSlave);
+    return C::MasterSlaveDisabled;
+}
+
+int edm(Variant, Settings *settings, UnSupportAreaList &)
+{
+    const QList<EDMSetting *> edms = settings->edmSettings();
+    if (!anyEdmEnabled(edms))
+        return 0;
+    disableEdms(edms);
+    settings->setEdmSettings(edms);
+    return C::EdmDisabled;
+}
+
+// A pattern may not select an area beyond the active ones.
+int staticArea(Variant, Settings *settings, UnSupportAreaList &)
+{
+    SensingSetting *sensing = settings->sensingSetting();
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    if (!sensing || !encoder)
+        return 0;
+    const int activeAreas = sensing->activeAreas();
+    editPatterns(encoder, [activeAreas](EncoderPatternSetting &pattern) {
+        if (pattern.staticArea() > activeAreas)
+            pattern.setStaticArea(0);
+        return 0;
+    });
+    return 0;
+}
+
+using RuleFunction = int (*)(Variant, Settings *, UnSupportAreaList &);
+
+struct RuleEntry
+{
+    RuleFunction apply;
+    bool needsSettings;
+};
+
+// In the order of the rules.
+const RuleEntry ruleEntries[] = {
+    { minimumDetectionWidth, true },
+    { dualProtectionWithMasterSlave, true },
+    { laserOffMode, true },
+    { nanoSegDisplay, true },
+    { encoderErrorTolerance, true },
+    { encoderSpeedRange, true },
+    { referenceResponseTime, true },
+    { auxiliaryOutputs, true },
+    { interlockCommunicationError, true },
+    { independentCheck, true },
+    { dualProtectionWithEncoder, true },
+    { ethernet, true },
+    { encoder34, true },
+    { UnSupportAreaRules::scanSkip, false },
+    { UnSupportAreaRules::rainFilter, false },
+    { contaminationWarning, true },
+    { UnSupportAreaRules::commonMinDetectionWidth, true },
+    { edmWithSlaveEncoder, true },
+    { UnSupportAreaRules::areaResolution, false },
+    { sendSlaveOssd, true },
+    { vnCompatibleMode, true },
+    { fixedInputMode, true },
+    { tcpRetransmissionTime, true },
+    { slaveAuxiliaryOutputs, true },
+    { encoderPatternCount, true },
+    { masterSlave, true },
+    { edm, true },
+    { staticArea, true },
+};
+static_assert(sizeof(ruleEntries) / sizeof(ruleEntries[0]) == C::RuleCount, "one entry a rule");
+} // namespace
+
+int applyUnSupportRule(C::Rule rule, Variant variant, Settings *settings, UnSupportAreaList &areas)
+{
+    if (rule < 0 || rule >= C::RuleCount || variant == C::Lifted)
+        return 0;
+    const RuleEntry &entry = ruleEntries[rule];
+    if (entry.needsSettings && !settings)
+        return 0;
+    return entry.apply(variant, settings, areas);
+}

@@ -1,0 +1,12 @@
+#ifndef UNSUPPORTRULES_H
+#define UNSUPPORTRULES_H
+
+#include "abstractcheckunsupportsettings.h"
+
+// Applies one firmware rule in the given variant and returns the flag bits of what it changed.
+// A lifted rule, or one that needs the settings object and gets none, changes nothing.
+int applyUnSupportRule(AbstractCheckUnSupportSettings::Rule rule,
+                       AbstractCheckUnSupportSettings::Variant variant,
+                       SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
+
+#endif // UNSUPPORTRULES_H
