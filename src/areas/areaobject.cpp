@@ -269,8 +269,10 @@ bool AreaObject::commonMinDetectionWidth(int *width) const
 
 bool AreaObject::isRainFilterUsed() const
 {
+    // Only the zones that setRainFilterEnable reaches: a flag on a reference zone (from pasted
+    // text) could never be switched off, and the firmware check would report it every time.
     for (const RegionPointer &region : *this) {
-        if (region && region->isRainFilterEnable())
+        if (region && isInGroup(region->zoneType(), DetectionZones) && region->isRainFilterEnable())
             return true;
     }
     return false;

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void newArea();
     void labelAndColours();
     void settersReachZones();
+    void referenceZoneRainFilterIsNotUsed();
     void oneChangePerSetter();
     void zoneEnabling();
     void pagesSkipMutingZones();
@@ -115,6 +116,8 @@ void TestAreaObject::settersReachZones()
              QStringLiteral("P0 W0"));
     area->setRainFilterEnable(true);
     QVERIFY(area->isRainFilterUsed());
+    area->setRainFilterEnable(false);
+    QVERIFY(!area->isRainFilterUsed());
     area->setTolerance(250);
     QCOMPARE(zonesWith(*area.area, [](RegionObject *z) { return z->tolerance() == 250; }),
              QStringLiteral("P0 M0 W0"));
@@ -130,6 +133,17 @@ void TestAreaObject::settersReachZones()
     QCOMPARE(added->minDetectionWidth(), 1);
     QCOMPARE(qobject_cast<RegionObject *>(added.data())->stepsFactor(), 2);
     QCOMPARE(qobject_cast<RegionObject *>(added.data())->onDelay(), 100);
+}
+
+void TestAreaObject::referenceZoneRainFilterIsNotUsed()
+{
+    // The area switch cannot reach a reference zone, so its flag must not count as in use.
+    LaidOutArea reference(1, 0, 1);
+    RegionObject *zone = reference.zone(0);
+    QVERIFY(zone);
+    QCOMPARE(zone->zoneType(), RegionType::ReferenceRegionType);
+    zone->setRainFilterEnable(true);
+    QVERIFY(!reference->isRainFilterUsed());
 }
 
 void TestAreaObject::oneChangePerSetter()
