@@ -1,0 +1,3 @@
+#include "abstractregionfactory.h"
+
+AbstractRegionFactory::AbstractRegionFactory(QObject *parent) : QObject(parent) { }

@@ -1,0 +1,27 @@
+#ifndef ABSTRACTREGIONFACTORY_H
+#define ABSTRACTREGIONFACTORY_H
+
+#include "abstractregionobject.h"
+#include "regiontype.h"
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QVector>
+
+class RegionObject;
+
+// Makes the zones of an area the way the sensor model wants them; one per area table, shared
+// by all its areas, which do not own it.
+class AbstractRegionFactory : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AbstractRegionFactory(QObject *parent = nullptr);
+
+    // A new zone without parent; the caller keeps it in a shared pointer.
+    virtual RegionObject *createRegion(int id, const RegionType::RegionTypeEnum &type) = 0;
+    // Turns the first zone of the list back into the first zone of area `areaId`.
+    virtual void initRegion(int areaId, QVector<QSharedPointer<AbstractRegionObject>> &regions) = 0;
+};
+
+#endif // ABSTRACTREGIONFACTORY_H

@@ -1,0 +1,711 @@
+#include "areaobject.h"
+
+#include "abstractregionfactory.h"
+#include "catalogue/pluginsmanager.h"
+#include "regionobject.h"
+
+namespace {
+
+RegionObject *asRegionObject(AbstractRegionObject *region)
+{
+    return qobject_cast<RegionObject *>(region);
+}
+
+} // namespace
+
+AreaObject::AreaObject(QObject *parent, AbstractRegionFactory *factory)
+    : QObject(parent), m_regionFactory(factory)
+{
+    connect(&m_params, &SafetyAreaParams::paramsChanged, this, &AreaObject::paramsChanged);
+    connect(this, &AreaObject::areaChanged, this, &AreaObject::onAreaChanged);
+}
+
+AreaObject::~AreaObject()
+{
+    // The zones may outlive the area in other hands; they must not call back into it.
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (region)
+            disconnect(region.data(), nullptr, this, nullptr);
+    }
+}
+
+// Assignment
+
+void AreaObject::copyArea(const AreaObject &other)
+{
+    if (&other == this)
+        return;
+    m_id = other.m_id;
+    m_fieldSeparator = other.m_fieldSeparator;
+    m_paramSeparator = other.m_paramSeparator;
+    m_enabled = other.m_enabled;
+    m_fieldOfView = other.m_fieldOfView;
+    m_maxRange = other.m_maxRange;
+    m_minRange = other.m_minRange;
+    m_label = other.m_label;
+    m_regionFactory = other.m_regionFactory;
+    setRegionCount(other.regionCount());
+    const int common = qMin(size(), other.size());
+    for (int i = 0; i < common; ++i) {
+        if (at(i) && other.at(i))
+            at(i)->copyFrom(other.at(i).data());
+    }
+}
+
+AreaObject &AreaObject::operator=(const AreaObject &other)
+{
+    beginUpdate();
+    UndoRedoSupport::operator=(other);
+    copyArea(other);
+    endUpdate();
+    return *this;
+}
+
+BatchUpdateSupport &AreaObject::operator=(const BatchUpdateSupport &other)
+{
+    if (const auto *area = dynamic_cast<const AreaObject *>(&other)) {
+        beginUpdate();
+        copyArea(*area);
+        endUpdate();
+    }
+    return *this;
+}
+
+UndoRedoSupport &AreaObject::operator=(const UndoRedoSupport &other)
+{
+    if (const auto *area = dynamic_cast<const AreaObject *>(&other))
+        operator=(*area);
+    return *this;
+}
+
+// Mixin hooks
+
+void AreaObject::snapshot(QString &state)
+{
+    state = content();
+}
+
+void AreaObject::restore(const QString &state)
+{
+    setContent(state, QStringList());
+}
+
+bool AreaObject::isUndoRedoAllowed() const
+{
+    return !isNoLaserArea();
+}
+
+void AreaObject::onUndoStackChanged()
+{
+    emit undoStackChanged();
+}
+
+void AreaObject::onBeginUpdate()
+{
+    blockSignals(true);
+}
+
+void AreaObject::onEndUpdate()
+{
+    blockSignals(false);
+    emit areaChanged();
+}
+
+void AreaObject::onAreaChanged()
+{
+    if (m_mutingEnabled) {
+        const int muting = regionCount(RegionType::MutingRegionType);
+        for (int i = 0; i < muting; ++i) {
+            const RegionPointer master = sharedRegion(RegionType::ProtectionRegionType, i);
+            RegionObject *partner = asRegionObject(region(RegionType::MutingRegionType, i));
+            if (master && partner && !partner->masterRegion())
+                partner->setMasterRegion(master);
+        }
+    }
+    if (isEmpty())
+        return;
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (region && region->continuousOperation())
+            return;
+    }
+    saveUndoState();
+}
+
+// Queries
+
+QString AreaObject::label() const
+{
+    return m_label.isEmpty() ? QString::number(m_id) : m_label;
+}
+
+int AreaObject::regionCount(RegionType::RegionTypeEnum type) const
+{
+    if (type == RegionType::NoRegionType)
+        return size();
+    int count = 0;
+    for (const RegionPointer &region : *this) {
+        if (region && region->zoneType() == type && region->isEnabled())
+            ++count;
+    }
+    return count;
+}
+
+AbstractRegionObject *AreaObject::region(RegionType::RegionTypeEnum type, int id) const
+{
+    return sharedRegion(type, id).data();
+}
+
+AreaObject::RegionPointer AreaObject::sharedRegion(RegionType::RegionTypeEnum type, int id) const
+{
+    RegionPointer found;
+    for (const RegionPointer &region : *this) {
+        if (region && region->zoneType() == type && region->id() == id)
+            found = region;
+    }
+    return found;
+}
+
+AbstractRegionObject *AreaObject::regionAt(int index) const
+{
+    return sharedRegionAt(index).data();
+}
+
+AreaObject::RegionPointer AreaObject::sharedRegionAt(int index) const
+{
+    return index >= 0 && index < size() ? at(index) : RegionPointer();
+}
+
+int AreaObject::regionOffset(RegionType::RegionTypeEnum type) const
+{
+    const int protections = regionCount(RegionType::ProtectionRegionType);
+    switch (type) {
+    case RegionType::WarningRegionType:
+        return m_mutingEnabled ? 2 * protections : protections;
+    case RegionType::MutingRegionType:
+        return protections;
+    default:
+        return 0;
+    }
+}
+
+int AreaObject::regionIndexForPage(int page) const
+{
+    const int protections = regionCount(RegionType::ProtectionRegionType);
+    if (!m_mutingEnabled || page < protections)
+        return page;
+    if (regionCount(RegionType::WarningRegionType) > 0)
+        return page + protections;
+    return page;
+}
+
+bool AreaObject::isNoLaserAreaNumber(int number) const
+{
+    return number == m_noLaserAreaNumber && m_noLaserAreaNumber != -1;
+}
+
+bool AreaObject::isValid() const
+{
+    return validate(nullptr);
+}
+
+bool AreaObject::validate(QStringList *errors) const
+{
+    bool valid = true;
+    for (const RegionPointer &region : *this) {
+        RegionObject *zone = asRegionObject(region.data());
+        if (!zone || !zone->isEnabled())
+            continue;
+        QStringList zoneErrors;
+        if (!zone->validate(&zoneErrors))
+            valid = false;
+        if (errors)
+            errors->append(zoneErrors);
+    }
+    return valid;
+}
+
+bool AreaObject::commonMinDetectionWidth(int *width) const
+{
+    int common = -1;
+    bool agree = true;
+    if (!isNoLaserArea()) {
+        bool first = true;
+        for (const RegionPointer &region : *this) {
+            RegionObject *zone = asRegionObject(region.data());
+            if (!zone || !zone->regionType()
+                || zone->regionType()->type() != RegionType::ProtectionRegionType)
+                continue;
+            if (first) {
+                common = zone->minDetectionWidth();
+                first = false;
+            } else if (zone->minDetectionWidth() != common) {
+                agree = false;
+                break;
+            }
+        }
+    }
+    if (width)
+        *width = common;
+    return agree;
+}
+
+bool AreaObject::isRainFilterUsed() const
+{
+    for (const RegionPointer &region : *this) {
+        if (region && region->isRainFilterEnable())
+            return true;
+    }
+    return false;
+}
+
+bool AreaObject::isEmptyArea() const
+{
+    for (const RegionPointer &region : *this) {
+        if (!region || !region->isDefault())
+            return false;
+        if (!isReferenceArea() && region->minDetectionWidth() != m_minDetectionWidth)
+            return false;
+    }
+    return m_params.comment().isEmpty() && m_params.scanSkipCount() == 0;
+}
+
+bool AreaObject::isRegionChanged() const
+{
+    for (const RegionPointer &region : *this) {
+        if (region && region->changeState())
+            return true;
+    }
+    return false;
+}
+
+bool AreaObject::isDetectionType(RegionType::RegionTypeEnum type)
+{
+    return type == RegionType::ProtectionRegionType || type == RegionType::WarningRegionType
+        || type == RegionType::MutingRegionType;
+}
+
+// Values handed to the zones
+
+void AreaObject::setTotalSteps(double steps)
+{
+    if (steps == m_totalSteps)
+        return;
+    m_totalSteps = steps;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setTotalSteps(steps);
+    endUpdate();
+}
+
+void AreaObject::setStepsCount(double stepsCount)
+{
+    if (stepsCount == m_stepsCount)
+        return;
+    m_stepsCount = stepsCount;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setStepCount(stepsCount);
+    endUpdate();
+}
+
+void AreaObject::setStepsFactor(int stepsFactor)
+{
+    if (stepsFactor == m_stepsFactor)
+        return;
+    m_stepsFactor = stepsFactor;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setStepsFactor(stepsFactor);
+    endUpdate();
+    emit onStepsFactorChanged(stepsFactor);
+}
+
+void AreaObject::setMaxRange(double maxRange)
+{
+    if (maxRange == m_maxRange)
+        return;
+    m_maxRange = maxRange;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setMaxRange(maxRange);
+    endUpdate();
+}
+
+void AreaObject::setMinRange(double minRange)
+{
+    if (minRange == m_minRange)
+        return;
+    m_minRange = minRange;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setMinRange(minRange);
+    endUpdate();
+}
+
+void AreaObject::setWarningRange(double range)
+{
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (region->zoneType() == RegionType::WarningRegionType)
+            region->setMaxRange(range);
+    }
+    endUpdate();
+}
+
+void AreaObject::setProtectionRange(double range)
+{
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        const RegionType::RegionTypeEnum type = region->zoneType();
+        if (type == RegionType::ProtectionRegionType || type == RegionType::MutingRegionType)
+            region->setMaxRange(range);
+    }
+    endUpdate();
+}
+
+void AreaObject::setTolerance(int tolerance)
+{
+    m_tolerance = tolerance;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setTolerance(tolerance);
+    endUpdate();
+}
+
+void AreaObject::setResponseTime(int value)
+{
+    if (value == m_responseTime)
+        return;
+    m_responseTime = value;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setResponseTime(value);
+    endUpdate();
+}
+
+void AreaObject::setMinDetectionWidth(int value)
+{
+    m_minDetectionWidth = value;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (isDetectionType(region->zoneType()))
+            region->setMinDetectionWidth(value);
+    }
+    endUpdate();
+}
+
+void AreaObject::setRainFilterEnable(bool isEnable)
+{
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (isDetectionType(region->zoneType()))
+            region->setRainFilterEnable(isEnable);
+    }
+    endUpdate();
+}
+
+void AreaObject::setOnDelay(int delay)
+{
+    m_onDelay = delay;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        region->setOnDelay(delay);
+        region->setOnDelayDefault(delay);
+    }
+    endUpdate();
+}
+
+void AreaObject::setOffDelay(int delay)
+{
+    m_offDelay = delay;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        region->setOffDelay(delay);
+        region->setOffDelayDefault(delay);
+    }
+    endUpdate();
+}
+
+void AreaObject::setSupportsDetached(bool state)
+{
+    if (state == m_supportsDetached)
+        return;
+    m_supportsDetached = state;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setSupportsDetached(state);
+    endUpdate();
+    emit supportsDetachedChanged(state);
+}
+
+void AreaObject::setFieldOfView(const QPainterPath &field)
+{
+    if (field == m_fieldOfView)
+        return;
+    m_fieldOfView = field;
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setFieldOfView(field);
+    endUpdate();
+    emit fieldOfViewChanged(field);
+}
+
+// Other slots
+
+void AreaObject::setChangeState(bool state)
+{
+    for (const RegionPointer &region : qAsConst(*this))
+        region->setChangeState(state);
+}
+
+void AreaObject::setRegionsEnabled(bool enabled)
+{
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (RegionObject *zone = asRegionObject(region.data()))
+            zone->setEnabled(enabled);
+    }
+}
+
+void AreaObject::setComment(const QString &text)
+{
+    m_params.setComment(text);
+    setChangeState(true);
+}
+
+void AreaObject::setScanSkipCount(int count)
+{
+    if (count == m_params.scanSkipCount())
+        return;
+    beginUpdate();
+    m_params.setScanSkipCount(count);
+    refreshParametersModels();
+    endUpdate();
+}
+
+void AreaObject::setMasterSlaveEnabled(bool enabled)
+{
+    if (enabled == m_masterSlaveEnabled)
+        return;
+    beginUpdate();
+    m_masterSlaveEnabled = enabled;
+    refreshParametersModels();
+    endUpdate();
+}
+
+void AreaObject::setCurrentDevice(int index)
+{
+    if (index == m_currentDevice)
+        return;
+    beginUpdate();
+    m_currentDevice = index;
+    refreshParametersModels();
+    endUpdate();
+}
+
+void AreaObject::setSlaveOutputsUsed(bool enabled)
+{
+    if (enabled == m_slaveOutputsUsed)
+        return;
+    beginUpdate();
+    m_slaveOutputsUsed = enabled;
+    refreshParametersModels();
+    endUpdate();
+}
+
+void AreaObject::setVNCompatibleModeEnabled(bool enabled)
+{
+    if (enabled == m_vnCompatibleMode)
+        return;
+    beginUpdate();
+    m_vnCompatibleMode = enabled;
+    refreshParametersModels();
+    endUpdate();
+}
+
+void AreaObject::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    beginUpdate();
+    m_versionType = type;
+    m_model = model;
+    refreshParametersModels();
+    endUpdate();
+}
+
+void AreaObject::setRegionParametersModel()
+{
+    updateRegionParamsModel();
+}
+
+void AreaObject::updateRegionParamsModel()
+{
+    beginUpdate();
+    refreshParametersModels();
+    endUpdate();
+}
+
+void AreaObject::refreshParametersModel(AbstractRegionObject *region, bool rainFilter)
+{
+    const QJsonArray model = PluginsManager::instance()->responseTimeData(
+        m_params.scanSkipCount(), rainFilter ? 1 : 0);
+    if (region && !model.isEmpty())
+        region->setParametersModel(model);
+}
+
+void AreaObject::refreshParametersModels()
+{
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (region)
+            refreshParametersModel(region.data(), region->isRainFilterEnable());
+    }
+}
+
+void AreaObject::onRegionRainFilterChanged(bool enabled)
+{
+    refreshParametersModel(qobject_cast<AbstractRegionObject *>(sender()), enabled);
+}
+
+void AreaObject::updateTranslation()
+{
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (RegionObject *zone = asRegionObject(region.data()))
+            zone->setZoneLabel(zone->zoneType());
+    }
+}
+
+void AreaObject::paramsChanged()
+{
+    beginUpdate();
+    endUpdate();
+}
+
+void AreaObject::onRegionChanged()
+{
+    beginUpdate();
+    endUpdate();
+}
+
+void AreaObject::onParametersChanged()
+{
+    if (isEmpty() || !first())
+        return;
+    const QStringList content = first()->parametersContent();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (!region || region->parametersContent() == content)
+            continue;
+        const bool blocked = region->blockSignals(true);
+        region->setParametersContent(content);
+        region->blockSignals(blocked);
+    }
+}
+
+void AreaObject::setRegionColor(int id, const QColor &color)
+{
+    if (id >= 1 && id < size())
+        at(id)->setColor(color);
+}
+
+void AreaObject::setNoLaserAreaNumber(int id)
+{
+    if (id == m_noLaserAreaNumber)
+        return;
+    m_noLaserAreaNumber = id;
+    emit areaChanged();
+}
+
+void AreaObject::setLabel(const QString &arg)
+{
+    if (arg == m_label)
+        return;
+    m_label = arg;
+    emit onLabelChanged(arg);
+}
+
+void AreaObject::setId(int id)
+{
+    m_id = id;
+}
+
+void AreaObject::setRegionFactory(AbstractRegionFactory *factory)
+{
+    m_regionFactory = factory;
+}
+
+void AreaObject::setFieldSeparator(const QString &fieldSeparator)
+{
+    m_fieldSeparator = fieldSeparator;
+}
+
+void AreaObject::setParamSeparator(const QString &paramSeparator)
+{
+    m_paramSeparator = paramSeparator;
+}
+
+void AreaObject::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (enabled)
+        applyRegionEnabling();
+    emit enabledChanged(enabled);
+}
+
+void AreaObject::setAreaType(AreaType type)
+{
+    if (type == m_areaType)
+        return;
+    beginUpdate();
+    m_areaType = type;
+    applyRegionEnabling();
+    endUpdate();
+}
+
+void AreaObject::applyRegionEnabling()
+{
+    const bool reference = isReferenceArea();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        RegionObject *zone = asRegionObject(region.data());
+        if (!zone)
+            continue;
+        switch (zone->zoneType()) {
+        case RegionType::ReferenceRegionType:
+            zone->setEnabled(reference);
+            break;
+        case RegionType::ProtectionRegionType:
+        case RegionType::WarningRegionType:
+            zone->setEnabled(!reference);
+            break;
+        case RegionType::MutingRegionType:
+            zone->setEnabled(!reference && m_mutingEnabled);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+int AreaObject::updateRegionCount(RegionType::RegionTypeEnum type)
+{
+    switch (type) {
+    case RegionType::ProtectionRegionType:
+        return m_protectionCount = regionCount(type);
+    case RegionType::WarningRegionType:
+        return m_warningCount = regionCount(type);
+    case RegionType::MutingRegionType:
+        return m_mutingCount = regionCount(type);
+    default:
+        return 0;
+    }
+}
+
+int AreaObject::cachedCount(RegionType::RegionTypeEnum type) const
+{
+    switch (type) {
+    case RegionType::ProtectionRegionType:
+        return m_protectionCount;
+    case RegionType::WarningRegionType:
+        return m_warningCount;
+    case RegionType::MutingRegionType:
+        return m_mutingCount;
+    default:
+        return 0;
+    }
+}
