@@ -1,0 +1,6 @@
+#include "abstractareatableitem.h"
+
+AbstractAreaTableItem::AbstractAreaTableItem(QObject *parent, AbstractRegionFactory *)
+    : QObject(parent)
+{
+}
