@@ -113,14 +113,11 @@ void AreaObject::onEndUpdate()
 
 void AreaObject::onAreaChanged()
 {
-    if (m_mutingEnabled) {
-        const int muting = regionCount(RegionType::MutingRegionType);
-        for (int i = 0; i < muting; ++i) {
-            const RegionPointer master = sharedRegion(RegionType::ProtectionRegionType, i);
-            RegionObject *partner = asRegionObject(region(RegionType::MutingRegionType, i));
-            if (master && partner && !partner->masterRegion())
-                partner->setMasterRegion(master);
-        }
+    linkMutingRegions();
+    if (m_undoRestartPending) {
+        m_undoRestartPending = false;
+        resetUndoState();
+        return;
     }
     if (isEmpty())
         return;
@@ -129,6 +126,26 @@ void AreaObject::onAreaChanged()
             return;
     }
     saveUndoState();
+}
+
+void AreaObject::restartUndoHistory()
+{
+    if (updateNesting() > 0)
+        m_undoRestartPending = true;
+    else
+        resetUndoState();
+}
+
+void AreaObject::linkMutingRegions()
+{
+    if (!m_mutingEnabled)
+        return;
+    const int muting = regionCount(RegionType::MutingRegionType);
+    for (int i = 0; i < muting; ++i) {
+        RegionObject *partner = asRegionObject(region(RegionType::MutingRegionType, i));
+        if (partner && !partner->isMutingWithMaster())
+            partner->setMasterRegion(sharedRegion(RegionType::ProtectionRegionType, i));
+    }
 }
 
 // Queries

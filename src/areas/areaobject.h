@@ -224,8 +224,12 @@ private:
     static bool isDetectionType(RegionType::RegionTypeEnum type);
     int cachedCount(RegionType::RegionTypeEnum type) const;
     void connectRegion(AbstractRegionObject *region);
-    void linkMutingRegions(int count);
+    // Muting zones without a master follow the protection zone of their id.
+    void linkMutingRegions();
     void copyArea(const AreaObject &other);
+    // Adding or removing a muting zone restarts the undo history; inside a batch the restart
+    // waits for the batch to end, so that the history starts at the finished layout.
+    void restartUndoHistory();
 
     int m_id = 0;
     QString m_fieldSeparator = QStringLiteral("\n");
@@ -261,6 +265,7 @@ private:
     SensorTypeInformation::SensorModel m_model = SensorTypeInformation::UnknownModel;
     int m_onDelay = DefaultOnDelay;
     int m_offDelay = DefaultOffDelay;
+    bool m_undoRestartPending = false;
 };
 
 #endif // AREAOBJECT_H

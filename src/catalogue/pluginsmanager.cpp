@@ -1,6 +1,7 @@
 #include "pluginsmanager.h"
 
 #include "jsonvalues.h"
+#include "areas/regionfactory.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -308,4 +309,10 @@ QJsonArray PluginsManager::responseTimeData(int skipCount, int unused)
 int PluginsManager::detectedSteps(int minimumDetectionWidth, int areaSize) const
 {
     return m_detectionSteps->detectedSteps(minimumDetectionWidth, areaSize);
+}
+
+AbstractRegionFactory *PluginsManager::createRegionFactory(AbstractRegionFactory *previous)
+{
+    delete previous;
+    return RegionFactory::createForModel(m_currentModel);
 }

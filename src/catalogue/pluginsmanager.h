@@ -11,6 +11,8 @@
 #include "pluginloader.h"
 #include "responsetimeplugin.h"
 
+class AbstractRegionFactory;
+
 // The process-wide product catalogue: the current model and firmware version, the catalogue
 // files of both, and every per-model and per-version answer drawn from them. No signal
 // announces a change of model or version; readers ask again when they need an answer.
@@ -71,6 +73,10 @@ public:
 
     QJsonArray responseTimeData(int skipCount, int unused = 0);
     int detectedSteps(int minimumDetectionWidth, int areaSize) const;
+
+    // Deletes `previous` and returns a new parentless factory of the current model, owned by
+    // the caller; null for a model without one.
+    AbstractRegionFactory *createRegionFactory(AbstractRegionFactory *previous);
 
 private:
     explicit PluginsManager(QObject *parent = nullptr);

@@ -1,0 +1,9 @@
+#include "zeb_rtv_regionfactory.h"
+
+ZEB_RTV_RegionFactory::ZEB_RTV_RegionFactory(QObject *parent) : RegionFactory(parent) { }
+
+void ZEB_RTV_RegionFactory::createParameters(RegionObject *region,
+                                                const RegionType::RegionTypeEnum &type)
+{
+    attachParameters(region, type, true);
+}

@@ -1,0 +1,3 @@
+#include "zeb_vn_regionfactory.h"
+
+ZEB_VN_RegionFactory::ZEB_VN_RegionFactory(QObject *parent) : RegionFactory(parent) { }

@@ -1,0 +1,9 @@
+#include "zeb_vnq_regionfactory.h"
+
+ZEB_VNQ_RegionFactory::ZEB_VNQ_RegionFactory(QObject *parent) : RegionFactory(parent) { }
+
+void ZEB_VNQ_RegionFactory::createParameters(RegionObject *region,
+                                                const RegionType::RegionTypeEnum &type)
+{
+    attachParameters(region, type, true);
+}
