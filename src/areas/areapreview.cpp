@@ -99,7 +99,7 @@ QImage AreaPreview::image(const QSize &size)
         if (!picture.isNull()) {
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::Antialiasing, true);
-            render(&painter, size.width(), size.height());
+            paint(&painter, size);
         }
         ++m_renderCount;
         m_image = picture;
@@ -129,8 +129,10 @@ QTransform AreaPreview::zoneTransform(int w, int h, double scale, double rotatio
     return transform;
 }
 
-void AreaPreview::render(QPainter *painter, int w, int h) const
+void AreaPreview::paint(QPainter *painter, const QSize &size) const
 {
+    const int w = size.width();
+    const int h = size.height();
     painter->save();
     if (!m_area) {
         drawNotice(painter, tr("No Area"), w, h);

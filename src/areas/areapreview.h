@@ -36,6 +36,8 @@ public:
     QImage image(const QSize &size);
     // How many times a picture was drawn (for tests and benchmarks).
     int renderCount() const { return m_renderCount; }
+    // Draws the picture of that size with the painter, without the cache.
+    void paint(QPainter *painter, const QSize &size) const;
 
     double rotationOffset() const { return m_rotationOffset; }
     bool isMirrored() const { return m_mirrored; }
@@ -78,7 +80,6 @@ private Q_SLOTS:
     void markDirty();
 
 private:
-    void render(QPainter *painter, int w, int h) const;
     bool isDisabled() const;
 
     QSharedPointer<AreaObject> m_area;

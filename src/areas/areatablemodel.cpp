@@ -188,8 +188,10 @@ bool AreaTableModel::moveRows(const QModelIndex &sourceParent, int sourceRow, in
 void AreaTableModel::updateRegionFactory()
 {
     // The rows that go still refer to the old factory: remove them before it is deleted.
-    setItemCount(1);
+    if (rowCount() > 1)
+        removeRows(1, rowCount() - 1);
     m_regionFactory = PluginsManager::instance()->createRegionFactory(m_regionFactory);
+    setItemCount(1);
     forEachItem([this](AreaTableItem *item) { item->setRegionFactory(m_regionFactory, All); });
 }
 

@@ -9,6 +9,7 @@
 
 class AreaObject;
 class QFontMetrics;
+class QPainter;
 
 // The fixed square picture of one area that reports carry: a light sensor diagram with range
 // rings and scale labels in metres, and the area's enabled zones in their own brushes.
@@ -27,6 +28,8 @@ public:
 
     // Side x Side plus the width of the frame pen.
     static QPixmap draw(const AreaObject &area);
+    // Draws the picture with a painter on a device of at least that size.
+    static void paint(QPainter *painter, const AreaObject &area);
 
     // Largest range of the counted protection, warning and reference zones, in mm.
     static int scaleRange(const AreaObject &area);

@@ -1,6 +1,7 @@
 #ifndef IAREAFILEREGISTRY_H
 #define IAREAFILEREGISTRY_H
 
+#include "areaobject.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <QVector>
 #include <functional>
 
-class AreaObject;
 class AreaTableModel;
 
 // Bit sets reported by the XML import: what it had to correct in the areas, and why it failed.
