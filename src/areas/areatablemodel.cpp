@@ -72,6 +72,9 @@ QSharedPointer<AreaTableItem> AreaTableModel::createItem(int id)
     item->setSupportsDetached(false);
     item->setRegionParametersModel();
     item->setRegionCount(m_regionCount);
+    // Zones made by the layout get their parameter model now, not at the first text load,
+    // so that a new row reads back as the text it writes.
+    item->setRegionParametersModel();
     item->setDualProtectionEnabled(m_dualProtectionEnabled);
     item->setVersionType(m_versionType, m_model);
     item->setMinRange(minRange());
@@ -537,7 +540,10 @@ void AreaTableModel::setRegionCount(int count)
     if (count == m_regionCount)
         return;
     m_regionCount = count;
-    forEachItem([&](AreaTableItem *item) { item->setRegionCount(count, All); });
+    forEachItem([&](AreaTableItem *item) {
+        item->setRegionCount(count, All);
+        item->setRegionParametersModel(All);
+    });
 }
 
 void AreaTableModel::setResolution(int resolution)
