@@ -1,3 +1,4 @@
 #include "abstractregionfactory.h"
 
-AbstractRegionFactory::AbstractRegionFactory(QObject *parent) : QObject(parent) { }
+AbstractRegionFactory::AbstractRegionFactory(QObject *parent) : QObject(parent)
+{ }

@@ -3,6 +3,7 @@
 #include "abstractregionfactory.h"
 #include "catalogue/pluginsmanager.h"
 #include "regionobject.h"
+#include "settings/storeifchanged.h"
 
 namespace {
 
@@ -303,167 +304,138 @@ bool AreaObject::isDetectionType(RegionType::RegionTypeEnum type)
 
 // Values handed to the zones
 
+bool AreaObject::isInGroup(RegionType::RegionTypeEnum type, ZoneGroup group)
+{
+    switch (group) {
+    case AllZones:
+        return true;
+    case WarningZones:
+        return type == RegionType::WarningRegionType;
+    case ProtectiveZones:
+        return type == RegionType::ProtectionRegionType || type == RegionType::MutingRegionType;
+    case DetectionZones:
+        return isDetectionType(type);
+    }
+    return false;
+}
+
+void AreaObject::applyToZones(ZoneGroup group,
+                              const std::function<void(AbstractRegionObject *)> &apply)
+{
+    beginUpdate();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (region && isInGroup(region->zoneType(), group))
+            apply(region.data());
+    }
+    endUpdate();
+}
+
 void AreaObject::setTotalSteps(double steps)
 {
-    if (steps == m_totalSteps)
-        return;
-    m_totalSteps = steps;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setTotalSteps(steps);
-    endUpdate();
+    if (storeIfChanged(m_totalSteps, steps))
+        applyToZones(AllZones, [steps](AbstractRegionObject *zone) { zone->setTotalSteps(steps); });
 }
 
 void AreaObject::setStepsCount(double stepsCount)
 {
-    if (stepsCount == m_stepsCount)
-        return;
-    m_stepsCount = stepsCount;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setStepCount(stepsCount);
-    endUpdate();
+    if (storeIfChanged(m_stepsCount, stepsCount))
+        applyToZones(AllZones,
+                     [stepsCount](AbstractRegionObject *zone) { zone->setStepCount(stepsCount); });
 }
 
 void AreaObject::setStepsFactor(int stepsFactor)
 {
-    if (stepsFactor == m_stepsFactor)
+    if (!storeIfChanged(m_stepsFactor, stepsFactor))
         return;
-    m_stepsFactor = stepsFactor;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setStepsFactor(stepsFactor);
-    endUpdate();
+    applyToZones(AllZones,
+                 [stepsFactor](AbstractRegionObject *zone) { zone->setStepsFactor(stepsFactor); });
     emit onStepsFactorChanged(stepsFactor);
 }
 
 void AreaObject::setMaxRange(double maxRange)
 {
-    if (maxRange == m_maxRange)
-        return;
-    m_maxRange = maxRange;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setMaxRange(maxRange);
-    endUpdate();
+    if (storeIfChanged(m_maxRange, maxRange))
+        applyToZones(AllZones,
+                     [maxRange](AbstractRegionObject *zone) { zone->setMaxRange(maxRange); });
 }
 
 void AreaObject::setMinRange(double minRange)
 {
-    if (minRange == m_minRange)
-        return;
-    m_minRange = minRange;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setMinRange(minRange);
-    endUpdate();
+    if (storeIfChanged(m_minRange, minRange))
+        applyToZones(AllZones,
+                     [minRange](AbstractRegionObject *zone) { zone->setMinRange(minRange); });
 }
 
 void AreaObject::setWarningRange(double range)
 {
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this)) {
-        if (region->zoneType() == RegionType::WarningRegionType)
-            region->setMaxRange(range);
-    }
-    endUpdate();
+    applyToZones(WarningZones, [range](AbstractRegionObject *zone) { zone->setMaxRange(range); });
 }
 
 void AreaObject::setProtectionRange(double range)
 {
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this)) {
-        const RegionType::RegionTypeEnum type = region->zoneType();
-        if (type == RegionType::ProtectionRegionType || type == RegionType::MutingRegionType)
-            region->setMaxRange(range);
-    }
-    endUpdate();
+    applyToZones(ProtectiveZones,
+                 [range](AbstractRegionObject *zone) { zone->setMaxRange(range); });
 }
 
 void AreaObject::setTolerance(int tolerance)
 {
     m_tolerance = tolerance;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setTolerance(tolerance);
-    endUpdate();
+    applyToZones(AllZones,
+                 [tolerance](AbstractRegionObject *zone) { zone->setTolerance(tolerance); });
 }
 
 void AreaObject::setResponseTime(int value)
 {
-    if (value == m_responseTime)
-        return;
-    m_responseTime = value;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setResponseTime(value);
-    endUpdate();
+    if (storeIfChanged(m_responseTime, value))
+        applyToZones(AllZones,
+                     [value](AbstractRegionObject *zone) { zone->setResponseTime(value); });
 }
 
 void AreaObject::setMinDetectionWidth(int value)
 {
     m_minDetectionWidth = value;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this)) {
-        if (isDetectionType(region->zoneType()))
-            region->setMinDetectionWidth(value);
-    }
-    endUpdate();
+    applyToZones(DetectionZones,
+                 [value](AbstractRegionObject *zone) { zone->setMinDetectionWidth(value); });
 }
 
 void AreaObject::setRainFilterEnable(bool isEnable)
 {
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this)) {
-        if (isDetectionType(region->zoneType()))
-            region->setRainFilterEnable(isEnable);
-    }
-    endUpdate();
+    applyToZones(DetectionZones,
+                 [isEnable](AbstractRegionObject *zone) { zone->setRainFilterEnable(isEnable); });
 }
 
 void AreaObject::setOnDelay(int delay)
 {
     m_onDelay = delay;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this)) {
-        region->setOnDelay(delay);
-        region->setOnDelayDefault(delay);
-    }
-    endUpdate();
+    applyToZones(AllZones, [delay](AbstractRegionObject *zone) {
+        zone->setOnDelay(delay);
+        zone->setOnDelayDefault(delay);
+    });
 }
 
 void AreaObject::setOffDelay(int delay)
 {
     m_offDelay = delay;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this)) {
-        region->setOffDelay(delay);
-        region->setOffDelayDefault(delay);
-    }
-    endUpdate();
+    applyToZones(AllZones, [delay](AbstractRegionObject *zone) {
+        zone->setOffDelay(delay);
+        zone->setOffDelayDefault(delay);
+    });
 }
 
 void AreaObject::setSupportsDetached(bool state)
 {
-    if (state == m_supportsDetached)
+    if (!storeIfChanged(m_supportsDetached, state))
         return;
-    m_supportsDetached = state;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setSupportsDetached(state);
-    endUpdate();
+    applyToZones(AllZones,
+                 [state](AbstractRegionObject *zone) { zone->setSupportsDetached(state); });
     emit supportsDetachedChanged(state);
 }
 
 void AreaObject::setFieldOfView(const QPainterPath &field)
 {
-    if (field == m_fieldOfView)
+    if (!storeIfChanged(m_fieldOfView, field))
         return;
-    m_fieldOfView = field;
-    beginUpdate();
-    for (const RegionPointer &region : qAsConst(*this))
-        region->setFieldOfView(field);
-    endUpdate();
+    applyToZones(AllZones, [&field](AbstractRegionObject *zone) { zone->setFieldOfView(field); });
     emit fieldOfViewChanged(field);
 }
 
@@ -501,42 +473,26 @@ void AreaObject::setScanSkipCount(int count)
 
 void AreaObject::setMasterSlaveEnabled(bool enabled)
 {
-    if (enabled == m_masterSlaveEnabled)
-        return;
-    beginUpdate();
-    m_masterSlaveEnabled = enabled;
-    refreshParametersModels();
-    endUpdate();
+    if (storeIfChanged(m_masterSlaveEnabled, enabled))
+        updateRegionParamsModel();
 }
 
 void AreaObject::setCurrentDevice(int index)
 {
-    if (index == m_currentDevice)
-        return;
-    beginUpdate();
-    m_currentDevice = index;
-    refreshParametersModels();
-    endUpdate();
+    if (storeIfChanged(m_currentDevice, index))
+        updateRegionParamsModel();
 }
 
 void AreaObject::setSlaveOutputsUsed(bool enabled)
 {
-    if (enabled == m_slaveOutputsUsed)
-        return;
-    beginUpdate();
-    m_slaveOutputsUsed = enabled;
-    refreshParametersModels();
-    endUpdate();
+    if (storeIfChanged(m_slaveOutputsUsed, enabled))
+        updateRegionParamsModel();
 }
 
 void AreaObject::setVNCompatibleModeEnabled(bool enabled)
 {
-    if (enabled == m_vnCompatibleMode)
-        return;
-    beginUpdate();
-    m_vnCompatibleMode = enabled;
-    refreshParametersModels();
-    endUpdate();
+    if (storeIfChanged(m_vnCompatibleMode, enabled))
+        updateRegionParamsModel();
 }
 
 void AreaObject::setVersionType(int type, SensorTypeInformation::SensorModel model)
@@ -562,8 +518,8 @@ void AreaObject::updateRegionParamsModel()
 
 void AreaObject::refreshParametersModel(AbstractRegionObject *region, bool rainFilter)
 {
-    const QJsonArray model = PluginsManager::instance()->responseTimeData(
-        m_params.scanSkipCount(), rainFilter ? 1 : 0);
+    const QJsonArray model = PluginsManager::instance()->responseTimeData(m_params.scanSkipCount(),
+                                                                          rainFilter ? 1 : 0);
     if (region && !model.isEmpty())
         region->setParametersModel(model);
 }

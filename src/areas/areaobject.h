@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class AbstractRegionFactory;
 
 // One switchable detection area: the vector of its zones (protection zones by id, then their
@@ -51,6 +53,8 @@ public:
     static constexpr int DefaultTolerance = 100;
     static constexpr int DefaultOnDelay = 9;
     static constexpr int DefaultOffDelay = 2;
+    // Most zones of one type a text may ask for; no sensor holds nearly as many.
+    static constexpr int MaxZonesPerType = 16;
 
     AreaObject(QObject *parent, AbstractRegionFactory *factory);
     ~AreaObject() override;
@@ -222,6 +226,10 @@ private:
     void refreshParametersModel(AbstractRegionObject *region, bool rainFilter);
     // Whether a zone type takes the area's detection width and rain filter.
     static bool isDetectionType(RegionType::RegionTypeEnum type);
+    enum ZoneGroup { AllZones, WarningZones, ProtectiveZones, DetectionZones };
+    static bool isInGroup(RegionType::RegionTypeEnum type, ZoneGroup group);
+    // Applies a setter to the zones of a group in one batch.
+    void applyToZones(ZoneGroup group, const std::function<void(AbstractRegionObject *)> &apply);
     int cachedCount(RegionType::RegionTypeEnum type) const;
     void connectRegion(AbstractRegionObject *region);
     // Muting zones without a master follow the protection zone of their id.

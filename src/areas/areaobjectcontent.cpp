@@ -126,10 +126,10 @@ void AreaObject::setContent(const QString &content, const QStringList &exception
             if (positiveWholeNumber(value, &steps))
                 setStepsFactor(steps);
         } else if (key == QLatin1String("ProtectionCount")) {
-            if (number >= 0)
+            if (number >= 0 && number <= MaxZonesPerType)
                 setProtectionCount(number);
         } else if (key == QLatin1String("WarningCount")) {
-            if (number >= 0)
+            if (number >= 0 && number <= MaxZonesPerType)
                 setWarningCount(number);
         } else if (key == QLatin1String("DualProtection")) {
             setDualProtectionEnabled(number == 1);

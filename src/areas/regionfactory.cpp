@@ -7,7 +7,8 @@
 #include "zeb_vn_regionfactory.h"
 #include "zeb_vnq_regionfactory.h"
 
-RegionFactory::RegionFactory(QObject *parent) : AbstractRegionFactory(parent) { }
+RegionFactory::RegionFactory(QObject *parent) : AbstractRegionFactory(parent)
+{ }
 
 RegionFactory *RegionFactory::createForModel(int model)
 {

@@ -1,6 +1,7 @@
 #include "safetyareaparams.h"
 
-SafetyAreaParams::SafetyAreaParams(QObject *parent) : QObject(parent) { }
+SafetyAreaParams::SafetyAreaParams(QObject *parent) : QObject(parent)
+{ }
 
 void SafetyAreaParams::setComment(const QString &comment)
 {

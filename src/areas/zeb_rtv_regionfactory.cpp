@@ -1,9 +1,10 @@
 #include "zeb_rtv_regionfactory.h"
 
-ZEB_RTV_RegionFactory::ZEB_RTV_RegionFactory(QObject *parent) : RegionFactory(parent) { }
+ZEB_RTV_RegionFactory::ZEB_RTV_RegionFactory(QObject *parent) : RegionFactory(parent)
+{ }
 
 void ZEB_RTV_RegionFactory::createParameters(RegionObject *region,
-                                                const RegionType::RegionTypeEnum &type)
+                                             const RegionType::RegionTypeEnum &type)
 {
     attachParameters(region, type, true);
 }

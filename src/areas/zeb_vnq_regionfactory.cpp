@@ -1,9 +1,10 @@
 #include "zeb_vnq_regionfactory.h"
 
-ZEB_VNQ_RegionFactory::ZEB_VNQ_RegionFactory(QObject *parent) : RegionFactory(parent) { }
+ZEB_VNQ_RegionFactory::ZEB_VNQ_RegionFactory(QObject *parent) : RegionFactory(parent)
+{ }
 
 void ZEB_VNQ_RegionFactory::createParameters(RegionObject *region,
-                                                const RegionType::RegionTypeEnum &type)
+                                             const RegionType::RegionTypeEnum &type)
 {
     attachParameters(region, type, true);
 }

@@ -1,7 +1,7 @@
 #include "pluginsmanager.h"
 
-#include "jsonvalues.h"
 #include "areas/regionfactory.h"
+#include "jsonvalues.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,10 +49,10 @@ void PluginsManager::setCrcExemption(const QString &product, const QString &firm
 }
 
 PluginsManager::PluginsManager(QObject *parent)
-    : QObject(parent)
-    , m_pluginsFolder(defaultPluginsFolder())
-    , m_responseTimes(new ResponseTimePlugin(this))
-    , m_detectionSteps(new DetectionStepsPlugins(this))
+    : QObject(parent),
+      m_pluginsFolder(defaultPluginsFolder()),
+      m_responseTimes(new ResponseTimePlugin(this)),
+      m_detectionSteps(new DetectionStepsPlugins(this))
 {
     loadSensorList();
     loadModelFiles();
@@ -107,8 +107,8 @@ void PluginsManager::loadVersionFile()
     // A missing code is entered empty, so it counts as listed until the list is read again.
     const QJsonObject entry = m_versions[m_currentVersion];
     const QString fileName = jsonStringValue(entry, QStringLiteral("versionFile"), QString());
-    m_versionFile = m_loader.loadJson(productFolder() + QLatin1Char('/') + fileName
-                                      + QStringLiteral(".set"));
+    m_versionFile
+        = m_loader.loadJson(productFolder() + QLatin1Char('/') + fileName + QStringLiteral(".set"));
 
     if (m_versionFile.contains(QStringLiteral("ResponseTime")))
         m_responseTimes->load(productFolder(),

@@ -28,6 +28,8 @@ public:
         area->setMutingEnabled(muting);
         area->setRegionCount(regionCount);
         area->setDualProtectionEnabled(dualProtection);
+        // As the area table does: the sensing width reaches every zone.
+        area->setMinDetectionWidth(0);
     }
     AreaObject *operator->() const { return area.data(); }
     RegionObject *zone(int index) const

@@ -208,7 +208,8 @@ void TestAreaLayout::mutingSwitch()
 
     // A muting zone that is switched off is emptied.
     area.zone(0)->addPolygon(Square);
-    area.zone(2)->addPolygon(QPolygonF({ { 600, -100 }, { 900, -100 }, { 900, 100 }, { 600, 100 } }));
+    area.zone(2)->addPolygon(
+        QPolygonF({ { 600, -100 }, { 900, -100 }, { 900, 100 }, { 600, 100 } }));
     QVERIFY(!area.zone(2)->isEmpty());
     area->setMutingItemEnabled(0, true);
     area->setMutingItemEnabled(0, false);
@@ -235,6 +236,16 @@ void TestAreaLayout::noZoneCanBeMade()
     barren.setRegionCount(3);
     QCOMPARE(barren.regionCount(), 0);
     QCOMPARE(factory.calls, 2);
+
+    // Muting on without partners: the position rule misses the warning, the id finds it.
+    LaidOutArea area(0, 1, 3);
+    const auto firstWarning = area->sharedRegionAt(1);
+    area->setRegionFactory(&factory);
+    area->setMutingEnabled(true);
+    QCOMPARE(layoutOf(*area.area), QStringLiteral("P0 W0 W1"));
+    area->removeRegion(RegionType::WarningRegionType, 1);
+    QCOMPARE(layoutOf(*area.area), QStringLiteral("P0 W0"));
+    QCOMPARE(area->sharedRegionAt(1), firstWarning);
 }
 
 void TestAreaLayout::addRegionReusesDisabledProtection()

@@ -48,8 +48,7 @@ void TestRegionFactory::createdZones()
     QFETCH(bool, hasParameters);
     QScopedPointer<RegionFactory> factory(RegionFactory::createForModel(model));
     QVERIFY(factory);
-    QScopedPointer<RegionObject> region(
-        factory->createRegion(5, RegionType::RegionTypeEnum(type)));
+    QScopedPointer<RegionObject> region(factory->createRegion(5, RegionType::RegionTypeEnum(type)));
     QVERIFY(region);
     QVERIFY(!region->parent());
     QCOMPARE(region->id(), 5);
@@ -108,7 +107,7 @@ void TestRegionFactory::catalogueReplacesFactory()
         int model;
         bool created;
         bool warningParameters;
-    } cases[] = { { 0, true, false }, { 1, true, true },  { 2, true, true },
+    } cases[] = { { 0, true, false }, { 1, true, true },   { 2, true, true },
                   { 3, true, true },  { 7, false, false }, { -1, false, false } };
     AbstractRegionFactory *factory = nullptr;
     for (const auto &c : cases) {
@@ -120,7 +119,8 @@ void TestRegionFactory::catalogueReplacesFactory()
         if (!factory)
             continue;
         QVERIFY(!factory->parent());
-        QScopedPointer<RegionObject> warning(factory->createRegion(0, RegionType::WarningRegionType));
+        QScopedPointer<RegionObject> warning(
+            factory->createRegion(0, RegionType::WarningRegionType));
         QCOMPARE(warning->parametersManager() != nullptr, c.warningParameters);
     }
     QPointer<AbstractRegionFactory> last(catalogue->createRegionFactory(nullptr));
