@@ -74,32 +74,35 @@ QString AreaSelectorActionMenu::filter() const
     return tr("XML File") + QStringLiteral(" (*.xml)");
 }
 
-bool AreaSelectorActionMenu::prepareRegistry(const QString &fileName)
+void AreaSelectorActionMenu::prepareRegistry(const QString &fileName)
 {
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    if (!m_fileRegistry)
-        return false;
     m_fileRegistry->setVersionType(m_versionType, m_model);
     m_fileRegistry->setAreaModel(m_allAreas);
-    return true;
 }
 
 void AreaSelectorActionMenu::exportAreas()
 {
+    if (!m_fileRegistry)
+        return;
     const QString proposed = QDir::currentPath() + QStringLiteral("/") + QStringLiteral("XML file.xml");
     const QString fileName
         = Prompts::instance()->saveFileName(this, tr("Save XML file"), proposed, filter());
-    if (fileName.isEmpty() || !prepareRegistry(fileName))
+    if (fileName.isEmpty())
         return;
+    prepareRegistry(fileName);
     m_fileRegistry->exportFile(fileName, false);
 }
 
 void AreaSelectorActionMenu::importAreas()
 {
+    if (!m_fileRegistry)
+        return;
     const QString fileName = Prompts::instance()->openFileName(this, tr("Open XML file"),
                                                                QDir::currentPath(), filter());
-    if (fileName.isEmpty() || !prepareRegistry(fileName))
+    if (fileName.isEmpty())
         return;
+    prepareRegistry(fileName);
     int flags = 0;
     m_fileRegistry->importFile(fileName, &flags);
 }

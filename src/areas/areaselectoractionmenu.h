@@ -46,8 +46,8 @@ private Q_SLOTS:
 private:
     void retranslate();
     QString filter() const;
-    // Hands the registry what the file needs; false without a registry.
-    bool prepareRegistry(const QString &fileName);
+    // Makes the file's folder current and hands the registry what the file needs.
+    void prepareRegistry(const QString &fileName);
 
     QHash<AreaAction, QAction *> m_actions;
     QPointer<IAreaFileRegistry> m_fileRegistry;

@@ -1,6 +1,17 @@
 #include "iareafileregistry.h"
 
-IAreaFileRegistry::IAreaFileRegistry(QObject *parent) : QObject(parent) { }
+IAreaFileRegistry::IAreaFileRegistry(QObject *parent) : QObject(parent)
+{
+    // The signals name the bit sets by their own names; queued connections and spies need them.
+    static const bool registered = [] {
+        qRegisterMetaType<AreaUnsupportErrors>("AreaUnsupportErrors");
+        qRegisterMetaType<ImportFailErrors>("ImportFailErrors");
+        qRegisterMetaType<QVector<QSharedPointer<AreaObject>>>(
+            "QVector<QSharedPointer<AreaObject> >");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 IAreaFileRegistry::Factory &IAreaFileRegistry::factory()
 {
