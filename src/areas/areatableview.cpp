@@ -27,6 +27,9 @@ AreaTableView::AreaTableView(QWidget *parent) : QTableView(parent)
 
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Cells take exactly the model's size hints, even the narrow state swatch.
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
 
     QPalette colours = palette();
     colours.setBrush(QPalette::Inactive, QPalette::Highlight,
