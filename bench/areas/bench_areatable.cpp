@@ -60,7 +60,10 @@ void BenchAreaTable::areaContent()
     fillArea(table, 1, 1000);
     const QSharedPointer<AreaObject> area = table.localArea(1);
     QString text;
-    QBENCHMARK { text = area->content(); }
+    QBENCHMARK
+    {
+        text = area->content();
+    }
     QVERIFY(text.contains(QStringLiteral("WarningCount=2")));
 }
 
@@ -71,7 +74,10 @@ void BenchAreaTable::areaSetContent()
     fillArea(table, 1, 1000);
     const QString text = table.localContent(1);
     const QSharedPointer<AreaObject> area = table.localArea(2);
-    QBENCHMARK { area->setContent(text); }
+    QBENCHMARK
+    {
+        area->setContent(text);
+    }
     QCOMPARE(area->content().section(QLatin1Char('\n'), 1),
              table.localContent(1).section(QLatin1Char('\n'), 1));
 }
@@ -83,7 +89,10 @@ void BenchAreaTable::tableContent()
     for (int row = 1; row < 176; ++row)
         fillArea(table, row, 500 + 10 * row);
     QString text;
-    QBENCHMARK { text = table.localContent(); }
+    QBENCHMARK
+    {
+        text = table.localContent();
+    }
     QCOMPARE(text.count(QStringLiteral("\n\n")), 175);
 }
 
@@ -96,7 +105,10 @@ void BenchAreaTable::tableSetContent()
     const QString text = source.localContent();
     AreaTableModel table;
     setUpTable(table, 176);
-    QBENCHMARK { table.setLocalContent(text); }
+    QBENCHMARK
+    {
+        table.setLocalContent(text);
+    }
     QCOMPARE(table.localContent(175), source.localContent(175));
 }
 

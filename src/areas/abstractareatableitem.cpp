@@ -2,5 +2,4 @@
 
 AbstractAreaTableItem::AbstractAreaTableItem(QObject *parent, AbstractRegionFactory *)
     : QObject(parent)
-{
-}
+{ }

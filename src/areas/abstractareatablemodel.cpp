@@ -4,9 +4,9 @@
 #include <QUuid>
 
 AbstractAreaTableModel::AbstractAreaTableModel(QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_labelFieldFont(QStringLiteral("Arial"), 12)
-    , m_identity(QUuid::createUuid().toRfc4122())
+    : QAbstractTableModel(parent),
+      m_labelFieldFont(QStringLiteral("Arial"), 12),
+      m_identity(QUuid::createUuid().toRfc4122())
 {
     connect(this, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft) {
         if (topLeft.column() == LabelColumn || topLeft.column() == StateColumn)
@@ -26,8 +26,7 @@ int AbstractAreaTableModel::columnCount(const QModelIndex &) const
 
 QSize AbstractAreaTableModel::labelSizeHint() const
 {
-    return QFontMetrics(m_labelFieldFont)
-        .size(Qt::TextSingleLine, QStringLiteral("AAAA"));
+    return QFontMetrics(m_labelFieldFont).size(Qt::TextSingleLine, QStringLiteral("AAAA"));
 }
 
 QVariant AbstractAreaTableModel::data(const QModelIndex &index, int role) const
@@ -258,14 +257,16 @@ void AbstractAreaTableModel::setProtectionRange(double range)
     m_protectionRange = range;
 }
 
-void AbstractAreaTableModel::setMinDetectionWidth(int, int) { }
+void AbstractAreaTableModel::setMinDetectionWidth(int, int)
+{ }
 
 void AbstractAreaTableModel::setMinDetectionWidth(int value)
 {
     m_minDetectionWidth = value;
 }
 
-void AbstractAreaTableModel::setIsRainFilter(int, bool) { }
+void AbstractAreaTableModel::setIsRainFilter(int, bool)
+{ }
 
 void AbstractAreaTableModel::setMutingEnabled(bool enabled)
 {

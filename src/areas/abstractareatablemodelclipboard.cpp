@@ -180,8 +180,8 @@ bool AbstractAreaTableModel::isKnownPayload(const QMimeData *data) const
         && data->data(QString::fromLatin1(SourceMimeType)) == m_identity;
 }
 
-bool AbstractAreaTableModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int row,
-                                             int, const QModelIndex &) const
+bool AbstractAreaTableModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int row, int,
+                                             const QModelIndex &) const
 {
     if (!isKnownPayload(data))
         return false;

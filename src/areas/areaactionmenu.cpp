@@ -15,18 +15,20 @@ AreaActionMenu::AreaActionMenu(QWidget *parent) : QMenu(parent)
                   [](M *m, int row) { m->copyArea(row); });
     addAreaAction(CutAction, QStringLiteral(":/icons/cut"), QKeySequence(Qt::CTRL + Qt::Key_X),
                   [](M *m, int row) { m->cutArea(row); });
-    addAreaAction(PasteAction, QStringLiteral(":/icons/paste"),
-                  QKeySequence(Qt::CTRL + Qt::Key_V), [](M *m, int row) { m->pasteArea(row); });
+    addAreaAction(PasteAction, QStringLiteral(":/icons/paste"), QKeySequence(Qt::CTRL + Qt::Key_V),
+                  [](M *m, int row) { m->pasteArea(row); });
     addSeparator();
     addAreaAction(DeleteAction, QStringLiteral(":/icons/delete"), QKeySequence(Qt::Key_Delete),
                   [](M *m, int row) { m->deleteLocalArea(row); });
     addAreaAction(DeleteAllAction, QStringLiteral(":/icons/delete"),
-                  QKeySequence(Qt::CTRL + Qt::Key_Delete), [](M *m, int) { m->deleteLocalAreas(); });
+                  QKeySequence(Qt::CTRL + Qt::Key_Delete),
+                  [](M *m, int) { m->deleteLocalAreas(); });
     retranslate();
 }
 
-void AreaActionMenu::addAreaAction(AreaAction id, const QString &icon, const QKeySequence &shortcut,
-                                   const std::function<void(AbstractAreaTableModel *, int)> &handler)
+void AreaActionMenu::addAreaAction(
+    AreaAction id, const QString &icon, const QKeySequence &shortcut,
+    const std::function<void(AbstractAreaTableModel *, int)> &handler)
 {
     auto *action = new QAction(QIcon(icon), QString(), this);
     action->setShortcut(shortcut);

@@ -12,7 +12,8 @@ bool isUsable(const QModelIndex &index)
 }
 } // namespace
 
-AreaItemDelegate::AreaItemDelegate(QObject *parent) : QStyledItemDelegate(parent) { }
+AreaItemDelegate::AreaItemDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{ }
 
 void AreaItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
@@ -27,8 +28,8 @@ void AreaItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (kind == AbstractAreaTableModel::StateColumn) {
         painter->save();
         const QVariant background = index.data(Qt::BackgroundRole);
-        const QColor color = background.canConvert<QColor>() ? background.value<QColor>()
-                                                             : QColor();
+        const QColor color
+            = background.canConvert<QColor>() ? background.value<QColor>() : QColor();
         painter->fillRect(option.rect, color);
         painter->restore();
     } else if (kind == AbstractAreaTableModel::PreviewColumn) {
@@ -47,8 +48,7 @@ void AreaItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
 }
 
-QSize AreaItemDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+QSize AreaItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (isUsable(index))
         return index.data(Qt::SizeHintRole).toSize();

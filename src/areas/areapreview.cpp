@@ -13,8 +13,7 @@ const int PreviewPointerType = qRegisterMetaType<AreaPreview *>("AreaPreview *")
 }
 
 AreaPreview::AreaPreview(const QSharedPointer<AreaObject> &area, QObject *parent)
-    : QObject(parent)
-    , m_disabledCondition([](AreaObject *a) { return a->isNoLaserArea(); })
+    : QObject(parent), m_disabledCondition([](AreaObject *a) { return a->isNoLaserArea(); })
 {
     Q_UNUSED(PreviewPointerType);
     if (QCoreApplication *app = QCoreApplication::instance())
@@ -179,8 +178,8 @@ void AreaPreview::paint(QPainter *painter, const QSize &size) const
     painter->restore();
 }
 
-AreaPreview::Notice AreaPreview::layoutNotice(const QFont &painterFont, const QString &text,
-                                              int w, const QPaintDevice *device)
+AreaPreview::Notice AreaPreview::layoutNotice(const QFont &painterFont, const QString &text, int w,
+                                              const QPaintDevice *device)
 {
     QFont bold = painterFont;
     bold.setWeight(75);

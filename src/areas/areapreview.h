@@ -1,12 +1,12 @@
 #ifndef AREAPREVIEW_H
 #define AREAPREVIEW_H
 
+#include <functional>
 #include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QSharedPointer>
 #include <QTransform>
-#include <functional>
 
 class AreaObject;
 class QPainter;

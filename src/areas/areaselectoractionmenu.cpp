@@ -85,7 +85,8 @@ void AreaSelectorActionMenu::exportAreas()
 {
     if (!m_fileRegistry)
         return;
-    const QString proposed = QDir::currentPath() + QStringLiteral("/") + QStringLiteral("XML file.xml");
+    const QString proposed
+        = QDir::currentPath() + QStringLiteral("/") + QStringLiteral("XML file.xml");
     const QString fileName
         = Prompts::instance()->saveFileName(this, tr("Save XML file"), proposed, filter());
     if (fileName.isEmpty())

@@ -34,9 +34,9 @@ void registerAreaType()
 } // namespace
 
 AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
-    : AbstractAreaTableItem(parent, factory)
-    , m_local(new AreaObject(nullptr, factory))
-    , m_remote(new AreaObject(nullptr, factory))
+    : AbstractAreaTableItem(parent, factory),
+      m_local(new AreaObject(nullptr, factory)),
+      m_remote(new AreaObject(nullptr, factory))
 {
     registerAreaType();
     m_localPreview.reset(new AreaPreview(m_local));
@@ -76,8 +76,7 @@ void AreaTableItem::forLocalFirst(AreaTypes type, const std::function<void(AreaO
         f(m_remote.data());
 }
 
-void AreaTableItem::forRemoteFirst(AreaTypes type,
-                                   const std::function<void(AreaObject *)> &f) const
+void AreaTableItem::forRemoteFirst(AreaTypes type, const std::function<void(AreaObject *)> &f) const
 {
     if (type & RemoteAreaType)
         f(m_remote.data());
@@ -97,12 +96,30 @@ QSharedPointer<AreaPreview> AreaTableItem::preview(AreaType type) const
     return type == RemoteAreaType ? m_remotePreview : m_localPreview;
 }
 
-QString AreaTableItem::content(AreaType type) const { return area(type)->content(); }
-QString AreaTableItem::label(AreaType type) const { return area(type)->label(); }
-int AreaTableItem::id(AreaType type) const { return area(type)->id(); }
-bool AreaTableItem::isEnabled(AreaType type) const { return area(type)->isEnabled(); }
-bool AreaTableItem::isNoLaserArea(AreaType type) const { return area(type)->isNoLaserArea(); }
-bool AreaTableItem::isEmptyArea(AreaType type) const { return area(type)->isEmptyArea(); }
+QString AreaTableItem::content(AreaType type) const
+{
+    return area(type)->content();
+}
+QString AreaTableItem::label(AreaType type) const
+{
+    return area(type)->label();
+}
+int AreaTableItem::id(AreaType type) const
+{
+    return area(type)->id();
+}
+bool AreaTableItem::isEnabled(AreaType type) const
+{
+    return area(type)->isEnabled();
+}
+bool AreaTableItem::isNoLaserArea(AreaType type) const
+{
+    return area(type)->isNoLaserArea();
+}
+bool AreaTableItem::isEmptyArea(AreaType type) const
+{
+    return area(type)->isEmptyArea();
+}
 
 bool AreaTableItem::isRegionChanged(AreaType type) const
 {
@@ -119,8 +136,14 @@ bool AreaTableItem::canRedo(AreaType type) const
     return area(type)->canRedo() && area(type)->isEnabled();
 }
 
-bool AreaTableItem::isChanged() const { return m_local->content() != m_remote->content(); }
-bool AreaTableItem::isValid() const { return m_local->isValid(); }
+bool AreaTableItem::isChanged() const
+{
+    return m_local->content() != m_remote->content();
+}
+bool AreaTableItem::isValid() const
+{
+    return m_local->isValid();
+}
 
 // Settings handed to the versions
 

@@ -5,10 +5,10 @@
 #include "areaobject.h"
 #include "areapreview.h"
 
+#include <functional>
 #include <QFlags>
 #include <QPainterPath>
 #include <QSharedPointer>
-#include <functional>
 
 // One row of the area table: the project's version of an area (local) beside the version last
 // read from or written to the sensor (remote), each with its preview, and the row's error and

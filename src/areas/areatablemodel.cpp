@@ -8,10 +8,9 @@ const AreaTableItem::AreaTypes All = AreaTableItem::AllAreaType;
 }
 
 AreaTableModel::AreaTableModel(QObject *parent)
-    : AbstractAreaTableModel(parent)
-    , m_previewDisabledCondition([](AreaObject *area) { return area->isNoLaserArea(); })
-{
-}
+    : AbstractAreaTableModel(parent),
+      m_previewDisabledCondition([](AreaObject *area) { return area->isNoLaserArea(); })
+{ }
 
 AreaTableModel::~AreaTableModel()
 {
@@ -104,27 +103,22 @@ void AreaTableModel::connectItem(AreaTableItem *item)
             return;
         if (type == AreaTableItem::LocalAreaType) {
             emit dataChanged(index(r, LabelColumn), index(r, LabelColumn), { Qt::DisplayRole });
-            emit dataChanged(index(r, StateColumn), index(r, StateColumn),
-                             { Qt::BackgroundRole });
+            emit dataChanged(index(r, StateColumn), index(r, StateColumn), { Qt::BackgroundRole });
         } else if (type == AreaTableItem::RemoteAreaType) {
-            emit dataChanged(index(r, StateColumn), index(r, StateColumn),
-                             { Qt::BackgroundRole });
+            emit dataChanged(index(r, StateColumn), index(r, StateColumn), { Qt::BackgroundRole });
             emit actionStateChanged(index(r, 0), index(r, 0));
         }
     });
     connect(item, &AreaTableItem::errorChanged, this, [this, item] {
         const int r = rowOf(item);
         if (r >= 0)
-            emit dataChanged(index(r, StateColumn), index(r, StateColumn),
-                             { Qt::BackgroundRole });
+            emit dataChanged(index(r, StateColumn), index(r, StateColumn), { Qt::BackgroundRole });
     });
-    connect(item, &AreaTableItem::previewChanged, this,
-            [this, item](AreaTableItem::AreaType type) {
-                const int r = rowOf(item);
-                if (r >= 0 && type == AreaTableItem::LocalAreaType)
-                    emit dataChanged(index(r, PreviewColumn), index(r, PreviewColumn),
-                                     { PreviewRole });
-            });
+    connect(item, &AreaTableItem::previewChanged, this, [this, item](AreaTableItem::AreaType type) {
+        const int r = rowOf(item);
+        if (r >= 0 && type == AreaTableItem::LocalAreaType)
+            emit dataChanged(index(r, PreviewColumn), index(r, PreviewColumn), { PreviewRole });
+    });
     connect(item, &AreaTableItem::undoStackChanged, this,
             [this, item](AreaTableItem::AreaType type) {
                 const int r = rowOf(item);
@@ -211,13 +205,11 @@ void AreaTableModel::setVersionType(int type, SensorTypeInformation::SensorModel
 void AreaTableModel::updateAreaTypes(bool verticalLabel)
 {
     for (int row = 0; row < m_items.size(); ++row)
-        m_items.at(row)->setAreaType(row == 0 ? AreaObject::ReferenceArea
-                                              : AreaObject::SafetyArea,
+        m_items.at(row)->setAreaType(row == 0 ? AreaObject::ReferenceArea : AreaObject::SafetyArea,
                                      All);
     if (!m_items.isEmpty())
-        m_items.first()->setLabel(verticalLabel ? QStringLiteral("R\nE\nF")
-                                                : QStringLiteral("R E F"),
-                                  All);
+        m_items.first()->setLabel(
+            verticalLabel ? QStringLiteral("R\nE\nF") : QStringLiteral("R E F"), All);
 }
 
 int AreaTableModel::firstEnabledArea() const
@@ -667,7 +659,8 @@ void AreaTableModel::forEach(const std::function<void(AreaTableItem *)> &func)
 
 void AreaTableModel::forEachLocal(const std::function<void(AreaObject *)> &func)
 {
-    forEachItem([&](AreaTableItem *item) { func(item->area(AreaTableItem::LocalAreaType).data()); });
+    forEachItem(
+        [&](AreaTableItem *item) { func(item->area(AreaTableItem::LocalAreaType).data()); });
 }
 
 void AreaTableModel::forEachRemote(const std::function<void(AreaObject *)> &func)

@@ -5,9 +5,9 @@
 #include "areatableitem.h"
 #include "batchupdatesupport.h"
 
+#include <functional>
 #include <QSharedPointer>
 #include <QVector>
-#include <functional>
 
 // All areas of one sensor configuration, one row per area (row 0 the reference area), each row
 // holding the project's and the sensor's version. Area-wide settings given here reach every

@@ -140,9 +140,8 @@ void AreaTableView::recalculateSeizes()
     if (!model())
         return;
     for (int column = 0; column < model()->columnCount(); ++column)
-        setColumnWidth(column, model()->headerData(column, Qt::Vertical, Qt::SizeHintRole)
-                                   .toSize()
-                                   .width());
+        setColumnWidth(
+            column, model()->headerData(column, Qt::Vertical, Qt::SizeHintRole).toSize().width());
     for (int row = 0; row < model()->rowCount(); ++row)
         setRowHeight(row,
                      model()->headerData(row, Qt::Horizontal, Qt::SizeHintRole).toSize().height());
@@ -153,9 +152,8 @@ void AreaTableView::recalculateSeizes()
 void AreaTableView::resizeColumns(const QModelIndex &, int first, int last)
 {
     for (int column = first; column <= last; ++column)
-        setColumnWidth(column, model()->headerData(column, Qt::Vertical, Qt::SizeHintRole)
-                                   .toSize()
-                                   .width());
+        setColumnWidth(
+            column, model()->headerData(column, Qt::Vertical, Qt::SizeHintRole).toSize().width());
     updateFixedSize();
 }
 

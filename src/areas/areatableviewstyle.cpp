@@ -3,7 +3,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
-AreaTableViewStyle::AreaTableViewStyle(QStyle *style) : QProxyStyle(style) { }
+AreaTableViewStyle::AreaTableViewStyle(QStyle *style) : QProxyStyle(style)
+{ }
 
 void AreaTableViewStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                        QPainter *painter, const QWidget *widget) const

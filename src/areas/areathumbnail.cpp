@@ -8,9 +8,9 @@
 #include <QtMath>
 
 namespace {
-const RegionType::RegionTypeEnum ScaledTypes[] = { RegionType::ProtectionRegionType,
-                                                   RegionType::WarningRegionType,
-                                                   RegionType::ReferenceRegionType };
+const RegionType::RegionTypeEnum ScaledTypes[]
+    = { RegionType::ProtectionRegionType, RegionType::WarningRegionType,
+        RegionType::ReferenceRegionType };
 }
 
 int AreaThumbnail::scaleRange(const AreaObject &area)

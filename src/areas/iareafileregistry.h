@@ -4,10 +4,10 @@
 #include "areaobject.h"
 #include "settings/sensortypeinformation.h"
 
+#include <functional>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
-#include <functional>
 
 class AreaTableModel;
 

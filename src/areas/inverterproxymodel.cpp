@@ -2,7 +2,8 @@
 
 #include "abstractareatablemodel.h"
 
-InverterProxyModel::InverterProxyModel(QObject *parent) : QAbstractProxyModel(parent) { }
+InverterProxyModel::InverterProxyModel(QObject *parent) : QAbstractProxyModel(parent)
+{ }
 
 QModelIndex InverterProxyModel::index(int row, int column, const QModelIndex &parent) const
 {
@@ -129,8 +130,8 @@ void InverterProxyModel::connectSource(QAbstractItemModel *model)
     c << connect(model, &S::rowsAboutToBeMoved, this,
                  [this](const QModelIndex &from, int start, int end, const QModelIndex &to,
                         int destination) {
-                     m_moving = beginMoveColumns(mapFromSource(from), start, end,
-                                                 mapFromSource(to), destination);
+                     m_moving = beginMoveColumns(mapFromSource(from), start, end, mapFromSource(to),
+                                                 destination);
                  });
     c << connect(model, &S::rowsMoved, this, [this] {
         if (m_moving)

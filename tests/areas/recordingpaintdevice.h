@@ -1,6 +1,7 @@
 #ifndef RECORDINGPAINTDEVICE_H
 #define RECORDINGPAINTDEVICE_H
 
+#include <cmath>
 #include <QBrush>
 #include <QFont>
 #include <QPaintDevice>
@@ -10,7 +11,6 @@
 #include <QTextItem>
 #include <QTransform>
 #include <QVector>
-#include <cmath>
 
 // A paint device that records what is drawn on it instead of making pixels: texts with their
 // origins and fonts, filled paths, images and every transform the painter handed over.

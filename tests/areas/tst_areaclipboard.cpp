@@ -77,8 +77,8 @@ void TestAreaClipboard::pasteTrimsToFreeZones_data()
     QTest::newRow("negative room") << pww << -1 << QString();
     QTest::newRow("header only") << Header.arg(0).arg(0) << 5 << QString();
     // Muting partners take half the room: one protection, its partner and one warning.
-    QTest::newRow("muting")
-        << area(1, 2, { p0, m0, w0, w1 }) << 3 << area(1, 1, { p0, m0, w0 }) + '\n';
+    QTest::newRow("muting") << area(1, 2, { p0, m0, w0, w1 }) << 3
+                            << area(1, 1, { p0, m0, w0 }) + '\n';
     QTest::newRow("dual protection with muting")
         << area(2, 0, { p0, p1, m0, m1 }) << 3 << area(1, 0, { p0, m0 }) + '\n';
     // Counts of two digits are rewritten whole.
@@ -268,8 +268,9 @@ void TestAreaClipboard::payloadHoldsEachRowOnce()
         stream >> text;
         strings << text;
     }
-    QCOMPARE(strings, QStringList({ table.remoteContent(3) + "\n\n" + table.localContent(3),
-                                    table.remoteContent(1) + "\n\n" + table.localContent(1) }));
+    QCOMPARE(strings,
+             QStringList({ table.remoteContent(3) + "\n\n" + table.localContent(3),
+                           table.remoteContent(1) + "\n\n" + table.localContent(1) }));
 }
 
 VAROLAN_TEST(TestAreaClipboard)

@@ -48,7 +48,7 @@ QString states(const AreaActionMenu &menu)
     QString result;
     for (int i = 0; i < letters.size(); ++i)
         result += menu.action(AreaActionMenu::AreaAction(i))->isEnabled() ? letters.at(i)
-                                                                            : QLatin1Char('.');
+                                                                          : QLatin1Char('.');
     return result;
 }
 } // namespace
@@ -280,7 +280,8 @@ void TestAreaMenus::registryOutcomeForwarded()
     emit registry->xmlFileImported();
     emit registry->xmlFileImportErrors(4);
     emit registry->currentAreasUnsupported(16);
-    emit registry->allAreasChanged({ QSharedPointer<AreaObject>(new AreaObject(nullptr, nullptr)) });
+    emit registry->allAreasChanged(
+        { QSharedPointer<AreaObject>(new AreaObject(nullptr, nullptr)) });
     emit registry->xmlFileExportFailed();
     QCOMPARE(imported.count(), 1);
     QCOMPARE(errors.value(0).value(0).toInt(), 4);

@@ -279,7 +279,7 @@ void TestAreaPictures::thumbnailScaleLabels()
     const QRect box = QFontMetrics(font, &device).boundingRect(labels.at(3));
     const double lw = box.width() + 14;
     const double lh = box.height() + 5;
-    const QVector<QPointF> origins { { 250, 500 },      { 0, 250 }, { 125 - lw, 500 },
+    const QVector<QPointF> origins { { 250, 500 },      { 0, 250 },        { 125 - lw, 500 },
                                      { 500 - lw, 500 }, { 375 - lw, 500 }, { 0, 500 },
                                      { 0, lh + 125 },   { 0, lh },         { 0, 375 + lh } };
     for (int i = 0; i < origins.size(); ++i)

@@ -62,9 +62,9 @@ void TestAreaTableView::proxyTransposes()
     QCOMPARE(proxy.rowCount(), 3);
     QCOMPARE(proxy.columnCount(), 5);
     QCOMPARE(proxy.data(proxy.index(0, 3)).toString(), QStringLiteral("3"));
-    QCOMPARE(proxy.data(proxy.index(2, 1), AbstractAreaTableModel::PreviewRole)
-                 .value<AreaPreview *>(),
-             table.item(1)->preview(AreaTableItem::LocalAreaType).data());
+    QCOMPARE(
+        proxy.data(proxy.index(2, 1), AbstractAreaTableModel::PreviewRole).value<AreaPreview *>(),
+        table.item(1)->preview(AreaTableItem::LocalAreaType).data());
     QCOMPARE(proxy.mapToSource(proxy.index(1, 4)), table.index(4, 1));
     QCOMPARE(proxy.mapFromSource(table.index(4, 1)), proxy.index(1, 4));
     QVERIFY(!proxy.index(3, 0).isValid());
@@ -199,14 +199,15 @@ void TestAreaTableView::viewSizesFollowHints()
     AreaTableView view;
     QSignalSpy virgin(&view, &AreaTableView::isVirginChanged);
     view.setModel(&table);
-    QCOMPARE(view.columnWidth(0), table.headerData(0, Qt::Vertical, Qt::SizeHintRole).toSize().width());
+    QCOMPARE(view.columnWidth(0),
+             table.headerData(0, Qt::Vertical, Qt::SizeHintRole).toSize().width());
     QCOMPARE(view.columnWidth(1), 10);
     QCOMPARE(view.columnWidth(2), 100);
     QCOMPARE(view.rowHeight(1), 100);
     const int frame = 2 * view.frameWidth();
     const int extent = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
-    QCOMPARE(view.width(), extent + frame + view.horizontalHeader()->length()
-                               + view.verticalHeader()->width());
+    QCOMPARE(view.width(),
+             extent + frame + view.horizontalHeader()->length() + view.verticalHeader()->width());
     QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     table.setItemCount(4);
