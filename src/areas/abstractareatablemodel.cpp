@@ -188,56 +188,38 @@ void AbstractAreaTableModel::announceColumn(int column, const QVector<int> &role
 
 void AbstractAreaTableModel::setErrorColor(const QColor &arg)
 {
-    if (arg == m_errorColor)
-        return;
-    m_errorColor = arg;
-    announceColumn(StateColumn, { Qt::BackgroundRole });
-    emit errorColorChanged(arg);
+    if (replaceShown(m_errorColor, arg, StateColumn, { Qt::BackgroundRole }))
+        emit errorColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setDirtyColor(const QColor &arg)
 {
-    if (arg == m_dirtyColor)
-        return;
-    m_dirtyColor = arg;
-    announceColumn(StateColumn, { Qt::BackgroundRole });
-    emit dirtyColorChanged(arg);
+    if (replaceShown(m_dirtyColor, arg, StateColumn, { Qt::BackgroundRole }))
+        emit dirtyColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setCleanColor(const QColor &arg)
 {
-    if (arg == m_cleanColor)
-        return;
-    m_cleanColor = arg;
-    announceColumn(StateColumn, { Qt::BackgroundRole });
-    emit cleanColorChanged(arg);
+    if (replaceShown(m_cleanColor, arg, StateColumn, { Qt::BackgroundRole }))
+        emit cleanColorChanged(arg);
 }
 
 void AbstractAreaTableModel::setLabelFieldFont(const QFont &font)
 {
-    if (font == m_labelFieldFont)
-        return;
-    m_labelFieldFont = font;
-    announceColumn(LabelColumn, { Qt::FontRole, Qt::SizeHintRole });
-    emit labelFieldFontChanged(font);
+    if (replaceShown(m_labelFieldFont, font, LabelColumn, { Qt::FontRole, Qt::SizeHintRole }))
+        emit labelFieldFontChanged(font);
 }
 
 void AbstractAreaTableModel::setStateFieldWidth(int value)
 {
-    if (value == m_stateFieldWidth)
-        return;
-    m_stateFieldWidth = value;
-    announceColumn(StateColumn, { Qt::SizeHintRole });
-    emit stateFieldWidthChanged(value);
+    if (replaceShown(m_stateFieldWidth, value, StateColumn, { Qt::SizeHintRole }))
+        emit stateFieldWidthChanged(value);
 }
 
 void AbstractAreaTableModel::setPreviewFieldWidth(int previewFieldWidth)
 {
-    if (previewFieldWidth == m_previewFieldWidth)
-        return;
-    m_previewFieldWidth = previewFieldWidth;
-    announceColumn(PreviewColumn, { Qt::SizeHintRole });
-    emit previewFieldWidthChanged(previewFieldWidth);
+    if (replaceShown(m_previewFieldWidth, previewFieldWidth, PreviewColumn, { Qt::SizeHintRole }))
+        emit previewFieldWidthChanged(previewFieldWidth);
 }
 
 // Area-wide settings kept here; the concrete table also hands them to its rows.

@@ -171,6 +171,16 @@ protected:
     static bool isValidIndex(const QModelIndex &index);
     QSize labelSizeHint() const;
     void announceColumn(int column, const QVector<int> &roles);
+    // Stores a changed appearance value and announces the column it shows in.
+    template<typename T>
+    bool replaceShown(T &member, const T &value, int column, const QVector<int> &roles)
+    {
+        if (member == value)
+            return false;
+        member = value;
+        announceColumn(column, roles);
+        return true;
+    }
     void announceAllRows();
     bool isKnownPayload(const QMimeData *data) const;
 

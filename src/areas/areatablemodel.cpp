@@ -465,66 +465,42 @@ void AreaTableModel::forEachItem(const std::function<void(AreaTableItem *)> &fun
 
 void AreaTableModel::setMaxUndoSize(int value)
 {
-    if (value == maxUndoSize())
-        return;
-    AbstractAreaTableModel::setMaxUndoSize(value);
-    forEachItem([&](AreaTableItem *item) { item->setMaxUndoSize(value, All); });
+    handDownIfChanged(m_maxUndoSize, value, &AreaTableItem::setMaxUndoSize);
 }
 
 void AreaTableModel::setFieldOfView(const QPainterPath &field)
 {
-    if (field == fieldOfView())
-        return;
-    AbstractAreaTableModel::setFieldOfView(field);
-    forEachItem([&](AreaTableItem *item) { item->setFieldOfView(field, All); });
+    handDownIfChanged(m_fieldOfView, field, &AreaTableItem::setFieldOfView);
 }
 
 void AreaTableModel::setProtectionRange(double range)
 {
-    if (range == protectionRange())
-        return;
-    AbstractAreaTableModel::setProtectionRange(range);
-    forEachItem([&](AreaTableItem *item) { item->setProtectionRange(range, All); });
+    handDownIfChanged(m_protectionRange, range, &AreaTableItem::setProtectionRange);
 }
 
 void AreaTableModel::setMinDetectionWidth(int value)
 {
-    if (value == minDetectionWidth())
-        return;
-    AbstractAreaTableModel::setMinDetectionWidth(value);
-    forEachItem([&](AreaTableItem *item) { item->setMinDetectionWidth(value, All); });
+    handDownIfChanged(m_minDetectionWidth, value, &AreaTableItem::setMinDetectionWidth);
 }
 
 void AreaTableModel::setMinRange(double range)
 {
-    if (range == minRange())
-        return;
-    AbstractAreaTableModel::setMinRange(range);
-    forEachItem([&](AreaTableItem *item) { item->setMinRange(range, All); });
+    handDownIfChanged(m_minRange, range, &AreaTableItem::setMinRange);
 }
 
 void AreaTableModel::setMaxRange(double range)
 {
-    if (range == maxRange())
-        return;
-    AbstractAreaTableModel::setMaxRange(range);
-    forEachItem([&](AreaTableItem *item) { item->setMaxRange(range, All); });
+    handDownIfChanged(m_maxRange, range, &AreaTableItem::setMaxRange);
 }
 
 void AreaTableModel::setSupportsDetached(bool state)
 {
-    if (state == supportsDetached())
-        return;
-    AbstractAreaTableModel::setSupportsDetached(state);
-    forEachItem([&](AreaTableItem *item) { item->setSupportsDetached(state, All); });
+    handDownIfChanged(m_supportsDetached, state, &AreaTableItem::setSupportsDetached);
 }
 
 void AreaTableModel::setMutingEnabled(bool enabled)
 {
-    if (enabled == isMutingEnabled())
-        return;
-    AbstractAreaTableModel::setMutingEnabled(enabled);
-    forEachItem([&](AreaTableItem *item) { item->setMutingEnabled(enabled, All); });
+    handDownIfChanged(m_mutingEnabled, enabled, &AreaTableItem::setMutingEnabled);
 }
 
 void AreaTableModel::setRegionCount(int count)
@@ -543,7 +519,7 @@ void AreaTableModel::setResolution(int resolution)
     if (resolution == m_resolution)
         return;
     m_resolution = resolution;
-    forEachItem([&](AreaTableItem *item) { item->setResolution(resolution, All); });
+    handDown(resolution, &AreaTableItem::setResolution);
     emit resolutionChanged(resolution);
 }
 
@@ -552,7 +528,7 @@ void AreaTableModel::setRotationOffset(double offset)
     if (offset == m_rotationOffset)
         return;
     m_rotationOffset = offset;
-    forEachItem([&](AreaTableItem *item) { item->setRotationOffset(offset, All); });
+    handDown(offset, &AreaTableItem::setRotationOffset);
     emit rotationOffsetChanged(offset);
 }
 
@@ -561,60 +537,60 @@ void AreaTableModel::setMirrored(bool state)
     if (state == m_isMirrored)
         return;
     m_isMirrored = state;
-    forEachItem([&](AreaTableItem *item) { item->setMirrored(state, All); });
+    handDown(state, &AreaTableItem::setMirrored);
     emit isMirroredChanged(state);
 }
 
 void AreaTableModel::setDualProtectionEnabled(bool enabled)
 {
     m_dualProtectionEnabled = enabled;
-    forEachItem([&](AreaTableItem *item) { item->setDualProtectionEnabled(enabled, All); });
+    handDown(enabled, &AreaTableItem::setDualProtectionEnabled);
 }
 
 void AreaTableModel::setMasterSlaveEnabled(bool enabled)
 {
     m_masterSlaveEnabled = enabled;
-    forEachItem([&](AreaTableItem *item) { item->setMasterSlaveEnabled(enabled, All); });
+    handDown(enabled, &AreaTableItem::setMasterSlaveEnabled);
 }
 
 void AreaTableModel::setMasterSlave_VNCompatibleModeEnabled(bool isEnable)
 {
-    forEachItem([&](AreaTableItem *item) { item->setVNCompatibleModeEnabled(isEnable, All); });
+    handDown(isEnable, &AreaTableItem::setVNCompatibleModeEnabled);
     m_vnCompatibleModeEnabled = isEnable;
 }
 
 void AreaTableModel::setNoLaserAreaNumber(int id)
 {
     m_noLaserAreaNumber = id;
-    forEachItem([&](AreaTableItem *item) { item->setNoLaserAreaNumber(id, All); });
+    handDown(id, &AreaTableItem::setNoLaserAreaNumber);
 }
 
 void AreaTableModel::setOnDelay(int delay)
 {
-    forEachItem([&](AreaTableItem *item) { item->setOnDelay(delay, All); });
+    handDown(delay, &AreaTableItem::setOnDelay);
     m_onDelay = delay;
 }
 
 void AreaTableModel::setOffDelay(int delay)
 {
-    forEachItem([&](AreaTableItem *item) { item->setOffDelay(delay, All); });
+    handDown(delay, &AreaTableItem::setOffDelay);
     m_offDelay = delay;
 }
 
 void AreaTableModel::setPreviewDisabledCondition(const AreaPreview::DisabledCondition &func)
 {
     m_previewDisabledCondition = func;
-    forEachItem([&](AreaTableItem *item) { item->setPreviewDisabledCondition(func, All); });
+    handDown(func, &AreaTableItem::setPreviewDisabledCondition);
 }
 
 void AreaTableModel::setWarningRange(double range)
 {
-    forEachItem([&](AreaTableItem *item) { item->setWarningRange(range, All); });
+    handDown(range, &AreaTableItem::setWarningRange);
 }
 
 void AreaTableModel::setTolerance(int tolerance)
 {
-    forEachItem([&](AreaTableItem *item) { item->setTolerance(tolerance, All); });
+    handDown(tolerance, &AreaTableItem::setTolerance);
 }
 
 void AreaTableModel::setMutingItemEnabled(int index, bool enabled)
@@ -624,27 +600,27 @@ void AreaTableModel::setMutingItemEnabled(int index, bool enabled)
 
 void AreaTableModel::setMasterSlaveCurrentDevice(int index)
 {
-    forEachItem([&](AreaTableItem *item) { item->setCurrentDevice(index != 0, All); });
+    handDown(index != 0, &AreaTableItem::setCurrentDevice);
 }
 
 void AreaTableModel::setMasterSlave_SlaveOutputsUsed(bool enabled)
 {
-    forEachItem([&](AreaTableItem *item) { item->setSlaveOutputsUsed(enabled, All); });
+    handDown(enabled, &AreaTableItem::setSlaveOutputsUsed);
 }
 
 void AreaTableModel::setScanSkipCount(int count)
 {
-    forEachItem([&](AreaTableItem *item) { item->setScanSkipCount(count, All); });
+    handDown(count, &AreaTableItem::setScanSkipCount);
 }
 
 void AreaTableModel::setIsRainFilter(bool isEnable)
 {
-    forEachItem([&](AreaTableItem *item) { item->setIsRainFilter(isEnable, All); });
+    handDown(isEnable, &AreaTableItem::setIsRainFilter);
 }
 
 void AreaTableModel::setChangeState(bool state)
 {
-    forEachItem([&](AreaTableItem *item) { item->setChangeState(state, All); });
+    handDown(state, &AreaTableItem::setChangeState);
 }
 
 void AreaTableModel::setMasterSlave_TrasmitSlaveOSSDEnabled(bool isEnable)

@@ -154,6 +154,21 @@ private:
     void renumber(int from);
     void announceRow(int row);
     void forEachItem(const std::function<void(AreaTableItem *)> &func) const;
+    // Hands a value to both versions of every row.
+    template<typename T, typename Setter> void handDown(const T &value, Setter setter) const
+    {
+        for (const auto &item : m_items)
+            (item.data()->*setter)(value, AreaTableItem::AllAreaType);
+    }
+    // Stores a value and hands it down, only when it changed.
+    template<typename T, typename Setter>
+    void handDownIfChanged(T &member, const T &value, Setter setter)
+    {
+        if (member == value)
+            return;
+        member = value;
+        handDown(value, setter);
+    }
 
     double m_rotationOffset = 0.0;
     bool m_isMirrored = false;
