@@ -96,6 +96,14 @@ void TestAreaPictures::previewSignals()
     QCOMPARE(dirty.count(), 2);
     QCOMPARE(changed.count(), 2);
 
+    // A language change gives the zones their translated labels again.
+    AreaTableModel table;
+    setUpTable(table, 2);
+    zone(table.localArea(1), 0)->setLabel(QStringLiteral("stale"));
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &languageChange);
+    QVERIFY(zone(table.localArea(1), 0)->label() != QStringLiteral("stale"));
+
     // A new area is watched instead of the old one.
     QSharedPointer<AreaObject> other(new AreaObject(nullptr, nullptr));
     const QSharedPointer<AreaObject> old = preview.area();

@@ -346,7 +346,10 @@ void TestAreaTableModel::cellData()
     const QModelIndex state = table.index(1, AbstractAreaTableModel::StateColumn);
     const QModelIndex preview = table.index(1, AbstractAreaTableModel::PreviewColumn);
     const QFont font = table.labelFieldFont();
-    QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    // "Arial" or a face with its metrics (Liberation Sans on Debian), never a stand-in.
+    QVERIFY2(QStringList({ "Arial", "Liberation Sans" }).contains(QFontInfo(font).family()),
+             qPrintable(QFontInfo(font).family()));
+    QCOMPARE(font.pointSize(), 12);
     QCOMPARE(table.data(label, Qt::SizeHintRole).toSize(),
              QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("AAAA")));
     QCOMPARE(table.data(label, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
