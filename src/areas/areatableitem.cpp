@@ -140,6 +140,7 @@ bool AreaTableItem::isChanged() const
 {
     return m_local->content() != m_remote->content();
 }
+
 bool AreaTableItem::isValid() const
 {
     return m_local->isValid();
@@ -149,68 +150,68 @@ bool AreaTableItem::isValid() const
 
 void AreaTableItem::setFieldOfView(const QPainterPath &field, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setFieldOfView(field); });
+    apply(type, &AreaObject::setFieldOfView, field);
 }
 
 void AreaTableItem::setWarningRange(double range, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setWarningRange(range); });
+    apply(type, &AreaObject::setWarningRange, range);
 }
 
 void AreaTableItem::setProtectionRange(double range, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setProtectionRange(range); });
+    apply(type, &AreaObject::setProtectionRange, range);
 }
 
 void AreaTableItem::setMinDetectionWidth(int value, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setMinDetectionWidth(value); });
+    apply(type, &AreaObject::setMinDetectionWidth, value);
 }
 
 void AreaTableItem::setIsRainFilter(bool isEnable, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setRainFilterEnable(isEnable); });
+    apply(type, &AreaObject::setRainFilterEnable, isEnable);
 }
 
 void AreaTableItem::setMaxRange(double range, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setMaxRange(range); });
+    apply(type, &AreaObject::setMaxRange, range);
 }
 
 void AreaTableItem::setMinRange(double range, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setMinRange(range); });
+    apply(type, &AreaObject::setMinRange, range);
 }
 
 void AreaTableItem::setTolerance(int tolerance, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setTolerance(tolerance); });
+    apply(type, &AreaObject::setTolerance, tolerance);
 }
 
 void AreaTableItem::setMutingEnabled(bool enabled, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setMutingEnabled(enabled); });
+    apply(type, &AreaObject::setMutingEnabled, enabled);
 }
 
 void AreaTableItem::setMutingItemEnabled(int index, bool enabled, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setMutingItemEnabled(index, enabled); });
+    apply(type, &AreaObject::setMutingItemEnabled, index, enabled);
 }
 
 void AreaTableItem::setDualProtectionEnabled(bool enabled, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setDualProtectionEnabled(enabled); });
+    apply(type, &AreaObject::setDualProtectionEnabled, enabled);
 }
 
 void AreaTableItem::setMasterSlaveEnabled(bool enabled, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setMasterSlaveEnabled(enabled); });
+    apply(type, &AreaObject::setMasterSlaveEnabled, enabled);
 }
 
 void AreaTableItem::setVersionType(int versionType, SensorTypeInformation::SensorModel model,
                                    AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setVersionType(versionType, model); });
+    apply(type, &AreaObject::setVersionType, versionType, model);
 }
 
 void AreaTableItem::setCurrentDevice(bool index, AreaTypes type)
@@ -220,67 +221,67 @@ void AreaTableItem::setCurrentDevice(bool index, AreaTypes type)
 
 void AreaTableItem::setSlaveOutputsUsed(bool enabled, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setSlaveOutputsUsed(enabled); });
+    apply(type, &AreaObject::setSlaveOutputsUsed, enabled);
 }
 
 void AreaTableItem::setVNCompatibleModeEnabled(bool enabled, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setVNCompatibleModeEnabled(enabled); });
+    apply(type, &AreaObject::setVNCompatibleModeEnabled, enabled);
 }
 
 void AreaTableItem::setScanSkipCount(int count, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setScanSkipCount(count); });
+    apply(type, &AreaObject::setScanSkipCount, count);
 }
 
 void AreaTableItem::setAreaType(AreaObject::AreaType areaType, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setAreaType(areaType); });
+    apply(type, &AreaObject::setAreaType, areaType);
 }
 
 void AreaTableItem::setLabel(const QString &label, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setLabel(label); });
+    apply(type, &AreaObject::setLabel, label);
 }
 
 void AreaTableItem::setEnabled(bool enabled, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setEnabled(enabled); });
+    apply(type, &AreaObject::setEnabled, enabled);
 }
 
 void AreaTableItem::setOnDelay(int delay, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setOnDelay(delay); });
+    apply(type, &AreaObject::setOnDelay, delay);
 }
 
 void AreaTableItem::setOffDelay(int delay, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setOffDelay(delay); });
+    apply(type, &AreaObject::setOffDelay, delay);
 }
 
 void AreaTableItem::setNoLaserAreaNumber(int id, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setNoLaserAreaNumber(id); });
+    apply(type, &AreaObject::setNoLaserAreaNumber, id);
 }
 
 void AreaTableItem::setChangeState(bool state, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setChangeState(state); });
+    apply(type, &AreaObject::setChangeState, state);
 }
 
 void AreaTableItem::setSupportsDetached(bool state, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setSupportsDetached(state); });
+    apply(type, &AreaObject::setSupportsDetached, state);
 }
 
 void AreaTableItem::setRegionCount(int count, AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setRegionCount(count); });
+    apply(type, &AreaObject::setRegionCount, count);
 }
 
 void AreaTableItem::setRegionParametersModel(AreaTypes type)
 {
-    forLocalFirst(type, [&](AreaObject *a) { a->setRegionParametersModel(); });
+    apply(type, &AreaObject::setRegionParametersModel);
 }
 
 void AreaTableItem::setMaxUndoSize(int value, AreaTypes type)

@@ -113,6 +113,12 @@ private:
     // Calls f on the selected versions, remote first.
     void forRemoteFirst(AreaTypes type, const std::function<void(AreaObject *)> &f) const;
     static void copyKeepingEnabled(AreaObject &target, const AreaObject &source);
+    // Calls one operation of the area on the selected versions, local first.
+    template<typename... Params, typename... Values>
+    void apply(AreaTypes type, void (AreaObject::*operation)(Params...), const Values &...values)
+    {
+        forLocalFirst(type, [&](AreaObject *area) { (area->*operation)(values...); });
+    }
 
     QSharedPointer<AreaObject> m_local;
     QSharedPointer<AreaObject> m_remote;
