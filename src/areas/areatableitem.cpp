@@ -100,22 +100,27 @@ QString AreaTableItem::content(AreaType type) const
 {
     return area(type)->content();
 }
+
 QString AreaTableItem::label(AreaType type) const
 {
     return area(type)->label();
 }
+
 int AreaTableItem::id(AreaType type) const
 {
     return area(type)->id();
 }
+
 bool AreaTableItem::isEnabled(AreaType type) const
 {
     return area(type)->isEnabled();
 }
+
 bool AreaTableItem::isNoLaserArea(AreaType type) const
 {
     return area(type)->isNoLaserArea();
 }
+
 bool AreaTableItem::isEmptyArea(AreaType type) const
 {
     return area(type)->isEmptyArea();
