@@ -1,0 +1,5 @@
+#include "abstractareatableitem.h"
+
+AbstractAreaTableItem::AbstractAreaTableItem(QObject *parent, AbstractRegionFactory *)
+    : QObject(parent)
+{ }

@@ -1,0 +1,421 @@
+#include "areatableitem.h"
+
+#include <QMetaType>
+
+namespace {
+
+struct Resolution
+{
+    double totalSteps;
+    double stepsCount;
+    int stepsFactor;
+};
+
+// Steps of a turn, steps over the field of view and stored-step factor per drawing resolution.
+const Resolution Resolutions[] = { { 1440, 1081, 1 }, { 720, 541, 2 }, { 360, 271, 4 } };
+
+const Resolution &resolutionOf(AreaTableItem::AreaResolutionType resolution)
+{
+    return (resolution == 1 || resolution == 2) ? Resolutions[resolution] : Resolutions[0];
+}
+
+const QStringList KeepAreaNumber { QStringLiteral("Area") };
+
+void registerAreaType()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<AreaTableItem::AreaType>("AreaTableItem::AreaType");
+        qRegisterMetaType<AreaTableItem::AreaType>("AreaType");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
+    : AbstractAreaTableItem(parent, factory),
+      m_local(new AreaObject(nullptr, factory)),
+      m_remote(new AreaObject(nullptr, factory))
+{
+    registerAreaType();
+    m_localPreview.reset(new AreaPreview(m_local));
+    m_remotePreview.reset(new AreaPreview(m_remote));
+    m_local->setEnabled(true);
+    m_remote->setEnabled(true);
+
+    connect(m_local.data(), &AreaObject::areaChanged, this, [this] {
+        if (m_error) {
+            m_error = false;
+            emit errorChanged(false);
+        }
+        emit areaChanged(LocalAreaType);
+    });
+    connect(m_remote.data(), &AreaObject::areaChanged, this,
+            [this] { emit areaChanged(RemoteAreaType); });
+    connect(m_local.data(), &AreaObject::undoStackChanged, this,
+            [this] { emit undoStackChanged(LocalAreaType); });
+    connect(m_localPreview.data(), &AreaPreview::previewChanged, this,
+            [this] { emit previewChanged(LocalAreaType); });
+    connect(m_remotePreview.data(), &AreaPreview::previewChanged, this,
+            [this] { emit previewChanged(RemoteAreaType); });
+}
+
+AreaTableItem::~AreaTableItem()
+{
+    // The previews go first: they watch the areas.
+    m_localPreview.reset();
+    m_remotePreview.reset();
+}
+
+void AreaTableItem::forLocalFirst(AreaTypes type, const std::function<void(AreaObject *)> &f) const
+{
+    if (type & LocalAreaType)
+        f(m_local.data());
+    if (type & RemoteAreaType)
+        f(m_remote.data());
+}
+
+void AreaTableItem::forRemoteFirst(AreaTypes type, const std::function<void(AreaObject *)> &f) const
+{
+    if (type & RemoteAreaType)
+        f(m_remote.data());
+    if (type & LocalAreaType)
+        f(m_local.data());
+}
+
+// Queries
+
+QSharedPointer<AreaObject> AreaTableItem::area(AreaType type) const
+{
+    return type == RemoteAreaType ? m_remote : m_local;
+}
+
+QSharedPointer<AreaPreview> AreaTableItem::preview(AreaType type) const
+{
+    return type == RemoteAreaType ? m_remotePreview : m_localPreview;
+}
+
+QString AreaTableItem::content(AreaType type) const
+{
+    return area(type)->content();
+}
+
+QString AreaTableItem::label(AreaType type) const
+{
+    return area(type)->label();
+}
+
+int AreaTableItem::id(AreaType type) const
+{
+    return area(type)->id();
+}
+
+bool AreaTableItem::isEnabled(AreaType type) const
+{
+    return area(type)->isEnabled();
+}
+
+bool AreaTableItem::isNoLaserArea(AreaType type) const
+{
+    return area(type)->isNoLaserArea();
+}
+
+bool AreaTableItem::isEmptyArea(AreaType type) const
+{
+    return area(type)->isEmptyArea();
+}
+
+bool AreaTableItem::isRegionChanged(AreaType type) const
+{
+    return area(type)->isRegionChanged();
+}
+
+bool AreaTableItem::canUndo(AreaType type) const
+{
+    return area(type)->canUndo() && area(type)->isEnabled();
+}
+
+bool AreaTableItem::canRedo(AreaType type) const
+{
+    return area(type)->canRedo() && area(type)->isEnabled();
+}
+
+bool AreaTableItem::isChanged() const
+{
+    return m_local->content() != m_remote->content();
+}
+
+bool AreaTableItem::isValid() const
+{
+    return m_local->isValid();
+}
+
+// Settings handed to the versions
+
+void AreaTableItem::setFieldOfView(const QPainterPath &field, AreaTypes type)
+{
+    apply(type, &AreaObject::setFieldOfView, field);
+}
+
+void AreaTableItem::setWarningRange(double range, AreaTypes type)
+{
+    apply(type, &AreaObject::setWarningRange, range);
+}
+
+void AreaTableItem::setProtectionRange(double range, AreaTypes type)
+{
+    apply(type, &AreaObject::setProtectionRange, range);
+}
+
+void AreaTableItem::setMinDetectionWidth(int value, AreaTypes type)
+{
+    apply(type, &AreaObject::setMinDetectionWidth, value);
+}
+
+void AreaTableItem::setIsRainFilter(bool isEnable, AreaTypes type)
+{
+    apply(type, &AreaObject::setRainFilterEnable, isEnable);
+}
+
+void AreaTableItem::setMaxRange(double range, AreaTypes type)
+{
+    apply(type, &AreaObject::setMaxRange, range);
+}
+
+void AreaTableItem::setMinRange(double range, AreaTypes type)
+{
+    apply(type, &AreaObject::setMinRange, range);
+}
+
+void AreaTableItem::setTolerance(int tolerance, AreaTypes type)
+{
+    apply(type, &AreaObject::setTolerance, tolerance);
+}
+
+void AreaTableItem::setMutingEnabled(bool enabled, AreaTypes type)
+{
+    apply(type, &AreaObject::setMutingEnabled, enabled);
+}
+
+void AreaTableItem::setMutingItemEnabled(int index, bool enabled, AreaTypes type)
+{
+    apply(type, &AreaObject::setMutingItemEnabled, index, enabled);
+}
+
+void AreaTableItem::setDualProtectionEnabled(bool enabled, AreaTypes type)
+{
+    apply(type, &AreaObject::setDualProtectionEnabled, enabled);
+}
+
+void AreaTableItem::setMasterSlaveEnabled(bool enabled, AreaTypes type)
+{
+    apply(type, &AreaObject::setMasterSlaveEnabled, enabled);
+}
+
+void AreaTableItem::setVersionType(int versionType, SensorTypeInformation::SensorModel model,
+                                   AreaTypes type)
+{
+    apply(type, &AreaObject::setVersionType, versionType, model);
+}
+
+void AreaTableItem::setCurrentDevice(bool index, AreaTypes type)
+{
+    forLocalFirst(type, [&](AreaObject *a) { a->setCurrentDevice(index ? 1 : 0); });
+}
+
+void AreaTableItem::setSlaveOutputsUsed(bool enabled, AreaTypes type)
+{
+    apply(type, &AreaObject::setSlaveOutputsUsed, enabled);
+}
+
+void AreaTableItem::setVNCompatibleModeEnabled(bool enabled, AreaTypes type)
+{
+    apply(type, &AreaObject::setVNCompatibleModeEnabled, enabled);
+}
+
+void AreaTableItem::setScanSkipCount(int count, AreaTypes type)
+{
+    apply(type, &AreaObject::setScanSkipCount, count);
+}
+
+void AreaTableItem::setAreaType(AreaObject::AreaType areaType, AreaTypes type)
+{
+    apply(type, &AreaObject::setAreaType, areaType);
+}
+
+void AreaTableItem::setLabel(const QString &label, AreaTypes type)
+{
+    apply(type, &AreaObject::setLabel, label);
+}
+
+void AreaTableItem::setEnabled(bool enabled, AreaTypes type)
+{
+    apply(type, &AreaObject::setEnabled, enabled);
+}
+
+void AreaTableItem::setOnDelay(int delay, AreaTypes type)
+{
+    apply(type, &AreaObject::setOnDelay, delay);
+}
+
+void AreaTableItem::setOffDelay(int delay, AreaTypes type)
+{
+    apply(type, &AreaObject::setOffDelay, delay);
+}
+
+void AreaTableItem::setNoLaserAreaNumber(int id, AreaTypes type)
+{
+    apply(type, &AreaObject::setNoLaserAreaNumber, id);
+}
+
+void AreaTableItem::setChangeState(bool state, AreaTypes type)
+{
+    apply(type, &AreaObject::setChangeState, state);
+}
+
+void AreaTableItem::setSupportsDetached(bool state, AreaTypes type)
+{
+    apply(type, &AreaObject::setSupportsDetached, state);
+}
+
+void AreaTableItem::setRegionCount(int count, AreaTypes type)
+{
+    apply(type, &AreaObject::setRegionCount, count);
+}
+
+void AreaTableItem::setRegionParametersModel(AreaTypes type)
+{
+    apply(type, &AreaObject::setRegionParametersModel);
+}
+
+void AreaTableItem::setMaxUndoSize(int value, AreaTypes type)
+{
+    forLocalFirst(type, [&](AreaObject *a) { a->setMaxUndoSize(value); });
+}
+
+void AreaTableItem::undo(AreaTypes type)
+{
+    forLocalFirst(type, [](AreaObject *a) { a->undo(); });
+}
+
+void AreaTableItem::redo(AreaTypes type)
+{
+    forLocalFirst(type, [](AreaObject *a) { a->redo(); });
+}
+
+void AreaTableItem::resetUndoOperation(AreaTypes type)
+{
+    forLocalFirst(type, [](AreaObject *a) { a->resetUndoState(); });
+}
+
+void AreaTableItem::beginUpdate(AreaTypes type)
+{
+    forLocalFirst(type, [](AreaObject *a) { a->beginUpdate(); });
+}
+
+void AreaTableItem::endUpdate(AreaTypes type)
+{
+    forLocalFirst(type, [](AreaObject *a) { a->endUpdate(); });
+}
+
+void AreaTableItem::setRegionFactory(AbstractRegionFactory *factory, AreaTypes type)
+{
+    forRemoteFirst(type, [&](AreaObject *a) { a->setRegionFactory(factory); });
+}
+
+void AreaTableItem::reset(AreaTypes type)
+{
+    forRemoteFirst(type, [](AreaObject *a) { a->reset(); });
+}
+
+void AreaTableItem::setContent(const QString &text, AreaTypes type)
+{
+    forRemoteFirst(type, [&](AreaObject *a) { a->setContent(text, KeepAreaNumber); });
+}
+
+void AreaTableItem::setResolution(AreaResolutionType resolution, AreaTypes type)
+{
+    // The reference area always keeps the full resolution.
+    if (m_remote->id() <= 0)
+        return;
+    const Resolution &r = resolutionOf(resolution);
+    forRemoteFirst(type, [&](AreaObject *a) {
+        a->setTotalSteps(r.totalSteps);
+        a->setStepsCount(r.stepsCount);
+        a->setStepsFactor(r.stepsFactor);
+    });
+}
+
+void AreaTableItem::setPreviewDisabledCondition(const AreaPreview::DisabledCondition &func,
+                                                AreaTypes type)
+{
+    if (type & RemoteAreaType)
+        m_remotePreview->setDisabledCondition(func);
+    if (type & LocalAreaType)
+        m_localPreview->setDisabledCondition(func);
+}
+
+void AreaTableItem::setRotationOffset(double offset, AreaTypes type)
+{
+    if (type & LocalAreaType)
+        m_localPreview->setRotationOffset(offset);
+    if (type & RemoteAreaType)
+        m_remotePreview->setRotationOffset(offset);
+}
+
+void AreaTableItem::setMirrored(bool state, AreaTypes type)
+{
+    if (type & LocalAreaType)
+        m_localPreview->setMirrored(state);
+    if (type & RemoteAreaType)
+        m_remotePreview->setMirrored(state);
+}
+
+// Row logic
+
+void AreaTableItem::setId(int index, AreaTypes type)
+{
+    forLocalFirst(type, [&](AreaObject *a) {
+        a->setId(index);
+        if (a->areaType() == AreaObject::SafetyArea)
+            a->setEnabled(true);
+    });
+}
+
+void AreaTableItem::setForceValid(bool enabled)
+{
+    m_forceValid = enabled;
+}
+
+void AreaTableItem::setError(bool error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    emit errorChanged(error);
+}
+
+void AreaTableItem::copyKeepingEnabled(AreaObject &target, const AreaObject &source)
+{
+    target.beginUpdate();
+    const bool enabled = target.isEnabled();
+    target = source;
+    target.setEnabled(enabled);
+    target.endUpdate();
+}
+
+void AreaTableItem::localToRemoteArea()
+{
+    if (!isChanged())
+        return;
+    copyKeepingEnabled(*m_remote, *m_local);
+}
+
+void AreaTableItem::remoteToLocalArea()
+{
+    if (isChanged())
+        copyKeepingEnabled(*m_local, *m_remote);
+    m_local->resetUndoState();
+    m_remote->resetUndoState();
+}

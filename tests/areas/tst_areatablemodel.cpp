@@ -1,0 +1,372 @@
+#include "areas/zeb_rtv_regionfactory.h"
+#include "areas/zeb_vn_regionfactory.h"
+#include "areatabletesting.h"
+#include "regiontesting.h"
+#include "testregistry.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace AreaTableTesting;
+
+namespace {
+QList<int> localIds(const AreaTableModel &table)
+{
+    QList<int> ids;
+    for (int row = 0; row < table.rowCount(); ++row)
+        ids << table.localArea(row)->id();
+    return ids;
+}
+
+QList<int> remoteIds(const AreaTableModel &table)
+{
+    QList<int> ids;
+    for (int row = 0; row < table.rowCount(); ++row)
+        ids << table.remoteArea(row)->id();
+    return ids;
+}
+
+// Rows of the first top-left index of every recorded dataChanged of `column`.
+QList<int> changedRows(const QSignalSpy &spy, int column)
+{
+    QList<int> rows;
+    for (const QList<QVariant> &call : spy) {
+        const QModelIndex topLeft = call.at(0).toModelIndex();
+        if (topLeft.column() == column)
+            rows << topLeft.row();
+    }
+    return rows;
+}
+} // namespace
+
+class TestAreaTableModel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { RegionTesting::useFixtureCatalogue(); }
+    void cleanupTestCase() { RegionTesting::restoreCatalogue(); }
+    void newTable();
+    void factoryFollowsVersionType();
+    void rowsAreNumberedByPosition();
+    void refusedRowOperations();
+    void localEditClearsErrorAndMarksRowChanged();
+    void cleaningAndResetting();
+    void stateColoursAndToolTips();
+    void areaWideSettingsReachEveryVersion();
+    void referenceLabelAndEnabledAreas();
+    void cellData();
+};
+
+void TestAreaTableModel::newTable()
+{
+    AreaTableModel table;
+    QCOMPARE(table.columnCount(), 3);
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(table.maxUndoSize(), 50);
+    QCOMPARE(table.onDelay(), 9);
+    QCOMPARE(table.offDelay(), 2);
+    QCOMPARE(table.noLaserAreaNumber(), -1);
+    QVERIFY(!table.regionFactory());
+    QCOMPARE(table.data(QModelIndex(), AbstractAreaTableModel::OrientationRole).toInt(),
+             int(Qt::Vertical));
+    QCOMPARE(table.firstEnabledArea(), -1);
+}
+
+void TestAreaTableModel::factoryFollowsVersionType()
+{
+    AreaTableModel table;
+    setUpTable(table, 5, SensorTypeInformation::VN);
+    QVERIFY(dynamic_cast<ZEB_VN_RegionFactory *>(table.regionFactory()));
+    QCOMPARE(table.localArea(3)->regionCount(), 3);
+
+    // Another firmware of the same model keeps the rows and only passes the version on.
+    table.setVersionType(2, SensorTypeInformation::VN);
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.localArea(4)->versionType(), 2);
+    QCOMPARE(table.remoteArea(4)->versionType(), 2);
+
+    // Another model keeps only the reference row, now with the new model's factory.
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTV, 0);
+    table.setVersionType(0, SensorTypeInformation::RTV);
+    QCOMPARE(table.rowCount(), 1);
+    QVERIFY(dynamic_cast<ZEB_RTV_RegionFactory *>(table.regionFactory()));
+    QCOMPARE(table.localArea(0)->regionFactory(), table.regionFactory());
+    QCOMPARE(table.remoteArea(0)->regionFactory(), table.regionFactory());
+    QCOMPARE(table.localArea(0)->model(), SensorTypeInformation::RTV);
+    table.setRegionCount(1);
+    table.setItemCount(3);
+    QCOMPARE(table.localArea(2)->regionFactory(), table.regionFactory());
+    QCOMPARE(table.localArea(2)->regionCount(RegionType::ProtectionRegionType), 1);
+
+    // A table created before any version has no zones until the factory exists.
+    AreaTableModel fresh;
+    fresh.setRegionCount(3);
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
+    fresh.setVersionType(0, SensorTypeInformation::VN);
+    QCOMPARE(fresh.rowCount(), 1);
+    QCOMPARE(fresh.localArea(0)->regionCount(), 3);
+}
+
+void TestAreaTableModel::rowsAreNumberedByPosition()
+{
+    AreaTableModel table;
+    setUpTable(table, 5);
+    for (int row = 0; row < 5; ++row)
+        table.localArea(row)->setComment(QStringLiteral("area %1").arg(row));
+    QCOMPARE(localIds(table), QList<int>({ 0, 1, 2, 3, 4 }));
+
+    table.setEnabled(3, false);
+    QVERIFY(table.removeRows(1, 1));
+    QCOMPARE(localIds(table), QList<int>({ 0, 1, 2, 3 }));
+    QCOMPARE(remoteIds(table), QList<int>({ 0, 1, 2, 3 }));
+    QCOMPARE(table.localArea(2)->comment(), QStringLiteral("area 3"));
+    QVERIFY(table.isEnabled(2)); // renumbering enables every area but the reference area
+
+    // Rows after an insertion are renumbered too, so they still match their positions.
+    QVERIFY(table.insertRows(1, 2));
+    QCOMPARE(localIds(table), QList<int>({ 0, 1, 2, 3, 4, 5 }));
+    QCOMPARE(remoteIds(table), QList<int>({ 0, 1, 2, 3, 4, 5 }));
+    QCOMPARE(table.localArea(3)->comment(), QStringLiteral("area 2"));
+    QCOMPARE(table.localArea(1)->regionCount(), 3);
+
+    QVERIFY(table.moveRows(QModelIndex(), 3, 1, QModelIndex(), 5));
+    QCOMPARE(table.localArea(5)->comment(), QStringLiteral("area 2"));
+    QCOMPARE(table.localArea(3)->comment(), QStringLiteral("area 3"));
+    QVERIFY(table.moveRows(QModelIndex(), 5, 1, QModelIndex(), 1));
+    QCOMPARE(table.localArea(1)->comment(), QStringLiteral("area 2"));
+    QCOMPARE(localIds(table), QList<int>({ 0, 1, 2, 3, 4, 5 }));
+
+    table.setItemCount(2);
+    QCOMPARE(localIds(table), QList<int>({ 0, 1 }));
+    QSignalSpy removed(&table, &QAbstractItemModel::rowsRemoved);
+    table.setItemCount(2);
+    QCOMPARE(removed.count(), 0);
+}
+
+void TestAreaTableModel::refusedRowOperations()
+{
+    AreaTableModel table;
+    setUpTable(table, 5);
+    const QString before = table.localContent();
+    QVERIFY(!table.insertRows(6, 1));
+    QVERIFY(!table.insertRows(-1, 1));
+    QVERIFY(!table.removeRows(4, 2));
+    QVERIFY(!table.removeRows(-1, 1));
+    QVERIFY(!table.moveRows(QModelIndex(), 1, 2, QModelIndex(), 4)); // one row at a time
+    QVERIFY(!table.moveRows(QModelIndex(), 1, 1, QModelIndex(), -1));
+    QVERIFY(!table.moveRows(QModelIndex(), 1, 1, QModelIndex(), 5));
+    QVERIFY(table.insertRows(2, 0));
+    QVERIFY(table.removeRows(2, 0));
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.localContent(), before);
+
+    // Commands and questions outside the table do nothing.
+    table.deleteLocalArea(7);
+    table.setError(-1, true);
+    table.cleanArea(5);
+    QVERIFY(!table.localArea(5));
+    QVERIFY(!table.hasError(-1));
+    QVERIFY(table.localContent(9).isEmpty());
+}
+
+void TestAreaTableModel::localEditClearsErrorAndMarksRowChanged()
+{
+    AreaTableModel table;
+    setUpTable(table, 5);
+    table.setError(2, true);
+    QVERIFY(table.hasError(2));
+    QCOMPARE(table.stateColor(2), QColor(QStringLiteral("#F44336")));
+
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    QSignalSpy areaChanged(&table, &AbstractAreaTableModel::areaChanged);
+    drawEdge(table.remoteArea(2), 0, 1000);
+    QVERIFY(table.hasError(2)); // the sensor's version leaves the flag alone
+    QVERIFY(table.isChanged(2));
+
+    drawEdge(table.localArea(2), 0, 1200);
+    QVERIFY(!table.hasError(2));
+    QVERIFY(table.isChanged(2));
+    QVERIFY(table.isValid(2));
+    QCOMPARE(table.stateColor(2), QColor(QStringLiteral("#8BC34A")));
+    QVERIFY(changedRows(changed, AbstractAreaTableModel::LabelColumn).contains(2));
+    QVERIFY(changedRows(changed, AbstractAreaTableModel::StateColumn).contains(2));
+    QVERIFY(changedRows(changed, AbstractAreaTableModel::PreviewColumn).contains(2));
+    QVERIFY(!areaChanged.isEmpty());
+    QVERIFY(table.isAnyChanged());
+}
+
+void TestAreaTableModel::cleaningAndResetting()
+{
+    AreaTableModel table;
+    setUpTable(table, 5);
+    table.setEnabled(3, false);
+    table.item(3)->setEnabled(true, AreaTableItem::LocalAreaType);
+    drawEdge(table.localArea(3), 0, 1000);
+    QSignalSpy actions(&table, &AbstractAreaTableModel::actionStateChanged);
+
+    table.cleanArea(3);
+    QVERIFY(!actions.isEmpty());
+    QCOMPARE(actions.last().at(0).toModelIndex().row(), 3);
+    QVERIFY(!table.remoteArea(3)->isEnabled()); // the sensor's enabled flag stays its own
+    table.remoteArea(3)->setEnabled(true);
+    QVERIFY(!table.isChanged(3));
+    QCOMPARE(table.remoteContent(3), table.localContent(3));
+
+    const QString sensorVersion = table.remoteContent(3);
+    drawEdge(table.localArea(3), 0, 1500);
+    drawEdge(table.localArea(3), 1, 2500);
+    QVERIFY(table.canUndo(3));
+    table.resetArea(3);
+    QCOMPARE(table.localContent(3), sensorVersion);
+    QVERIFY(!table.canUndo(3));
+    QCOMPARE(table.localArea(3)->undoSnapshots(), QStringList(sensorVersion));
+    QCOMPARE(table.remoteArea(3)->undoSnapshots(), QStringList(sensorVersion));
+
+    // Every row at once.
+    drawEdge(table.localArea(1), 0, 900);
+    drawEdge(table.localArea(4), 0, 800);
+    table.cleanAreas();
+    QVERIFY(!table.isAnyChanged());
+    drawEdge(table.localArea(1), 0, 1900);
+    table.resetAreas();
+    QVERIFY(!table.isAnyChanged());
+    QVERIFY(!table.canUndo(1));
+}
+
+void TestAreaTableModel::stateColoursAndToolTips()
+{
+    AreaTableModel table;
+    setUpTable(table, 4);
+    drawEdge(table.localArea(2), 0, 1000);
+    drawEdge(table.localArea(3), 0, 1000);
+    table.setError(3, true);
+    const auto state = [&](int row, int role) {
+        return table.data(table.index(row, AbstractAreaTableModel::StateColumn), role);
+    };
+    const auto tip = [&](int row, int column) {
+        return table.data(table.index(row, column), Qt::ToolTipRole).toString();
+    };
+
+    QVERIFY(!table.isValid(1));
+    QCOMPARE(state(1, Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    QCOMPARE(tip(1, 0), QString());
+    QCOMPARE(state(2, Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#8BC34A")));
+    QCOMPARE(tip(2, 2), QStringLiteral("Area is valid"));
+    QCOMPARE(state(3, Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#F44336")));
+    QCOMPARE(tip(3, 0), QStringLiteral("Area has error"));
+    table.setError(1, true);
+    QCOMPARE(tip(1, 1), QStringLiteral("Area has error")); // whether valid or not
+
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    table.setDirtyColor(QColor(Qt::blue));
+    QCOMPARE(state(2, Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
+    QCOMPARE(changed.count(), 1);
+    table.setDirtyColor(QColor(Qt::blue));
+    QCOMPARE(changed.count(), 1);
+
+    // The force-valid flag takes no part in the state, yet its cell is announced.
+    table.setForceValid(2, false);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changedRows(changed, AbstractAreaTableModel::StateColumn).last(), 2);
+    QCOMPARE(state(2, Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
+    table.clearErrors();
+    QVERIFY(!table.hasError(1) && !table.hasError(3));
+}
+
+void TestAreaTableModel::areaWideSettingsReachEveryVersion()
+{
+    AreaTableModel table;
+    setUpTable(table, 3);
+    table.setMutingEnabled(true);
+    table.setResolution(1);
+    table.setMinDetectionWidth(2);
+    table.setNoLaserAreaNumber(2);
+    table.setItemCount(4); // a row added later gets the stored settings too
+
+    for (int row = 1; row < 4; ++row) {
+        for (const auto &area : { table.localArea(row), table.remoteArea(row) }) {
+            QVERIFY(area->isMutingEnabled());
+            QCOMPARE(area->regionCount(RegionType::MutingRegionType), 1);
+            QCOMPARE(area->totalSteps(), 720.0);
+            QCOMPARE(area->stepsFactor(), 2);
+            QCOMPARE(area->minDetectionWidth(), 2);
+        }
+    }
+    // The reference area keeps the full resolution; the laser-off number reached the old rows.
+    QCOMPARE(table.localArea(0)->totalSteps(), 1440.0);
+    QVERIFY(table.remoteArea(2)->isNoLaserArea());
+    QVERIFY(!table.isDraggable(2));
+
+    QSignalSpy mirrored(&table, &AreaTableModel::isMirroredChanged);
+    table.setMirrored(true);
+    table.setMirrored(true);
+    QCOMPARE(mirrored.count(), 1);
+    QVERIFY(table.item(1)->preview(AreaTableItem::RemoteAreaType)->isMirrored());
+
+    table.setOnDelay(5);
+    table.setOffDelay(4);
+    table.setOnDelay(1, 7);
+    table.resetDefaultOnOffDelay(1);
+    QCOMPARE(table.localArea(1)->onDelay(), 5);
+    QCOMPARE(table.remoteArea(1)->offDelay(), 4);
+    table.setMinDetectionWidth(1, 3);
+    QCOMPARE(table.remoteArea(1)->minDetectionWidth(), 3);
+    table.resetDefaultMinDetection(1);
+    QCOMPARE(table.localArea(1)->minDetectionWidth(), 2);
+}
+
+void TestAreaTableModel::referenceLabelAndEnabledAreas()
+{
+    AreaTableModel table;
+    setUpTable(table, 4);
+    table.updateAreaTypes(true);
+    QCOMPARE(table.data(table.index(0, 0)).toString(), QStringLiteral("R\nE\nF"));
+    QCOMPARE(table.remoteArea(0)->label(), QStringLiteral("R\nE\nF"));
+    QCOMPARE(table.data(table.index(2, 0)).toString(), QStringLiteral("2"));
+    QVERIFY(table.localArea(0)->isReferenceArea());
+    QVERIFY(!table.localArea(1)->isReferenceArea());
+    table.updateAreaTypes(false);
+    QCOMPARE(table.data(table.index(0, 0)).toString(), QStringLiteral("R E F"));
+
+    for (int row = 0; row < 4; ++row)
+        table.setEnabled(row, false);
+    QCOMPARE(table.firstEnabledArea(), -1);
+    table.setNoLaserAreaNumber(3);
+    QCOMPARE(table.firstEnabledArea(), 3);
+    table.setEnabled(2, true);
+    QCOMPARE(table.firstEnabledArea(), 2);
+    QCOMPARE(table.lastEnabledArea(), 3);
+}
+
+void TestAreaTableModel::cellData()
+{
+    AreaTableModel table;
+    setUpTable(table, 2);
+    const QModelIndex label = table.index(1, AbstractAreaTableModel::LabelColumn);
+    const QModelIndex state = table.index(1, AbstractAreaTableModel::StateColumn);
+    const QModelIndex preview = table.index(1, AbstractAreaTableModel::PreviewColumn);
+    const QFont font = table.labelFieldFont();
+    // "Arial" or a face with its metrics (Liberation Sans on Debian), never a stand-in.
+    QVERIFY2(QStringList({ "Arial", "Liberation Sans" }).contains(QFontInfo(font).family()),
+             qPrintable(QFontInfo(font).family()));
+    QCOMPARE(font.pointSize(), 12);
+    QCOMPARE(table.data(label, Qt::SizeHintRole).toSize(),
+             QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("AAAA")));
+    QCOMPARE(table.data(label, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(table.data(state, Qt::SizeHintRole).toSize(), QSize(10, 10));
+    QCOMPARE(table.data(preview, Qt::SizeHintRole).toSize(), QSize(100, 100));
+    QCOMPARE(table.data(preview, AbstractAreaTableModel::PreviewRole).value<AreaPreview *>(),
+             table.item(1)->preview(AreaTableItem::LocalAreaType).data());
+    QVERIFY(!table.data(label, Qt::BackgroundRole).isValid());
+    QCOMPARE(table.headerData(0, Qt::Vertical, Qt::SizeHintRole).toSize(),
+             table.data(label, Qt::SizeHintRole).toSize());
+    QCOMPARE(table.headerData(1, Qt::Horizontal, Qt::SizeHintRole).toSize(), QSize(100, 100));
+
+    QVERIFY(table.flags(label) & Qt::ItemIsDragEnabled);
+    QVERIFY(table.flags(QModelIndex()) & Qt::ItemIsDropEnabled);
+    table.setNoLaserAreaNumber(1);
+    QVERIFY(!(table.flags(label) & Qt::ItemIsDragEnabled));
+}
+
+VAROLAN_TEST(TestAreaTableModel)
+#include "tst_areatablemodel.moc"
