@@ -265,8 +265,12 @@ void AreaObject::setRegionCount(int count)
          { RegionType::ProtectionRegionType, RegionType::MutingRegionType,
            RegionType::WarningRegionType })
         updateRegionCount(type);
-    if (m_regionFactory)
+    if (m_regionFactory && !isEmpty()) {
         m_regionFactory->initRegion(m_id, *this);
+        // The re-initialised zone has a new parameter set: give it its model now, as reading
+        // a text would, so that an untouched area reads back its own text unchanged.
+        refreshParametersModel(first().data(), first()->isRainFilterEnable());
+    }
     endUpdate();
 }
 

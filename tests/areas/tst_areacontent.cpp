@@ -2,6 +2,7 @@
 #include "regiontesting.h"
 #include "testregistry.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void cleanupTestCase() { restoreCatalogue(); }
     void areaLineOfDefaultArea();
     void newAreaIsItsAreaLine();
+    void freshAreaReadsBackItsOwnText_data();
+    void freshAreaReadsBackItsOwnText();
     void roundTripThroughFreshArea_data();
     void roundTripThroughFreshArea();
     void commentsReadBackUnchanged_data();
@@ -63,6 +66,42 @@ void TestAreaContent::newAreaIsItsAreaLine()
              QStringLiteral("Area=0;Type=2;Enabled=0;Comment=;ScanSkipCount=0;Muting=0;"
                             "TotalSteps=1440;StepsCount=1081;StepsFactor=1;MinRange=75.5;"
                             "MaxRange=20000;ProtectionCount=0;WarningCount=0;DualProtection=0;#"));
+}
+
+void TestAreaContent::freshAreaReadsBackItsOwnText_data()
+{
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("count");
+    for (const bool shipped : {false, true}) {
+        const char *catalogue = shipped ? "shipped" : "fixture";
+        QTest::addRow("%s VN", catalogue) << shipped << 0 << 1 << 3;
+        QTest::addRow("%s RTV", catalogue) << shipped << 1 << 1 << 1;
+        QTest::addRow("%s RTV reference area", catalogue) << shipped << 1 << 0 << 1;
+        QTest::addRow("%s VNQ", catalogue) << shipped << 2 << 4 << 3;
+        QTest::addRow("%s RTVQ", catalogue) << shipped << 3 << 1 << 3;
+    }
+}
+
+void TestAreaContent::freshAreaReadsBackItsOwnText()
+{
+    // An untouched area must not look changed after its own text is read back (the table
+    // compares these texts to tell the project's and the sensor's versions apart).
+    QFETCH(bool, shipped);
+    QFETCH(int, model);
+    QFETCH(int, id);
+    QFETCH(int, count);
+    if (shipped)
+        restoreCatalogue();
+    const auto backToFixture = qScopeGuard([shipped] {
+        if (shipped)
+            useFixtureCatalogue();
+    });
+    LaidOutArea area(model, id, count);
+    const QString text = area->content();
+    area->setContent(text);
+    QCOMPARE(area->content(), text);
 }
 
 void TestAreaContent::roundTripThroughFreshArea_data()
