@@ -1,6 +1,7 @@
 #include "areaobject.h"
 
 #include "abstractregionfactory.h"
+#include "areathumbnail.h"
 #include "catalogue/pluginsmanager.h"
 #include "regionobject.h"
 #include "settings/storeifchanged.h"
@@ -276,6 +277,11 @@ bool AreaObject::isRainFilterUsed() const
             return true;
     }
     return false;
+}
+
+QPixmap AreaObject::toPixmap() const
+{
+    return AreaThumbnail::draw(*this);
 }
 
 bool AreaObject::isEmptyArea() const

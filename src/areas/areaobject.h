@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -129,6 +130,8 @@ public:
     bool commonMinDetectionWidth(int *width) const;
     bool isRainFilterUsed() const;
     bool isEmptyArea() const;
+    // The area's thumbnail picture (501 x 501) for the transmission page and the report.
+    QPixmap toPixmap() const;
     bool isRegionChanged() const;
 
     // Empties the area: comment, zones, detection widths and scan skip count back to their

@@ -295,6 +295,7 @@ void TestAreaPictures::thumbnailScaleLabels()
     QCOMPARE(device.texts().first().font.pointSize(), 14);
     QVERIFY(device.transformsFinite());
     QCOMPARE(AreaThumbnail::draw(*area).size(), QSize(501, 501));
+    QCOMPARE(area->toPixmap().size(), QSize(501, 501));
 }
 
 void TestAreaPictures::thumbnailOfLaserOffArea()
