@@ -34,6 +34,10 @@ bool SimLink::open()
         auto *serial = new KSerialConnection;
         m_connection.reset(serial);
         serial->setDrainQuietTime(5);
+        if (!m_captureFolder.isEmpty()) {
+            serial->setCaptureEnabled(true);
+            serial->setCaptureFolder(m_captureFolder);
+        }
         if (!serial->open(m_server->ptyPath(), 921600)) {
             m_failure = serial->errorString();
             return false;

@@ -136,7 +136,8 @@ void TestSerialConnection::capturesHoldNoPassword()
     }
     QVERIFY(contents.value("usb_send").contains("SM********"));
     QVERIFY(contents.value("usb_send").contains("UW00********"));
-    QVERIFY(contents.value("usb_recieve").contains(",********,"));
+    // The version reply hides all after its second ',', the password first.
+    QVERIFY(contents.value("usb_recieve").contains("02.04.05            ," + QByteArray(20, '*')));
     QVERIFY(contents.value("debug_message").contains("SafetyProtocol::SendCommand\n"));
 }
 
