@@ -126,6 +126,11 @@ void TestSerialConnection::capturesHoldNoPassword()
 
     QMap<QString, QByteArray> contents;
     for (const QString &name : {files.sendFileName(), files.receiveFileName(), files.debugFileName()}) {
+        // Readable by their owner only.
+        const QFileDevice::Permissions user
+            = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(QFile::permissions(name) & ~user,
+                 QFileDevice::Permissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QFile file(name);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
         contents.insert(QFileInfo(name).fileName().section('_', 0, 1), file.readAll());
