@@ -1,5 +1,7 @@
 #include "simlink.h"
 
+#include "simfault.h"
+#include "simsensor.h"
 #include "simserver.h"
 
 #include "link/kethernetconnection.h"
@@ -22,6 +24,15 @@ SimLink::~SimLink()
 SimSensor *SimLink::sensor() const
 {
     return m_server->sensor();
+}
+
+void SimLink::addFault(const QString &text)
+{
+    SimFault fault;
+    const bool parsed = SimFault::parse(text, fault);
+    Q_ASSERT(parsed);
+    Q_UNUSED(parsed)
+    sensor()->addFault(fault);
 }
 
 bool SimLink::open()

@@ -22,6 +22,8 @@ public:
 
     // Opens the link; false with the reason in failure().
     bool open();
+    // Injects a fault given in the simulated sensor's text form ("cmd=VR,crc").
+    void addFault(const QString &text);
     // A serial link opened from now on writes its capture files into this folder.
     void setCaptureFolder(const QString &folder) { m_captureFolder = folder; }
     QString failure() const { return m_failure; }

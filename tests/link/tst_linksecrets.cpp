@@ -3,8 +3,6 @@
 #include "testsafetyprotocol.h"
 
 #include "simcrc.h"
-#include "simfault.h"
-#include "simsensor.h"
 
 #include "link/abstractprotocolformat.h"
 #include "link/kconnection.h"
@@ -89,15 +87,6 @@ QByteArray framedCrc(const QByteArray &payload)
     const QByteArray body
         = QByteArray::number(payload.size() + 10, 16).toUpper().rightJustified(4, '0') + payload;
     return SimCrc::text(body);
-}
-
-SimFault fault(const QString &text)
-{
-    SimFault parsed;
-    const bool ok = SimFault::parse(text, parsed);
-    Q_ASSERT(ok);
-    Q_UNUSED(ok)
-    return parsed;
 }
 } // namespace
 
@@ -192,7 +181,7 @@ void TestLinkSecrets::passwordShowsNowhere()
         };
         for (const auto &step : steps) {
             if (!step.second.isEmpty())
-                link.sensor()->addFault(fault(step.second));
+                link.addFault(step.second);
             safety.appendCommand(step.first);
             QTRY_VERIFY_WITH_TIMEOUT(safety.isIdle(), 3000);
         }

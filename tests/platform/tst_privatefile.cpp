@@ -13,6 +13,18 @@ int modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
                                                                     : -1;
 }
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 class TestPrivateFile : public QObject
@@ -27,13 +39,11 @@ void TestPrivateFile::newAndExistingFilesBecomeOwnerOnly()
 {
     QTemporaryDir folder;
     const QString existing = folder.filePath("existing.txt");
-    QFile wide(existing);
-    QVERIFY(wide.open(QIODevice::WriteOnly));
-    wide.write("old contents");
-    wide.close();
-    QVERIFY(wide.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                | QFileDevice::ReadGroup | QFileDevice::ReadOther
-                                | QFileDevice::WriteOther));
+    QVERIFY(writeFile(existing, "old contents"));
+    QVERIFY(QFile::setPermissions(existing,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                      | QFileDevice::WriteOther));
 
     for (const QString &path : { folder.filePath("new.txt"), existing }) {
         QFile file;
@@ -41,9 +51,7 @@ void TestPrivateFile::newAndExistingFilesBecomeOwnerOnly()
         QCOMPARE(modeOf(path), 0600);
         file.write("new");
         file.close();
-        QFile back(path);
-        QVERIFY(back.open(QIODevice::ReadOnly));
-        QCOMPARE(back.readAll(), QByteArray("new"));
+        QCOMPARE(readFile(path), QByteArray("new"));
     }
 }
 
@@ -51,16 +59,11 @@ void TestPrivateFile::refusesASymbolicLink()
 {
     QTemporaryDir folder;
     const QString target = folder.filePath("target.txt");
-    QFile original(target);
-    QVERIFY(original.open(QIODevice::WriteOnly));
-    original.write("kept");
-    original.close();
+    QVERIFY(writeFile(target, "kept"));
     QVERIFY(QFile::link(target, folder.filePath("link.txt")));
     QFile file;
     QVERIFY(!PrivateFile::openForWriting(file, folder.filePath("link.txt")));
-    QFile back(target);
-    QVERIFY(back.open(QIODevice::ReadOnly));
-    QCOMPARE(back.readAll(), QByteArray("kept"));
+    QCOMPARE(readFile(target), QByteArray("kept"));
 }
 
 VAROLAN_TEST(TestPrivateFile)
