@@ -2,6 +2,8 @@
 
 #include "settings/kcrc16calculator.h"
 
+#include <cstring>
+
 namespace {
 constexpr char STX = 0x02;
 constexpr char ETX = 0x03;
@@ -42,6 +44,11 @@ const Carrier *findCarrier(const QByteArray &command)
             return &carrier;
     }
     return nullptr;
+}
+
+bool isUpperLetter(char c)
+{
+    return c >= 'A' && c <= 'Z';
 }
 
 bool isHexDigit(char c)
@@ -105,18 +112,28 @@ void KSecretMask::reset()
     m_heldFrom = 0;
     m_position = 0;
     m_hideUntil = 0;
-    m_recent.clear();
+    m_recentCount = 0;
     m_candidates.clear();
 }
 
 QByteArray KSecretMask::mask(const QByteArray &bytes)
 {
-    for (const char byte : bytes)
-        append(byte);
+    QByteArray out;
+    for (const char byte : bytes) {
+        if (!m_candidates.isEmpty() || !m_held.isEmpty()) {
+            append(byte);
+            continue;
+        }
+        // Nothing pending: the byte goes out at once.
+        out.append(m_position++ < m_hideUntil ? Hidden : byte);
+        m_heldFrom = m_position;
+        remember(byte);
+        detectCandidate();
+    }
     qint64 keepFrom = m_position;
     for (const Candidate &candidate : qAsConst(m_candidates))
         keepFrom = qMin(keepFrom, candidate.start + HeaderSize);
-    return release(keepFrom);
+    return out + release(keepFrom);
 }
 
 QByteArray KSecretMask::flush()
@@ -140,19 +157,27 @@ void KSecretMask::append(char byte)
         else
             ++i;
     }
-    m_recent.append(byte);
-    if (m_recent.size() > HeaderSize + 1)
-        m_recent.remove(0, 1);
+    remember(byte);
     detectCandidate();
+}
+
+void KSecretMask::remember(char byte)
+{
+    if (m_recentCount == RecentSize)
+        std::memmove(m_recent, m_recent + 1, RecentSize - 1);
+    else
+        ++m_recentCount;
+    m_recent[m_recentCount - 1] = byte;
 }
 
 // A frame is recognised by a length field followed by a carrying command, whatever precedes
 // it: a lost STX must not let a password through.
 void KSecretMask::detectCandidate()
 {
-    if (m_recent.size() < HeaderSize)
+    if (m_recentCount < HeaderSize || !isUpperLetter(m_recent[m_recentCount - 1])
+        || !isUpperLetter(m_recent[m_recentCount - 2]))
         return;
-    const QByteArray header = m_recent.right(HeaderSize);
+    const QByteArray header(m_recent + m_recentCount - HeaderSize, HeaderSize);
     if (longestCarrierPayload(header.mid(LengthDigits)) == 0)
         return;
     for (int i = 0; i < LengthDigits; ++i) {
@@ -163,7 +188,7 @@ void KSecretMask::detectCandidate()
     candidate.start = m_position - HeaderSize;
     candidate.length = header.left(LengthDigits).toInt(nullptr, 16);
     candidate.bytes = header;
-    candidate.afterStx = m_recent.size() > HeaderSize && m_recent.at(0) == STX;
+    candidate.afterStx = m_recentCount > HeaderSize && m_recent[0] == STX;
     if (!settle(candidate))
         m_candidates.append(candidate);
 }

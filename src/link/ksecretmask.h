@@ -58,7 +58,10 @@ private:
         bool afterStx;
     };
 
+    static constexpr int RecentSize = 7; // STX, length field, command letters
+
     void append(char byte);
+    void remember(char byte);
     void detectCandidate();
     // Decides a complete or hopeless candidate; false while it waits for more bytes.
     bool settle(const Candidate &candidate);
@@ -71,7 +74,8 @@ private:
     qint64 m_heldFrom = 0;
     qint64 m_position = 0; // stream index of the next byte
     qint64 m_hideUntil = 0; // later bytes below this index are masked as they come
-    QByteArray m_recent; // the last bytes seen, enough to spot a length field and command
+    char m_recent[RecentSize] = {}; // the last bytes seen, to spot a length field and command
+    int m_recentCount = 0;
     QVector<Candidate> m_candidates;
 };
 
