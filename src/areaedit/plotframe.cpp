@@ -147,36 +147,37 @@ void PlotFrame::setZoomLevel(int level)
         m_view->applyZoomLevel(level);
 }
 
+void PlotFrame::moveZoomLevel(int delta)
+{
+    const int next = m_view->zoomLevel() + delta;
+    if (next > 0)
+        m_view->applyZoomLevel(next);
+}
+
+void PlotFrame::stepZoom(double factor)
+{
+    m_view->scale(factor, factor);
+    emit zoomChanged(m_view->zoomLevel());
+}
+
 void PlotFrame::zoomIn(int level)
 {
     if (!m_view)
         return;
-    if (level > 0) {
-        const int next = m_view->zoomLevel() + level;
-        if (next > 0)
-            m_view->applyZoomLevel(next);
-        return;
-    }
-    if (m_view->unitScale() < 13.0) {
-        m_view->scale(GraphicsView::ZoomStep, GraphicsView::ZoomStep);
-        emit zoomChanged(m_view->zoomLevel());
-    }
+    if (level > 0)
+        moveZoomLevel(level);
+    else if (m_view->unitScale() < 13.0)
+        stepZoom(GraphicsView::ZoomStep);
 }
 
 void PlotFrame::zoomOut(int level)
 {
     if (!m_view)
         return;
-    if (level > 0) {
-        const int next = m_view->zoomLevel() - level;
-        if (next > 0)
-            m_view->applyZoomLevel(next);
-        return;
-    }
-    if (m_view->fitRatio() > 1) {
-        m_view->scale(1 / GraphicsView::ZoomStep, 1 / GraphicsView::ZoomStep);
-        emit zoomChanged(m_view->zoomLevel());
-    }
+    if (level > 0)
+        moveZoomLevel(-level);
+    else if (m_view->fitRatio() > 1)
+        stepZoom(1 / GraphicsView::ZoomStep);
 }
 
 void PlotFrame::zoomFit()

@@ -81,6 +81,10 @@ protected:
 
 private:
     void updateSensorField();
+    // Moves the zoom level by delta unless that leaves no zoom.
+    void moveZoomLevel(int delta);
+    // One zoom step by that factor.
+    void stepZoom(double factor);
 
     QPointer<GraphicsView> m_view;
     QPointer<Scene> m_scene;

@@ -228,6 +228,13 @@ QVector<DrawingObject *> Scene::enabledObjects() const
     return objects;
 }
 
+void Scene::dispatch(void (DrawingObject::*handler)(const QPointF &, Qt::MouseButton),
+                     const QGraphicsSceneMouseEvent *event) const
+{
+    for (DrawingObject *object : enabledObjects())
+        (object->*handler)(event->scenePos(), event->button());
+}
+
 void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mousePressEvent(event);
@@ -236,29 +243,25 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     // Pressing a handle moves the handle; it never starts a drawing.
     if (item && (item->flags() & QGraphicsItem::ItemIsMovable))
         return;
-    for (DrawingObject *object : enabledObjects())
-        object->mousePress(event->scenePos(), event->button());
+    dispatch(&DrawingObject::mousePress, event);
 }
 
 void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseMoveEvent(event);
-    for (DrawingObject *object : enabledObjects())
-        object->mouseMove(event->scenePos(), event->button());
+    dispatch(&DrawingObject::mouseMove, event);
 }
 
 void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
-    for (DrawingObject *object : enabledObjects())
-        object->mouseRelease(event->scenePos(), event->button());
+    dispatch(&DrawingObject::mouseRelease, event);
 }
 
 void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseDoubleClickEvent(event);
-    for (DrawingObject *object : enabledObjects())
-        object->mouseDoubleClick(event->scenePos(), event->button());
+    dispatch(&DrawingObject::mouseDoubleClick, event);
 }
 
 void Scene::keyReleaseEvent(QKeyEvent *event)

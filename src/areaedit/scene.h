@@ -64,6 +64,8 @@ private:
     QFont labelFont(const QFont &base, const QRectF &grid) const;
     // Enabled tools that still exist, in registration order; a copy, so a handler may register.
     QVector<DrawingObject *> enabledObjects() const;
+    void dispatch(void (DrawingObject::*handler)(const QPointF &, Qt::MouseButton),
+                  const QGraphicsSceneMouseEvent *event) const;
 
     QColor m_originLineColor;
     QColor m_gridLineColor;

@@ -53,6 +53,27 @@ template<class Item> QVector<Item *> childrenOf(QGraphicsItem *group)
     return result;
 }
 
+// The whole scene on a white picture of that size.
+QImage rendered(QGraphicsScene &scene, int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
+    return image;
+}
+
+QGraphicsSelectablePathItem *squarePath(QGraphicsScene &scene, const QBrush &brush)
+{
+    auto *item = new QGraphicsSelectablePathItem;
+    QPainterPath square;
+    square.addRect(0, 0, 90, 90);
+    item->setPath(square);
+    item->setBrush(brush);
+    scene.addItem(item);
+    return item;
+}
+
 QVector<QPointF> points(int n, double scale)
 {
     QVector<QPointF> list;
@@ -159,11 +180,7 @@ void TestCanvasItems::pointStaysPixelsWide()
     auto *dot = new QGraphicsPointIem;
     dot->setColor(Qt::red);
     scene.addItem(dot);
-    QImage image(100, 100, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
-    painter.end();
+    const QImage image = rendered(scene, 100);
     int red = 0;
     for (int x = 0; x < image.width(); ++x)
         red += image.pixelColor(x, 50).red() > 200 && image.pixelColor(x, 50).green() < 60;
@@ -293,21 +310,11 @@ void TestCanvasItems::movableItemEllipseShape()
 
 void TestCanvasItems::pathItemFillAndHatch()
 {
-    QPainterPath square;
-    square.addRect(0, 0, 90, 90);
     const QColor blue(0, 0, 255);
-    const auto coloursInside = [&](Qt::BrushStyle style) {
+    const auto coloursInside = [&](const QBrush &brush) {
         QGraphicsScene scene(0, 0, 100, 100);
-        auto *item = new QGraphicsSelectablePathItem;
-        item->setPath(square);
-        item->setPen(Qt::NoPen);
-        item->setBrush(QBrush(blue, style));
-        scene.addItem(item);
-        QImage image(100, 100, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
-        painter.end();
+        squarePath(scene, brush)->setPen(Qt::NoPen);
+        const QImage image = rendered(scene, 100);
         QSet<QRgb> colours;
         for (int y = 10; y < 80; ++y) {
             for (int x = 10; x < 80; ++x)
@@ -316,9 +323,9 @@ void TestCanvasItems::pathItemFillAndHatch()
         return colours;
     };
 
-    QCOMPARE(coloursInside(Qt::SolidPattern), QSet<QRgb> { blue.rgb() });
+    QCOMPARE(coloursInside(QBrush(blue)), QSet<QRgb> { blue.rgb() });
 
-    const QSet<QRgb> hatched = coloursInside(Qt::DiagCrossPattern);
+    const QSet<QRgb> hatched = coloursInside(QBrush(blue, Qt::DiagCrossPattern));
     QColor translucent = blue;
     translucent.setAlpha(100);
     QImage blend(1, 1, QImage::Format_RGB32);
@@ -328,29 +335,15 @@ void TestCanvasItems::pathItemFillAndHatch()
     QVERIFY(hatched.contains(blue.darker(150).rgb()));
     QVERIFY(!hatched.contains(blue.rgb()));
 
-    QPainterPath outlineOnly = square;
-    QGraphicsScene scene(0, 0, 100, 100);
-    auto *item = new QGraphicsSelectablePathItem;
-    item->setPath(outlineOnly);
-    scene.addItem(item);
-    QImage image(100, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
-    painter.end();
-    QCOMPARE(image.pixelColor(45, 45), QColor(Qt::white));
+    // No brush: an outline only.
+    QCOMPARE(coloursInside(Qt::NoBrush), QSet<QRgb> { QColor(Qt::white).rgb() });
 }
 
 void TestCanvasItems::pathItemClicked()
 {
     QGraphicsScene scene;
-    auto *item = new QGraphicsSelectablePathItem;
-    QPainterPath path;
-    path.addRect(0, 0, 10, 10);
-    item->setPath(path);
-    item->setBrush(Qt::red);
+    QGraphicsSelectablePathItem *item = squarePath(scene, Qt::red);
     item->setFlag(QGraphicsItem::ItemIsSelectable);
-    scene.addItem(item);
     QSignalSpy clicked(item, &QGraphicsSelectablePathItem::clicked);
     sceneClick(&scene, QPointF(5, 5));
     QCOMPARE(clicked.count(), 1);
