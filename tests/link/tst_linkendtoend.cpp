@@ -8,6 +8,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
+#include "link/protocolmanager.h"
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
 
@@ -106,20 +107,31 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     // a stray line feed, the whole cut into three pieces.
     session.link.sensor()->addFault(fault("cmd=IN,hold"));
     session.link.sensor()->addFault(fault("cmd=VR,stray=0A,split=3,gap=10"));
-    QStringList order;
+    QStringList done;
     connect(&session.sharp, &SharpProtocol::onSharpINCommandDone,
             [&](const QVector<SharpGeneralData> &records) {
-                order << QStringLiteral("IN %1").arg(records.size());
+                done << QStringLiteral("IN %1").arg(records.size());
             });
     connect(session.safety.judge(), &TestStatusJudge::replyAccepted,
-            [&](const ReceivedEventArgs &reply) { order << QString::fromLatin1(reply.command); });
+            [&](const ReceivedEventArgs &reply) { done << QString::fromLatin1(reply.command); });
+    // Stream order holds within one demultiplexer, which cuts both kinds; not across the two
+    // protocols, as each has its own: frames completed by one piece reach the protocol
+    // attached first before the other.
+    QStringList cut;
+    ProtocolManager *manager = session.safety.protocolManager();
+    connect(manager, &ProtocolManager::onSharpDataReceived,
+            [&](const QByteArray &frame) { cut << "#" + QString::fromLatin1(frame.left(2)); });
+    connect(manager, &ProtocolManager::onSafetyDataReceived,
+            [&](const QByteArray &frame) { cut << QString::fromLatin1(frame.mid(4, 2)); });
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy sharpWarnings(&session.sharp, &AbstractProtocol::warning);
 
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
-    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
-    QCOMPARE(order, (QStringList{"IN 3", "VR"}));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 3000);
+    QCOMPARE(cut, (QStringList{"#IN", "VR"}));
+    done.sort();
+    QCOMPARE(done, (QStringList{"IN 3", "VR"}));
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sharpWarnings.count(), 0);
     const QByteArray version = session.safety.judge()->judged.first().data;
@@ -150,6 +162,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, 3000);
     QTest::qWait(100);
     QCOMPARE(session.link.sensor()->requests(),
              (QList<QByteArray>{"NM00", "NM00", "NM00", "NM00", "NM00"}));
