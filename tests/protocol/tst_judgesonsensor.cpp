@@ -222,15 +222,6 @@ bool announced(JudgeSession &session, const Announcement &expected, QString &pro
     return true;
 }
 
-SimFault fault(const QString &text)
-{
-    SimFault parsed;
-    const bool ok = SimFault::parse(text, parsed);
-    Q_ASSERT(ok);
-    Q_UNUSED(ok)
-    return parsed;
-}
-
 QByteArray reversed(const QByteArray &text)
 {
     QByteArray result = text;
@@ -293,7 +284,7 @@ void TestJudgesOnSensor::everyRecordOfThePairIsJudged()
 
         // One character more or less: a length error, and the request goes out again.
         for (const char *delta : { "1", "-1" }) {
-            session.sensor()->addFault(fault("cmd=" + request + ",record=" + delta));
+            session.sensor()->addFault(simFault("cmd=" + request + ",record=" + delta));
             QVERIFY(session.exchange(request));
             QVERIFY2(session.errors() == QStringList { "CommandLengthError" },
                      qPrintable(request + " " + delta + ": " + session.errors().join(',')));
@@ -310,7 +301,7 @@ void TestJudgesOnSensor::everyRecordOfThePairIsJudged()
         QVERIFY2(announced(session, write.second, problem),
                  qPrintable(write.first.left(6) + ": " + problem));
         QCOMPARE(session.sensor()->record(request), data);
-        session.sensor()->addFault(fault("cmd=" + write.first.left(4) + ",record=-1"));
+        session.sensor()->addFault(simFault("cmd=" + write.first.left(4) + ",record=-1"));
         QVERIFY(session.exchange(write.first));
         QVERIFY2(session.errors() == QStringList { "CommandLengthError" },
                  qPrintable(write.first.left(6) + ": " + session.errors().join(',')));
@@ -449,7 +440,7 @@ void TestJudgesOnSensor::statusOverrides()
     for (SimLink::Kind kind : { SimLink::Pty, SimLink::Tcp }) {
         JudgeSession session(sensorPair("VNQ 5"), kind);
         QVERIFY2(session.open(), qPrintable(session.failure()));
-        SimFault override = fault(faultText);
+        SimFault override = simFault(faultText);
         override.command = request.left(2);
         if (!faultText.contains("count"))
             override.count = -1;

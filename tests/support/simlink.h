@@ -3,6 +3,7 @@
 
 // Header only: test executables that include it link varolan_link and zebsim_lib themselves.
 
+#include "simfault.h"
 #include "simfixture.h"
 #include "simserver.h"
 
@@ -12,6 +13,16 @@
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QString>
+
+// A fault in its text form; a test that writes a malformed one stops at once.
+inline SimFault simFault(const QString &text)
+{
+    SimFault fault;
+    QString problem;
+    if (!SimFault::parse(text, fault, &problem))
+        qFatal("%s", qPrintable(problem));
+    return fault;
+}
 
 // An application link (serial over a pseudo-terminal, or TCP over loopback) to a simulated
 // sensor running in-process on the same event loop. Times are shortened for tests.
