@@ -6,7 +6,6 @@
 
 #include <QPointer>
 
-
 // The engine of the link with the safety frame format, judging replies with one reply judge,
 // as a safety protocol holds it.
 class JudgeProtocol : public AbstractProtocol

@@ -32,10 +32,8 @@ public:
     enum Kind { Pty, Tcp };
 
     explicit SimLink(Kind kind, const SimFixture &fixture = SimFixture::withDefaults())
-        : m_kind(kind)
-        , m_server(new SimServer(fixture))
-    {
-    }
+        : m_kind(kind), m_server(new SimServer(fixture))
+    { }
     ~SimLink()
     {
         m_connection.reset();
@@ -43,10 +41,7 @@ public:
     }
 
     // Opens the link; false with the reason in failure().
-    bool open()
-    {
-        return m_kind == Pty ? openPty() : openTcp();
-    }
+    bool open() { return m_kind == Pty ? openPty() : openTcp(); }
     QString failure() const { return m_failure; }
 
     KConnection *connection() const { return m_connection.data(); }
