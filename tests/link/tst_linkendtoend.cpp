@@ -109,7 +109,7 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
-    QCOMPARE(order, (QStringList{"IN 3", "VR"}));
+    QCOMPARE(order, (QStringList{"IN 5", "VR"}));
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sharpWarnings.count(), 0);
     const QByteArray version = session.safety.judge()->judged.first().data;
@@ -173,7 +173,7 @@ void TestLinkEndToEnd::faultyReplyIsRepeated()
     QFETCH(QString, detected);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->setRecord("00", "ABCDEF12"); // a reply whose CRC has letters
+    session.link.sensor()->setRecord("SR00", "ABCDEF12"); // a reply whose CRC has letters
     session.link.addFault("cmd=SR," + faultText);
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy errors(&session.safety, &AbstractProtocol::errorDetected);
@@ -197,14 +197,16 @@ void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.safety.judge()->acceptedStatuses << "60";
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
-    session.safety.appendCommands({"SM00000000", "SM12345678", "SW040102030A0B0C", "SR04"});
+    // The sensor announces VN 2.4, whose interlock record has 20 characters.
+    session.safety.appendCommands(
+        {"SM00000000", "SM12345678", "SW040102030A0B0C0D0E0F10", "SR04"});
     QVERIFY(done.wait(3000));
     const QList<ReceivedEventArgs> &judged = session.safety.judge()->judged;
     QCOMPARE(judged.count(), 4);
     QCOMPARE(judged.at(0), ReceivedEventArgs("SM", "0000000060"));
     QCOMPARE(judged.at(1), ReceivedEventArgs("SM", "1234567800"));
-    QCOMPARE(judged.at(2), ReceivedEventArgs("SW", "040102030A0B0C00"));
-    QCOMPARE(judged.at(3), ReceivedEventArgs("SR", "04000102030A0B0C"));
+    QCOMPARE(judged.at(2), ReceivedEventArgs("SW", "040102030A0B0C0D0E0F1000"));
+    QCOMPARE(judged.at(3), ReceivedEventArgs("SR", "04000102030A0B0C0D0E0F10"));
 }
 
 void TestLinkEndToEnd::sharpWriteReadsBackEqual()
@@ -214,13 +216,13 @@ void TestLinkEndToEnd::sharpWriteReadsBackEqual()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     QSignalSpy read(&session.sharp, &SharpProtocol::onSharpCRCommandDone);
     session.sharp.appendCommand(SharpProtocol::makePDCommand());
-    QVERIFY(session.sharp.writeValue("CONTAMI_DA1", "0A1F"));
-    QVERIFY(session.sharp.readValue("CONTAMI_DA1"));
+    QVERIFY(session.sharp.writeValue("reserved_2", "0A1F"));
+    QVERIFY(session.sharp.readValue("reserved_2"));
     session.sharp.appendCommand(SharpProtocol::makePECommand());
     QVERIFY(read.wait(3000));
     QCOMPARE(session.sharp.writtenData(), QByteArray("0A1F"));
     QCOMPARE(session.sharp.readData(), session.sharp.writtenData());
-    QCOMPARE(session.link.sensor()->value("CONTAMI_DA1"), QByteArray("0A1F"));
+    QCOMPARE(session.link.sensor()->value("reserved_2"), QByteArray("0A1F"));
     QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), 3000);
     QVERIFY(!session.link.sensor()->isInValueWriteMode());
 }
