@@ -34,6 +34,8 @@ private Q_SLOTS:
     void requestsGoOutOneAtATime();
     void splitReplyAmongOtherFramesArrivesWhole_data() { addLinkRows(); }
     void splitReplyAmongOtherFramesArrivesWhole();
+    void repliesKeepTheOrderOfTheirRequests_data() { addLinkRows(); }
+    void repliesKeepTheOrderOfTheirRequests();
     void silentSensorGetsFiveSends_data() { addLinkRows(); }
     void silentSensorGetsFiveSends();
     void faultyReplyIsRepeated_data();
@@ -127,6 +129,25 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     const QByteArray version = session.safety.judge()->judged.first().data;
     QVERIFY(version.startsWith("4200ZEB-05VN"));
     QCOMPARE(version.size(), 115);
+}
+
+void TestLinkEndToEnd::repliesKeepTheOrderOfTheirRequests()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    // Two requests in one write, bypassing the engine (as a repeat after a time-out does):
+    // the second reply waits for the first one's last piece, neither tearing nor passing it.
+    session.link.addFault("cmd=VR,split=3,gap=10");
+    QStringList replies;
+    ProtocolManager manager;
+    manager.setConnection(session.link.connection());
+    connect(&manager, &ProtocolManager::onSafetyDataReceived,
+            [&](const QByteArray &frame) { replies << QString::fromLatin1(frame.mid(4, 2)); });
+    session.link.connection()->send(session.safety.makeFrame("VR00")
+                                    + session.safety.makeFrame("NM00"));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 3000);
+    QCOMPARE(replies, (QStringList{"VR", "NM"}));
 }
 
 void TestLinkEndToEnd::silentSensorGetsFiveSends()
