@@ -1,5 +1,7 @@
 #include "angularvelocitycalculator.h"
 
+#include "formstyle.h"
+
 #include <cmath>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -22,7 +24,6 @@ static void initAgvPictures()
 namespace {
 const double Pi = 3.14; // the sensor computes with this value, not the full one
 const QSize IconSize(121, 162);
-const QString RedText = QStringLiteral("color: rgb(255, 0, 0);");
 
 QSpacerItem *horizontalSpacer()
 {
@@ -39,18 +40,15 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int weight
     auto *result = new QLabel(parent);
     result->setObjectName(QString::fromLatin1(name));
     result->setText(text);
-    if (weight >= 0) {
-        QFont font = result->font();
-        font.setWeight(weight);
-        result->setFont(font);
-    }
+    if (weight >= 0)
+        FormStyle::setWeight(result, weight);
     return result;
 }
 
 QLabel *unitLabel(QWidget *parent, const char *name, const QString &text)
 {
     QLabel *result = label(parent, name, text, 50);
-    result->setStyleSheet(RedText);
+    FormStyle::setRedText(result);
     return result;
 }
 

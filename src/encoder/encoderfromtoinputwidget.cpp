@@ -1,5 +1,7 @@
 #include "encoderfromtoinputwidget.h"
 
+#include "formstyle.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,13 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void setWeight50(QWidget *widget)
-{
-    QFont font = widget->font();
-    font.setWeight(50);
-    widget->setFont(font);
-}
-
 // One labelled spin box column: from or to.
 QWidget *speedColumn(QWidget *parent, const QString &name, QPointer<QVBoxLayout> &layout,
                      QPointer<QLabel> &label, QPointer<QSpinBox> &box)
@@ -29,12 +24,12 @@ QWidget *speedColumn(QWidget *parent, const QString &name, QPointer<QVBoxLayout>
     layout->setContentsMargins(0, 0, 0, 0);
     label = new QLabel(column);
     label->setObjectName(name + QStringLiteral("Label"));
-    setWeight50(label);
+    FormStyle::setWeight(label, FormStyle::Normal);
     label->setText(name + QStringLiteral("Label"));
     layout->addWidget(label);
     box = new QSpinBox(column);
     box->setObjectName(name + QStringLiteral("SpinBox"));
-    setWeight50(box);
+    FormStyle::setWeight(box, FormStyle::Normal);
     box->setRange(-2000, 2000);
     layout->addWidget(box);
     return column;
@@ -81,7 +76,7 @@ void EncoderFromToInputWidget::setupUi()
 
     m_contentLabel = new QLabel(this);
     m_contentLabel->setObjectName(QStringLiteral("ContentLabel"));
-    setWeight50(m_contentLabel);
+    FormStyle::setWeight(m_contentLabel, FormStyle::Normal);
     m_contentLabel->setText(QStringLiteral("Encoder"));
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_contentLabel->setMargin(5);
@@ -129,6 +124,19 @@ void EncoderFromToInputWidget::setToSpeed(int value, bool silent)
         return;
     const QSignalBlocker blocker(silent ? m_toSpinBox.data() : nullptr);
     m_toSpinBox->setValue(value);
+}
+
+void EncoderFromToInputWidget::setSpeeds(int from, int to)
+{
+    if (!m_fromSpinBox || !m_toSpinBox)
+        return;
+    m_fromSpinBox->setMaximum(m_toSpinBox->maximum());
+    m_toSpinBox->setMinimum(m_fromSpinBox->minimum());
+    setFromSpeed(from);
+    setToSpeed(to);
+    // Unchanged values run no handler, so couple the bounds again here.
+    m_toSpinBox->setMinimum(m_fromSpinBox->value());
+    m_fromSpinBox->setMaximum(m_toSpinBox->value());
 }
 
 void EncoderFromToInputWidget::setSpeedRange(int min, int max)

@@ -26,6 +26,9 @@ public:
     // A silent write moves neither the other box's bound nor the colour, and emits nothing.
     void setFromSpeed(int value, bool silent = false);
     void setToSpeed(int value, bool silent = false);
+    // Shows a stored window whatever window was shown before: the from/to coupling of the old
+    // values is released first, so neither value is clamped by the other's old value. Not silent.
+    void setSpeeds(int from, int to);
     void setSpeedRange(int min, int max);
     // The colours follow at each box's next value change.
     void setDeadBand(bool enabled, int low, int high);
