@@ -16,6 +16,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The clipboard buttons show the draw tools' pictures, which a static library registers only
+// when asked.
+static void initCanvasPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(canvas);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 namespace {
 // The controller supplies the velocity in these modes; the encoders' limits do not apply.
 const int FullSpeed = 2000;
@@ -33,6 +44,7 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &icon)
 EncoderPattern2EncoderTableWidget::EncoderPattern2EncoderTableWidget(QWidget *parent)
     : AbstractEncoderPatternSettingWidget(parent)
 {
+    initCanvasPictures();
     setupUi();
     m_copyToolButton->setShortcut(QKeySequence::Copy);
     m_pasteToolButton->setShortcut(QKeySequence::Paste);

@@ -171,6 +171,7 @@ void TestTablePatternEditors::twoEncoderAreaCountIsAnnounced()
     QVERIFY(areas.count() >= 1);
     QCOMPARE(spinBox(&editor, "speedDivisorSpinBox")->maximum(), 6);
     QCOMPARE(spinBox(&editor, "speedDivisorSpinBox")->minimum(), 1);
+    QVERIFY(!editor.findChild<QToolButton *>(QStringLiteral("copyToolButton"))->icon().isNull());
 }
 
 void TestTablePatternEditors::fourEncoderLimitFollowsTheMode()
@@ -206,6 +207,8 @@ void TestTablePatternEditors::fourEncoderRightSideForCalculator()
     }
     editor.setBaseLine(140);
     QCOMPARE(editor.calculator()->baseLine(), 140);
+    for (const char *button : { "calculator", "copyButton", "pasteButton" })
+        QVERIFY(!editor.findChild<QToolButton *>(QString::fromLatin1(button))->icon().isNull());
 }
 
 void TestTablePatternEditors::fourEncoderLoadingIsSilent()
