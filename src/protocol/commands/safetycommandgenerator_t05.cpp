@@ -1,6 +1,7 @@
 #include "safetycommandgenerator_t05.h"
 
 #include "areas/areaobject.h"
+#include "areas/regionmutingtype.h"
 #include "areas/regionobject.h"
 #include "link/hexfields.h"
 #include "settings/ipv4text.h"
@@ -797,18 +798,7 @@ QByteArray SafetyCommandGenerator_t05::mutingZoneData(RegionObject *region) cons
     if (!linked)
         return QByteArray();
     // Steps the muting zone leaves empty follow the protection zone it belongs to.
-    RegionSteps steps = region->steps();
-    const RegionSteps linkedSteps = linked->steps();
-    for (int i = 0; i < steps.size() && i < linkedSteps.size(); ++i) {
-        RegionPoint &step = steps[i];
-        if (step.range != 0)
-            continue;
-        const int range = linkedSteps.at(i).range;
-        if (range >= 0)
-            step.setPolar(range, step.angle);
-        if (range <= 0)
-            step.isVertex = false;
-    }
+    const RegionSteps steps = RegionMutingType::filledFrom(region->steps(), linked->steps());
     return encodeZoneSteps(steps, rangeLimit(region), 0);
 }
 
