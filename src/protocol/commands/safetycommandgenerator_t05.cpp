@@ -752,14 +752,17 @@ QByteArray SafetyCommandGenerator_t05::encodeZoneSteps(const RegionSteps &steps,
 {
     // The vertex flag lives in bit 15: no range may reach it.
     const int ceiling = qMin(limit, 0x7FFF);
-    QByteArray data;
-    data.reserve(steps.size() * 4);
+    static const char digits[] = "0123456789ABCDEF";
+    // A zone is thousands of fields: written in place rather than through hexNumber.
+    QByteArray data(steps.size() * 4, Qt::Uninitialized);
+    char *out = data.data();
     for (const RegionPoint &step : steps) {
         int value = step.range != 0 ? step.range + offset : 0;
         value = qMax(0, qMin(value, ceiling));
         if (step.isVertex)
             value |= 0x8000;
-        data += hexNumber(value, 4);
+        for (int shift = 12; shift >= 0; shift -= 4)
+            *out++ = digits[(value >> shift) & 0xF];
     }
     return data;
 }
