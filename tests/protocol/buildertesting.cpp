@@ -1,27 +1,11 @@
 #include "buildertesting.h"
 
 #include "areas/regionparams.h"
-#include "protocol/commands/safetycommandgenerator_t05_v01.h"
-#include "protocol/commands/safetycommandgenerator_t05_v02.h"
-#include "protocol/commands/safetycommandgenerator_t05_ver2_1_x.h"
-#include "protocol/commands/safetycommandgenerator_t05_ver2_3_x.h"
-#include "protocol/commands/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
-#include "protocol/commands/safetycommandgenerator_t05_ver2_4_x.h"
-#include "protocol/commands/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
-#include "protocol/commands/safetyvexcommandgenerator_t05_ver1_0_x.h"
-#include "protocol/commands/safetyvexcommandgenerator_t05_ver1_1_x.h"
-#include "protocol/commands/safetyvexcommandgenerator_t05_ver1_2_x.h"
-
-#include <cstring>
+#include "protocol/commands/safetycommandgeneratorfactory.h"
 
 namespace BuilderTesting {
 
 namespace {
-template<typename T> std::function<SafetyCommandGenerator *()> maker()
-{
-    return [] { return new T; };
-}
-
 // Delay parameters a zone may hold: 0 to 255.
 QJsonArray delayModel(int onDelay, int offDelay)
 {
@@ -35,40 +19,15 @@ QJsonArray delayModel(int onDelay, int offDelay)
 }
 } // namespace
 
-const QVector<Generation> &generations()
+std::unique_ptr<SafetyCommandGenerator> makeBuilder(const SensorPair &pair)
 {
-    static const QVector<Generation> table = {
-        { "VN v01", 0, 0, maker<SafetyCommandGenerator_t05_v01>() },
-        { "VN 1.0", 1, 0, maker<SafetyCommandGenerator_t05_v02>() },
-        { "VN v02", 2, 0, maker<SafetyCommandGenerator_t05_v02>() },
-        { "VN 2.1", 3, 0, maker<SafetyCommandGenerator_t05_Ver2_1_X>() },
-        { "VN 2.2", 4, 0, maker<SafetyCommandGenerator_t05_Ver2_1_X>() },
-        { "VN 2.3", 5, 0, maker<SafetyCommandGenerator_t05_Ver2_3_X>() },
-        { "VN 2.3 low-cost", 6, 0, maker<SafetyCommandGenerator_t05_Ver2_3_X_Lowcost>() },
-        { "VN 2.4", 7, 0, maker<SafetyCommandGenerator_t05_Ver2_4_X>() },
-        { "VN 2.4 low-cost", 8, 0, maker<SafetyCommandGenerator_t05_Ver2_4_X_Lowcost>() },
-        { "VNQ 1.0", 1, 2, maker<SafetyVexCommandGenerator_t05_Ver1_0_X>() },
-        { "VNQ 1.1", 2, 2, maker<SafetyVexCommandGenerator_t05_Ver1_1_X>() },
-        { "VNQ 1.2", 3, 2, maker<SafetyVexCommandGenerator_t05_Ver1_2_X>() },
-        { "VNQ 1.3", 4, 2, maker<SafetyVexCommandGenerator_t05_Ver1_2_X>() },
-        { "VNQ 1.4", 5, 2, maker<SafetyVexCommandGenerator_t05_Ver1_2_X>() },
-    };
-    return table;
+    return std::unique_ptr<SafetyCommandGenerator>(
+        SafetyCommandGeneratorFactory().create(pair.version, pair.model));
 }
 
-const Generation *generation(const char *name)
+std::unique_ptr<SafetyCommandGenerator> makeBuilder(const char *pairName)
 {
-    for (const Generation &entry : generations()) {
-        if (std::strcmp(entry.name, name) == 0)
-            return &entry;
-    }
-    return nullptr;
-}
-
-std::unique_ptr<SafetyCommandGenerator> makeBuilder(const char *name)
-{
-    const Generation *entry = generation(name);
-    return std::unique_ptr<SafetyCommandGenerator>(entry ? entry->make() : nullptr);
+    return makeBuilder(sensorPair(pairName));
 }
 
 RegionSteps emptySteps(int count)

@@ -1,6 +1,8 @@
 #ifndef BUILDERTESTING_H
 #define BUILDERTESTING_H
 
+#include "sensorpairs.h"
+
 #include "protocol/commands/safetycommandgenerator.h"
 
 #include "areas/areaobject.h"
@@ -12,25 +14,14 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 // Builders, settings and areas for the request builder tests.
 namespace BuilderTesting {
 
-// One firmware generation's builder as the protocol of (version index, model code) makes it.
-struct Generation
-{
-    const char *name;
-    int version;
-    int model;
-    std::function<SafetyCommandGenerator *()> make;
-};
-
-// Every VN (model 0, versions 0 to 8) and VNQ (model 2, versions 1 to 5) pair.
-const QVector<Generation> &generations();
-const Generation *generation(const char *name);
-std::unique_ptr<SafetyCommandGenerator> makeBuilder(const char *name);
+// The builder the factory makes for a pair (sensorpairs.h), by the pair or its name.
+std::unique_ptr<SafetyCommandGenerator> makeBuilder(const SensorPair &pair);
+std::unique_ptr<SafetyCommandGenerator> makeBuilder(const char *pairName);
 
 // Steps of a zone of the given count, every range 0.
 RegionSteps emptySteps(int count = 1081);

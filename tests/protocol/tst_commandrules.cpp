@@ -2,6 +2,7 @@
 #include "testregistry.h"
 
 #include "protocol/commands/safetycommandgenerator_t05_v01.h"
+#include "protocol/commands/safetycommandgeneratorfactory.h"
 
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void lookups_data();
     void lookups();
     void correctionDataFillsTo4096();
+    void factoryPairs();
 };
 
 void TestCommandRules::hexNumber_data()
@@ -80,12 +82,12 @@ void TestCommandRules::generationRequests_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("errorLog");
     QTest::addColumn<QByteArray>("reboot");
-    for (const Generation &entry : generations()) {
-        const QString name = QString::fromLatin1(entry.name);
-        const bool vnq = entry.model == 2;
-        const bool secondLog = vnq || entry.version >= 5;
-        QTest::newRow(entry.name) << name << QByteArray(secondLog ? "ER02" : "ER01")
-                                  << QByteArray(vnq ? "SB00" : "");
+    for (const SensorPair &pair : vnAndVnqPairs()) {
+        const QString name = QString::fromLatin1(pair.name);
+        const bool vnq = pair.model == SensorTypeInformation::VNQ;
+        const bool secondLog = vnq || pair.version >= 5;
+        QTest::newRow(pair.name) << name << QByteArray(secondLog ? "ER02" : "ER01")
+                                 << QByteArray(vnq ? "SB00" : "");
     }
 }
 
@@ -176,6 +178,28 @@ void TestCommandRules::correctionDataFillsTo4096()
     QCOMPARE(request.left(16), QByteArray("CW140001ABCDFFFF"));
     QCOMPARE(request.size(), 4 + 4096);
     QCOMPARE(request.mid(16), QByteArray(4096 - 12, '0'));
+}
+
+void TestCommandRules::factoryPairs()
+{
+    using S = SensorTypeInformation;
+    SafetyCommandGeneratorFactory factory;
+    QObject owner;
+    auto className = [&](int version, S::SensorModel model) {
+        QScopedPointer<SafetyCommandGenerator> builder(factory.create(version, model, &owner));
+        return builder ? QByteArray(builder->metaObject()->className()) : QByteArray();
+    };
+    QCOMPARE(className(1, S::VN), QByteArray("SafetyCommandGenerator_t05_v02"));
+    QCOMPARE(className(2, S::VN), QByteArray("SafetyCommandGenerator_t05_v02"));
+    QCOMPARE(className(4, S::VN), QByteArray("SafetyCommandGenerator_t05_Ver2_1_X"));
+    QCOMPARE(className(6, S::VN), QByteArray("SafetyCommandGenerator_t05_Ver2_3_X_Lowcost"));
+    QCOMPARE(className(5, S::VNQ), QByteArray("SafetyVexCommandGenerator_t05_Ver1_2_X"));
+    for (const auto &pair : QVector<QPair<int, S::SensorModel>> {
+             { 9, S::VN }, { -1, S::VN }, { 0, S::VNQ }, { 6, S::VNQ }, { 1, S::SensorModel(4) } })
+        QCOMPARE(className(pair.first, pair.second), QByteArray());
+    // The protocol that passes itself as parent takes its builder with it.
+    QPointer<SafetyCommandGenerator> owned = factory.create(7, S::VN, &owner);
+    QCOMPARE(owned->parent(), &owner);
 }
 
 VAROLAN_TEST(TestCommandRules)

@@ -70,9 +70,9 @@ Layouts vnqWrites(int version)
     return writes;
 }
 
-Layouts writesOf(const Generation &generation)
+Layouts writesOf(const SensorPair &generation)
 {
-    if (generation.model == 2)
+    if (generation.model == SensorTypeInformation::VNQ)
         return vnqWrites(generation.version);
     if (generation.version >= 7)
         return vn24Writes();
@@ -85,7 +85,7 @@ Layouts writesOf(const Generation &generation)
 }
 
 // Read requests as the generation tables give them.
-QMap<int, QByteArray> readsOf(const Generation &generation)
+QMap<int, QByteArray> readsOf(const SensorPair &generation)
 {
     QMap<int, QByteArray> reads
         = { { Group::Sensing, "SR00" },      { Group::ProjectInfo, "SR01" },
@@ -94,9 +94,9 @@ QMap<int, QByteArray> readsOf(const Generation &generation)
             { Group::Muting, "SR06" },       { Group::MasterSlave, "SR07" },
             { Group::EncoderInput, "SR08" }, { Group::IPAddress, "SR09" },
             { Group::ResponseTime, "OR00" } };
-    if (generation.model == 0 && generation.version == 0)
+    if (generation.model == SensorTypeInformation::VN && generation.version == 0)
         return reads;
-    if (generation.model == 0 && generation.version <= 6) {
+    if (generation.model == SensorTypeInformation::VN && generation.version <= 6) {
         const QByteArray encoder = generation.version == 5 ? "SR0B" : "SR08";
         reads[Group::EncoderInput] = encoder;
         for (const Group group : { Group::ExtendedEncoderInput1, Group::ExtendedEncoderInput2,
@@ -122,7 +122,7 @@ QMap<int, QByteArray> readsOf(const Generation &generation)
             { Group::ExtendedFunctions2, "SR14" }, { Group::ConfigurationID, "SR18" } };
     for (auto it = later.begin(); it != later.end(); ++it)
         reads.insert(it.key(), it.value());
-    if (generation.model == 0) {
+    if (generation.model == SensorTypeInformation::VN) {
         reads.insert(Group::ExtendedEncoderInput1, "SR15");
         reads.insert(Group::ExtendedEncoderInput2, "SR16");
         reads.insert(Group::ExtendedEncoderInput3, "SR17");
@@ -150,15 +150,16 @@ private Q_SLOTS:
 void TestGenerationLayouts::everyGroup_data()
 {
     QTest::addColumn<QString>("name");
-    for (const Generation &entry : generations())
-        QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
+    for (const SensorPair &pair : vnAndVnqPairs())
+        QTest::newRow(pair.name) << QString::fromLatin1(pair.name);
 }
 
 void TestGenerationLayouts::everyGroup()
 {
     QFETCH(QString, name);
-    const Generation &entry = *generation(name.toLatin1().constData());
-    const auto builder = makeBuilder(entry.name);
+    const SensorPair &entry = sensorPair(name.toLatin1().constData());
+    const auto builder = makeBuilder(entry);
+    QVERIFY(builder);
     SafetyData::SafetySensorSettings settings;
     const SafetyCommandGenerator::AreaList areas = userAreas(2);
     const Layouts writes = writesOf(entry);

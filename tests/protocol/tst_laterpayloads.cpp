@@ -54,12 +54,12 @@ void TestLaterPayloads::extendedFunctionsTailByGeneration_data()
 {
     QTest::addColumn<QString>("generation");
     QTest::addColumn<QByteArray>("tail");
-    QTest::newRow("v02") << "VN v02" << QByteArray(16, '0');
-    QTest::newRow("2.1") << "VN 2.1"
+    QTest::newRow("v02") << "VN 2" << QByteArray(16, '0');
+    QTest::newRow("2.1") << "VN 3"
                          << "01" + QByteArray(14, '0');
-    QTest::newRow("2.3") << "VN 2.3"
+    QTest::newRow("2.3") << "VN 5"
                          << "01" + QByteArray(14, '0');
-    QTest::newRow("2.4") << "VN 2.4" << QByteArray("01");
+    QTest::newRow("2.4") << "VN 7" << QByteArray("01");
 }
 
 void TestLaterPayloads::extendedFunctionsTailByGeneration()
@@ -69,12 +69,11 @@ void TestLaterPayloads::extendedFunctionsTailByGeneration()
     const auto builder = makeBuilder(generation.toLatin1().constData());
     m_settings->referenceMonitorSetting()->setResponseTime(
         ReferenceMonitorSetting::ActiveResponseTime);
-    const Group group
-        = generation == "VN 2.4" ? Group::ExtendedFunctions2 : Group::ExtendedFunctions;
+    const Group group = generation == "VN 7" ? Group::ExtendedFunctions2 : Group::ExtendedFunctions;
     const QByteArray reply = builder->writeCommand(group, m_settings.data(), userAreas(1), true);
-    QVERIFY(reply.startsWith(generation == "VN 2.4" ? "SR1400" : "SR0A00"));
+    QVERIFY(reply.startsWith(generation == "VN 7" ? "SR1400" : "SR0A00"));
     QVERIFY(reply.endsWith(tail));
-    if (generation != "VN 2.4")
+    if (generation != "VN 7")
         QCOMPARE(reply.size(), 90);
 }
 

@@ -84,16 +84,15 @@ void TestZonePayloads::headersByGeneration_data()
     const int protection = RegionType::ProtectionRegionType;
     const int warning = RegionType::WarningRegionType;
     const int muting = RegionType::MutingRegionType;
-    QTest::newRow("t05 protection, factor 4") << "VN v01" << protection << 4 << QByteArray("PW11A")
+    QTest::newRow("t05 protection, factor 4") << "VN 0" << protection << 4 << QByteArray("PW11A")
                                               << QByteArray("PR11A00") << QByteArray("PR11A");
-    QTest::newRow("2.4 protection, factor 4") << "VN 2.4" << protection << 4 << QByteArray("PW11A2")
+    QTest::newRow("2.4 protection, factor 4") << "VN 7" << protection << 4 << QByteArray("PW11A2")
                                               << QByteArray("PR11A200") << QByteArray("PR11A2");
-    QTest::newRow("2.4 warning, factor 2") << "VN 2.4" << warning << 2 << QByteArray("WW11A1")
+    QTest::newRow("2.4 warning, factor 2") << "VN 7" << warning << 2 << QByteArray("WW11A1")
                                            << QByteArray("WR11A100") << QByteArray("WR11A1");
-    QTest::newRow("2.4 warning, factor 1")
-        << "VN 2.4 low-cost" << warning << 1 << QByteArray("WW11A0") << QByteArray("WR11A000")
-        << QByteArray("WR11A0");
-    QTest::newRow("2.4 muting, factor 4") << "VN 2.4" << muting << 4 << QByteArray("MW11A")
+    QTest::newRow("2.4 warning, factor 1") << "VN 8" << warning << 1 << QByteArray("WW11A0")
+                                           << QByteArray("WR11A000") << QByteArray("WR11A0");
+    QTest::newRow("2.4 muting, factor 4") << "VN 7" << muting << 4 << QByteArray("MW11A")
                                           << QByteArray("MR11A00") << QByteArray("MR11A");
 }
 
