@@ -3,7 +3,6 @@
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
 
-#include "simfault.h"
 #include "simsensor.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -77,8 +76,8 @@ void TestLinkEndToEnd::requestsGoOutOneAtATime()
     QFETCH(SimLink::Kind, kind);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->addFault(simFault("cmd=NM,delay=40"));
-    session.link.sensor()->addFault(simFault("cmd=FS,split=2,gap=10"));
+    session.link.addFault("cmd=NM,delay=40");
+    session.link.addFault("cmd=FS,split=2,gap=10");
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
     session.safety.appendCommands({"NM00", "FS00", "EC00"});
     QVERIFY(done.wait(3000));
@@ -95,8 +94,8 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     // The "#" reply is held back and leaves in the same stream as the safety reply, after
     // a stray line feed, the whole cut into three pieces.
-    session.link.sensor()->addFault(simFault("cmd=IN,hold"));
-    session.link.sensor()->addFault(simFault("cmd=VR,stray=0A,split=3,gap=10"));
+    session.link.addFault("cmd=IN,hold");
+    session.link.addFault("cmd=VR,stray=0A,split=3,gap=10");
     QStringList order;
     connect(&session.sharp, &SharpProtocol::onSharpINCommandDone,
             [&](const QVector<SharpGeneralData> &records) {
@@ -124,7 +123,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.safety.setReplyTimeout(30);
-    session.link.sensor()->addFault(simFault("cmd=NM,silent,count=-1"));
+    session.link.addFault("cmd=NM,silent,count=-1");
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy exhausted(&session.safety, &AbstractProtocol::retryCountError);
     QSignalSpy sent(&session.safety, &AbstractProtocol::allCommandsSent);
@@ -175,7 +174,7 @@ void TestLinkEndToEnd::faultyReplyIsRepeated()
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.link.sensor()->setRecord("SR00", "ABCDEF12"); // a reply whose CRC has letters
-    session.link.sensor()->addFault(simFault("cmd=SR," + faultText));
+    session.link.addFault("cmd=SR," + faultText);
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy errors(&session.safety, &AbstractProtocol::errorDetected);
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
@@ -233,7 +232,7 @@ void TestLinkEndToEnd::droppedLinkIsReported()
     QFETCH(SimLink::Kind, kind);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->addFault(simFault("cmd=NM,drop"));
+    session.link.addFault("cmd=NM,drop");
     QSignalSpy failed(session.link.connection(), &KConnection::connectionFailed);
     session.safety.appendCommand("NM00");
     QVERIFY(failed.wait(3000));
@@ -259,7 +258,7 @@ void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
     QVERIFY2(link.open(), qPrintable(link.failure()));
     TestSafetyProtocol safety;
     safety.setConnection(link.connection());
-    link.sensor()->addFault(simFault("cmd=VR,crc"));
+    link.addFault("cmd=VR,crc");
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
     safety.appendCommand("VR42");
     QVERIFY(done.wait(3000));

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void recordsFollowTheIdentity();
     void writesAreStoredAndEchoed();
     void sharpRepliesNameTheReadersRecords();
+    void fixtureRecordsAreNamedByTheirReadRequest();
 };
 
 void TestSimGenerations::recordsFollowTheIdentity_data()
@@ -130,6 +131,29 @@ void TestSimGenerations::sharpRepliesNameTheReadersRecords()
     QCOMPARE(block.split(':').value(3).size(), 12 * 8);
     SimSensor vn(identity("ZEB-05VN", "02.04.05"));
     QVERIFY(vn.respond(SimFraming::Sharp, "CL").payload().contains(":reserved_2,H04:"));
+}
+
+void TestSimGenerations::fixtureRecordsAreNamedByTheirReadRequest()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("fixture.json");
+    auto load = [&](const QByteArray &json, SimFixture &fixture) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(json);
+        file.close();
+        return SimFixture::load(path, fixture);
+    };
+    SimFixture fixture;
+    QVERIFY(load(R"({"product": "ZEB-05VNQ", "firmware": "01.01.00",
+                     "records": {"SR09": "C0A80001FFFFFF00C0A800FE0000000000C814"}})",
+                 fixture));
+    SimSensor sensor(fixture);
+    QCOMPARE(sensor.generation().name, QStringLiteral("VNQ 1.1"));
+    QCOMPARE(sensor.respond(SimFraming::Safety, "SR09").tail,
+             QByteArray("C0A80001FFFFFF00C0A800FE0000000000C814"));
+    // A record named the old way, by its sub-header alone, is refused.
+    QVERIFY(!load(R"({"records": {"09": "00"}})", fixture));
 }
 
 VAROLAN_TEST(TestSimGenerations)

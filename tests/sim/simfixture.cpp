@@ -48,8 +48,16 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     result.answersAppVersion = root.value(QLatin1String("answersAppVersion"))
                                    .toBool(result.answersAppVersion);
     const QJsonObject records = root.value(QLatin1String("records")).toObject();
-    for (auto it = records.begin(); it != records.end(); ++it)
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        // Records are named by the request that reads them: "SR00", not "00".
+        if (it.key().size() < 4) {
+            if (problem)
+                *problem = QStringLiteral("%1: record \"%2\" is not a read request")
+                               .arg(path, it.key());
+            return false;
+        }
         result.records.insert(it.key().toLatin1(), it.value().toString().toLatin1());
+    }
     if (root.contains(QLatin1String("values"))) {
         for (const QJsonValue &entry : root.value(QLatin1String("values")).toArray()) {
             const QJsonObject object = entry.toObject();

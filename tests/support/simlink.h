@@ -5,6 +5,7 @@
 
 #include "simfault.h"
 #include "simfixture.h"
+#include "simsensor.h"
 #include "simserver.h"
 
 #include "link/kethernetconnection.h"
@@ -40,6 +41,11 @@ public:
         m_server.reset();
     }
 
+    // Injects a fault given in the simulated sensor's text form ("cmd=VR,crc").
+    void addFault(const QString &text) { sensor()->addFault(simFault(text)); }
+    // A serial link opened from now on writes its capture files into this folder.
+    void setCaptureFolder(const QString &folder) { m_captureFolder = folder; }
+
     // Opens the link; false with the reason in failure().
     bool open() { return m_kind == Pty ? openPty() : openTcp(); }
     QString failure() const { return m_failure; }
@@ -63,6 +69,10 @@ private:
         auto *serial = new KSerialConnection;
         m_connection.reset(serial);
         serial->setDrainQuietTime(5);
+        if (!m_captureFolder.isEmpty()) {
+            serial->setCaptureEnabled(true);
+            serial->setCaptureFolder(m_captureFolder);
+        }
         if (!serial->open(m_server->ptyPath(), 921600)) {
             m_failure = serial->errorString();
             return false;
@@ -92,6 +102,7 @@ private:
     QScopedPointer<SimServer> m_server;
     QScopedPointer<KConnection> m_connection;
     QString m_failure;
+    QString m_captureFolder;
 };
 
 #endif // SIMLINK_H
