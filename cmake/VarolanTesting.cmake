@@ -1,6 +1,15 @@
 # Precompiled Qt headers keep a fresh build on a small CI machine short. VAROLAN_PCH turns them
 # off (the fuzz and sanitizer builds may want that).
 option(VAROLAN_PCH "Precompile the common Qt headers" ON)
+# Unity builds compile each library's sources in batches, which cuts a fresh build on a small
+# machine to a fraction. Names at file scope must therefore be unique within a library folder.
+option(VAROLAN_UNITY "Compile the libraries in unity batches" ON)
+function(varolan_use_unity target)
+    if(VAROLAN_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
+endfunction()
+
 function(varolan_use_pch target kind)
     if(VAROLAN_PCH)
         target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/varolan_pch_${kind}.h)

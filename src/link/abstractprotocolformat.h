@@ -17,6 +17,9 @@ public:
     enum FormatErrorType { STXLackError = 1, CRCError = 2, CommandSizeError = 3, CommandMinError = 4 };
     Q_ENUM(FormatErrorType)
 
+    // Both frame kinds end their payload in four hexadecimal CRC digits.
+    static constexpr int CrcDigits = 4;
+
     AbstractProtocolFormat(const QByteArray &header, const QByteArray &footer,
                            KCRC16Calculator *calculator);
 
