@@ -8,7 +8,8 @@
 #include <QEventLoop>
 
 AbstractProtocol::AbstractProtocol(QObject *parent)
-    : QObject(parent), m_manager(new ProtocolManager(this))
+    : QObject(parent)
+    , m_manager(new ProtocolManager(this))
 {
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &AbstractProtocol::onTimeout);
@@ -238,8 +239,8 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
             if (!self)
                 return;
             // The judge's listeners may have emptied the lists meanwhile.
-            const bool unchanged = generation == m_listsGeneration && !m_awaitedReplies.isEmpty()
-                && m_awaitedReplies.first() == awaited;
+            const bool unchanged = generation == m_listsGeneration
+                && !m_awaitedReplies.isEmpty() && m_awaitedReplies.first() == awaited;
             if (accepted) {
                 m_receptionFailureCount = 0;
                 if (unchanged)

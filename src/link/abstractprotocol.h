@@ -30,8 +30,8 @@ public:
     virtual void setConnection(KConnection *connection);
     virtual void unsetConnection();
     virtual void onReceptionFailure();
-    virtual void startStoringReplies() { }
-    virtual void stopStoringReplies() { }
+    virtual void startStoringReplies() {}
+    virtual void stopStoringReplies() {}
     virtual QString configurationCrc() { return QString(); }
     virtual QString configurationCrcWithoutInfo() { return QString(); }
 
