@@ -32,7 +32,10 @@ public:
     {
         return SafetyData::SafetyOperatingStatus();
     }
-    void parseNanoSegLaserOff(const QByteArray &) override { }
+    void parseNanoSegLaserOff(const QByteArray &data) override { nanoSegLaserOffReplies << data; }
+
+    // What reached the display and laser-off decoder.
+    QList<QByteArray> nanoSegLaserOffReplies;
 
 public Q_SLOTS:
     void fetchSensorReadData(const QByteArray &) override { }
