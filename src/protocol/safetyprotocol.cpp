@@ -173,14 +173,29 @@ bool SafetyProtocol::requestSensorInformation()
     return queuePeriodicRequest(makeSensorInformationCommand());
 }
 
+SafetyData::SafetySensorSettings *SafetyProtocol::sensorSettings() const
+{
+    return static_cast<SafetyData::SafetySensorSettings *>(m_settings.data());
+}
+
+void SafetyProtocol::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_settings = settings;
+}
+
+AreaTableModel *SafetyProtocol::areaModel() const
+{
+    return static_cast<AreaTableModel *>(m_areaModel.data());
+}
+
 int SafetyProtocol::areaCount() const
 {
-    return m_areaModel ? m_areaModel->rowCount() : 0;
+    return m_areaModel ? areaModel()->rowCount() : 0;
 }
 
 QSharedPointer<AreaObject> SafetyProtocol::areaAt(int row) const
 {
-    return m_areaModel ? m_areaModel->remoteArea(row) : QSharedPointer<AreaObject>();
+    return m_areaModel ? areaModel()->remoteArea(row) : QSharedPointer<AreaObject>();
 }
 
 SafetyProtocol::AreaList SafetyProtocol::allAreas(int kind) const
@@ -188,15 +203,15 @@ SafetyProtocol::AreaList SafetyProtocol::allAreas(int kind) const
     AreaList areas;
     const int rows = areaCount();
     areas.reserve(rows);
+    AreaTableModel *model = areaModel();
     for (int row = 0; row < rows; ++row)
-        areas.append(kind == RemoteAreas ? m_areaModel->remoteArea(row)
-                                         : m_areaModel->localArea(row));
+        areas.append(kind == RemoteAreas ? model->remoteArea(row) : model->localArea(row));
     return areas;
 }
 
 void SafetyProtocol::setAreaModel(AreaTableModel *model)
 {
-    if (m_areaModel != model)
+    if (areaModel() != model)
         m_areaModel = model;
 }
 

@@ -5,13 +5,11 @@
 #include "errorlogdata.h"
 #include "measurementresponse.h"
 
-#include "areas/areatablemodel.h"
 #include "link/abstractprotocol.h"
 #include "protocol/commands/safetycommandgenerator.h"
 #include "protocol/commands/safetyprotocolcommand.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetyoperatingstatus.h"
-#include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QByteArrayList>
@@ -21,6 +19,25 @@
 #include <QVector>
 
 #include <functional>
+
+class AreaObject;
+class AreaTableModel;
+class AreaSequenceSetting;
+class AuxiliarySetting;
+class EDMSetting;
+class EncoderInputSetting;
+class GeneralSetting;
+class IPAddressSetting;
+class InterlockSetting;
+class LaserOffModeSetting;
+class MasterSlaveSetting;
+class MutingSetting;
+class NanoSegDisplaySetting;
+class SensingSetting;
+class UdpCommunicationSetting;
+namespace SafetyData {
+class SafetySensorSettings;
+}
 
 // The framed safety protocol of one firmware pair: the configuration objects replies are
 // decoded into, the link to the area model, the one-shot requests (modes, password, defaults,
@@ -100,10 +117,10 @@ public:
     void setReferenceMonitorEnabled(bool enabled) { m_referenceMonitorEnabled = enabled; }
     int timestampMultiple() const { return m_timestampMultiple; }
     void setTimestampMultiple(int multiple) { m_timestampMultiple = multiple; }
-    SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
+    SafetyData::SafetySensorSettings *sensorSettings() const;
     // Not owned; the protocol's own object stays alive with the protocol.
-    void setSensorSettings(SafetyData::SafetySensorSettings *settings) { m_settings = settings; }
-    AreaTableModel *areaModel() const { return m_areaModel; }
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    AreaTableModel *areaModel() const;
     int errDistThreshold() const { return m_errDistThreshold; }
     void setErrDistThreshold(int threshold) { m_errDistThreshold = threshold; }
     long errDistLimit() const { return m_errDistLimit; }
@@ -225,8 +242,9 @@ private:
     const SensorModel m_model;
     bool m_referenceMonitorEnabled = false;
     int m_timestampMultiple = 1;
-    QPointer<SafetyData::SafetySensorSettings> m_settings;
-    QPointer<AreaTableModel> m_areaModel;
+    // Held as QObject so that this header needs neither class.
+    QPointer<QObject> m_settings;
+    QPointer<QObject> m_areaModel;
     int m_errDistThreshold = 10000;
     long m_errDistLimit = 1048575;
     MeasurementResponse m_response;

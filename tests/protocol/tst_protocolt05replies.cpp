@@ -8,6 +8,7 @@
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
 #include "settings/mutingsetting.h"
+#include "settings/safetysensorsettings.h"
 
 #include <QtTest>
 
