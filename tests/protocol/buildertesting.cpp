@@ -68,14 +68,14 @@ QSharedPointer<RegionObject> makeZone(RegionType::RegionTypeEnum type, int id,
 }
 
 QSharedPointer<AreaObject> makeArea(int id, const QVector<QSharedPointer<RegionObject>> &zones,
-                                    const QString &label)
+                                    const QString &comment)
 {
     QSharedPointer<AreaObject> area(new AreaObject(nullptr, nullptr));
     area->setId(id);
     for (const QSharedPointer<RegionObject> &zone : zones)
         area->append(zone);
-    if (!label.isEmpty())
-        area->setLabel(label);
+    if (!comment.isEmpty())
+        area->setComment(comment);
     return area;
 }
 

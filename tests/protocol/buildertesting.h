@@ -34,9 +34,9 @@ QSharedPointer<RegionObject> makeZone(RegionType::RegionTypeEnum type, int id,
                                       const RegionSteps &steps, int maxRange = 20000,
                                       int onDelay = -1, int offDelay = -1);
 
-// An area holding the given zones, with a label.
+// An area holding the given zones, with a comment.
 QSharedPointer<AreaObject> makeArea(int id, const QVector<QSharedPointer<RegionObject>> &zones,
-                                    const QString &label = QString());
+                                    const QString &comment = QString());
 
 // The area list of a protocol: element 0 the reference area, then count user areas with one
 // protection zone each (on delay n, off delay n + 1 for area n).

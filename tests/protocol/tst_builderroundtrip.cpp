@@ -77,7 +77,7 @@ SafetyCommandGenerator::AreaList configuredAreas()
 {
     SafetyCommandGenerator::AreaList areas = userAreas(3);
     for (int n = 1; n <= 3; ++n) {
-        areas[n]->setLabel(QStringLiteral("Area %1").arg(n));
+        areas[n]->setComment(QStringLiteral("Area %1").arg(n));
         areas[n]->setScanSkipCount(n);
     }
     return areas;

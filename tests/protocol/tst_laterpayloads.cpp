@@ -274,12 +274,14 @@ void TestLaterPayloads::projectTextBlocksAndAuxiliaryOutputs()
 {
     m_settings->sensingSetting()->setActiveAreas(40);
     SafetyCommandGenerator::AreaList areas = userAreas(41);
-    areas[33]->setLabel(QStringLiteral("Ramp"));
-    areas[41]->setLabel(QStringLiteral("Spare"));
+    areas[33]->setComment(QStringLiteral("Ramp"));
+    areas[41]->setComment(QStringLiteral("Spare"));
     const QByteArray block
         = dataOf(m_vn24.writeCommand(Group::ProjectInfo2, m_settings.data(), areas, false));
     QCOMPARE(block.size(), 4096);
     QCOMPARE(block.left(128), QByteArray(124, ' ') + "Ramp");
+    // An active area without a comment sends blanks, not the number its label shows.
+    QCOMPARE(block.mid(128, 128), QByteArray(128, ' '));
     // Area 41 lies beyond the active areas.
     QCOMPARE(block.mid(8 * 128, 128), QByteArray(128, ' '));
     const QByteArray first

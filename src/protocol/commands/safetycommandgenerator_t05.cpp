@@ -229,7 +229,7 @@ QByteArray SafetyCommandGenerator_t05::projectInfoWriteCommand(
     }
     for (int n = part + 1; n <= part + 32; ++n) {
         AreaObject *area = activeArea(settings, areas, n);
-        data += textField(area ? area->label() : QString(), AreaInformation_Size);
+        data += textField(area ? area->comment() : QString(), AreaInformation_Size);
     }
     return settingPayload(projectInfoSubHeader(part), data, asReadReplies);
 }
