@@ -196,7 +196,7 @@ QByteArray EtherCatLayouts::comments(const AreaList &areas, int offset, char fil
     data.reserve(CommentRequestSize);
     for (int n = offset + 1; n <= offset + CommentsPerRequest && n <= AreaCount; ++n) {
         const AreaObject *area = areaAt(areas, n);
-        data += text(area ? area->label() : QString(), fill);
+        data += text(area ? area->comment() : QString(), fill);
     }
     // The last request holds 16 comments and a filler to the same length.
     return data.leftJustified(CommentRequestSize, '0');

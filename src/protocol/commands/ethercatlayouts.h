@@ -55,7 +55,7 @@ public:
                               SafetySensorSettings *settings, int channels);
     // Product ID, date and user name, 128 characters each.
     static QByteArray projectTexts(SafetySensorSettings *settings, char fill);
-    // Labels of the areas offset + 1 to offset + 32 (none beyond 176), filled with "0" to the
+    // Comments of the areas offset + 1 to offset + 32 (none beyond 176), filled with "0" to the
     // length of a full request.
     static QByteArray comments(const AreaList &areas, int offset, char fill);
     // Enabled, mode, data, interval, port, then address, mask and (when asked) gateway; empty
