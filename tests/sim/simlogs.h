@@ -34,6 +34,7 @@ struct SimLogs
 
     static constexpr int ErrorFields = 64;
     static constexpr int DetectionSlots = 30;
+    static constexpr int DetectionLogLength = DetectionSlots * 64;
 
     QList<Error> ram;
     QList<Error> flash;
@@ -44,7 +45,7 @@ struct SimLogs
 
     // The data of an "ER" reply by sub-header ("01": 512 characters, "02": 1024).
     QByteArray errorLog(const QByteArray &subHeader) const;
-    QByteArray detectionLog() const; // 1920 characters
+    QByteArray detectionLog() const; // DetectionLogLength characters
 
     void clearErrors();
     void clearDetections();

@@ -97,7 +97,9 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
         return *stored;
     if (readRequest.startsWith("ER"))
         return m_logs.errorLog(readRequest.mid(2));
-    if (readRequest == "DL00")
+    // The logs are kept in the VN and VNQ layouts; the EtherCAT models' detection log has
+    // entries of its own and keeps its default text.
+    if (readRequest == "DL00" && m_generation->detectionLog == SimLogs::DetectionLogLength)
         return m_logs.detectionLog();
     const int length = m_generation->recordLength(readRequest);
     if (length < 0)
