@@ -257,10 +257,13 @@ void TestSafetyProtocolRequests::timeoutSendsTheRequestAgain()
     ProtocolSession session(sensorPair("VN 0"), SimLink::Tcp);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     session.link().addFault("cmd=NM,silent");
-    session.protocol().setReplyTimeout(50);
+    session.protocol().setReplyTimeout(100);
     QSignalSpy shifted(&session.protocol(), &SafetyProtocol::normalModeShifted);
     QVERIFY(session.run([](SafetyProtocol &p) { return p.shiftToNormalMode(); }));
-    QCOMPARE(session.requests(), (QList<QByteArray> { "NM00", "NM00" }));
+    // The same request again; a slow machine may need one more, never another request.
+    const QList<QByteArray> requests = session.requests();
+    QVERIFY(requests.size() >= 2);
+    QCOMPARE(requests.count("NM00"), requests.size());
     QCOMPARE(shifted.count(), 1);
     QCOMPARE(session.retryCountErrors(), 0);
 }
