@@ -43,7 +43,7 @@ public:
     virtual QByteArray
     encoderAngularVelocityWriteCommand(SafetyData::SafetySensorSettings *settings,
                                        bool asReadReplies);
-    // Part 0 or 1: the areas of patterns 16 part to that + 15.
+    // Request 0 or 1: the areas of patterns 16 x part to that + 15.
     virtual QByteArray encoder2DynamicAreaWriteCommand(SafetyData::SafetySensorSettings *settings,
                                                        int part, bool asReadReplies);
     virtual QByteArray encoder4DynamicAreaWriteCommand(SafetyData::SafetySensorSettings *settings,
