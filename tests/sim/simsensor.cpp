@@ -94,7 +94,14 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
     if (stored != m_records.constEnd())
         return *stored;
     const int length = m_generation->recordLength(readRequest);
-    return length < 0 ? QByteArray() : defaultRecord(readRequest, length);
+    if (length < 0)
+        return QByteArray();
+    QByteArray text = defaultRecord(readRequest, length);
+    // A running-index zone never written has no totals or delays in its header.
+    const QByteArray letters = readRequest.left(2);
+    if (m_generation->zoneValues > 0 && (letters == "PR" || letters == "WR" || letters == "MR"))
+        text.replace(0, m_generation->zoneValues, QByteArray(m_generation->zoneValues, '0'));
+    return text;
 }
 
 void SimSensor::setRecord(const QByteArray &readRequest, const QByteArray &data)
@@ -170,13 +177,7 @@ SimReply SimSensor::recordWrite(const QByteArray &payload)
         if (letters == write.write)
             readLetters = write.read;
     }
-    // The header that names the record: an area adds a digit to the zone's sub-header, and
-    // the zones of the later lines one more.
-    int headerLength = 2;
-    if (letters == "MW")
-        headerLength = 3;
-    else if (letters == "PW" || letters == "WW")
-        headerLength = m_generation->zones == SimGeneration::PlainZones ? 3 : 4;
+    const int headerLength = m_generation->headerLength(letters);
     const QByteArray header = payload.mid(2, headerLength);
     const QByteArray readRequest = readLetters + header;
     const int length = recordLength(readRequest);
