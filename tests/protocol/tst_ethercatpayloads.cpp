@@ -311,6 +311,16 @@ void TestEtherCatPayloads::texts()
         = makeBuilder("RTVQ 1")->writeCommand(Group::Comment6, m_settings.data(), areas, false);
     QCOMPARE(field(rtvqSixth, 0, 128), QByteArray(118, '\x08') + "last block");
     QCOMPARE(dataOf(rtvqSixth).mid(2048), QByteArray(2048, '0'));
+
+    // The RTVQ pattern comments: 32 patterns, filled with byte 8.
+    EncoderPatternSetting named;
+    named.setPatternComment(QStringLiteral("Dock"));
+    m_settings->encoderInputSetting()->setPatterns({ EncoderPatternSetting(), named });
+    const QByteArray comments = makeBuilder("RTVQ 1")->writeCommand(Group::EncoderPatternComment,
+                                                                    m_settings.data(), {}, false);
+    QCOMPARE(comments.size(), 4 + 4096);
+    QCOMPARE(field(comments, 128, 128), QByteArray(124, '\x08') + "Dock");
+    QCOMPARE(dataOf(comments).mid(256), QByteArray(30 * 128, '\x08'));
 }
 
 void TestEtherCatPayloads::udpAddresses_data()

@@ -89,6 +89,25 @@ struct ReplyJudgeTable
         }
     }
 
+    // The setting groups of the EtherCAT sensors, in place of all others: zone counts, slave
+    // address, project texts, area comments, area sequence and configuration ID alike, and
+    // sensing, UDP output, interlock and muting of the given lengths.
+    void setEtherCatGroups(int sensing, int udp, int interlocks, int mutings)
+    {
+        reads.clear();
+        writes.clear();
+        setRun(0x00, 1, GeneralSetting, sensing);
+        setRun(0x01, 1, AreaCount, 1056);
+        setRun(0x02, 1, Udp, udp);
+        setRun(0x03, 1, SlaveAddress, 4);
+        setRun(0x04, 1, Interlock, interlocks);
+        setRun(0x06, 1, Muting, mutings);
+        setRun(0x07, 1, ProjectInfo, 384);
+        setRun(0x08, 6, Comment, 4096, 32); // blocks of 32 areas, the last one of 16
+        setRun(0x10, 1, AreaSequence, 3522);
+        setRun(0x18, 1, ConfigurationId, 16);
+    }
+
     QHash<QByteArray, SettingRead> reads; // "SR" sub-header
     QHash<QByteArray, int> writes; // "SW" sub-header -> data characters
     int responseTimeData = 256; // "OR" and "OW"

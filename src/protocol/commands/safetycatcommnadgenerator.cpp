@@ -1,13 +1,9 @@
 #include "safetycatcommnadgenerator.h"
 
-#include "ethercatlayouts.h"
-
 #include "areas/regionobject.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
-using L = EtherCatLayouts;
-
 const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
 const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
 const int PatternsPerSpeedRequest = 4;
@@ -19,36 +15,26 @@ QByteArray bit(const QList<bool> &flags, int index)
 } // namespace
 
 SafetyCatCommnadGenerator::SafetyCatCommnadGenerator(QObject *parent)
-    : SafetyCommandGenerator_t05_Ver2_4_X(parent)
+    : EtherCatCommandGenerator<SafetyCommandGenerator_t05_Ver2_4_X>(parent)
 { }
 
-QByteArray SafetyCatCommnadGenerator::writeCommand(const SensorParamType &group,
-                                                   SafetyData::SafetySensorSettings *settings,
-                                                   const AreaList &areas, bool asReadReplies)
+QByteArray SafetyCatCommnadGenerator::modelSubHeader(const SensorParamType &group) const
 {
-    if (!settings)
-        return QByteArray();
-    bool handled = false;
-    const QByteArray shared
-        = L::writeSharedGroup(*this, group, settings, areas, asReadReplies, &handled);
-    if (handled)
-        return shared;
+    if (group >= EncoderBasic && group <= EncoderSpeedHigh8)
+        return encoderSubHeader(group - EncoderBasic);
+    return QByteArray();
+}
+
+QByteArray SafetyCatCommnadGenerator::modelWriteCommand(const SensorParamType &group,
+                                                        SafetyData::SafetySensorSettings *settings,
+                                                        const AreaList &areas, bool asReadReplies)
+{
     if (group == Sensing)
         return sensingPayload(settings, areas, asReadReplies);
     if (group == ConfigurationID)
         return configurationIdWriteCommand(settings, asReadReplies);
     if (group >= EncoderBasic && group <= EncoderSpeedHigh8)
         return encoderInputWriteCommand(settings, group - EncoderBasic, asReadReplies);
-    return QByteArray();
-}
-
-QByteArray SafetyCatCommnadGenerator::readCommand(const SensorParamType &group)
-{
-    const QByteArray shared = L::sharedSubHeader(group);
-    if (!shared.isEmpty())
-        return settingReadCommand(shared);
-    if (group >= EncoderBasic && group <= EncoderSpeedHigh8)
-        return settingReadCommand(encoderSubHeader(group - EncoderBasic));
     return QByteArray();
 }
 
@@ -78,78 +64,6 @@ QByteArray SafetyCatCommnadGenerator::sensingPayload(SafetyData::SafetySensorSet
     return settingPayload(sensingSubHeader(), data, asReadReplies);
 }
 
-QByteArray
-SafetyCatCommnadGenerator::projInfoWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                bool asReadReplies)
-{
-    return settingPayload(projInfoSubHeader(), L::projectTexts(settings, textFill()),
-                          asReadReplies);
-}
-
-QByteArray
-SafetyCatCommnadGenerator::slaveAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                    bool asReadReplies)
-{
-    return settingPayload(slaveAddressSubHeader(), L::slaveAddress(settings), asReadReplies);
-}
-
-QByteArray SafetyCatCommnadGenerator::commentSubHeader(int offset) const
-{
-    return L::commentSubHeader(offset);
-}
-
-QByteArray SafetyCatCommnadGenerator::commentWriteCommand(const AreaList &areas, int offset,
-                                                          bool asReadReplies)
-{
-    return settingPayload(commentSubHeader(offset), L::comments(areas, offset, textFill()),
-                          asReadReplies);
-}
-
-QByteArray SafetyCatCommnadGenerator::areaCountWriteCommand(const AreaList &areas,
-                                                            bool asReadReplies)
-{
-    return settingPayload("01", L::zoneCounts(areas), asReadReplies);
-}
-
-QByteArray SafetyCatCommnadGenerator::udpWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                      bool asReadReplies)
-{
-    return settingPayload("02", L::udp(settings, true), asReadReplies);
-}
-
-QByteArray SafetyCatCommnadGenerator::areaSequenceSubHeader(int) const
-{
-    return QByteArrayLiteral("10");
-}
-
-QByteArray
-SafetyCatCommnadGenerator::areaSequenceWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                    int part, bool asReadReplies)
-{
-    return settingPayload(areaSequenceSubHeader(part), L::areaSequence(settings), asReadReplies);
-}
-
-QByteArray
-SafetyCatCommnadGenerator::interlockWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                 bool asReadReplies)
-{
-    return settingPayload(interlockSubHeader(), L::interlocks(*this, settings, Channels),
-                          asReadReplies);
-}
-
-QByteArray SafetyCatCommnadGenerator::mutingWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                         bool asReadReplies)
-{
-    return settingPayload("06", L::mutings(*this, settings, Channels), asReadReplies);
-}
-
-void SafetyCatCommnadGenerator::appendInterlockRecord(QByteArray &data,
-                                                      const InterlockSetting &interlock) const
-{
-    L::appendInterlockRecord(data, interlock,
-                             restartDelayCode(interlock.delay(), Application_To_Sensor));
-}
-
 // Zones.
 
 QByteArray SafetyCatCommnadGenerator::scanSkipCode(int) const
@@ -157,19 +71,9 @@ QByteArray SafetyCatCommnadGenerator::scanSkipCode(int) const
     return QByteArray();
 }
 
-QByteArray SafetyCatCommnadGenerator::zoneHeader(const QByteArray &letters, int zone, int) const
+QByteArray SafetyCatCommnadGenerator::zoneIndexField(int zone) const
 {
-    return letters + "0" + hexNumber(zone, 2) + "0";
-}
-
-QByteArray SafetyCatCommnadGenerator::zoneHeaderFields(RegionObject *region) const
-{
-    return L::zoneFields(*this, region, L::OffThenOn, false);
-}
-
-QByteArray SafetyCatCommnadGenerator::mutingZoneHeaderFields(RegionObject *region) const
-{
-    return L::zoneFields(*this, region, L::OffThenOn, true);
+    return "0" + hexNumber(zone, 2) + "0";
 }
 
 QByteArray SafetyCatCommnadGenerator::referenceZoneWriteCommand(RegionObject *region,
@@ -201,7 +105,7 @@ QByteArray SafetyCatCommnadGenerator::encoderBasics(EncoderInputSetting *encoder
     data += hexNumber(encoder->errorTolerance(), 2) + hexNumber(encoder->patternCount(), 2);
     // One block per field, 32 patterns each; an absent pattern gives the fillers.
     QByteArray blocks[6];
-    for (int p = 0; p < L::PatternCount; ++p) {
+    for (int p = 0; p < PatternCount; ++p) {
         const bool present = p < patterns.size();
         const EncoderPatternSetting pattern = present ? patterns.at(p) : EncoderPatternSetting();
         blocks[0] += hexNumber(present && pattern.checkSpeed() ? 1 : 0, 2);
@@ -228,9 +132,9 @@ SafetyCatCommnadGenerator::encoderInputWriteCommand(SafetyData::SafetySensorSett
     // Per area number: a static pattern's speed at its area, the first band of each area of
     // an encoder pattern, 7FFF elsewhere.
     const QVector<EncoderPatternSetting> patterns
-        = patternsInUse(encoder, L::PatternCount, L::PatternCount)
+        = patternsInUse(encoder, PatternCount, PatternCount)
               .mid(segmentSize(part), PatternsPerSpeedRequest);
     QByteArray data;
-    appendSpeedTables(data, patterns, L::AreaCount, part <= 8);
+    appendSpeedTables(data, patterns, AreaCount, part <= 8);
     return settingPayload(encoderSubHeader(part), data, asReadReplies);
 }

@@ -1,13 +1,17 @@
 #ifndef SAFETYCATCOMMNADGENERATOR_H
 #define SAFETYCATCOMMNADGENERATOR_H
 
+#include "ethercatcommandgenerator.h"
 #include "safetycommandgenerator_t05_ver2_4_x.h"
 
-// The RTV (EtherCAT, FSoE): 176 areas, 32 encoder patterns, eight interlock and muting
-// channels, UDP output and an FSoE slave address, each in a setting group of its own; zones
-// addressed by a running index per kind, with the zone totals and the off and on delay in their
-// header; the reference Center with its tolerance and response time.
-class SafetyCatCommnadGenerator : public SafetyCommandGenerator_t05_Ver2_4_X
+extern template class EtherCatCommandGenerator<SafetyCommandGenerator_t05_Ver2_4_X>;
+
+// The RTV (EtherCAT, FSoE), a VN 2.4.x builder with the EtherCAT groups: eight interlock and
+// muting channels, UDP output with gateway, zone headers with the off delay before the on
+// delay, the reference Center with its tolerance and response time (the RTV has no reference
+// monitoring group), and 32 encoder patterns in the basics and 16 speed-limit requests.
+class SafetyCatCommnadGenerator
+    : public EtherCatCommandGenerator<SafetyCommandGenerator_t05_Ver2_4_X>
 {
     Q_OBJECT
 public:
@@ -15,10 +19,6 @@ public:
 
     explicit SafetyCatCommnadGenerator(QObject *parent = nullptr);
 
-    QByteArray writeCommand(const SensorParamType &group,
-                            SafetyData::SafetySensorSettings *settings, const AreaList &areas,
-                            bool asReadReplies) override;
-    QByteArray readCommand(const SensorParamType &group) override;
     QByteArray referenceZoneWriteCommand(RegionObject *region, const int &type,
                                          bool asReadReplies) override;
     // Without the area list the number of areas is written as 1.
@@ -28,32 +28,17 @@ public:
     QByteArray encoderInputWriteCommand(SafetyData::SafetySensorSettings *settings, int part,
                                         bool asReadReplies) override;
     QByteArray scanSkipCode(int factor) const override;
-    QByteArray projInfoWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                    bool asReadReplies) override;
-    QByteArray slaveAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                        bool asReadReplies) override;
-    QByteArray commentWriteCommand(const AreaList &areas, int offset, bool asReadReplies) override;
-    QByteArray areaCountWriteCommand(const AreaList &areas, bool asReadReplies) override;
-    QByteArray udpWriteCommand(SafetyData::SafetySensorSettings *settings,
-                               bool asReadReplies) override;
-    QByteArray areaSequenceWriteCommand(SafetyData::SafetySensorSettings *settings, int part,
-                                        bool asReadReplies) override;
-    QByteArray interlockWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                     bool asReadReplies) override;
-    QByteArray mutingWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                  bool asReadReplies) override;
-    void appendInterlockRecord(QByteArray &data, const InterlockSetting &interlock) const override;
-
-    virtual QByteArray slaveAddressSubHeader() const { return QByteArrayLiteral("03"); }
-    virtual QByteArray projInfoSubHeader() const { return QByteArrayLiteral("07"); }
-    virtual QByteArray commentSubHeader(int offset) const;
 
 protected:
-    QByteArray areaSequenceSubHeader(int part) const override;
+    int channels() const override { return Channels; }
+    bool udpGateway() const override { return true; }
+    ZoneFieldOrder zoneFieldOrder() const override { return OffThenOn; }
+    QByteArray zoneIndexField(int zone) const override;
+    QByteArray modelSubHeader(const SensorParamType &group) const override;
+    QByteArray modelWriteCommand(const SensorParamType &group,
+                                 SafetyData::SafetySensorSettings *settings, const AreaList &areas,
+                                 bool asReadReplies) override;
     QByteArray encoderSubHeader(int part) const override;
-    QByteArray zoneHeader(const QByteArray &letters, int zone, int area) const override;
-    QByteArray zoneHeaderFields(RegionObject *region) const override;
-    QByteArray mutingZoneHeaderFields(RegionObject *region) const override;
     // Sensing with the number of areas the list holds.
     QByteArray sensingPayload(SafetyData::SafetySensorSettings *settings, const AreaList &areas,
                               bool asReadReplies);

@@ -20,36 +20,17 @@ const ReplyJudgeTable &SafetyCatProtocolCommand::generationTable()
     static const ReplyJudgeTable table = [] {
         using T = ReplyJudgeTable;
         T t = SafetyProtocolCommand_t05_Ver2_4_X::generationTable();
-        t.reads.clear();
-        t.writes.clear();
-        t.setRun(0x00, 1, T::GeneralSetting, 22);
-        t.setRun(0x01, 1, T::AreaCount, 1056);
-        t.setRun(0x02, 1, T::Udp, 45);
-        t.setRun(0x03, 1, T::SlaveAddress, 4);
-        t.setRun(0x04, 1, T::Interlock, 64);
-        t.setRun(0x06, 1, T::Muting, 128);
-        t.setRun(0x07, 1, T::ProjectInfo, 384);
-        // Area comments in blocks of 32 areas, the last one of 16.
-        t.setRun(0x08, 6, T::Comment, 4096, 32);
-        t.setRun(0x10, 1, T::AreaSequence, 3522);
-        t.setRun(0x18, 1, T::ConfigurationId, 16);
+        t.setEtherCatGroups(22, 45, 64, 128);
         // Encoder basics (table 0), then the lower and upper speed limits of four patterns
         // each (tables 1 to 16).
         t.setRun(0x19, 17, T::CatEncoder, 2816, 1);
         t.setRun(0x19, 1, T::CatEncoder, 528);
         t.scanData = 4383;
         t.detectionLogData = 2280;
-        t.zoneRecord.used = true;
-        t.zoneRecord.statusAt = 4;
-        t.zoneRecord.numberAt = 1;
-        // Totals of protection and warning zones; a muting zone reports the protection total.
-        t.zoneRecord.valueAt[0] = 6;
-        t.zoneRecord.valueAt[1] = 8;
-        t.zoneRecord.valueAt[2] = 6;
-        t.zoneRecord.headerAt = 6;
-        t.zoneRecord.headerLength = 8;
-        t.zoneRecord.writeHeader = 12;
-        t.zoneRecord.writeTail = ZoneHeader;
+        // Status at 4, index at 1; the header of totals, off and on delay at 6. A muting zone
+        // reports the protection total. Writes echo index and header, their tail after the
+        // index.
+        t.zoneRecord = { true, 4, 1, { 6, 8, 6 }, 6, 8, 12, ZoneHeader };
         return t;
     }();
     return table;

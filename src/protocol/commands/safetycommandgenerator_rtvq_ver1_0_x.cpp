@@ -1,12 +1,9 @@
 #include "safetycommandgenerator_rtvq_ver1_0_x.h"
 
-#include "ethercatlayouts.h"
-
 #include "areas/regionobject.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
-using L = EtherCatLayouts;
 using Pattern = EncoderPatternSetting;
 
 const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
@@ -73,35 +70,13 @@ QByteArray generalPatternRecord(const Pattern &pattern, bool hardware, bool four
 } // namespace
 
 SafetyCommandGenerator_RTVQ_Ver1_0_X::SafetyCommandGenerator_RTVQ_Ver1_0_X(QObject *parent)
-    : SafetyCommandGenerator_t05(parent)
+    : EtherCatCommandGenerator<SafetyCommandGenerator_t05>(parent)
 { }
 
 QByteArray
-SafetyCommandGenerator_RTVQ_Ver1_0_X::writeCommand(const SensorParamType &group,
-                                                   SafetyData::SafetySensorSettings *settings,
-                                                   const AreaList &areas, bool asReadReplies)
-{
-    if (!settings)
-        return QByteArray();
-    bool handled = false;
-    const QByteArray shared
-        = L::writeSharedGroup(*this, group, settings, areas, asReadReplies, &handled);
-    if (handled)
-        return shared;
-    switch (group) {
-    case Sensing:
-        return sensingWriteCommand(settings, asReadReplies);
-    case ReferenceMonitor:
-        return referenceMonitorWriteCommand(settings, asReadReplies);
-    case ConfigurationID:
-        return configurationIdWriteCommand(settings, asReadReplies);
-    default:
-        return encoderGroupWrite(group, settings, asReadReplies);
-    }
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderGroupWrite(
-    const SensorParamType &group, SafetyData::SafetySensorSettings *settings, bool asReadReplies)
+SafetyCommandGenerator_RTVQ_Ver1_0_X::modelWriteCommand(const SensorParamType &group,
+                                                        SafetyData::SafetySensorSettings *settings,
+                                                        const AreaList &, bool asReadReplies)
 {
     if (group >= RTVQ_Encoder1234MinVelocity1 && group <= RTVQ_Encoder1234MaxVelocity4)
         return encoder1234VelocityWriteCommand(settings, group - RTVQ_Encoder1234MinVelocity1,
@@ -113,6 +88,12 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderGroupWrite(
         return encoder4DynamicAreaWriteCommand(settings, group - FirstFourInputGroup,
                                                asReadReplies);
     switch (group) {
+    case Sensing:
+        return sensingWriteCommand(settings, asReadReplies);
+    case ReferenceMonitor:
+        return referenceMonitorWriteCommand(settings, asReadReplies);
+    case ConfigurationID:
+        return configurationIdWriteCommand(settings, asReadReplies);
     case EncoderPatternComment:
         return encoderPatternCommentWriteCommand(settings, asReadReplies);
     case GeneralVexEncoderInput:
@@ -124,24 +105,26 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderGroupWrite(
     }
 }
 
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::readCommand(const SensorParamType &group)
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::modelSubHeader(const SensorParamType &group) const
 {
-    QByteArray subHeader = L::sharedSubHeader(group);
     if (group >= RTVQ_Encoder1234MinVelocity1 && group <= RTVQ_Encoder1234MaxVelocity4)
-        subHeader = encoder1234VelocitySubHeader(group - RTVQ_Encoder1234MinVelocity1);
-    else if (group >= RTVQ_2EncoderDynamicArea1 && group <= RTVQ_2EncoderDynamicArea2)
-        subHeader = hexNumber(0x24 + group - RTVQ_2EncoderDynamicArea1, 2);
-    else if (group >= RTVQ_4EncoderDynamicArea1 && group <= RTVQ_4EncoderDynamicArea32)
-        subHeader = hexNumber(0x26 + group - FirstFourInputGroup, 2);
-    else if (group == ReferenceMonitor)
-        subHeader = "05";
-    else if (group == EncoderPatternComment)
-        subHeader = "19";
-    else if (group == GeneralVexEncoderInput)
-        subHeader = "1A";
-    else if (group == RTVQ_EncoderAngularVelocity)
-        subHeader = "23";
-    return subHeader.isEmpty() ? QByteArray() : settingReadCommand(subHeader);
+        return encoder1234VelocitySubHeader(group - RTVQ_Encoder1234MinVelocity1);
+    if (group >= RTVQ_2EncoderDynamicArea1 && group <= RTVQ_2EncoderDynamicArea2)
+        return hexNumber(0x24 + group - RTVQ_2EncoderDynamicArea1, 2);
+    if (group >= RTVQ_4EncoderDynamicArea1 && group <= RTVQ_4EncoderDynamicArea32)
+        return hexNumber(0x26 + group - FirstFourInputGroup, 2);
+    switch (group) {
+    case ReferenceMonitor:
+        return "05";
+    case EncoderPatternComment:
+        return "19";
+    case GeneralVexEncoderInput:
+        return "1A";
+    case RTVQ_EncoderAngularVelocity:
+        return "23";
+    default:
+        return QByteArray();
+    }
 }
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::errorLogReadCommand() const
@@ -174,70 +157,6 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::sensingWriteCommand(
     return settingPayload(sensingSubHeader(), data, asReadReplies);
 }
 
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::projInfoWriteCommand(
-    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
-{
-    return settingPayload("07", L::projectTexts(settings, textFill()), asReadReplies);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::slaveAddressWriteCommand(
-    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
-{
-    return settingPayload("03", L::slaveAddress(settings), asReadReplies);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::commentSubHeader(int offset) const
-{
-    return L::commentSubHeader(offset);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::commentWriteCommand(const AreaList &areas,
-                                                                     int offset, bool asReadReplies)
-{
-    return settingPayload(commentSubHeader(offset), L::comments(areas, offset, textFill()),
-                          asReadReplies);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::areaCountWriteCommand(const AreaList &areas,
-                                                                       bool asReadReplies)
-{
-    return settingPayload("01", L::zoneCounts(areas), asReadReplies);
-}
-
-QByteArray
-SafetyCommandGenerator_RTVQ_Ver1_0_X::udpWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                      bool asReadReplies)
-{
-    return settingPayload("02", L::udp(settings, false), asReadReplies);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::areaSequenceWriteCommand(
-    SafetyData::SafetySensorSettings *settings, int, bool asReadReplies)
-{
-    return settingPayload("10", L::areaSequence(settings), asReadReplies);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::interlockWriteCommand(
-    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
-{
-    return settingPayload(interlockSubHeader(), L::interlocks(*this, settings, Channels),
-                          asReadReplies);
-}
-
-QByteArray
-SafetyCommandGenerator_RTVQ_Ver1_0_X::mutingWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                                         bool asReadReplies)
-{
-    return settingPayload("06", L::mutings(*this, settings, Channels), asReadReplies);
-}
-
-void SafetyCommandGenerator_RTVQ_Ver1_0_X::appendInterlockRecord(
-    QByteArray &data, const InterlockSetting &interlock) const
-{
-    L::appendInterlockRecord(data, interlock,
-                             restartDelayCode(interlock.delay(), Application_To_Sensor));
-}
-
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::referenceMonitorTail(
     SafetyData::SafetySensorSettings *settings) const
 {
@@ -252,20 +171,9 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::configurationIdWriteCommand(
 
 // Zones.
 
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::zoneHeader(const QByteArray &letters, int zone,
-                                                            int) const
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::zoneIndexField(int zone) const
 {
-    return letters + hexNumber(zone, 2);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::zoneHeaderFields(RegionObject *region) const
-{
-    return L::zoneFields(*this, region, L::OnOffWidth, false);
-}
-
-QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::mutingZoneHeaderFields(RegionObject *region) const
-{
-    return L::zoneFields(*this, region, L::OnOffWidth, true);
+    return hexNumber(zone, 2);
 }
 
 // Encoder input.
@@ -273,14 +181,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::mutingZoneHeaderFields(RegionOb
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderPatternCommentWriteCommand(
     SafetyData::SafetySensorSettings *settings, bool asReadReplies)
 {
-    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
-    if (!encoder)
-        return QByteArray();
-    const QVector<Pattern> patterns = encoder->patterns();
-    QByteArray data;
-    for (int p = 0; p < L::PatternCount; ++p)
-        data += textField(patternAt(patterns, p).patternComment(), EncoderPatternComment_Size);
-    return settingPayload("19", data, asReadReplies);
+    return patternCommentPayload(settings, PatternCount, asReadReplies);
 }
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::generalEncoderInputWriteCommand(
@@ -299,7 +200,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::generalEncoderInputWriteCommand
         + hexNumber(encoder->fsoeErrorTolerance12(), 2)
         + hexNumber(encoder->fsoeErrorTolerance34(), 2);
     const QVector<Pattern> patterns = encoder->patterns();
-    for (int p = 0; p < L::PatternCount; ++p)
+    for (int p = 0; p < PatternCount; ++p)
         data += generalPatternRecord(patternAt(patterns, p), encoder->hardwareInputUsed(), four);
     return settingPayload("1A", data, asReadReplies);
 }
@@ -322,13 +223,13 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocityWriteCommand
     const QVector<Pattern> patterns = encoder->patterns();
     const int first = index % (VelocityRequests / 2) * PatternsPerVelocityRequest;
     QByteArray data;
-    data.reserve(PatternsPerVelocityRequest * L::AreaCount * 4);
+    data.reserve(PatternsPerVelocityRequest * AreaCount * 4);
     for (int p = first; p < first + PatternsPerVelocityRequest; ++p) {
         const bool written = p < encoder->patternCount() && p < patterns.size();
         const Pattern::SpeedTable bands = !written ? Pattern::SpeedTable()
             : four                                 ? patterns.at(p).speeds4Input()
                                                    : patterns.at(p).speeds();
-        for (int r = 0; r < L::AreaCount; ++r) {
+        for (int r = 0; r < AreaCount; ++r) {
             const long speed = r >= bands.size() ? NoSpeed
                 : fromSpeeds                     ? bands.at(r).fromSpeed()
                                                  : bands.at(r).toSpeed();
@@ -346,7 +247,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteComm
         return QByteArray();
     const QVector<Pattern> patterns = encoder->patterns();
     QByteArray blocks[2];
-    for (int p = 0; p < L::PatternCount; ++p) {
+    for (int p = 0; p < PatternCount; ++p) {
         const Pattern pattern = patternAt(patterns, p);
         const Pattern::SpeedTable bands = pattern.type() == UseType::EncoderInput
             ? pattern.angularSpeeds4Input()
@@ -373,7 +274,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand
         const Pattern pattern = patternAt(patterns, p);
         const Pattern::SpeedTable bands
             = pattern.type() == UseType::EncoderInput ? pattern.speeds() : Pattern::SpeedTable();
-        for (int r = 0; r < L::AreaCount; ++r)
+        for (int r = 0; r < AreaCount; ++r)
             data += hexNumber(r < bands.size() ? bands.at(r).area() : NoArea, 2);
     }
     return settingPayload(hexNumber(0x24 + part, 2), data, asReadReplies);
@@ -381,7 +282,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaSubHeader(int pattern) const
 {
-    return pattern >= 0 && pattern < L::PatternCount ? hexNumber(0x26 + pattern, 2) : QByteArray();
+    return pattern >= 0 && pattern < PatternCount ? hexNumber(0x26 + pattern, 2) : QByteArray();
 }
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand(
@@ -395,8 +296,8 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand
     const Pattern::AreaGrid grid
         = source.type() == UseType::EncoderInput ? source.selectAreas4Input() : Pattern::AreaGrid();
     QByteArray data;
-    data.reserve(L::AreaCount * AngularBands * 2);
-    for (int r = 0; r < L::AreaCount; ++r) {
+    data.reserve(AreaCount * AngularBands * 2);
+    for (int r = 0; r < AreaCount; ++r) {
         for (int c = 0; c < AngularBands; ++c) {
             const bool present = c < grid.size() && r < grid.at(c).size();
             data += hexNumber(present ? grid.at(c).at(r).area() : NoArea, 2);

@@ -1,14 +1,16 @@
 #ifndef SAFETYCOMMANDGENERATOR_RTVQ_VER1_0_X_H
 #define SAFETYCOMMANDGENERATOR_RTVQ_VER1_0_X_H
 
-#include "safetycommandgenerator_t05.h"
+#include "ethercatcommandgenerator.h"
 
-// The RTVQ (EtherCAT, FSoE): the RTV's zone counts, slave address, area sequence and interlock
-// record; five interlock and muting channels, reference monitoring with its response time, a
-// short sensing group, UDP output without gateway, texts filled with the byte 8, zone headers
-// with on delay, off delay and minimum detection width, and up to four encoders with FSoE
-// velocity monitoring in 32 patterns.
-class SafetyCommandGenerator_RTVQ_Ver1_0_X : public SafetyCommandGenerator_t05
+extern template class EtherCatCommandGenerator<SafetyCommandGenerator_t05>;
+
+// The RTVQ (EtherCAT, FSoE), a t05 builder with the EtherCAT groups: five interlock and muting
+// channels, reference monitoring with its response time, a short sensing group, UDP output
+// without gateway, texts filled with the byte 8, zone headers with on delay, off delay and
+// minimum detection width, and up to four encoders with FSoE velocity monitoring in 32 patterns.
+class SafetyCommandGenerator_RTVQ_Ver1_0_X
+    : public EtherCatCommandGenerator<SafetyCommandGenerator_t05>
 {
     Q_OBJECT
 public:
@@ -22,29 +24,10 @@ public:
 
     explicit SafetyCommandGenerator_RTVQ_Ver1_0_X(QObject *parent = nullptr);
 
-    QByteArray writeCommand(const SensorParamType &group,
-                            SafetyData::SafetySensorSettings *settings, const AreaList &areas,
-                            bool asReadReplies) override;
-    QByteArray readCommand(const SensorParamType &group) override;
     QByteArray sensingWriteCommand(SafetyData::SafetySensorSettings *settings,
                                    bool asReadReplies) override;
     QByteArray errorLogReadCommand() const override;
     QByteArray rebootCommand() const override;
-    QByteArray projInfoWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                    bool asReadReplies) override;
-    QByteArray slaveAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                        bool asReadReplies) override;
-    QByteArray commentWriteCommand(const AreaList &areas, int offset, bool asReadReplies) override;
-    QByteArray areaCountWriteCommand(const AreaList &areas, bool asReadReplies) override;
-    QByteArray udpWriteCommand(SafetyData::SafetySensorSettings *settings,
-                               bool asReadReplies) override;
-    QByteArray areaSequenceWriteCommand(SafetyData::SafetySensorSettings *settings, int part,
-                                        bool asReadReplies) override;
-    QByteArray interlockWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                     bool asReadReplies) override;
-    QByteArray mutingWriteCommand(SafetyData::SafetySensorSettings *settings,
-                                  bool asReadReplies) override;
-    void appendInterlockRecord(QByteArray &data, const InterlockSetting &interlock) const override;
 
     virtual QByteArray configurationIdWriteCommand(SafetyData::SafetySensorSettings *settings,
                                                    bool asReadReplies);
@@ -60,7 +43,7 @@ public:
     virtual QByteArray
     encoderAngularVelocityWriteCommand(SafetyData::SafetySensorSettings *settings,
                                        bool asReadReplies);
-    // Part 0 or 1: the areas of patterns 16 part to that + 15.
+    // Request 0 or 1: the areas of patterns 16 x part to that + 15.
     virtual QByteArray encoder2DynamicAreaWriteCommand(SafetyData::SafetySensorSettings *settings,
                                                        int part, bool asReadReplies);
     virtual QByteArray encoder4DynamicAreaWriteCommand(SafetyData::SafetySensorSettings *settings,
@@ -68,18 +51,17 @@ public:
     // "26" to "45" for patterns 0 to 31, else empty.
     virtual QByteArray encoder4DynamicAreaSubHeader(int pattern) const;
 
-    QByteArray commentSubHeader(int offset) const;
-
 protected:
     char textFill() const override { return '\x08'; }
-    QByteArray zoneHeader(const QByteArray &letters, int zone, int area) const override;
-    QByteArray zoneHeaderFields(RegionObject *region) const override;
-    QByteArray mutingZoneHeaderFields(RegionObject *region) const override;
+    int channels() const override { return Channels; }
+    bool udpGateway() const override { return false; }
+    ZoneFieldOrder zoneFieldOrder() const override { return OnOffWidth; }
+    QByteArray zoneIndexField(int zone) const override;
+    QByteArray modelSubHeader(const SensorParamType &group) const override;
+    QByteArray modelWriteCommand(const SensorParamType &group,
+                                 SafetyData::SafetySensorSettings *settings, const AreaList &areas,
+                                 bool asReadReplies) override;
     QByteArray referenceMonitorTail(SafetyData::SafetySensorSettings *settings) const override;
-
-private:
-    QByteArray encoderGroupWrite(const SensorParamType &group,
-                                 SafetyData::SafetySensorSettings *settings, bool asReadReplies);
 };
 
 #endif // SAFETYCOMMANDGENERATOR_RTVQ_VER1_0_X_H

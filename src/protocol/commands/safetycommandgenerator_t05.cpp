@@ -509,6 +509,22 @@ SafetyCommandGenerator_t05::encoderInputWriteCommand(SafetyData::SafetySensorSet
     return settingPayload(encoderSubHeader(0), data, asReadReplies);
 }
 
+QByteArray
+SafetyCommandGenerator_t05::patternCommentPayload(SafetyData::SafetySensorSettings *settings,
+                                                  int count, bool asReadReplies) const
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return QByteArray();
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QByteArray data;
+    for (int p = 0; p < count; ++p) {
+        const QString comment = p < patterns.size() ? patterns.at(p).patternComment() : QString();
+        data += textField(comment, EncoderPatternComment_Size);
+    }
+    return settingPayload("19", data, asReadReplies);
+}
+
 QVector<int> SafetyCommandGenerator_t05::encoderAreaNumbers(EncoderInputSetting *encoder) const
 {
     if (!encoder)

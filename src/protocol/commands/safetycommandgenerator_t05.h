@@ -178,6 +178,9 @@ protected:
     // Areas of the first count patterns: a static pattern's area, every band area of others.
     static QVector<int> patternAreaNumbers(EncoderInputSetting *encoder, int count);
     static void appendEncoderPulses(QByteArray &data, EncoderInputSetting *encoder, int count);
+    // Sub-header 19: the comments of the first count patterns, 128 characters each.
+    QByteArray patternCommentPayload(SafetyData::SafetySensorSettings *settings, int count,
+                                     bool asReadReplies) const;
 
 private:
     int m_totalProtectionCount = 0;

@@ -9,19 +9,8 @@ const ReplyJudgeTable &SafetyProtocolCommand_RTVQ_Ver1_0_X::generationTable()
     static const ReplyJudgeTable table = [] {
         using T = ReplyJudgeTable;
         T t = SafetyProtocolCommand_t05::generationTable();
-        t.reads.clear();
-        t.writes.clear();
-        t.setRun(0x00, 1, T::GeneralSetting, 14);
-        t.setRun(0x01, 1, T::AreaCount, 1056);
-        t.setRun(0x02, 1, T::Udp, 33);
-        t.setRun(0x03, 1, T::SlaveAddress, 4);
-        t.setRun(0x04, 1, T::Interlock, 40);
+        t.setEtherCatGroups(14, 33, 40, 80);
         t.setRun(0x05, 1, T::ReferenceMonitor, 8);
-        t.setRun(0x06, 1, T::Muting, 80);
-        t.setRun(0x07, 1, T::ProjectInfo, 384);
-        t.setRun(0x08, 6, T::Comment, 4096, 32);
-        t.setRun(0x10, 1, T::AreaSequence, 3522);
-        t.setRun(0x18, 1, T::ConfigurationId, 16);
         t.setRun(0x19, 1, T::EncoderPatternComment, 4096);
         t.setRun(0x1A, 1, T::GeneralEncoderInput, 3971);
         t.setRun(0x1B, 8, T::Encoder1234Velocity, 5632, 1);
@@ -35,16 +24,10 @@ const ReplyJudgeTable &SafetyProtocolCommand_RTVQ_Ver1_0_X::generationTable()
         t.reboot = true;
         t.collectionTables = { "14", "15" };
         t.detectionLogData = 1560;
-        t.zoneRecord.used = true;
-        t.zoneRecord.statusAt = 2;
-        t.zoneRecord.numberAt = 0;
-        // Totals of protection and warning zones; a muting zone reports none.
-        t.zoneRecord.valueAt[0] = 4;
-        t.zoneRecord.valueAt[1] = 6;
-        t.zoneRecord.headerAt = 4;
-        t.zoneRecord.headerLength = 10;
-        t.zoneRecord.writeHeader = 12;
-        t.zoneRecord.writeTail = 2;
+        // Index at 0, status at 2; the header of totals, on and off delay and detection width
+        // at 4. A muting zone reports no total. Writes echo index and header, their tail after
+        // the index.
+        t.zoneRecord = { true, 2, 0, { 4, 6, -1 }, 4, 10, 12, 2 };
         return t;
     }();
     return table;
