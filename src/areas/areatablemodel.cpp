@@ -1,7 +1,6 @@
 #include "areatablemodel.h"
 
 #include "abstractregionfactory.h"
-#include "catalogue/pluginsmanager.h"
 
 namespace {
 const AreaTableItem::AreaTypes All = AreaTableItem::AllAreaType;
@@ -11,6 +10,15 @@ AreaTableModel::AreaTableModel(QObject *parent)
     : AbstractAreaTableModel(parent),
       m_previewDisabledCondition([](AreaObject *area) { return area->isNoLaserArea(); })
 { }
+
+AreaTableModel::AreaTableModel(const FirmwareProfile &profile, QObject *parent)
+    : AreaTableModel(parent)
+{
+    m_profile = profile;
+    m_versionType = profile.version();
+    m_model = SensorTypeInformation::SensorModel(profile.model());
+    m_regionFactory = profile.createRegionFactory();
+}
 
 AreaTableModel::~AreaTableModel()
 {
@@ -187,9 +195,26 @@ void AreaTableModel::updateRegionFactory()
     // The rows that go still refer to the old factory: remove them before it is deleted.
     if (rowCount() > 1)
         removeRows(1, rowCount() - 1);
-    m_regionFactory = PluginsManager::instance()->createRegionFactory(m_regionFactory);
+    delete m_regionFactory;
+    m_regionFactory = m_profile.createRegionFactory();
     setItemCount(1);
     forEachItem([this](AreaTableItem *item) { item->setRegionFactory(m_regionFactory, All); });
+}
+
+void AreaTableModel::setProfile(const FirmwareProfile &profile)
+{
+    if (profile == m_profile && m_regionFactory)
+        return;
+    const bool modelChanged = profile.model() != m_profile.model() || !m_regionFactory;
+    m_profile = profile;
+    if (modelChanged) {
+        updateRegionFactory();
+        return;
+    }
+    AbstractRegionFactory *previous = m_regionFactory;
+    m_regionFactory = m_profile.createRegionFactory();
+    forEachItem([this](AreaTableItem *item) { item->setRegionFactory(m_regionFactory, All); });
+    delete previous;
 }
 
 void AreaTableModel::setVersionType(int type, SensorTypeInformation::SensorModel model)
@@ -197,7 +222,10 @@ void AreaTableModel::setVersionType(int type, SensorTypeInformation::SensorModel
     m_versionType = type;
     if (model != m_model) {
         m_model = model;
+        m_profile = FirmwareProfile::of(type, model);
         updateRegionFactory();
+    } else if (m_regionFactory) {
+        setProfile(FirmwareProfile::of(type, model));
     }
     forEachItem([&](AreaTableItem *item) { item->setVersionType(type, model, All); });
 }

@@ -8,8 +8,7 @@
 #include <QEventLoop>
 
 AbstractProtocol::AbstractProtocol(QObject *parent)
-    : QObject(parent)
-    , m_manager(new ProtocolManager(this))
+    : QObject(parent), m_manager(new ProtocolManager(this))
 {
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &AbstractProtocol::onTimeout);
@@ -37,6 +36,7 @@ void AbstractProtocol::setFormat(AbstractProtocolFormat *format)
     if (!format)
         return;
     format->setCalculator(&m_crc16);
+    format->setConnection(m_connection);
     // Frames taken without their CRC check are traced.
     connect(format, &AbstractProtocolFormat::warn, this,
             [this](const QString &header, const QString &message) {
@@ -57,6 +57,8 @@ void AbstractProtocol::setConnection(KConnection *connection)
         return;
     m_connection = connection;
     m_manager->setConnection(connection);
+    if (m_format)
+        m_format->setConnection(connection);
     connect(connection, &KConnection::disconnected, this, &AbstractProtocol::ondisconnected,
             Qt::UniqueConnection);
     connect(connection, &KConnection::connected, this, &AbstractProtocol::onConnected,
@@ -70,6 +72,8 @@ void AbstractProtocol::unsetConnection()
 {
     emptyLists();
     m_manager->setConnection(nullptr);
+    if (m_format)
+        m_format->setConnection(nullptr);
     if (m_connection)
         disconnect(m_connection, nullptr, this, nullptr);
     m_connection = nullptr;
@@ -109,7 +113,7 @@ bool AbstractProtocol::isIdle() const
 
 void AbstractProtocol::appendCommand(const QByteArray &payload)
 {
-    appendCommands({payload});
+    appendCommands({ payload });
 }
 
 void AbstractProtocol::appendCommands(const QList<QByteArray> &payloads)
@@ -232,8 +236,8 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
             if (!self)
                 return;
             // The judge's listeners may have emptied the lists meanwhile.
-            const bool unchanged = generation == m_listsGeneration
-                && !m_awaitedReplies.isEmpty() && m_awaitedReplies.first() == awaited;
+            const bool unchanged = generation == m_listsGeneration && !m_awaitedReplies.isEmpty()
+                && m_awaitedReplies.first() == awaited;
             if (accepted) {
                 m_receptionFailureCount = 0;
                 if (unchanged)

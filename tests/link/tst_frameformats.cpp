@@ -1,3 +1,4 @@
+#include "fakeconnection.h"
 #include "link/hexfields.h"
 #include "link/safetyprotocolformat.h"
 #include "link/sharpprotocolformat.h"
@@ -22,10 +23,13 @@ QByteArray safetyInner(const QByteArray &payload)
 // A version reply as the sensor lays it out: product and firmware lead its fields.
 QByteArray versionPayload(const QByteArray &product, const QByteArray &firmware)
 {
-    const QList<QByteArray> fields = {product.leftJustified(20, ' '),
-                                      firmware.leftJustified(20, ' '), "12345678", "0 ",
-                                      "00000000", QByteArray("SN1").leftJustified(20, ' '),
-                                      QByteArray(27, 'X')};
+    const QList<QByteArray> fields = { product.leftJustified(20, ' '),
+                                       firmware.leftJustified(20, ' '),
+                                       "12345678",
+                                       "0 ",
+                                       "00000000",
+                                       QByteArray("SN1").leftJustified(20, ' '),
+                                       QByteArray(27, 'X') };
     return "VR4200" + fields.join(',');
 }
 } // namespace
@@ -34,7 +38,8 @@ class TestFrameFormats : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { PluginsManager::deleteInstance(); }
+    // The link needs no catalogue.
+    void cleanupTestCase() { QVERIFY(!PluginsManager::hasInstance()); }
     void goldenFrames_data();
     void goldenFrames();
     void refusesPayloadsThatCannotBeFramed();
@@ -56,7 +61,8 @@ void TestFrameFormats::goldenFrames_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("flash start") << false << QByteArray("FS00")
                                  << QByteArray(STX + QByteArray("000EFS00ADEF") + ETX);
-    QTest::newRow("empty") << false << QByteArray() << QByteArray(STX + QByteArray("000A2F73") + ETX);
+    QTest::newRow("empty") << false << QByteArray()
+                           << QByteArray(STX + QByteArray("000A2F73") + ETX);
     QTest::newRow("# IN") << true << QByteArray("IN") << QByteArray("#IND65B\n");
     QTest::newRow("# PD") << true << QByteArray("PD") << QByteArray("#PD3B88\n");
 }
@@ -69,8 +75,8 @@ void TestFrameFormats::goldenFrames()
     KCRC16Calculator crc;
     SafetyProtocolFormat safety(&crc);
     SharpProtocolFormat sharpFormat(&crc);
-    AbstractProtocolFormat &format = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat)
-                                           : safety;
+    AbstractProtocolFormat &format
+        = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat) : safety;
     QCOMPARE(format.buildFrame(payload), frame);
 }
 
@@ -99,31 +105,30 @@ void TestFrameFormats::parseFrame_data()
 
     const QByteArray valid("000EFS00ADEF");
     QTest::newRow("valid") << false << valid << 0 << 0 << QByteArray("FS") << QByteArray("00");
-    QTest::newRow("11 characters") << false << valid.left(11)
-                                   << int(AbstractProtocolFormat::CommandMinError) << 0
-                                   << QByteArray() << QByteArray();
-    QTest::newRow("lower-case CRC") << false << QByteArray("000EFS00adef")
-                                    << int(AbstractProtocolFormat::CRCError) << 2 << QByteArray()
-                                    << QByteArray();
+    QTest::newRow("11 characters")
+        << false << valid.left(11) << int(AbstractProtocolFormat::CommandMinError) << 0
+        << QByteArray() << QByteArray();
+    QTest::newRow("lower-case CRC")
+        << false << QByteArray("000EFS00adef") << int(AbstractProtocolFormat::CRCError) << 2
+        << QByteArray() << QByteArray();
     QTest::newRow("wrong CRC") << false << QByteArray("000EFS00ADEE")
                                << int(AbstractProtocolFormat::CRCError) << 2 << QByteArray()
                                << QByteArray();
     KCRC16Calculator crc;
     const QByteArray longLength = QByteArray("000FFS00") + crc.calculate("000FFS00", 4);
-    QTest::newRow("length one too long") << false << longLength
-                                         << int(AbstractProtocolFormat::CommandSizeError) << 2
-                                         << QByteArray() << QByteArray();
+    QTest::newRow("length one too long")
+        << false << longLength << int(AbstractProtocolFormat::CommandSizeError) << 2 << QByteArray()
+        << QByteArray();
     QByteArray notANumber = "ZZZZFS00";
     notANumber += crc.calculate(notANumber, 4);
-    QTest::newRow("length not a number") << false << notANumber
-                                         << int(AbstractProtocolFormat::CommandSizeError) << 2
-                                         << QByteArray() << QByteArray();
+    QTest::newRow("length not a number")
+        << false << notANumber << int(AbstractProtocolFormat::CommandSizeError) << 2 << QByteArray()
+        << QByteArray();
     QTest::newRow("# valid") << true << QByteArray("PD00") + crc.calculate("#PD00", 4) << 0 << 0
-                             << QByteArray("PD")
-                             << QByteArray("PD00") + crc.calculate("#PD00", 4);
-    QTest::newRow("# 7 characters") << true << QByteArray("PD00ABC")
-                                    << int(AbstractProtocolFormat::CommandMinError) << 0
-                                    << QByteArray() << QByteArray();
+                             << QByteArray("PD") << QByteArray("PD00") + crc.calculate("#PD00", 4);
+    QTest::newRow("# 7 characters")
+        << true << QByteArray("PD00ABC") << int(AbstractProtocolFormat::CommandMinError) << 0
+        << QByteArray() << QByteArray();
     QTest::newRow("# wrong CRC") << true << QByteArray("PD000000")
                                  << int(AbstractProtocolFormat::CRCError) << 2 << QByteArray()
                                  << QByteArray();
@@ -140,8 +145,8 @@ void TestFrameFormats::parseFrame()
     KCRC16Calculator crc;
     SafetyProtocolFormat safety(&crc);
     SharpProtocolFormat sharpFormat(&crc);
-    AbstractProtocolFormat &format = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat)
-                                           : safety;
+    AbstractProtocolFormat &format
+        = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat) : safety;
     QSignalSpy detected(&format, &AbstractProtocolFormat::errorDetected);
     QSignalSpy texts(&format, &AbstractProtocolFormat::error);
 
@@ -174,17 +179,18 @@ void TestFrameFormats::extractFrame_data()
     QTest::addColumn<QByteArray>("left");
 
     const QByteArray whole = "xx" + (STX + QByteArray("000EFS00ADEF") + ETX) + "yy";
-    QTest::newRow("framed, consumed") << whole << true << QByteArray("000EFS00ADEF") << QByteArray("yy");
+    QTest::newRow("framed, consumed")
+        << whole << true << QByteArray("000EFS00ADEF") << QByteArray("yy");
     QTest::newRow("framed, kept") << whole << false << QByteArray("000EFS00ADEF") << whole;
-    QTest::newRow("footer before header")
-        << (ETX + QByteArray("ab") + STX + "cd") << true << QByteArray() << (STX + QByteArray("cd"));
+    QTest::newRow("footer before header") << (ETX + QByteArray("ab") + STX + "cd") << true
+                                          << QByteArray() << (STX + QByteArray("cd"));
     QTest::newRow("no header") << QByteArray("abc" + QByteArray(1, ETX)) << true << QByteArray()
                                << QByteArray();
     QTest::newRow("no footer") << (STX + QByteArray("000E")) << true << QByteArray()
                                << (STX + QByteArray("000E"));
     QTest::newRow("second header inside")
-        << (STX + QByteArray("ab") + STX + "cd" + ETX) << true << QByteArray("ab" + QByteArray(1, STX) + "cd")
-        << QByteArray();
+        << (STX + QByteArray("ab") + STX + "cd" + ETX) << true
+        << QByteArray("ab" + QByteArray(1, STX) + "cd") << QByteArray();
 }
 
 void TestFrameFormats::extractFrame()
@@ -224,7 +230,10 @@ void TestFrameFormats::fieldHelpers()
 
 void TestFrameFormats::sensorTextDropsControlBytes()
 {
-    QCOMPARE(toSensorText(QStringLiteral("A\x02" "B\x03\nC\x7F" "D")), QByteArray("ABCD"));
+    QCOMPARE(toSensorText(QStringLiteral("A\x02"
+                                         "B\x03\nC\x7F"
+                                         "D")),
+             QByteArray("ABCD"));
     QCOMPARE(toSensorText(QString::fromUtf8("Bühne €")), QByteArray("B\xFChne ?"));
 }
 
@@ -241,7 +250,8 @@ void TestFrameFormats::crcExemption_data()
     QTest::newRow("TCP, version reply of another firmware")
         << 2 << false << versionPayload("ZEB-05VN", "02.04.02") << false << false;
     QTest::newRow("serial, version reply of the pair") << 1 << false << exempt << false << false;
-    QTest::newRow("TCP, pair stored, any reply") << 2 << true << QByteArray("NM0000") << false << true;
+    QTest::newRow("TCP, pair stored, any reply")
+        << 2 << true << QByteArray("NM0000") << false << true;
     QTest::newRow("TCP, pair stored, length still checked")
         << 2 << true << QByteArray("NM0000") << true << false;
     QTest::newRow("serial, pair stored") << 1 << true << QByteArray("NM0000") << false << false;
@@ -255,12 +265,10 @@ void TestFrameFormats::crcExemption()
     QFETCH(bool, breakLength);
     QFETCH(bool, accepted);
 
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setConnectionType(connectionType);
-    if (pairStored) {
-        catalogue->setProductName(QStringLiteral("ZEB-05VN"));
-        catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
-    }
+    FakeConnection link;
+    link.type = KConnectionType(connectionType);
+    if (pairStored)
+        link.setIdentifiedSensor(QStringLiteral("ZEB-05VN"), QStringLiteral("02.04.01r"));
     QByteArray frame = safetyInner(payload);
     frame.replace(frame.size() - 4, 4, "0000"); // the exempted sensor's CRC is not valid
     if (breakLength)
@@ -268,6 +276,7 @@ void TestFrameFormats::crcExemption()
 
     KCRC16Calculator crc;
     SafetyProtocolFormat format(&crc);
+    format.setConnection(&link);
     QSignalSpy traced(&format, &AbstractProtocolFormat::warn);
     const ReceivedEventArgs reply = format.parseFrame(frame);
     QCOMPARE(!reply.isEmpty(), accepted);

@@ -38,7 +38,8 @@ class TestLinkEndToEnd : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { PluginsManager::deleteInstance(); }
+    // The link needs no catalogue.
+    void cleanupTestCase() { QVERIFY(!PluginsManager::hasInstance()); }
     void requestsGoOutOneAtATime_data() { addLinkRows(); }
     void requestsGoOutOneAtATime();
     void splitReplyAmongOtherFramesArrivesWhole_data() { addLinkRows(); }
@@ -59,10 +60,7 @@ private Q_SLOTS:
 private:
     struct Session
     {
-        explicit Session(SimLink::Kind kind)
-            : link(kind)
-        {
-        }
+        explicit Session(SimLink::Kind kind) : link(kind) { }
         bool open()
         {
             if (!link.open())
@@ -89,9 +87,9 @@ void TestLinkEndToEnd::requestsGoOutOneAtATime()
     session.link.sensor()->addFault(fault("cmd=NM,delay=40"));
     session.link.sensor()->addFault(fault("cmd=FS,split=2,gap=10"));
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
-    session.safety.appendCommands({"NM00", "FS00", "EC00"});
+    session.safety.appendCommands({ "NM00", "FS00", "EC00" });
     QVERIFY(done.wait(3000));
-    QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray>{"NM00", "FS00", "EC00"}));
+    QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray> { "NM00", "FS00", "EC00" }));
     QCOMPARE(session.link.sensor()->overlappingRequests(), 0);
     QCOMPARE(session.safety.judge()->judged.count(), 3);
     QCOMPARE(session.safety.judge()->judged.at(1), ReceivedEventArgs("FS", "0000"));
@@ -119,7 +117,7 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
-    QCOMPARE(order, (QStringList{"IN 3", "VR"}));
+    QCOMPARE(order, (QStringList { "IN 3", "VR" }));
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sharpWarnings.count(), 0);
     const QByteArray version = session.safety.judge()->judged.first().data;
@@ -145,14 +143,16 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QStringList texts;
     for (const QList<QVariant> &warning : qAsConst(warnings))
         texts << warning.at(0).toString() + ": " + warning.at(1).toString();
-    QCOMPARE(texts, (QStringList{"Connection: Timeout failed count 1", "Connection: Timeout failed count 2",
-                                 "Connection: Timeout failed count 3", "Connection: Timeout failed count 4"}));
+    QCOMPARE(texts,
+             (QStringList {
+                 "Connection: Timeout failed count 1", "Connection: Timeout failed count 2",
+                 "Connection: Timeout failed count 3", "Connection: Timeout failed count 4" }));
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
     QTest::qWait(100);
     QCOMPARE(session.link.sensor()->requests(),
-             (QList<QByteArray>{"NM00", "NM00", "NM00", "NM00", "NM00"}));
+             (QList<QByteArray> { "NM00", "NM00", "NM00", "NM00", "NM00" }));
     QCOMPARE(exhausted.count(), 1);
 }
 
@@ -162,14 +162,14 @@ void TestLinkEndToEnd::faultyReplyIsRepeated_data()
     QTest::addColumn<QString>("faultText");
     QTest::addColumn<QString>("detected"); // judge error name, or empty
     const QList<QPair<QString, QString>> faults = {
-        {QStringLiteral("crc"), QString()},
-        {QStringLiteral("lowercrc"), QString()},
-        {QStringLiteral("length=1"), QString()},
-        {QStringLiteral("length=-1"), QString()},
-        {QStringLiteral("status=01"), QStringLiteral("StatusError")},
-        {QStringLiteral("stray=FFFE4141"), QString()},
+        { QStringLiteral("crc"), QString() },
+        { QStringLiteral("lowercrc"), QString() },
+        { QStringLiteral("length=1"), QString() },
+        { QStringLiteral("length=-1"), QString() },
+        { QStringLiteral("status=01"), QStringLiteral("StatusError") },
+        { QStringLiteral("stray=FFFE4141"), QString() },
     };
-    for (SimLink::Kind kind : {SimLink::Pty, SimLink::Tcp}) {
+    for (SimLink::Kind kind : { SimLink::Pty, SimLink::Tcp }) {
         for (const auto &entry : faults)
             QTest::addRow("%s %s", qPrintable(SimLink::kindName(kind)), qPrintable(entry.first))
                 << kind << entry.first << entry.second;
@@ -207,7 +207,7 @@ void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.safety.judge()->acceptedStatuses << "60";
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
-    session.safety.appendCommands({"SM00000000", "SM12345678", "SW040102030A0B0C", "SR04"});
+    session.safety.appendCommands({ "SM00000000", "SM12345678", "SW040102030A0B0C", "SR04" });
     QVERIFY(done.wait(3000));
     const QList<ReceivedEventArgs> &judged = session.safety.judge()->judged;
     QCOMPARE(judged.count(), 4);
@@ -259,7 +259,6 @@ void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
 {
     QFETCH(QByteArray, firmware);
     QFETCH(int, requests);
-    PluginsManager::instance()->setConnectionType(2);
     SimFixture fixture = SimFixture::withDefaults();
     fixture.firmware = firmware;
     SimLink link(SimLink::Tcp, fixture);
