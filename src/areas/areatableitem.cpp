@@ -401,6 +401,10 @@ void AreaTableItem::copyKeepingEnabled(AreaObject &target, const AreaObject &sou
     target.beginUpdate();
     const bool enabled = target.isEnabled();
     target = source;
+    // The area's assignment leaves them alone, yet both are part of the area's text: without
+    // them a row whose only change is its comment would still read changed.
+    target.params()->setComment(source.comment());
+    target.setScanSkipCount(source.scanSkipCount());
     target.setEnabled(enabled);
     target.endUpdate();
 }

@@ -96,9 +96,9 @@ public Q_SLOTS:
     void setId(int index, AreaTypes type = AllAreaType);
     void setForceValid(bool enabled);
     void setError(bool error);
-    // The sensor now holds the project's version.
+    // The sensor now holds the project's version (its comment and scan skip count too).
     void localToRemoteArea();
-    // The project's changes are discarded.
+    // The project's changes are discarded (its comment and scan skip count too).
     void remoteToLocalArea();
 
 Q_SIGNALS:

@@ -1,11 +1,18 @@
 #ifndef UNDOREDOSUPPORT_H
 #define UNDOREDOSUPPORT_H
 
+#include <QByteArray>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // A bounded history of text snapshots of its host with a current position. The host supplies
 // and restores the snapshots and is told whenever the history or the position moves.
+// Snapshots are kept line by line: a line equal to the one before it in the previous snapshot
+// is shared, and a line that the current snapshot no longer holds is compressed at the next
+// move (a single load of a text, as the area table makes for every area, compresses nothing),
+// so a history of small edits costs little more than the lines they changed.
 class UndoRedoSupport
 {
 public:
@@ -24,7 +31,9 @@ public:
     void setMaxUndoSize(int value) { m_maximum = value; }
 
     int undoIndex() const { return m_index; }
-    QStringList undoSnapshots() const { return m_snapshots; }
+    QStringList undoSnapshots() const;
+    // Bytes the history holds, each shared line counted once.
+    qint64 undoHistoryBytes() const;
 
 protected:
     UndoRedoSupport() = default;
@@ -36,10 +45,34 @@ protected:
     virtual void onUndoStackChanged() = 0;
 
 private:
+    // One line of one or more snapshots, plain while the current snapshot holds it.
+    class Line
+    {
+    public:
+        explicit Line(const QString &text) : m_plain(text) { }
+        QString text() const;
+        void pack();
+        void unpack();
+        qint64 bytes() const;
+
+    private:
+        QString m_plain;
+        QByteArray m_packed;
+        bool m_isPacked = false;
+        bool m_isLatin1 = false;
+    };
+    using LinePointer = QSharedPointer<Line>;
+    using Snapshot = QVector<LinePointer>;
+
+    static QString textOf(const Snapshot &snapshot);
     void step(int delta);
+    // Makes `index` the current position: its lines plain; the lines the previous move left
+    // behind are packed now, those this move leaves behind at the next.
+    void moveTo(int index);
 
     int m_index = -1;
-    QStringList m_snapshots;
+    QVector<Snapshot> m_snapshots;
+    Snapshot m_leftBehind;
     int m_maximum = DefaultMaximum;
     bool m_restoring = false;
 };
