@@ -39,6 +39,7 @@ void UndoRedoSupport::Line::pack()
         : QByteArray(reinterpret_cast<const char *>(m_plain.constData()),
                      m_plain.size() * int(sizeof(QChar)));
     m_packed = qCompress(bytes, CompressionLevel);
+    m_packed.squeeze(); // the compressor leaves room for the worst case
     m_plain = QString();
     m_isPacked = true;
 }
@@ -105,8 +106,8 @@ qint64 UndoRedoSupport::undoHistoryBytes() const
 
 void UndoRedoSupport::moveTo(int index)
 {
-    const Snapshot left = m_index >= 0 && m_index < m_snapshots.size() ? m_snapshots.at(m_index)
-                                                                       : Snapshot();
+    const Snapshot left
+        = m_index >= 0 && m_index < m_snapshots.size() ? m_snapshots.at(m_index) : Snapshot();
     m_index = index;
     const Snapshot current = m_snapshots.value(index);
     for (const LinePointer &line : current)
@@ -129,9 +130,8 @@ void UndoRedoSupport::saveUndoState()
     QString state;
     snapshot(state);
     const QStringList texts = state.split(LineBreak);
-    const Snapshot current = m_index >= 0 && m_index < m_snapshots.size()
-        ? m_snapshots.at(m_index)
-        : Snapshot();
+    const Snapshot current
+        = m_index >= 0 && m_index < m_snapshots.size() ? m_snapshots.at(m_index) : Snapshot();
     Snapshot next;
     next.reserve(texts.size());
     bool same = texts.size() == current.size();
