@@ -4,6 +4,7 @@
 #include "abstractareatableitem.h"
 #include "areaobject.h"
 #include "areapreview.h"
+#include "areasettings.h"
 
 #include <functional>
 #include <QFlags>
@@ -26,6 +27,8 @@ public:
     using AreaResolutionType = int;
 
     AreaTableItem(QObject *parent, AbstractRegionFactory *factory);
+    // A row of an area table, laid out from the table's settings in one batch.
+    AreaTableItem(QObject *parent, const AreaSettings &settings);
     ~AreaTableItem() override;
 
     QSharedPointer<AreaObject> area(AreaType type) const;

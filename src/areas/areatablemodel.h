@@ -157,7 +157,8 @@ protected:
 
 private:
     bool isRow(int row) const { return row >= 0 && row < m_items.size(); }
-    QSharedPointer<AreaTableItem> createItem(int id);
+    // What a new row with area number `id` takes from the table.
+    AreaSettings rowSettings(int id) const;
     void connectItem(AreaTableItem *item);
     int rowOf(const AreaTableItem *item) const;
     void renumber(int from);
