@@ -83,6 +83,7 @@ FirmwareProfile FirmwareProfile::build(const Sources &sources, const PluginLoade
     data->versionFile = loader.loadJson(sources.productFolder + QLatin1Char('/')
                                         + sources.versionFileName + QStringLiteral(".set"));
     const QJsonObject &file = data->versionFile;
+    data->responseTimes->setRootFolder(loader.rootFolder());
     if (file.contains(QStringLiteral("ResponseTime")))
         data->responseTimes->load(sources.productFolder,
                                   file.value(QStringLiteral("ResponseTime")).toObject());

@@ -2,6 +2,7 @@
 
 #include "abstractcheckunsupportsettings.h"
 #include "areas/abstractregionfactory.h"
+#include "cataloguefolder.h"
 #include "jsonvalues.h"
 #include "settings/crcexemption.h"
 #include "unsupportsettingmanager.h"
@@ -17,9 +18,11 @@ QString defaultPluginsFolder()
 {
     if (!s_defaultFolder.isEmpty())
         return s_defaultFolder;
-    const QString fromEnvironment = qEnvironmentVariable("VAROLAN_PLUGINS_DIR");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
+    bool present = false;
+    const QString fromEnvironment
+        = CatalogueFolder::fromEnvironment("VAROLAN_PLUGINS_DIR", &present);
+    if (present)
+        return fromEnvironment; // empty when refused: then nothing is read
     return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
 }
 } // namespace
@@ -59,6 +62,7 @@ PluginsManager::PluginsManager(QObject *parent)
 {
     static const int registered = qRegisterMetaType<FirmwareProfile>("FirmwareProfile");
     Q_UNUSED(registered)
+    confineReads();
     loadSensorList();
     // A new catalogue starts at model 0 and version 0, listed or not.
     makeCurrent(0, 0);
@@ -69,9 +73,17 @@ void PluginsManager::setPluginsFolder(const QString &folder)
     m_pluginsFolder = folder;
     m_profiles.clear();
     m_modelFiles.clear();
+    confineReads();
     loadSensorList();
     makeCurrent(m_currentModel, m_currentVersion);
     emit currentProfileChanged(m_current);
+}
+
+// Every catalogue read, whatever name the content gives, stays inside the plugins folder
+// (the profiles' response-time tables take the same root from the loader).
+void PluginsManager::confineReads()
+{
+    m_loader.setRootFolder(CatalogueFolder(m_pluginsFolder));
 }
 
 QString PluginsManager::productFolder(int model) const

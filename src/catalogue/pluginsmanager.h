@@ -123,6 +123,7 @@ private:
     };
 
     QString productFolder(int model) const;
+    void confineReads();
     void loadSensorList();
     const ModelFiles &modelFiles(int model);
     int listedVersion(int model, int version);

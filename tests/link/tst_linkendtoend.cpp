@@ -3,7 +3,6 @@
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
 
-#include "simfault.h"
 #include "simsensor.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -16,15 +15,6 @@
 Q_DECLARE_METATYPE(SimLink::Kind)
 
 namespace {
-SimFault fault(const QString &text)
-{
-    SimFault parsed;
-    const bool ok = SimFault::parse(text, parsed);
-    Q_ASSERT(ok);
-    Q_UNUSED(ok)
-    return parsed;
-}
-
 void addLinkRows()
 {
     QTest::addColumn<SimLink::Kind>("kind");
@@ -60,7 +50,10 @@ private Q_SLOTS:
 private:
     struct Session
     {
-        explicit Session(SimLink::Kind kind) : link(kind) { }
+        explicit Session(SimLink::Kind kind)
+            : link(kind)
+        {
+        }
         bool open()
         {
             if (!link.open())
@@ -84,12 +77,12 @@ void TestLinkEndToEnd::requestsGoOutOneAtATime()
     QFETCH(SimLink::Kind, kind);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->addFault(fault("cmd=NM,delay=40"));
-    session.link.sensor()->addFault(fault("cmd=FS,split=2,gap=10"));
+    session.link.addFault("cmd=NM,delay=40");
+    session.link.addFault("cmd=FS,split=2,gap=10");
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
-    session.safety.appendCommands({ "NM00", "FS00", "EC00" });
+    session.safety.appendCommands({"NM00", "FS00", "EC00"});
     QVERIFY(done.wait(3000));
-    QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray> { "NM00", "FS00", "EC00" }));
+    QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray>{"NM00", "FS00", "EC00"}));
     QCOMPARE(session.link.sensor()->overlappingRequests(), 0);
     QCOMPARE(session.safety.judge()->judged.count(), 3);
     QCOMPARE(session.safety.judge()->judged.at(1), ReceivedEventArgs("FS", "0000"));
@@ -102,8 +95,8 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     // The "#" reply is held back and leaves in the same stream as the safety reply, after
     // a stray line feed, the whole cut into three pieces.
-    session.link.sensor()->addFault(fault("cmd=IN,hold"));
-    session.link.sensor()->addFault(fault("cmd=VR,stray=0A,split=3,gap=10"));
+    session.link.addFault("cmd=IN,hold");
+    session.link.addFault("cmd=VR,stray=0A,split=3,gap=10");
     QStringList order;
     connect(&session.sharp, &SharpProtocol::onSharpINCommandDone,
             [&](const QVector<SharpGeneralData> &records) {
@@ -117,7 +110,7 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
-    QCOMPARE(order, (QStringList { "IN 3", "VR" }));
+    QCOMPARE(order, (QStringList{"IN 5", "VR"}));
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sharpWarnings.count(), 0);
     const QByteArray version = session.safety.judge()->judged.first().data;
@@ -131,7 +124,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.safety.setReplyTimeout(30);
-    session.link.sensor()->addFault(fault("cmd=NM,silent,count=-1"));
+    session.link.addFault("cmd=NM,silent,count=-1");
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy exhausted(&session.safety, &AbstractProtocol::retryCountError);
     QSignalSpy sent(&session.safety, &AbstractProtocol::allCommandsSent);
@@ -143,16 +136,14 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QStringList texts;
     for (const QList<QVariant> &warning : qAsConst(warnings))
         texts << warning.at(0).toString() + ": " + warning.at(1).toString();
-    QCOMPARE(texts,
-             (QStringList {
-                 "Connection: Timeout failed count 1", "Connection: Timeout failed count 2",
-                 "Connection: Timeout failed count 3", "Connection: Timeout failed count 4" }));
+    QCOMPARE(texts, (QStringList{"Connection: Timeout failed count 1", "Connection: Timeout failed count 2",
+                                 "Connection: Timeout failed count 3", "Connection: Timeout failed count 4"}));
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
     QTest::qWait(100);
     QCOMPARE(session.link.sensor()->requests(),
-             (QList<QByteArray> { "NM00", "NM00", "NM00", "NM00", "NM00" }));
+             (QList<QByteArray>{"NM00", "NM00", "NM00", "NM00", "NM00"}));
     QCOMPARE(exhausted.count(), 1);
 }
 
@@ -162,14 +153,14 @@ void TestLinkEndToEnd::faultyReplyIsRepeated_data()
     QTest::addColumn<QString>("faultText");
     QTest::addColumn<QString>("detected"); // judge error name, or empty
     const QList<QPair<QString, QString>> faults = {
-        { QStringLiteral("crc"), QString() },
-        { QStringLiteral("lowercrc"), QString() },
-        { QStringLiteral("length=1"), QString() },
-        { QStringLiteral("length=-1"), QString() },
-        { QStringLiteral("status=01"), QStringLiteral("StatusError") },
-        { QStringLiteral("stray=FFFE4141"), QString() },
+        {QStringLiteral("crc"), QString()},
+        {QStringLiteral("lowercrc"), QString()},
+        {QStringLiteral("length=1"), QString()},
+        {QStringLiteral("length=-1"), QString()},
+        {QStringLiteral("status=01"), QStringLiteral("StatusError")},
+        {QStringLiteral("stray=FFFE4141"), QString()},
     };
-    for (SimLink::Kind kind : { SimLink::Pty, SimLink::Tcp }) {
+    for (SimLink::Kind kind : {SimLink::Pty, SimLink::Tcp}) {
         for (const auto &entry : faults)
             QTest::addRow("%s %s", qPrintable(SimLink::kindName(kind)), qPrintable(entry.first))
                 << kind << entry.first << entry.second;
@@ -183,8 +174,8 @@ void TestLinkEndToEnd::faultyReplyIsRepeated()
     QFETCH(QString, detected);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->setRecord("00", "ABCDEF12"); // a reply whose CRC has letters
-    session.link.sensor()->addFault(fault("cmd=SR," + faultText));
+    session.link.sensor()->setRecord("SR00", "ABCDEF12"); // a reply whose CRC has letters
+    session.link.addFault("cmd=SR," + faultText);
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy errors(&session.safety, &AbstractProtocol::errorDetected);
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
@@ -207,14 +198,16 @@ void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.safety.judge()->acceptedStatuses << "60";
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
-    session.safety.appendCommands({ "SM00000000", "SM12345678", "SW040102030A0B0C", "SR04" });
+    // The sensor announces VN 2.4, whose interlock record has 20 characters.
+    session.safety.appendCommands(
+        {"SM00000000", "SM12345678", "SW040102030A0B0C0D0E0F10", "SR04"});
     QVERIFY(done.wait(3000));
     const QList<ReceivedEventArgs> &judged = session.safety.judge()->judged;
     QCOMPARE(judged.count(), 4);
     QCOMPARE(judged.at(0), ReceivedEventArgs("SM", "0000000060"));
     QCOMPARE(judged.at(1), ReceivedEventArgs("SM", "1234567800"));
-    QCOMPARE(judged.at(2), ReceivedEventArgs("SW", "040102030A0B0C00"));
-    QCOMPARE(judged.at(3), ReceivedEventArgs("SR", "04000102030A0B0C"));
+    QCOMPARE(judged.at(2), ReceivedEventArgs("SW", "040102030A0B0C0D0E0F1000"));
+    QCOMPARE(judged.at(3), ReceivedEventArgs("SR", "04000102030A0B0C0D0E0F10"));
 }
 
 void TestLinkEndToEnd::sharpWriteReadsBackEqual()
@@ -224,13 +217,13 @@ void TestLinkEndToEnd::sharpWriteReadsBackEqual()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     QSignalSpy read(&session.sharp, &SharpProtocol::onSharpCRCommandDone);
     session.sharp.appendCommand(SharpProtocol::makePDCommand());
-    QVERIFY(session.sharp.writeValue("CONTAMI_DA1", "0A1F"));
-    QVERIFY(session.sharp.readValue("CONTAMI_DA1"));
+    QVERIFY(session.sharp.writeValue("reserved_2", "0A1F"));
+    QVERIFY(session.sharp.readValue("reserved_2"));
     session.sharp.appendCommand(SharpProtocol::makePECommand());
     QVERIFY(read.wait(3000));
     QCOMPARE(session.sharp.writtenData(), QByteArray("0A1F"));
     QCOMPARE(session.sharp.readData(), session.sharp.writtenData());
-    QCOMPARE(session.link.sensor()->value("CONTAMI_DA1"), QByteArray("0A1F"));
+    QCOMPARE(session.link.sensor()->value("reserved_2"), QByteArray("0A1F"));
     QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), 3000);
     QVERIFY(!session.link.sensor()->isInValueWriteMode());
 }
@@ -240,7 +233,7 @@ void TestLinkEndToEnd::droppedLinkIsReported()
     QFETCH(SimLink::Kind, kind);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->addFault(fault("cmd=NM,drop"));
+    session.link.addFault("cmd=NM,drop");
     QSignalSpy failed(session.link.connection(), &KConnection::connectionFailed);
     session.safety.appendCommand("NM00");
     QVERIFY(failed.wait(3000));
@@ -265,7 +258,7 @@ void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
     QVERIFY2(link.open(), qPrintable(link.failure()));
     TestSafetyProtocol safety;
     safety.setConnection(link.connection());
-    link.sensor()->addFault(fault("cmd=VR,crc"));
+    link.addFault("cmd=VR,crc");
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
     safety.appendCommand("VR42");
     QVERIFY(done.wait(3000));

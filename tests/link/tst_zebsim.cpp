@@ -27,6 +27,7 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
     QString m_pty;
+    QString m_generation;
 };
 
 void TestZebsim::init()
@@ -59,6 +60,7 @@ bool TestZebsim::start(const QStringList &arguments)
     const QString text = QString::fromLocal8Bit(output);
     m_port = quint16(tcp.match(text).captured(1).toUInt());
     m_pty = pty.match(text).captured(1);
+    m_generation = QRegularExpression(QStringLiteral("generation ([^\n]+)")).match(text).captured(1);
     return true;
 }
 
@@ -67,6 +69,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(start({"--tcp", "0", "--pty", "--fixture", VAROLAN_FIXTURES_DIR "/sim/zeb05vnq.json"}));
     QVERIFY(m_port != 0);
     QVERIFY(!m_pty.isEmpty());
+    QCOMPARE(m_generation, QStringLiteral("VNQ 1.4")); // chosen by the fixture's identity
 
     // TCP: the version reply of the fixture, then a fault injected through standard input.
     KEthernetConnection tcp;
@@ -112,7 +115,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(listed.wait(5000));
     const auto values = listed.first().first().value<QVector<SharpGeneralData>>();
     QCOMPARE(values.size(), 2);
-    QCOMPARE(values.at(1), SharpGeneralData("CONTAMI_DA2", "", "H", "04"));
+    QCOMPARE(values.at(1), SharpGeneralData("contami_da_select", "", "H", "04"));
 
     m_process.write("quit\n");
     QVERIFY(m_process.waitForFinished(5000));

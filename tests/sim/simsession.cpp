@@ -46,7 +46,7 @@ void SimSession::answer(const SimFraming::Request &request)
         : fault.lowerCaseCrc                        ? SimFraming::LowerCaseCrc
                                                     : SimFraming::GoodCrc;
     const QByteArray bytes = fault.stray
-        + SimFraming::build(reply.kind, reply.payload(fault.status), crc, fault.lengthDelta);
+        + SimFraming::build(reply.kind, reply.payload(fault.status, fault.recordDelta), crc, fault.lengthDelta);
     if (fault.hold) {
         m_held += bytes;
         return;
