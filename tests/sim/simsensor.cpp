@@ -1,5 +1,7 @@
 #include "simsensor.h"
 
+#include "simzoneresolution.h"
+
 namespace {
 // Write letters and the read letters of the same record.
 struct RecordWrite
@@ -81,6 +83,13 @@ int SimSensor::recordLength(const QByteArray &readRequest) const
 
 QByteArray SimSensor::record(const QByteArray &readRequest) const
 {
+    QByteArray key;
+    int factor = 1;
+    if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor)) {
+        const auto contour = m_records.constFind(key);
+        if (contour != m_records.constEnd())
+            return SimZoneResolution::atFactor(*contour, factor);
+    }
     const auto stored = m_records.constFind(readRequest);
     if (stored != m_records.constEnd())
         return *stored;
@@ -90,7 +99,12 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
 
 void SimSensor::setRecord(const QByteArray &readRequest, const QByteArray &data)
 {
-    m_records.insert(readRequest, data);
+    QByteArray key;
+    int factor = 1;
+    if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor))
+        m_records.insert(key, SimZoneResolution::toFullResolution(data, factor));
+    else
+        m_records.insert(readRequest, data);
 }
 
 QByteArray SimSensor::defaultRecord(const QByteArray &readRequest, int length)
@@ -171,7 +185,7 @@ SimReply SimSensor::recordWrite(const QByteArray &payload)
     const QByteArray data = payload.mid(2 + headerLength);
     if (data.size() != length)
         return shortReply(payload, m_generation->wrongLengthStatus);
-    m_records.insert(readRequest, data);
+    setRecord(readRequest, data);
     return shortReply(payload, m_generation->okStatus);
 }
 
