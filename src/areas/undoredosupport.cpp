@@ -11,10 +11,17 @@ constexpr int CompressionLevel = 1;
 
 UndoRedoSupport::~UndoRedoSupport() = default;
 
+bool UndoRedoSupport::Line::equals(const QStringRef &text) const
+{
+    if (!m_isPacked)
+        return QStringRef(&m_whole, m_from, m_size) == text;
+    return this->text() == text;
+}
+
 QString UndoRedoSupport::Line::text() const
 {
     if (!m_isPacked)
-        return m_plain;
+        return m_whole.mid(m_from, m_size);
     const QByteArray bytes = qUncompress(m_packed);
     if (m_isLatin1)
         return QString::fromLatin1(bytes);
@@ -22,40 +29,41 @@ QString UndoRedoSupport::Line::text() const
                    bytes.size() / int(sizeof(QChar)));
 }
 
+void UndoRedoSupport::Line::setPlain(const QString &whole, int from, int size)
+{
+    m_whole = whole;
+    m_from = from;
+    m_size = size;
+    m_packed = QByteArray();
+    m_isPacked = false;
+}
+
 void UndoRedoSupport::Line::pack()
 {
     if (m_isPacked)
         return;
+    const QStringRef plain(&m_whole, m_from, m_size);
     // Latin-1 halves what is compressed; any other text is kept as its exact UTF-16 units.
     m_isLatin1 = true;
-    for (const QChar c : qAsConst(m_plain)) {
+    for (const QChar c : plain) {
         if (c.unicode() > 0xff) {
             m_isLatin1 = false;
             break;
         }
     }
     const QByteArray bytes = m_isLatin1
-        ? m_plain.toLatin1()
-        : QByteArray(reinterpret_cast<const char *>(m_plain.constData()),
-                     m_plain.size() * int(sizeof(QChar)));
+        ? plain.toLatin1()
+        : QByteArray(reinterpret_cast<const char *>(plain.constData()),
+                     plain.size() * int(sizeof(QChar)));
     m_packed = qCompress(bytes, CompressionLevel);
     m_packed.squeeze(); // the compressor leaves room for the worst case
-    m_plain = QString();
+    m_whole = QString();
     m_isPacked = true;
-}
-
-void UndoRedoSupport::Line::unpack()
-{
-    if (!m_isPacked)
-        return;
-    m_plain = text();
-    m_packed = QByteArray();
-    m_isPacked = false;
 }
 
 qint64 UndoRedoSupport::Line::bytes() const
 {
-    return qint64(m_plain.capacity()) * qint64(sizeof(QChar)) + m_packed.capacity();
+    return qint64(sizeof(Line)) + m_packed.capacity();
 }
 
 UndoRedoSupport &UndoRedoSupport::operator=(const UndoRedoSupport &other)
@@ -90,28 +98,42 @@ QStringList UndoRedoSupport::undoSnapshots() const
 
 qint64 UndoRedoSupport::undoHistoryBytes() const
 {
-    QSet<const Line *> counted;
+    QSet<const void *> counted;
     qint64 bytes = qint64(m_snapshots.capacity()) * qint64(sizeof(Snapshot));
     for (const Snapshot &snapshot : m_snapshots) {
         bytes += qint64(snapshot.capacity()) * qint64(sizeof(LinePointer));
         for (const LinePointer &line : snapshot) {
             if (!counted.contains(line.data())) {
                 counted.insert(line.data());
-                bytes += qint64(sizeof(Line)) + line->bytes();
+                bytes += line->bytes();
+            }
+            const QString &whole = line->whole();
+            if (!line->isPacked() && !counted.contains(whole.constData())) {
+                counted.insert(whole.constData());
+                bytes += qint64(whole.capacity()) * qint64(sizeof(QChar));
             }
         }
     }
     return bytes;
 }
 
+void UndoRedoSupport::makePlain(const Snapshot &snapshot, const QString &whole)
+{
+    int from = 0;
+    for (const LinePointer &line : snapshot) {
+        int end = whole.indexOf(LineBreak, from);
+        if (end < 0)
+            end = whole.size();
+        line->setPlain(whole, from, end - from);
+        from = end + 1;
+    }
+}
+
 void UndoRedoSupport::moveTo(int index)
 {
-    const Snapshot left
-        = m_index >= 0 && m_index < m_snapshots.size() ? m_snapshots.at(m_index) : Snapshot();
+    const Snapshot left = m_snapshots.value(m_index);
     m_index = index;
     const Snapshot current = m_snapshots.value(index);
-    for (const LinePointer &line : current)
-        line->unpack();
     for (const LinePointer &line : qAsConst(m_leftBehind)) {
         if (!current.contains(line))
             line->pack();
@@ -129,23 +151,30 @@ void UndoRedoSupport::saveUndoState()
         return;
     QString state;
     snapshot(state);
-    const QStringList texts = state.split(LineBreak);
-    const Snapshot current
-        = m_index >= 0 && m_index < m_snapshots.size() ? m_snapshots.at(m_index) : Snapshot();
+    const Snapshot current = m_snapshots.value(m_index);
     Snapshot next;
-    next.reserve(texts.size());
-    bool same = texts.size() == current.size();
-    for (int i = 0; i < texts.size(); ++i) {
-        if (i < current.size() && current.at(i)->text() == texts.at(i)) {
+    QVector<int> starts;
+    bool same = true;
+    for (int from = 0; from <= state.size();) {
+        int end = state.indexOf(LineBreak, from);
+        if (end < 0)
+            end = state.size();
+        const int i = next.size();
+        if (i < current.size() && current.at(i)->equals(QStringRef(&state, from, end - from))) {
             next.append(current.at(i));
         } else {
-            next.append(LinePointer::create(texts.at(i)));
+            next.append(LinePointer::create());
             same = false;
         }
+        starts.append(from);
+        from = end + 1;
     }
     // The current state again is no new state: keep the redo branch as it is.
-    if (same && !current.isEmpty())
+    if (same && next.size() == current.size())
         return;
+    starts.append(state.size() + 1);
+    for (int i = 0; i < next.size(); ++i)
+        next.at(i)->setPlain(state, starts.at(i), starts.at(i + 1) - starts.at(i) - 1);
     while (m_snapshots.size() > m_index + 1)
         m_snapshots.removeLast();
     m_snapshots.append(next);
@@ -192,8 +221,11 @@ bool UndoRedoSupport::canRedo() const
 void UndoRedoSupport::step(int delta)
 {
     m_restoring = true;
+    const Snapshot &target = m_snapshots.at(m_index + delta);
+    const QString state = textOf(target);
+    makePlain(target, state);
     moveTo(m_index + delta);
-    restore(textOf(m_snapshots.at(m_index)));
+    restore(state);
     m_restoring = false;
     onUndoStackChanged();
 }

@@ -9,10 +9,11 @@
 
 // A bounded history of text snapshots of its host with a current position. The host supplies
 // and restores the snapshots and is told whenever the history or the position moves.
-// Snapshots are kept line by line: a line equal to the one before it in the previous snapshot
-// is shared, and a line that the current snapshot no longer holds is compressed at the next
-// move (a single load of a text, as the area table makes for every area, compresses nothing),
-// so a history of small edits costs little more than the lines they changed.
+// Snapshots are kept line by line: a line equal to the one at its place in the previous
+// snapshot is shared, the current snapshot's lines are parts of the current state's text, and
+// a line that the current snapshot no longer holds is compressed at the next move (a single
+// load of a text, as the area table makes for every area, compresses nothing). A history of
+// small edits so costs little more than the lines they changed.
 class UndoRedoSupport
 {
 public:
@@ -45,18 +46,25 @@ protected:
     virtual void onUndoStackChanged() = 0;
 
 private:
-    // One line of one or more snapshots, plain while the current snapshot holds it.
+    // One line of one or more snapshots: while the current snapshot holds it, a part of the
+    // current state's text (no copy); otherwise compressed.
     class Line
     {
     public:
-        explicit Line(const QString &text) : m_plain(text) { }
+        bool isPacked() const { return m_isPacked; }
+        bool equals(const QStringRef &text) const;
         QString text() const;
+        // The same text, found at `from` in `whole`.
+        void setPlain(const QString &whole, int from, int size);
         void pack();
-        void unpack();
+        // Bytes of its own (a plain line's text belongs to the state it is part of).
         qint64 bytes() const;
+        const QString &whole() const { return m_whole; }
 
     private:
-        QString m_plain;
+        QString m_whole;
+        int m_from = 0;
+        int m_size = 0;
         QByteArray m_packed;
         bool m_isPacked = false;
         bool m_isLatin1 = false;
@@ -65,9 +73,11 @@ private:
     using Snapshot = QVector<LinePointer>;
 
     static QString textOf(const Snapshot &snapshot);
+    // Every line of `snapshot` becomes a part of `whole`, which is its text.
+    static void makePlain(const Snapshot &snapshot, const QString &whole);
     void step(int delta);
-    // Makes `index` the current position: its lines plain; the lines the previous move left
-    // behind are packed now, those this move leaves behind at the next.
+    // Makes `index` the current position: the lines the previous move left behind are packed
+    // now, those this move leaves behind at the next.
     void moveTo(int index);
 
     int m_index = -1;
