@@ -8,7 +8,8 @@
 #include <QEventLoop>
 
 AbstractProtocol::AbstractProtocol(QObject *parent)
-    : QObject(parent), m_manager(new ProtocolManager(this))
+    : QObject(parent)
+    , m_manager(new ProtocolManager(this))
 {
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &AbstractProtocol::onTimeout);
@@ -111,9 +112,15 @@ bool AbstractProtocol::isIdle() const
     return m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty() && !m_sending;
 }
 
-void AbstractProtocol::appendCommand(const QByteArray &payload)
+bool AbstractProtocol::appendCommand(const QByteArray &payload)
 {
-    appendCommands({ payload });
+    if (payload.isEmpty()) {
+        appendCommands({});
+        return false;
+    }
+    const bool wasEmpty = m_sendQueue.isEmpty();
+    m_sendQueue.append(payload);
+    return wasEmpty ? SendCommand() : true;
 }
 
 void AbstractProtocol::appendCommands(const QList<QByteArray> &payloads)
@@ -237,8 +244,8 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
             if (!self)
                 return;
             // The judge's listeners may have emptied the lists meanwhile.
-            const bool unchanged = generation == m_listsGeneration && !m_awaitedReplies.isEmpty()
-                && m_awaitedReplies.first() == awaited;
+            const bool unchanged = generation == m_listsGeneration
+                && !m_awaitedReplies.isEmpty() && m_awaitedReplies.first() == awaited;
             if (accepted) {
                 m_receptionFailureCount = 0;
                 if (unchanged)

@@ -23,13 +23,10 @@ QByteArray safetyInner(const QByteArray &payload)
 // A version reply as the sensor lays it out: product and firmware lead its fields.
 QByteArray versionPayload(const QByteArray &product, const QByteArray &firmware)
 {
-    const QList<QByteArray> fields = { product.leftJustified(20, ' '),
-                                       firmware.leftJustified(20, ' '),
-                                       "12345678",
-                                       "0 ",
-                                       "00000000",
-                                       QByteArray("SN1").leftJustified(20, ' '),
-                                       QByteArray(27, 'X') };
+    const QList<QByteArray> fields = {product.leftJustified(20, ' '),
+                                      firmware.leftJustified(20, ' '), "12345678", "0 ",
+                                      "00000000", QByteArray("SN1").leftJustified(20, ' '),
+                                      QByteArray(27, 'X')};
     return "VR4200" + fields.join(',');
 }
 } // namespace
@@ -63,8 +60,7 @@ void TestFrameFormats::goldenFrames_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("flash start") << false << QByteArray("FS00")
                                  << QByteArray(STX + QByteArray("000EFS00ADEF") + ETX);
-    QTest::newRow("empty") << false << QByteArray()
-                           << QByteArray(STX + QByteArray("000A2F73") + ETX);
+    QTest::newRow("empty") << false << QByteArray() << QByteArray(STX + QByteArray("000A2F73") + ETX);
     QTest::newRow("# IN") << true << QByteArray("IN") << QByteArray("#IND65B\n");
     QTest::newRow("# PD") << true << QByteArray("PD") << QByteArray("#PD3B88\n");
 }
@@ -77,8 +73,8 @@ void TestFrameFormats::goldenFrames()
     KCRC16Calculator crc;
     SafetyProtocolFormat safety(&crc);
     SharpProtocolFormat sharpFormat(&crc);
-    AbstractProtocolFormat &format
-        = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat) : safety;
+    AbstractProtocolFormat &format = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat)
+                                           : safety;
     QCOMPARE(format.buildFrame(payload), frame);
 }
 
@@ -107,30 +103,31 @@ void TestFrameFormats::parseFrame_data()
 
     const QByteArray valid("000EFS00ADEF");
     QTest::newRow("valid") << false << valid << 0 << 0 << QByteArray("FS") << QByteArray("00");
-    QTest::newRow("11 characters")
-        << false << valid.left(11) << int(AbstractProtocolFormat::CommandMinError) << 0
-        << QByteArray() << QByteArray();
-    QTest::newRow("lower-case CRC")
-        << false << QByteArray("000EFS00adef") << int(AbstractProtocolFormat::CRCError) << 2
-        << QByteArray() << QByteArray();
+    QTest::newRow("11 characters") << false << valid.left(11)
+                                   << int(AbstractProtocolFormat::CommandMinError) << 0
+                                   << QByteArray() << QByteArray();
+    QTest::newRow("lower-case CRC") << false << QByteArray("000EFS00adef")
+                                    << int(AbstractProtocolFormat::CRCError) << 2 << QByteArray()
+                                    << QByteArray();
     QTest::newRow("wrong CRC") << false << QByteArray("000EFS00ADEE")
                                << int(AbstractProtocolFormat::CRCError) << 2 << QByteArray()
                                << QByteArray();
     KCRC16Calculator crc;
     const QByteArray longLength = QByteArray("000FFS00") + crc.calculate("000FFS00", 4);
-    QTest::newRow("length one too long")
-        << false << longLength << int(AbstractProtocolFormat::CommandSizeError) << 2 << QByteArray()
-        << QByteArray();
+    QTest::newRow("length one too long") << false << longLength
+                                         << int(AbstractProtocolFormat::CommandSizeError) << 2
+                                         << QByteArray() << QByteArray();
     QByteArray notANumber = "ZZZZFS00";
     notANumber += crc.calculate(notANumber, 4);
-    QTest::newRow("length not a number")
-        << false << notANumber << int(AbstractProtocolFormat::CommandSizeError) << 2 << QByteArray()
-        << QByteArray();
+    QTest::newRow("length not a number") << false << notANumber
+                                         << int(AbstractProtocolFormat::CommandSizeError) << 2
+                                         << QByteArray() << QByteArray();
     QTest::newRow("# valid") << true << QByteArray("PD00") + crc.calculate("#PD00", 4) << 0 << 0
-                             << QByteArray("PD") << QByteArray("PD00") + crc.calculate("#PD00", 4);
-    QTest::newRow("# 7 characters")
-        << true << QByteArray("PD00ABC") << int(AbstractProtocolFormat::CommandMinError) << 0
-        << QByteArray() << QByteArray();
+                             << QByteArray("PD")
+                             << QByteArray("PD00") + crc.calculate("#PD00", 4);
+    QTest::newRow("# 7 characters") << true << QByteArray("PD00ABC")
+                                    << int(AbstractProtocolFormat::CommandMinError) << 0
+                                    << QByteArray() << QByteArray();
     QTest::newRow("# wrong CRC") << true << QByteArray("PD000000")
                                  << int(AbstractProtocolFormat::CRCError) << 2 << QByteArray()
                                  << QByteArray();
@@ -147,8 +144,8 @@ void TestFrameFormats::parseFrame()
     KCRC16Calculator crc;
     SafetyProtocolFormat safety(&crc);
     SharpProtocolFormat sharpFormat(&crc);
-    AbstractProtocolFormat &format
-        = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat) : safety;
+    AbstractProtocolFormat &format = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat)
+                                           : safety;
     QSignalSpy detected(&format, &AbstractProtocolFormat::errorDetected);
     QSignalSpy texts(&format, &AbstractProtocolFormat::error);
 
@@ -181,18 +178,17 @@ void TestFrameFormats::extractFrame_data()
     QTest::addColumn<QByteArray>("left");
 
     const QByteArray whole = "xx" + (STX + QByteArray("000EFS00ADEF") + ETX) + "yy";
-    QTest::newRow("framed, consumed")
-        << whole << true << QByteArray("000EFS00ADEF") << QByteArray("yy");
+    QTest::newRow("framed, consumed") << whole << true << QByteArray("000EFS00ADEF") << QByteArray("yy");
     QTest::newRow("framed, kept") << whole << false << QByteArray("000EFS00ADEF") << whole;
-    QTest::newRow("footer before header") << (ETX + QByteArray("ab") + STX + "cd") << true
-                                          << QByteArray() << (STX + QByteArray("cd"));
+    QTest::newRow("footer before header")
+        << (ETX + QByteArray("ab") + STX + "cd") << true << QByteArray() << (STX + QByteArray("cd"));
     QTest::newRow("no header") << QByteArray("abc" + QByteArray(1, ETX)) << true << QByteArray()
                                << QByteArray();
     QTest::newRow("no footer") << (STX + QByteArray("000E")) << true << QByteArray()
                                << (STX + QByteArray("000E"));
     QTest::newRow("second header inside")
-        << (STX + QByteArray("ab") + STX + "cd" + ETX) << true
-        << QByteArray("ab" + QByteArray(1, STX) + "cd") << QByteArray();
+        << (STX + QByteArray("ab") + STX + "cd" + ETX) << true << QByteArray("ab" + QByteArray(1, STX) + "cd")
+        << QByteArray();
 }
 
 void TestFrameFormats::extractFrame()
@@ -232,10 +228,7 @@ void TestFrameFormats::fieldHelpers()
 
 void TestFrameFormats::sensorTextDropsControlBytes()
 {
-    QCOMPARE(toSensorText(QStringLiteral("A\x02"
-                                         "B\x03\nC\x7F"
-                                         "D")),
-             QByteArray("ABCD"));
+    QCOMPARE(toSensorText(QStringLiteral("A\x02" "B\x03\nC\x7F" "D")), QByteArray("ABCD"));
     QCOMPARE(toSensorText(QString::fromUtf8("Bühne €")), QByteArray("B\xFChne ?"));
 }
 
@@ -252,8 +245,7 @@ void TestFrameFormats::crcExemption_data()
     QTest::newRow("TCP, version reply of another firmware")
         << 2 << false << versionPayload("ZEB-05VN", "02.04.02") << false << false;
     QTest::newRow("serial, version reply of the pair") << 1 << false << exempt << false << false;
-    QTest::newRow("TCP, pair stored, any reply")
-        << 2 << true << QByteArray("NM0000") << false << true;
+    QTest::newRow("TCP, pair stored, any reply") << 2 << true << QByteArray("NM0000") << false << true;
     QTest::newRow("TCP, pair stored, length still checked")
         << 2 << true << QByteArray("NM0000") << true << false;
     QTest::newRow("serial, pair stored") << 1 << true << QByteArray("NM0000") << false << false;

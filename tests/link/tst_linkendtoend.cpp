@@ -7,6 +7,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
+#include "link/protocolmanager.h"
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
 
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void requestsGoOutOneAtATime();
     void splitReplyAmongOtherFramesArrivesWhole_data() { addLinkRows(); }
     void splitReplyAmongOtherFramesArrivesWhole();
+    void repliesKeepTheOrderOfTheirRequests_data() { addLinkRows(); }
+    void repliesKeepTheOrderOfTheirRequests();
     void silentSensorGetsFiveSends_data() { addLinkRows(); }
     void silentSensorGetsFiveSends();
     void faultyReplyIsRepeated_data();
@@ -97,25 +100,55 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     // a stray line feed, the whole cut into three pieces.
     session.link.addFault("cmd=IN,hold");
     session.link.addFault("cmd=VR,stray=0A,split=3,gap=10");
-    QStringList order;
+    QStringList done;
     connect(&session.sharp, &SharpProtocol::onSharpINCommandDone,
             [&](const QVector<SharpGeneralData> &records) {
-                order << QStringLiteral("IN %1").arg(records.size());
+                done << QStringLiteral("IN %1").arg(records.size());
             });
     connect(session.safety.judge(), &TestStatusJudge::replyAccepted,
-            [&](const ReceivedEventArgs &reply) { order << QString::fromLatin1(reply.command); });
+            [&](const ReceivedEventArgs &reply) { done << QString::fromLatin1(reply.command); });
+    // Stream order holds within one demultiplexer, which cuts both kinds; not across the two
+    // protocols, as each has its own: frames completed by one piece reach the protocol
+    // attached first before the other.
+    QStringList cut;
+    ProtocolManager *manager = session.safety.protocolManager();
+    connect(manager, &ProtocolManager::onSharpDataReceived,
+            [&](const QByteArray &frame) { cut << "#" + QString::fromLatin1(frame.left(2)); });
+    connect(manager, &ProtocolManager::onSafetyDataReceived,
+            [&](const QByteArray &frame) { cut << QString::fromLatin1(frame.mid(4, 2)); });
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy sharpWarnings(&session.sharp, &AbstractProtocol::warning);
 
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
-    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
-    QCOMPARE(order, (QStringList{"IN 5", "VR"}));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 3000);
+    QCOMPARE(cut, (QStringList{"#IN", "VR"}));
+    done.sort();
+    QCOMPARE(done, (QStringList{"IN 5", "VR"}));
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sharpWarnings.count(), 0);
     const QByteArray version = session.safety.judge()->judged.first().data;
     QVERIFY(version.startsWith("4200ZEB-05VN"));
     QCOMPARE(version.size(), 115);
+}
+
+void TestLinkEndToEnd::repliesKeepTheOrderOfTheirRequests()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    // Two requests in one write, bypassing the engine (as a repeat after a time-out does):
+    // the second reply waits for the first one's last piece, neither tearing nor passing it.
+    session.link.addFault("cmd=VR,split=3,gap=10");
+    QStringList replies;
+    ProtocolManager manager;
+    manager.setConnection(session.link.connection());
+    connect(&manager, &ProtocolManager::onSafetyDataReceived,
+            [&](const QByteArray &frame) { replies << QString::fromLatin1(frame.mid(4, 2)); });
+    session.link.connection()->send(session.safety.makeFrame("VR00")
+                                    + session.safety.makeFrame("NM00"));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 3000);
+    QCOMPARE(replies, (QStringList{"VR", "NM"}));
 }
 
 void TestLinkEndToEnd::silentSensorGetsFiveSends()
@@ -141,6 +174,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, 3000);
     QTest::qWait(100);
     QCOMPARE(session.link.sensor()->requests(),
              (QList<QByteArray>{"NM00", "NM00", "NM00", "NM00", "NM00"}));

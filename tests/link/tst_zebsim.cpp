@@ -80,7 +80,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(finished.first().first().toBool());
     TestSafetyProtocol safety;
     safety.setConnection(&tcp);
-    safety.setReplyTimeout(200);
+    safety.setReplyTimeout(5000);
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
     safety.appendCommands({"VR42", "SR00"});
     QVERIFY(done.wait(5000));
@@ -97,6 +97,10 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(m_process.waitForReadyRead(5000));
     QCOMPARE(m_process.readAllStandardOutput(), QByteArray("ok\n"));
     QSignalSpy warnings(&safety, &AbstractProtocol::warning);
+    // A short wait for the silenced reply only: the repeat, sent after the warning, gets a
+    // long one, however slowly the other process answers.
+    safety.setReplyTimeout(50);
+    connect(&safety, &AbstractProtocol::warning, [&] { safety.setReplyTimeout(5000); });
     safety.appendCommand("NM00");
     QVERIFY(done.wait(5000));
     QCOMPARE(warnings.count(), 1);
@@ -116,6 +120,8 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     const auto values = listed.first().first().value<QVector<SharpGeneralData>>();
     QCOMPARE(values.size(), 2);
     QCOMPARE(values.at(1), SharpGeneralData("contami_da_select", "", "H", "04"));
+    // Closed before the simulator frees the terminal's number with its exit.
+    serial.close();
 
     m_process.write("quit\n");
     QVERIFY(m_process.waitForFinished(5000));
