@@ -214,6 +214,8 @@ void SafetyProtocol_t05::onAreaSeqReadCommandReady(const QByteArray &data)
     }
     sequence->setDestination(rows);
     emit areaSequenceReady(sequence);
+    // The read machine collects the form with the first area: the whole sequence is one part.
+    emit areaSequenceReady(sequence, 0);
 }
 
 void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, FromAreaType first)

@@ -243,7 +243,7 @@ void TestSettingDecoders::areaSequence()
     QCOMPARE(rows.at(1).destination().size(), 31);
     QVERIFY(!rows.at(1).destination().contains(5));
     QVERIFY(rows.at(1).allAssigned());
-    QCOMPARE(rig.recorder.count("areaSequenceReady"), 1);
+    QCOMPARE(rig.recorder.count("areaSequenceReady"), 2); // with and without the first area
 
     // Written back, each row lands at its own area although area 5 is the second record.
     const QByteArray payload = rig.protocol.commandGenerator()->writeCommand(
