@@ -334,16 +334,23 @@ void TestSensorReadMachine::configurationWithoutAreasFinishes()
 
 void TestSensorReadMachine::catalogueValues()
 {
-    // The shipped catalogue: VNQ 1.2 waits 50 ms over TCP and computes the IDs, VN 0.9 not.
+    // The shipped catalogue: VNQ 1.2 waits 50 ms over TCP and computes the IDs, VN 0.9 not;
+    // each machine answers for its own pair, not for the catalogue's current one.
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
+    FirstVnProtocol vnq(3, SensorTypeInformation::VNQ);
     SensorReadMachine machine;
-    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, 3);
+    machine.setProtocol(&vnq);
     QCOMPARE(machine.readIntervalWaitTime(), 50);
     QVERIFY(machine.isReCalculationConfigurationId());
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, 3);
+    FirstVnProtocol vn;
+    SensorReadMachine first;
+    first.setProtocol(&vn);
+    QCOMPARE(first.readIntervalWaitTime(), 0);
+    QVERIFY(!first.isReCalculationConfigurationId());
+    first.setReadIntervalWaitTime(7);
+    QCOMPARE(first.readIntervalWaitTime(), 7);
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
-    QCOMPARE(machine.readIntervalWaitTime(), 0);
-    QVERIFY(!machine.isReCalculationConfigurationId());
-    machine.setReadIntervalWaitTime(7);
-    QCOMPARE(machine.readIntervalWaitTime(), 7);
 }
 
 void TestSensorReadMachine::collectorRules()
