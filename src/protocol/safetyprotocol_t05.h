@@ -196,6 +196,8 @@ private:
     void connectJudge(SafetyProtocolCommand *command);
     void queueZoneReads(int zone, int regionType, int factor);
     void reduceMutingRegion(int row, int id);
+    // The monitor values of a decoded status, then the scan with its status.
+    void emitScan(SafetyData::SafetyOperatingStatus status, const QByteArray &data);
     void appendZonePayload(QByteArrayList &records, const QByteArray &payload, int row,
                            const char *zone);
 

@@ -1,3 +1,4 @@
+#include "decoderrig.h"
 #include "readsession.h"
 #include "testregistry.h"
 
@@ -142,17 +143,9 @@ void TestSensorReadMachine::verifySettings(ReadSession &read)
              (QList<int> { 1, 0, 2, 1 }));
 
     const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    QVERIFY(encoder->enabled());
-    QCOMPARE(encoder->encoderPulse(0), 100);
-    QCOMPARE(encoder->encoderPulse(1), 200);
-    QCOMPARE(encoder->errorTolerance(), 10);
+    QCOMPARE(encoderFields(*encoder), (QList<int> { 1, 100, 200, 10, 4 }));
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QCOMPARE(patterns.size(), 4);
-    QCOMPARE(int(patterns.at(0).type()), int(StaticInput));
-    QVERIFY(patterns.at(0).checkSpeed());
-    QCOMPARE(patterns.at(0).staticArea(), 2);
-    QCOMPARE(patterns.at(0).independ1_or_Static12_FromSpeed_2Input(), -1000L);
-    QCOMPARE(patterns.at(0).independ1_or_Static12_ToSpeed_2Input(), 1000L);
+    QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 2, -1000, 1000 }));
     QCOMPARE(int(patterns.at(1).type()), int(EncoderInput));
     QCOMPARE(patterns.at(1).speeds(),
              (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-800, 0, 3), EncoderSpeedArgs(0, 800, 1),
