@@ -243,8 +243,8 @@ void TestSensorReadMachine::readConfigurationWritesBackUnchanged()
 void TestSensorReadMachine::pausesBeforeEveryRequestOverTcp()
 {
     constexpr int Pause = 20;
-    // Timers may fire a millisecond early and the clock reads whole milliseconds.
-    constexpr int Slack = 2;
+    // The clock reads whole milliseconds.
+    constexpr int Slack = 1;
     for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Pty }) {
         ReadSession read(sensorPair("VN 0"), kind, Fixture::fixture());
         QVERIFY2(read.open(), qPrintable(read.failure()));
