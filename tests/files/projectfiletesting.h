@@ -45,6 +45,16 @@ inline QByteArray projectText(const QStringList &lines, bool scrambled, bool tra
     return text;
 }
 
+// The lines of a file as the reader decodes them.
+inline QStringList decodedLines(const QString &path, bool scrambled)
+{
+    const ProjectLineCodec codec(scrambled);
+    QStringList lines;
+    for (const QByteArray &line : ProjectFileParsing::toLineFeeds(readAll(path)).split('\n'))
+        lines.append(codec.decode(line));
+    return lines;
+}
+
 // CR LF for every LF, as the files are written.
 inline QByteArray withCrLf(QByteArray text)
 {
