@@ -219,11 +219,12 @@ void RegionObject::applyField(const QString &key, const QString &value, bool pre
 
 void RegionObject::applyPoints(const QString &value)
 {
-    // One pass over the list into items sized once, then the steps.
+    // One pass over the list into items, then the steps. An item takes at least four
+    // characters ("|0,0"), which bounds the room the items of a written list need.
     const QChar itemSeparator = m_pointSeparator.at(0);
     const QChar partSeparator = m_valueSeparator.at(0);
     std::vector<PointItem> items;
-    items.reserve(size_t(value.count(itemSeparator)) + 1);
+    items.reserve(size_t(value.size() / 4 + 1));
     const QChar *const end = value.constData() + value.size();
     for (const QChar *c = value.constData(); c != end;) {
         const QChar *start = c;
