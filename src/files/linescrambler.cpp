@@ -2,16 +2,22 @@
 
 namespace {
 
-int hexDigitValue(char c)
+// The value of each byte as a hexadecimal digit, -1 for any other byte.
+struct HexDigits
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+    signed char value[256];
+    HexDigits()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = -1;
+        for (int d = 0; d < 10; ++d)
+            value['0' + d] = char(d);
+        for (int d = 0; d < 6; ++d) {
+            value['a' + d] = char(10 + d);
+            value['A' + d] = char(10 + d);
+        }
+    }
+};
 
 } // namespace
 
@@ -37,15 +43,17 @@ QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text)
 {
     if (key.isEmpty() || text.isEmpty())
         return QByteArray();
+    static const HexDigits hex;
     const int count = text.size() / 2;
     const int keyLength = key.size();
     QByteArray data(count, Qt::Uninitialized);
-    const char *in = text.constData();
+    char *out = data.data();
+    const uchar *in = reinterpret_cast<const uchar *>(text.constData());
     for (int i = 0, k = 0; i < count; ++i, in += 2) {
-        const int high = hexDigitValue(in[0]);
-        const int low = hexDigitValue(in[1]);
+        const int high = hex.value[in[0]];
+        const int low = hex.value[in[1]];
         const uchar value = high < 0 || low < 0 ? 0 : uchar(high << 4 | low);
-        data[i] = char(value ^ uchar(key.at(k)));
+        *out++ = char(value ^ uchar(key.at(k)));
         if (++k == keyLength)
             k = 0;
     }

@@ -112,8 +112,16 @@ bool SafetyProjectFile05::openForReading(const QString &fileName)
     if (checkFile())
         return true;
     // A refused file is not left open: the next open of this object must not fail for it.
-    m_readFile.close();
+    closeReadFile();
     return false;
+}
+
+void SafetyProjectFile05::closeReadFile()
+{
+    m_readFile.close();
+    m_text.clear();
+    m_position = 0;
+    m_inMemory = false;
 }
 
 bool SafetyProjectFile05::checkFile()
@@ -128,10 +136,12 @@ bool SafetyProjectFile05::checkFile()
     if (!trailerRequired && !trailerOptional)
         return false;
 
-    const QByteArray text = Parsing::toLineFeeds(m_readFile.readAll());
-    const QByteArray digits = Parsing::crcTrailerDigits(text, m_codec);
+    m_text = Parsing::toLineFeeds(m_readFile.readAll());
+    m_position = 0;
+    m_inMemory = true;
+    const QByteArray digits = Parsing::crcTrailerDigits(m_text, m_codec);
     if (!digits.isEmpty()) {
-        if (verifyCrc(text, digits))
+        if (verifyCrc(m_text, digits))
             return true;
         // Digits that do not verify are as bad as a missing trailer.
         reportError(FileErrorResponse::CrcError);
@@ -164,7 +174,7 @@ bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteA
 bool SafetyProjectFile05::close()
 {
     if (m_readFile.isOpen()) {
-        m_readFile.close();
+        closeReadFile();
         return true;
     }
     if (!m_writeFile)
@@ -216,11 +226,11 @@ void SafetyProjectFile05::writeLine(const QString &text)
         m_writtenText += line;
         m_writtenText += '\n';
     }
-    // CR LF on disk, also inside a plain area text that spans several lines.
+    // CR LF on disk, also where a plain text holds a line feed of its own.
     QByteArray onDisk = line;
-    onDisk.replace('\n', "\r\n");
-    onDisk += "\r\n";
-    if (m_writeFile->write(onDisk) != onDisk.size())
+    if (onDisk.contains('\n'))
+        onDisk.replace("\n", "\r\n");
+    if (m_writeFile->write(onDisk) != onDisk.size() || m_writeFile->write("\r\n", 2) != 2)
         m_writeFailed = true;
 }
 
@@ -231,21 +241,40 @@ void SafetyProjectFile05::writeSection(const QString &header, const QStringList 
         writeLine(line);
 }
 
+QByteArray SafetyProjectFile05::nextRawLine()
+{
+    if (!m_inMemory)
+        return Parsing::withoutLineEnd(m_readFile.readLine());
+    int end = m_text.indexOf('\n', m_position);
+    if (end < 0)
+        end = m_text.size();
+    int length = end - m_position;
+    if (length > 0 && m_text.at(end - 1) == '\r')
+        --length;
+    const QByteArray line = QByteArray::fromRawData(m_text.constData() + m_position, length);
+    m_position = qMin(end + 1, m_text.size());
+    return line;
+}
+
 QString SafetyProjectFile05::nextLine()
 {
-    if (atEnd())
-        return QString();
-    return m_codec.decode(Parsing::withoutLineEnd(m_readFile.readLine()));
+    return atEnd() ? QString() : m_codec.decode(nextRawLine());
 }
 
 bool SafetyProjectFile05::atEnd() const
 {
+    if (m_inMemory)
+        return m_position >= m_text.size();
     return !m_readFile.isOpen() || m_readFile.atEnd();
 }
 
 bool SafetyProjectFile05::seekSection(const QString &header)
 {
-    if (!m_readFile.isOpen() || !m_readFile.seek(0))
+    if (!m_readFile.isOpen())
+        return false;
+    if (m_inMemory)
+        m_position = 0;
+    else if (!m_readFile.seek(0))
         return false;
     while (!atEnd()) {
         if (Parsing::isSectionHeader(nextLine(), header))

@@ -77,6 +77,7 @@ protected:
     void writeSection(const QString &header, const QStringList &lines);
     // The next line without its line end, decoded; empty at the end of the file.
     QString nextLine();
+    QByteArray nextRawLine();
     bool atEnd() const;
     // Moves to the line after the first header that matches; false when there is none.
     bool seekSection(const QString &header);
@@ -142,6 +143,7 @@ protected:
 
 private:
     bool openForReading(const QString &fileName);
+    void closeReadFile();
     bool openForWriting(const QString &fileName);
     // The acceptance test of the suffix; reports code 3 for a missing or wrong trailer.
     bool checkFile();
@@ -159,8 +161,12 @@ private:
     bool m_verified = false;
     QString m_productName;
 
-    // Reading.
+    // Reading. A project file is read whole when it is checked, and its lines are taken from
+    // that text (LF line ends); a scan log, which may be large, is read line by line.
     QFile m_readFile;
+    QByteArray m_text;
+    int m_position = 0;
+    bool m_inMemory = false;
     // Writing: the text with LF line ends for the trailer, and whether a write failed.
     std::unique_ptr<QFileDevice> m_writeFile;
     QByteArray m_writtenText;
