@@ -277,7 +277,13 @@ bool SafetyProjectFile05::seekSection(const QString &header)
     else if (!m_readFile.seek(0))
         return false;
     while (!atEnd()) {
-        if (Parsing::isSectionHeader(nextLine(), header))
+        // Most lines show by their first character that they are no header: the long area
+        // lines are not decoded whole.
+        const QByteArray line = nextRawLine();
+        const QString start = m_codec.decode(line.left(32)).trimmed();
+        if (!start.isEmpty() && !start.startsWith(QLatin1Char('[')))
+            continue;
+        if (Parsing::isSectionHeader(m_codec.decode(line), header))
             return true;
     }
     return false;

@@ -76,6 +76,9 @@ void TestProjectFileSettings::headerFoundWhateverItsCase()
         = read({ QStringLiteral("  [general]  "), QStringLiteral("User Name=Blanks") });
     QVERIFY(settings);
     QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Blanks"));
+    settings = read({ QString(40, QLatin1Char(' ')) + QStringLiteral("[GENERAL]\t"),
+                      QStringLiteral("User Name=Far") });
+    QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Far"));
     // Keys keep their case; an empty line or any "[" line ends the section.
     settings = read({ QStringLiteral("[General]"), QStringLiteral("user name=x"),
                       QStringLiteral("ProductID=P1"), QStringLiteral("[Other"),
