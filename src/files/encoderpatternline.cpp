@@ -259,15 +259,20 @@ EncoderPatternSetting read(const QString &line)
         pattern.setSpeeds4Input(speedTable(low4, high4, nullptr));
     if (!lowAngular.isEmpty() && !highAngular.isEmpty())
         pattern.setAngularSpeeds4Input(speedTable(lowAngular, highAngular, nullptr));
-    if (!grid.isEmpty() && grid.size() >= angularCount) {
-        // A rectangular grid as wide as its first row; the cells store only their areas.
-        const int width = grid.first().size();
+    // The grid as written: rows of equal width, the cells holding only their areas. Rows of
+    // other widths come from a damaged line, which keeps the default grid.
+    const auto otherWidth
+        = [&grid](const QVector<long> &row) { return row.size() != grid.first().size(); };
+    if (!grid.isEmpty() && grid.size() >= angularCount
+        && std::none_of(grid.cbegin(), grid.cend(), otherWidth)) {
         P::AreaGrid cells;
+        cells.reserve(grid.size());
         for (const QVector<long> &row : qAsConst(grid)) {
             QVector<EncoderSpeedArgs> rowCells;
-            for (int c = 0; c < width; ++c)
-                rowCells.append(EncoderSpeedArgs(P::DefaultLowSpeed, P::DefaultHighSpeed,
-                                                 int(row.value(c, 0))));
+            rowCells.reserve(row.size());
+            for (const long area : row)
+                rowCells.append(
+                    EncoderSpeedArgs(P::DefaultLowSpeed, P::DefaultHighSpeed, int(area)));
             cells.append(rowCells);
         }
         pattern.setSelectAreas4InputList(cells);

@@ -13,6 +13,14 @@
 using SafetyData::SafetySensorSettings;
 namespace Parsing = ProjectFileParsing;
 
+namespace {
+
+// A project of the largest sensor, every zone full, takes about 10 MB: a file far beyond that
+// is no project and is not read into memory.
+constexpr qint64 LargestProjectFile = 64 * 1024 * 1024;
+
+} // namespace
+
 SafetyProjectFile05::SafetyProjectFile05(int mode, QObject *parent)
     : ISafetyProjectFile(parent),
       m_mode(mode),
@@ -135,6 +143,10 @@ bool SafetyProjectFile05::checkFile()
         = m_suffix == ksxSuffix() || m_suffix == kzcsxSuffix() || m_suffix == kzcxSuffix();
     if (!trailerRequired && !trailerOptional)
         return false;
+    if (m_readFile.size() > LargestProjectFile) {
+        reportError(FileErrorResponse::ReadError);
+        return false;
+    }
 
     m_text = Parsing::toLineFeeds(m_readFile.readAll());
     m_position = 0;

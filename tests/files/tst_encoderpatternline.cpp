@@ -120,6 +120,12 @@ void TestEncoderPatternLine::gridRowsCountOnlyAfterTheirCounts()
     const EncoderPatternSetting::AreaGrid expected
         = { { EncoderSpeedArgs(-2000, 2000, 7), EncoderSpeedArgs(-2000, 2000, 8) } };
     QCOMPARE(late.selectAreas4Input(), expected);
+    // Rows of different widths come only from a damaged line: the grid keeps its default
+    // rather than growing every short row to the widest.
+    const EncoderPatternSetting ragged = EncoderPatternLine::read(QStringLiteral(
+        "4InputEncoderSpeedLow=1|2:4InputEncoderAngularSpeedLow=5|6:4InputEncoderSelectArea00=7|8:"
+        "4InputEncoderSelectArea01=9"));
+    QCOMPARE(ragged.selectAreas4Input(), EncoderPatternSetting().selectAreas4Input());
 }
 
 VAROLAN_TEST(TestEncoderPatternLine)

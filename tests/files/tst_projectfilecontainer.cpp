@@ -183,6 +183,15 @@ void TestProjectFileContainer::reportsMissingAndBusyFiles()
     QVERIFY(!reader.open(fixture(QStringLiteral("small_lf.kzx")), false));
     QCOMPARE(readErrors.codes(), QList<int> { FileErrorResponse::FileNotAccessible });
 
+    // A file far larger than any project is refused before it is read.
+    QFile huge(path("huge.kzx"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(65 * 1024 * 1024));
+    huge.close();
+    QVERIFY(reader.close());
+    QVERIFY(!reader.open(path("huge.kzx"), false));
+    QCOMPARE(readErrors.codes(), QList<int> { FileErrorResponse::ReadError });
+    QVERIFY(!reader.isOpen());
+
     SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
     ErrorCodes writeErrors(&writer);
     QVERIFY(!writer.open(path("no/such/folder/x.kzx"), true));
