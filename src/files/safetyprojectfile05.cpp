@@ -43,6 +43,11 @@ SafetySensorSettings *SafetyProjectFile05::settings() const
     return m_settings ? m_settings.data() : m_ownSettings;
 }
 
+AreaTableModel *SafetyProjectFile05::areaTableModel() const
+{
+    return m_areaTableModel;
+}
+
 void SafetyProjectFile05::reportError(int code)
 {
     emit onErrorDetected(FileErrorResponse(QString(), code));

@@ -8,7 +8,6 @@
 #include <memory>
 #include <QByteArray>
 #include <QFile>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -86,6 +85,7 @@ protected:
     bool readSection(const QString &header, QStringList *body);
 
     SafetyData::SafetySensorSettings *settings() const;
+    AreaTableModel *areaTableModel() const;
     void reportError(int code);
 
     // A section of one setting group written from, or read into, its table of fields. Reading
