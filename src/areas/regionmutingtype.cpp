@@ -14,11 +14,13 @@ bool RegionMutingType::followsMaster(const RegionSteps &steps) const
 
 RegionSteps RegionMutingType::fillFromMaster(const RegionSteps &steps) const
 {
-    if (!followsMaster(steps))
-        return steps;
-    const RegionSteps master = masterSteps();
+    return followsMaster(steps) ? filledFrom(steps, masterSteps()) : steps;
+}
+
+RegionSteps RegionMutingType::filledFrom(const RegionSteps &steps, const RegionSteps &master)
+{
     RegionSteps result = steps;
-    for (int i = 0; i < result.size(); ++i) {
+    for (int i = 0; i < result.size() && i < master.size(); ++i) {
         RegionPoint &step = result[i];
         if (step.range != 0)
             continue;

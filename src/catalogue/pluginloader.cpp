@@ -28,15 +28,34 @@ PluginLoader::PluginLoader(QObject *parent)
 {
 }
 
-QByteArray PluginLoader::readFile(const QString &path) const
+QByteArray PluginLoader::readByName(const QString &name, const QString &location)
 {
-    if (path.endsWith(QLatin1String("txt"))) {
-        QFile file(path);
+    if (name.endsWith(QLatin1String("txt"))) {
+        QFile file(location);
         if (!file.open(QIODevice::ReadOnly))
             return QByteArray();
         return file.readAll();
     }
-    return CipherFileReader(pluginFileKey()).readFile(path);
+    return CipherFileReader(pluginFileKey()).readFile(location);
+}
+
+QByteArray PluginLoader::readFile(const QString &path) const
+{
+    if (!m_root.isSet())
+        return readByName(path, path);
+    QString resolved;
+    return readInside(path, m_root, resolved);
+}
+
+QByteArray PluginLoader::readInside(const QString &path, const CatalogueFolder &bound,
+                                    QString &resolved) const
+{
+    QString refusal;
+    resolved = bound.resolve(path, &refusal);
+    if (!refusal.isEmpty())
+        qWarning("%s", qPrintable(refusal));
+    // The resolved path is read, so that the file checked is the file read.
+    return resolved.isEmpty() ? QByteArray() : readByName(path, resolved);
 }
 
 QByteArray PluginLoader::removeComments(const QByteArray &data)
@@ -53,11 +72,11 @@ QByteArray PluginLoader::removeComments(const QByteArray &data)
 
 QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &directory) const
 {
-    return expandIncludes(data, directory, 0);
+    return expandIncludes(data, directory, 0, m_root.isSet() ? m_root : CatalogueFolder(directory));
 }
 
-QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &directory,
-                                        int depth) const
+QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &directory, int depth,
+                                        const CatalogueFolder &bound) const
 {
     QByteArray result = removeComments(data);
     int from = 0;
@@ -74,8 +93,16 @@ QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &d
 
         QByteArray inserted = EmptyObject;
         const QString path = QStringLiteral("%1/%2.%3").arg(directory, name, fileSuffix());
-        if (depth < MaximumIncludeDepth && isSafeIncludeName(name) && QFileInfo::exists(path)) {
-            inserted = expandIncludes(readFile(path), QFileInfo(path).absolutePath(), depth + 1);
+        if (!isSafeIncludeName(name)) {
+            qWarning("Catalogue include \"%s\" refused: an include must name a file below "
+                     "the including file's folder.",
+                     qPrintable(name));
+        } else if (depth < MaximumIncludeDepth) {
+            QString resolved;
+            const QByteArray included = readInside(path, bound, resolved);
+            if (!resolved.isEmpty())
+                inserted = expandIncludes(included, QFileInfo(resolved).absolutePath(), depth + 1,
+                                          bound);
         }
         result.insert(start, inserted);
         // Text that an include brought in was expanded already; go on after it.
@@ -86,6 +113,20 @@ QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &d
 
 QJsonObject PluginLoader::loadJson(const QString &path) const
 {
-    const QByteArray data = expandIncludes(readFile(path), QFileInfo(path).absolutePath());
+    QString resolved;
+    QByteArray data;
+    CatalogueFolder bound = m_root;
+    if (m_root.isSet()) {
+        data = readInside(path, m_root, resolved);
+    } else {
+        // The file itself is the caller's choice; what it includes must stay beside it.
+        resolved = QFileInfo(path).canonicalFilePath();
+        if (!resolved.isEmpty())
+            data = readByName(path, resolved);
+        bound = CatalogueFolder(QFileInfo(resolved).absolutePath());
+    }
+    if (resolved.isEmpty())
+        return QJsonObject();
+    data = expandIncludes(data, QFileInfo(resolved).absolutePath(), 0, bound);
     return QJsonDocument::fromJson(data).object();
 }

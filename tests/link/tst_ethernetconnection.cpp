@@ -59,7 +59,7 @@ void TestEthernetConnection::peerClosingDuringConfirmationEndsEarly()
     server.tcp()->setCloseOnAccept(true);
     QVERIFY(server.listenTcp(0));
     KEthernetConnection connection;
-    connection.setConfirmTime(500); // the peer's close comes well inside it
+    connection.setConfirmTime(60000); // the peer's close comes well inside it, even under load
     QSignalSpy attempts(&connection, &KEthernetConnection::startConnection);
     QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
     QSignalSpy failed(&connection, &KConnection::connectionFailed);

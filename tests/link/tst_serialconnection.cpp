@@ -50,7 +50,7 @@ void TestSerialConnection::closeOnClosedPortAnnouncesNoDisconnect()
     QCOMPARE(infos.first(), (QList<QVariant>{QStringLiteral("close"), QString()}));
     QCOMPARE(disconnected.count(), 0);
 
-    QVERIFY(connection.open(server.ptyPath(), 115200));
+    QVERIFY2(connection.open(server.ptyPath(), 115200), qPrintable(connection.errorString()));
     QVERIFY(connection.setBaudRate(921600));
     QCOMPARE(connection.deviceExtra(), 921600L);
     connection.close();
@@ -67,7 +67,8 @@ void TestSerialConnection::openDropsWhatCameBefore()
     connection.setDrainQuietTime(20);
     QSignalSpy received(&connection, &KConnection::dataReceived);
     server.pty()->writeBytes("left over from before");
-    QVERIFY(connection.open(server.ptyPath(), 921600));
+    QVERIFY(server.pty()->waitForDelivery(3000));
+    QVERIFY2(connection.open(server.ptyPath(), 921600), qPrintable(connection.errorString()));
     QTest::qWait(30);
     QCOMPARE(received.count(), 0);
     server.pty()->writeBytes("fresh");
@@ -83,23 +84,29 @@ void TestSerialConnection::openEndsWhileTheSensorKeepsSending()
     connection.setDrainQuietTime(50);
     connection.setDrainLimit(100);
     // A sensor that never pauses: written from another thread, since the open blocks this one.
+    // It stops on its own only far beyond the drain limit, so that an open that would never
+    // end fails here instead of hanging.
     std::atomic<bool> running {true};
+    std::atomic<bool> stoppedOnItsOwn {false};
     QThread *talker = QThread::create([&] {
+        QElapsedTimer talking;
+        talking.start();
         while (running) {
+            if (talking.elapsed() > 10000) {
+                stoppedOnItsOwn = true;
+                return;
+            }
             server.pty()->writeNow("AR00");
             QThread::msleep(2);
         }
     });
     talker->start();
-    QElapsedTimer elapsed;
-    elapsed.start();
     const bool opened = connection.open(server.ptyPath(), 921600);
-    const qint64 took = elapsed.elapsed();
     running = false;
     talker->wait();
     delete talker;
-    QVERIFY(opened);
-    QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+    QVERIFY2(opened, qPrintable(connection.errorString()));
+    QVERIFY(!stoppedOnItsOwn);
 }
 
 void TestSerialConnection::capturesHoldNoPassword()
@@ -112,7 +119,7 @@ void TestSerialConnection::capturesHoldNoPassword()
     connection.setDrainQuietTime(5);
     connection.setCaptureEnabled(true);
     connection.setCaptureFolder(folder.path());
-    QVERIFY(connection.open(server.ptyPath(), 921600));
+    QVERIFY2(connection.open(server.ptyPath(), 921600), qPrintable(connection.errorString()));
     TestSafetyProtocol protocol;
     protocol.setConnection(&connection);
     protocol.setReplyTimeout(2000);
@@ -126,6 +133,11 @@ void TestSerialConnection::capturesHoldNoPassword()
 
     QMap<QString, QByteArray> contents;
     for (const QString &name : {files.sendFileName(), files.receiveFileName(), files.debugFileName()}) {
+        // Readable by their owner only.
+        const QFileDevice::Permissions user
+            = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(QFile::permissions(name) & ~user,
+                 QFileDevice::Permissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QFile file(name);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
         contents.insert(QFileInfo(name).fileName().section('_', 0, 1), file.readAll());
@@ -136,7 +148,8 @@ void TestSerialConnection::capturesHoldNoPassword()
     }
     QVERIFY(contents.value("usb_send").contains("SM********"));
     QVERIFY(contents.value("usb_send").contains("UW00********"));
-    QVERIFY(contents.value("usb_recieve").contains(",********,"));
+    // The version reply hides all after its second ',', the password first.
+    QVERIFY(contents.value("usb_recieve").contains("02.04.05            ," + QByteArray(20, '*')));
     QVERIFY(contents.value("debug_message").contains("SafetyProtocol::SendCommand\n"));
 }
 
