@@ -107,9 +107,15 @@ bool AbstractProtocol::isIdle() const
     return m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty() && !m_sending;
 }
 
-void AbstractProtocol::appendCommand(const QByteArray &payload)
+bool AbstractProtocol::appendCommand(const QByteArray &payload)
 {
-    appendCommands({payload});
+    if (payload.isEmpty()) {
+        appendCommands({});
+        return false;
+    }
+    const bool wasEmpty = m_sendQueue.isEmpty();
+    m_sendQueue.append(payload);
+    return wasEmpty ? SendCommand() : true;
 }
 
 void AbstractProtocol::appendCommands(const QList<QByteArray> &payloads)

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void recordsFollowTheIdentity_data();
     void recordsFollowTheIdentity();
     void writesAreStoredAndEchoed();
+    void indexedZonesAreKeptByKindAndIndex();
     void sharpRepliesNameTheReadersRecords();
     void fixtureRecordsAreNamedByTheirReadRequest();
 };
@@ -74,6 +75,26 @@ void TestSimGenerations::recordsFollowTheIdentity_data()
             { "PR17F3", -1 },
             { "MR17F", 4324 },
             { "PR180", -1 } } },
+        { "ZEB-05RTV",
+          "01.00.02",
+          { { "SR00", 22 },   { "SR01", 1056 },   { "SR02", 45 },     { "SR03", 4 },
+            { "SR04", 64 },   { "SR05", -1 },     { "SR06", 128 },    { "SR07", 384 },
+            { "SR08", 4096 }, { "SR0D", 4096 },   { "SR0E", -1 },     { "SR10", 3522 },
+            { "SR11", -1 },   { "SR18", 16 },     { "SR19", 528 },    { "SR1A", 2816 },
+            { "SR29", 2816 }, { "SR2A", -1 },     { "OR01", -1 },     { "AR00", 4383 },
+            { "PD00", -1 },   { "DL00", 2280 },   { "ER02", 1024 },   { "CR10", 4096 },
+            { "CV00", -1 },   { "SB00", -1 },     { "PR0050", 4332 }, { "PR0051", -1 },
+            { "PR050", -1 },  { "PR0AF0", 4332 }, { "WR0FF0", 4332 }, { "MR02A0", 4332 },
+            { "RR00", 4330 }, { "RR01", 4324 },   { "RR03", -1 } } },
+        { "ZEB-05RTVQ",
+          "01.00.02",
+          { { "SR00", 14 },   { "SR02", 33 },   { "SR04", 40 },   { "SR05", 8 },
+            { "SR06", 80 },   { "SR19", 4096 }, { "SR1A", 3971 }, { "SR1B", 5632 },
+            { "SR22", 5632 }, { "SR23", 3840 }, { "SR25", 5632 }, { "SR26", 5280 },
+            { "SR45", 5280 }, { "SR46", -1 },   { "AR00", 4443 }, { "PD00", 4538 },
+            { "DL00", 1560 }, { "CV00", 4 },    { "CR14", 4096 }, { "CR10", -1 },
+            { "SB00", 0 },    { "SI00", -1 },   { "PR05", 4334 }, { "PR0050", -1 },
+            { "MRFF", 4334 }, { "WRG0", -1 },   { "RR00", 4324 } } },
         { "ZEB-05XX", "02.04.05", { { "SR00", -1 }, { "AR00", -1 } } },
     };
     for (const auto &entry : cases) {
@@ -114,6 +135,28 @@ void TestSimGenerations::writesAreStoredAndEchoed()
     sensor.respond(SimFraming::Safety, "DS00");
     QCOMPARE(sensor.record("PR07F1"), SimSensor::defaultRecord("PR07F1", 541 * 4));
     QVERIFY(sensor.record("PR07F1") != sensor.record("PR17F1")); // another zone, another text
+}
+
+void TestSimGenerations::indexedZonesAreKeptByKindAndIndex()
+{
+    SimSensor rtv(identity("ZEB-05RTV", "01.00.02"));
+    // A zone never written reads with no totals or delays in its header.
+    QCOMPARE(rtv.record("PR0050").left(8), QByteArray("00000000"));
+    QVERIFY(rtv.record("PR0050").mid(8) != QByteArray(4324, '0'));
+    const QByteArray zone = "0102FF09" + QByteArray(4324, 'A');
+    QCOMPARE(rtv.respond(SimFraming::Safety, "WW0050" + zone).payload(), "WW0050" + zone + "00");
+    QCOMPARE(rtv.record("WR0050"), zone);
+    QVERIFY(rtv.record("PR0050") != zone); // another kind, another zone
+    QCOMPARE(rtv.respond(SimFraming::Safety, "MW0050" + zone.left(4331)).status, QByteArray("02"));
+    const QByteArray center = "006403" + QByteArray(4324, 'B');
+    QCOMPARE(rtv.respond(SimFraming::Safety, "RW00" + center).status, QByteArray("00"));
+    QCOMPARE(rtv.respond(SimFraming::Safety, "RW01" + center).status, QByteArray("02"));
+
+    SimSensor rtvq(identity("ZEB-05RTVQ", "01.00.02"));
+    const QByteArray muting = "0102000000" + QByteArray(4324, 'C');
+    QCOMPARE(rtvq.respond(SimFraming::Safety, "MW2A" + muting).status, QByteArray("00"));
+    QCOMPARE(rtvq.respond(SimFraming::Safety, "MR2A").tail, muting);
+    QCOMPARE(rtvq.respond(SimFraming::Safety, "PWG0" + muting).status, QByteArray("01"));
 }
 
 void TestSimGenerations::sharpRepliesNameTheReadersRecords()

@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
-// The VN and VNQ pairs (version index, model) with the identity a sensor of the pair
-// announces: its product and a firmware text of its line.
+// The (version index, model) pairs with the identity a sensor of the pair announces: its
+// product and a firmware text of its line.
 struct SensorPair
 {
     const char *name;
@@ -39,14 +39,36 @@ inline const QList<SensorPair> &vnAndVnqPairs()
     return pairs;
 }
 
+inline const QList<SensorPair> &etherCatPairs()
+{
+    using S = SensorTypeInformation;
+    static const QList<SensorPair> pairs = {
+        { "RTV 1", S::RTV, 1, "ZEB-05RTV", "01.00.02" },
+        { "RTVQ 1", S::RTVQ, 1, "ZEB-05RTVQ", "01.00.02" },
+    };
+    return pairs;
+}
+
+// All sixteen pairs.
+inline const QList<SensorPair> &allSensorPairs()
+{
+    static const QList<SensorPair> pairs = vnAndVnqPairs() + etherCatPairs();
+    return pairs;
+}
+
 inline const SensorPair &sensorPair(const char *name)
 {
-    for (const SensorPair &pair : vnAndVnqPairs()) {
+    for (const SensorPair &pair : allSensorPairs()) {
         if (qstrcmp(pair.name, name) == 0)
             return pair;
     }
     Q_ASSERT_X(false, "sensorPair", name);
-    return vnAndVnqPairs().first();
+    return allSensorPairs().first();
+}
+
+inline bool isEtherCat(const SensorPair &pair)
+{
+    return pair.model == SensorTypeInformation::RTV || pair.model == SensorTypeInformation::RTVQ;
 }
 
 #endif // SENSORPAIRS_H

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(SimLink::Kind)
+
 using namespace BuilderTesting;
 using SafetyData::SafetySensorSettings;
 using Group = SafetyCommandGenerator::SensorParamType;
@@ -70,7 +72,27 @@ void configure(SafetySensorSettings &settings)
     EncoderPatternSetting bands(nullptr, UseType::EncoderInput);
     bands.setSpeeds({ EncoderSpeedArgs(-300, 0, 1), EncoderSpeedArgs(0, 300, 3) });
     bands.setSpeeds4Input({ EncoderSpeedArgs(300, 0, 1) });
+    bands.setAngularSpeeds4Input({ EncoderSpeedArgs(-90, 90, 4) });
+    bands.setSelectAreas4InputList(QVector<QVector<EncoderSpeedArgs>> {
+        { EncoderSpeedArgs(0, 0, 5) }, { EncoderSpeedArgs(0, 0, 6) } });
+    statics.setFSoEVelocityMonitoringEncoderCheck(true);
+    statics.setFSoEIndependMonitoringCheck(true);
     encoder->setPatterns({ statics, bands, statics });
+    encoder->setHardwareInputUsed(true);
+    encoder->setAreaSwitchType(EncoderInputSetting::FSoEEncoderVelocity);
+
+    // The EtherCAT models' own groups.
+    general->setSlaveAddress(0x2A);
+    sensing->setMutingHardwareInputUsed({ true, false });
+    sensing->setInterlockHardwareInputUsed({ false, true });
+    settings.interlockSetting(6)->setEnabled(true);
+    settings.mutingSetting(4)->setEnabled(true);
+    UdpCommunicationSetting *udp = settings.udpCommunicationSetting();
+    udp->setEnabled(true);
+    udp->setPortNumber(10941);
+    udp->setInterval(5);
+    udp->setSubnetMask(QStringLiteral("255.255.255.0"));
+    udp->setGateway(QStringLiteral("192.168.0.1"));
 }
 
 SafetyCommandGenerator::AreaList configuredAreas()
@@ -153,21 +175,27 @@ void TestBuilderRoundTrip::roundTrip(JudgeSession &session, const QByteArray &re
 void TestBuilderRoundTrip::settingGroups_data()
 {
     QTest::addColumn<QString>("pair");
+    QTest::addColumn<SimLink::Kind>("kind");
     QTest::addColumn<QByteArrayList>("unheld");
-    for (const SensorPair &pair : vnAndVnqPairs()) {
+    for (const SensorPair &pair : allSensorPairs()) {
         // Firmware 1.0 of the VN shares the v02 builder but has no extended functions.
         const QByteArrayList unheld = pair.model == SensorTypeInformation::VN && pair.version == 1
             ? QByteArrayList { "SR0A" }
             : QByteArrayList {};
-        QTest::newRow(pair.name) << QString::fromLatin1(pair.name) << unheld;
+        QTest::newRow(pair.name) << QString::fromLatin1(pair.name) << SimLink::Pty << unheld;
+        // The EtherCAT sensors are configured over TCP as well.
+        if (isEtherCat(pair))
+            QTest::addRow("%s tcp", pair.name)
+                << QString::fromLatin1(pair.name) << SimLink::Tcp << unheld;
     }
 }
 
 void TestBuilderRoundTrip::settingGroups()
 {
     QFETCH(QString, pair);
+    QFETCH(SimLink::Kind, kind);
     QFETCH(QByteArrayList, unheld);
-    JudgeSession session(sensorPair(pair.toLatin1().constData()), SimLink::Pty);
+    JudgeSession session(sensorPair(pair.toLatin1().constData()), kind);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     const auto builder = makeBuilder(session.pair());
     SafetySensorSettings settings;
@@ -175,7 +203,7 @@ void TestBuilderRoundTrip::settingGroups()
     const SafetyCommandGenerator::AreaList areas = configuredAreas();
 
     QByteArrayList skipped;
-    int written = 0;
+    QByteArrayList written;
     for (int value = 0; value < SafetyCommandGenerator::TotalCount; ++value) {
         const Group group = Group(value);
         const QByteArray request = builder->writeCommand(group, &settings, areas, false);
@@ -189,10 +217,18 @@ void TestBuilderRoundTrip::settingGroups()
         roundTrip(session, request, read, builder->writeCommand(group, &settings, areas, true));
         if (QTest::currentTestFailed())
             return;
-        ++written;
+        written.append(read);
     }
     QCOMPARE(skipped, unheld);
-    QVERIFY(written >= 11);
+    // Every setting group the sensor keeps has a payload.
+    QByteArrayList held;
+    for (const QByteArray &request : session.sensor()->generation().sampleReadRequests()) {
+        if (request.startsWith("SR") || request.startsWith("OR"))
+            held.append(request);
+    }
+    std::sort(written.begin(), written.end());
+    std::sort(held.begin(), held.end());
+    QCOMPARE(written, held);
 }
 
 void TestBuilderRoundTrip::zones_data()

@@ -193,9 +193,20 @@ void TestCommandRules::factoryPairs()
     QCOMPARE(className(2, S::VN), QByteArray("SafetyCommandGenerator_t05_v02"));
     QCOMPARE(className(4, S::VN), QByteArray("SafetyCommandGenerator_t05_Ver2_1_X"));
     QCOMPARE(className(6, S::VN), QByteArray("SafetyCommandGenerator_t05_Ver2_3_X_Lowcost"));
+    QCOMPARE(className(3, S::VNQ), QByteArray("SafetyVexCommandGenerator_t05_Ver1_2_X"));
+    QCOMPARE(className(4, S::VNQ), QByteArray("SafetyVexCommandGenerator_t05_Ver1_2_X"));
     QCOMPARE(className(5, S::VNQ), QByteArray("SafetyVexCommandGenerator_t05_Ver1_2_X"));
-    for (const auto &pair : QVector<QPair<int, S::SensorModel>> {
-             { 9, S::VN }, { -1, S::VN }, { 0, S::VNQ }, { 6, S::VNQ }, { 1, S::SensorModel(4) } })
+    QCOMPARE(className(1, S::RTV), QByteArray("SafetyCatCommnadGenerator"));
+    QCOMPARE(className(1, S::RTVQ), QByteArray("SafetyCommandGenerator_RTVQ_Ver1_0_X"));
+    for (const auto &pair : QVector<QPair<int, S::SensorModel>> { { 9, S::VN },
+                                                                  { -1, S::VN },
+                                                                  { 0, S::VNQ },
+                                                                  { 6, S::VNQ },
+                                                                  { 0, S::RTV },
+                                                                  { 2, S::RTV },
+                                                                  { 0, S::RTVQ },
+                                                                  { 2, S::RTVQ },
+                                                                  { 1, S::SensorModel(4) } })
         QCOMPARE(className(pair.first, pair.second), QByteArray());
     // The protocol that passes itself as parent takes its builder with it.
     QPointer<SafetyCommandGenerator> owned = factory.create(7, S::VN, &owner);

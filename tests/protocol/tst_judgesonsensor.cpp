@@ -7,6 +7,7 @@
 #include "link/hexfields.h"
 #include "protocol/commands/regiondataargs.h"
 #include "protocol/commands/senddata.h"
+#include "protocol/commands/zonedataargs.h"
 
 #include <QtTest>
 
@@ -68,6 +69,78 @@ const SettingSignal SettingSignals[] = {
     { "22", "encoder4InputSettingCommandDone", 3 },
 };
 
+int hex(const QByteArray &text)
+{
+    return text.toInt(nullptr, 16);
+}
+
+// The result signal of an EtherCAT setting group and the block or table it passes (-1: the
+// data only); an empty name for a group the model does not have.
+QPair<QString, int> etherCatSettingSignal(const SensorPair &pair, const QByteArray &subHeader)
+{
+    static const QMap<QByteArray, QString> shared = {
+        { "00", "geneSettingReadCommandDone" }, { "01", "areaCountReadCommandDone" },
+        { "02", "udpReadCommandDone" },         { "03", "slaveAddressCommandDone" },
+        { "04", "interlockReadCommandDone" },   { "06", "mutingReadCommandDone" },
+        { "10", "areaSeqReadCommandDone" },     { "18", "configIdReadCommandDone" },
+    };
+    const int sub = subHeader.toInt(nullptr, 16);
+    if (shared.contains(subHeader))
+        return { shared.value(subHeader), -1 };
+    if (subHeader == "07")
+        return { "projInfoReadCommandDone", 0 };
+    if (sub >= 0x08 && sub <= 0x0D)
+        return { "commentReadCommandDone", (sub - 0x08) * 32 };
+    if (pair.model == SensorTypeInformation::RTV) {
+        if (sub >= 0x19 && sub <= 0x29)
+            return { "encoderReadCommandDone", sub - 0x19 };
+        return {};
+    }
+    if (subHeader == "05")
+        return { "refMoniReadCommandDone", -1 };
+    if (subHeader == "19")
+        return { "encoderPatternCommentCommandDone", -1 };
+    if (subHeader == "1A")
+        return { "generalEncoderInputCommandDone", -1 };
+    if (sub >= 0x1B && sub <= 0x22)
+        return { "encoder1234VelocityCommandDone", sub - 0x1B };
+    if (subHeader == "23")
+        return { "encoderAngularVelocityCommandDone", -1 };
+    if (sub >= 0x24 && sub <= 0x25)
+        return { "_2encoderVelocityCommandDone", sub - 0x24 };
+    if (sub >= 0x26 && sub <= 0x45)
+        return { "_4encoderVelocityCommandDone", sub - 0x26 };
+    return {};
+}
+
+// Characters of totals and delays before the steps of an EtherCAT zone record.
+int zoneValueCharacters(const SensorPair &pair)
+{
+    return pair.model == SensorTypeInformation::RTV ? 8 : 10;
+}
+
+// The record of an EtherCAT zone reply, from the running-index layouts of the two models.
+ZoneDataArgs etherCatZone(const SensorPair &pair, const QByteArray &request,
+                          const QByteArray &record)
+{
+    const QByteArray letters = request.left(2);
+    const QByteArray header = request.mid(2);
+    const bool rtv = pair.model == SensorTypeInformation::RTV;
+    const int values = zoneValueCharacters(pair);
+    ZoneDataArgs args;
+    args.number = hex(rtv ? header.mid(1, 2) : header);
+    args.regionType = letters == "PR" ? 3 : letters == "WR" ? 4 : 19;
+    // Totals of protection and warning zones lead the header.
+    if (letters == "WR")
+        args.value = hex(record.mid(2, 2));
+    else if (rtv || letters == "PR")
+        args.value = hex(record.mid(0, 2));
+    args.header = record.left(values);
+    args.steps = record.mid(values);
+    args.content = record;
+    return args;
+}
+
 const QMap<QByteArray, QString> &dataReplySignals()
 {
     static const QMap<QByteArray, QString> signalsByRequest = {
@@ -81,11 +154,6 @@ const QMap<QByteArray, QString> &dataReplySignals()
         { "OR", "respTimeReadCommandDone" },
     };
     return signalsByRequest;
-}
-
-int hex(const QByteArray &text)
-{
-    return text.toInt(nullptr, 16);
 }
 
 // The record of a protection or warning zone as its reply carries it.
@@ -114,6 +182,33 @@ Announcement readAnnouncement(const SensorPair &pair, const QByteArray &request,
 {
     const QByteArray letters = request.left(2);
     const QByteArray header = request.mid(2);
+    if (letters == "SR" && isEtherCat(pair)) {
+        const QPair<QString, int> entry = etherCatSettingSignal(pair, header);
+        return { entry.first,
+                 entry.second < 0 ? QVariantList { record }
+                                  : QVariantList { record, entry.second } };
+    }
+    const bool zone = letters == "PR" || letters == "WR" || letters == "MR";
+    if (zone && isEtherCat(pair)) {
+        static const QMap<QByteArray, QString> zoneSignals = {
+            { "PR", "protectionZoneReadDone" },
+            { "WR", "warningZoneReadDone" },
+            { "MR", "mutingZoneReadDone" },
+        };
+        return { zoneSignals.value(letters),
+                 { QVariant::fromValue(etherCatZone(pair, request, record)) } };
+    }
+    if (letters == "RR" && pair.model == SensorTypeInformation::RTV) {
+        // The Center carries tolerance and response time before its steps.
+        ZoneDataArgs args;
+        args.number = hex(header);
+        args.regionType = 2;
+        args.value = 3;
+        args.header = record.left(6);
+        args.steps = header == "00" ? record.mid(6) : record;
+        args.content = record;
+        return { "referenceZoneReadDone", { QVariant::fromValue(args) } };
+    }
     if (letters == "SR") {
         for (const SettingSignal &entry : SettingSignals) {
             if (header == entry.subHeader)
@@ -154,7 +249,8 @@ Announcement readAnnouncement(const SensorPair &pair, const QByteArray &request,
 
 // The write that stores `data` in the record a read request names, with what its reply
 // must announce; empty for a record that cannot be written.
-QPair<QByteArray, Announcement> writeOf(const QByteArray &request, const QByteArray &data)
+QPair<QByteArray, Announcement> writeOf(const SensorPair &pair, const QByteArray &request,
+                                        const QByteArray &data)
 {
     static const QMap<QByteArray, QPair<QByteArray, QString>> writes = {
         { "SR", { "SW", "settingWriteCommandDone" } },
@@ -174,6 +270,16 @@ QPair<QByteArray, Announcement> writeOf(const QByteArray &request, const QByteAr
     SendData echo;
     echo.header = header;
     echo.data = data;
+    // EtherCAT zone writes also echo their header values and steps as a tail; their header
+    // holds the running index and those values.
+    if (isEtherCat(pair) && write->first != "SW") {
+        const bool reference = write->first == "RW";
+        const int values = reference ? 0 : zoneValueCharacters(pair);
+        echo.header = header + data.left(values);
+        echo.data = data.mid(values);
+        if (!reference || pair.model == SensorTypeInformation::RTV)
+            echo.tail = data;
+    }
     return { write->first + header + data, { write->second, { QVariant::fromValue(echo) } } };
 }
 
@@ -181,6 +287,8 @@ bool sameArgument(const QVariant &actual, const QVariant &expected)
 {
     if (expected.userType() == qMetaTypeId<RegionDataArgs>())
         return actual.value<RegionDataArgs>() == expected.value<RegionDataArgs>();
+    if (expected.userType() == qMetaTypeId<ZoneDataArgs>())
+        return actual.value<ZoneDataArgs>() == expected.value<ZoneDataArgs>();
     if (expected.userType() == qMetaTypeId<SendData>())
         return actual.value<SendData>() == expected.value<SendData>();
     if (expected.userType() == qMetaTypeId<QVector<int>>())
@@ -255,7 +363,7 @@ void TestJudgesOnSensor::everyRecordOfThePairIsJudged_data()
 {
     QTest::addColumn<QByteArray>("pairName");
     QTest::addColumn<SimLink::Kind>("kind");
-    for (const SensorPair &pair : vnAndVnqPairs()) {
+    for (const SensorPair &pair : allSensorPairs()) {
         for (SimLink::Kind kind : { SimLink::Pty, SimLink::Tcp })
             QTest::addRow("%s %s", pair.name, qPrintable(SimLink::kindName(kind)))
                 << QByteArray(pair.name) << kind;
@@ -294,7 +402,7 @@ void TestJudgesOnSensor::everyRecordOfThePairIsJudged()
 
         // Writes store what they carry and echo it.
         const QByteArray data = reversed(record);
-        const auto write = writeOf(request, data);
+        const auto write = writeOf(pair, request, data);
         if (write.first.isEmpty())
             continue;
         QVERIFY(session.exchange(write.first));
@@ -335,6 +443,10 @@ void TestJudgesOnSensor::recordsTheJudgeLacks_data()
                              << 1920 << QStringLiteral("UnknownSubHeader") << 5;
     QTest::newRow("VNQ SW23") << QByteArray("VNQ 5") << QByteArray("SW23" + QByteArray(8, '0'))
                               << QByteArray("SR23") << 8 << QStringLiteral("UnknownSubHeader") << 5;
+    QTest::newRow("RTV SR05") << QByteArray("RTV 1") << QByteArray("SR05") << QByteArray("SR05")
+                              << 8 << QStringLiteral("UnknownSubHeader") << 5;
+    QTest::newRow("RTVQ SR46") << QByteArray("RTVQ 1") << QByteArray("SR46") << QByteArray("SR46")
+                               << 5280 << QStringLiteral("UnknownSubHeader") << 5;
     // Groups the judge names for a later generation: no signal at all.
     QTest::newRow("v02 SR0C") << QByteArray("VN 2") << QByteArray("SR0C") << QByteArray("SR0C") << 4
                               << QString() << 5;
@@ -354,6 +466,13 @@ void TestJudgesOnSensor::recordsTheJudgeLacks_data()
     QTest::newRow("VN CV, not asked again")
         << QByteArray("VN 7") << QByteArray("CV00") << QByteArray("CV00") << 4
         << QStringLiteral("UnknownCommand") << 1;
+    QTest::newRow("RTVQ SI") << QByteArray("RTVQ 1") << QByteArray("SI00") << QByteArray("SI00")
+                             << 91 << QStringLiteral("UnknownCommand") << 5;
+    QTest::newRow("RTV CV, not asked again")
+        << QByteArray("RTV 1") << QByteArray("CV00") << QByteArray("CV00") << 4
+        << QStringLiteral("UnknownCommand") << 1;
+    QTest::newRow("RTV PD") << QByteArray("RTV 1") << QByteArray("PD00") << QByteArray("PD00")
+                            << 4538 << QStringLiteral("UnknownCommand") << 5;
     QTest::newRow("VNQ 1.2 PD") << QByteArray("VNQ 3") << QByteArray("PD00") << QByteArray("PD00")
                                 << 4456 << QStringLiteral("UnknownCommand") << 5;
 }

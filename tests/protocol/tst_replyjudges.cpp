@@ -71,6 +71,8 @@ private Q_SLOTS:
     void areaRecords_data();
     void areaRecords();
     void vnqZoneHeader();
+    void etherCatZones_data();
+    void etherCatZones();
     void dataReplies_data();
     void dataReplies();
     void recordsTravelQueued();
@@ -247,6 +249,14 @@ void TestReplyJudges::readBackRequests_data()
                                << QByteArray("MR") << QByteArray("00500AB");
     QTest::newRow("RW") << 7 << S::VN << QByteArray("RW") << QByteArray("01AB") << QByteArray("RR")
                         << QByteArray("0100AB");
+    QTest::newRow("MW RTV") << 1 << S::RTV << QByteArray("MW") << QByteArray("0050AB")
+                            << QByteArray("MR") << QByteArray("005000AB");
+    QTest::newRow("WW RTV") << 1 << S::RTV << QByteArray("WW") << QByteArray("0050AB")
+                            << QByteArray("WR") << QByteArray("005000AB");
+    QTest::newRow("MW RTVQ") << 1 << S::RTVQ << QByteArray("MW") << QByteArray("05AB")
+                             << QByteArray("MR") << QByteArray("0500AB");
+    QTest::newRow("PW RTVQ") << 1 << S::RTVQ << QByteArray("PW") << QByteArray("05AB")
+                             << QByteArray("PR") << QByteArray("0500AB");
     QTest::newRow("not a write") << 7 << S::VN << QByteArray("NM") << QByteArray("00")
                                  << QByteArray("NM") << QByteArray("00");
 }
@@ -370,6 +380,108 @@ void TestReplyJudges::vnqZoneHeader()
     QVERIFY(probe.first("protAreaReadCommandDone").value<RegionDataArgs>().secondZone);
 }
 
+void TestReplyJudges::etherCatZones_data()
+{
+    QTest::addColumn<S::SensorModel>("model");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QVariant>("record"); // ZoneDataArgs of a read, SendData of a write
+
+    const QByteArray steps = text(4324, '7');
+    auto zone = [](quint32 number, int type, quint32 value, const QByteArray &header,
+                   const QByteArray &steps, const QByteArray &content) {
+        ZoneDataArgs args;
+        args.number = number;
+        args.regionType = type;
+        args.value = value;
+        args.header = header;
+        args.steps = steps;
+        args.content = content;
+        return QVariant::fromValue(args);
+    };
+    auto echo = [](const QByteArray &header, const QByteArray &data, const QByteArray &tail) {
+        SendData out;
+        out.header = header;
+        out.data = data;
+        out.tail = tail;
+        return QVariant::fromValue(out);
+    };
+    auto row
+        = [](const char *name, S::SensorModel model, const char *command, const QByteArray &body,
+             const char *result, const char *error, const QVariant &record = {}) {
+              QTest::newRow(name) << model << QByteArray(command) << body << QString(result)
+                                  << QString(error) << record;
+          };
+
+    // RTV: "0", index, "0", status, totals of protection and warning zones, off and on delay.
+    const QByteArray rtvValues = "03070209";
+    const QByteArray rtvRead = "0050" + QByteArray("00") + rtvValues + steps;
+    row("RTV PR", S::RTV, "PR", rtvRead, "protectionZoneReadDone", "",
+        zone(5, 3, 3, rtvValues, steps, rtvValues + steps));
+    row("RTV WR: the warning total", S::RTV, "WR", rtvRead, "warningZoneReadDone", "",
+        zone(5, 4, 7, rtvValues, steps, rtvValues + steps));
+    row("RTV MR", S::RTV, "MR", rtvRead, "mutingZoneReadDone", "",
+        zone(5, 19, 3, rtvValues, steps, rtvValues + steps));
+    row("RTV PR refused", S::RTV, "PR", "0050" + QByteArray("01") + rtvValues + steps, "",
+        "StatusError");
+    row("RTV PR of 4337", S::RTV, "PR", rtvRead.left(4337), "", "CommandLengthError");
+    row("RTV PW", S::RTV, "PW", "0050" + rtvValues + steps + "00", "protAreaWriteCommandDone", "",
+        echo("0050" + rtvValues, steps, rtvValues + steps));
+    row("RTV MW refused", S::RTV, "MW", "0050" + rtvValues + steps + "01",
+        "areaWriteCommanderrorDetected", "StatusError");
+    // The reference Center carries tolerance and response time before its steps.
+    row("RTV RR Center", S::RTV, "RR", "0000" + QByteArray("006403") + steps,
+        "referenceZoneReadDone", "", zone(0, 2, 3, "006403", steps, "006403" + steps));
+    row("RTV RR Min", S::RTV, "RR", "0100" + steps, "referenceZoneReadDone", "",
+        zone(1, 2, 3, steps.left(6), steps, steps));
+    row("RTV RR Min of the Center length", S::RTV, "RR", "0100" + QByteArray("006403") + steps, "",
+        "CommandLengthError");
+    row("RTV RW Center", S::RTV, "RW", "00" + QByteArray("006403") + steps + "00",
+        "refAreaWriteCommandDone", "", echo("00", "006403" + steps, "006403" + steps));
+    row("RTV RW Max", S::RTV, "RW", "02" + steps + "00", "refAreaWriteCommandDone", "",
+        echo("02", steps, steps));
+    row("RTV RW Max of the Center length", S::RTV, "RW", "02" + QByteArray("006403") + steps + "00",
+        "areaWriteCommanderrorDetected", "CommandLengthError");
+
+    // RTVQ: index, status, totals, on delay, off delay, minimum detection width.
+    const QByteArray rtvqValues = "0307020003";
+    const QByteArray rtvqRead = "05" + QByteArray("00") + rtvqValues + steps;
+    row("RTVQ PR", S::RTVQ, "PR", rtvqRead, "protectionZoneReadDone", "",
+        zone(5, 3, 3, rtvqValues, steps, rtvqValues + steps));
+    row("RTVQ WR", S::RTVQ, "WR", rtvqRead, "warningZoneReadDone", "",
+        zone(5, 4, 7, rtvqValues, steps, rtvqValues + steps));
+    row("RTVQ MR: no total", S::RTVQ, "MR", rtvqRead, "mutingZoneReadDone", "",
+        zone(5, 19, 0, rtvqValues, steps, rtvqValues + steps));
+    row("RTVQ WR refused", S::RTVQ, "WR", "05" + QByteArray("02") + rtvqValues + steps, "",
+        "StatusError");
+    row("RTVQ WW", S::RTVQ, "WW", "05" + rtvqValues + steps + "00", "warnAreaWriteCommandDone", "",
+        echo("05" + rtvqValues, steps, rtvqValues + steps));
+    row("RTVQ MW a character short", S::RTVQ, "MW", "05" + rtvqValues.left(9) + steps + "00",
+        "areaWriteCommanderrorDetected", "CommandLengthError");
+    row("RTVQ RW Center keeps the t05 layout", S::RTVQ, "RW", "00" + steps + "00",
+        "refAreaWriteCommandDone", "", echo("00", steps, QByteArray()));
+}
+
+void TestReplyJudges::etherCatZones()
+{
+    QFETCH(S::SensorModel, model);
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, result);
+    QFETCH(QString, error);
+    QFETCH(QVariant, record);
+    Probe probe(1, model);
+    QCOMPARE(probe.judgeReply(command, body), error.isEmpty());
+    QCOMPARE(probe.results(), result.isEmpty() ? QStringList() : QStringList { result });
+    QCOMPARE(probe.error(), error);
+    if (record.userType() == qMetaTypeId<ZoneDataArgs>())
+        QCOMPARE(probe.first(result).value<ZoneDataArgs>(), record.value<ZoneDataArgs>());
+    else if (record.userType() == qMetaTypeId<SendData>())
+        QCOMPARE(probe.first(result).value<SendData>(), record.value<SendData>());
+}
+
 void TestReplyJudges::dataReplies_data()
 {
     QTest::addColumn<int>("version");
@@ -444,6 +556,64 @@ void TestReplyJudges::dataReplies_data()
     row("VNQ CR10", 1, S::VNQ, "CR", "1000" + text(4096), "", {}, "UnknownSubHeader", false);
     row("VNQ CW", 1, S::VNQ, "CW", "14" + text(4096) + "00", "correctionDataWriteCommandDone",
         { "14" + text(4096) + "00" }, "", true);
+    // The EtherCAT models number their groups their own way.
+    row("RTV SR19", 1, S::RTV, "SR", "1900" + text(528), "encoderReadCommandDone", { text(528), 0 },
+        "", true);
+    row("RTV SR29", 1, S::RTV, "SR", "2900" + text(2816), "encoderReadCommandDone",
+        { text(2816), 16 }, "", true);
+    row("RTV SR29 of the basics' length", 1, S::RTV, "SR", "2900" + text(528), "", {},
+        "CommandLengthError", false);
+    row("RTV SW19", 1, S::RTV, "SW", "19" + text(528) + "00", "settingWriteCommandDone", {}, "",
+        true);
+    row("RTV SR0D", 1, S::RTV, "SR", "0D00" + text(4096), "commentReadCommandDone",
+        { text(4096), 160 }, "", true);
+    row("RTV SR07", 1, S::RTV, "SR", "0700" + text(384), "projInfoReadCommandDone",
+        { text(384), 0 }, "", true);
+    row("RTV SR01", 1, S::RTV, "SR", "0100" + text(1056), "areaCountReadCommandDone",
+        { text(1056) }, "", true);
+    row("RTV SR03", 1, S::RTV, "SR", "0300" + text(4), "slaveAddressCommandDone", { text(4) }, "",
+        true);
+    row("RTV SR05", 1, S::RTV, "SR", "0500" + text(8), "", {}, "UnknownSubHeader", false);
+    row("RTV SW02 of 33", 1, S::RTV, "SW", "02" + text(33) + "00",
+        "settingWriteCommanderrorDetected", {}, "CommandLengthError", false);
+    row("RTV AR", 1, S::RTV, "AR", "0000" + text(4383), "sensorDataReadCommandDone", { text(4383) },
+        "", true);
+    row("RTV DL", 1, S::RTV, "DL", "0000" + text(2280), "detectionLogReadCommandDone",
+        { text(2280) }, "", true);
+    row("RTV CV, not asked again", 1, S::RTV, "CV", "00000102", "", {}, "UnknownCommand", true);
+    row("RTV SB", 1, S::RTV, "SB", "0000", "", {}, "UnknownCommand", false);
+    row("RTV CR10", 1, S::RTV, "CR", "1000" + text(4096), "collectionDataReadCommandDone",
+        { QVariant::fromValue(QVector<int>(1024, 0x1111)) }, "", true);
+    row("RTVQ SR05", 1, S::RTVQ, "SR", "0500" + text(8), "refMoniReadCommandDone", { text(8) }, "",
+        true);
+    row("RTVQ SR02", 1, S::RTVQ, "SR", "0200" + text(33), "udpReadCommandDone", { text(33) }, "",
+        true);
+    row("RTVQ SR1C", 1, S::RTVQ, "SR", "1C00" + text(5632), "encoder1234VelocityCommandDone",
+        { text(5632), 1 }, "", true);
+    row("RTVQ SR23", 1, S::RTVQ, "SR", "2300" + text(3840), "encoderAngularVelocityCommandDone",
+        { text(3840) }, "", true);
+    row("RTVQ SR25", 1, S::RTVQ, "SR", "2500" + text(5632), "_2encoderVelocityCommandDone",
+        { text(5632), 1 }, "", true);
+    row("RTVQ SR45", 1, S::RTVQ, "SR", "4500" + text(5280), "_4encoderVelocityCommandDone",
+        { text(5280), 31 }, "", true);
+    row("RTVQ SR46", 1, S::RTVQ, "SR", "4600" + text(5280), "", {}, "UnknownSubHeader", false);
+    row("RTVQ SR19", 1, S::RTVQ, "SR", "1900" + text(4096), "encoderPatternCommentCommandDone",
+        { text(4096) }, "", true);
+    row("RTVQ SW25", 1, S::RTVQ, "SW", "25" + text(5632) + "00", "settingWriteCommandDone", {}, "",
+        true);
+    row("RTVQ SW23 of 5632", 1, S::RTVQ, "SW", "23" + text(5632) + "00",
+        "settingWriteCommanderrorDetected", {}, "CommandLengthError", false);
+    row("RTVQ PD", 1, S::RTVQ, "PD", "0000" + text(4538), "PDCommandDone", { text(4538) }, "",
+        true);
+    row("RTVQ AR", 1, S::RTVQ, "AR", "0000" + text(4443), "sensorDataReadCommandDone",
+        { text(4443) }, "", true);
+    row("RTVQ DL of the VN length", 1, S::RTVQ, "DL", "0000" + text(1920), "", {},
+        "CommandLengthError", false);
+    row("RTVQ SI", 1, S::RTVQ, "SI", "0000" + text(91), "", {}, "UnknownCommand", false);
+    row("RTVQ OR", 1, S::RTVQ, "OR", "0000" + text(256), "respTimeReadCommandDone", { text(256) },
+        "", true);
+    row("RTVQ RR", 1, S::RTVQ, "RR", "0200" + text(4324), "refAreaReadCommandDone",
+        { 2, text(4324) }, "", true);
 }
 
 void TestReplyJudges::dataReplies()
@@ -524,7 +694,13 @@ void TestReplyJudges::judgeChoice_data()
         { 3, S::VNQ, "SafetyVexProtocolCommand_t05_Ver1_2_X", "AR00" },
         { 4, S::VNQ, "SafetyVexProtocolCommand_t05_Ver1_3_X", "PD00" },
         { 5, S::VNQ, "SafetyVexProtocolCommand_t05_Ver1_4_X", "PD00" },
+        { 1, S::RTV, "SafetyCatProtocolCommand", "AR00" },
+        { 1, S::RTVQ, "SafetyProtocolCommand_RTVQ_Ver1_0_X", "PD00" },
         { 9, S::VN, "", "" },
+        { 0, S::RTV, "", "" },
+        { 2, S::RTV, "", "" },
+        { 0, S::RTVQ, "", "" },
+        { 2, S::RTVQ, "", "" },
         { -1, S::VN, "", "" },
         { 0, S::VNQ, "", "" },
         { 6, S::VNQ, "", "" },

@@ -2,6 +2,7 @@
 #define SIMFIXTURE_H
 
 #include "simgeneration.h"
+#include "simlogs.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,6 +30,7 @@ struct SimFixture
     // listed holds its generation's default text.
     QMap<QByteArray, QByteArray> records;
     QList<Value> values; // "#" values; empty: those of the generation
+    SimLogs logs; // served as "ER01", "ER02" and "DL00" unless a record of that name is set
 
     QByteArray gtFirstText = "GT";
     QByteArray gtSecondText = "0000";

@@ -104,6 +104,69 @@ SimGeneration vnqLine(int minor)
     return g;
 }
 
+// The EtherCAT models: 176 areas whose zones are numbered per kind over all areas, 32 encoder
+// patterns, zone counts, UDP output and an FSoE slave address.
+SimGeneration etherCatModel(const char *name, const QByteArray &product)
+{
+    SimGeneration g;
+    g.name = QString::fromLatin1(name);
+    g.product = product;
+    g.informationProduct = product;
+    g.major = 1;
+    g.minor = 0;
+    // Zone counts (3 x 176 areas), slave address, project texts (3 x 128), area comments (32
+    // areas each, the last request 16 and a filler), area sequence (flag + 176 x 10
+    // destinations), configuration ID.
+    g.settings = { { "01", 1056 }, { "03", 4 }, { "07", 384 }, { "10", 3522 }, { "18", 16 } };
+    setRange(g.settings, 0x08, 0x0D, 4096);
+    g.responseTimes.clear();
+    g.areas = 176;
+    g.errorLog = "02";
+    return g;
+}
+
+SimGeneration rtvLine()
+{
+    SimGeneration g = etherCatModel("RTV 1.0", "ZEB-05RTV");
+    g.settings.insert("00", 22); // sensing
+    g.settings.insert("02", 45); // UDP output with gateway
+    g.settings.insert("04", 64); // eight interlock channels
+    g.settings.insert("06", 128); // eight muting channels
+    g.settings.insert("19", 528); // encoder basics of 32 patterns
+    setRange(g.settings, 0x1A, 0x29, 2816); // lower, then upper speed limits: 4 patterns x 176
+    g.zones = SimGeneration::FramedIndexZones;
+    g.zoneValues = 8; // totals of protection and warning zones, off and on delay
+    g.referenceCenterFields = 6; // tolerance and response time
+    g.scanData = 4383;
+    g.detectionLog = 2280;
+    return g;
+}
+
+SimGeneration rtvqLine()
+{
+    SimGeneration g = etherCatModel("RTVQ 1.0", "ZEB-05RTVQ");
+    g.settings.insert("00", 14); // sensing
+    g.settings.insert("02", 33); // UDP output without gateway
+    g.settings.insert("04", 40); // five interlock channels
+    g.settings.insert("05", 8); // reference monitoring with response time
+    g.settings.insert("06", 80); // five muting channels
+    g.settings.insert("19", 4096); // pattern comments, 32 x 128
+    g.settings.insert("1A", 3971); // general encoder input: header and 32 pattern records
+    setRange(g.settings, 0x1B, 0x22, 5632); // lower, then upper velocities: 8 patterns x 176
+    g.settings.insert("23", 3840); // angular velocities, 2 x 32 patterns x 15
+    setRange(g.settings, 0x24, 0x25, 5632); // two-input areas, 16 patterns x 176
+    setRange(g.settings, 0x26, 0x45, 5280); // four-input area grid of one pattern, 176 x 15
+    g.zones = SimGeneration::IndexZones;
+    g.zoneValues = 10; // totals, on and off delay, minimum detection width
+    g.scanData = 4443;
+    g.pdData = 4538;
+    g.detectionLog = 1560;
+    g.collectionTables = { "14", "15" };
+    g.contaminationVersion = 4;
+    g.reboot = true;
+    return g;
+}
+
 bool isHex(const QByteArray &text)
 {
     bool ok = false;
@@ -134,6 +197,8 @@ const QList<SimGeneration> &SimGeneration::all()
         vnqLine(2),
         vnqLine(3),
         vnqLine(4),
+        rtvLine(),
+        rtvqLine(),
     };
     return list;
 }
@@ -166,6 +231,26 @@ const SimGeneration &SimGeneration::identify(const QByteArray &product, const QB
     return unknown();
 }
 
+int SimGeneration::headerLength(const QByteArray &writeLetters) const
+{
+    const bool zone = writeLetters == "PW" || writeLetters == "WW" || writeLetters == "MW";
+    if (!zone)
+        return 2;
+    switch (zones) {
+    case FramedIndexZones:
+        return 4;
+    case IndexZones:
+        return 2;
+    case PlainZones:
+        return 3;
+    case ResolutionZones:
+    case DelayZones:
+        // Muting zones keep zone and area only.
+        return writeLetters == "MW" ? 3 : 4;
+    }
+    return 2;
+}
+
 bool SimGeneration::knowsCommand(const QByteArray &letters) const
 {
     if (letters == "SB")
@@ -181,9 +266,21 @@ int SimGeneration::recordLength(const QByteArray &request) const
         return settings.value(header, -1);
     if (letters == "OR")
         return responseTimes.value(header, -1);
-    if (letters == "RR")
-        return header == "00" || header == "01" || header == "02" ? Steps * 4 : -1;
-    if (letters == "PR" || letters == "WR" || letters == "MR") {
+    if (letters == "RR") {
+        if (header == "00")
+            return referenceCenterFields + Steps * 4;
+        return header == "01" || header == "02" ? Steps * 4 : -1;
+    }
+    const bool zone = letters == "PR" || letters == "WR" || letters == "MR";
+    if (zone && (zones == FramedIndexZones || zones == IndexZones)) {
+        // Any running index of two hexadecimal digits.
+        const bool framed = zones == FramedIndexZones;
+        const QByteArray index = framed ? header.mid(1, 2) : header;
+        const bool frameOk
+            = !framed || (header.size() == 4 && header.startsWith('0') && header.endsWith('0'));
+        return frameOk && index.size() == 2 && isHex(index) ? zoneValues + Steps * 4 : -1;
+    }
+    if (zone) {
         const char zone = header.isEmpty() ? 0 : header.at(0);
         const bool zoneOk
             = letters == "WR" ? zone == '1' || zone == '2' : zone == '0' || zone == '1';
@@ -209,7 +306,7 @@ int SimGeneration::recordLength(const QByteArray &request) const
     if (letters == "PD")
         return pdData > 0 ? pdData : -1;
     if (letters == "DL")
-        return name == QLatin1String("unknown") ? -1 : 1920;
+        return name == QLatin1String("unknown") ? -1 : detectionLog;
     if (letters == "SI")
         return sensorInformation > 0 ? sensorInformation : -1;
     if (letters == "CV")
@@ -245,6 +342,18 @@ QByteArrayList SimGeneration::sampleReadRequests() const
         requests << "PR1" + area + "0"
                  << "WR2" + area + "0";
         break;
+    case FramedIndexZones:
+        return requests << "PR0000"
+                        << "WR0FF0"
+                        << "MR02A0"
+                        << "RR00"
+                        << "RR02";
+    case IndexZones:
+        return requests << "PR00"
+                        << "WRFF"
+                        << "MR2A"
+                        << "RR00"
+                        << "RR02";
     }
     requests << "MR1" + area << "RR02";
     return requests;

@@ -18,7 +18,11 @@ struct SimGeneration
     enum ZoneLayout {
         PlainZones, // zone (1) + area (2); 1081 steps
         ResolutionZones, // zone (1) + area (2) + resolution digit 0, 1, 2: 1081, 541, 271 steps
-        DelayZones // zone (1) + area (2) + "0"; 7 value characters, then 1081 steps
+        DelayZones, // zone (1) + area (2) + "0"; 7 value characters, then 1081 steps
+        // Zones of one kind numbered over all areas: the running index (2) framed as "0" +
+        // index + "0", or alone; zoneValues header characters, then 1081 steps.
+        FramedIndexZones,
+        IndexZones
     };
 
     struct Value // one "#" configuration value
@@ -38,9 +42,12 @@ struct SimGeneration
     QMap<QByteArray, int> settings; // "SR"/"SW" sub-header -> data characters
     QMap<QByteArray, int> responseTimes; // "OR"/"OW" sub-header -> data characters
     ZoneLayout zones = PlainZones;
+    int zoneValues = 0; // header characters of an indexed zone: totals, delays, width
+    int referenceCenterFields = 0; // characters before the steps of reference type 00
     int areas = 32;
     int scanData = 4363; // "AR00"
     int pdData = 0; // "PD00"; 0: none
+    int detectionLog = 1920; // "DL00"
     QByteArray errorLog = "01"; // "ER" sub-header
     QByteArrayList collectionTables = { "10" }; // "CR"/"CW" table ids
     int sensorInformation = 0; // "SI00"; 0: none
@@ -64,6 +71,8 @@ struct SimGeneration
     // each resolution).
     QByteArrayList sampleReadRequests() const;
     bool knowsCommand(const QByteArray &letters) const;
+    // Characters after the write letters that name the record ("SW04": 2, "PW0051": 4).
+    int headerLength(const QByteArray &writeLetters) const;
 
     // The generation of a product and firmware text ("02.04.05"); the unknown generation,
     // which answers only the version read, when none matches.

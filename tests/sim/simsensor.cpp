@@ -21,11 +21,12 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
       m_generation(&SimGeneration::identify(fixture.product, fixture.firmware))
 {
     m_safetyHandlers = {
-        { "VR", &SimSensor::versionRead }, { "NM", &SimSensor::normalMode },
-        { "SM", &SimSensor::settingMode }, { "UW", &SimSensor::passwordChange },
-        { "DS", &SimSensor::defaults },
+        { "VR", &SimSensor::versionRead },    { "NM", &SimSensor::normalMode },
+        { "SM", &SimSensor::settingMode },    { "UW", &SimSensor::passwordChange },
+        { "DS", &SimSensor::defaults },       { "EC", &SimSensor::errorClear },
+        { "DC", &SimSensor::detectionClear },
     };
-    for (const char *letters : { "FS", "FE", "EC", "CC", "DC", "SB" })
+    for (const char *letters : { "FS", "FE", "CC", "SB" })
         m_safetyHandlers.insert(letters, &SimSensor::acknowledge);
     for (const char *letters :
          { "SR", "OR", "PR", "WR", "MR", "RR", "AR", "PD", "ER", "DL", "CR", "CV", "SI" })
@@ -39,6 +40,7 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
         { "PE", &SimSensor::valueNormalMode },
     };
     m_password = fixture.password;
+    m_logs = fixture.logs; // defaults leave the logs alone
     reset();
 }
 
@@ -93,8 +95,21 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
     const auto stored = m_records.constFind(readRequest);
     if (stored != m_records.constEnd())
         return *stored;
+    if (readRequest.startsWith("ER"))
+        return m_logs.errorLog(readRequest.mid(2));
+    // The logs are kept in the VN and VNQ layouts; the EtherCAT models' detection log has
+    // entries of its own and keeps its default text.
+    if (readRequest == "DL00" && m_generation->detectionLog == SimLogs::DetectionLogLength)
+        return m_logs.detectionLog();
     const int length = m_generation->recordLength(readRequest);
-    return length < 0 ? QByteArray() : defaultRecord(readRequest, length);
+    if (length < 0)
+        return QByteArray();
+    QByteArray text = defaultRecord(readRequest, length);
+    // A running-index zone never written has no totals or delays in its header.
+    const QByteArray letters = readRequest.left(2);
+    if (m_generation->zoneValues > 0 && (letters == "PR" || letters == "WR" || letters == "MR"))
+        text.replace(0, m_generation->zoneValues, QByteArray(m_generation->zoneValues, '0'));
+    return text;
 }
 
 void SimSensor::setRecord(const QByteArray &readRequest, const QByteArray &data)
@@ -170,13 +185,7 @@ SimReply SimSensor::recordWrite(const QByteArray &payload)
         if (letters == write.write)
             readLetters = write.read;
     }
-    // The header that names the record: an area adds a digit to the zone's sub-header, and
-    // the zones of the later lines one more.
-    int headerLength = 2;
-    if (letters == "MW")
-        headerLength = 3;
-    else if (letters == "PW" || letters == "WW")
-        headerLength = m_generation->zones == SimGeneration::PlainZones ? 3 : 4;
+    const int headerLength = m_generation->headerLength(letters);
     const QByteArray header = payload.mid(2, headerLength);
     const QByteArray readRequest = readLetters + header;
     const int length = recordLength(readRequest);
@@ -225,6 +234,21 @@ SimReply SimSensor::defaults(const QByteArray &payload)
 {
     reset();
     return shortReply(payload.left(4).leftJustified(4, '0'), m_generation->okStatus);
+}
+
+SimReply SimSensor::errorClear(const QByteArray &payload)
+{
+    m_logs.clearErrors();
+    m_records.remove("ER01");
+    m_records.remove("ER02");
+    return shortReply(payload, m_generation->okStatus);
+}
+
+SimReply SimSensor::detectionClear(const QByteArray &payload)
+{
+    m_logs.clearDetections();
+    m_records.remove("DL00");
+    return shortReply(payload, m_generation->okStatus);
 }
 
 SimReply SimSensor::deviceInformation(const QByteArray &)

@@ -50,6 +50,7 @@ public:
     static QByteArray defaultRecord(const QByteArray &readRequest, int length);
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
+    const SimLogs &logs() const { return m_logs; }
     bool isInSettingMode() const { return m_settingMode; }
     bool isInValueWriteMode() const { return m_valueWriteMode; }
 
@@ -72,6 +73,8 @@ private:
     SimReply passwordChange(const QByteArray &payload);
     SimReply acknowledge(const QByteArray &payload);
     SimReply defaults(const QByteArray &payload);
+    SimReply errorClear(const QByteArray &payload);
+    SimReply detectionClear(const QByteArray &payload);
 
     SimReply deviceInformation(const QByteArray &payload);
     SimReply valueRead(const QByteArray &payload);
@@ -94,6 +97,7 @@ private:
 
     QMap<QByteArray, QByteArray> m_records;
     QList<SimFixture::Value> m_values;
+    SimLogs m_logs;
     int indexOfValue(const QByteArray &name) const;
     QByteArray m_password;
     bool m_settingMode = false;

@@ -509,6 +509,22 @@ SafetyCommandGenerator_t05::encoderInputWriteCommand(SafetyData::SafetySensorSet
     return settingPayload(encoderSubHeader(0), data, asReadReplies);
 }
 
+QByteArray
+SafetyCommandGenerator_t05::patternCommentPayload(SafetyData::SafetySensorSettings *settings,
+                                                  int count, bool asReadReplies) const
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return QByteArray();
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QByteArray data;
+    for (int p = 0; p < count; ++p) {
+        const QString comment = p < patterns.size() ? patterns.at(p).patternComment() : QString();
+        data += textField(comment, EncoderPatternComment_Size);
+    }
+    return settingPayload("19", data, asReadReplies);
+}
+
 QVector<int> SafetyCommandGenerator_t05::encoderAreaNumbers(EncoderInputSetting *encoder) const
 {
     if (!encoder)
@@ -610,6 +626,47 @@ QByteArray SafetyCommandGenerator_t05::configurationIdReadCommand()
     return QByteArray();
 }
 
+QByteArray
+SafetyCommandGenerator_t05::configurationIdData(SafetyData::SafetySensorSettings *settings)
+{
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (!general)
+        return QByteArray();
+    QByteArray data;
+    for (const QString &id : { general->configurationID(), general->configurationIDNotFull() }) {
+        const QByteArray text = toSensorText(id);
+        data += text.size() < 8 ? QByteArray(8, '0') : text.right(8);
+    }
+    return data;
+}
+
+QByteArray SafetyCommandGenerator_t05::projInfoWriteCommand(SafetyData::SafetySensorSettings *,
+                                                            bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::slaveAddressWriteCommand(SafetyData::SafetySensorSettings *,
+                                                                bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::commentWriteCommand(const AreaList &, int, bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::areaCountWriteCommand(const AreaList &, bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::udpWriteCommand(SafetyData::SafetySensorSettings *, bool)
+{
+    return QByteArray();
+}
+
 // Zones.
 
 QByteArray SafetyCommandGenerator_t05::protectionCommandLetters(bool read) const
@@ -649,6 +706,11 @@ QByteArray SafetyCommandGenerator_t05::zoneHeader(const QByteArray &letters, int
 }
 
 QByteArray SafetyCommandGenerator_t05::zoneHeaderFields(RegionObject *) const
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::mutingZoneHeaderFields(RegionObject *) const
 {
     return QByteArray();
 }
@@ -731,7 +793,7 @@ QByteArray SafetyCommandGenerator_t05::mutingZoneWriteCommand(int zone, int area
     if (!region)
         return QByteArray();
     return zoneHeader(mutingCommandLetters(asReadReplies), zone, area)
-        + replyStatusField(asReadReplies) + mutingZoneData(region);
+        + replyStatusField(asReadReplies) + mutingZoneHeaderFields(region) + mutingZoneData(region);
 }
 
 QByteArray SafetyCommandGenerator_t05::referenceZoneWriteCommand(RegionObject *region,

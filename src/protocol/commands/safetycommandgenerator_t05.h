@@ -103,6 +103,16 @@ public:
     // input is off.
     virtual QVector<int> encoderAreaNumbers(EncoderInputSetting *encoder) const;
 
+    // Groups of the EtherCAT models: empty payloads here.
+    virtual QByteArray projInfoWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                            bool asReadReplies);
+    virtual QByteArray slaveAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                bool asReadReplies);
+    virtual QByteArray commentWriteCommand(const AreaList &areas, int offset, bool asReadReplies);
+    virtual QByteArray areaCountWriteCommand(const AreaList &areas, bool asReadReplies);
+    virtual QByteArray udpWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                       bool asReadReplies);
+
     QByteArray settingReadCommand(const QByteArray &subHeader) const;
     QByteArray interlockSubHeader() const { return QByteArrayLiteral("04"); }
     QByteArray edmWriteCommand(SafetyData::SafetySensorSettings *settings, bool asReadReplies);
@@ -127,9 +137,13 @@ protected:
     QByteArray settingPayload(const QByteArray &subHeader, const QByteArray &data,
                               bool asReadReplies) const;
     // Header of a protection, warning or muting zone request.
-    QByteArray zoneHeader(const QByteArray &letters, int zone, int area) const;
+    virtual QByteArray zoneHeader(const QByteArray &letters, int zone, int area) const;
     // Fields a generation puts between status and step data of protection and warning zones.
     virtual QByteArray zoneHeaderFields(RegionObject *region) const;
+    // Fields between status and step data of muting zones.
+    virtual QByteArray mutingZoneHeaderFields(RegionObject *region) const;
+    // The last eight characters of the configuration ID and of its partial form.
+    static QByteArray configurationIdData(SafetyData::SafetySensorSettings *settings);
     // A text field of the project and pattern texts: sensor text, filled, cut to width.
     QByteArray textField(const QString &text, int width) const;
     virtual char textFill() const { return ' '; }
@@ -164,6 +178,9 @@ protected:
     // Areas of the first count patterns: a static pattern's area, every band area of others.
     static QVector<int> patternAreaNumbers(EncoderInputSetting *encoder, int count);
     static void appendEncoderPulses(QByteArray &data, EncoderInputSetting *encoder, int count);
+    // Sub-header 19: the comments of the first count patterns, 128 characters each.
+    QByteArray patternCommentPayload(SafetyData::SafetySensorSettings *settings, int count,
+                                     bool asReadReplies) const;
 
 private:
     int m_totalProtectionCount = 0;

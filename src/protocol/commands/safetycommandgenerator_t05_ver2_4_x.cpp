@@ -237,13 +237,5 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::auxiliaryOutputWriteCommand(
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::configurationIdWriteCommand(
     SafetyData::SafetySensorSettings *settings, bool asReadReplies)
 {
-    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
-    if (!general)
-        return QByteArray();
-    QByteArray data;
-    for (const QString &id : { general->configurationID(), general->configurationIDNotFull() }) {
-        const QByteArray text = toSensorText(id);
-        data += text.size() < 8 ? QByteArray(8, '0') : text.right(8);
-    }
-    return settingPayload("18", data, asReadReplies);
+    return settingPayload("18", configurationIdData(settings), asReadReplies);
 }

@@ -1,9 +1,14 @@
 #include "safetyprotocolcommand_t05.h"
 
+#include "areas/regiontype.h"
 #include "link/hexfields.h"
 
 namespace {
 constexpr int StepData = 1081 * 4;
+// EtherCAT zone replies: a header of 14 characters with the status, then the steps.
+constexpr int ZoneStepsAt = 14;
+const int ZoneKinds[] = { RegionType::ProtectionRegionType, RegionType::WarningRegionType,
+                          RegionType::MutingRegionType };
 constexpr int CollectionValues = 1024;
 const QByteArrayList SubHeader00 = { "00" };
 } // namespace
@@ -99,6 +104,16 @@ bool SafetyProtocolCommand_t05::judgeWriteReply(const ReceivedEventArgs &reply, 
     out.header = reply.data.left(headerLength);
     out.spare = QByteArray();
     out.data = reply.data.mid(headerLength, dataLength);
+    return true;
+}
+
+bool SafetyProtocolCommand_t05::judgeZoneWriteReply(const ReceivedEventArgs &reply, SendData &out,
+                                                    int headerLength, int dataLength,
+                                                    int tailOffset)
+{
+    if (!judgeWriteReply(reply, out, headerLength, dataLength))
+        return false;
+    out.tail = reply.data.left(reply.data.size() - 2).mid(tailOffset);
     return true;
 }
 
@@ -198,6 +213,33 @@ void SafetyProtocolCommand_t05::emitSettingRead(const ReplyJudgeTable::SettingRe
     case T::Encoder4Input:
         emit encoder4InputSettingCommandDone(data, rule.block);
         break;
+    case T::AreaCount:
+        emit areaCountReadCommandDone(data);
+        break;
+    case T::Udp:
+        emit udpReadCommandDone(data);
+        break;
+    case T::SlaveAddress:
+        emit slaveAddressCommandDone(data);
+        break;
+    case T::Comment:
+        emit commentReadCommandDone(data, rule.block);
+        break;
+    case T::CatEncoder:
+        emit encoderReadCommandDone(data, rule.block);
+        break;
+    case T::Encoder1234Velocity:
+        emit encoder1234VelocityCommandDone(data, rule.block);
+        break;
+    case T::EncoderAngularVelocity:
+        emit encoderAngularVelocityCommandDone(data);
+        break;
+    case T::TwoEncoderVelocity:
+        emit _2encoderVelocityCommandDone(data, rule.block);
+        break;
+    case T::FourEncoderVelocity:
+        emit _4encoderVelocityCommandDone(data, rule.block);
+        break;
     }
 }
 
@@ -230,9 +272,45 @@ bool SafetyProtocolCommand_t05::judgeAreaWrite(const ReceivedEventArgs &reply, i
     return true;
 }
 
+bool SafetyProtocolCommand_t05::judgeEtherCatZoneWrite(
+    const ReceivedEventArgs &reply, void (SafetyProtocolCommand::*done)(SendData))
+{
+    const ReplyJudgeTable::ZoneRecord &layout = table().zoneRecord;
+    SendData out;
+    if (!judgeZoneWriteReply(reply, out, layout.writeHeader, StepData, layout.writeTail)) {
+        emit areaWriteCommanderrorDetected();
+        return false;
+    }
+    emit(this->*done)(out);
+    return true;
+}
+
+bool SafetyProtocolCommand_t05::judgeZoneRead(const ReceivedEventArgs &reply, int kind,
+                                              void (SafetyProtocolCommand::*done)(ZoneDataArgs))
+{
+    const ReplyJudgeTable::ZoneRecord &layout = table().zoneRecord;
+    if (reply.data.size() != ZoneStepsAt + StepData)
+        return lengthFault(reply);
+    const QByteArray status = reply.data.mid(layout.statusAt, 2);
+    if (!checkStatus(status, true))
+        return statusFault(reply, status);
+    ZoneDataArgs record;
+    record.regionType = ZoneKinds[kind];
+    record.number = quint32(hexFieldToInt(reply.data.mid(layout.numberAt, 2)));
+    if (layout.valueAt[kind] >= 0)
+        record.value = quint32(hexFieldToInt(reply.data.mid(layout.valueAt[kind], 2)));
+    record.header = reply.data.mid(layout.headerAt, layout.headerLength);
+    record.steps = reply.data.mid(ZoneStepsAt);
+    record.content = reply.data.mid(layout.headerAt);
+    emit(this->*done)(record);
+    return true;
+}
+
 bool SafetyProtocolCommand_t05::judgeZoneWrite(const ReceivedEventArgs &reply,
                                                void (SafetyProtocolCommand::*done)(SendData))
 {
+    if (table().zoneRecord.used)
+        return judgeEtherCatZoneWrite(reply, done);
     int headerLength = 0;
     int dataLength = 0;
     if (!zoneWriteLayout(reply, headerLength, dataLength)) {
@@ -263,6 +341,8 @@ bool SafetyProtocolCommand_t05::judgeWarningAreaWriteReply(const ReceivedEventAr
 
 bool SafetyProtocolCommand_t05::judgeMutingAreaWriteReply(const ReceivedEventArgs &reply)
 {
+    if (table().zoneRecord.used)
+        return judgeEtherCatZoneWrite(reply, &SafetyProtocolCommand::mutAreaWriteCommandDone);
     return judgeAreaWrite(reply, 3, StepData, &SafetyProtocolCommand::mutAreaWriteCommandDone);
 }
 
@@ -293,6 +373,8 @@ bool SafetyProtocolCommand_t05::parseZoneRecord(const ReceivedEventArgs &reply,
 
 bool SafetyProtocolCommand_t05::judgeProtectionAreaReadReply(const ReceivedEventArgs &reply)
 {
+    if (table().zoneRecord.used)
+        return judgeZoneRead(reply, 0, &SafetyProtocolCommand::protectionZoneReadDone);
     RegionDataArgs record;
     if (!parseZoneRecord(reply, record))
         return false;
@@ -303,6 +385,8 @@ bool SafetyProtocolCommand_t05::judgeProtectionAreaReadReply(const ReceivedEvent
 
 bool SafetyProtocolCommand_t05::judgeWarningAreaReadReply(const ReceivedEventArgs &reply)
 {
+    if (table().zoneRecord.used)
+        return judgeZoneRead(reply, 1, &SafetyProtocolCommand::warningZoneReadDone);
     RegionDataArgs record;
     if (!parseZoneRecord(reply, record))
         return false;
@@ -313,6 +397,8 @@ bool SafetyProtocolCommand_t05::judgeWarningAreaReadReply(const ReceivedEventArg
 
 bool SafetyProtocolCommand_t05::judgeMutingAreaReadReply(const ReceivedEventArgs &reply)
 {
+    if (table().zoneRecord.used)
+        return judgeZoneRead(reply, 2, &SafetyProtocolCommand::mutingZoneReadDone);
     RegionDataArgs record;
     if (!parseT05AreaRecord(reply, record))
         return false;
@@ -428,7 +514,7 @@ bool SafetyProtocolCommand_t05::judgeRebootReply(const ReceivedEventArgs &reply)
 
 bool SafetyProtocolCommand_t05::judgeDetectionLogReply(const ReceivedEventArgs &reply)
 {
-    if (!checkDataReply(reply, 1924, SubHeader00))
+    if (!checkDataReply(reply, table().detectionLogData + 4, SubHeader00))
         return false;
     emit detectionLogReadCommandDone(reply.data.mid(4));
     return true;

@@ -27,8 +27,8 @@ public:
     bool judgeWarningAreaWriteReply(const ReceivedEventArgs &reply);
     bool judgeMutingAreaReadReply(const ReceivedEventArgs &reply);
     bool judgeMutingAreaWriteReply(const ReceivedEventArgs &reply);
-    bool judgeReferenceAreaReadReply(const ReceivedEventArgs &reply);
-    bool judgeReferenceAreaWriteReply(const ReceivedEventArgs &reply);
+    virtual bool judgeReferenceAreaReadReply(const ReceivedEventArgs &reply);
+    virtual bool judgeReferenceAreaWriteReply(const ReceivedEventArgs &reply);
     bool judgeResponseTimeWriteReply(const ReceivedEventArgs &reply);
     bool judgeResponseTimeReadReply(const ReceivedEventArgs &reply);
     bool judgeMeasurementReply(const ReceivedEventArgs &reply);
@@ -44,6 +44,10 @@ public:
     // when its length and status are right.
     bool judgeWriteReply(const ReceivedEventArgs &reply, SendData &out, int headerLength,
                          int dataLength);
+    // The same for the zone writes of the EtherCAT sensors, which also echo a tail: the body
+    // without its status from tailOffset on.
+    bool judgeZoneWriteReply(const ReceivedEventArgs &reply, SendData &out, int headerLength,
+                             int dataLength, int tailOffset);
 
 protected:
     virtual const ReplyJudgeTable &table() const;
@@ -67,6 +71,12 @@ private:
     bool judgeZoneWrite(const ReceivedEventArgs &reply,
                         void (SafetyProtocolCommand::*done)(SendData));
     void emitSettingRead(const ReplyJudgeTable::SettingRead &rule, const QByteArray &data);
+    // A zone reply of the EtherCAT sensors; kind is the position of the region type in the
+    // table's zone values (0 protection, 1 warning, 2 muting).
+    bool judgeZoneRead(const ReceivedEventArgs &reply, int kind,
+                       void (SafetyProtocolCommand::*done)(ZoneDataArgs));
+    bool judgeEtherCatZoneWrite(const ReceivedEventArgs &reply,
+                                void (SafetyProtocolCommand::*done)(SendData));
 };
 
 #endif // SAFETYPROTOCOLCOMMAND_T05_H

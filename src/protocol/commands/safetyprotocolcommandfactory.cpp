@@ -1,5 +1,7 @@
 #include "safetyprotocolcommandfactory.h"
 
+#include "safetycatprotocolcommand.h"
+#include "safetyprotocolcommand_rtvq_ver1_0_x.h"
 #include "safetyprotocolcommand_t05_v01.h"
 #include "safetyprotocolcommand_t05_v02.h"
 #include "safetyprotocolcommand_t05_ver2_4_x.h"
@@ -40,6 +42,14 @@ SafetyProtocolCommandFactory::create(int versionType, SensorTypeInformation::Sen
         case 5:
             return new SafetyVexProtocolCommand_t05_Ver1_4_X(parent);
         }
+        break;
+    case SensorTypeInformation::RTV:
+        if (versionType == 1)
+            return new SafetyCatProtocolCommand(parent);
+        break;
+    case SensorTypeInformation::RTVQ:
+        if (versionType == 1)
+            return new SafetyProtocolCommand_RTVQ_Ver1_0_X(parent);
         break;
     default:
         break;

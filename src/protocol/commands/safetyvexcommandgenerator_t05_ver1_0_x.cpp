@@ -204,16 +204,7 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder4InputSubHeader(int in
 QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoderPatternCommentWriteCommand(
     SafetyData::SafetySensorSettings *settings, bool asReadReplies)
 {
-    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
-    if (!encoder)
-        return QByteArray();
-    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QByteArray data;
-    for (int p = 0; p < 8; ++p) {
-        const QString comment = p < patterns.size() ? patterns.at(p).patternComment() : QString();
-        data += textField(comment, EncoderPatternComment_Size);
-    }
-    return settingPayload("19", data, asReadReplies);
+    return patternCommentPayload(settings, 8, asReadReplies);
 }
 
 QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::generalEncoderInputWriteCommand(
