@@ -70,8 +70,8 @@ QString BenchProjectFile::savedProject(int model, int version, int areas)
         return name;
     AreaTableModel table;
     setUpTable(table, model, version, areas);
-    SafetyData::SafetySensorSettings settings;
-    SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+    SafetyData::SafetySensorSettings settings(nullptr, table.profile());
+    SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
     file.open(name, true);
     file.writeSettings(&settings);
     file.writeAreas(&table, false);
@@ -91,12 +91,12 @@ void BenchProjectFile::save()
     QFETCH(int, areas);
     AreaTableModel table;
     setUpTable(table, model, version, areas);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, table.profile());
     const QString name = m_dir.filePath(QStringLiteral("save.kzx"));
     bool saved = false;
     QBENCHMARK
     {
-        SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+        SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
         file.open(name, true);
         file.writeSettings(&settings);
         file.writeAreas(&table, false);
@@ -122,7 +122,7 @@ void BenchProjectFile::open()
     int rows = 0;
     QBENCHMARK
     {
-        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode, nullptr, table.profile());
         file.open(name, true);
         file.readSettings();
         file.setAreaTableModel(&table);

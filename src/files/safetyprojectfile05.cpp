@@ -21,12 +21,20 @@ constexpr qint64 LargestProjectFile = 64 * 1024 * 1024;
 
 } // namespace
 
-SafetyProjectFile05::SafetyProjectFile05(int mode, QObject *parent)
+SafetyProjectFile05::SafetyProjectFile05(int mode, QObject *parent, const FirmwareProfile &profile)
     : ISafetyProjectFile(parent),
       m_mode(mode),
-      m_ownSettings(new SafetySensorSettings(this)),
+      m_profile(profile),
+      m_ownSettings(new SafetySensorSettings(this, profile)),
       m_settings(m_ownSettings)
 { }
+
+void SafetyProjectFile05::setProfile(const FirmwareProfile &profile)
+{
+    m_profile = profile;
+    if (EncoderInputSetting *encoder = m_ownSettings->encoderInputSetting())
+        encoder->setModel(profile.model());
+}
 
 SafetyProjectFile05::~SafetyProjectFile05()
 {

@@ -1,6 +1,7 @@
 #ifndef SAFETYPROJECTFILE05_H
 #define SAFETYPROJECTFILE05_H
 
+#include "catalogue/firmwareprofile.h"
 #include "isafetyprojectfile.h"
 #include "projectlinecodec.h"
 #include "sectionfield.h"
@@ -20,13 +21,21 @@ class QFileDevice;
 // A save is written to a temporary file that replaces the old one only when it is complete
 // (QSaveFile); scan logs, which are recorded over time, are written in place. Reading opens the
 // file, checks it (trailer or version rule) and closes it at once when it is refused.
+//
+// A file object works for one firmware profile: it writes that pair as the file's model and
+// version, and reads into a configuration of that pair.
 class SafetyProjectFile05 : public ISafetyProjectFile
 {
     Q_OBJECT
 
 public:
-    explicit SafetyProjectFile05(int mode = NoMode, QObject *parent = nullptr);
+    explicit SafetyProjectFile05(int mode = NoMode, QObject *parent = nullptr,
+                                 const FirmwareProfile &profile = FirmwareProfile::current());
     ~SafetyProjectFile05() override;
+
+    const FirmwareProfile &profile() const { return m_profile; }
+    // Another pair for the files to come; the object's own configuration follows it.
+    void setProfile(const FirmwareProfile &profile);
 
     int mode() const { return m_mode; }
     bool isScrambled() const { return m_codec.isScrambled(); }
@@ -155,6 +164,7 @@ private:
     void passMasterSlave(const SafetyData::SafetySensorSettings *settings);
 
     int m_mode;
+    FirmwareProfile m_profile;
     QString m_suffix;
     ProjectLineCodec m_codec;
     QByteArray m_lineKey;

@@ -3,7 +3,6 @@
 #include "safetyprojectfile05.h"
 
 #include "areas/areatablemodel.h"
-#include "catalogue/pluginsmanager.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QMap>
@@ -76,12 +75,8 @@ void SafetyProjectFile05::passMasterSlave(const SafetySensorSettings *source)
     const MasterSlaveSetting *masterSlave = source->masterSlaveSetting();
     if (!masterSlave)
         return;
-    // New and changed areas take their zone layout and parameters from this configuration.
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setMasterSlaveEnabled(masterSlave->enabled());
-    catalogue->setCurrentDevice(masterSlave->currentDevice());
-    catalogue->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
-    catalogue->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
+    // New and changed areas take their zone layout and parameters from this configuration,
+    // which the table holds for its rows.
     m_areaTableModel->setMasterSlaveEnabled(masterSlave->enabled());
     m_areaTableModel->setMasterSlaveCurrentDevice(masterSlave->currentDevice());
     m_areaTableModel->setMasterSlave_SlaveOutputsUsed(masterSlave->slaveOutputsUsed());

@@ -2,7 +2,6 @@
 // sections.
 #include "safetyprojectfile05.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "settings/safetysensorsettings.h"
 
 using SafetyData::SafetySensorSettings;
@@ -15,18 +14,16 @@ QString flagText(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QVector<SectionField<GeneralSetting>> generalFields()
+QVector<SectionField<GeneralSetting>> generalFields(const FirmwareProfile &profile)
 {
     using G = GeneralSetting;
-    // Model and version are the catalogue's, for the file analyzers; the reader leaves them.
+    // The pair the file is written for, for the file analyzers; the reader leaves them.
+    const QString modelCode = QString::number(profile.model());
+    const QString versionCode = QString::number(profile.version());
     const SectionField<G> model
-        = { QStringLiteral("Sensor Model"),
-            [](const G &) { return QString::number(PluginsManager::instance()->currentModel()); },
-            nullptr };
-    const SectionField<G> version
-        = { QStringLiteral("Sensor Version"),
-            [](const G &) { return QString::number(PluginsManager::instance()->currentVersion()); },
-            nullptr };
+        = { QStringLiteral("Sensor Model"), [modelCode](const G &) { return modelCode; }, nullptr };
+    const SectionField<G> version = { QStringLiteral("Sensor Version"),
+                                      [versionCode](const G &) { return versionCode; }, nullptr };
     return {
         Fields::text(QStringLiteral("Sensor Name"), &G::sensorModel, &G::setSensorModel),
         model,
@@ -156,7 +153,7 @@ QVector<SectionField<AuxiliarySetting>> auxiliaryFields()
 
 void SafetyProjectFile05::writeGeneralSection()
 {
-    writeFields(QStringLiteral("general"), generalFields(), settings()->generalSetting());
+    writeFields(QStringLiteral("general"), generalFields(m_profile), settings()->generalSetting());
 }
 
 void SafetyProjectFile05::writeFramSection()
@@ -172,7 +169,7 @@ void SafetyProjectFile05::readGeneralSection(SafetySensorSettings *target)
     GeneralSetting *general = target->generalSetting();
     if (!general)
         return;
-    readFields(QStringLiteral("general"), generalFields(), general, false);
+    readFields(QStringLiteral("general"), generalFields(m_profile), general, false);
     QStringList body;
     readSection(sectionHeader(QStringLiteral("fram")), &body);
     for (const QString &line : qAsConst(body))

@@ -180,22 +180,24 @@ void TestProjectFileRoundTrip::configurationComesBackAsSaved()
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.kzx"));
     const QString second = dir.filePath(QStringLiteral("second.kzx"));
-    PluginsManager::instance()->setModelAndVersion(model, 0);
-
-    SafetySensorSettings settings;
-    fill(settings);
     AreaTableModel source;
     setUpTable(source, 5, model);
     fill(source, model);
-    SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
+    AreaTableModel target;
+    setUpTable(target, 1, model);
+    const FirmwareProfile profile = source.profile();
+    SafetySensorSettings settings(nullptr, profile);
+    fill(settings);
+    // Files and tables work for their own pair, not the catalogue's current one.
+    PluginsManager::instance()->setModelAndVersion((model + 1) % 4, 0);
+
+    SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode, nullptr, profile);
     QVERIFY(writer.open(first, scrambled));
     writer.writeSettings(&settings);
     writer.writeAreas(&source, false);
     QVERIFY(writer.close());
 
-    AreaTableModel target;
-    setUpTable(target, 1, model);
-    SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+    SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode, nullptr, profile);
     ErrorCodes errors(&reader);
     QVERIFY(reader.open(first, scrambled));
     SafetySensorSettings *read = reader.readSettings();
@@ -220,7 +222,8 @@ void TestProjectFileRoundTrip::configurationComesBackAsSaved()
     QCOMPARE(read->encoderInputSetting()->patterns(), settings.encoderInputSetting()->patterns());
 
     // Saved again, the configuration read gives the same file: every stored field came back.
-    SafetyProjectFile05 again(SafetyProjectFile05::WriteMode);
+    QVERIFY(decodedLines(first, scrambled).contains(QStringLiteral("Sensor Model=%1").arg(model)));
+    SafetyProjectFile05 again(SafetyProjectFile05::WriteMode, nullptr, profile);
     QVERIFY(again.open(second, scrambled));
     again.writeSettings(read);
     again.writeAreas(&target, true);

@@ -28,9 +28,11 @@ private Q_SLOTS:
 
 private:
     // Reads settings from a plain kzx file made of the lines.
-    SafetySensorSettings *read(const QStringList &lines);
+    SafetySensorSettings *read(const QStringList &lines,
+                               const FirmwareProfile &profile = FirmwareProfile::current());
     // The decoded lines a save of the settings writes.
-    QStringList written(SafetySensorSettings *settings, bool scrambled = false);
+    QStringList written(SafetySensorSettings *settings, bool scrambled = false,
+                        const FirmwareProfile &profile = FirmwareProfile::current());
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<SafetyProjectFile05> m_reader;
@@ -48,21 +50,23 @@ void TestProjectFileSettings::cleanupTestCase()
     PluginsManager::instance()->setModelAndVersion(0, 0);
 }
 
-SafetySensorSettings *TestProjectFileSettings::read(const QStringList &lines)
+SafetySensorSettings *TestProjectFileSettings::read(const QStringList &lines,
+                                                    const FirmwareProfile &profile)
 {
     const QString name = m_dir->filePath(QStringLiteral("read.kzx"));
     if (!writeAll(name, withCrLf(projectText(lines, false))))
         return nullptr;
-    m_reader.reset(new SafetyProjectFile05(SafetyProjectFile05::ReadMode));
+    m_reader.reset(new SafetyProjectFile05(SafetyProjectFile05::ReadMode, nullptr, profile));
     if (!m_reader->open(name, false))
         return nullptr;
     return m_reader->readSettings();
 }
 
-QStringList TestProjectFileSettings::written(SafetySensorSettings *settings, bool scrambled)
+QStringList TestProjectFileSettings::written(SafetySensorSettings *settings, bool scrambled,
+                                             const FirmwareProfile &profile)
 {
     const QString name = m_dir->filePath(QStringLiteral("written.ksx"));
-    SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
+    SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode, nullptr, profile);
     if (!writer.open(name, scrambled))
         return {};
     writer.writeSettings(settings);
@@ -121,12 +125,13 @@ void TestProjectFileSettings::generalAndPasswordLines()
     QStringList scrambled = written(&source, true);
     QCOMPARE(scrambled.at(scrambled.indexOf(QStringLiteral("[FRAM]")) + 1),
              QStringLiteral("87654321"));
-    // The catalogue's model and version go into the general section.
-    PluginsManager::instance()->setModelAndVersion(2, 0);
-    const QStringList lines = written(&source);
-    QVERIFY(lines.contains(QStringLiteral("Sensor Model=2")));
-    QVERIFY(lines.contains(
-        QStringLiteral("Sensor Version=%1").arg(PluginsManager::instance()->currentVersion())));
+    // The pair the file object works for goes into the general section, whatever the
+    // catalogue's current pair.
+    const FirmwareProfile rtvq = PluginsManager::instance()->profile(-1, 3);
+    QCOMPARE(rtvq.model(), 3);
+    const QStringList lines = written(&source, false, rtvq);
+    QVERIFY(lines.contains(QStringLiteral("Sensor Model=3")));
+    QVERIFY(lines.contains(QStringLiteral("Sensor Version=%1").arg(rtvq.version())));
 }
 
 void TestProjectFileSettings::sensingAndNetworkLines()
@@ -274,6 +279,12 @@ void TestProjectFileSettings::encoderInputLines()
     QCOMPARE(encoder->patterns().at(3).staticArea(), 4);
     // Without the section the pattern list is empty.
     QVERIFY(read({ QStringLiteral("[General]") })->encoderInputSetting()->patterns().isEmpty());
+    // A value the file lacks keeps the default of the pair the file is read for.
+    const FirmwareProfile rtv = PluginsManager::instance()->profile(-1, 1);
+    QCOMPARE(read({ QStringLiteral("[EncoderInput]") }, rtv)->encoderInputSetting()->patternCount(),
+             EncoderInputSetting::initialPatternCount(1));
+    QCOMPARE(read({ QStringLiteral("[EncoderInput]") })->encoderInputSetting()->patternCount(),
+             EncoderInputSetting::initialPatternCount(0));
 
     // More than four patterns need input E; encoders 3 and 4 bring their wiring lines.
     SafetySensorSettings source;
