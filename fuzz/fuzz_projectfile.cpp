@@ -26,7 +26,7 @@ VAROLAN_FUZZ_TARGET(projectfile)
     file.close();
 
     AreaTableModel table;
-    AreaFuzzing::setUpTable(table, (setup >> 3) & 0x03, 2, false);
+    AreaFuzzing::setUpTable(table, (setup >> 3) & 0x03, false);
     SafetyProjectFile05 project(SafetyProjectFile05::ReadMode, nullptr, table.profile());
     if (project.open(name, setup & 0x04)) {
         project.readSettings();
