@@ -46,6 +46,18 @@ void SingleCommandMachine::setProtocol(AbstractProtocol *protocol)
     }
 }
 
+void SingleCommandMachine::runVerified(const QByteArray &write, const QByteArray &read,
+                                       const QString &what)
+{
+    if ((write.isEmpty() || read.isEmpty()) && m_protocol)
+        m_protocol->reportError(QStringLiteral("Write error:"),
+                                QStringLiteral("%1 cannot be written to this sensor.").arg(what));
+    m_writeRequest = write;
+    m_readRequest = read;
+    m_verify = true;
+    run();
+}
+
 void SingleCommandMachine::enterStartState()
 {
     m_succeeded = false;

@@ -32,6 +32,9 @@ public:
     // Off: a run sends nothing and ends in success at once.
     void setVerifyEnabled(bool enabled) { m_verify = enabled; }
     bool isVerifyEnabled() const { return m_verify; }
+    // Starts a verified run of the two requests. One that is empty cannot be sent, and the run
+    // fails: the protocol first reports that what (a group, a region) cannot be written.
+    void runVerified(const QByteArray &write, const QByteArray &read, const QString &what);
 
 Q_SIGNALS:
     void succeeded();
