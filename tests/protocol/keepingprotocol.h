@@ -15,6 +15,8 @@ public:
 
     void setParameterGroups(const QList<ParamType> &groups) { m_groups = groups; }
     QList<ParamType> parameterGroups() const override { return m_groups; }
+    // Also keeps the raw data of the first message set's region replies.
+    void setProtocolCommand(SafetyProtocolCommand *command) override;
 
 public Q_SLOTS:
     void onSlaveAddressCommandReady(const QByteArray &data) override { setReadData(data); }
