@@ -146,6 +146,10 @@ void TestAreasCommandMachine::writesEveryRegionOnce()
     const QByteArray lastWrite = requests.at(requests.size() - 2);
     const QByteArray lastRead = handed.last().mid(handed.last().indexOf('/') + 1);
     QCOMPARE(run.session.sensor()->record(lastRead).right(1081 * 4), lastWrite.right(1081 * 4));
+    // The totals in an indexed zone's header count the regions written, not those of the
+    // disabled area.
+    if (isEtherCat(run.pair))
+        QCOMPARE(run.session.sensor()->record("WR0010").left(4), QByteArray("0303"));
 }
 
 void TestAreasCommandMachine::mismatchOnAProtectionRegionFails()
