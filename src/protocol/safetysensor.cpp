@@ -14,6 +14,7 @@
 #include "link/kserialconnection.h"
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
+#include "settings/safetysensorsettings.h"
 #include "protocol/commands/safetyprotocolcommandfactory.h"
 
 namespace {
@@ -43,6 +44,7 @@ void registerMetaTypes()
     qRegisterMetaType<ErrorLogData>("ErrorLogData");
     qRegisterMetaType<QVector<DetectionLogData>>("QVector<DetectionLogData>");
     qRegisterMetaType<SafetyProtocolCommand::ConfirmStatus>("SafetyProtocolCommand::ConfirmStatus");
+    qRegisterMetaType<SafetyData::SafetySensorSettings *>("SafetyData::SafetySensorSettings*");
     qRegisterMetaType<QVector<QSharedPointer<AreaObject>>>("QVector<QSharedPointer<AreaObject> >");
 }
 } // namespace
