@@ -214,6 +214,8 @@ void SafetyProtocol_t05::onAreaSeqReadCommandReady(const QByteArray &data)
     }
     sequence->setDestination(rows);
     emit areaSequenceReady(sequence);
+    // The read machine collects the form with the first area: the whole sequence is one part.
+    emit areaSequenceReady(sequence, 0);
 }
 
 void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, FromAreaType first)
@@ -233,7 +235,8 @@ void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, From
     }
     for (int i = 0; i < BlockAreas; ++i) {
         const QString text = fields.text(G::AreaInformation_Size);
-        const QString comment = i < m_activeAreaCount ? text : QString();
+        // Counted by area number, so that a later block of comments keeps to the areas in use.
+        const QString comment = i + int(first) < m_activeAreaCount ? text : QString();
         const int row = i + int(first) + 1;
         if (row < areaCount()) {
             if (const QSharedPointer<AreaObject> area = areaAt(row))

@@ -15,11 +15,9 @@ QList<FirstVnProtocol::ParamType> FirstVnProtocol::parameterGroups() const
 void FirstVnProtocol::buildReadCommands()
 {
     SafetyCommandGenerator *generator = commandGenerator();
-    if (!generator)
-        return;
     QList<QByteArray> requests;
     for (ParamType group : parameterGroups())
-        requests.append(generator->readCommand(group));
+        requests.append(generator ? generator->readCommand(group) : QByteArray());
     sendReadBatch(requests, QStringLiteral("setting"));
 }
 
