@@ -3,9 +3,9 @@
 
 #include "firstvnprotocol.h"
 
-// Stands for the per-firmware protocols in the write tests of later pairs: a group list of the
-// test's choosing, and every read reply the first message set leaves undecoded kept as the
-// last read value (the steps of a zone), as those protocols' decoders keep them for
+// Stands for the per-firmware protocols in the write tests: a group list of the test's choosing
+// (the first generation's unless told), and every read reply the first message set leaves undecoded
+// kept as the last read value (the steps of a zone), as those protocols' decoders keep them for
 // verification.
 class KeepingProtocol : public FirstVnProtocol
 {
@@ -15,6 +15,8 @@ public:
 
     void setParameterGroups(const QList<ParamType> &groups) { m_groups = groups; }
     QList<ParamType> parameterGroups() const override { return m_groups; }
+    // Also keeps the raw data of the first message set's region replies.
+    void setProtocolCommand(SafetyProtocolCommand *command) override;
 
 public Q_SLOTS:
     void onSlaveAddressCommandReady(const QByteArray &data) override { setReadData(data); }
@@ -69,7 +71,7 @@ public Q_SLOTS:
     void onMutingZoneReadDone(const ZoneDataArgs &args) override { setReadData(args.steps); }
 
 private:
-    QList<ParamType> m_groups;
+    QList<ParamType> m_groups = FirstVnProtocol::parameterGroups();
 };
 
 #endif // KEEPINGPROTOCOL_H
