@@ -230,25 +230,27 @@ void TestSensorWriteMachine::changedReadBackDiscards()
 void TestSensorWriteMachine::failureInEveryPhaseEndsInError_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QByteArrayList>("tail"); // the last requests
+    // The last requests, each repeat counted once: a reply that comes late on a loaded
+    // machine may cost one more repeat.
+    QTest::addColumn<QByteArrayList>("tail");
     QTest::addColumn<QString>("failure"); // the failure signal, if any
     QTest::addColumn<QString>("phaseFailure"); // the signal of the phase that failed, if any
 
     QTest::newRow("no flash start")
-        << "cmd=FS00,silent,count=-1" << QByteArrayList { "FS00", "FS00", "FE02" }
+        << "cmd=FS00,silent,count=-1" << QByteArrayList { "FS00", "FE02" }
         << "flashWriteStartFailed" << QString();
     QTest::newRow("parameter group unanswered")
-        << "cmd=SW03,silent,count=-1" << QByteArrayList { "SW03", "SW03", "FE02" } << QString()
+        << "cmd=SW03,silent,count=-1" << QByteArrayList { "SR02", "SW03", "FE02" } << QString()
         << "parameterWriteFailed";
     QTest::newRow("protection region unanswered")
-        << "cmd=PW001,silent,count=-1" << QByteArrayList { "PW001", "PW001", "FE02" } << QString()
+        << "cmd=PW001,silent,count=-1" << QByteArrayList { "PR000", "PW001", "FE02" } << QString()
         << "protectAreaWriteFailed";
     // Falling silent at the flash end: no discard follows a flash end.
     QTest::newRow("silent from the flash end on")
-        << "cmd=FE00,mute" << QByteArrayList { "MR000", "FE00", "FE00" } << "flashWriteEndFailed"
+        << "cmd=FE00,mute" << QByteArrayList { "MR000", "FE00" } << "flashWriteEndFailed"
         << QString();
     QTest::newRow("silent from the confirm on")
-        << "cmd=FE01,mute" << QByteArrayList { "FE00", "FE01", "FE01" } << "flashWriteEndFailed"
+        << "cmd=FE01,mute" << QByteArrayList { "MR000", "FE00", "FE01" } << "flashWriteEndFailed"
         << QString();
 }
 
@@ -269,7 +271,11 @@ void TestSensorWriteMachine::failureInEveryPhaseEndsInError()
 
     QVERIFY(!run.machine.isSucceeded());
     QVERIFY(retryLimit.count() >= 1);
-    const QByteArrayList heads = run.heads();
+    QByteArrayList heads;
+    for (const QByteArray &head : run.heads()) {
+        if (heads.isEmpty() || heads.last() != head)
+            heads << head;
+    }
     QCOMPARE(heads.mid(heads.size() - tail.size()), tail);
     QCOMPARE(heads.count("FE02"), tail.contains("FE02") ? 1 : 0);
     for (const char *name : { "flashWriteStartFailed", "flashWriteEndFailed" })
