@@ -5,6 +5,7 @@
 #include "testregistry.h"
 
 #include "areas/areatablemodel.h"
+#include "link/protocolmanager.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
@@ -37,18 +38,86 @@ SimFixture configurationOf(const SensorPair &pair)
     fixture.firmware = pair.firmware;
     return fixture;
 }
+
+// Identification as the main window does it for every new connection: the version read names
+// the pair from the simulated sensor's reply, the sensor object takes the pair and only its
+// protocol stays on the link.
+void identify(SafetySensor &sensor, SimLink &link, const SensorProtocolTable &table,
+              const SensorPair &pair)
+{
+    VersionReadMachine_V2 versionRead(nullptr, table);
+    versionRead.setReplyTimeout(3000);
+    sensor.setConnection(link.connection());
+    sensor.clearProtocolQueues();
+    QSignalSpy identified(&versionRead, &VersionReadMachine_V2::versionReadFinished);
+    versionRead.startVersionRead(link.connection());
+    versionRead.start();
+    QVERIFY(identified.wait(10000));
+    QCOMPARE(versionRead.resultCode(), 0);
+    QCOMPARE(versionRead.modelValue(), int(pair.model));
+    QCOMPARE(versionRead.versionValue(), pair.version);
+    sensor.setVersionType(versionRead.versionValue(),
+                          SensorTypeInformation::SensorModel(versionRead.modelValue()));
+    sensor.unsetUnsupportConnection();
+    SafetyProtocol *active = sensor.currentProtocol();
+    QVERIFY(active);
+    QCOMPARE(active->versionType(), pair.version);
+    QCOMPARE(active->model(), pair.model);
+    for (SafetyProtocol *protocol : sensor.protocols())
+        QCOMPARE(protocol->connection() != nullptr, protocol == active);
+}
 } // namespace
 
-// Every pair whose protocol the application has, end to end against the simulated sensor as
-// the main window drives it: the version read names the pair, only its protocol stays on the
-// link, and a whole configuration is read and written back.
+// The sixteen pairs end to end against the simulated sensor as the main window drives them:
+// each one is identified and left alone on the link; those whose protocol the application has
+// are read whole and written back.
 class TestSensorPairs : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void identifiedAndAloneOnTheLink_data();
+    void identifiedAndAloneOnTheLink();
     void connectReadAndWrite_data();
     void connectReadAndWrite();
 };
+
+void TestSensorPairs::identifiedAndAloneOnTheLink_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<SimLink::Kind>("kind");
+    for (const SensorPair &pair : allSensorPairs())
+        QTest::newRow(pair.name) << QByteArray(pair.name) << SimLink::Tcp;
+    QTest::newRow("RTV 1 over a pseudo-terminal") << QByteArray("RTV 1") << SimLink::Pty;
+}
+
+void TestSensorPairs::identifiedAndAloneOnTheLink()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(SimLink::Kind, kind);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimLink link(kind, configurationOf(sensorPair));
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+    // A stand-in for every pair: each has its own judge, so a reply another pair's judge
+    // would take still reaches no other protocol.
+    const SensorProtocolTable table = standInTable();
+    SafetySensor sensor(nullptr, nullptr, table);
+    identify(sensor, link, table, sensorPair);
+    if (QTest::currentTestFailed())
+        return;
+
+    QList<QSharedPointer<QSignalSpy>> heard;
+    for (SafetyProtocol *protocol : sensor.protocols())
+        heard << QSharedPointer<QSignalSpy>::create(protocol->protocolManager(),
+                                                    &ProtocolManager::onSafetyDataReceived);
+    QSignalSpy done(&sensor, &SafetySensor::crcCalculationDone);
+    QVERIFY(sensor.calculateCrc());
+    QVERIFY(done.wait(5000));
+    QTest::qWait(20);
+    for (int index = 0; index < heard.size(); ++index) {
+        const bool active = sensor.protocols().at(index) == sensor.currentProtocol();
+        QCOMPARE(heard.at(index)->count(), active ? 1 : 0);
+    }
+}
 
 void TestSensorPairs::connectReadAndWrite_data()
 {
@@ -71,26 +140,9 @@ void TestSensorPairs::connectReadAndWrite()
     SimLink link(kind, configurationOf(pair));
     QVERIFY2(link.open(), qPrintable(link.failure()));
     SafetySensor sensor(nullptr, nullptr, table);
-    VersionReadMachine_V2 versionRead(nullptr, table);
-    versionRead.setReplyTimeout(3000);
-
-    // Identification, as the main window does it for every new connection.
-    sensor.setConnection(link.connection());
-    sensor.clearProtocolQueues();
-    QSignalSpy identified(&versionRead, &VersionReadMachine_V2::versionReadFinished);
-    versionRead.startVersionRead(link.connection());
-    versionRead.start();
-    QVERIFY(identified.wait(10000));
-    QCOMPARE(versionRead.resultCode(), 0);
-    QCOMPARE(versionRead.modelValue(), int(pair.model));
-    QCOMPARE(versionRead.versionValue(), pair.version);
-    sensor.setVersionType(versionRead.versionValue(),
-                          SensorTypeInformation::SensorModel(versionRead.modelValue()));
-    sensor.unsetUnsupportConnection();
-    SafetyProtocol *active = sensor.currentProtocol();
-    QVERIFY(active);
-    for (SafetyProtocol *protocol : sensor.protocols())
-        QCOMPARE(protocol->connection() != nullptr, protocol == active);
+    identify(sensor, link, table, pair);
+    if (QTest::currentTestFailed())
+        return;
 
     AreaTableModel *areas = sensor.areaModel();
     areas->setMaxRange(20000.0);
