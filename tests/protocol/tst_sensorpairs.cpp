@@ -31,12 +31,8 @@ const SensorPair *pairOf(const SensorProtocolTable::Row &row)
 // each record's default text), announcing the pair's identity.
 SimFixture configurationOf(const SensorPair &pair)
 {
-    SimFixture fixture;
-    if (pair.model == SensorTypeInformation::VN && pair.version == 0)
-        fixture = SimFirstVnConfiguration::fixture();
-    fixture.product = pair.product;
-    fixture.firmware = pair.firmware;
-    return fixture;
+    const bool firstVn = pair.model == SensorTypeInformation::VN && pair.version == 0;
+    return withIdentity(pair, firstVn ? SimFirstVnConfiguration::fixture() : SimFixture());
 }
 
 // Identification as the main window does it for every new connection: the version read names
