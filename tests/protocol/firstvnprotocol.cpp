@@ -12,15 +12,16 @@ QList<FirstVnProtocol::ParamType> FirstVnProtocol::parameterGroups() const
              G::EncoderInput, G::IPAddress,        G::ResponseTime };
 }
 
-void FirstVnProtocol::buildReadCommands()
+bool FirstVnProtocol::buildReadCommands()
 {
     SafetyCommandGenerator *generator = commandGenerator();
     if (!generator)
-        return;
+        return false;
     QList<QByteArray> requests;
     for (ParamType group : parameterGroups())
         requests.append(generator->readCommand(group));
     appendCommands(requests);
+    return true;
 }
 
 QByteArray FirstVnProtocol::buildWriteCommands(const RecordJoin &join,
