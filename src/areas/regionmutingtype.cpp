@@ -166,7 +166,7 @@ QPainterPath RegionMutingType::path(const RegionSteps &steps) const
 bool RegionMutingType::validate(const int id, const int minDetectionWidth, const RegionSteps &steps,
                                 double minRange, QStringList *errors) const
 {
-    return RegionSections::checkDetectionSteps(QObject::tr("Muting%1").arg(id + 1),
+    return RegionSections::checkDetectionSteps(profile(), QObject::tr("Muting%1").arg(id + 1),
                                                minDetectionWidth, fillFromMaster(steps), minRange,
                                                true, errors);
 }

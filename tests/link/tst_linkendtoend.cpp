@@ -29,7 +29,8 @@ class TestLinkEndToEnd : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { PluginsManager::deleteInstance(); }
+    // The link needs no catalogue.
+    void cleanupTestCase() { QVERIFY(!PluginsManager::hasInstance()); }
     void requestsGoOutOneAtATime_data() { addLinkRows(); }
     void requestsGoOutOneAtATime();
     void splitReplyAmongOtherFramesArrivesWhole_data() { addLinkRows(); }
@@ -285,7 +286,6 @@ void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
 {
     QFETCH(QByteArray, firmware);
     QFETCH(int, requests);
-    PluginsManager::instance()->setConnectionType(2);
     SimFixture fixture = SimFixture::withDefaults();
     fixture.firmware = firmware;
     SimLink link(SimLink::Tcp, fixture);
