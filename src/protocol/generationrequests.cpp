@@ -5,33 +5,13 @@
 
 namespace GenerationRequests {
 
-bool queueReads(SafetyProtocol_t05 &protocol, const ProtocolGeneration::Groups &groups)
+QByteArrayList readRequests(SafetyProtocol_t05 &protocol)
 {
     SafetyCommandGenerator *generator = protocol.commandGenerator();
-    if (!generator)
-        return false;
     QByteArrayList requests;
-    for (const ProtocolGeneration::Group group : groups)
-        requests.append(generator->readCommand(group));
-    return queueRequests(protocol, requests);
-}
-
-bool queueRequests(SafetyProtocol_t05 &protocol, const QByteArrayList &requests)
-{
-    QByteArrayList rest;
-    for (const QByteArray &request : requests) {
-        if (!request.isEmpty())
-            rest.append(request);
-    }
-    if (rest.isEmpty()) {
-        // Nothing queued: a machine waiting for this batch is told it is complete.
-        protocol.appendCommands({});
-        return false;
-    }
-    // The first request finds the queue empty or not; its send decides the result.
-    const bool result = protocol.appendCommand(rest.takeFirst());
-    protocol.appendCommands(rest);
-    return result;
+    for (const ProtocolGeneration::Group group : generationOf(protocol).readList)
+        requests.append(generator ? generator->readCommand(group) : QByteArray());
+    return requests;
 }
 
 QByteArrayList groupRecords(SafetyProtocol_t05 &protocol, const ProtocolGeneration::Groups &groups,
@@ -58,11 +38,6 @@ const ProtocolGeneration &generationOf(const SafetyProtocol_t05 &protocol)
     return row ? *row : none;
 }
 
-bool readGroups(SafetyProtocol_t05 &protocol)
-{
-    return queueReads(protocol, generationOf(protocol).readList);
-}
-
 QByteArray writeRecords(SafetyProtocol_t05 &protocol, const SafetyProtocol::RecordJoin &join,
                         SafetyData::SafetySensorSettings *settings,
                         const SafetyProtocol::AreaList &areas)
@@ -85,8 +60,7 @@ QByteArray settingsImage(SafetyProtocol_t05 &protocol, const SafetyProtocol::Rec
     SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
     const SafetyProtocol::AreaList areas = protocol.allAreas(1);
     const QByteArrayList records = groupRecords(protocol, groups, settings, areas, false);
-    // TODO(i15): the area write list in request form.
-    const QByteArrayList areaRecords;
+    const QByteArrayList areaRecords = protocol.buildAreaWriteCommands(settings, areas, false);
     return SettingsImage::build(
         protocol, infoJoin, requestJoin,
         SettingsImage::writeSequence(protocol, versionRecord, records, areaRecords));

@@ -8,13 +8,9 @@ class SafetyProtocol_t05;
 
 // The request lists a firmware class builds from its group lists.
 namespace GenerationRequests {
-// Appends the read request of every group behind what is queued. On an empty queue it
-// starts sending and returns what the send gives; behind queued requests it returns true.
-// Without a builder nothing is queued and the result is false.
-bool queueReads(SafetyProtocol_t05 &protocol, const ProtocolGeneration::Groups &groups);
-// Appends the requests, skipping empty ones, with the same rule; an empty batch is reported
-// complete at once.
-bool queueRequests(SafetyProtocol_t05 &protocol, const QByteArrayList &requests);
+// The builder's read request of every group the generation reads; an empty request for each
+// when there is no builder.
+QByteArrayList readRequests(SafetyProtocol_t05 &protocol);
 // The record of every group, in request or read-reply form; a group the builder gives
 // nothing for is left out, and there are none without a builder.
 QByteArrayList groupRecords(SafetyProtocol_t05 &protocol, const ProtocolGeneration::Groups &groups,
@@ -23,8 +19,7 @@ QByteArrayList groupRecords(SafetyProtocol_t05 &protocol, const ProtocolGenerati
 
 // The row of the protocol's pair; an empty row for a pair the table lacks.
 const ProtocolGeneration &generationOf(const SafetyProtocol_t05 &protocol);
-// The operations of a firmware class, driven by its row.
-bool readGroups(SafetyProtocol_t05 &protocol);
+// The reply-form records of the groups the generation writes, joined.
 QByteArray writeRecords(SafetyProtocol_t05 &protocol, const SafetyProtocol::RecordJoin &join,
                         SafetyData::SafetySensorSettings *settings,
                         const SafetyProtocol::AreaList &areas);

@@ -13,7 +13,7 @@ SafetyProtocol_t05_v01::SafetyProtocol_t05_v01(int versionType, SensorModel mode
 
 bool SafetyProtocol_t05_v01::buildReadCommands()
 {
-    return GenerationRequests::readGroups(*this);
+    return sendReadBatch(GenerationRequests::readRequests(*this), QStringLiteral("setting"));
 }
 
 QList<SafetyProtocol::ParamType> SafetyProtocol_t05_v01::parameterGroups() const

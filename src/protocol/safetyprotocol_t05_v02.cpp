@@ -17,7 +17,7 @@ SafetyProtocol_t05_v02::SafetyProtocol_t05_v02(int versionType, SensorModel mode
 
 bool SafetyProtocol_t05_v02::buildReadCommands()
 {
-    return GenerationRequests::readGroups(*this);
+    return sendReadBatch(GenerationRequests::readRequests(*this), QStringLiteral("setting"));
 }
 
 QList<SafetyProtocol::ParamType> SafetyProtocol_t05_v02::parameterGroups() const

@@ -36,9 +36,6 @@ protected:
     SafetyProtocol_t05_Ver2_4_X(int versionType, SensorModel model, QObject *parent);
 
     SafetyData::SafetyOperatingStatus parseStatusVer24(QByteArray &rest);
-    // Off and on delays of both protection regions for areaCount areas, 2 hexadecimal digits
-    // each, into the sensor-side areas.
-    void decodeResponseTimes(const QByteArray &data, int areaCount);
 
 private:
     void decodeEncoderHeader(const QByteArray &data);

@@ -12,10 +12,8 @@ namespace {
 constexpr int BlockAreas = 32;
 constexpr int SequenceAreas = 128;
 constexpr int EncoderPatterns = 8;
-constexpr int EncoderAreas = 128;
+constexpr int Areas = 128; // of the blocks of every pattern, and of the response times
 constexpr int AbsentSpeed = 32767;
-constexpr int DefaultOffDelay = 2;
-constexpr int DefaultOnDelay = 9;
 
 bool takeOne(QByteArray &rest, int width)
 {
@@ -41,7 +39,7 @@ struct AreaSpeed
 QVector<AreaSpeed> takeAreaSpeeds(QByteArray &rest)
 {
     QVector<AreaSpeed> speeds;
-    for (int area = 0; area < EncoderAreas; ++area) {
+    for (int area = 0; area < Areas; ++area) {
         const int speed = hexToInt16(takeLeft(4, rest));
         if (speed != AbsentSpeed)
             speeds.append({ area, speed });
@@ -94,7 +92,6 @@ void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(const QByteArray &
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     if (!settings)
         return;
-    SafetyCommandGenerator *generator = commandGenerator();
     QByteArray rest = data;
     for (int protection = 0; protection < 2; ++protection) {
         const int a = hexFieldToInt(takeLeft(2, rest));
@@ -106,9 +103,7 @@ void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(const QByteArray &
         interlock->init();
         interlock->setEnabled(a != 0 || b != 0);
         interlock->setStartRestartMode(startRestartMode(a, b));
-        interlock->setDelay(generator ? generator->restartDelayCode(
-                                delayCode, SafetyCommandGenerator::Sensor_To_Application)
-                                      : 0);
+        interlock->setDelay(settingIndex(&SafetyCommandGenerator::restartDelayCode, delayCode));
         settings->setInterlockSetting(protection, interlock);
     }
     for (int protection = 0; protection < 2; ++protection) {
@@ -152,45 +147,7 @@ void SafetyProtocol_t05_Ver2_4_X::onAuxiliaryOutputReadCommandReady(const QByteA
 
 void SafetyProtocol_t05_Ver2_4_X::onRespTimeReadCommandDone(const QByteArray &data)
 {
-    decodeResponseTimes(data, EncoderAreas);
-}
-
-void SafetyProtocol_t05_Ver2_4_X::decodeResponseTimes(const QByteArray &data, int areaCount)
-{
-    setReadData(data);
-    QByteArray rest = data;
-    const int active = activeAreaCount();
-    const bool dual = isDualProtection();
-    // Off and on delay of the first protection region, then of the second one.
-    QVector<int> lists[4];
-    for (int list = 0; list < 4; ++list) {
-        const bool used = list < 2 || dual;
-        const int fallback = list % 2 == 0 ? DefaultOffDelay : DefaultOnDelay;
-        for (int area = 0; area < areaCount; ++area) {
-            const int value = hexFieldToInt(takeLeft(2, rest));
-            lists[list].append(used && area < active ? value : fallback);
-        }
-    }
-    using R = RegionType;
-    for (int area = 0; area < areaCount && area < this->areaCount() - 1; ++area) {
-        const QSharedPointer<AreaObject> object = areaAt(area + 1);
-        if (!object)
-            continue;
-        const auto apply = [&](R::RegionTypeEnum type, int id, int offList) {
-            if (AbstractRegionObject *region = object->region(type, id)) {
-                region->setOffDelay(lists[offList].at(area));
-                region->setOnDelay(lists[offList + 1].at(area));
-            }
-        };
-        apply(R::ProtectionRegionType, 0, 0);
-        if (dual) {
-            apply(R::ProtectionRegionType, 1, 2);
-        } else {
-            apply(R::WarningRegionType, 0, 0);
-            apply(R::WarningRegionType, 1, 0);
-        }
-    }
-    emit responseTimeReady();
+    decodeResponseTimes(data, Areas);
 }
 
 void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(const QByteArray &data,

@@ -4,8 +4,6 @@
 #include "generationrequests.h"
 
 #include "areas/areaobject.h"
-#include "areas/areatablemodel.h"
-#include "catalogue/pluginsmanager.h"
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
 
@@ -96,40 +94,10 @@ void SafetyVexProtocol_t05_Ver1_0_X::decodeSensing(const QByteArray &data, bool 
     if (withInputMode)
         sensing->setInputModeType(SensingSetting::InputModeType(inputMode));
     sensing->setContamiWarningValue(hexFieldToInt(takeLeft(1, rest)));
-    const int activeAreas = hexFieldToInt(takeLeft(2, rest));
-    sensing->setActiveAreas(activeAreas);
-    const int delayCode = hexFieldToInt(takeLeft(2, rest));
-    if (SafetyCommandGenerator *generator = commandGenerator())
-        sensing->setAreaInputDelay(generator->areaInputDelayCode(
-            delayCode, SafetyCommandGenerator::Sensor_To_Application));
-    setActiveAreaCount(activeAreas);
-    if (AreaTableModel *model = areaModel()) {
-        model->updateRegionFactory();
-        model->setItemCount(activeAreas + 1);
-        model->setMinDetectionWidth(sensing->minimumDetectionWidth());
-        model->setMutingEnabled(false);
-    }
-    emit sensingSettingReady(sensing);
-
-    auxiliary->init();
-    const bool dual = takeOne(rest, 2);
-    const int rows = areaCount();
-    for (int area = 1; area <= activeAreas && area < rows; ++area) {
-        if (const QSharedPointer<AreaObject> object = areaAt(area))
-            object->setProtectionCount(dual ? 2 : 1);
-    }
-    if (dual) {
-        auxiliary->setDualProtectionEnabled(true);
-    } else {
-        for (int area = 1; area <= activeAreas && area < rows; ++area) {
-            if (const QSharedPointer<AreaObject> object = areaAt(area))
-                object->setWarningCount(2);
-        }
-        auxiliary->setWarning1Enabled(true);
-        auxiliary->setWarning2Enabled(true);
-    }
-    setDualProtection(auxiliary->dualProtectionEnabled());
-    emit auxiliarySettingReady(auxiliary);
+    sensing->setActiveAreas(hexFieldToInt(takeLeft(2, rest)));
+    sensing->setAreaInputDelay(settingIndex(&SafetyCommandGenerator::areaInputDelayCode,
+                                            hexFieldToInt(takeLeft(2, rest))));
+    applySensing(sensing, auxiliary, takeOne(rest, 2));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray &data,
@@ -211,21 +179,4 @@ void SafetyVexProtocol_t05_Ver1_0_X::decodeMasterSlave(const QByteArray &data, M
     }
     publishMasterSlave(setting);
     emit masterSlaveReady(setting);
-}
-
-void SafetyVexProtocol_t05_Ver1_0_X::publishMasterSlave(MasterSlaveSetting *setting)
-{
-    // The catalogue picks its response-time tables by these values.
-    if (PluginsManager *catalogue = PluginsManager::instance()) {
-        catalogue->setMasterSlaveEnabled(setting->enabled());
-        catalogue->setCurrentDevice(setting->currentDevice());
-        catalogue->setSlaveOutputsUsed(setting->slaveOutputsUsed());
-        catalogue->setVNCompatibleModeEnabled(setting->vnCompatibleModeEnabled());
-    }
-    if (AreaTableModel *model = areaModel()) {
-        model->setMasterSlaveEnabled(setting->enabled());
-        model->setMasterSlaveCurrentDevice(setting->currentDevice());
-        model->setMasterSlave_SlaveOutputsUsed(setting->slaveOutputsUsed());
-        model->setMasterSlave_VNCompatibleModeEnabled(setting->vnCompatibleModeEnabled());
-    }
 }

@@ -52,12 +52,11 @@ SafetyVexProtocol_t05_Ver1_3_X::parseStatusMap(const QByteArray &data)
     fetchLockoutStatus(rest, status);
     parseLaserOffStatus(rest, status);
     parseContaminationWarning(rest, status);
-    QList<bool> ossd { takeOssd(rest) };
-    status.setWarningStatus(takeFlags(rest, 2));
-    ossd.append(takeOssd(rest));
-    status.setOssdStatus(ossd);
-    status.setResetRequest(takeFlags(rest, 2));
-    status.setMutingStatus(takeFlags(rest, 2));
+    fetchOssdStatus(rest, status);
+    fetchWarningStatus(rest, status);
+    appendOssdStatus(rest, status);
+    fetchResetRequest(rest, status);
+    fetchMutingStatus(rest, status);
     parseOutputSignalStates(rest, status);
     parseInputSignalStates(rest, status);
     parseInputSignalStability(rest, status);

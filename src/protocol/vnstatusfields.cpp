@@ -11,20 +11,6 @@ bool takeFlag(QByteArray &rest)
     return takeLeft(1, rest) == "1";
 }
 
-QList<bool> takeFlags(QByteArray &rest, int count)
-{
-    QList<bool> flags;
-    for (int i = 0; i < count; ++i)
-        flags.append(takeFlag(rest));
-    return flags;
-}
-
-bool takeOssd(QByteArray &rest)
-{
-    const QList<bool> channels = takeFlags(rest, 2);
-    return channels.at(0) || channels.at(1);
-}
-
 qint64 takeTimestamp(QByteArray &rest)
 {
     return hexToLongLong(takeLeft(8, rest));
@@ -38,13 +24,12 @@ SafetyData::SafetyOperatingStatus parseFirst(SafetyProtocol_t05 &protocol, QByte
     SafetyProtocol_t05::fetchErrorStatus(rest, status);
     protocol.fetchLastErrorNumber(rest, status);
     SafetyProtocol_t05::fetchLockoutStatus(rest, status);
-    QList<bool> ossd { takeOssd(rest) };
-    status.setWarningStatus(takeFlags(rest, 2));
-    ossd.append(takeOssd(rest));
-    status.setOssdStatus(ossd);
-    takeLeft(2, rest); // second warning: not shown
-    status.setMutingStatus(takeFlags(rest, 2));
-    status.setResetRequest(takeFlags(rest, 2));
+    SafetyProtocol_t05::fetchOssdStatus(rest, status);
+    SafetyProtocol_t05::fetchWarningStatus(rest, status);
+    SafetyProtocol_t05::appendOssdStatus(rest, status);
+    SafetyProtocol_t05::skipStatusFlags(rest); // second warning: not shown
+    protocol.fetchMutingStatus(rest, status);
+    protocol.fetchResetRequest(rest, status);
     SafetyProtocol_t05::fetchEncoderSpeed(rest, status);
     return status;
 }

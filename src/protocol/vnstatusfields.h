@@ -17,9 +17,6 @@ namespace VnStatusFields {
 SafetyData::SafetyOperatingStatus parseFirst(SafetyProtocol_t05 &protocol, QByteArray &rest);
 // One character, "1" true.
 bool takeFlag(QByteArray &rest);
-QList<bool> takeFlags(QByteArray &rest, int count);
-// An OSSD of two channels: on when either channel is.
-bool takeOssd(QByteArray &rest);
 // A hexadecimal time stamp of 8 digits.
 qint64 takeTimestamp(QByteArray &rest);
 } // namespace VnStatusFields

@@ -10,25 +10,9 @@
 #include <functional>
 
 namespace {
-// Stands in for the area lists and scan slots the protocol base does not have yet.
-template<typename Protocol> class Stubbed : public Protocol
-{
-public:
-    void applyLaserOffMode() override { }
-    QByteArray buildAreaCommands(const SafetyProtocol::RecordJoin &join,
-                                 SafetyData::SafetySensorSettings *,
-                                 const SafetyProtocol::AreaList &) override
-    {
-        return join({});
-    }
-    void fetchSensorReadData(const QByteArray &) override { }
-    void fetchPDData(const QByteArray &) override { }
-    void fetchSensorInformationReadData(const QByteArray &) override { }
-};
-
 template<typename Protocol> std::unique_ptr<SafetyProtocol_t05> create()
 {
-    return std::make_unique<Stubbed<Protocol>>();
+    return std::make_unique<Protocol>();
 }
 } // namespace
 
