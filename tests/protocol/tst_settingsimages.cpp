@@ -1,6 +1,8 @@
+#include "generationconfiguration.h"
 #include "generationrig.h"
 #include "testregistry.h"
 
+#include "protocol/generationrequests.h"
 #include "protocol/settingsimage.h"
 #include "protocol/settingsimagekey.h"
 #include "settings/kcrc16calculator.h"
@@ -83,6 +85,8 @@ private slots:
     void deviceRecordsComeFirst();
     void withoutBuilderOnlyTheRecords();
     void trailer();
+    void replayGivesBackTheConfiguration_data();
+    void replayGivesBackTheConfiguration();
 };
 
 void TestSettingsImages::recordLists_data()
@@ -197,6 +201,40 @@ void TestSettingsImages::trailer()
     QByteArray changed = body;
     changed[body.size() / 2] = char(changed.at(body.size() / 2) ^ 0x01);
     QVERIFY(crc16(changed) != image.right(4));
+}
+
+void TestSettingsImages::replayGivesBackTheConfiguration_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    for (const SensorPair &pair : vnAndVnqPairs())
+        QTest::newRow(pair.name) << QByteArray(pair.name);
+}
+
+void TestSettingsImages::replayGivesBackTheConfiguration()
+{
+    QFETCH(QByteArray, pair);
+    GenerationRig source(pair.constData(), 1);
+    GenerationConfiguration::prime(source.pair, source.settings, source.table);
+    const QByteArray image = imageOf(source, false);
+
+    GenerationRig target(pair.constData(), 1);
+    SafetyProtocolCommand *judge
+        = GenerationProtocols::makeJudge(target.pair, target.protocol.get());
+    target->setProtocolCommand(judge);
+    QVERIFY(GenerationConfiguration::replayImage(image, *target, *judge) > 10);
+
+    QList<int> groups;
+    for (const auto group : GenerationRequests::imageGroups(*source, false))
+        groups.append(group);
+    const QStringList differences = GenerationConfiguration::differences(
+        *source, groups, source.settings, source->allAreas(1), target.settings,
+        target->allAreas(2));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+    // The configuration is far from the defaults: most groups would show a default reading.
+    GenerationRig fresh(pair.constData(), 1);
+    const QStringList fromDefaults = GenerationConfiguration::differences(
+        *source, groups, source.settings, source->allAreas(1), fresh.settings, fresh->allAreas(2));
+    QVERIFY(fromDefaults.size() * 3 >= groups.size() * 2);
 }
 
 VAROLAN_TEST(TestSettingsImages)

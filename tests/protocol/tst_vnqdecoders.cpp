@@ -2,6 +2,8 @@
 #include "testregistry.h"
 
 #include "areas/areaobject.h"
+#include "areas/regionobject.h"
+#include "protocol/commands/regiondataargs.h"
 #include "settings/sensingsetting.h"
 
 #include <QtTest>
@@ -30,6 +32,9 @@ private slots:
     void address_data();
     void address();
     void reboot();
+    void sensorInformation();
+    void sensorInformationOfTheVnClasses();
+    void zonesAtFullResolution();
 };
 
 void TestVnqDecoders::masterSlave_data()
@@ -220,6 +225,88 @@ void TestVnqDecoders::reboot()
     const auto vn = GenerationProtocols::make(sensorPair("VN 7"));
     QVERIFY(!vn->sendRebootCommand());
     QVERIFY(vn->sendQueue().isEmpty());
+}
+
+void TestVnqDecoders::sensorInformation()
+{
+    GenerationRig rig("VNQ 3");
+    const QByteArray data = QByteArray("1") + "7F" + "1" + "BF" + "1" + "0" + "10" + "0021" + "0801"
+        + "0C00" + "1203" + "5" + "000A000B000C000D" + "FFFF00018000007F" + "FFF6" + "0014"
+        + "0102030405060708" + "12345678";
+    QCOMPARE(data.size(), 91);
+    QSignalSpy ready(rig.protocol.get(), &SafetyProtocol_t05::sensorInformationDataReady);
+    rig->fetchSensorInformationReadData(data);
+    QCOMPARE(ready.count(), 1);
+    const auto info = ready.first().first().value<SensorInformationData>();
+
+    const QList<int> expected = { 1, 127, 1, 191, 1, 0, 1, 0 };
+    for (int field = 1; field <= expected.size(); ++field)
+        QCOMPARE(info.field(field), expected.at(field - 1));
+    // "0021": OSSD1 and RES_REQ2 only.
+    for (int output = 0; output < 6; ++output)
+        QCOMPARE(info.outputState(output), output == 0 || output == 5);
+    // "0801": RESET1 (bit 11) and IN_E(Inv) (bit 0); stability "0C00": RESET1 and RESET2.
+    for (int input = 0; input < 12; ++input) {
+        QCOMPARE(info.inputState(input), input == 0 || input == 11);
+        QCOMPARE(info.field(27 + input), input < 2 ? 1 : 0);
+    }
+    const QList<int> encoders = { 1, 2, 0, 3, 5, 10, 11, 12, 13, -1, 1, -32768, 127, -10, 20 };
+    for (int i = 0; i < encoders.size(); ++i)
+        QCOMPARE(info.field(39 + i), encoders.at(i));
+    for (int channel = 0; channel < 8; ++channel)
+        QCOMPARE(info.contaminationLevel(channel), channel + 1);
+    QCOMPARE(info.field(62), 0x12345678);
+
+    // An area above 128 leaves the field as it was.
+    QByteArray beyond = data;
+    beyond.replace(1, 2, "81");
+    QCOMPARE(rig->defaultSensorInformation(beyond).field(2), 0);
+    QCOMPARE(rig->defaultSensorInformation(beyond).field(4), 191);
+}
+
+void TestVnqDecoders::sensorInformationOfTheVnClasses()
+{
+    GenerationRig rig("VN 7");
+    QCOMPARE(rig->defaultSensorInformation(QByteArray(91, '1')), SensorInformationData());
+}
+
+void TestVnqDecoders::zonesAtFullResolution()
+{
+    GenerationRig rig("VNQ 2", 3);
+    rig.area(2)->setProtectionCount(1);
+    rig.area(2)->setWarningCount(2);
+    rig.area(2)->setTotalSteps(720);
+    RegionDataArgs record;
+    record.areaNumber = 1;
+    record.warningIndex = 1;
+    record.resolutionType = 1; // said by the reply, not used
+    record.onDelay = 12;
+    record.offDelay = 5;
+    record.headerFlag = true;
+    record.headerValue = 3;
+    record.data = "8BB80BB88000" + QByteArray(4 * 1078, '0');
+    record.rawData = "raw";
+    rig->fetchRegionData(RegionType::WarningRegionType, record);
+
+    const QSharedPointer<AreaObject> area = rig.area(2);
+    QVERIFY(area->isEnabled());
+    QCOMPARE(area->totalSteps(), 1440.0);
+    QCOMPARE(area->stepsFactor(), 1);
+    QCOMPARE(rig->readData(), QByteArray("raw"));
+    auto *warning = qobject_cast<RegionObject *>(area->region(RegionType::WarningRegionType, 1));
+    QCOMPARE(warning->pointCount(), 1081);
+    QCOMPARE(warning->pointAt(0).range, 3000);
+    QVERIFY(warning->pointAt(0).isVertex);
+    QCOMPARE(warning->pointAt(1).range, 3000);
+    QVERIFY(!warning->pointAt(1).isVertex);
+    QVERIFY(!warning->pointAt(2).isVertex);
+    QVERIFY(warning->isRainFilterEnable());
+    QCOMPARE(warning->minDetectionWidth(), 3);
+
+    // An area the table does not have is left alone.
+    record.areaNumber = 5;
+    rig->fetchRegionData(RegionType::WarningRegionType, record);
+    QCOMPARE(rig.table.rowCount(), 3);
 }
 
 VAROLAN_TEST(TestVnqDecoders)
