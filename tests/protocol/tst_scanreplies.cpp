@@ -1,5 +1,8 @@
 #include "decoderrig.h"
+#include "protocolsession.h"
 #include "testregistry.h"
+
+#include "simfirstvnconfiguration.h"
 
 #include <QtTest>
 
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void flagReaders();
     void scanReplyEndToEnd();
     void sensorInformationIsTheDefault();
+    void scanFromTheSensor();
 };
 
 void TestScanReplies::distancesComeFromTheLastSteps()
@@ -157,6 +161,28 @@ void TestScanReplies::sensorInformationIsTheDefault()
     QCOMPARE(data, SensorInformationData());
     QVERIFY(!data.outputState(0));
     QCOMPARE(data.contaminationLevel(7), 0);
+}
+
+void TestScanReplies::scanFromTheSensor()
+{
+    using Fixture = SimFirstVnConfiguration;
+    ProtocolSession session(sensorPair("VN 0"), SimLink::Tcp, Fixture::fixture());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QSignalSpy ready(&session.protocol(), &SafetyProtocol::sensorDataReady);
+    QVERIFY(session.run([](SafetyProtocol &p) { return p.getMeasurementdata(); }));
+    QCOMPARE(ready.count(), 1);
+    const auto response = ready.first().at(0).value<MeasurementResponse>();
+    const auto status = ready.first().at(1).value<Status>();
+    QVector<int> expected;
+    for (int step = 0; step < Steps; ++step)
+        expected.append(Fixture::scanRange(step));
+    QCOMPARE(response.distances(), expected);
+    QCOMPARE(status.areaNumber(), 2);
+    QCOMPARE(status.monitorAreaNumber(), 3);
+    QCOMPARE(status.ossdStatus(), (QList<bool> { true, false }));
+    QCOMPARE(status.warningStatus(), (QList<bool> { false, true }));
+    QCOMPARE(status.resetRequest(), (QList<bool> { true, false }));
+    QCOMPARE(status.encoderSpeed(), -1);
 }
 
 VAROLAN_TEST(TestScanReplies)
