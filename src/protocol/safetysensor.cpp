@@ -6,33 +6,16 @@
 #include "singlecommandmachine.h"
 
 #include "areas/areatablemodel.h"
-#include "catalogue/errordetail_rtv.h"
-#include "catalogue/errordetail_rtvq.h"
-#include "catalogue/errordetail_vn.h"
-#include "catalogue/errordetail_vnq.h"
+#include "catalogue/abstracterrordetail.h"
 #include "link/kconnection.h"
 #include "link/kserialconnection.h"
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
-#include "settings/safetysensorsettings.h"
 #include "protocol/commands/safetyprotocolcommandfactory.h"
+#include "settings/safetysensorsettings.h"
 
 namespace {
 constexpr int ProtocolCount = 16;
-
-AbstractErrorDetail *createErrorDetail(SensorTypeInformation::SensorModel model, QObject *parent)
-{
-    switch (model) {
-    case SensorTypeInformation::RTV:
-        return new ErrorDetail_RTV(parent);
-    case SensorTypeInformation::VNQ:
-        return new ErrorDetail_VNQ(parent);
-    case SensorTypeInformation::RTVQ:
-        return new ErrorDetail_RTVQ(parent);
-    default:
-        return new ErrorDetail_VN(parent);
-    }
-}
 
 void registerMetaTypes()
 {
@@ -54,7 +37,7 @@ SafetySensor::SafetySensor(KConnection *connection, QObject *parent,
     : KSensor(parent),
       m_areaModel(new AreaTableModel(this)),
       m_connection(connection),
-      m_errorDetail(new ErrorDetail_VN(this))
+      m_errorDetail(AbstractErrorDetail::create(SensorTypeInformation::VN, this))
 {
     registerMetaTypes();
     // The table is laid out for the initial pair; setVersionType follows the sensor.
@@ -230,7 +213,7 @@ void SafetySensor::setVersionType(int type, SensorTypeInformation::SensorModel m
     if (m_errorDetail && m_errorDetail->model() == model)
         return;
     delete m_errorDetail;
-    m_errorDetail = createErrorDetail(model, this);
+    m_errorDetail = AbstractErrorDetail::create(model, this);
 }
 
 QHash<int, QString> SafetySensor::errorDetails() const

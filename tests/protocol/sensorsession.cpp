@@ -5,19 +5,10 @@
 
 #include <QTest>
 
-namespace {
-SimFixture withIdentity(SimFixture fixture, const SensorPair &pair)
-{
-    fixture.product = pair.product;
-    fixture.firmware = pair.firmware;
-    return fixture;
-}
-} // namespace
-
 SensorSession::SensorSession(const SensorPair &pair, SimLink::Kind kind,
                              const SensorProtocolTable &table, const SimFixture &fixture)
     : m_pair(pair),
-      m_link(kind, withIdentity(fixture, pair)),
+      m_link(kind, withIdentity(pair, fixture)),
       m_sensor(new SafetySensor(nullptr, nullptr, table))
 {
     setReplyTimeout(3000);

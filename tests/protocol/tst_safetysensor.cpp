@@ -147,10 +147,7 @@ void TestSafetySensor::errorCatalogueFollowsTheModel()
 void TestSafetySensor::onlyTheActiveProtocolHearsTheLinkOnceUnsupportedOnesAreDetached()
 {
     const SensorPair &pair = sensorPair("VNQ 2");
-    SimFixture fixture;
-    fixture.product = pair.product;
-    fixture.firmware = pair.firmware;
-    SimLink link(SimLink::Tcp, fixture);
+    SimLink link(SimLink::Tcp, withIdentity(pair));
     QVERIFY2(link.open(), qPrintable(link.failure()));
     SafetySensor sensor(nullptr, nullptr, standInTable());
     QSignalSpy connected(&sensor, &KSensor::connected);

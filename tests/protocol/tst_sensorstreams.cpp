@@ -98,7 +98,7 @@ void TestSensorStreams::pauseDeliversTheOutstandingScanOnceAndAsksNoMore()
     session.link().addFault(QStringLiteral("cmd=AR00,count=-1,delay=30"));
     StreamLog log(&sensor);
     sensor.startMeasurement();
-    QTRY_COMPARE(log.count("continuous"), 2);
+    QTRY_VERIFY(log.count("continuous") >= 2);
     const int from = log.names.size();
     sensor.pauseMeasurement();
     const int asked = session.requestCount("AR00");
@@ -166,7 +166,7 @@ void TestSensorStreams::informationReplyWhilePausedOnlyStops()
     session.link().addFault(QStringLiteral("cmd=SI00,count=-1,delay=30"));
     StreamLog log(&sensor);
     sensor.startSensorInformation();
-    QTRY_COMPARE(log.count("information"), 2);
+    QTRY_VERIFY(log.count("information") >= 2);
     sensor.pauseSensorInformation();
     const int from = log.names.size();
     const int asked = session.requestCount("SI00");

@@ -1,3 +1,4 @@
+#include "messagerecorder.h"
 #include "sensorpairs.h"
 #include "sensortables.h"
 #include "simlink.h"
@@ -40,14 +41,6 @@ public:
     QStringList calls;
     bool visible = false;
 };
-
-SimFixture identity(const SensorPair &pair)
-{
-    SimFixture fixture;
-    fixture.product = pair.product;
-    fixture.firmware = pair.firmware;
-    return fixture;
-}
 
 // A version read machine on a link to a simulated sensor; the link outlives the machine.
 struct VersionRead
@@ -112,7 +105,7 @@ void TestVersionReadMachine::namesEveryPair()
     QFETCH(QByteArray, pair);
     QFETCH(SimLink::Kind, kind);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
-    VersionRead read(kind, identity(sensorPair));
+    VersionRead read(kind, withIdentity(sensorPair));
     QVERIFY2(read.link.open(), qPrintable(read.link.failure()));
     QVERIFY(read.run());
 
@@ -206,7 +199,7 @@ void TestVersionReadMachine::outcomes()
 
 void TestVersionReadMachine::linkFailingDuringTheReadHidesThePanel()
 {
-    VersionRead read(SimLink::Tcp, identity(sensorPair("VN 7")));
+    VersionRead read(SimLink::Tcp, withIdentity(sensorPair("VN 7")));
     read.link.addFault(QStringLiteral("cmd=VR42,drop"));
     QVERIFY2(read.link.open(), qPrintable(read.link.failure()));
     QVERIFY(read.run());
@@ -218,7 +211,7 @@ void TestVersionReadMachine::linkFailingDuringTheReadHidesThePanel()
 
 void TestVersionReadMachine::unconnectedLinkSendsNothing()
 {
-    VersionRead read(SimLink::Tcp, identity(sensorPair("VN 7")));
+    VersionRead read(SimLink::Tcp, withIdentity(sensorPair("VN 7")));
     QVERIFY2(read.link.open(), qPrintable(read.link.failure()));
     read.link.connection()->disconnectFromDevice();
     QTRY_VERIFY(!read.link.connection()->isConnected());
@@ -304,21 +297,10 @@ void TestVersionReadMachine::firmwareTextsAndCataloguePatterns()
              -1);
 }
 
-namespace {
-QStringList s_messages;
-QtMessageHandler s_previousHandler = nullptr;
-
-void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    s_messages << text;
-    s_previousHandler(type, context, text);
-}
-} // namespace
-
 void TestVersionReadMachine::passwordInNoLogOrTrace()
 {
     const QByteArray password = "Qx7pW2zK";
-    SimFixture fixture = identity(sensorPair("VN 7"));
+    SimFixture fixture = withIdentity(sensorPair("VN 7"));
     fixture.password = password;
     QTemporaryDir captures;
     QVERIFY(captures.isValid());
@@ -334,8 +316,7 @@ void TestVersionReadMachine::passwordInNoLogOrTrace()
     };
     QObject::connect(read.link.connection(), &KConnection::info, keep);
     QObject::connect(read.link.connection(), &KConnection::error, keep);
-    s_messages.clear();
-    s_previousHandler = qInstallMessageHandler(keepMessage);
+    QScopedPointer<MessageRecorder> messages(new MessageRecorder);
     read.machine.startVersionRead(read.link.connection());
     SafetyProtocol *protocol = read.machine.protocol();
     QObject::connect(protocol, &AbstractProtocol::info, keep);
@@ -348,7 +329,7 @@ void TestVersionReadMachine::passwordInNoLogOrTrace()
     QSignalSpy finished(&read.machine, &VersionReadMachine_V2::versionReadFinished);
     read.machine.start();
     const bool ended = finished.wait(10000);
-    qInstallMessageHandler(s_previousHandler);
+    messages.reset();
     read.link.connection()->close();
     QVERIFY(ended);
     QCOMPARE(read.machine.resultCode(), 0);
@@ -365,7 +346,7 @@ void TestVersionReadMachine::passwordInNoLogOrTrace()
     QVERIFY(!captured.isEmpty());
     QVERIFY(!captured.contains(password));
     QVERIFY(!texts.isEmpty());
-    for (const QString &text : texts + s_messages)
+    for (const QString &text : texts + MessageRecorder::texts())
         QVERIFY2(!text.contains(QString::fromLatin1(password)), qPrintable(text));
 }
 
