@@ -5,8 +5,6 @@
 
 #include <QFile>
 
-using SafetyData::SafetySensorSettings;
-
 namespace {
 
 bool isMarker(const QByteArray &text)
@@ -63,22 +61,15 @@ int KzcsxProjectManager::load(const QString &fileName, int *unsupportedFlags)
 int KzcsxProjectManager::loadNewFormat(const QString &fileName, int *unsupportedFlags,
                                        bool scrambled)
 {
-    SafetyProjectFile05 *file = currentFile();
     // The file's own form decides how its lines are read: the marker showed it.
-    const int opened = openToRead(file, fileName, scrambled);
-    if (opened != NoError)
-        return opened;
-    SafetySensorSettings *settings = file->readSettings();
-    file->setAreaTableModel(areaModel());
-    const Areas areas = file->readAreas();
-    checkFirmwareRules(settings, areas, unsupportedFlags);
-    announce(Announce::SettingsFirst, settings, areas);
-    return closeFile(file);
+    return loadProject(currentFile(), fileName, unsupportedFlags, scrambled, Order::SettingsFirst);
 }
 
 int KzcsxProjectManager::loadLegacyFormat(const QString &fileName, int *unsupportedFlags)
 {
-    return loadLegacy(fileName, unsupportedFlags, Announce::AreasFirst);
+    // Unlike a kzcx file, the areas are announced first.
+    return loadProject(legacyFile(), fileName, unsupportedFlags, isScrambled(), Order::AreasFirst,
+                       true);
 }
 
 int KzcsxProjectManager::save(const QString &fileName, bool remoteAreas)

@@ -2,12 +2,6 @@
 
 #include "old_safetyprojectfile05.h"
 
-#include "settings/safetysensorsettings.h"
-
-#include <QtGlobal>
-
-using SafetyData::SafetySensorSettings;
-
 KzcxProjectManager::KzcxProjectManager(QWidget *parent)
     : ProjectManager(parent),
       m_legacyFile(std::make_unique<old_SafetyProjectFile05>()),
@@ -36,25 +30,8 @@ QString KzcxProjectManager::extension() const
 
 int KzcxProjectManager::load(const QString &fileName, int *unsupportedFlags)
 {
-    return loadLegacy(fileName, unsupportedFlags, Announce::SettingsFirst);
-}
-
-int KzcxProjectManager::loadLegacy(const QString &fileName, int *unsupportedFlags, Announce order)
-{
-    SafetyProjectFile05 *file = m_legacyFile.get();
-    const int opened = openToRead(file, fileName, isScrambled());
-    if (opened != NoError)
-        return opened;
-    file->setAreaTableModel(areaModel());
-    SafetySensorSettings *settings = file->readSettings();
-    const Areas areas = file->readAreas();
-    // Legacy files do not store the active-area count: every area read beside the reference
-    // area is active.
-    if (settings && settings->sensingSetting())
-        settings->sensingSetting()->setActiveAreas(qMax(0, areas.size() - 1));
-    checkFirmwareRules(settings, areas, unsupportedFlags);
-    announce(order, settings, areas);
-    return closeFile(file);
+    return loadProject(m_legacyFile.get(), fileName, unsupportedFlags, isScrambled(),
+                       Order::SettingsFirst, true);
 }
 
 int KzcxProjectManager::save(const QString &fileName, bool remoteAreas)

@@ -23,9 +23,6 @@ public:
     int save(const QString &fileName, bool remoteAreas) override;
 
 protected:
-    // A legacy file: areas read, then the active-area count set from them; announced in the
-    // given order.
-    int loadLegacy(const QString &fileName, int *unsupportedFlags, Announce order);
     SafetyProjectFile05 *legacyFile() const;
     SafetyProjectFile05 *currentFile() const { return m_currentFile.get(); }
 

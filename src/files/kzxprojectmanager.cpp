@@ -2,8 +2,6 @@
 
 #include "safetyprojectfile05.h"
 
-using SafetyData::SafetySensorSettings;
-
 KzxProjectManager::KzxProjectManager(QWidget *parent)
     : ProjectManager(parent), m_file(std::make_unique<SafetyProjectFile05>())
 {
@@ -24,23 +22,8 @@ QString KzxProjectManager::extension() const
 
 int KzxProjectManager::load(const QString &fileName, int *unsupportedFlags)
 {
-    const int opened = openToRead(m_file.get(), fileName, isScrambled());
-    if (opened != NoError)
-        return opened;
-    SafetySensorSettings *settings = m_file->readSettings();
-    m_file->setAreaTableModel(areaModel());
-    const Areas areas = m_file->readAreas();
-    checkFirmwareRules(settings, areas, unsupportedFlags);
-    if (areasFirst()) {
-        emit allAreasChanged(areas);
-        // The EtherCAT pages take the areas first; the settings they see are read afresh.
-        settings = m_file->readSettings();
-        checkFirmwareRules(settings, areas, unsupportedFlags);
-        emit sensorSettingsChanged(settings);
-    } else {
-        announce(Announce::SettingsFirst, settings, areas);
-    }
-    return closeFile(m_file.get());
+    return loadProject(m_file.get(), fileName, unsupportedFlags, isScrambled(),
+                       Order::CatalogueModel);
 }
 
 int KzxProjectManager::save(const QString &fileName, bool remoteAreas)

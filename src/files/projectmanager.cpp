@@ -161,11 +161,34 @@ int ProjectManager::saveProject(SafetyProjectFile05 *file, const QString &fileNa
     return closeFile(file);
 }
 
-void ProjectManager::announce(Announce order, SafetySensorSettings *settings, const Areas &areas)
+int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileName,
+                                int *unsupportedFlags, bool scrambled, Order order,
+                                bool countActiveAreas)
 {
-    if (order == Announce::AreasFirst)
+    const int opened = openToRead(file, fileName, scrambled);
+    if (opened != NoError)
+        return opened;
+    file->setAreaTableModel(m_areaModel);
+    SafetySensorSettings *settings = file->readSettings();
+    const Areas areas = file->readAreas();
+    // Legacy files do not store the active-area count.
+    if (countActiveAreas && settings && settings->sensingSetting())
+        settings->sensingSetting()->setActiveAreas(qMax(0, areas.size() - 1));
+    checkFirmwareRules(settings, areas, unsupportedFlags);
+    const bool byModel = order == Order::CatalogueModel;
+    if (byModel)
+        order = areasFirst() ? Order::AreasFirst : Order::SettingsFirst;
+    if (order == Order::AreasFirst) {
         emit allAreasChanged(areas);
-    emit sensorSettingsChanged(settings);
-    if (order == Announce::SettingsFirst)
+        if (byModel) {
+            // The EtherCAT pages take the areas first; the settings they see are read afresh.
+            settings = file->readSettings();
+            checkFirmwareRules(settings, areas, unsupportedFlags);
+        }
+        emit sensorSettingsChanged(settings);
+    } else {
+        emit sensorSettingsChanged(settings);
         emit allAreasChanged(areas);
+    }
+    return closeFile(file);
 }

@@ -130,9 +130,13 @@ protected:
     // Settings, then the table's areas; a kzcsx file starts with its marker line.
     int saveProject(SafetyProjectFile05 *file, const QString &fileName, bool remoteAreas,
                     bool marker);
-    // The order a load announces what it read in.
-    enum class Announce { SettingsFirst, AreasFirst };
-    void announce(Announce order, SafetyData::SafetySensorSettings *settings, const Areas &areas);
+    // Reads settings and areas of an opened project file and announces them in that order:
+    // by the catalogue's current model (areas first on RTV and RTVQ, with the settings read
+    // a second time), or fixed. Legacy files count every area read but the reference area as
+    // active. Returns the load's result.
+    enum class Order { CatalogueModel, SettingsFirst, AreasFirst };
+    int loadProject(SafetyProjectFile05 *file, const QString &fileName, int *unsupportedFlags,
+                    bool scrambled, Order order, bool countActiveAreas = false);
 
 private:
     QHash<int, QString> delayTable(int offset) const;
