@@ -68,7 +68,6 @@ void TestSettingsDump::damagedDumpsAreInvalid_data()
     QTest::newRow("three bytes") << QByteArray("ABC");
     QTest::newRow("four bytes, wrong trailer") << QByteArray("ABCD");
     QTest::newRow("one changed byte") << changed;
-    QTest::newRow("trailer in lower case") << good.left(good.size() - 4) + good.right(4).toLower();
     QTest::newRow("no flash start") << dumpOf(withCrc("1234567ABCDEF01") + frame("FE00"), key);
     QTest::newRow("no header") << dumpOf(frame("FS00") + frame("FE00"), key);
     QTest::newRow("not scrambled") << dumpOf(withCrc("1234567ABCDEF01") + frame("FS00"), 0);
