@@ -163,6 +163,9 @@ void TestSettingsDumps::imagesReadBackAsTheirFirmware_data()
         QTest::addRow("%s, product serials", row.name)
             << row.versionType << int(row.model) << row.found << ProductRecords;
     }
+    // EtherCAT file transfer.
+    QTest::newRow("RTV") << 1 << int(S::RTV) << 1 << ShortRecords;
+    QTest::newRow("RTVQ") << 1 << int(S::RTVQ) << 1 << ProductRecords;
 }
 
 void TestSettingsDumps::imagesReadBackAsTheirFirmware()
@@ -172,12 +175,16 @@ void TestSettingsDumps::imagesReadBackAsTheirFirmware()
     QFETCH(int, foundVersion);
     QFETCH(QByteArrayList, records);
     const S::SensorModel sensorModel = S::SensorModel(model);
+    const bool etherCat = sensorModel == S::RTV || sensorModel == S::RTVQ;
+    if (!SensorProtocolTable::standard().contains(versionType, sensorModel))
+        QSKIP("this build has no protocol class of the pair");
     Configuration source(versionType, sensorModel);
     const QByteArray image
         = imageOf(versionType, sensorModel, &source.settings, &source.table, records);
     QVERIFY(!image.isEmpty());
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("settings.zeb"));
+    const QString path
+        = dir.filePath(etherCat ? QStringLiteral("settings.foe") : QStringLiteral("settings.zeb"));
     QVERIFY(writeAll(path, image));
 
     FileAnalyzerManager analyzers;
@@ -189,15 +196,19 @@ void TestSettingsDumps::imagesReadBackAsTheirFirmware()
     AreaTableModel target;
     setUpTable(target, 1, model, versionType);
     SafetySensorSettings loaded(nullptr, FirmwareProfile::of(versionType, sensorModel));
-    SdProjectManager manager;
-    manager.setAreaModel(&target);
-    manager.setSensorSettings(&loaded);
-    Announced seen(&manager);
+    std::unique_ptr<SdProjectManager> manager(etherCat ? new FoEProjectManager
+                                                       : new SdProjectManager);
+    manager->setAreaModel(&target);
+    manager->setSensorSettings(&loaded);
+    Announced seen(manager.get());
     int flags = 0;
-    QCOMPARE(manager.load(path, &flags), int(ProjectManager::NoError));
-    QCOMPARE(manager.fileModel(), model);
-    QCOMPARE(manager.fileVersionType(), foundVersion);
-    QCOMPARE(seen.order, (QStringList { "settings", "areas", "records" }));
+    QCOMPARE(manager->load(path, &flags), int(ProjectManager::NoError));
+    QCOMPARE(manager->fileModel(), model);
+    QCOMPARE(manager->fileVersionType(), foundVersion);
+    // The catalogue is on the file's model: the EtherCAT models take the areas first.
+    QCOMPARE(seen.order,
+             etherCat ? QStringList({ "areas", "settings", "records" })
+                      : QStringList({ "settings", "areas", "records" }));
     QCOMPARE(seen.records, records);
 
     // Every group the image holds came back: the loaded configuration gives the same image.
