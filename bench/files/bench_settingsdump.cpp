@@ -1,8 +1,6 @@
-#include "areas/areatablemodel.h"
-#include "areas/regionobject.h"
-#include "catalogue/pluginsmanager.h"
 #include "files/foeprojectmanager.h"
 #include "files/sdprojectmanager.h"
+#include "filledareatable.h"
 #include "protocol/safetyprotocol_t05.h"
 #include "protocol/sensorprotocoltable.h"
 #include "protocol/settingsimage.h"
@@ -27,32 +25,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-namespace {
-
 using S = SensorTypeInformation;
-
-void setUpTable(AreaTableModel &table, int model, int version, int areas)
-{
-    PluginsManager::instance()->setModelAndVersion(model, version);
-    table.setVersionType(version, S::SensorModel(model));
-    table.beginUpdate();
-    table.setMaxRange(20000);
-    table.setProtectionRange(5300);
-    table.setRegionCount(model == S::VN || model == S::VNQ ? 3 : 1);
-    table.setItemCount(areas + 1);
-    table.endUpdate();
-    table.updateAreaTypes(false);
-    for (int row = 1; row <= areas; ++row) {
-        const QSharedPointer<AreaObject> area = table.localArea(row);
-        table.setEnabled(row, true);
-        for (int zone = 0; zone < area->regionCount(); ++zone) {
-            auto *region = qobject_cast<RegionObject *>(area->regionAt(zone));
-            region->addCircle(QPointF(), 1000 + 10 * row + 400 * zone);
-        }
-    }
-}
-
-} // namespace
 
 void BenchSettingsDump::cleanupTestCase()
 {
@@ -81,7 +54,7 @@ void BenchSettingsDump::open()
     if (!protocol)
         QSKIP("this build has no protocol class of the pair");
     AreaTableModel source;
-    setUpTable(source, model, version, areas);
+    fillAreaTable(source, model, version, areas);
     SafetyData::SafetySensorSettings settings(nullptr, source.profile());
     settings.sensingSetting()->setActiveAreas(areas);
     protocol->createCommandGenerator();
