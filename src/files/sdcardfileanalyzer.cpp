@@ -50,10 +50,7 @@ void SdCardFileAnalyzer::protocolVersions()
 
 bool SdCardFileAnalyzer::openFile(const QString &fileName)
 {
-    if (file().isOpen())
-        file().close();
-    file().setFileName(fileName);
-    return file().open(QIODevice::ReadOnly);
+    return openWithMode(fileName, QIODevice::ReadOnly);
 }
 
 bool SdCardFileAnalyzer::analyze(const QString &fileName)
