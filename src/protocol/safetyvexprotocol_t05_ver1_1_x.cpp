@@ -1,0 +1,44 @@
+#include "safetyvexprotocol_t05_ver1_1_x.h"
+
+#include "link/hexfields.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+constexpr int AddressDigits = 12;
+}
+
+SafetyVexProtocol_t05_Ver1_1_X::SafetyVexProtocol_t05_Ver1_1_X(QObject *parent)
+    : SafetyVexProtocol_t05_Ver1_1_X(2, SensorTypeInformation::VNQ, parent)
+{ }
+
+SafetyVexProtocol_t05_Ver1_1_X::SafetyVexProtocol_t05_Ver1_1_X(int versionType, SensorModel model,
+                                                               QObject *parent)
+    : SafetyVexProtocol_t05_Ver1_0_X(versionType, model, parent)
+{ }
+
+void SafetyVexProtocol_t05_Ver1_1_X::onSensingReadCommandReady(const QByteArray &data)
+{
+    decodeSensing(data, true);
+}
+
+void SafetyVexProtocol_t05_Ver1_1_X::onMasSlaReadCommandReady(const QByteArray &data)
+{
+    decodeMasterSlave(data, CompatibleTail);
+}
+
+void SafetyVexProtocol_t05_Ver1_1_X::onAddressReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    IPAddressSetting *setting = settings ? settings->ipAddressSetting() : nullptr;
+    if (!setting)
+        return;
+    QByteArray rest = data;
+    setting->init();
+    setting->setIpAddress(addressText(takeLeft(AddressDigits, rest)));
+    setting->setSubnetMask(addressText(takeLeft(AddressDigits, rest)));
+    setting->setDefaultGateway(addressText(takeLeft(AddressDigits, rest)));
+    // In units of 10 ms.
+    setting->setTCPReTransmissonTime(hexFieldToInt(takeLeft(2, rest)));
+    emit addressReady(setting);
+}
