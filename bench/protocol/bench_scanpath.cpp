@@ -1,6 +1,8 @@
 #include "firstvnprotocol.h"
 #include "testregistry.h"
 
+#include "simfirstvnconfiguration.h"
+
 #include "protocol/commands/safetyprotocolcommandfactory.h"
 #include "protocol/safetylogdata.h"
 
@@ -22,18 +24,12 @@ private:
 
 QByteArray BenchScanPath::reply()
 {
-    QByteArray data = "0000"
-                      "1020000"
-                      "11"
-                      "01"
-                      "00"
-                      "00"
-                      "00"
-                      "10"
-                      "FFFF"
-        + QByteArray(16, '0');
+    // Sub-header and status, then the first VN generation's 39 status characters.
+    QByteArray data = "0000" + SimFirstVnConfiguration::scanStatus().leftJustified(39, '0');
     for (int step = 0; step < 1081; ++step)
-        data += QByteArray::number(1500 + step, 16).toUpper().rightJustified(4, '0');
+        data += QByteArray::number(SimFirstVnConfiguration::scanRange(step), 16)
+                    .toUpper()
+                    .rightJustified(4, '0');
     return data;
 }
 

@@ -75,6 +75,10 @@ public:
     virtual QByteArray versionCode() const { return QByteArray(); }
     // The sensor information of a reply; this message set has none and gives the defaults.
     virtual SensorInformationData defaultSensorInformation(const QByteArray &data);
+    // Fills the region of an area reply step by step into the sensor-side area of its row:
+    // the area is enabled and takes the reply's resolution; a reply for a row or region the
+    // table lacks changes nothing, and words beyond the region's steps are dropped.
+    virtual void fetchRegionData(int regionType, const RegionDataArgs &args);
     // The scan of a scan reply: its last 1081 four-digit distances; none in a reply too short
     // for them. Invalid when errDistThreshold distances reach errDistLimit.
     MeasurementResponse parseMeasurementResponse(const QByteArray &data) const;
@@ -159,8 +163,6 @@ public Q_SLOTS:
     virtual void onMasSlaReadCommandReady(const QByteArray &data);
     virtual void onRefMoniReadCommandReady(const QByteArray &data);
     virtual void onAddressReadCommandReady(const QByteArray &data);
-    // Fills the region of an area reply step by step into the sensor-side area of its row.
-    virtual void fetchRegionData(int regionType, const RegionDataArgs &args);
 
 Q_SIGNALS:
     void sensorInformationDataReady(SensorInformationData status);
@@ -207,6 +209,8 @@ private:
     void connectJudge(SafetyProtocolCommand *command);
     void queueZoneReads(int zone, int regionType, int factor);
     void reduceMutingRegion(int row, int id);
+    // The monitor values of a decoded status, then the scan with its status.
+    void emitScan(SafetyData::SafetyOperatingStatus status, const QByteArray &data);
     void appendZonePayload(QByteArrayList &records, const QByteArray &payload, int row,
                            const char *zone);
 

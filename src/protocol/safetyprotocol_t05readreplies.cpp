@@ -248,7 +248,8 @@ void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, From
     }
     for (int i = 0; i < BlockAreas; ++i) {
         const QString text = fields.text(G::AreaInformation_Size);
-        const QString comment = i < m_activeAreaCount ? text : QString();
+        // Counted by area number, so that a later block of comments keeps to the areas in use.
+        const QString comment = i + int(first) < m_activeAreaCount ? text : QString();
         const int row = i + int(first) + 1;
         if (row < areaCount()) {
             if (const QSharedPointer<AreaObject> area = areaAt(row))

@@ -28,17 +28,16 @@ QList<int> asNumbers(const QList<bool> &flags)
 
 void SafetyProtocol_t05::fetchSensorReadData(const QByteArray &data)
 {
-    Status status = parseSensorData(data);
-    updateMonitorLamps(status);
-    updateMonitorAreaNumber(status);
-    updateMonitorPatternNumber(status);
-    updateMonitorErrorNumber(status);
-    emit sensorDataReady(parseMeasurementResponse(data), status);
+    emitScan(parseSensorData(data), data);
 }
 
 void SafetyProtocol_t05::fetchPDData(const QByteArray &data)
 {
-    Status status = parseStatusMap(data);
+    emitScan(parseStatusMap(data), data);
+}
+
+void SafetyProtocol_t05::emitScan(Status status, const QByteArray &data)
+{
     updateMonitorLamps(status);
     updateMonitorAreaNumber(status);
     updateMonitorPatternNumber(status);

@@ -3,7 +3,6 @@
 #include "safetyprotocol.h"
 
 #include "areas/areatablemodel.h"
-#include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
 #include "settings/safetysensorsettings.h"
 
@@ -34,14 +33,18 @@ void SensorReadMachine::setVersionType(int versionType, SensorTypeInformation::S
 
 int SensorReadMachine::readIntervalWaitTime() const
 {
-    return m_readInterval ? *m_readInterval
-                          : PluginsManager::instance()->etherConnectedReadIntervalWaitTime();
+    return m_readInterval ? *m_readInterval : profile().etherConnectedReadIntervalWaitTime();
 }
 
 bool SensorReadMachine::isReCalculationConfigurationId() const
 {
-    return m_recalculate ? *m_recalculate
-                         : PluginsManager::instance()->isReCalculationConfigurationId();
+    return m_recalculate ? *m_recalculate : profile().isReCalculationConfigurationId();
+}
+
+FirmwareProfile SensorReadMachine::profile() const
+{
+    // The pair of the bound protocol, whatever pair the catalogue holds as current.
+    return m_model < 0 ? FirmwareProfile() : FirmwareProfile::of(m_versionType, m_model);
 }
 
 void SensorReadMachine::setProtocol(SafetyProtocol *protocol)

@@ -1,6 +1,7 @@
 #ifndef SENSORREADMACHINE_H
 #define SENSORREADMACHINE_H
 
+#include "catalogue/firmwareprofile.h"
 #include "protocol/commands/replyblocktypes.h"
 #include "protocol/commands/zonedataargs.h"
 #include "settings/sensortypeinformation.h"
@@ -63,11 +64,13 @@ public:
     bool isSucceeded() const { return m_succeeded; }
 
     // The catalogue's pause before each request over TCP and its choice to compute the
-    // configuration IDs from the replies; set here, they replace the catalogue's values.
+    // configuration IDs from the replies, for the machine's pair; set here, they replace the
+    // catalogue's values.
     void setReadIntervalWaitTime(int ms) { m_readInterval = ms; }
     void setReCalculationConfigurationId(bool recalculate) { m_recalculate = recalculate; }
     int readIntervalWaitTime() const;
     bool isReCalculationConfigurationId() const;
+    FirmwareProfile profile() const;
 
 public Q_SLOTS:
     void setGeneral(GeneralSetting *data);

@@ -11,6 +11,22 @@
 #include "protocol/commands/safetyprotocolcommandfactory.h"
 #include "settings/safetysensorsettings.h"
 
+// An encoder input setting's switch, pulses of encoders 1 and 2, error tolerance and number
+// of patterns.
+inline QList<int> encoderFields(const EncoderInputSetting &encoder)
+{
+    return { encoder.enabled(), encoder.encoderPulse(0), encoder.encoderPulse(1),
+             encoder.errorTolerance(), int(encoder.patterns().size()) };
+}
+
+// A pattern's use type, speed monitoring, static area, and from and to speeds of that area.
+inline QList<long> patternFields(const EncoderPatternSetting &pattern)
+{
+    return { long(pattern.type()), long(pattern.checkSpeed()), long(pattern.staticArea()),
+             pattern.independ1_or_Static12_FromSpeed_2Input(),
+             pattern.independ1_or_Static12_ToSpeed_2Input() };
+}
+
 // A protocol of one pair with its judge and an area table of the pair, and a record of the
 // protocol's signals: replies are fed through the judge's signals as the link would.
 struct DecoderRig

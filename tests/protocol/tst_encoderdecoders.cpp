@@ -95,17 +95,9 @@ void TestEncoderDecoders::staticPattern()
     emit rig.judge->encInputReadCommandDone(encoderReply({ fixed, unused }, 4));
 
     const EncoderInputSetting *encoder = rig.settings().encoderInputSetting();
-    QVERIFY(encoder->enabled());
-    QCOMPARE(encoder->encoderPulse(0), 100);
-    QCOMPARE(encoder->encoderPulse(1), 200);
-    QCOMPARE(encoder->errorTolerance(), 10);
+    QCOMPARE(encoderFields(*encoder), (QList<int> { 1, 100, 200, 10, 4 }));
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QCOMPARE(patterns.size(), 4);
-    QCOMPARE(int(patterns.at(0).type()), int(StaticInput));
-    QVERIFY(patterns.at(0).checkSpeed());
-    QCOMPARE(patterns.at(0).staticArea(), 5);
-    QCOMPARE(patterns.at(0).independ1_or_Static12_FromSpeed_2Input(), 100L);
-    QCOMPARE(patterns.at(0).independ1_or_Static12_ToSpeed_2Input(), 200L);
+    QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 5, 100, 200 }));
     QCOMPARE(int(patterns.at(1).type()), int(NotUsed));
     QCOMPARE(rowsOf(patterns.at(1)), rowsOf(EncoderPatternSetting()));
 }

@@ -1,3 +1,4 @@
+#include "decoderrig.h"
 #include "readsession.h"
 #include "testregistry.h"
 
@@ -142,17 +143,9 @@ void TestSensorReadMachine::verifySettings(ReadSession &read)
              (QList<int> { 1, 0, 2, 1 }));
 
     const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    QVERIFY(encoder->enabled());
-    QCOMPARE(encoder->encoderPulse(0), 100);
-    QCOMPARE(encoder->encoderPulse(1), 200);
-    QCOMPARE(encoder->errorTolerance(), 10);
+    QCOMPARE(encoderFields(*encoder), (QList<int> { 1, 100, 200, 10, 4 }));
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QCOMPARE(patterns.size(), 4);
-    QCOMPARE(int(patterns.at(0).type()), int(StaticInput));
-    QVERIFY(patterns.at(0).checkSpeed());
-    QCOMPARE(patterns.at(0).staticArea(), 2);
-    QCOMPARE(patterns.at(0).independ1_or_Static12_FromSpeed_2Input(), -1000L);
-    QCOMPARE(patterns.at(0).independ1_or_Static12_ToSpeed_2Input(), 1000L);
+    QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 2, -1000, 1000 }));
     QCOMPARE(int(patterns.at(1).type()), int(EncoderInput));
     QCOMPARE(patterns.at(1).speeds(),
              (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-800, 0, 3), EncoderSpeedArgs(0, 800, 1),
@@ -250,8 +243,8 @@ void TestSensorReadMachine::readConfigurationWritesBackUnchanged()
 void TestSensorReadMachine::pausesBeforeEveryRequestOverTcp()
 {
     constexpr int Pause = 20;
-    // Timers may fire a millisecond early and the clock reads whole milliseconds.
-    constexpr int Slack = 2;
+    // The clock reads whole milliseconds.
+    constexpr int Slack = 1;
     for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Pty }) {
         ReadSession read(sensorPair("VN 0"), kind, Fixture::fixture());
         QVERIFY2(read.open(), qPrintable(read.failure()));
@@ -334,16 +327,23 @@ void TestSensorReadMachine::configurationWithoutAreasFinishes()
 
 void TestSensorReadMachine::catalogueValues()
 {
-    // The shipped catalogue: VNQ 1.2 waits 50 ms over TCP and computes the IDs, VN 0.9 not.
+    // The shipped catalogue: VNQ 1.2 waits 50 ms over TCP and computes the IDs, VN 0.9 not;
+    // each machine answers for its own pair, not for the catalogue's current one.
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
+    FirstVnProtocol vnq(3, SensorTypeInformation::VNQ);
     SensorReadMachine machine;
-    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, 3);
+    machine.setProtocol(&vnq);
     QCOMPARE(machine.readIntervalWaitTime(), 50);
     QVERIFY(machine.isReCalculationConfigurationId());
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, 3);
+    FirstVnProtocol vn;
+    SensorReadMachine first;
+    first.setProtocol(&vn);
+    QCOMPARE(first.readIntervalWaitTime(), 0);
+    QVERIFY(!first.isReCalculationConfigurationId());
+    first.setReadIntervalWaitTime(7);
+    QCOMPARE(first.readIntervalWaitTime(), 7);
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
-    QCOMPARE(machine.readIntervalWaitTime(), 0);
-    QVERIFY(!machine.isReCalculationConfigurationId());
-    machine.setReadIntervalWaitTime(7);
-    QCOMPARE(machine.readIntervalWaitTime(), 7);
 }
 
 void TestSensorReadMachine::collectorRules()

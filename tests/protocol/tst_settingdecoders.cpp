@@ -276,13 +276,16 @@ void TestSettingDecoders::projectInformation()
     QCOMPARE(rig.area(4)->comment(), QString());
     QCOMPARE(rig.recorder.count("generalSettingReady"), 1);
 
-    // A later block fills the rows after its first area and leaves the general setting.
+    // A later block fills the rows after its first area and leaves the general setting; its
+    // comments, too, count only for the areas in use.
     rig.recorder.clear();
-    rig.protocol.setActiveAreaCount(40);
+    rig.protocol.setActiveAreaCount(36);
+    rig.area(37)->setComment(QStringLiteral("old"));
     emit rig.judge->projInfoReadCommandDone(projectInformationBlock(), 32);
     QCOMPARE(general->productID(), QString::fromUtf8("Halle Nord ÄÖ"));
     QCOMPARE(rig.area(33)->comment(), QStringLiteral("B0"));
-    QCOMPARE(rig.area(39)->comment(), QStringLiteral("B6"));
+    QCOMPARE(rig.area(36)->comment(), QStringLiteral("B3"));
+    QCOMPARE(rig.area(37)->comment(), QString());
     QCOMPARE(rig.area(1)->comment(), QStringLiteral("C0"));
     QCOMPARE(rig.recorder.count("generalSettingReady"), 0);
 }
