@@ -22,7 +22,7 @@ ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
 { }
 
 ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
-                                 FirstVnProtocol *protocol, const SimFixture &fixture)
+                                 SafetyProtocol_t05 *protocol, const SimFixture &fixture)
     : m_link(kind, withIdentity(fixture, pair)),
       m_protocol(protocol),
       m_judge(SafetyProtocolCommandFactory::create(pair.version, pair.model, m_protocol.data()))

@@ -18,7 +18,7 @@ public:
     ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                     const SimFixture &fixture = SimFixture::withDefaults());
     // With a protocol of the test's own class (taken over), made for the pair.
-    ProtocolSession(const SensorPair &pair, SimLink::Kind kind, FirstVnProtocol *protocol,
+    ProtocolSession(const SensorPair &pair, SimLink::Kind kind, SafetyProtocol_t05 *protocol,
                     const SimFixture &fixture = SimFixture::withDefaults());
     ~ProtocolSession();
 
@@ -35,7 +35,14 @@ public:
         return settle() && accepted;
     }
 
-    FirstVnProtocol &protocol() { return *m_protocol; }
+    // The stand-in protocol; only for a session made with one.
+    FirstVnProtocol &protocol()
+    {
+        FirstVnProtocol *standIn = qobject_cast<FirstVnProtocol *>(m_protocol.data());
+        Q_ASSERT(standIn);
+        return *standIn;
+    }
+    SafetyProtocol_t05 &firmware() { return *m_protocol; }
     SafetyProtocolCommand *judge() const { return m_judge; }
     SimSensor *sensor() const { return m_link.sensor(); }
     SimLink &link() { return m_link; }
@@ -47,7 +54,7 @@ public:
 
 private:
     SimLink m_link;
-    QScopedPointer<FirstVnProtocol> m_protocol;
+    QScopedPointer<SafetyProtocol_t05> m_protocol;
     SafetyProtocolCommand *m_judge;
     QStringList m_errors;
     int m_retryCountErrors = 0;

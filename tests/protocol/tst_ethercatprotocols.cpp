@@ -1,0 +1,558 @@
+#include "generationprotocols.h"
+#include "readsession.h"
+#include "testregistry.h"
+
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "areas/regionobject.h"
+#include "catalogue/pluginsmanager.h"
+#include "protocol/sensorwritemachine.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QtTest>
+
+namespace {
+using R = RegionType;
+
+// The fixture's areas 1 to 3: unequal protection and warning counts.
+const int Protections[] = { 2, 1, 1 };
+const int Warnings[] = { 1, 2, 0 };
+constexpr int Areas = 3;
+constexpr int Steps = 1081;
+
+QByteArray hex(int value, int width)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0').right(width);
+}
+
+QByteArray text(const QByteArray &value, bool rtv)
+{
+    // The RTV pads behind its texts with blanks, the RTVQ fills in front with 0x08.
+    const QByteArray fill(128 - value.size(), rtv ? ' ' : '\x08');
+    return rtv ? value + fill : fill + value;
+}
+
+// Step words of one zone: a range that names the zone on every step, vertices on a few.
+QByteArray zoneSteps(int seed)
+{
+    QByteArray words;
+    for (int step = 0; step < Steps; ++step) {
+        const int range = 500 + 7 * seed + step % 50;
+        words += hex(range | (step % 100 == 0 ? 0x8000 : 0), 4);
+    }
+    return words;
+}
+
+int stepRange(int seed, int step)
+{
+    return 500 + 7 * seed + step % 50;
+}
+
+struct Zone
+{
+    int row;
+    R::RegionTypeEnum type;
+    int id;
+    int seed;
+    int onDelay;
+    int offDelay;
+    int width;
+};
+
+// Every protection, warning and muting zone, in the order of its running number per kind.
+QVector<Zone> fixtureZones()
+{
+    QVector<Zone> zones;
+    int seed = 1;
+    for (const R::RegionTypeEnum type :
+         { R::ProtectionRegionType, R::WarningRegionType, R::MutingRegionType }) {
+        for (int row = 1; row <= Areas; ++row) {
+            const int count
+                = type == R::WarningRegionType ? Warnings[row - 1] : Protections[row - 1];
+            for (int id = 0; id < count; ++id, ++seed)
+                zones.append({ row, type, id, seed, seed % 5 + 1, seed % 3 + 2, seed % 2 + 1 });
+        }
+    }
+    return zones;
+}
+
+// The sensor's records written from the record layouts of the two models.
+SimFixture fixture(const SensorPair &pair)
+{
+    const bool rtv = pair.model == SensorTypeInformation::RTV;
+    SimFixture f;
+    QMap<QByteArray, QByteArray> &r = f.records;
+    if (rtv) // width, delay 4, laser off, display, 3 areas, reference on, aux, skip, inputs
+        r["SR00"] = "02"
+                    "04"
+                    "0"
+                    "1"
+                    "03"
+                    "01"
+                    "05"
+                    "06"
+                    "0000"
+                    "1"
+                    "0"
+                    "0"
+                    "1";
+    else // delay 4, display, 3 areas, aux, muting and interlock inputs, contamination
+        r["SR00"] = "04"
+                    "1"
+                    "03"
+                    "05"
+                    "06"
+                    "10"
+                    "01"
+                    "3";
+    QByteArray counts;
+    for (const int *list : { Protections, Warnings }) {
+        for (int area = 0; area < 176; ++area)
+            counts += hex(area < Areas ? list[area] : list == Protections ? 1 : 0, 2);
+    }
+    r["SR01"] = counts + QByteArray(352, '0');
+    r["SR02"] = QByteArray("1"
+                           "0"
+                           "1"
+                           "05"
+                           "2AB4"
+                           "192168000010"
+                           "255255255000")
+        + (rtv ? "192168000001" : "");
+    r["SR03"] = "0010";
+    const int channels = rtv ? 8 : 5;
+    r["SR04"] = "01010103" + QByteArray(8 * (channels - 1), '0');
+    r["SR06"] = "01"
+                "01"
+                "0064"
+                "2EE0"
+                "5DC0"
+        + QByteArray(16 * (channels - 1), '0');
+    if (!rtv)
+        r["SR05"] = "01"
+                    "00FA"
+                    "03";
+    r["SR07"] = text("Dock 7", rtv) + text("2024/05/06", rtv) + text("J\xF6rg", rtv);
+    r["SR08"] = text("Bay 1", rtv) + text("Bay 2", rtv) + text("Bay 3", rtv)
+        + text(QByteArray(), rtv).repeated(29);
+    for (const char *later : { "SR09", "SR0A", "SR0B", "SR0C", "SR0D" })
+        r[later] = text(QByteArray(), rtv).repeated(32);
+    r["SR10"] = "01"
+                "0102"
+        + QByteArray(16, 'F') + QByteArray(175 * 20, 'F');
+    r["SR18"] = "1234ABCD00ABCD12";
+    if (rtv) {
+        // Encoder input off; every speed "no value".
+        r["SR19"] = "00"
+                    "00"
+                    "0064"
+                    "00C8"
+                    "05"
+                    "00"
+            + QByteArray(528 - 16, '0');
+        for (int sub = 0x1A; sub <= 0x29; ++sub)
+            r["SR" + hex(sub, 2)] = QByteArray("7FFF").repeated(4 * 176);
+    } else {
+        QByteArray comments;
+        for (int p = 0; p < 32; ++p)
+            comments += text(p == 0 ? "Forward" : "", false);
+        r["SR19"] = comments;
+        // Encoder input off, then 32 pattern records of "no value" bands.
+        r["SR1A"] = "0"
+                    "1"
+                    "0"
+                    "0"
+                    "02"
+                    "0"
+                    "0000"
+            + QByteArray(16, '0') + "05060708"
+            + ("0"
+               "00"
+               + QByteArray(8, '0') + QByteArray("7FFF").repeated(28))
+                  .repeated(32);
+    }
+    // Zones by running number: totals, then the delays in the model's order.
+    const QByteArray totals = hex(4, 2) + hex(3, 2);
+    int index[20] = {};
+    for (const Zone &zone : fixtureZones()) {
+        const int k = index[zone.type]++;
+        const char *letters = zone.type == R::ProtectionRegionType ? "PR"
+            : zone.type == R::WarningRegionType                    ? "WR"
+                                                                   : "MR";
+        const QByteArray name = letters + (rtv ? "0" + hex(k, 2) + "0" : hex(k, 2));
+        QByteArray fields;
+        if (zone.type == R::MutingRegionType)
+            fields = QByteArray(rtv ? 4 : 6, '0');
+        else if (rtv)
+            fields = hex(zone.offDelay, 2) + hex(zone.onDelay, 2);
+        else
+            fields = hex(zone.onDelay, 2) + hex(zone.offDelay, 2) + hex(zone.width, 2);
+        r[name] = totals + fields + zoneSteps(zone.seed);
+    }
+    // Reference zones; the RTV's centre carries tolerance and response time.
+    r["RR00"] = (rtv ? QByteArray("00FA03") : QByteArray()) + zoneSteps(90);
+    r["RR01"] = zoneSteps(91);
+    r["RR02"] = zoneSteps(92);
+    return f;
+}
+
+// The requests of a whole read: the groups in table order, then the zones.
+QByteArrayList readOrder(bool rtv)
+{
+    QByteArrayList order;
+    QList<int> groups = { 0, 1, 2, 3, 4 };
+    if (!rtv)
+        groups << 5;
+    groups << 6 << 7 << 8 << 9 << 10 << 11 << 12 << 13 << 0x10;
+    const int lastEncoder = rtv ? 0x29 : 0x45;
+    for (int sub = 0x19; sub <= lastEncoder; ++sub)
+        groups << sub;
+    groups << 0x18;
+    for (const int group : groups)
+        order << "SR" + hex(group, 2);
+    order << "RR00"
+          << "RR01"
+          << "RR02";
+    int index[20] = {};
+    for (const Zone &zone : fixtureZones()) {
+        const int k = index[zone.type]++;
+        const char *letters = zone.type == R::ProtectionRegionType ? "PR"
+            : zone.type == R::WarningRegionType                    ? "WR"
+                                                                   : "MR";
+        order << letters + (rtv ? "0" + hex(k, 2) + "0" : hex(k, 2));
+    }
+    return order;
+}
+
+RegionObject *regionOf(SafetyProtocol_t05 &protocol, int row, R::RegionTypeEnum type, int id)
+{
+    const QSharedPointer<AreaObject> area = protocol.areaAt(row);
+    return area ? qobject_cast<RegionObject *>(area->region(type, id)) : nullptr;
+}
+
+// Every zone of the fixture as the protocol placed it; the differences found.
+QStringList zoneDifferences(SafetyProtocol_t05 &protocol, bool rtv)
+{
+    QStringList differences;
+    for (const Zone &zone : fixtureZones()) {
+        RegionObject *region = regionOf(protocol, zone.row, zone.type, zone.id);
+        const QString name = QStringLiteral("area %1 type %2 zone %3")
+                                 .arg(zone.row)
+                                 .arg(int(zone.type))
+                                 .arg(zone.id);
+        if (!region) {
+            differences << name + " missing";
+            continue;
+        }
+        for (const int step : { 0, 1, 37, 540, 1080 }) {
+            if (region->pointAt(step).range != stepRange(zone.seed, step)
+                || region->pointAt(step).isVertex != (step % 100 == 0))
+                differences << name + QStringLiteral(" step %1").arg(step);
+        }
+        if (zone.type == R::MutingRegionType)
+            continue;
+        if (region->onDelay() != zone.onDelay || region->offDelay() != zone.offDelay
+            || (!rtv && region->minDetectionWidth() != zone.width))
+            differences << name + " parameters";
+    }
+    RegionObject *reference = regionOf(protocol, 0, R::ReferenceRegionType, 0);
+    if (!reference || reference->pointAt(3).range != stepRange(90, 3))
+        differences << "reference zone";
+    else if (rtv && (reference->tolerance() != 250 || reference->responseTime() != 3))
+        differences << "reference parameters";
+    return differences;
+}
+
+QByteArrayList settingAndZoneRequests(const QByteArrayList &requests)
+{
+    QByteArrayList result;
+    for (const QByteArray &request : requests) {
+        const QByteArray letters = request.left(2);
+        if (letters == "SR" || letters == "PR" || letters == "WR" || letters == "MR"
+            || letters == "RR")
+            result << request;
+    }
+    return result;
+}
+} // namespace
+
+// Whole reads of the EtherCAT models from a simulated sensor over TCP, a changed configuration
+// written through the verified write and read back, and their logs.
+class TestEtherCatProtocols : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void wholeReadAndWriteBack_data();
+    void wholeReadAndWriteBack();
+    void rtvLogsFromSensor();
+    void rtvqDetectionLogFromSensor();
+    void detectionOutputsAndSteps_data();
+    void detectionOutputsAndSteps();
+    void writeRecordLists_data();
+    void writeRecordLists();
+    void disabledAreaLeavesTheRunningNumbers();
+};
+
+void TestEtherCatProtocols::wholeReadAndWriteBack_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("RTV") << QByteArray("RTV 1");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1");
+}
+
+void TestEtherCatProtocols::wholeReadAndWriteBack()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensor = sensorPair(pair.constData());
+    const bool rtv = sensor.model == SensorTypeInformation::RTV;
+    ReadSession read(sensor, SimLink::Tcp, GenerationProtocols::make(sensor, false).release(),
+                     fixture(sensor));
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    SafetyProtocol_t05 &protocol = read.firmware();
+    QVERIFY(read.read());
+
+    QCOMPARE(settingAndZoneRequests(read.session().requests()), readOrder(rtv));
+    QVERIFY2(read.session().errors().isEmpty(), qPrintable(read.session().errors().join(' ')));
+    QCOMPARE(read.table().rowCount(), Areas + 1);
+    const QStringList zones = zoneDifferences(protocol, rtv);
+    QVERIFY2(zones.isEmpty(), qPrintable(zones.join(QStringLiteral("; "))));
+
+    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
+    QCOMPARE(settings->sensingSetting()->activeAreas(), Areas);
+    QCOMPARE(settings->sensingSetting()->auxOutput2(), 6);
+    QCOMPARE(settings->udpCommunicationSetting()->portNumber(), 10932);
+    QCOMPARE(settings->udpCommunicationSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
+    QCOMPARE(settings->generalSetting()->slaveAddress(), 16);
+    QCOMPARE(settings->generalSetting()->productID(), QStringLiteral("Dock 7"));
+    QCOMPARE(settings->generalSetting()->userName(), QString::fromLatin1("J\xF6rg"));
+    QCOMPARE(settings->generalSetting()->configurationID(), QStringLiteral("0x1234ABCD"));
+    QCOMPARE(int(settings->interlockSetting(0)->startRestartMode()), 1);
+    QVERIFY(settings->mutingSetting(0)->enabled());
+    QCOMPARE(settings->mutingSetting(0)->maximumOverridePeriod(), 2);
+    QVERIFY(settings->referenceMonitorSetting()->enabled());
+    QCOMPARE(protocol.areaAt(2)->comment(), QStringLiteral("Bay 2"));
+    QCOMPARE(protocol.areaAt(1)->regionCount(R::ProtectionRegionType), 2);
+    QCOMPARE(protocol.areaAt(2)->regionCount(R::WarningRegionType), 2);
+
+    // A changed configuration goes through the verified write and reads back as written.
+    protocol.areaAt(2)->setComment(QStringLiteral("Changed"));
+    settings->udpCommunicationSetting()->setPortNumber(4000);
+    regionOf(protocol, 2, R::WarningRegionType, 1)->setOnDelay(9);
+    SensorWriteMachine writer;
+    writer.setProtocol(&protocol);
+    writer.setSensorSettings(settings);
+    writer.setAreas(protocol.allAreas(2));
+    QSignalSpy finished(&writer, &QStateMachine::finished);
+    writer.start();
+    QVERIFY(finished.wait(30000));
+    QVERIFY(writer.isSucceeded());
+    QVERIFY(read.session().settle());
+    // Every group's acknowledgement is taken as one: no error on the way.
+    QVERIFY2(read.session().errors().isEmpty(), qPrintable(read.session().errors().join(' ')));
+
+    protocol.areaAt(2)->setComment(QString());
+    settings->udpCommunicationSetting()->setPortNumber(1);
+    read.session().clearRequests();
+    QVERIFY(read.read());
+    QCOMPARE(read.session().errors(), QStringList());
+    QCOMPARE(protocol.areaAt(2)->comment(), QStringLiteral("Changed"));
+    QCOMPARE(settings->udpCommunicationSetting()->portNumber(), 4000);
+    QCOMPARE(regionOf(protocol, 2, R::WarningRegionType, 1)->onDelay(), 9);
+    QCOMPARE(regionOf(protocol, 1, R::ProtectionRegionType, 1)->pointAt(7).range, stepRange(2, 7));
+}
+
+namespace {
+SimLogs::ZoneEvent zoneEvent(int area, int outputs, quint32 time)
+{
+    SimLogs::ZoneEvent e;
+    e.used = true;
+    e.area = area;
+    e.outputs = outputs;
+    e.time = time;
+    for (int zone = 0; zone < 5; ++zone) {
+        e.distances[zone] = 100 * area + zone;
+        e.steps[zone] = 10 * area + zone;
+    }
+    return e;
+}
+
+QList<int> areasOf(const QVector<DetectionLogData> &entries)
+{
+    QList<int> areas;
+    for (const DetectionLogData &entry : entries)
+        areas << entry.detail.areaNumber;
+    return areas;
+}
+
+// The detection log of the protocol read from a sensor with these slotList.
+QVector<DetectionLogData> detectionLogOf(const SensorPair &pair,
+                                         const QList<SimLogs::ZoneEvent> &slotList, int multiple)
+{
+    SimFixture f;
+    f.logs.zoneEvents = slotList;
+    ProtocolSession session(pair, SimLink::Tcp, GenerationProtocols::make(pair, false).release(),
+                            f);
+    if (!session.open())
+        return {};
+    session.firmware().setTimestampMultiple(multiple);
+    QSignalSpy log(&session.firmware(), &SafetyProtocol::detectionLogReady);
+    if (!session.run([](SafetyProtocol_t05 &p) { return p.readDetectionLog(); }) || log.size() != 1)
+        return {};
+    return log.first().first().value<QVector<DetectionLogData>>();
+}
+} // namespace
+
+void TestEtherCatProtocols::rtvLogsFromSensor()
+{
+    const SensorPair &pair = sensorPair("RTV 1");
+    // Entries A, B, an empty slot, C, D and 25 further empty slotList.
+    const QList<SimLogs::ZoneEvent> slotList
+        = { zoneEvent(1, 0x1F, 5), zoneEvent(2, 0, 6), SimLogs::ZoneEvent(), zoneEvent(3, 0, 7),
+            zoneEvent(4, 0, 8) };
+    const QVector<DetectionLogData> entries = detectionLogOf(pair, slotList, 1);
+    QCOMPARE(areasOf(entries), (QList<int> { 3, 4, 1, 2 }));
+    const DetectionLogDetail &a = entries.at(2).detail;
+    for (int key = 0; key < 5; ++key)
+        QVERIFY(a.outputStates.value(key));
+    QCOMPARE(a.minimumDistances.value(4), 104);
+    QCOMPARE(a.detectionSteps.value(3), 13);
+    QCOMPARE(entries.at(2).age, 5);
+
+    SimFixture f;
+    f.logs.ram = { { 0x12, 0, 1 }, { 0x2A, 0, 1 } };
+    f.logs.flash = { { 0x34, 0, 1 } };
+    ProtocolSession session(pair, SimLink::Tcp, GenerationProtocols::make(pair, false).release(),
+                            f);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QSignalSpy log(&session.firmware(), &SafetyProtocol::errorLogReady);
+    QVERIFY(session.run([](SafetyProtocol_t05 &p) { return p.readErrorLog(); }));
+    QCOMPARE(log.size(), 1);
+    const ErrorLogData errors = log.first().first().value<ErrorLogData>();
+    QCOMPARE(errors.log(0),
+             (QVector<ErrorLogData::ErrorLog> { { 0x12 + 64, -1 }, { 0x2A + 64, -1 } }));
+    QCOMPARE(errors.log(1), (QVector<ErrorLogData::ErrorLog> { { 0x34 + 64, -1 } }));
+}
+
+void TestEtherCatProtocols::rtvqDetectionLogFromSensor()
+{
+    QList<SimLogs::ZoneEvent> slotList;
+    for (int slot = 1; slot <= 30; ++slot)
+        slotList << (slot == 11 ? SimLogs::ZoneEvent()
+                                : zoneEvent(slot, slot == 1 ? 0x1F : 0x01, 10));
+    const QVector<DetectionLogData> entries = detectionLogOf(sensorPair("RTVQ 1"), slotList, 2);
+    QList<int> expected;
+    for (int area = 12; area <= 30; ++area)
+        expected << area;
+    for (int area = 1; area <= 10; ++area)
+        expected << area;
+    QCOMPARE(areasOf(entries), expected);
+    const DetectionLogData &first = entries.at(19);
+    QCOMPARE(first.detail.areaNumber, 1);
+    for (int key = 0; key < 5; ++key)
+        QVERIFY(first.detail.outputStates.value(key));
+    QVERIFY(entries.at(0).detail.outputStates.value(0));
+    QVERIFY(!entries.at(0).detail.outputStates.value(1));
+    QCOMPARE(first.age, 20); // time 10 at a multiple of 2
+    QCOMPARE(first.detail.detectionSteps.value(2), 12);
+}
+
+void TestEtherCatProtocols::detectionOutputsAndSteps_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QList<bool>>("outputs");
+    QTest::addColumn<int>("area");
+    const QList<bool> all = { true, true, true, true, true };
+    const QList<bool> none = { false, false, false, false, false };
+    QTest::newRow("RTV F8") << QByteArray("RTV 1") << QByteArray("04F8") << all << 5;
+    QTest::newRow("RTV 07") << QByteArray("RTV 1") << QByteArray("0407") << none << 5;
+    QTest::newRow("RTVQ 1F") << QByteArray("RTVQ 1") << QByteArray("051F") << all << 5;
+    QTest::newRow("RTVQ 10") << QByteArray("RTVQ 1") << QByteArray("0510")
+                             << QList<bool> { true, false, false, false, false } << 5;
+    QTest::newRow("RTVQ E0") << QByteArray("RTVQ 1") << QByteArray("05E0") << none << 5;
+}
+
+void TestEtherCatProtocols::detectionOutputsAndSteps()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, header);
+    QFETCH(QList<bool>, outputs);
+    const auto protocol = GenerationProtocols::make(sensorPair(pair.constData()));
+    const int width = protocol->model() == SensorTypeInformation::RTV ? 76 : 52;
+    const QByteArray entry = (header
+                              + "0010"
+                                "0101"
+                              + QByteArray(width - 16, '0'))
+                                 .left(width - 8)
+        + "00000003";
+    QSignalSpy log(protocol.get(), &SafetyProtocol::detectionLogReady);
+    protocol->fetchDetectionLogData(entry + QByteArray(29 * width, 'F'));
+    const QVector<DetectionLogData> entries
+        = log.first().first().value<QVector<DetectionLogData>>();
+    QCOMPARE(entries.size(), 1);
+    for (int key = 0; key < 5; ++key)
+        QCOMPARE(entries.first().detail.outputStates.value(key), outputs.at(key));
+    QTEST(entries.first().detail.areaNumber, "area");
+    QCOMPARE(entries.first().detail.minimumDistances.value(0), 16);
+    QCOMPARE(entries.first().detail.detectionSteps.value(0), 128);
+    QCOMPARE(entries.first().age, 3);
+}
+
+void TestEtherCatProtocols::writeRecordLists_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<int>("records");
+    QTest::newRow("RTV") << QByteArray("RTV 1") << 31;
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1") << 59;
+}
+
+void TestEtherCatProtocols::writeRecordLists()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(int, records);
+    const auto protocol = GenerationProtocols::make(sensorPair(pair.constData()));
+    const bool rtvq = protocol->model() == SensorTypeInformation::RTVQ;
+    SafetyData::SafetySensorSettings settings;
+    QByteArrayList list;
+    protocol->buildWriteCommands(
+        [&list](const QByteArrayList &all) {
+            list = all;
+            return QByteArray();
+        },
+        &settings, {});
+    QCOMPARE(list.size(), records);
+    for (const QByteArray &record : qAsConst(list)) {
+        QVERIFY2(record.startsWith("SR") && record.mid(4, 2) == "00", record.left(8).constData());
+        QVERIFY(!record.startsWith("SR18"));
+        QVERIFY(!rtvq || !record.startsWith("SR01"));
+    }
+    QVERIFY(list.at(rtvq ? 1 : 6).startsWith("SR07"));
+    QCOMPARE(protocol->parameterGroups().size(), rtvq ? 61 : 32);
+}
+
+void TestEtherCatProtocols::disabledAreaLeavesTheRunningNumbers()
+{
+    const auto protocol = GenerationProtocols::make(sensorPair("RTVQ 1"));
+    AreaTableModel table;
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTVQ, 1);
+    table.setVersionType(1, SensorTypeInformation::RTVQ);
+    table.setItemCount(4);
+    SafetyProtocol::AreaList areas = { table.localArea(0) };
+    for (int row = 1; row <= 3; ++row) {
+        areas << table.localArea(row);
+        areas.last()->setProtectionCount(1);
+        areas.last()->setEnabled(row != 2);
+    }
+    SafetyData::SafetySensorSettings settings;
+    const QByteArrayList records = protocol->buildAreaWriteCommands(&settings, areas, false);
+    QByteArrayList protections;
+    for (const QByteArray &record : records) {
+        if (record.startsWith("PW"))
+            protections << record.left(4);
+    }
+    // Areas 1 and 3 carry zones 0 and 1; area 2 writes nothing and takes no number.
+    QCOMPARE(protections, (QByteArrayList { "PW00", "PW01" }));
+}
+
+VAROLAN_TEST(TestEtherCatProtocols)
+#include "tst_ethercatprotocols.moc"
