@@ -43,7 +43,8 @@ int SensorWriteMachine::model() const
 
 void SensorWriteMachine::setProtocol(SafetyProtocol *protocol)
 {
-    if (!protocol)
+    // Bound once: the graph and the relays are made for this protocol.
+    if (!protocol || m_protocol)
         return;
     m_protocol = protocol;
     m_parameters->setProtocol(protocol);

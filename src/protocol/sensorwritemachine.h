@@ -27,7 +27,7 @@ public:
     ~SensorWriteMachine() override;
 
     // Binds the machine and its two sub-machines to a protocol (not owned); the areas are
-    // written by the variant of the protocol's model. Called once.
+    // written by the variant of the protocol's model. Only the first call binds.
     void setProtocol(SafetyProtocol *protocol);
     // Not owned; the machine's own object stands in until one is given.
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);

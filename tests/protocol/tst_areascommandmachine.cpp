@@ -18,30 +18,16 @@ constexpr Kind Warning = RegionType::WarningRegionType;
 constexpr Kind Muting = RegionType::MutingRegionType;
 
 // An area of the given zones (kind and id), each with steps of its own.
-QSharedPointer<AreaObject> area(int row, const QList<QPair<Kind, int>> &zones, bool enabled = true)
-{
-    QVector<QSharedPointer<RegionObject>> regions;
-    for (const auto &zone : zones)
-        regions << makeZone(zone.first, zone.second,
-                            patternSteps(1081, 100 * row + 10 * zone.first + zone.second, 20000));
-    auto result = makeArea(row, regions);
-    if (row == 0)
-        result->setAreaType(AreaObject::ReferenceArea);
-    result->setMutingEnabled(true);
-    result->setEnabled(enabled);
-    return result;
-}
-
 // Row 0 the reference area; a disabled area, a missing one and areas without warning or
 // muting regions between the others.
 AreasCommandMachine::AreaList configuration(bool referenceEnabled)
 {
-    return { area(0, { { Reference, 0 } }, referenceEnabled),
-             area(1, { { Protection, 0 }, { Warning, 0 }, { Warning, 1 }, { Muting, 0 } }),
-             area(2, { { Protection, 0 }, { Warning, 0 } }, false),
+    return { makeZonedArea(0, { { Reference, 0 } }, referenceEnabled),
+             makeZonedArea(1, { { Protection, 0 }, { Warning, 0 }, { Warning, 1 }, { Muting, 0 } }),
+             makeZonedArea(2, { { Protection, 0 }, { Warning, 0 } }, false),
              nullptr,
-             area(4, { { Protection, 0 } }),
-             area(5, { { Protection, 0 }, { Warning, 0 } }) };
+             makeZonedArea(4, { { Protection, 0 } }),
+             makeZonedArea(5, { { Protection, 0 }, { Warning, 0 } }) };
 }
 
 // An areas machine of a pair on a simulated sensor, with what it hands its single command
@@ -160,6 +146,10 @@ void TestAreasCommandMachine::writesEveryRegionOnce()
     const QByteArray lastWrite = requests.at(requests.size() - 2);
     const QByteArray lastRead = handed.last().mid(handed.last().indexOf('/') + 1);
     QCOMPARE(run.session.sensor()->record(lastRead).right(1081 * 4), lastWrite.right(1081 * 4));
+    // The totals in an indexed zone's header count the regions written, not those of the
+    // disabled area.
+    if (isEtherCat(run.pair))
+        QCOMPARE(run.session.sensor()->record("WR0010").left(4), QByteArray("0303"));
 }
 
 void TestAreasCommandMachine::mismatchOnAProtectionRegionFails()

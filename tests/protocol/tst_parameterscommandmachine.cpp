@@ -66,9 +66,12 @@ void TestParametersCommandMachine::encoderTablesInUseAreWritten_data()
                                              G::RTVQ_2EncoderDynamicArea2,
                                              G::RTVQ_4EncoderDynamicArea1,
                                              G::RTVQ_4EncoderDynamicArea32 };
+    // Without encoder input not one of the RTVQ encoder tables goes out.
     QTest::newRow("RTVQ without encoder input")
-        << "RTVQ 1" << false << true << rtvq
-        << QByteArrayList { "SW00", "-", "-", "-", "-", "-", "-" };
+        << "RTVQ 1" << false << true
+        << QList<G::SensorParamType> { G::Sensing }
+            + range(G::RTVQ_Encoder1234MinVelocity1, G::RTVQ_4EncoderDynamicArea32)
+        << QByteArrayList { "SW00" } + QVector<QByteArray>(86 - 44 + 1, "-").toList();
     QTest::newRow("RTVQ with encoders 3 and 4")
         << "RTVQ 1" << true << true << rtvq
         << QByteArrayList { "SW00", "SW1B", "SW23", "-", "-", "SW26", "SW45" };

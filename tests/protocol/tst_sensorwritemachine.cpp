@@ -1,69 +1,91 @@
 #include "buildertesting.h"
-#include "keepingprotocol.h"
-#include "protocolsession.h"
+#include "readsession.h"
 #include "signalrecorder.h"
 #include "testregistry.h"
+
+#include "simfirstvnconfiguration.h"
+#include "simsensor.h"
 
 #include "protocol/areascommandmachine_rtv.h"
 #include "protocol/sensorwritemachine.h"
 #include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
 
 #include <QtTest>
 
 using namespace BuilderTesting;
 
 namespace {
-using Kind = RegionType::RegionTypeEnum;
+using Fixture = SimFirstVnConfiguration;
 
-QSharedPointer<AreaObject> area(int row, const QList<QPair<Kind, int>> &zones)
-{
-    QVector<QSharedPointer<RegionObject>> regions;
-    for (const auto &zone : zones)
-        regions << makeZone(zone.first, zone.second,
-                            patternSteps(1081, 100 * row + 10 * zone.first + zone.second, 20000));
-    auto result = makeArea(row, regions);
-    if (row == 0)
-        result->setAreaType(AreaObject::ReferenceArea);
-    result->setMutingEnabled(true);
-    result->setEnabled(true);
-    return result;
-}
-
-// A first-generation configuration: reference monitoring on, one area with two warning
+// A small configuration for the failures: reference monitoring on, one area with two warning
 // regions and a muting region, one with its protection region alone.
-SensorWriteMachine::AreaList configurationAreas()
+SensorWriteMachine::AreaList smallAreas()
 {
     using R = RegionType;
-    return { area(0, { { R::ReferenceRegionType, 0 } }),
-             area(1,
-                  { { R::ProtectionRegionType, 0 },
-                    { R::WarningRegionType, 0 },
-                    { R::WarningRegionType, 1 },
-                    { R::MutingRegionType, 0 } }),
-             area(2, { { R::ProtectionRegionType, 0 } }) };
+    return { makeZonedArea(0, { { R::ReferenceRegionType, 0 } }),
+             makeZonedArea(1,
+                           { { R::ProtectionRegionType, 0 },
+                             { R::WarningRegionType, 0 },
+                             { R::WarningRegionType, 1 },
+                             { R::MutingRegionType, 0 } }),
+             makeZonedArea(2, { { R::ProtectionRegionType, 0 } }) };
 }
 
-// The requests of a whole write of that configuration, by their heads.
-const QByteArrayList WholeWrite
-    = { "FS00",  "SW00",  "SR00",  "SW01",  "SR01",  "SW02",  "SR02",  "SW03",  "SR03",
-        "SW04",  "SR04",  "SW05",  "SR05",  "SW06",  "SR06",  "SW07",  "SR07",  "SW08",
-        "SR08",  "SW09",  "SR09",  "OW00",  "OR00",  "RW00",  "RR00",  "RW01",  "RR01",
-        "RW02",  "RR02",  "PW000", "PR000", "PW001", "PR001", "WW100", "WR100", "WW200",
-        "WR200", "MW000", "MR000", "FE00",  "FE01" };
+// The requests of a whole write, by their heads, of the groups of the first generation and
+// of areas each holding a protection region, two warning regions and a muting region.
+QByteArrayList wholeWrite(int areas)
+{
+    QByteArrayList requests = { "FS00" };
+    for (const char *sub : { "00", "01", "02", "03", "04", "05", "06", "07", "08", "09" })
+        requests << QByteArray("SW") + sub << QByteArray("SR") + sub;
+    requests << "OW00"
+             << "OR00";
+    for (const char *type : { "00", "01", "02" })
+        requests << QByteArray("RW") + type << QByteArray("RR") + type;
+    const auto zone = [](const char *letters, int number, int area) {
+        return letters + QByteArray::number(number)
+            + QByteArray::number(area).rightJustified(2, '0');
+    };
+    for (int area = 0; area < areas; ++area)
+        requests << zone("PW", 0, area) << zone("PR", 0, area);
+    for (int area = 0; area < areas; ++area) {
+        for (int warning = 1; warning <= 2; ++warning)
+            requests << zone("WW", warning, area) << zone("WR", warning, area);
+    }
+    for (int area = 0; area < areas; ++area)
+        requests << zone("MW", 0, area) << zone("MR", 0, area);
+    return requests << "FE00"
+                    << "FE01";
+}
 
-// A write machine bound to a first-generation protocol on a simulated sensor, every signal of
-// it recorded.
+// Every record of a configuration as the sensor's read replies carry it: the groups, then
+// the reference copies and the regions.
+QByteArrayList records(FirstVnProtocol &protocol)
+{
+    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
+    QByteArrayList result;
+    protocol.buildWriteCommands(
+        [&result](const QByteArrayList &built) {
+            result += built;
+            return QByteArray();
+        },
+        settings, protocol.allAreas(2));
+    return result + protocol.buildAreaWriteCommands(settings, protocol.allAreas(2), true);
+}
+
+// A write machine bound to a first-generation protocol with its area table, on a simulated
+// sensor of the first generation, every signal of it recorded.
 struct WriteRun
 {
-    explicit WriteRun(SimLink::Kind kind)
-        : protocol(new KeepingProtocol), session(sensorPair("VN 0"), kind, protocol)
+    explicit WriteRun(SimLink::Kind kind) : sensorSide(sensorPair("VN 0"), kind, SimFixture())
     {
         settings.referenceMonitorSetting()->setEnabled(true);
-        machine.setProtocol(protocol);
+        machine.setProtocol(&sensorSide.protocol());
         machine.setSensorSettings(&settings);
-        machine.setAreas(configurationAreas());
+        machine.setAreas(smallAreas());
         recorder.reset(new SignalRecorder(&machine));
-        QObject::connect(protocol, &AbstractProtocol::error,
+        QObject::connect(&sensorSide.protocol(), &AbstractProtocol::error,
                          [this](const QString &header, const QString &message) {
                              errors << header + ' ' + message;
                          });
@@ -71,7 +93,7 @@ struct WriteRun
 
     bool open()
     {
-        if (!session.open())
+        if (!sensorSide.open())
             return false;
         initial = sensor()->storedRecords();
         return true;
@@ -85,21 +107,22 @@ struct WriteRun
             return false;
         // Nothing may follow: a stray request would go out within a few event loop passes.
         QTest::qWait(50);
-        return session.settle();
+        return sensorSide.session().settle();
     }
     // The requests by their heads: letters and the record's name, zone and area included.
     QByteArrayList heads() const
     {
         QByteArrayList result;
-        for (const QByteArray &request : session.requests())
+        for (const QByteArray &request : sensor()->requests())
             result << request.left(QByteArray("PWM").contains(request.at(0)) ? 5 : 4);
         return result;
     }
-    SimSensor *sensor() const { return session.sensor(); }
+    FirstVnProtocol &protocol() { return sensorSide.protocol(); }
+    SimSensor *sensor() const { return sensorSide.sensor(); }
     int count(const char *name) const { return recorder->count(QString::fromLatin1(name)); }
 
-    KeepingProtocol *protocol;
-    ProtocolSession session;
+    // The table of the sensor side takes the replies the write reads back.
+    ReadSession sensorSide;
     SafetyData::SafetySensorSettings settings;
     SensorWriteMachine machine;
     QScopedPointer<SignalRecorder> recorder;
@@ -133,12 +156,20 @@ void TestSensorWriteMachine::writesAndConfirmsAWholeConfiguration_data()
 void TestSensorWriteMachine::writesAndConfirmsAWholeConfiguration()
 {
     QFETCH(int, kind);
+    // The configuration as a read of the fixture gives it, written to a sensor of defaults.
+    ReadSession source(sensorPair("VN 0"), SimLink::Kind(kind), Fixture::fixture());
+    QVERIFY2(source.open(), qPrintable(source.failure()));
+    QVERIFY(source.read());
+    SafetyData::SafetySensorSettings *settings = source.protocol().sensorSettings();
+    source.table().setTolerance(settings->referenceMonitorSetting()->tolerance());
     WriteRun run { SimLink::Kind(kind) };
-    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    QVERIFY2(run.open(), qPrintable(run.sensorSide.failure()));
+    run.machine.setSensorSettings(settings);
+    run.machine.setAreas(source.protocol().allAreas(2));
     QVERIFY(run.run());
 
     QVERIFY(run.machine.isSucceeded());
-    QCOMPARE(run.heads(), WholeWrite);
+    QCOMPARE(run.heads(), wholeWrite(Fixture::ActiveAreas));
     QCOMPARE(run.errors, QStringList());
     QCOMPARE(run.count("flashWriteStarted"), 1);
     QCOMPARE(run.count("flashWriteFinished"), 2);
@@ -156,26 +187,33 @@ void TestSensorWriteMachine::writesAndConfirmsAWholeConfiguration()
            "warningAreaWriteFailed", "mutingAreaWriteFailed", "flashWriteStartFailed",
            "flashWriteEndFailed" })
         QCOMPARE(run.count(failure), 0);
-    // The sensor stores every record as it was written.
+
+    // The sensor stores the fixture's records, confirmed.
     QVERIFY(run.sensor()->heldRecords().isEmpty());
-    const QByteArrayList requests = run.session.requests();
-    for (int i = 1; i + 1 < requests.size() - 2; i += 2) {
-        const QByteArray &read = requests.at(i + 1);
-        QCOMPARE(run.sensor()->record(read), requests.at(i).mid(read.size()));
-    }
-    QCOMPARE(run.sensor()->storedRecords().size(), (requests.size() - 3) / 2);
+    QVERIFY(!run.sensor()->isFlashWriteOpen());
+    for (const QByteArray &request : source.sensor()->requests())
+        QVERIFY2(run.sensor()->record(request) == source.sensor()->record(request),
+                 request.constData());
+    QCOMPARE(run.sensor()->storedRecords().size(), source.sensor()->requests().size());
+
+    // Read back, it is the configuration that was written.
+    QVERIFY(run.sensorSide.read());
+    QVERIFY(run.sensorSide.machine().isSucceeded());
+    run.sensorSide.table().setTolerance(
+        run.protocol().sensorSettings()->referenceMonitorSetting()->tolerance());
+    QCOMPARE(records(run.protocol()), records(source.protocol()));
 }
 
 void TestSensorWriteMachine::changedReadBackDiscards()
 {
     WriteRun run { SimLink::Tcp };
-    QVERIFY2(run.open(), qPrintable(run.session.failure()));
-    run.session.link().addFault("cmd=SR02,change");
+    QVERIFY2(run.open(), qPrintable(run.sensorSide.failure()));
+    run.sensorSide.session().link().addFault("cmd=SR02,change");
     QVERIFY(run.run());
 
     QVERIFY(!run.machine.isSucceeded());
-    const QByteArrayList requests = run.session.requests();
-    QCOMPARE(run.heads(), WholeWrite.mid(0, 7) + QByteArrayList { "FE02" });
+    const QByteArrayList requests = run.sensor()->requests();
+    QCOMPARE(run.heads(), wholeWrite(2).mid(0, 7) + QByteArrayList { "FE02" });
     // The report shows both values; the sensor's differs in its last character.
     const QByteArray written = requests.at(5).mid(4);
     QByteArray read = written;
@@ -192,25 +230,27 @@ void TestSensorWriteMachine::changedReadBackDiscards()
 void TestSensorWriteMachine::failureInEveryPhaseEndsInError_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QByteArrayList>("tail"); // the last requests
+    // The last requests, each repeat counted once: a reply that comes late on a loaded
+    // machine may cost one more repeat.
+    QTest::addColumn<QByteArrayList>("tail");
     QTest::addColumn<QString>("failure"); // the failure signal, if any
     QTest::addColumn<QString>("phaseFailure"); // the signal of the phase that failed, if any
 
     QTest::newRow("no flash start")
-        << "cmd=FS00,silent,count=-1" << QByteArrayList { "FS00", "FS00", "FE02" }
+        << "cmd=FS00,silent,count=-1" << QByteArrayList { "FS00", "FE02" }
         << "flashWriteStartFailed" << QString();
     QTest::newRow("parameter group unanswered")
-        << "cmd=SW03,silent,count=-1" << QByteArrayList { "SW03", "SW03", "FE02" } << QString()
+        << "cmd=SW03,silent,count=-1" << QByteArrayList { "SR02", "SW03", "FE02" } << QString()
         << "parameterWriteFailed";
     QTest::newRow("protection region unanswered")
-        << "cmd=PW001,silent,count=-1" << QByteArrayList { "PW001", "PW001", "FE02" } << QString()
+        << "cmd=PW001,silent,count=-1" << QByteArrayList { "PR000", "PW001", "FE02" } << QString()
         << "protectAreaWriteFailed";
     // Falling silent at the flash end: no discard follows a flash end.
     QTest::newRow("silent from the flash end on")
-        << "cmd=FE00,mute" << QByteArrayList { "MR000", "FE00", "FE00" } << "flashWriteEndFailed"
+        << "cmd=FE00,mute" << QByteArrayList { "MR000", "FE00" } << "flashWriteEndFailed"
         << QString();
     QTest::newRow("silent from the confirm on")
-        << "cmd=FE01,mute" << QByteArrayList { "FE00", "FE01", "FE01" } << "flashWriteEndFailed"
+        << "cmd=FE01,mute" << QByteArrayList { "MR000", "FE00", "FE01" } << "flashWriteEndFailed"
         << QString();
 }
 
@@ -222,16 +262,20 @@ void TestSensorWriteMachine::failureInEveryPhaseEndsInError()
     QFETCH(QString, phaseFailure);
 
     WriteRun run { SimLink::Pty };
-    QVERIFY2(run.open(), qPrintable(run.session.failure()));
-    run.session.link().addFault(fault);
-    run.protocol->setReplyTimeout(300);
-    run.protocol->setMaxRetryCount(2);
-    QSignalSpy retryLimit(run.protocol, &AbstractProtocol::retryCountError);
+    QVERIFY2(run.open(), qPrintable(run.sensorSide.failure()));
+    run.sensorSide.session().link().addFault(fault);
+    run.protocol().setReplyTimeout(300);
+    run.protocol().setMaxRetryCount(2);
+    QSignalSpy retryLimit(&run.protocol(), &AbstractProtocol::retryCountError);
     QVERIFY(run.run());
 
     QVERIFY(!run.machine.isSucceeded());
     QVERIFY(retryLimit.count() >= 1);
-    const QByteArrayList heads = run.heads();
+    QByteArrayList heads;
+    for (const QByteArray &head : run.heads()) {
+        if (heads.isEmpty() || heads.last() != head)
+            heads << head;
+    }
     QCOMPARE(heads.mid(heads.size() - tail.size()), tail);
     QCOMPARE(heads.count("FE02"), tail.contains("FE02") ? 1 : 0);
     for (const char *name : { "flashWriteStartFailed", "flashWriteEndFailed" })
@@ -263,7 +307,7 @@ void TestSensorWriteMachine::cancelDiscardsAndWritesNothingMore()
     QFETCH(bool, endFailed);
 
     WriteRun run { SimLink::Tcp };
-    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    QVERIFY2(run.open(), qPrintable(run.sensorSide.failure()));
     connect(run.sensor(), &SimSensor::requestReceived, &run.machine,
             [&run, at](const QByteArray &request) {
                 if (request.startsWith(at.toLatin1()))

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void oneRun_data();
     void oneRun();
     void runsAgainWithTheSameRequests();
+    void valueOfAnEarlierRunDoesNotVerify();
 };
 
 void TestSingleCommandMachine::oneRun_data()
@@ -132,6 +133,21 @@ void TestSingleCommandMachine::runsAgainWithTheSameRequests()
     QVERIFY(run.run());
     QVERIFY(run.machine.isSucceeded());
     QCOMPARE(run.link.sensor()->requests(), (QByteArrayList { Write, Read, Write, Read }));
+}
+
+void TestSingleCommandMachine::valueOfAnEarlierRunDoesNotVerify()
+{
+    // The second run's read-back keeps no value: what the first run read must not pass for it.
+    SharpRun run { SimLink::Pty };
+    QVERIFY2(run.open(), qPrintable(run.link.failure()));
+    run.machine.setWriteRequest(Write);
+    run.machine.setReadRequest(Read);
+    QVERIFY(run.run());
+    QVERIFY(run.machine.isSucceeded());
+    run.machine.setReadRequest(SharpProtocol::makeINCommand());
+    QVERIFY(run.run());
+    QVERIFY(!run.machine.isSucceeded());
+    QCOMPARE(run.errors, QStringList { "Verification error: write:0A1F read:" });
 }
 
 VAROLAN_TEST(TestSingleCommandMachine)
