@@ -1,5 +1,6 @@
 #include "generationprotocols.h"
 #include "readsession.h"
+#include "simethercatconfiguration.h"
 #include "testregistry.h"
 
 #include "areas/areaobject.h"
@@ -13,214 +14,39 @@
 
 namespace {
 using R = RegionType;
+using Config = SimEtherCatConfiguration;
 
-// The fixture's areas 1 to 3: unequal protection and warning counts.
-const int Protections[] = { 2, 1, 1 };
-const int Warnings[] = { 1, 2, 0 };
-constexpr int Areas = 3;
-constexpr int Steps = 1081;
+R::RegionTypeEnum regionType(Config::Kind kind)
+{
+    return kind == Config::Protection ? R::ProtectionRegionType
+        : kind == Config::Warning     ? R::WarningRegionType
+                                      : R::MutingRegionType;
+}
 
 QByteArray hex(int value, int width)
 {
     return QByteArray::number(value, 16).toUpper().rightJustified(width, '0').right(width);
 }
 
-QByteArray text(const QByteArray &value, bool rtv)
-{
-    // The RTV pads behind its texts with blanks, the RTVQ fills in front with 0x08.
-    const QByteArray fill(128 - value.size(), rtv ? ' ' : '\x08');
-    return rtv ? value + fill : fill + value;
-}
-
-// Step words of one zone: a range that names the zone on every step, vertices on a few.
-QByteArray zoneSteps(int seed)
-{
-    QByteArray words;
-    for (int step = 0; step < Steps; ++step) {
-        const int range = 500 + 7 * seed + step % 50;
-        words += hex(range | (step % 100 == 0 ? 0x8000 : 0), 4);
-    }
-    return words;
-}
-
-int stepRange(int seed, int step)
-{
-    return 500 + 7 * seed + step % 50;
-}
-
-struct Zone
-{
-    int row;
-    R::RegionTypeEnum type;
-    int id;
-    int seed;
-    int onDelay;
-    int offDelay;
-    int width;
-};
-
-// Every protection, warning and muting zone, in the order of its running number per kind.
-QVector<Zone> fixtureZones()
-{
-    QVector<Zone> zones;
-    int seed = 1;
-    for (const R::RegionTypeEnum type :
-         { R::ProtectionRegionType, R::WarningRegionType, R::MutingRegionType }) {
-        for (int row = 1; row <= Areas; ++row) {
-            const int count
-                = type == R::WarningRegionType ? Warnings[row - 1] : Protections[row - 1];
-            for (int id = 0; id < count; ++id, ++seed)
-                zones.append({ row, type, id, seed, seed % 5 + 1, seed % 3 + 2, seed % 2 + 1 });
-        }
-    }
-    return zones;
-}
-
-// The sensor's records written from the record layouts of the two models.
-SimFixture fixture(const SensorPair &pair)
-{
-    const bool rtv = pair.model == SensorTypeInformation::RTV;
-    SimFixture f;
-    QMap<QByteArray, QByteArray> &r = f.records;
-    if (rtv) // width, delay 4, laser off, display, 3 areas, reference on, aux, skip, inputs
-        r["SR00"] = "02"
-                    "04"
-                    "0"
-                    "1"
-                    "03"
-                    "01"
-                    "05"
-                    "06"
-                    "0000"
-                    "1"
-                    "0"
-                    "0"
-                    "1";
-    else // delay 4, display, 3 areas, aux, muting and interlock inputs, contamination
-        r["SR00"] = "04"
-                    "1"
-                    "03"
-                    "05"
-                    "06"
-                    "10"
-                    "01"
-                    "3";
-    QByteArray counts;
-    for (const int *list : { Protections, Warnings }) {
-        for (int area = 0; area < 176; ++area)
-            counts += hex(area < Areas ? list[area] : list == Protections ? 1 : 0, 2);
-    }
-    r["SR01"] = counts + QByteArray(352, '0');
-    r["SR02"] = QByteArray("1"
-                           "0"
-                           "1"
-                           "05"
-                           "2AB4"
-                           "192168000010"
-                           "255255255000")
-        + (rtv ? "192168000001" : "");
-    r["SR03"] = "0010";
-    const int channels = rtv ? 8 : 5;
-    r["SR04"] = "01010103" + QByteArray(8 * (channels - 1), '0');
-    r["SR06"] = "01"
-                "01"
-                "0064"
-                "2EE0"
-                "5DC0"
-        + QByteArray(16 * (channels - 1), '0');
-    if (!rtv)
-        r["SR05"] = "01"
-                    "00FA"
-                    "03";
-    r["SR07"] = text("Dock 7", rtv) + text("2024/05/06", rtv) + text("J\xF6rg", rtv);
-    r["SR08"] = text("Bay 1", rtv) + text("Bay 2", rtv) + text("Bay 3", rtv)
-        + text(QByteArray(), rtv).repeated(29);
-    for (const char *later : { "SR09", "SR0A", "SR0B", "SR0C", "SR0D" })
-        r[later] = text(QByteArray(), rtv).repeated(32);
-    r["SR10"] = "01"
-                "0102"
-        + QByteArray(16, 'F') + QByteArray(175 * 20, 'F');
-    r["SR18"] = "1234ABCD00ABCD12";
-    if (rtv) {
-        // Encoder input off; every speed "no value".
-        r["SR19"] = "00"
-                    "00"
-                    "0064"
-                    "00C8"
-                    "05"
-                    "00"
-            + QByteArray(528 - 16, '0');
-        for (int sub = 0x1A; sub <= 0x29; ++sub)
-            r["SR" + hex(sub, 2)] = QByteArray("7FFF").repeated(4 * 176);
-    } else {
-        QByteArray comments;
-        for (int p = 0; p < 32; ++p)
-            comments += text(p == 0 ? "Forward" : "", false);
-        r["SR19"] = comments;
-        // Encoder input off, then 32 pattern records of "no value" bands.
-        r["SR1A"] = "0"
-                    "1"
-                    "0"
-                    "0"
-                    "02"
-                    "0"
-                    "0000"
-            + QByteArray(16, '0') + "05060708"
-            + ("0"
-               "00"
-               + QByteArray(8, '0') + QByteArray("7FFF").repeated(28))
-                  .repeated(32);
-    }
-    // Zones by running number: totals, then the delays in the model's order.
-    const QByteArray totals = hex(4, 2) + hex(3, 2);
-    int index[20] = {};
-    for (const Zone &zone : fixtureZones()) {
-        const int k = index[zone.type]++;
-        const char *letters = zone.type == R::ProtectionRegionType ? "PR"
-            : zone.type == R::WarningRegionType                    ? "WR"
-                                                                   : "MR";
-        const QByteArray name = letters + (rtv ? "0" + hex(k, 2) + "0" : hex(k, 2));
-        QByteArray fields;
-        if (zone.type == R::MutingRegionType)
-            fields = QByteArray(rtv ? 4 : 6, '0');
-        else if (rtv)
-            fields = hex(zone.offDelay, 2) + hex(zone.onDelay, 2);
-        else
-            fields = hex(zone.onDelay, 2) + hex(zone.offDelay, 2) + hex(zone.width, 2);
-        r[name] = totals + fields + zoneSteps(zone.seed);
-    }
-    // Reference zones; the RTV's centre carries tolerance and response time.
-    r["RR00"] = (rtv ? QByteArray("00FA03") : QByteArray()) + zoneSteps(90);
-    r["RR01"] = zoneSteps(91);
-    r["RR02"] = zoneSteps(92);
-    return f;
-}
-
-// The requests of a whole read: the groups in table order, then the zones.
+// The requests of a whole read: the groups in the order of the model's table, then the
+// reference zones and the zones of each kind by running number.
 QByteArrayList readOrder(bool rtv)
 {
-    QByteArrayList order;
     QList<int> groups = { 0, 1, 2, 3, 4 };
     if (!rtv)
         groups << 5;
     groups << 6 << 7 << 8 << 9 << 10 << 11 << 12 << 13 << 0x10;
-    const int lastEncoder = rtv ? 0x29 : 0x45;
-    for (int sub = 0x19; sub <= lastEncoder; ++sub)
+    for (int sub = 0x19; sub <= (rtv ? 0x29 : 0x45); ++sub)
         groups << sub;
     groups << 0x18;
+    QByteArrayList order;
     for (const int group : groups)
         order << "SR" + hex(group, 2);
     order << "RR00"
           << "RR01"
           << "RR02";
-    int index[20] = {};
-    for (const Zone &zone : fixtureZones()) {
-        const int k = index[zone.type]++;
-        const char *letters = zone.type == R::ProtectionRegionType ? "PR"
-            : zone.type == R::WarningRegionType                    ? "WR"
-                                                                   : "MR";
-        order << letters + (rtv ? "0" + hex(k, 2) + "0" : hex(k, 2));
-    }
+    for (const Config::Zone &zone : Config::zones())
+        order << Config::readRequest(rtv, zone.kind, zone.number);
     return order;
 }
 
@@ -234,31 +60,32 @@ RegionObject *regionOf(SafetyProtocol_t05 &protocol, int row, R::RegionTypeEnum 
 QStringList zoneDifferences(SafetyProtocol_t05 &protocol, bool rtv)
 {
     QStringList differences;
-    for (const Zone &zone : fixtureZones()) {
-        RegionObject *region = regionOf(protocol, zone.row, zone.type, zone.id);
-        const QString name = QStringLiteral("area %1 type %2 zone %3")
-                                 .arg(zone.row)
-                                 .arg(int(zone.type))
-                                 .arg(zone.id);
+    for (const Config::Zone &zone : Config::zones()) {
+        const R::RegionTypeEnum type = regionType(zone.kind);
+        RegionObject *region = regionOf(protocol, zone.area, type, zone.id);
+        const QString name
+            = QStringLiteral("area %1 type %2 zone %3").arg(zone.area).arg(int(type)).arg(zone.id);
         if (!region) {
             differences << name + " missing";
             continue;
         }
         for (const int step : { 0, 1, 37, 540, 1080 }) {
-            if (region->pointAt(step).range != stepRange(zone.seed, step)
-                || region->pointAt(step).isVertex != (step % 100 == 0))
+            if (region->pointAt(step).range != Config::stepRange(zone.seed, step)
+                || region->pointAt(step).isVertex != Config::isVertex(step))
                 differences << name + QStringLiteral(" step %1").arg(step);
         }
-        if (zone.type == R::MutingRegionType)
+        if (zone.kind == Config::Muting)
             continue;
         if (region->onDelay() != zone.onDelay || region->offDelay() != zone.offDelay
             || (!rtv && region->minDetectionWidth() != zone.width))
             differences << name + " parameters";
     }
     RegionObject *reference = regionOf(protocol, 0, R::ReferenceRegionType, 0);
-    if (!reference || reference->pointAt(3).range != stepRange(90, 3))
+    if (!reference || reference->pointAt(3).range != Config::stepRange(Config::ReferenceSeed, 3))
         differences << "reference zone";
-    else if (rtv && (reference->tolerance() != 250 || reference->responseTime() != 3))
+    else if (rtv
+             && (reference->tolerance() != Config::ReferenceTolerance
+                 || reference->responseTime() != Config::ReferenceResponseTime))
         differences << "reference parameters";
     return differences;
 }
@@ -306,19 +133,19 @@ void TestEtherCatProtocols::wholeReadAndWriteBack()
     const SensorPair &sensor = sensorPair(pair.constData());
     const bool rtv = sensor.model == SensorTypeInformation::RTV;
     ReadSession read(sensor, SimLink::Tcp, GenerationProtocols::make(sensor, false).release(),
-                     fixture(sensor));
+                     Config::fixture(rtv));
     QVERIFY2(read.open(), qPrintable(read.failure()));
     SafetyProtocol_t05 &protocol = read.firmware();
     QVERIFY(read.read());
 
     QCOMPARE(settingAndZoneRequests(read.session().requests()), readOrder(rtv));
     QVERIFY2(read.session().errors().isEmpty(), qPrintable(read.session().errors().join(' ')));
-    QCOMPARE(read.table().rowCount(), Areas + 1);
+    QCOMPARE(read.table().rowCount(), Config::ActiveAreas + 1);
     const QStringList zones = zoneDifferences(protocol, rtv);
     QVERIFY2(zones.isEmpty(), qPrintable(zones.join(QStringLiteral("; "))));
 
     SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
-    QCOMPARE(settings->sensingSetting()->activeAreas(), Areas);
+    QCOMPARE(settings->sensingSetting()->activeAreas(), Config::ActiveAreas);
     QCOMPARE(settings->sensingSetting()->auxOutput2(), 6);
     QCOMPARE(settings->udpCommunicationSetting()->portNumber(), 10932);
     QCOMPARE(settings->udpCommunicationSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
@@ -358,7 +185,8 @@ void TestEtherCatProtocols::wholeReadAndWriteBack()
     QCOMPARE(protocol.areaAt(2)->comment(), QStringLiteral("Changed"));
     QCOMPARE(settings->udpCommunicationSetting()->portNumber(), 4000);
     QCOMPARE(regionOf(protocol, 2, R::WarningRegionType, 1)->onDelay(), 9);
-    QCOMPARE(regionOf(protocol, 1, R::ProtectionRegionType, 1)->pointAt(7).range, stepRange(2, 7));
+    QCOMPARE(regionOf(protocol, 1, R::ProtectionRegionType, 1)->pointAt(7).range,
+             Config::stepRange(Config::zones().at(1).seed, 7));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "sensorpairs.h"
 #include "sensortables.h"
+#include "simethercatconfiguration.h"
 #include "simfirstvnconfiguration.h"
 #include "simlink.h"
 #include "testregistry.h"
@@ -32,6 +33,9 @@ const SensorPair *pairOf(const SensorProtocolTable::Row &row)
 SimFixture configurationOf(const SensorPair &pair)
 {
     const bool firstVn = pair.model == SensorTypeInformation::VN && pair.version == 0;
+    if (pair.model == SensorTypeInformation::RTV || pair.model == SensorTypeInformation::RTVQ)
+        return withIdentity(
+            pair, SimEtherCatConfiguration::fixture(pair.model == SensorTypeInformation::RTV));
     return withIdentity(pair, firstVn ? SimFirstVnConfiguration::fixture() : SimFixture());
 }
 
