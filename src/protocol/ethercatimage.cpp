@@ -18,8 +18,12 @@ QByteArray build(SafetyProtocol_t05 &protocol, const EtherCatZones &zones,
     SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
     const SafetyProtocol::AreaList areas = protocol.allAreas(1);
     zones.setTotals(areas);
-    QByteArrayList sequence = { generator->writeGuardCommand(), generator->flashStartCommand(),
-                                GenerationRequests::generationOf(protocol).versionCodeForFiles };
+    // A builder without a write guard writes none.
+    QByteArrayList sequence;
+    if (!generator->writeGuardCommand().isEmpty())
+        sequence.append(generator->writeGuardCommand());
+    sequence << generator->flashStartCommand()
+             << GenerationRequests::generationOf(protocol).versionCodeForFiles;
     for (const ProtocolGeneration::Group group : groups) {
         const QByteArray record = generator->writeCommand(group, settings, areas, false);
         if (record.isEmpty()) {

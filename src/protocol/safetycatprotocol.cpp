@@ -275,7 +275,8 @@ void SafetyCatProtocol::decodeEncoderBasics(const QByteArray &data)
     encoder->setEncoderPulse(0, hexFieldToInt(takeLeft(4, rest)));
     encoder->setEncoderPulse(1, hexFieldToInt(takeLeft(4, rest)));
     encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
-    takeLeft(2, rest);
+    // The builder writes the pattern count here: kept, so that a write-back does not change it.
+    encoder->setInputPattern(hexFieldToInt(takeLeft(2, rest)));
     QVector<EncoderPatternSetting> patterns(Patterns);
     takePatternBlocks(rest, patterns);
     encoder->setPatterns(patterns);
