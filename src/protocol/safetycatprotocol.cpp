@@ -21,37 +21,18 @@ constexpr int ErrorFields = 64; // per block of the error log
 } // namespace
 
 SafetyCatProtocol::SafetyCatProtocol(QObject *parent)
-    : SafetyProtocol_t05_Ver2_4_X(1, SensorTypeInformation::RTV, parent),
-      m_zones(*this, EtherCatZones::OffOnDelays, ZoneNumberAt)
+    : EtherCatProtocol(1, SensorTypeInformation::RTV,
+                       { Channels, EtherCatReplies::BlankPadded, true,
+                         EtherCatReplies::RtvDetections, EtherCatZones::OffOnDelays, ZoneNumberAt },
+                       parent)
 { }
-
-void SafetyCatProtocol::applyLaserOffMode()
-{
-    sendReadBatch(m_zones.readRequests(), QStringLiteral("zone"));
-}
 
 QByteArray SafetyCatProtocol::buildSettingsImage(const RecordJoin &infoJoin,
                                                  const RecordJoin &requestJoin, bool)
 {
     // The UDP group carries the addresses: nothing is left out when they are excluded.
-    return EtherCatImage::build(*this, m_zones, infoJoin, requestJoin,
+    return EtherCatImage::build(*this, zones(), infoJoin, requestJoin,
                                 GenerationRequests::generationOf(*this).imageList);
-}
-
-QByteArrayList SafetyCatProtocol::buildAreaWriteCommands(SafetyData::SafetySensorSettings *settings,
-                                                         const AreaList &areas, bool asReadReplies)
-{
-    return m_zones.writeCommands(settings, areas, asReadReplies);
-}
-
-QByteArray SafetyCatProtocol::stripInformationRecords(const QByteArray &dump)
-{
-    return EtherCatReplies::stripInformationRecords(dump);
-}
-
-QList<bool> SafetyCatProtocol::parseFlagList(QByteArray &data, int n)
-{
-    return EtherCatReplies::parseFlagList(data, n);
 }
 
 void SafetyCatProtocol::parseStatusFields(QByteArray &data,
@@ -106,13 +87,6 @@ void SafetyCatProtocol::onError02ReadCommandDone(const QByteArray &data)
     log.logs.insert(ErrorLogData::RamLog, ram);
     log.logs.insert(ErrorLogData::FlashLog, flash);
     emit errorLogReady(log);
-}
-
-void SafetyCatProtocol::fetchDetectionLogData(const QByteArray &receiveData)
-{
-    emit detectionLogReady(
-        EtherCatReplies::decodeDetectionLog(receiveData, EtherCatReplies::RtvDetections,
-                                            timestampMultiple(), QDateTime::currentDateTime()));
 }
 
 void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
@@ -172,81 +146,6 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         emit nanoSegDisplayReady(display);
 }
 
-void SafetyCatProtocol::onAreaCountReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeAreaCounts(*this, data);
-}
-
-void SafetyCatProtocol::onUdpReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeUdp(*this, data, true);
-}
-
-void SafetyCatProtocol::onSlaveAddressCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeSlaveAddress(*this, data);
-}
-
-void SafetyCatProtocol::onInterlockReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeInterlocks(*this, data, Channels);
-}
-
-void SafetyCatProtocol::onMutingReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeMutings(*this, data, Channels);
-}
-
-void SafetyCatProtocol::onProjInfoReadCommandReady(const QByteArray &data, FromAreaType)
-{
-    EtherCatReplies::decodeProjectInfo(*this, data, EtherCatReplies::BlankPadded);
-}
-
-void SafetyCatProtocol::onCommentReadCommandReady(const QByteArray &data, FromAreaType type)
-{
-    EtherCatReplies::decodeComments(*this, data, int(type), EtherCatReplies::BlankPadded);
-}
-
-void SafetyCatProtocol::onAreaSeqReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeAreaSequence(*this, data);
-}
-
-void SafetyCatProtocol::onProtectionZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.place(args, RegionType::ProtectionRegionType);
-}
-
-void SafetyCatProtocol::onWarningZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.place(args, RegionType::WarningRegionType);
-}
-
-void SafetyCatProtocol::onMutingZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.place(args, RegionType::MutingRegionType);
-}
-
-void SafetyCatProtocol::onReferenceZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.placeReference(args);
-}
-
-void SafetyCatProtocol::onWarnAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data)
-{
-    m_zones.confirmWrite(data);
-}
-
-void SafetyCatProtocol::onProtAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data)
-{
-    m_zones.confirmWrite(data);
-}
-
-void SafetyCatProtocol::onMutAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data)
-{
-    m_zones.confirmWrite(data);
-}
-
 void SafetyCatProtocol::onEncoderReadCommandReady(const QByteArray &data, EncoderParameterType type)
 {
     setReadData(data);
@@ -280,10 +179,4 @@ void SafetyCatProtocol::decodeEncoderBasics(const QByteArray &data)
     QVector<EncoderPatternSetting> patterns(Patterns);
     takePatternBlocks(rest, patterns);
     encoder->setPatterns(patterns);
-}
-
-void SafetyCatProtocol::onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data)
-{
-    if (!EtherCatReplies::acknowledgeGroupWrite(*this, data.header, data.data))
-        SafetyProtocol_t05_Ver2_4_X::onSettingWriteCommandDone(data);
 }

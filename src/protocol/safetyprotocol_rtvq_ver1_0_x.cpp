@@ -56,8 +56,11 @@ bool inEncoderGroups(G::SensorParamType group, G::SensorParamType first, G::Sens
 } // namespace
 
 SafetyProtocol_RTVQ_Ver1_0_X::SafetyProtocol_RTVQ_Ver1_0_X(QObject *parent)
-    : SafetyProtocol_t05(1, SensorTypeInformation::RTVQ, parent),
-      m_zones(*this, EtherCatZones::OnOffDelaysWidth, ZoneNumberAt)
+    : EtherCatProtocol(1, SensorTypeInformation::RTVQ,
+                       { Channels, EtherCatReplies::FillPadded, false,
+                         EtherCatReplies::RtvqDetections, EtherCatZones::OnOffDelaysWidth,
+                         ZoneNumberAt },
+                       parent)
 { }
 
 QByteArray SafetyProtocol_RTVQ_Ver1_0_X::versionCode() const
@@ -83,11 +86,6 @@ QList<SafetyProtocol::ParamType> SafetyProtocol_RTVQ_Ver1_0_X::parameterGroups()
 bool SafetyProtocol_RTVQ_Ver1_0_X::buildReadCommands()
 {
     return sendReadBatch(GenerationRequests::readRequests(*this), QStringLiteral("setting"));
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::applyLaserOffMode()
-{
-    sendReadBatch(m_zones.readRequests(), QStringLiteral("zone"));
 }
 
 QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildWriteCommands(
@@ -116,24 +114,7 @@ QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildSettingsImage(const RecordJoin &in
             continue;
         groups.append(group);
     }
-    return EtherCatImage::build(*this, m_zones, infoJoin, requestJoin, groups);
-}
-
-QByteArrayList
-SafetyProtocol_RTVQ_Ver1_0_X::buildAreaWriteCommands(SafetyData::SafetySensorSettings *settings,
-                                                     const AreaList &areas, bool asReadReplies)
-{
-    return m_zones.writeCommands(settings, areas, asReadReplies);
-}
-
-QByteArray SafetyProtocol_RTVQ_Ver1_0_X::stripInformationRecords(const QByteArray &dump)
-{
-    return EtherCatReplies::stripInformationRecords(dump);
-}
-
-QList<bool> SafetyProtocol_RTVQ_Ver1_0_X::parseFlagList(QByteArray &data, int n)
-{
-    return EtherCatReplies::parseFlagList(data, n);
+    return EtherCatImage::build(*this, zones(), infoJoin, requestJoin, groups);
 }
 
 // Status.
@@ -272,13 +253,6 @@ void SafetyProtocol_RTVQ_Ver1_0_X::updateMonitorErrorNumber(Status &status)
     status.setMonitorErrorNumber(status.lastErrorNumber());
 }
 
-void SafetyProtocol_RTVQ_Ver1_0_X::fetchDetectionLogData(const QByteArray &receiveData)
-{
-    emit detectionLogReady(
-        EtherCatReplies::decodeDetectionLog(receiveData, EtherCatReplies::RtvqDetections,
-                                            timestampMultiple(), QDateTime::currentDateTime()));
-}
-
 // Parameter replies.
 
 void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &data)
@@ -325,50 +299,9 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     }
 }
 
-void SafetyProtocol_RTVQ_Ver1_0_X::onAreaCountReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeAreaCounts(*this, data);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onUdpReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeUdp(*this, data, false);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onSlaveAddressCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeSlaveAddress(*this, data);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onInterlockReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeInterlocks(*this, data, Channels);
-}
-
 void SafetyProtocol_RTVQ_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray &data)
 {
     decodeReferenceMonitor(data);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onMutingReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeMutings(*this, data, Channels);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray &data, FromAreaType)
-{
-    EtherCatReplies::decodeProjectInfo(*this, data, EtherCatReplies::FillPadded);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onCommentReadCommandReady(const QByteArray &data,
-                                                             FromAreaType type)
-{
-    EtherCatReplies::decodeComments(*this, data, int(type), EtherCatReplies::FillPadded);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onAreaSeqReadCommandReady(const QByteArray &data)
-{
-    EtherCatReplies::decodeAreaSequence(*this, data);
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::onConfigurationIdReadCommandReady(const QByteArray &data)
@@ -376,55 +309,8 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onConfigurationIdReadCommandReady(const QByte
     decodeConfigurationId(data);
 }
 
-// Zones.
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onProtectionZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.place(args, RegionType::ProtectionRegionType);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onWarningZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.place(args, RegionType::WarningRegionType);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onMutingZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.place(args, RegionType::MutingRegionType);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onReferenceZoneReadDone(const ZoneDataArgs &args)
-{
-    m_zones.placeReference(args);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onWarnAreaWriteCommandDone(
-    const SafetyProtocolCommand::SendData &data)
-{
-    m_zones.confirmWrite(data);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onProtAreaWriteCommandDone(
-    const SafetyProtocolCommand::SendData &data)
-{
-    m_zones.confirmWrite(data);
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onMutAreaWriteCommandDone(
-    const SafetyProtocolCommand::SendData &data)
-{
-    m_zones.confirmWrite(data);
-}
-
 EncoderInputSetting *SafetyProtocol_RTVQ_Ver1_0_X::encoderSetting() const
 {
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     return settings ? settings->encoderInputSetting() : nullptr;
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::onSettingWriteCommandDone(
-    const SafetyProtocolCommand::SendData &data)
-{
-    if (!EtherCatReplies::acknowledgeGroupWrite(*this, data.header, data.data))
-        SafetyProtocol_t05::onSettingWriteCommandDone(data);
 }
