@@ -111,6 +111,11 @@ class TestEtherCatProtocols : public QObject
 private Q_SLOTS:
     void wholeReadAndWriteBack_data();
     void wholeReadAndWriteBack();
+    void readsOnlyWhatIsMonitored_data();
+    void readsOnlyWhatIsMonitored();
+    void scansFromSensor_data();
+    void scansFromSensor();
+    void rtvqReboot();
     void rtvLogsFromSensor();
     void rtvqDetectionLogFromSensor();
     void detectionOutputsAndSteps_data();
@@ -187,6 +192,92 @@ void TestEtherCatProtocols::wholeReadAndWriteBack()
     QCOMPARE(regionOf(protocol, 2, R::WarningRegionType, 1)->onDelay(), 9);
     QCOMPARE(regionOf(protocol, 1, R::ProtectionRegionType, 1)->pointAt(7).range,
              Config::stepRange(Config::zones().at(1).seed, 7));
+}
+
+void TestEtherCatProtocols::readsOnlyWhatIsMonitored_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("RTV") << QByteArray("RTV 1");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1");
+}
+
+void TestEtherCatProtocols::readsOnlyWhatIsMonitored()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensor = sensorPair(pair.constData());
+    const bool rtv = sensor.model == SensorTypeInformation::RTV;
+    SimFixture f = Config::fixture(rtv);
+    // Reference monitoring off (in the sensing record of the RTV, its own record on the
+    // RTVQ); muting channel 1 off, though the areas keep their muting zones.
+    if (rtv)
+        f.records["SR00"].replace(8, 2, "00");
+    else
+        f.records["SR05"].replace(0, 2, "00");
+    f.records["SR06"].replace(0, 2, "00");
+    ReadSession read(sensor, SimLink::Tcp, GenerationProtocols::make(sensor, false).release(), f);
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    QVERIFY(read.read());
+    QVERIFY(read.machine().isSucceeded());
+    QByteArrayList zoneKinds;
+    for (const QByteArray &request : settingAndZoneRequests(read.session().requests())) {
+        if (!request.startsWith("SR") && !zoneKinds.contains(request.left(2)))
+            zoneKinds << request.left(2);
+    }
+    QCOMPARE(zoneKinds, (QByteArrayList { "PR", "WR" }));
+}
+
+void TestEtherCatProtocols::scansFromSensor_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QList<bool>>("ossd");
+    QTest::addColumn<QList<int>>("lamps");
+    QTest::addColumn<int>("pattern");
+    // RTV "AR": mode, area 5, error, last error, lockout, all flags on, pattern 7.
+    QTest::newRow("RTV") << QByteArray("RTV 1")
+                         << "1050000" + QByteArray(31, '1') + QByteArray(14, '0') + "7"
+                         << QVector<bool>(8, true).toList() << QVector<int>(8, 1).toList() << 7;
+    // RTVQ "PD": OSSD bits 13, area 5, pattern 0.
+    QByteArray pd(214, '0');
+    pd.replace(57, 2, "13");
+    pd.replace(65, 2, "05");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1") << pd
+                          << QList<bool> { true, true, false, false, true }
+                          << QList<int> { 0, 0, 1, 1, 0 } << -1;
+}
+
+void TestEtherCatProtocols::scansFromSensor()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, status);
+    const SensorPair &sensor = sensorPair(pair.constData());
+    SimFixture f;
+    f.scanStatus = status;
+    ProtocolSession session(sensor, SimLink::Tcp,
+                            GenerationProtocols::make(sensor, false).release(), f);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QSignalSpy scans(&session.firmware(), &SafetyProtocol::sensorDataReady);
+    QVERIFY(session.run([](SafetyProtocol_t05 &p) { return p.getMeasurementdata(); }));
+    QCOMPARE(scans.size(), 1);
+    const auto values = scans.first().at(1).value<SafetyData::SafetyOperatingStatus>();
+    QTEST(values.ossdStatus(), "ossd");
+    QTEST(values.monitorProtectionLamp(), "lamps");
+    QTEST(values.monitorEncoderPatternNumber(), "pattern");
+    QCOMPARE(values.areaNumber(), 5);
+    const MeasurementResponse scan = scans.first().at(0).value<MeasurementResponse>();
+    QCOMPARE(scan.distances().value(10), SimFixture::defaultScanRange(10));
+}
+
+void TestEtherCatProtocols::rtvqReboot()
+{
+    const SensorPair &sensor = sensorPair("RTVQ 1");
+    ProtocolSession session(sensor, SimLink::Tcp,
+                            GenerationProtocols::make(sensor, false).release());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QSignalSpy done(&session.firmware(), &SafetyProtocol::rebootCommandDone);
+    QVERIFY(session.run([](SafetyProtocol_t05 &p) { return p.sendRebootCommand(); }));
+    QCOMPARE(session.requests().last(), QByteArray("SB00"));
+    QCOMPARE(done.size(), 1);
 }
 
 namespace {
