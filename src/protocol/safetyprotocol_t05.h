@@ -109,6 +109,9 @@ public:
 
     // Groups of three decimal digits joined by dots; a remainder is ignored.
     static QString addressText(const QByteArray &digits);
+    // The address, mask and gateway at the front of an address reply, taken from rest into
+    // the settings' address part (reset first); null when the settings have none.
+    IPAddressSetting *takeAddress(const QByteArray &data, QByteArray &rest);
     // The code shown for one of the sensor's error numbers.
     static int sensorErrorCode(int value);
     static int startRestartModeFromFlags(int a, int b);

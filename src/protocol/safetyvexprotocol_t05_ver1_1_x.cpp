@@ -1,11 +1,7 @@
 #include "safetyvexprotocol_t05_ver1_1_x.h"
 
 #include "link/hexfields.h"
-#include "settings/safetysensorsettings.h"
-
-namespace {
-constexpr int AddressDigits = 12;
-}
+#include "settings/ipaddresssetting.h"
 
 SafetyVexProtocol_t05_Ver1_1_X::SafetyVexProtocol_t05_Ver1_1_X(QObject *parent)
     : SafetyVexProtocol_t05_Ver1_1_X(2, SensorTypeInformation::VNQ, parent)
@@ -28,16 +24,10 @@ void SafetyVexProtocol_t05_Ver1_1_X::onMasSlaReadCommandReady(const QByteArray &
 
 void SafetyVexProtocol_t05_Ver1_1_X::onAddressReadCommandReady(const QByteArray &data)
 {
-    setReadData(data);
-    SafetyData::SafetySensorSettings *settings = sensorSettings();
-    IPAddressSetting *setting = settings ? settings->ipAddressSetting() : nullptr;
+    QByteArray rest;
+    IPAddressSetting *setting = takeAddress(data, rest);
     if (!setting)
         return;
-    QByteArray rest = data;
-    setting->init();
-    setting->setIpAddress(addressText(takeLeft(AddressDigits, rest)));
-    setting->setSubnetMask(addressText(takeLeft(AddressDigits, rest)));
-    setting->setDefaultGateway(addressText(takeLeft(AddressDigits, rest)));
     // In units of 10 ms.
     setting->setTCPReTransmissonTime(hexFieldToInt(takeLeft(2, rest)));
     emit addressReady(setting);

@@ -9,19 +9,12 @@ constexpr double MaxRange = 20000.0; // mm
 }
 
 ReadSession::ReadSession(const SensorPair &pair, SimLink::Kind kind, const SimFixture &fixture)
-    : m_session(pair, kind, fixture)
-{
-    setUp(pair);
-}
+    : ReadSession(pair, kind, new FirstVnProtocol(pair.version, pair.model), fixture)
+{ }
 
 ReadSession::ReadSession(const SensorPair &pair, SimLink::Kind kind, SafetyProtocol_t05 *protocol,
                          const SimFixture &fixture)
     : m_session(pair, kind, protocol, fixture)
-{
-    setUp(pair);
-}
-
-void ReadSession::setUp(const SensorPair &pair)
 {
     PluginsManager::instance()->setModelAndVersion(pair.model, pair.version);
     // Laid out as the sensor object lays out the table of a sensor of the pair.
@@ -29,8 +22,8 @@ void ReadSession::setUp(const SensorPair &pair)
     m_table.setVersionType(pair.version, pair.model);
     m_table.setRegionCount(3);
     m_table.updateAreaTypes(true);
-    firmware().setAreaModel(&m_table);
-    m_machine.setProtocol(&firmware());
+    anyProtocol().setAreaModel(&m_table);
+    m_machine.setProtocol(&anyProtocol());
     // No test waits for the catalogue's pauses unless it asks for them.
     m_machine.setReadIntervalWaitTime(0);
     m_machine.setReCalculationConfigurationId(false);
@@ -39,7 +32,7 @@ void ReadSession::setUp(const SensorPair &pair)
 bool ReadSession::read(int timeoutMs)
 {
     QSignalSpy finished(&m_machine, &QStateMachine::finished);
-    m_machine.setAreas(firmware().allAreas(2));
+    m_machine.setAreas(anyProtocol().allAreas(2));
     m_machine.start();
     return finished.wait(timeoutMs);
 }

@@ -12,7 +12,7 @@ class ReadSession
 {
 public:
     ReadSession(const SensorPair &pair, SimLink::Kind kind, const SimFixture &fixture);
-    // With the pair's own protocol class (taken over).
+    // With the protocol class of a firmware generation (taken over).
     ReadSession(const SensorPair &pair, SimLink::Kind kind, SafetyProtocol_t05 *protocol,
                 const SimFixture &fixture);
 
@@ -23,14 +23,12 @@ public:
 
     ProtocolSession &session() { return m_session; }
     FirstVnProtocol &protocol() { return m_session.protocol(); }
-    SafetyProtocol_t05 &firmware() { return m_session.firmware(); }
+    SafetyProtocol_t05 &anyProtocol() { return m_session.anyProtocol(); }
     SimSensor *sensor() const { return m_session.sensor(); }
     AreaTableModel &table() { return m_table; }
     SensorReadMachine &machine() { return m_machine; }
 
 private:
-    void setUp(const SensorPair &pair);
-
     ProtocolSession m_session;
     AreaTableModel m_table;
     SensorReadMachine m_machine;

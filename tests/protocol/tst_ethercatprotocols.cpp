@@ -14,6 +14,13 @@
 
 namespace {
 using R = RegionType;
+
+// Runs a one-shot request of the session's protocol and waits until the exchange settles.
+bool runOn(ProtocolSession &session, bool (SafetyProtocol::*request)())
+{
+    const bool accepted = (session.anyProtocol().*request)();
+    return session.settle() && accepted;
+}
 using Config = SimEtherCatConfiguration;
 
 R::RegionTypeEnum regionType(Config::Kind kind)
@@ -140,7 +147,7 @@ void TestEtherCatProtocols::wholeReadAndWriteBack()
     ReadSession read(sensor, SimLink::Tcp, GenerationProtocols::make(sensor, false).release(),
                      Config::fixture(rtv));
     QVERIFY2(read.open(), qPrintable(read.failure()));
-    SafetyProtocol_t05 &protocol = read.firmware();
+    SafetyProtocol_t05 &protocol = read.anyProtocol();
     QVERIFY(read.read());
 
     QCOMPARE(settingAndZoneRequests(read.session().requests()), readOrder(rtv));
@@ -256,8 +263,8 @@ void TestEtherCatProtocols::scansFromSensor()
     ProtocolSession session(sensor, SimLink::Tcp,
                             GenerationProtocols::make(sensor, false).release(), f);
     QVERIFY2(session.open(), qPrintable(session.failure()));
-    QSignalSpy scans(&session.firmware(), &SafetyProtocol::sensorDataReady);
-    QVERIFY(session.run([](SafetyProtocol_t05 &p) { return p.getMeasurementdata(); }));
+    QSignalSpy scans(&session.anyProtocol(), &SafetyProtocol::sensorDataReady);
+    QVERIFY(runOn(session, &SafetyProtocol::getMeasurementdata));
     QCOMPARE(scans.size(), 1);
     const auto values = scans.first().at(1).value<SafetyData::SafetyOperatingStatus>();
     QTEST(values.ossdStatus(), "ossd");
@@ -272,10 +279,10 @@ void TestEtherCatProtocols::rtvqReboot()
 {
     const SensorPair &sensor = sensorPair("RTVQ 1");
     ProtocolSession session(sensor, SimLink::Tcp,
-                            GenerationProtocols::make(sensor, false).release());
+                            GenerationProtocols::make(sensor, false).release(), SimFixture());
     QVERIFY2(session.open(), qPrintable(session.failure()));
-    QSignalSpy done(&session.firmware(), &SafetyProtocol::rebootCommandDone);
-    QVERIFY(session.run([](SafetyProtocol_t05 &p) { return p.sendRebootCommand(); }));
+    QSignalSpy done(&session.anyProtocol(), &SafetyProtocol::rebootCommandDone);
+    QVERIFY(runOn(session, &SafetyProtocol::sendRebootCommand));
     QCOMPARE(session.requests().last(), QByteArray("SB00"));
     QCOMPARE(done.size(), 1);
 }
@@ -313,9 +320,9 @@ QVector<DetectionLogData> detectionLogOf(const SensorPair &pair,
                             f);
     if (!session.open())
         return {};
-    session.firmware().setTimestampMultiple(multiple);
-    QSignalSpy log(&session.firmware(), &SafetyProtocol::detectionLogReady);
-    if (!session.run([](SafetyProtocol_t05 &p) { return p.readDetectionLog(); }) || log.size() != 1)
+    session.anyProtocol().setTimestampMultiple(multiple);
+    QSignalSpy log(&session.anyProtocol(), &SafetyProtocol::detectionLogReady);
+    if (!runOn(session, &SafetyProtocol::readDetectionLog) || log.size() != 1)
         return {};
     return log.first().first().value<QVector<DetectionLogData>>();
 }
@@ -343,8 +350,8 @@ void TestEtherCatProtocols::rtvLogsFromSensor()
     ProtocolSession session(pair, SimLink::Tcp, GenerationProtocols::make(pair, false).release(),
                             f);
     QVERIFY2(session.open(), qPrintable(session.failure()));
-    QSignalSpy log(&session.firmware(), &SafetyProtocol::errorLogReady);
-    QVERIFY(session.run([](SafetyProtocol_t05 &p) { return p.readErrorLog(); }));
+    QSignalSpy log(&session.anyProtocol(), &SafetyProtocol::errorLogReady);
+    QVERIFY(runOn(session, &SafetyProtocol::readErrorLog));
     QCOMPARE(log.size(), 1);
     const ErrorLogData errors = log.first().first().value<ErrorLogData>();
     QCOMPARE(errors.log(0),

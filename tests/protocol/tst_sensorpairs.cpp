@@ -1,8 +1,8 @@
 #include "sensorpairs.h"
 #include "sensortables.h"
 #include "simethercatconfiguration.h"
-#include "simfirstvnconfiguration.h"
 #include "simlink.h"
+#include "simwiredconfiguration.h"
 #include "testregistry.h"
 
 #include "areas/areatablemodel.h"
@@ -32,11 +32,12 @@ const SensorPair *pairOf(const SensorProtocolTable::Row &row)
 // each record's default text), announcing the pair's identity.
 SimFixture configurationOf(const SensorPair &pair)
 {
-    const bool firstVn = pair.model == SensorTypeInformation::VN && pair.version == 0;
-    if (pair.model == SensorTypeInformation::RTV || pair.model == SensorTypeInformation::RTVQ)
-        return withIdentity(
-            pair, SimEtherCatConfiguration::fixture(pair.model == SensorTypeInformation::RTV));
-    return withIdentity(pair, firstVn ? SimFirstVnConfiguration::fixture() : SimFixture());
+    if (pair.model == SensorTypeInformation::VN)
+        return withIdentity(pair, SimWiredConfiguration::vn(pair.version));
+    if (pair.model == SensorTypeInformation::VNQ)
+        return withIdentity(pair, SimWiredConfiguration::vnq(pair.version - 1));
+    return withIdentity(
+        pair, SimEtherCatConfiguration::fixture(pair.model == SensorTypeInformation::RTV));
 }
 
 // Identification as the main window does it for every new connection: the version read names
