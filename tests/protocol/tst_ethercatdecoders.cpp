@@ -83,6 +83,10 @@ private Q_SLOTS:
     void rtvqStatus();
     void rtvqPdLayout();
     void rtvqAngularBands();
+    void rtvqVelocityBands_data();
+    void rtvqVelocityBands();
+    void rtvqTwoEncoderAreas();
+    void rtvqCommentsStartTheEncoderAfresh();
     void stripInformationRecords_data();
     void stripInformationRecords();
 };
@@ -493,6 +497,89 @@ void TestEtherCatDecoders::rtvqAngularBands()
              (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-50, 50, 0),
                                           EncoderSpeedArgs(20, 2000, 0) }));
     QCOMPARE(rig.recorder->count("encoderInputReady"), 2);
+}
+
+void TestEtherCatDecoders::rtvqVelocityBands_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("four");
+    QTest::addColumn<bool>("intoFrom");
+    // Minimum replies fill the four-encoder to-speeds and the two-encoder from-speeds;
+    // maximum replies the other column.
+    QTest::newRow("minimum, four encoders") << 2 << true << false;
+    QTest::newRow("maximum, four encoders") << 6 << true << true;
+    QTest::newRow("minimum, two encoders") << 2 << false << true;
+    QTest::newRow("maximum, two encoders") << 6 << false << false;
+}
+
+void TestEtherCatDecoders::rtvqVelocityBands()
+{
+    QFETCH(int, type);
+    QFETCH(bool, four);
+    QFETCH(bool, intoFrom);
+    GenerationRig rig("RTVQ 1", 2);
+    rig->onEncoderPatternCommentReadDone(QByteArray(32 * 128, ' '));
+    EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
+    encoder->setEncoder34Use(four);
+    // Disabled: nothing is decoded or announced.
+    const QByteArray firstRowSet = "0064"
+                                   "FF9C"
+                                   "012C"
+        + repeated("7FFF", 173);
+    const QByteArray reply = firstRowSet + repeated("7FFF", 7 * 176);
+    rig.recorder->clear();
+    rig->onEncoder1234VelocityReadDone(reply, type);
+    QCOMPARE(rig.recorder->count("encoderInputReady"), 0);
+
+    encoder->setEnabled(true);
+    rig->onEncoder1234VelocityReadDone(reply, type);
+    QCOMPARE(rig.recorder->count("encoderInputReady"), 1);
+    // Row 0 of type 2 and 6 is pattern 16.
+    const EncoderPatternSetting pattern = encoder->patterns().at(16);
+    const QVector<EncoderSpeedArgs> bands = four ? pattern.speeds4Input() : pattern.speeds();
+    QVERIFY(bands.size() >= 3);
+    const QList<long> expected = { 100, -100, 300 };
+    for (int j = 0; j < 3; ++j)
+        QCOMPARE(intoFrom ? bands.at(j).fromSpeed() : bands.at(j).toSpeed(), expected.at(j));
+    // The other patterns of the reply had no values: unchanged.
+    const EncoderPatternSetting fresh;
+    QCOMPARE(encoder->patterns().at(17).speeds(), fresh.speeds());
+    QCOMPARE(encoder->patterns().at(17).speeds4Input(), fresh.speeds4Input());
+}
+
+void TestEtherCatDecoders::rtvqTwoEncoderAreas()
+{
+    GenerationRig rig("RTVQ 1", 2);
+    rig->onEncoderPatternCommentReadDone(QByteArray(32 * 128, ' '));
+    EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
+    encoder->setEnabled(true);
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    for (const int p : { 0, 16 })
+        patterns[p].setSpeeds({ EncoderSpeedArgs(-100, 0, 1), EncoderSpeedArgs(0, 100, 2) });
+    encoder->setPatterns(patterns);
+    // Type 1: patterns 16 to 31; the first row's area becomes 7, FF keeps the second's.
+    const QByteArray reply = "07"
+                             "FF"
+        + repeated("09", 174) + repeated("FF", 15 * 176);
+    rig->on2EncoderVelocityReadDone(reply, 1);
+    QCOMPARE(encoder->patterns().at(16).selectAreas(), (QList<int> { 7, 2 }));
+    QCOMPARE(encoder->patterns().at(0).selectAreas(), (QList<int> { 1, 2 }));
+}
+
+void TestEtherCatDecoders::rtvqCommentsStartTheEncoderAfresh()
+{
+    GenerationRig rig("RTVQ 1", 2);
+    EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
+    encoder->setEncoderPulse(0, 77);
+    encoder->setErrorTolerance(9);
+    QByteArray comments = QByteArray(125, 0x08) + "abc";
+    comments += QByteArray(31 * 128, 'x');
+    rig->onEncoderPatternCommentReadDone(comments);
+    QCOMPARE(encoder->patterns().size(), 32);
+    QCOMPARE(encoder->patterns().at(0).patternComment(), QStringLiteral("abc"));
+    QCOMPARE(encoder->patterns().at(1).patternComment(), QString(128, QLatin1Char('x')));
+    QVERIFY(encoder->errorTolerance() != 9);
+    QCOMPARE(rig.recorder->count("encoderInputReady"), 1);
 }
 
 void TestEtherCatDecoders::stripInformationRecords_data()
