@@ -168,7 +168,7 @@ void SafetyProtocol_t05::fetchErrorStatus(QByteArray &data,
     status.setErrorStatus(takeLeft(1, data) == "1");
 }
 
-void SafetyProtocol_t05::fetchLastErrorNumber(QByteArray &data,
+void SafetyProtocol_t05::parseLastErrorNumber(QByteArray &data,
                                               SafetyData::SafetyOperatingStatus &status)
 {
     int number = 0;

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void rtvqStatus_data();
     void rtvqStatus();
     void rtvqPdLayout();
+    void rtvqFieldsByName_data();
+    void rtvqFieldsByName();
     void rtvqAngularBands();
     void rtvqVelocityBands_data();
     void rtvqVelocityBands();
@@ -471,6 +473,70 @@ void TestEtherCatDecoders::rtvqPdLayout()
     QCOMPARE(status.encoderAngularSpeed(), 1);
     QCOMPARE(status.contaminationLevel(7), 100);
     QCOMPARE(status.timestamp(), 10);
+}
+
+void TestEtherCatDecoders::rtvqFieldsByName_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("input states") << QByteArray("fetchInputSignalStateAsSeenFromUser")
+                                  << QByteArray("81") << "InputSignalStateAsSeenFromUser"
+                                  << "1,0,0,0,0,0,0,1,";
+    QTest::newRow("direction") << QByteArray("fetchEncoder3DirectionHardwareInput")
+                               << QByteArray("1") << "Encoder3DirectionHardwareInput"
+                               << "1";
+    QTest::newRow("pulse count unsigned") << QByteArray("fetchEncoder4PulsecountHardwareInput")
+                                          << QByteArray("FFFF") << "Encoder4PulsecountHardwareInput"
+                                          << "65535";
+    QTest::newRow("output states") << QByteArray("fetchOutputSignalStateAsSeenFromUser")
+                                   << QByteArray("2") << "OutputSignalStateAsSeenFromUser"
+                                   << "0,1,";
+    QTest::newRow("muting inputs")
+        << QByteArray("fetchMutingInput") << QByteArray("4001") << "MutingInput"
+        << "1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,";
+    QTest::newRow("FSoE channel velocity signed")
+        << QByteArray("fetchEncoder2FSoEchannelVelocity") << QByteArray("FFF0")
+        << "Encoder2FSoEchannelVelocity"
+        << "-16";
+    QTest::newRow("FSoE linear velocity") << QByteArray("fetchEncoderFSoElinearvelocity")
+                                          << QByteArray("0010") << "EncoderFSoElinearvelocity"
+                                          << "16";
+    QTest::newRow("muting states")
+        << QByteArray("fetchMutingStateOssd") << QByteArray("01") << "MutingStatus"
+        << "1,0,0,0,0,";
+    QTest::newRow("contamination levels")
+        << QByteArray("fetchContaminationLevel") << QByteArray("0102030405060764")
+        << "ContaminationLevelStatus"
+        << "1,2,3,4,5,6,7,100,";
+    QTest::newRow("hardware angular velocity") << QByteArray("fetchEncoderHWAngularVelocity")
+                                               << QByteArray("8000") << "EncoderHWAngularVelocity"
+                                               << "-32768";
+    QTest::newRow("reference error")
+        << QByteArray("fetchReferenceErrorStatus") << QByteArray("1") << "ReferenceErrorStatus"
+        << "1";
+    QTest::newRow("contamination error")
+        << QByteArray("fetchContaminationError") << QByteArray("2") << "ContaminationErrorStatus"
+        << "0";
+}
+
+// A field decoded by name takes exactly its own characters and leaves the rest.
+void TestEtherCatDecoders::rtvqFieldsByName()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    SafetyProtocol_RTVQ_Ver1_0_X protocol;
+    QByteArray data = field + "XYZ";
+    Status status;
+    QVERIFY(QMetaObject::invokeMethod(&protocol, slot.constData(), Qt::DirectConnection,
+                                      Q_ARG(QByteArray &, data),
+                                      Q_ARG(SafetyData::SafetyOperatingStatus &, status)));
+    QCOMPARE(data, QByteArray("XYZ"));
+    QCOMPARE(status.valueText(key), value);
 }
 
 void TestEtherCatDecoders::rtvqAngularBands()
