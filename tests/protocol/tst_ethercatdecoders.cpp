@@ -88,6 +88,7 @@ private Q_SLOTS:
     void rtvqVelocityBands_data();
     void rtvqVelocityBands();
     void rtvqTwoEncoderAreas();
+    void rtvqFourEncoderAreas();
     void rtvqCommentsStartTheEncoderAfresh();
     void stripInformationRecords_data();
     void stripInformationRecords();
@@ -630,6 +631,42 @@ void TestEtherCatDecoders::rtvqTwoEncoderAreas()
     rig->on2EncoderVelocityReadDone(reply, 1);
     QCOMPARE(encoder->patterns().at(16).selectAreas(), (QList<int> { 7, 2 }));
     QCOMPARE(encoder->patterns().at(0).selectAreas(), (QList<int> { 1, 2 }));
+}
+
+// 176 rows of 15 columns, row by row; only the pattern named by the reply changes, and only
+// while encoders 3 and 4 are in use.
+void TestEtherCatDecoders::rtvqFourEncoderAreas()
+{
+    GenerationRig rig("RTVQ 1", 2);
+    rig->onEncoderPatternCommentReadDone(QByteArray(32 * 128, ' '));
+    EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
+    encoder->setEnabled(true);
+    QByteArray reply = repeated("00", 176 * 15);
+    reply.replace(0, 2, "05");
+    reply.replace(2, 2, "06");
+    reply.replace(reply.size() - 2, 2, "0A");
+    QCOMPARE(reply.size(), 5280);
+    QSignalSpy ready(rig.operator->(), &SafetyProtocol::encoderInputReady);
+
+    rig->on4EncoderVelocityReadDone(reply, 3);
+    QCOMPARE(ready.count(), 0);
+
+    encoder->setEncoder34Use(true);
+    const QVector<EncoderPatternSetting> before = encoder->patterns();
+    rig->on4EncoderVelocityReadDone(reply, 3);
+    QCOMPARE(ready.count(), 1);
+    const EncoderPatternSetting::AreaGrid grid = encoder->patterns().at(3).selectAreas4Input();
+    QCOMPARE(grid.size(), 15);
+    QCOMPARE(grid.first().size(), 176);
+    QCOMPARE(grid.at(0).at(0).area(), 5);
+    QCOMPARE(grid.at(1).at(0).area(), 6);
+    QCOMPARE(grid.at(14).at(175).area(), 10);
+    QCOMPARE(grid.at(14).at(174).area(), 0);
+    QCOMPARE(encoder->patterns().at(2), before.at(2));
+    QCOMPARE(encoder->patterns().at(4), before.at(4));
+
+    rig->on4EncoderVelocityReadDone(reply, 32);
+    QCOMPARE(ready.count(), 1);
 }
 
 void TestEtherCatDecoders::rtvqCommentsStartTheEncoderAfresh()
