@@ -25,12 +25,12 @@ public:
         fetchOperationMode(rest, status);
         parseStatusFields(rest, status);
         fetchErrorStatus(rest, status);
-        fetchLastErrorNumber(rest, status);
+        parseLastErrorNumber(rest, status);
         fetchLockoutStatus(rest, status);
         fetchOssdStatus(rest, status);
         fetchWarningStatus(rest, status);
         appendOssdStatus(rest, status);
-        fetchMutingStatus(rest, status);
+        fetchMutingStateOssd(rest, status);
         fetchResetRequest(rest, status);
         fetchEncoderSpeed(rest, status);
         return status;

@@ -149,7 +149,7 @@ Reader reader(const QString &name)
         return { [](FirstVnProtocol &, QByteArray &d, Status &s) { P::fetchErrorStatus(d, s); },
                  [](const Status &s) { return int(s.errorStatus()); } };
     if (name == "last error")
-        return { [](FirstVnProtocol &p, QByteArray &d, Status &s) { p.fetchLastErrorNumber(d, s); },
+        return { [](FirstVnProtocol &p, QByteArray &d, Status &s) { p.parseLastErrorNumber(d, s); },
                  [](const Status &s) { return s.lastErrorNumber(); } };
     if (name == "lockout")
         return { [](FirstVnProtocol &, QByteArray &d, Status &s) { P::fetchLockoutStatus(d, s); },
