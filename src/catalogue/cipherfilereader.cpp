@@ -14,7 +14,11 @@ QByteArray CipherFileReader::readFile(const QString &path) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    const QByteArray raw = file.readAll();
+    return decode(file.readAll());
+}
+
+QByteArray CipherFileReader::decode(const QByteArray &raw) const
+{
     // qUncompress warns on garbage; an invalid block simply reads as empty.
     if (raw.size() < 4)
         return QByteArray();

@@ -12,6 +12,8 @@ public:
 
     // The plain text of the file; empty when it cannot be opened, uncompressed or deciphered.
     QByteArray readFile(const QString &path) const;
+    // The same for the bytes of a file.
+    QByteArray decode(const QByteArray &raw) const;
 
 private:
     quint64 m_key;
