@@ -18,6 +18,8 @@ private Q_SLOTS:
     void cipherRoundTrip();
     void badCipherBlocks_data();
     void badCipherBlocks();
+    void oversizedBlocks_data();
+    void oversizedBlocks();
     void fileReadingByName();
     void removeComments_data();
     void removeComments();
@@ -78,6 +80,73 @@ void TestPluginLoader::badCipherBlocks()
 {
     QFETCH(QByteArray, block);
     QVERIFY(KeyedByteCipher(0x5A3C96E1).decrypt(block).isEmpty());
+}
+
+namespace {
+// A Qt compressed block whose size field claims `claimed` bytes.
+QByteArray compressedClaiming(const QByteArray &data, quint32 claimed)
+{
+    QByteArray block = qCompress(data);
+    for (int i = 0; i < 4; ++i)
+        block[i] = char(claimed >> (24 - 8 * i));
+    return block;
+}
+
+// A file whose cipher block carries `payload` as its compressed data, whatever that holds.
+QByteArray fileWithCompressedPayload(const QByteArray &payload)
+{
+    QByteArray block = KeyedByteCipher(pluginFileKey()).encrypt(payload, 0);
+    block[1] = char(KeyedByteCipher::Compressed);
+    return qCompress(block);
+}
+} // namespace
+
+void TestPluginLoader::oversizedBlocks_data()
+{
+    const int limit = KeyedByteCipher::MaximumInflatedSize;
+    const QByteArray past(limit + 1, 'x');
+    const QByteArray atLimit(limit, 'y');
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("plain");
+
+    QTest::newRow("file inflates past its claim and the limit")
+        << compressedClaiming(past, 16) << true << QByteArray();
+    QTest::newRow("file claims past the limit")
+        << compressedClaiming(CatalogueFileWriter::encipher("{}"), limit + 1) << true
+        << QByteArray();
+    QTest::newRow("payload inflates past its claim and the limit")
+        << fileWithCompressedPayload(compressedClaiming(past, 16)) << true << QByteArray();
+    QTest::newRow("payload claims past the limit")
+        << fileWithCompressedPayload(compressedClaiming("{}", quint32(-1))) << true << QByteArray();
+    QTest::newRow("payload at the limit")
+        << fileWithCompressedPayload(qCompress(atLimit)) << false << atLimit;
+    QByteArray truncated = qCompress(QByteArray("{\"a\": [1, 2, 3]}"));
+    truncated.chop(3);
+    QTest::newRow("truncated stream") << fileWithCompressedPayload(truncated) << false
+                                      << QByteArray();
+    // A wrong claim within the limit is no fault: the data decides, as for qUncompress.
+    QTest::newRow("payload larger than its claim")
+        << fileWithCompressedPayload(compressedClaiming("{\"a\": 1}", 1)) << false
+        << QByteArray("{\"a\": 1}");
+}
+
+void TestPluginLoader::oversizedBlocks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, plain);
+    bool tooLarge = !refused;
+    QCOMPARE(CipherFileReader(pluginFileKey()).decode(file, &tooLarge), plain);
+    QCOMPARE(tooLarge, refused);
+
+    // Read from a file, a refusal names the file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("block.set"));
+    QVERIFY(CatalogueFileWriter::writeRaw(path, file));
+    QString error;
+    QCOMPARE(CipherFileReader(pluginFileKey()).readFile(path, &error), plain);
+    QCOMPARE(error.contains(path), refused);
 }
 
 void TestPluginLoader::fileReadingByName()
