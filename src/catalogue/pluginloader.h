@@ -11,17 +11,31 @@ class PluginLoader : public QObject
     Q_OBJECT
 public:
     static constexpr int MaximumIncludeDepth = 16;
+    // Bounds of one load, whatever the nesting: include directives expanded, and bytes read
+    // and produced. A catalogue holds a handful of includes and some kilobytes.
+    static constexpr int MaximumIncludes = 1024;
+    static constexpr int MaximumExpandedSize = 8 * 1024 * 1024;
 
     explicit PluginLoader(QObject *parent = nullptr);
 
     QByteArray readFile(const QString &path) const;
     static QByteArray removeComments(const QByteArray &data);
+    // Empty when the expansion passes the bounds of one load (see errorString).
     QByteArray expandIncludes(const QByteArray &data, const QString &directory) const;
     QJsonObject loadJson(const QString &path) const;
     QString fileSuffix() const { return QStringLiteral("set"); }
+    // Why the last read, expansion or load was refused; empty when it was not.
+    QString errorString() const { return m_errorString; }
 
 private:
-    QByteArray expandIncludes(const QByteArray &data, const QString &directory, int depth) const;
+    struct Expansion;
+
+    QByteArray read(const QString &path) const;
+    QByteArray expandIncludes(const QByteArray &data, const QString &directory, int depth,
+                              Expansion &work) const;
+    bool charge(Expansion &work, qint64 bytes) const;
+
+    mutable QString m_errorString;
 };
 
 #endif // PLUGINLOADER_H

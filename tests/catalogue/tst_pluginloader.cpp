@@ -26,6 +26,8 @@ private Q_SLOTS:
     void fixtureWithCommentsAndNestedInclude();
     void badIncludes_data();
     void badIncludes();
+    void includeWorkIsBounded_data();
+    void includeWorkIsBounded();
 };
 
 void TestPluginLoader::cipherRoundTrip_data()
@@ -246,6 +248,56 @@ void TestPluginLoader::badIncludes()
     }
     QVERIFY(level.isEmpty());
     QVERIFY(!QJsonDocument(result).toJson().contains("secret"));
+}
+
+void TestPluginLoader::includeWorkIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("main");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("refusal");
+
+    // Depth does not bound fan-out: a file naming itself two or three times per level.
+    QTest::newRow("two includes per level")
+        << QByteArray("{\"a\": include(second)}")
+        << QByteArray("[include(second), include(second)]") << "times";
+    QTest::newRow("three includes per level")
+        << QByteArray("{\"a\": include(second)}")
+        << QByteArray("[include(second), include(second), include(second)]") << "times";
+    const QByteArray large = "[" + QByteArray(200 * 1024, ' ') + "1]";
+    QByteArray manyTimes = "[";
+    for (int i = 0; i < 64; ++i)
+        manyTimes += "include(second),";
+    QTest::newRow("large file included many times") << manyTimes + "0]" << large << "bytes";
+    // A file used twice is read once and expanded in both places.
+    QTest::newRow("file used twice")
+        << QByteArray("{\"a\": include(second), \"b\": include(second)}") << QByteArray("[1]")
+        << QString();
+}
+
+void TestPluginLoader::includeWorkIsBounded()
+{
+    QFETCH(QByteArray, main);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    QVERIFY(CatalogueFileWriter::write(dir.filePath("main.set"), main));
+    QVERIFY(CatalogueFileWriter::write(dir.filePath("second.set"), second));
+    PluginLoader loader;
+    const QJsonObject loaded = loader.loadJson(dir.filePath("main.set"));
+    if (refusal.isEmpty()) {
+        QVERIFY(loader.errorString().isEmpty());
+        QCOMPARE(loaded.value("a").toArray(), QJsonArray({ 1 }));
+        QCOMPARE(loaded.value("b").toArray(), QJsonArray({ 1 }));
+        return;
+    }
+    QVERIFY(loaded.isEmpty());
+    QVERIFY2(loader.errorString().contains(refusal), qPrintable(loader.errorString()));
+    // The same bounds hold for an expansion asked for directly; a new load starts afresh.
+    QVERIFY(loader.expandIncludes(main, dir.path()).isEmpty());
+    QVERIFY(!loader.errorString().isEmpty());
+    QVERIFY(loader.expandIncludes("{}", dir.path()) == "{}");
+    QVERIFY(loader.errorString().isEmpty());
 }
 
 VAROLAN_TEST(TestPluginLoader)
