@@ -26,7 +26,7 @@ bool isSafeIncludeName(const QString &name)
 
 struct IncludedFile
 {
-    bool exists = false;
+    QString resolved; // empty when there was nothing to read
     QByteArray data;
 };
 } // namespace
@@ -47,26 +47,41 @@ PluginLoader::PluginLoader(QObject *parent)
 {
 }
 
-QByteArray PluginLoader::readFile(const QString &path) const
+QByteArray PluginLoader::readByName(const QString &name, const QString &location) const
 {
-    m_errorString.clear();
-    return read(path);
-}
-
-QByteArray PluginLoader::read(const QString &path) const
-{
-    if (!path.endsWith(QLatin1String("txt")))
-        return CipherFileReader(pluginFileKey()).readFile(path, &m_errorString);
-    QFile file(path);
+    if (!name.endsWith(QLatin1String("txt")))
+        return CipherFileReader(pluginFileKey()).readFile(location, &m_errorString);
+    QFile file(location);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
+    // No more than a catalogue can hold is read, also from a file that never ends.
     const QByteArray data = file.read(qint64(KeyedByteCipher::MaximumInflatedSize) + 1);
     if (data.size() <= KeyedByteCipher::MaximumInflatedSize)
         return data;
     m_errorString = tr("%1: the catalogue file holds more than %2 bytes.")
-                        .arg(path)
+                        .arg(location)
                         .arg(KeyedByteCipher::MaximumInflatedSize);
     return QByteArray();
+}
+
+QByteArray PluginLoader::readFile(const QString &path) const
+{
+    m_errorString.clear();
+    if (!m_root.isSet())
+        return readByName(path, path);
+    QString resolved;
+    return readInside(path, m_root, resolved);
+}
+
+QByteArray PluginLoader::readInside(const QString &path, const CatalogueFolder &bound,
+                                    QString &resolved) const
+{
+    QString refusal;
+    resolved = bound.resolve(path, &refusal);
+    if (!refusal.isEmpty())
+        qWarning("%s", qPrintable(refusal));
+    // The resolved path is read, so that the file checked is the file read.
+    return resolved.isEmpty() ? QByteArray() : readByName(path, resolved);
 }
 
 QByteArray PluginLoader::removeComments(const QByteArray &data)
@@ -89,7 +104,8 @@ QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &d
     m_errorString.clear();
     Expansion work;
     work.source = directory;
-    const QByteArray result = expandIncludes(data, directory, 0, work);
+    const QByteArray result = expandIncludes(
+        data, directory, 0, m_root.isSet() ? m_root : CatalogueFolder(directory), work);
     return work.refused ? QByteArray() : result;
 }
 
@@ -112,8 +128,8 @@ bool PluginLoader::charge(Expansion &work, qint64 bytes) const
     return !work.refused;
 }
 
-QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &directory,
-                                        int depth, Expansion &work) const
+QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &directory, int depth,
+                                        const CatalogueFolder &bound, Expansion &work) const
 {
     if (!charge(work, data.size()))
         return QByteArray();
@@ -136,20 +152,22 @@ QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &d
         ++work.includes;
         QByteArray inserted = EmptyObject;
         const QString path = QStringLiteral("%1/%2.%3").arg(directory, name, fileSuffix());
-        if (depth < MaximumIncludeDepth && isSafeIncludeName(name)) {
+        if (!isSafeIncludeName(name)) {
+            qWarning("Catalogue include \"%s\" refused: an include must name a file below "
+                     "the including file's folder.",
+                     qPrintable(name));
+        } else if (depth < MaximumIncludeDepth) {
             auto found = work.files.find(path);
             if (found == work.files.end()) {
                 IncludedFile file;
-                file.exists = QFileInfo::exists(path);
-                if (file.exists)
-                    file.data = read(path);
+                file.data = readInside(path, bound, file.resolved);
                 found = work.files.insert(path, file);
                 if (!m_errorString.isEmpty())
                     work.refused = true;
             }
-            if (found->exists) {
-                inserted = expandIncludes(found->data, QFileInfo(path).absolutePath(), depth + 1,
-                                          work);
+            if (!found->resolved.isEmpty()) {
+                inserted = expandIncludes(found->data, QFileInfo(found->resolved).absolutePath(),
+                                          depth + 1, bound, work);
             }
         }
         // Text that an include brought in was expanded already; go on after it.
@@ -164,13 +182,24 @@ QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &d
 QJsonObject PluginLoader::loadJson(const QString &path) const
 {
     m_errorString.clear();
-    const QByteArray data = read(path);
-    if (!m_errorString.isEmpty())
+    QString resolved;
+    QByteArray data;
+    CatalogueFolder bound = m_root;
+    if (m_root.isSet()) {
+        data = readInside(path, m_root, resolved);
+    } else {
+        // The file itself is the caller's choice; what it includes must stay beside it.
+        resolved = QFileInfo(path).canonicalFilePath();
+        if (!resolved.isEmpty())
+            data = readByName(path, resolved);
+        bound = CatalogueFolder(QFileInfo(resolved).absolutePath());
+    }
+    if (resolved.isEmpty() || !m_errorString.isEmpty())
         return QJsonObject();
     Expansion work;
     work.source = path;
-    const QByteArray expanded = expandIncludes(data, QFileInfo(path).absolutePath(), 0, work);
+    data = expandIncludes(data, QFileInfo(resolved).absolutePath(), 0, bound, work);
     if (work.refused)
         return QJsonObject();
-    return QJsonDocument::fromJson(expanded).object();
+    return QJsonDocument::fromJson(data).object();
 }

@@ -1,6 +1,7 @@
 #include "pluginsmanager.h"
 
 #include "areas/regionfactory.h"
+#include "cataloguefolder.h"
 #include "jsonvalues.h"
 #include "unsupportsettingmanager.h"
 
@@ -18,9 +19,11 @@ QString defaultPluginsFolder()
 {
     if (!s_defaultFolder.isEmpty())
         return s_defaultFolder;
-    const QString fromEnvironment = qEnvironmentVariable("VAROLAN_PLUGINS_DIR");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
+    bool present = false;
+    const QString fromEnvironment
+        = CatalogueFolder::fromEnvironment("VAROLAN_PLUGINS_DIR", &present);
+    if (present)
+        return fromEnvironment; // empty when refused: then nothing is read
     return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
 }
 } // namespace
@@ -56,6 +59,7 @@ PluginsManager::PluginsManager(QObject *parent)
       m_unSupportManager(new UnSupportSettingManager(this)),
       m_detectionSteps(new DetectionStepsPlugins(this))
 {
+    confineReads();
     loadSensorList();
     loadModelFiles();
     loadVersionFile();
@@ -64,9 +68,18 @@ PluginsManager::PluginsManager(QObject *parent)
 void PluginsManager::setPluginsFolder(const QString &folder)
 {
     m_pluginsFolder = folder;
+    confineReads();
     loadSensorList();
     loadModelFiles();
     loadVersionFile();
+}
+
+// Every catalogue read, whatever name the content gives, stays inside the plugins folder.
+void PluginsManager::confineReads()
+{
+    const CatalogueFolder root(m_pluginsFolder);
+    m_loader.setRootFolder(root);
+    m_responseTimes->setRootFolder(root);
 }
 
 QString PluginsManager::productFolder() const

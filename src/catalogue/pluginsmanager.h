@@ -88,6 +88,7 @@ private:
     explicit PluginsManager(QObject *parent = nullptr);
 
     QString productFolder() const;
+    void confineReads();
     void loadSensorList();
     void loadModelFiles();
     void loadVersionFile();

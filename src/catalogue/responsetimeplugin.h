@@ -16,6 +16,8 @@ class ResponseTimePlugin : public QObject
 public:
     explicit ResponseTimePlugin(QObject *parent = nullptr);
 
+    // Every table file must lie inside this folder (the catalogue's).
+    void setRootFolder(const CatalogueFolder &folder) { m_loader.setRootFolder(folder); }
     void load(const QString &folder, const QJsonObject &responseTime);
     void setResponseTimeFiles(const QString &folder, const QJsonArray &times);
     QJsonArray responseTimeData(int skipCount, int unused = 0);

@@ -199,7 +199,8 @@ bool AbstractProtocol::SendCommand()
 
 void AbstractProtocol::onUnframablePayload(const QByteArray &payload)
 {
-    trace("Request cannot be framed: " + KSecretMask::maskPayload(payload.left(16)));
+    // Its layout is not what the frame format expects, so a carrying request is masked whole.
+    trace("Request cannot be framed: " + KSecretMask::maskCarrierWhole(payload, 0).left(16));
     emit error(QStringLiteral("Connection"),
                QStringLiteral("A request of %1 bytes cannot be framed.").arg(payload.size()));
     emptyLists();
@@ -331,5 +332,9 @@ void AbstractProtocol::onCommandErrorDetected(AbstractProtocolCommand::CommandEr
 {
     if (error == AbstractProtocolCommand::NoError)
         return;
-    emit errorDetected(AbstractProtocolCommand::errorName(error), receiveData, status);
+    // A rejected reply's layout is in doubt: one that can carry the password goes out masked.
+    const QByteArray data
+        = KSecretMask::maskCarrierWhole(receiveData.command + receiveData.data, 0).mid(2);
+    emit errorDetected(AbstractProtocolCommand::errorName(error),
+                       ReceivedEventArgs(receiveData.command, data), status);
 }

@@ -1,17 +1,18 @@
 #include "kcapturefiles.h"
 
+#include "platform/privatefile.h"
+
 bool KCaptureFiles::open(const QString &folder, const QDateTime &time)
 {
     close();
     const QString stamp = time.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss-zzz"));
-    m_send.setFileName(folder + QStringLiteral("/usb_send_") + stamp + QStringLiteral(".txt"));
-    m_receive.setFileName(folder + QStringLiteral("/usb_recieve_") + stamp
-                          + QStringLiteral(".txt"));
-    m_debug.setFileName(folder + QStringLiteral("/debug_message_") + stamp
-                        + QStringLiteral(".txt"));
-    const bool ok = m_send.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && m_receive.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && m_debug.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_sendName = folder + QStringLiteral("/usb_send_") + stamp + QStringLiteral(".txt");
+    m_receiveName = folder + QStringLiteral("/usb_recieve_") + stamp + QStringLiteral(".txt");
+    m_debugName = folder + QStringLiteral("/debug_message_") + stamp + QStringLiteral(".txt");
+    // The link's bytes and traces are for the owner only.
+    const bool ok = PrivateFile::openForWriting(m_send, m_sendName)
+        && PrivateFile::openForWriting(m_receive, m_receiveName)
+        && PrivateFile::openForWriting(m_debug, m_debugName);
     if (!ok)
         close();
     return ok;

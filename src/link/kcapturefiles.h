@@ -6,7 +6,8 @@
 #include <QString>
 
 // The optional capture of a serial link: bytes sent, bytes received and trace lines, each in
-// its own file named with the time of the open. Callers pass masked bytes only.
+// its own file named with the time of the open, readable by its owner only. Callers pass
+// masked bytes only.
 class KCaptureFiles
 {
 public:
@@ -18,11 +19,14 @@ public:
     void appendReceived(const QByteArray &bytes);
     void appendDebug(const QByteArray &line);
 
-    QString sendFileName() const { return m_send.fileName(); }
-    QString receiveFileName() const { return m_receive.fileName(); }
-    QString debugFileName() const { return m_debug.fileName(); }
+    QString sendFileName() const { return m_sendName; }
+    QString receiveFileName() const { return m_receiveName; }
+    QString debugFileName() const { return m_debugName; }
 
 private:
+    QString m_sendName;
+    QString m_receiveName;
+    QString m_debugName;
     QFile m_send;
     QFile m_receive;
     QFile m_debug;

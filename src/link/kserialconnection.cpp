@@ -38,7 +38,7 @@ bool KSerialConnection::open(const QString &device, long baud)
 {
     m_portName = device;
     m_baudRate = int(baud);
-    m_capture.close();
+    closeCapture();
     if (m_port->isOpen())
         m_port->close();
     m_port->setPortName(device);
@@ -85,6 +85,14 @@ void KSerialConnection::close()
         m_port->close();
         emit disconnected();
     }
+    closeCapture();
+}
+
+void KSerialConnection::closeCapture()
+{
+    // A carrying frame cut off by the close is released masked whole.
+    m_capture.appendSent(m_sendMask.flush());
+    m_capture.appendReceived(m_receiveMask.flush());
     m_capture.close();
 }
 
@@ -151,6 +159,6 @@ void KSerialConnection::onErrorOccurred(QSerialPort::SerialPortError error)
     if (!lost || !m_port->isOpen())
         return;
     m_port->close();
-    m_capture.close();
+    closeCapture();
     emit connectionFailed();
 }

@@ -54,6 +54,7 @@ private Q_SLOTS:
 
 private:
     void drainInput();
+    void closeCapture();
 
     QSerialPort *m_port;
     bool m_captureEnabled = false;

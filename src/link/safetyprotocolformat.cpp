@@ -39,52 +39,61 @@ QByteArray SafetyProtocolFormat::buildFrame(const QByteArray &payload)
 ReceivedEventArgs SafetyProtocolFormat::parseFrame(const QByteArray &frame)
 {
     if (frame.size() < MinFrame) {
-        emit errorDetected(CommandMinError, frame);
+        emit errorDetected(CommandMinError, KSecretMask::maskUnverified(frame));
         return ReceivedEventArgs();
     }
     QByteArray rest = frame;
-    if (!checkCrc(rest) || !checkLength(rest))
+    bool verified = false;
+    if (!checkCrc(rest, verified) || !checkLength(rest, verified))
         return ReceivedEventArgs();
     return ReceivedEventArgs(rest.left(2), rest.mid(2));
 }
 
-bool SafetyProtocolFormat::checkCrc(QByteArray &frame)
+// Texts of a frame that failed its checks never show its CRC digits: beside a masked
+// password they would narrow it down.
+bool SafetyProtocolFormat::checkCrc(QByteArray &frame, bool &verified)
 {
     const QByteArray whole = frame;
     const QByteArray received = frame.right(CrcDigits);
     frame.chop(CrcDigits);
     const QByteArray computed = crcOf(frame);
+    const QString crcTexts = QStringLiteral("raw:%1, correct:%2")
+                                 .arg(QString::fromLatin1(KSecretMask::maskUnverified(received)),
+                                      QString::fromLatin1(KSecretMask::maskUnverified(computed)));
     if (!isCrcCheckRequired(frame)) {
         // The exempted sensor sends no valid CRC; every frame taken without one is traced.
-        emit warn(QStringLiteral("CRC not checked"),
-                  QStringLiteral("raw:%1, correct:%2")
-                      .arg(QString::fromLatin1(received), QString::fromLatin1(computed)));
+        emit warn(QStringLiteral("CRC not checked"), crcTexts);
         return true;
     }
-    if (!computed.isEmpty() && received == computed)
+    if (!computed.isEmpty() && received == computed) {
+        verified = true;
         return true;
-    emit error(QStringLiteral("data"), QString::fromLatin1(KSecretMask::maskFrameBody(whole)));
-    emit error(QStringLiteral("CRC error"),
-               QStringLiteral("raw:%1, correct:%2")
-                   .arg(QString::fromLatin1(received), QString::fromLatin1(computed)));
-    emit errorDetected(CRCError, whole);
+    }
+    const QByteArray masked = KSecretMask::maskUnverified(whole);
+    emit error(QStringLiteral("data"), QString::fromLatin1(masked));
+    emit error(QStringLiteral("CRC error"), crcTexts);
+    emit errorDetected(CRCError, masked);
     return false;
 }
 
-bool SafetyProtocolFormat::checkLength(QByteArray &frame)
+bool SafetyProtocolFormat::checkLength(QByteArray &frame, bool verified)
 {
     const int value = hexFieldToInt(frame.left(LengthDigits));
     if (value == frame.size() + 6) {
         frame.remove(0, LengthDigits);
         return true;
     }
-    emit error(QStringLiteral("data"), QString::fromLatin1(KSecretMask::maskFrameBody(frame)));
+    // Only a frame whose CRC held has command letters and a length field to trust.
+    const QByteArray masked = verified ? KSecretMask::maskCarrierWhole(frame, LengthDigits)
+                                       : KSecretMask::maskUnverified(frame);
+    const QString text = QString::fromLatin1(masked);
+    const QString hidden = QStringLiteral("*");
+    emit error(QStringLiteral("data"), text);
     emit error(QStringLiteral("Commandsize error"),
                QStringLiteral("cmd:%1 raw:%2 correct:%3")
-                   .arg(QString::fromLatin1(KSecretMask::maskFrameBody(frame)))
-                   .arg(value)
-                   .arg(value - 6));
-    emit errorDetected(CommandSizeError, frame);
+                   .arg(text, verified ? QString::number(value) : hidden,
+                        verified ? QString::number(value - 6) : hidden));
+    emit errorDetected(CommandSizeError, masked);
     return false;
 }
 

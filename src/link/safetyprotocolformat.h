@@ -21,8 +21,8 @@ public:
     ReceivedEventArgs parseFrame(const QByteArray &frame) override;
 
 private:
-    bool checkCrc(QByteArray &frame);
-    bool checkLength(QByteArray &frame);
+    bool checkCrc(QByteArray &frame, bool &verified);
+    bool checkLength(QByteArray &frame, bool verified);
     bool isCrcCheckRequired(const QByteArray &frame) const;
 };
 

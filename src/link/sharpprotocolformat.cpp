@@ -1,5 +1,7 @@
 #include "sharpprotocolformat.h"
 
+#include "ksecretmask.h"
+
 namespace {
 constexpr char LF = '\n';
 constexpr int CrcDigits = 4;
@@ -24,12 +26,14 @@ QByteArray SharpProtocolFormat::buildFrame(const QByteArray &payload)
 
 ReceivedEventArgs SharpProtocolFormat::parseFrame(const QByteArray &frame)
 {
+    // A frame that fails its checks may have been cut out of a safety frame at a '#' and a
+    // line feed inside it, so its texts are masked whole.
     if (frame.size() < MinFrame) {
-        emit errorDetected(CommandMinError, frame);
+        emit errorDetected(CommandMinError, KSecretMask::maskUnverified(frame));
         return ReceivedEventArgs();
     }
     if (!checkData(frame)) {
-        emit errorDetected(CRCError, frame);
+        emit errorDetected(CRCError, KSecretMask::maskUnverified(frame));
         return ReceivedEventArgs();
     }
     return ReceivedEventArgs(frame.left(2), frame);
@@ -43,9 +47,12 @@ bool SharpProtocolFormat::checkData(const QByteArray &frame)
     const QByteArray computed = crcOf(body);
     if (!computed.isEmpty() && received == computed)
         return true;
-    emit error(QStringLiteral("CheckData"), QString::fromLatin1(body));
+    emit error(
+        QStringLiteral("CheckData"),
+        QString::fromLatin1(header() + KSecretMask::maskUnverified(body.mid(header().size()))));
     emit error(QStringLiteral("CRC error"),
                QStringLiteral("raw:%1, correct:%2")
-                   .arg(QString::fromLatin1(received), QString::fromLatin1(computed)));
+                   .arg(QString::fromLatin1(KSecretMask::maskUnverified(received)),
+                        QString::fromLatin1(KSecretMask::maskUnverified(computed))));
     return false;
 }

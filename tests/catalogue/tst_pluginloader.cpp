@@ -221,6 +221,9 @@ void TestPluginLoader::badIncludes_data()
     QTest::newRow("climbing out") << "climb" << QByteArray("{\"a\": include(../outside)}") << true << "a";
     QTest::newRow("nested climb") << "climb2" << QByteArray("{\"a\": include(sub/../../outside)}") << true << "a";
     QTest::newRow("absolute") << "absolute" << QByteArray("{\"a\": include(/tmp/outside)}") << true << "a";
+    // A name that stays below the folder, but is a symbolic link out of it.
+    QTest::newRow("symbolic link")
+        << "linked" << QByteArray("{\"a\": include(outlink)}") << true << "a";
 }
 
 void TestPluginLoader::badIncludes()
@@ -234,6 +237,7 @@ void TestPluginLoader::badIncludes()
     const QString folder = root.filePath("catalogue");
     QVERIFY(CatalogueFileWriter::write(root.filePath("outside.set"), "{\"secret\": 1}"));
     QVERIFY(CatalogueFileWriter::write(folder + "/" + fileName + ".set", content));
+    QVERIFY(QFile::link(root.filePath("outside.set"), folder + "/outlink.set"));
 
     const QJsonObject result = PluginLoader().loadJson(folder + "/" + fileName + ".set");
     QCOMPARE(!result.isEmpty(), parses);

@@ -1,5 +1,7 @@
 #include "simlink.h"
 
+#include "simfault.h"
+#include "simsensor.h"
 #include "simserver.h"
 
 #include "link/kethernetconnection.h"
@@ -24,6 +26,15 @@ SimSensor *SimLink::sensor() const
     return m_server->sensor();
 }
 
+void SimLink::addFault(const QString &text)
+{
+    SimFault fault;
+    const bool parsed = SimFault::parse(text, fault);
+    Q_ASSERT(parsed);
+    Q_UNUSED(parsed)
+    sensor()->addFault(fault);
+}
+
 bool SimLink::open()
 {
     if (m_kind == Pty) {
@@ -34,6 +45,10 @@ bool SimLink::open()
         auto *serial = new KSerialConnection;
         m_connection.reset(serial);
         serial->setDrainQuietTime(5);
+        if (!m_captureFolder.isEmpty()) {
+            serial->setCaptureEnabled(true);
+            serial->setCaptureFolder(m_captureFolder);
+        }
         if (!serial->open(m_server->ptyPath(), 921600)) {
             m_failure = serial->errorString();
             return false;

@@ -22,6 +22,10 @@ public:
 
     // Opens the link; false with the reason in failure().
     bool open();
+    // Injects a fault given in the simulated sensor's text form ("cmd=VR,crc").
+    void addFault(const QString &text);
+    // A serial link opened from now on writes its capture files into this folder.
+    void setCaptureFolder(const QString &folder) { m_captureFolder = folder; }
     QString failure() const { return m_failure; }
 
     KConnection *connection() const { return m_connection.data(); }
@@ -35,6 +39,7 @@ private:
     QScopedPointer<SimServer> m_server;
     QScopedPointer<KConnection> m_connection;
     QString m_failure;
+    QString m_captureFolder;
 };
 
 #endif // SIMLINK_H

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void sensorTextDropsControlBytes();
     void crcExemption_data();
     void crcExemption();
+    void errorTextsHideWhatMayCarryThePassword_data();
+    void errorTextsHideWhatMayCarryThePassword();
 };
 
 void TestFrameFormats::goldenFrames_data()
@@ -273,6 +275,74 @@ void TestFrameFormats::crcExemption()
     QCOMPARE(!reply.isEmpty(), accepted);
     // Every frame taken without its CRC check leaves a trace.
     QCOMPARE(traced.count() > 0, accepted || breakLength);
+}
+
+void TestFrameFormats::errorTextsHideWhatMayCarryThePassword_data()
+{
+    QTest::addColumn<bool>("sharp");
+    QTest::addColumn<bool>("exempt");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("detected");
+
+    const QString crcs = QStringLiteral("raw:****, correct:****");
+    QByteArray badCrc = safetyInner("SM1234567800");
+    badCrc.replace(badCrc.size() - 4, 4, badCrc.endsWith("0000") ? "1111" : "0000");
+    // A frame that fails its CRC can be a piece of any frame: nothing of it shows.
+    QTest::newRow("wrong CRC") << false << false << badCrc
+                               << QStringList { "data: " + QString(20, '*'), "CRC error: " + crcs }
+                               << QByteArray(20, '*');
+    // Its CRC held, so its command letters can be trusted, but not its layout.
+    KCRC16Calculator crc;
+    const QByteArray wrongLength("0017SM1234567800");
+    QTest::newRow("wrong length, CRC held")
+        << false << false << wrongLength + crc.calculate(wrongLength, 4)
+        << QStringList { "data: 0017SM**********",
+                         "Commandsize error: cmd:0017SM********** raw:23 correct:17" }
+        << QByteArray("0017SM**********");
+    QTest::newRow("wrong length, CRC not checked")
+        << false << true << wrongLength + "0000"
+        << QStringList { "CRC not checked: " + crcs, "data: " + QString(16, '*'),
+                         "Commandsize error: cmd:" + QString(16, '*') + " raw:* correct:*" }
+        << QByteArray(16, '*');
+    // Cut out of a version reply at a '#' in the product and a line feed in the password.
+    const QByteArray cut("B-05VN  ,02.04.05  ,123");
+    QTest::newRow("# frame cut out of a version reply")
+        << true << false << cut
+        << QStringList { "CheckData: #" + QString(cut.size() - 4, '*'), "CRC error: " + crcs }
+        << QByteArray(cut.size(), '*');
+}
+
+void TestFrameFormats::errorTextsHideWhatMayCarryThePassword()
+{
+    QFETCH(bool, sharp);
+    QFETCH(bool, exempt);
+    QFETCH(QByteArray, frame);
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, detected);
+    if (exempt) {
+        PluginsManager *catalogue = PluginsManager::instance();
+        catalogue->setConnectionType(2);
+        catalogue->setProductName(QStringLiteral("ZEB-05VN"));
+        catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
+    }
+    KCRC16Calculator crc;
+    SafetyProtocolFormat safety(&crc);
+    SharpProtocolFormat sharpFormat(&crc);
+    AbstractProtocolFormat &format
+        = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat) : safety;
+    QStringList emitted;
+    const auto record = [&](const QString &header, const QString &message) {
+        emitted << header + ": " + message;
+    };
+    connect(&format, &AbstractProtocolFormat::error, this, record);
+    connect(&format, &AbstractProtocolFormat::warn, this, record);
+    QSignalSpy detectedSpy(&format, &AbstractProtocolFormat::errorDetected);
+
+    QVERIFY(format.parseFrame(frame).isEmpty());
+    QCOMPARE(emitted, texts);
+    QCOMPARE(detectedSpy.count(), 1);
+    QCOMPARE(detectedSpy.first().at(1).toByteArray(), detected);
 }
 
 VAROLAN_TEST(TestFrameFormats)

@@ -3,7 +3,6 @@
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
 
-#include "simfault.h"
 #include "simsensor.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -16,15 +15,6 @@
 Q_DECLARE_METATYPE(SimLink::Kind)
 
 namespace {
-SimFault fault(const QString &text)
-{
-    SimFault parsed;
-    const bool ok = SimFault::parse(text, parsed);
-    Q_ASSERT(ok);
-    Q_UNUSED(ok)
-    return parsed;
-}
-
 void addLinkRows()
 {
     QTest::addColumn<SimLink::Kind>("kind");
@@ -86,8 +76,8 @@ void TestLinkEndToEnd::requestsGoOutOneAtATime()
     QFETCH(SimLink::Kind, kind);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->addFault(fault("cmd=NM,delay=40"));
-    session.link.sensor()->addFault(fault("cmd=FS,split=2,gap=10"));
+    session.link.addFault("cmd=NM,delay=40");
+    session.link.addFault("cmd=FS,split=2,gap=10");
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
     session.safety.appendCommands({"NM00", "FS00", "EC00"});
     QVERIFY(done.wait(3000));
@@ -104,8 +94,8 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     // The "#" reply is held back and leaves in the same stream as the safety reply, after
     // a stray line feed, the whole cut into three pieces.
-    session.link.sensor()->addFault(fault("cmd=IN,hold"));
-    session.link.sensor()->addFault(fault("cmd=VR,stray=0A,split=3,gap=10"));
+    session.link.addFault("cmd=IN,hold");
+    session.link.addFault("cmd=VR,stray=0A,split=3,gap=10");
     QStringList order;
     connect(&session.sharp, &SharpProtocol::onSharpINCommandDone,
             [&](const QVector<SharpGeneralData> &records) {
@@ -133,7 +123,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.safety.setReplyTimeout(30);
-    session.link.sensor()->addFault(fault("cmd=NM,silent,count=-1"));
+    session.link.addFault("cmd=NM,silent,count=-1");
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy exhausted(&session.safety, &AbstractProtocol::retryCountError);
     QSignalSpy sent(&session.safety, &AbstractProtocol::allCommandsSent);
@@ -184,7 +174,7 @@ void TestLinkEndToEnd::faultyReplyIsRepeated()
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.link.sensor()->setRecord("00", "ABCDEF12"); // a reply whose CRC has letters
-    session.link.sensor()->addFault(fault("cmd=SR," + faultText));
+    session.link.addFault("cmd=SR," + faultText);
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy errors(&session.safety, &AbstractProtocol::errorDetected);
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
@@ -240,7 +230,7 @@ void TestLinkEndToEnd::droppedLinkIsReported()
     QFETCH(SimLink::Kind, kind);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->addFault(fault("cmd=NM,drop"));
+    session.link.addFault("cmd=NM,drop");
     QSignalSpy failed(session.link.connection(), &KConnection::connectionFailed);
     session.safety.appendCommand("NM00");
     QVERIFY(failed.wait(3000));
@@ -266,7 +256,7 @@ void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
     QVERIFY2(link.open(), qPrintable(link.failure()));
     TestSafetyProtocol safety;
     safety.setConnection(link.connection());
-    link.sensor()->addFault(fault("cmd=VR,crc"));
+    link.addFault("cmd=VR,crc");
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
     safety.appendCommand("VR42");
     QVERIFY(done.wait(3000));

@@ -126,6 +126,11 @@ void TestSerialConnection::capturesHoldNoPassword()
 
     QMap<QString, QByteArray> contents;
     for (const QString &name : {files.sendFileName(), files.receiveFileName(), files.debugFileName()}) {
+        // Readable by their owner only.
+        const QFileDevice::Permissions user
+            = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(QFile::permissions(name) & ~user,
+                 QFileDevice::Permissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QFile file(name);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
         contents.insert(QFileInfo(name).fileName().section('_', 0, 1), file.readAll());
@@ -136,7 +141,8 @@ void TestSerialConnection::capturesHoldNoPassword()
     }
     QVERIFY(contents.value("usb_send").contains("SM********"));
     QVERIFY(contents.value("usb_send").contains("UW00********"));
-    QVERIFY(contents.value("usb_recieve").contains(",********,"));
+    // The version reply hides all after its second ',', the password first.
+    QVERIFY(contents.value("usb_recieve").contains("02.04.05            ," + QByteArray(20, '*')));
     QVERIFY(contents.value("debug_message").contains("SafetyProtocol::SendCommand\n"));
 }
 

@@ -316,12 +316,24 @@ void TestTransactionEngine::tracesMaskThePassword()
 {
     Rig rig;
     rig.protocol.setReplyTimeout(5000);
+    QSignalSpy detected(&rig.protocol, &AbstractProtocol::errorDetected);
+    // A password holding a frame marker cannot be framed; the trace hides it all the same.
+    rig.protocol.appendCommand("SM1234\x03"
+                               "678");
     rig.protocol.appendCommand("SM12345678");
     rig.protocol.appendCommand("NM00");
+    // A rejected reply that carries the password is reported masked.
+    rig.connection.deliver(frame("SM1234567801"));
     QVERIFY(!rig.connection.trace.isEmpty());
-    for (const QByteArray &line : qAsConst(rig.connection.trace))
-        QVERIFY2(!line.contains("12345678"), line.constData());
+    for (const QByteArray &line : qAsConst(rig.connection.trace)) {
+        QVERIFY2(!line.contains("1234"), line.constData());
+        QVERIFY2(!line.contains("5678"), line.constData());
+    }
+    QVERIFY(rig.connection.trace.contains("Request cannot be framed: SM********"));
     QVERIFY(rig.connection.trace.contains("Not received command yet: SM********"));
+    QCOMPARE(detected.count(), 1);
+    QCOMPARE(detected.first().at(1).value<ReceivedEventArgs>(),
+             ReceivedEventArgs("SM", "**********"));
 }
 
 VAROLAN_TEST(TestTransactionEngine)

@@ -1,0 +1,168 @@
+#include "graphicsview.h"
+
+#include <cmath>
+#include <QCoreApplication>
+#include <QGLWidget>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
+{
+    installViewport();
+    setViewportUpdateMode(BoundingRectViewportUpdate);
+    setDragMode(ScrollHandDrag);
+    setTransformationAnchor(AnchorUnderMouse);
+    setResizeAnchor(AnchorUnderMouse);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setAlignment(Qt::AlignCenter);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QPalette palette = viewport()->palette();
+    palette.setBrush(viewport()->backgroundRole(), QBrush(m_viewportColor));
+    viewport()->setPalette(palette);
+    setTransform(QTransform(transform()).rotate(m_rotation));
+    connect(&m_fpsTimer, &QTimer::timeout, this, &GraphicsView::updateFPS);
+    viewport()->installEventFilter(this);
+    m_fpsTimer.start(1000);
+}
+
+void GraphicsView::installViewport()
+{
+    // Judged by the widget's own context: a platform may claim OpenGL and still give none,
+    // and painting through an invalid context crashes.
+    QWidget *viewport = nullptr;
+    if (!QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)) {
+        auto *gl = new QGLWidget(
+            QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer), this);
+        if (gl->isValid())
+            viewport = gl;
+        else
+            delete gl;
+    }
+    m_openGL = viewport != nullptr;
+    setViewport(m_openGL ? viewport : new QWidget(this));
+}
+
+void GraphicsView::setZoom(double scale)
+{
+    if (scale > 0) {
+        QTransform transform;
+        transform.scale(scale, -scale);
+        transform.rotate(m_rotation);
+        setTransform(transform);
+    }
+    if (fitRatio() < 1)
+        fitScene();
+    emit zoomChanged(zoomLevel());
+}
+
+void GraphicsView::applyZoomLevel(int level)
+{
+    setZoom(level / 1000.0);
+    emit zoomChanged(zoomLevel());
+}
+
+int GraphicsView::zoomLevel() const
+{
+    return int(std::floor(unitScale() * 1000 + 0.5));
+}
+
+double GraphicsView::unitScale() const
+{
+    return transform().mapRect(QRectF(0, 0, 1, 1)).width();
+}
+
+double GraphicsView::fitRatio() const
+{
+    const QRect widget = rect();
+    const QRectF visible = mapToScene(widget).boundingRect();
+    if (visible.width() <= 0 || visible.height() <= 0)
+        return 0;
+    if (widget.width() > widget.height())
+        return sceneRect().width() / visible.width();
+    return sceneRect().height() / visible.height();
+}
+
+void GraphicsView::fitScene()
+{
+    fitInView(sceneRect(), Qt::KeepAspectRatio);
+}
+
+void GraphicsView::updateFPS()
+{
+    emit performance(QStringLiteral("Graphics FPS"), m_paintCount);
+    m_paintCount = 0;
+}
+
+bool GraphicsView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport() && event->type() == QEvent::Paint)
+        ++m_paintCount;
+    return QGraphicsView::eventFilter(watched, event);
+}
+
+bool GraphicsView::itemGrabsMouse() const
+{
+    return scene() && scene()->mouseGrabberItem();
+}
+
+void GraphicsView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = true;
+    m_moved = false;
+    m_pressPos = event->localPos();
+    if (!itemGrabsMouse())
+        QGraphicsView::mousePressEvent(event);
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF pos = mapToScene(event->pos());
+    emit mouseMoved(pos);
+    // Coming back within the threshold makes it a click again.
+    m_moved = m_pressed && (m_pressPos - event->localPos()).manhattanLength() > DragThreshold;
+    if (m_moved)
+        emit plotMoved(pos);
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void GraphicsView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF pos = mapToScene(event->pos());
+    if (!m_moved && !itemGrabsMouse()) {
+        emit mouseReleased(pos);
+        emit mouseReleased(mapToScene(m_pressPos.toPoint()), pos);
+    }
+    m_pressed = false;
+    m_moved = false;
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void GraphicsView::wheelEvent(QWheelEvent *event)
+{
+    setTransformationAnchor(AnchorUnderMouse);
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    if (delta > 0) {
+        if (unitScale() >= WheelZoomCeiling)
+            return;
+        scale(ZoomStep, ZoomStep);
+    } else {
+        if (fitRatio() <= 1)
+            return;
+        scale(1 / ZoomStep, 1 / ZoomStep);
+    }
+    emit zoomChanged(zoomLevel());
+}
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    emit resized();
+    QGraphicsView::resizeEvent(event);
+}
+
+void GraphicsView::leaveEvent(QEvent *event)
+{
+    emit lostFocus();
+    QGraphicsView::leaveEvent(event);
+}

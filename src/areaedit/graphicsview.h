@@ -1,0 +1,81 @@
+#ifndef GRAPHICSVIEW_H
+#define GRAPHICSVIEW_H
+
+#include <QGraphicsView>
+#include <QPointF>
+#include <QTimer>
+
+// The view of the plot canvas: the scene's +x axis up and its +y axis to the left, zoom
+// steps with their limits, a drag threshold that tells clicks from pans, and a count of
+// viewport paints per second.
+class GraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    // One zoom step.
+    static constexpr double ZoomStep = 1.15;
+    // Pixels per millimetre the wheel does not zoom beyond.
+    static constexpr double WheelZoomCeiling = 8.0;
+    // Manhattan distance in pixels beyond which a press and move is a drag, not a click.
+    static constexpr int DragThreshold = 50;
+
+    explicit GraphicsView(QWidget *parent = nullptr);
+
+    // Pixels per millimetre: the matrix becomes that scale with y mirrored and the fixed
+    // rotation; a scene smaller than the view is widened to fit.
+    void setZoom(double scale);
+    // A zoom level is 1000 times the pixels per millimetre.
+    void applyZoomLevel(int level);
+    int zoomLevel() const;
+    // Pixels per millimetre of the current matrix.
+    double unitScale() const;
+    // Above 1 while the scene is larger than what the view shows.
+    double fitRatio() const;
+    // Fits the whole scene, keeping the aspect ratio.
+    void fitScene();
+
+    // False when the viewport is a plain widget: no OpenGL context, or software rendering.
+    bool isOpenGLViewport() const { return m_openGL; }
+
+    int fpsInterval() const { return m_fpsTimer.interval(); }
+    void setFpsInterval(int ms) { m_fpsTimer.setInterval(ms); }
+
+public Q_SLOTS:
+    void updateFPS();
+
+Q_SIGNALS:
+    void zoomChanged(int zoom);
+    void mouseReleased(QPointF point);
+    void mouseReleased(QPointF point1, QPointF point2);
+    void mouseMoved(QPointF point);
+    void plotMoved(QPointF point);
+    void resized();
+    void lostFocus();
+    void performance(QString id, bool value);
+    void performance(QString id, int value);
+    void performance(QString id);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void installViewport();
+    bool itemGrabsMouse() const;
+
+    bool m_pressed = false;
+    bool m_moved = false;
+    QColor m_viewportColor = Qt::white;
+    const int m_rotation = 90;
+    int m_paintCount = 0;
+    QPointF m_pressPos;
+    QTimer m_fpsTimer;
+    bool m_openGL = false;
+};
+
+#endif // GRAPHICSVIEW_H
