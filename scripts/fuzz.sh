@@ -12,7 +12,7 @@ jobs=${FUZZ_JOBS:-4}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVAROLAN_FUZZ=ON -DVAROLAN_BUILD_TESTS=OFF -DVAROLAN_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs"
+cmake --build build-fuzz -j "$jobs" --target varolan_fuzz
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -1,6 +1,7 @@
 // RegionObject: the whole zone as one line of text (undo snapshots, clipboard, area content).
 #include "regionobject.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +9,7 @@ namespace {
 const QString PreserveException = QStringLiteral("preserve");
 
 // A range read from text, truncated toward zero; what no step can hold counts as nothing.
-int rangeFromText(const QString &text)
+int rangeFromText(const QStringRef &text)
 {
     const double value = text.toDouble();
     if (!std::isfinite(value))
@@ -53,15 +54,20 @@ QString RegionObject::content() const
         fields << QStringLiteral("RainFilter=%1").arg(isRainFilterEnable() ? 1 : 0)
                << QStringLiteral("MinDetectionWidth=%1").arg(minDetectionWidth());
     }
+    // Written into one buffer of about the final size: the text is an undo snapshot and the
+    // compared value of every area, so it is written often.
     QString text;
+    text.reserve(256 + m_points.size() * 8);
     for (const QString &field : qAsConst(fields))
         text += field + m_fieldSeparator;
     text += QStringLiteral("Points=");
+    char digits[16];
     for (const RegionPoint &step : m_points) {
         text += m_pointSeparator;
         text += step.isVertex ? QLatin1Char('1') : QLatin1Char('0');
         text += m_valueSeparator;
-        text += QString::number(step.range);
+        const char *end = std::to_chars(digits, digits + sizeof digits, step.range).ptr;
+        text += QLatin1String(digits, int(end - digits));
     }
     return text;
 }
@@ -127,12 +133,14 @@ void RegionObject::applyField(const QString &key, const QString &value, bool pre
 
 void RegionObject::applyPoints(const QString &value)
 {
-    const QStringList entries = value.split(m_pointSeparator, Qt::SkipEmptyParts);
+    // Split by reference: a zone has up to 1081 steps, each of two fields.
+    const QVector<QStringRef> entries = value.splitRef(m_pointSeparator, Qt::SkipEmptyParts);
     if (entries.size() != m_points.size())
         relayoutSteps();
     const int count = qMin(entries.size(), m_points.size());
     for (int i = 0; i < count; ++i) {
-        const QStringList pieces = entries.at(i).split(m_valueSeparator, Qt::SkipEmptyParts);
+        const QVector<QStringRef> pieces
+            = entries.at(i).split(m_valueSeparator, Qt::SkipEmptyParts);
         if (pieces.size() < 2)
             continue;
         RegionPoint &step = m_points[i];
