@@ -17,9 +17,12 @@ namespace {
 
 constexpr int MaximumFiles = 16;
 
+// In memory where the system offers it: every input writes its folder afresh.
 QTemporaryDir &folderRoot()
 {
-    static QTemporaryDir root;
+    static QTemporaryDir root(QDir(QStringLiteral("/dev/shm")).exists()
+                                  ? QStringLiteral("/dev/shm/varolan-fuzz-XXXXXX")
+                                  : QDir::tempPath() + QStringLiteral("/varolan-fuzz-XXXXXX"));
     return root;
 }
 
