@@ -17,7 +17,7 @@ add_compile_options(${_flags})
 add_link_options(-fsanitize=address,undefined)
 
 # Qt's JSON parser leaks a few bytes for a repeated key whose value is an object or an array;
-# that one stack is suppressed, nothing of ours.
+# that one stack is suppressed, nothing of ours (see lsan.supp).
 set(VAROLAN_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/cmake/lsan.supp)
 set(VAROLAN_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"

@@ -6,7 +6,7 @@
 #include "fuzzregistry.h"
 
 namespace {
-constexpr int Rows = 4;
+constexpr int Rows = 3; // the reference area and two others
 }
 
 VAROLAN_FUZZ_TARGET(areatable_content)

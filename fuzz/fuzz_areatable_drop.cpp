@@ -1,5 +1,5 @@
 // A drop of area rows on the area table: the input is the payload of the drag format. The
-// first byte chooses the model (bits 0-1) and the drop row (bits 2-4; 7 drops at the end).
+// first byte chooses the model (bits 0-1) and the drop row (bits 2-3; 3 drops at the end).
 #include "areafuzzing.h"
 #include "areas/areatablemodel.h"
 #include "fuzzapplication.h"
@@ -10,7 +10,7 @@
 #include <QScopedPointer>
 
 namespace {
-constexpr int Rows = 4;
+constexpr int Rows = 3; // the reference area and two others
 }
 
 VAROLAN_FUZZ_TARGET(areatable_drop)
@@ -18,7 +18,7 @@ VAROLAN_FUZZ_TARGET(areatable_drop)
     if (size < 1)
         return 0;
     const uint8_t setup = data[0];
-    const int row = (setup >> 2) & 0x07;
+    const int row = (setup >> 2) & 0x03;
 
     AreaTableModel table;
     AreaFuzzing::setUpTable(table, setup & 0x03, Rows, false);
@@ -26,7 +26,7 @@ VAROLAN_FUZZ_TARGET(areatable_drop)
     QScopedPointer<QMimeData> mime(table.mimeData({ table.index(1, 0) }));
     mime->setData(QString::fromLatin1(AbstractAreaTableModel::MimeType),
                   FuzzApplication::bytes(data + 1, size - 1));
-    if (table.dropMimeData(mime.data(), Qt::MoveAction, row == 7 ? -1 : row, 0, QModelIndex())) {
+    if (table.dropMimeData(mime.data(), Qt::MoveAction, row == Rows ? -1 : row, 0, QModelIndex())) {
         // As the view does after a move: the dragged row goes, then the sensor versions return.
         table.removeRows(1, 1);
         QCoreApplication::sendPostedEvents();

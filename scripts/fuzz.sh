@@ -29,6 +29,10 @@ export LSAN_OPTIONS=suppressions=$PWD/cmake/lsan.supp:print_suppressions=0
 run_one() {
     local target=$1 seconds=$2 dir=build-fuzz/runs/$1
     mkdir -p "$dir/corpus" "$dir/artifacts"
+    # Targets that parse JSON need whole stacks for the suppression of Qt's parser leak.
+    case $target in
+    catalogueloader | regionparams) export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 ;;
+    esac
     local dict=()
     [ -e "fuzz/dict/$target.dict" ] && dict=(-dict="fuzz/dict/$target.dict")
     "build-fuzz/bin/fuzz_$target" "$dir/corpus" "fuzz/corpus/$target" "${dict[@]}" \
