@@ -5,10 +5,6 @@
 #include "areas/areatablemodel.h"
 #include "fuzzregistry.h"
 
-namespace {
-constexpr int Rows = 3; // the reference area and two others
-}
-
 VAROLAN_FUZZ_TARGET(areatable_content)
 {
     if (size < 1)
@@ -17,14 +13,14 @@ VAROLAN_FUZZ_TARGET(areatable_content)
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
 
     AreaTableModel table;
-    AreaFuzzing::setUpTable(table, setup & 0x03, Rows, setup & 0x04);
+    AreaFuzzing::setUpTable(table, setup & 0x03, setup & 0x04);
     table.setLocalContent(text);
     table.setRemoteContent(text);
     table.setRestRegions((setup >> 3) & 0x07);
-    for (int row = 1; row < Rows; ++row) {
+    for (int row = 1; row < AreaFuzzing::TableRows; ++row) {
         table.setEnabled(row, true);
         table.copyArea(row);
-        table.pasteArea(Rows - row);
+        table.pasteArea(AreaFuzzing::TableRows - row);
     }
     table.setLocalContent(table.localContent());
     return 0;

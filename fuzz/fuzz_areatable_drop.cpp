@@ -9,10 +9,6 @@
 #include <QMimeData>
 #include <QScopedPointer>
 
-namespace {
-constexpr int Rows = 3; // the reference area and two others
-}
-
 VAROLAN_FUZZ_TARGET(areatable_drop)
 {
     if (size < 1)
@@ -21,12 +17,13 @@ VAROLAN_FUZZ_TARGET(areatable_drop)
     const int row = (setup >> 2) & 0x03;
 
     AreaTableModel table;
-    AreaFuzzing::setUpTable(table, setup & 0x03, Rows, false);
+    AreaFuzzing::setUpTable(table, setup & 0x03, false);
     // The table's own drag, with its payload replaced by the input.
     QScopedPointer<QMimeData> mime(table.mimeData({ table.index(1, 0) }));
     mime->setData(QString::fromLatin1(AbstractAreaTableModel::MimeType),
                   FuzzApplication::bytes(data + 1, size - 1));
-    if (table.dropMimeData(mime.data(), Qt::MoveAction, row == Rows ? -1 : row, 0, QModelIndex())) {
+    if (table.dropMimeData(mime.data(), Qt::MoveAction, row == AreaFuzzing::TableRows ? -1 : row, 0,
+                           QModelIndex())) {
         // As the view does after a move: the dragged row goes, then the sensor versions return.
         table.removeRows(1, 1);
         QCoreApplication::sendPostedEvents();

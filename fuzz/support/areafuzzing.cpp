@@ -62,7 +62,7 @@ void AreaFuzzing::readAreaText(int model, const uint8_t *data, size_t size)
     checkZonesEnded(zones);
 }
 
-void AreaFuzzing::setUpTable(AreaTableModel &table, int model, int rows, bool muting)
+void AreaFuzzing::setUpTable(AreaTableModel &table, int model, bool muting)
 {
     useModel(model);
     table.setVersionType(0, SensorTypeInformation::SensorModel(model));
@@ -72,7 +72,7 @@ void AreaFuzzing::setUpTable(AreaTableModel &table, int model, int rows, bool mu
     table.setRegionCount(
         model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ ? 3 : 1);
     table.setMutingEnabled(muting);
-    table.setItemCount(rows);
+    table.setItemCount(TableRows);
     table.endUpdate();
     table.updateAreaTypes(false);
 }

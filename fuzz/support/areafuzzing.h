@@ -26,9 +26,12 @@ QVector<QPointer<AbstractRegionObject>> watchZones(const AreaObject &area);
 // Aborts when a watched zone outlived its area: zones that hold each other stay alive.
 void checkZonesEnded(const QVector<QPointer<AbstractRegionObject>> &zones);
 
-// Lays a table out as the area page does: rows areas of the model (row 0 the reference
+// The rows of a fuzzed area table: the reference area and two others.
+constexpr int TableRows = 3;
+
+// Lays a table out as the area page does: TableRows areas of the model (row 0 the reference
 // area), muting as asked.
-void setUpTable(AreaTableModel &table, int model, int rows, bool muting);
+void setUpTable(AreaTableModel &table, int model, bool muting);
 
 } // namespace AreaFuzzing
 
