@@ -119,11 +119,8 @@ void BenchAreaTable::undoSnapshotMemory()
     const QSharedPointer<AreaObject> area = table.localArea(1);
     for (int edit = 0; area->undoSnapshots().size() < 50; ++edit)
         fillArea(table, 1, 800 + 20 * edit);
-    qint64 bytes = 0;
-    for (const QString &snapshot : area->undoSnapshots())
-        bytes += qint64(snapshot.capacity()) * qint64(sizeof(QChar));
     QCOMPARE(area->undoSnapshots().size(), 50);
-    QTest::setBenchmarkResult(qreal(bytes), QTest::BytesAllocated);
+    QTest::setBenchmarkResult(qreal(area->undoHistoryBytes()), QTest::BytesAllocated);
 }
 
 VAROLAN_TEST(BenchAreaTable)

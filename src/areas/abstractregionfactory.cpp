@@ -1,4 +1,5 @@
 #include "abstractregionfactory.h"
 
-AbstractRegionFactory::AbstractRegionFactory(QObject *parent) : QObject(parent)
+AbstractRegionFactory::AbstractRegionFactory(QObject *parent, const FirmwareProfile &profile)
+    : QObject(parent), m_profile(profile)
 { }

@@ -2,7 +2,6 @@
 
 #include "abstractregionfactory.h"
 #include "areathumbnail.h"
-#include "catalogue/pluginsmanager.h"
 #include "regionobject.h"
 #include "settings/storeifchanged.h"
 
@@ -16,7 +15,9 @@ RegionObject *asRegionObject(AbstractRegionObject *region)
 } // namespace
 
 AreaObject::AreaObject(QObject *parent, AbstractRegionFactory *factory)
-    : QObject(parent), m_regionFactory(factory)
+    : QObject(parent),
+      m_regionFactory(factory),
+      m_profile(factory ? factory->profile() : FirmwareProfile::current())
 {
     connect(&m_params, &SafetyAreaParams::paramsChanged, this, &AreaObject::paramsChanged);
     connect(this, &AreaObject::areaChanged, this, &AreaObject::onAreaChanged);
@@ -524,10 +525,21 @@ void AreaObject::updateRegionParamsModel()
     endUpdate();
 }
 
+FirmwareProfile::MasterSlave AreaObject::masterSlave() const
+{
+    FirmwareProfile::MasterSlave state;
+    state.enabled = m_masterSlaveEnabled;
+    state.currentDevice = m_currentDevice;
+    state.slaveOutputsUsed = m_slaveOutputsUsed;
+    state.vnCompatibleMode = m_vnCompatibleMode;
+    return state;
+}
+
 void AreaObject::refreshParametersModel(AbstractRegionObject *region, bool rainFilter)
 {
-    const QJsonArray model = PluginsManager::instance()->responseTimeData(m_params.scanSkipCount(),
-                                                                          rainFilter ? 1 : 0);
+    // The rain filter does not choose the table (the catalogue ignores that argument).
+    Q_UNUSED(rainFilter)
+    const QJsonArray model = m_profile.responseTimeData(m_params.scanSkipCount(), masterSlave());
     if (region && !model.isEmpty())
         region->setParametersModel(model);
 }
@@ -609,6 +621,14 @@ void AreaObject::setId(int id)
 void AreaObject::setRegionFactory(AbstractRegionFactory *factory)
 {
     m_regionFactory = factory;
+    if (!factory || factory->profile() == m_profile)
+        return;
+    // The zones made so far answer for the new profile too.
+    m_profile = factory->profile();
+    for (const RegionPointer &region : qAsConst(*this)) {
+        if (RegionObject *zone = asRegionObject(region.data()))
+            zone->setProfile(m_profile);
+    }
 }
 
 void AreaObject::setFieldSeparator(const QString &fieldSeparator)

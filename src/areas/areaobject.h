@@ -57,6 +57,8 @@ public:
     // Most zones of one type a text may ask for; no sensor holds nearly as many.
     static constexpr int MaxZonesPerType = 16;
 
+    // The area answers for the firmware profile of its region factory (the catalogue's current
+    // one when it has none): zone layout, parameter models and, through its zones, validation.
     AreaObject(QObject *parent, AbstractRegionFactory *factory);
     ~AreaObject() override;
 
@@ -90,6 +92,7 @@ public:
     bool isVNCompatibleModeEnabled() const { return m_vnCompatibleMode; }
     AreaType areaType() const { return m_areaType; }
     AbstractRegionFactory *regionFactory() const { return m_regionFactory; }
+    const FirmwareProfile &profile() const { return m_profile; }
     QPainterPath fieldOfView() const { return m_fieldOfView; }
     bool supportsDetached() const { return m_supportsDetached; }
     // The label, or the decimal area number while the label is empty.
@@ -224,6 +227,8 @@ private Q_SLOTS:
 private:
     // Zone enabling by area type and muting.
     void applyRegionEnabling();
+    // The master/slave facts that choose the zones' response-time table.
+    FirmwareProfile::MasterSlave masterSlave() const;
     // Parameter model of the current scan skip count for every zone (outside a batch).
     void refreshParametersModels();
     void refreshParametersModel(AbstractRegionObject *region, bool rainFilter);
@@ -262,6 +267,7 @@ private:
     bool m_vnCompatibleMode = false;
     AreaType m_areaType = SafetyArea;
     AbstractRegionFactory *m_regionFactory = nullptr;
+    FirmwareProfile m_profile;
     QPainterPath m_fieldOfView;
     bool m_supportsDetached = false;
     QString m_label;

@@ -3,7 +3,6 @@
 #include "areaobject.h"
 
 #include "abstractregionfactory.h"
-#include "catalogue/pluginsmanager.h"
 #include "regionobject.h"
 
 namespace {
@@ -51,7 +50,7 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
     region->setStepsFactor(m_stepsFactor);
     if (type == RegionType::ProtectionRegionType || type == RegionType::WarningRegionType) {
         region->setParametersModel(
-            PluginsManager::instance()->responseTimeData(m_params.scanSkipCount(), 0));
+            m_profile.responseTimeData(m_params.scanSkipCount(), masterSlave()));
         region->setOnDelayDefault(m_onDelay);
         region->setOffDelayDefault(m_offDelay);
         region->setOnDelay(m_onDelay);
@@ -234,7 +233,7 @@ void AreaObject::setRegionCount(int count)
         if (region)
             disconnect(region.data(), nullptr, this, nullptr);
     }
-    const int model = PluginsManager::instance()->currentModel();
+    const int model = m_profile.model();
     while (size() < count) {
         const int before = size();
         if (isRtvLayout(model)) {
@@ -276,7 +275,7 @@ void AreaObject::setRegionCount(int count)
 
 void AreaObject::setDualProtectionEnabled(bool enabled)
 {
-    if (!isVnLayout(PluginsManager::instance()->currentModel()) || enabled == m_dualProtection)
+    if (!isVnLayout(m_profile.model()) || enabled == m_dualProtection)
         return;
     beginUpdate();
     m_dualProtection = enabled;

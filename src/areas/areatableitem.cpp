@@ -61,6 +61,36 @@ AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
             [this] { emit previewChanged(RemoteAreaType); });
 }
 
+AreaTableItem::AreaTableItem(QObject *parent, const AreaSettings &settings)
+    : AreaTableItem(parent, settings.regionFactory)
+{
+    // The layout needs the number, resolution and zone count first; the zones it makes then
+    // take their parameter models, the pair's codes, ranges, width and delays.
+    beginUpdate(AllAreaType);
+    setPreviewDisabledCondition(settings.previewDisabledCondition);
+    setId(settings.id);
+    setMaxUndoSize(settings.maxUndoSize);
+    setRotationOffset(settings.rotationOffset);
+    setMirrored(settings.mirrored);
+    setFieldOfView(settings.fieldOfView);
+    setResolution(settings.resolution);
+    setSupportsDetached(false);
+    setRegionParametersModel();
+    setRegionCount(settings.regionCount);
+    // Zones made by the layout get their parameter model now, not at the first text load,
+    // so that a new row reads back as the text it writes.
+    setRegionParametersModel();
+    setDualProtectionEnabled(settings.dualProtection);
+    setVersionType(settings.versionType, settings.model);
+    setMinRange(settings.minRange);
+    setMaxRange(settings.maxRange);
+    setMinDetectionWidth(settings.minDetectionWidth);
+    setMutingEnabled(settings.mutingEnabled);
+    setOnDelay(settings.onDelay);
+    setOffDelay(settings.offDelay);
+    endUpdate(AllAreaType);
+}
+
 AreaTableItem::~AreaTableItem()
 {
     // The previews go first: they watch the areas.
@@ -401,6 +431,10 @@ void AreaTableItem::copyKeepingEnabled(AreaObject &target, const AreaObject &sou
     target.beginUpdate();
     const bool enabled = target.isEnabled();
     target = source;
+    // The area's assignment leaves them alone, yet both are part of the area's text: without
+    // them a row whose only change is its comment would still read changed.
+    target.params()->setComment(source.comment());
+    target.setScanSkipCount(source.scanSkipCount());
     target.setEnabled(enabled);
     target.endUpdate();
 }

@@ -4,6 +4,7 @@
 #include "abstractareatableitem.h"
 #include "areaobject.h"
 #include "areapreview.h"
+#include "areasettings.h"
 
 #include <functional>
 #include <QFlags>
@@ -26,6 +27,8 @@ public:
     using AreaResolutionType = int;
 
     AreaTableItem(QObject *parent, AbstractRegionFactory *factory);
+    // A row of an area table, laid out from the table's settings in one batch.
+    AreaTableItem(QObject *parent, const AreaSettings &settings);
     ~AreaTableItem() override;
 
     QSharedPointer<AreaObject> area(AreaType type) const;
@@ -96,9 +99,9 @@ public Q_SLOTS:
     void setId(int index, AreaTypes type = AllAreaType);
     void setForceValid(bool enabled);
     void setError(bool error);
-    // The sensor now holds the project's version.
+    // The sensor now holds the project's version (its comment and scan skip count too).
     void localToRemoteArea();
-    // The project's changes are discarded.
+    // The project's changes are discarded (its comment and scan skip count too).
     void remoteToLocalArea();
 
 Q_SIGNALS:

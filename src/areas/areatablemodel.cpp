@@ -1,7 +1,6 @@
 #include "areatablemodel.h"
 
 #include "abstractregionfactory.h"
-#include "catalogue/pluginsmanager.h"
 
 namespace {
 const AreaTableItem::AreaTypes All = AreaTableItem::AllAreaType;
@@ -11,6 +10,15 @@ AreaTableModel::AreaTableModel(QObject *parent)
     : AbstractAreaTableModel(parent),
       m_previewDisabledCondition([](AreaObject *area) { return area->isNoLaserArea(); })
 { }
+
+AreaTableModel::AreaTableModel(const FirmwareProfile &profile, QObject *parent)
+    : AreaTableModel(parent)
+{
+    m_profile = profile;
+    m_versionType = profile.version();
+    m_model = SensorTypeInformation::SensorModel(profile.model());
+    m_regionFactory = profile.createRegionFactory();
+}
 
 AreaTableModel::~AreaTableModel()
 {
@@ -57,33 +65,28 @@ QVariant AreaTableModel::data(const QModelIndex &index, int role) const
 
 // Rows
 
-QSharedPointer<AreaTableItem> AreaTableModel::createItem(int id)
+AreaSettings AreaTableModel::rowSettings(int id) const
 {
-    QSharedPointer<AreaTableItem> item(new AreaTableItem(nullptr, m_regionFactory));
-    item->beginUpdate(All);
-    item->setPreviewDisabledCondition(m_previewDisabledCondition);
-    item->setId(id);
-    item->setMaxUndoSize(maxUndoSize());
-    item->setRotationOffset(rotationOffset());
-    item->setMirrored(isMirrored());
-    item->setFieldOfView(fieldOfView());
-    item->setResolution(m_resolution);
-    item->setSupportsDetached(false);
-    item->setRegionParametersModel();
-    item->setRegionCount(m_regionCount);
-    // Zones made by the layout get their parameter model now, not at the first text load,
-    // so that a new row reads back as the text it writes.
-    item->setRegionParametersModel();
-    item->setDualProtectionEnabled(m_dualProtectionEnabled);
-    item->setVersionType(m_versionType, m_model);
-    item->setMinRange(minRange());
-    item->setMaxRange(maxRange());
-    item->setMinDetectionWidth(minDetectionWidth());
-    item->setMutingEnabled(isMutingEnabled());
-    item->setOnDelay(m_onDelay);
-    item->setOffDelay(m_offDelay);
-    item->endUpdate(All);
-    return item;
+    AreaSettings settings;
+    settings.regionFactory = m_regionFactory;
+    settings.id = id;
+    settings.maxUndoSize = maxUndoSize();
+    settings.fieldOfView = fieldOfView();
+    settings.resolution = m_resolution;
+    settings.regionCount = m_regionCount;
+    settings.dualProtection = m_dualProtectionEnabled;
+    settings.versionType = m_versionType;
+    settings.model = m_model;
+    settings.minRange = minRange();
+    settings.maxRange = maxRange();
+    settings.minDetectionWidth = minDetectionWidth();
+    settings.mutingEnabled = isMutingEnabled();
+    settings.onDelay = m_onDelay;
+    settings.offDelay = m_offDelay;
+    settings.rotationOffset = rotationOffset();
+    settings.mirrored = isMirrored();
+    settings.previewDisabledCondition = m_previewDisabledCondition;
+    return settings;
 }
 
 int AreaTableModel::rowOf(const AreaTableItem *item) const
@@ -141,7 +144,7 @@ bool AreaTableModel::insertRows(int row, int count, const QModelIndex &)
         return true;
     beginInsertRows(QModelIndex(), row, row + count - 1);
     for (int i = 0; i < count; ++i) {
-        QSharedPointer<AreaTableItem> item = createItem(row + i);
+        QSharedPointer<AreaTableItem> item(new AreaTableItem(nullptr, rowSettings(row + i)));
         m_items.insert(row + i, item);
         connectItem(item.data());
     }
@@ -187,9 +190,26 @@ void AreaTableModel::updateRegionFactory()
     // The rows that go still refer to the old factory: remove them before it is deleted.
     if (rowCount() > 1)
         removeRows(1, rowCount() - 1);
-    m_regionFactory = PluginsManager::instance()->createRegionFactory(m_regionFactory);
+    delete m_regionFactory;
+    m_regionFactory = m_profile.createRegionFactory();
     setItemCount(1);
     forEachItem([this](AreaTableItem *item) { item->setRegionFactory(m_regionFactory, All); });
+}
+
+void AreaTableModel::setProfile(const FirmwareProfile &profile)
+{
+    if (profile == m_profile && m_regionFactory)
+        return;
+    const bool modelChanged = profile.model() != m_profile.model() || !m_regionFactory;
+    m_profile = profile;
+    if (modelChanged) {
+        updateRegionFactory();
+        return;
+    }
+    AbstractRegionFactory *previous = m_regionFactory;
+    m_regionFactory = m_profile.createRegionFactory();
+    forEachItem([this](AreaTableItem *item) { item->setRegionFactory(m_regionFactory, All); });
+    delete previous;
 }
 
 void AreaTableModel::setVersionType(int type, SensorTypeInformation::SensorModel model)
@@ -197,7 +217,10 @@ void AreaTableModel::setVersionType(int type, SensorTypeInformation::SensorModel
     m_versionType = type;
     if (model != m_model) {
         m_model = model;
+        m_profile = FirmwareProfile::of(type, model);
         updateRegionFactory();
+    } else if (m_regionFactory) {
+        setProfile(FirmwareProfile::of(type, model));
     }
     forEachItem([&](AreaTableItem *item) { item->setVersionType(type, model, All); });
 }

@@ -11,7 +11,8 @@
 
 // All areas of one sensor configuration, one row per area (row 0 the reference area), each row
 // holding the project's and the sensor's version. Area-wide settings given here reach every
-// area of both versions.
+// area of both versions. The table answers for one firmware profile, given when it is made or
+// by setVersionType, never by a change of the catalogue's current pair.
 class AreaTableModel : public AbstractAreaTableModel, public BatchUpdateSupport
 {
     Q_OBJECT
@@ -20,8 +21,16 @@ class AreaTableModel : public AbstractAreaTableModel, public BatchUpdateSupport
     Q_PROPERTY(bool isMirrored READ isMirrored WRITE setMirrored NOTIFY isMirroredChanged)
     Q_PROPERTY(int resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
 public:
+    // A table of no pair yet: no rows can be laid out before setVersionType or setProfile.
     explicit AreaTableModel(QObject *parent = nullptr);
+    // A table of one pair, with its region factory.
+    explicit AreaTableModel(const FirmwareProfile &profile, QObject *parent = nullptr);
     ~AreaTableModel() override;
+
+    const FirmwareProfile &profile() const { return m_profile; }
+    // Another pair: a change of model keeps only the reference row (as setVersionType does);
+    // another version of the same model keeps every row and hands its zones the new profile.
+    void setProfile(const FirmwareProfile &profile);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -148,7 +157,8 @@ protected:
 
 private:
     bool isRow(int row) const { return row >= 0 && row < m_items.size(); }
-    QSharedPointer<AreaTableItem> createItem(int id);
+    // What a new row with area number `id` takes from the table.
+    AreaSettings rowSettings(int id) const;
     void connectItem(AreaTableItem *item);
     int rowOf(const AreaTableItem *item) const;
     void renumber(int from);
@@ -173,6 +183,7 @@ private:
     double m_rotationOffset = 0.0;
     bool m_isMirrored = false;
     QVector<QSharedPointer<AreaTableItem>> m_items;
+    FirmwareProfile m_profile;
     AbstractRegionFactory *m_regionFactory = nullptr;
     AreaPreview::DisabledCondition m_previewDisabledCondition;
     int m_noLaserAreaNumber = -1;

@@ -7,19 +7,20 @@
 #include "zeb_vn_regionfactory.h"
 #include "zeb_vnq_regionfactory.h"
 
-RegionFactory::RegionFactory(QObject *parent) : AbstractRegionFactory(parent)
+RegionFactory::RegionFactory(QObject *parent, const FirmwareProfile &profile)
+    : AbstractRegionFactory(parent, profile)
 { }
 
-RegionFactory *RegionFactory::createForModel(int model)
+RegionFactory *RegionFactory::createForProfile(const FirmwareProfile &profile)
 {
-    switch (model) {
+    switch (profile.model()) {
     case SensorTypeInformation::VN:
-        return new ZEB_VN_RegionFactory;
+        return new ZEB_VN_RegionFactory(nullptr, profile);
     case SensorTypeInformation::RTV:
     case SensorTypeInformation::RTVQ:
-        return new ZEB_RTV_RegionFactory;
+        return new ZEB_RTV_RegionFactory(nullptr, profile);
     case SensorTypeInformation::VNQ:
-        return new ZEB_VNQ_RegionFactory;
+        return new ZEB_VNQ_RegionFactory(nullptr, profile);
     default:
         return nullptr;
     }
@@ -27,7 +28,7 @@ RegionFactory *RegionFactory::createForModel(int model)
 
 RegionObject *RegionFactory::createRegion(int id, const RegionType::RegionTypeEnum &type)
 {
-    auto *region = new RegionObject;
+    auto *region = new RegionObject(nullptr, profile());
     region->beginUpdate();
     region->setId(id);
     region->setZoneType(type);

@@ -14,11 +14,13 @@ bool RegionMutingType::followsMaster(const RegionSteps &steps) const
 
 RegionSteps RegionMutingType::fillFromMaster(const RegionSteps &steps) const
 {
-    if (!followsMaster(steps))
-        return steps;
-    const RegionSteps master = masterSteps();
+    return followsMaster(steps) ? filledFrom(steps, masterSteps()) : steps;
+}
+
+RegionSteps RegionMutingType::filledFrom(const RegionSteps &steps, const RegionSteps &master)
+{
     RegionSteps result = steps;
-    for (int i = 0; i < result.size(); ++i) {
+    for (int i = 0; i < result.size() && i < master.size(); ++i) {
         RegionPoint &step = result[i];
         if (step.range != 0)
             continue;
@@ -164,7 +166,7 @@ QPainterPath RegionMutingType::path(const RegionSteps &steps) const
 bool RegionMutingType::validate(const int id, const int minDetectionWidth, const RegionSteps &steps,
                                 double minRange, QStringList *errors) const
 {
-    return RegionSections::checkDetectionSteps(QObject::tr("Muting%1").arg(id + 1),
+    return RegionSections::checkDetectionSteps(profile(), QObject::tr("Muting%1").arg(id + 1),
                                                minDetectionWidth, fillFromMaster(steps), minRange,
                                                true, errors);
 }

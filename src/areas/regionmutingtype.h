@@ -33,6 +33,9 @@ public:
 
     // Empty steps take the master's range (only when both arrays have the same length).
     RegionSteps fillFromMaster(const RegionSteps &steps) const;
+    // Empty steps take the range of the master step at the same index, as far as the master
+    // reaches, and lose their vertex flag where that range is 0.
+    static RegionSteps filledFrom(const RegionSteps &steps, const RegionSteps &master);
     static RegionSteps markRunEnds(const RegionSteps &steps);
     QPolygonF bandPolygon(const RegionSteps &steps, int first, int end) const;
 

@@ -1,17 +1,16 @@
 #include "regionobject.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "settings/sensortypeinformation.h"
 
 #include <cmath>
 
 namespace {
 const QString OnDelayKey = QStringLiteral("OnDelay");
 const QString OffDelayKey = QStringLiteral("OffDelay");
-constexpr int ModelRTV = 1;
-constexpr int ModelRTVQ = 3;
 } // namespace
 
-RegionObject::RegionObject(QObject *parent) : AbstractRegionObject(parent)
+RegionObject::RegionObject(QObject *parent, const FirmwareProfile &profile)
+    : AbstractRegionObject(parent), m_profile(profile)
 {
     RegionPoint::registerMetaTypes();
     relayoutSteps();
@@ -32,6 +31,13 @@ RegionObject::RegionObject(QObject *parent) : AbstractRegionObject(parent)
 }
 
 RegionObject::~RegionObject() = default;
+
+void RegionObject::setProfile(const FirmwareProfile &profile)
+{
+    m_profile = profile;
+    if (m_regionType)
+        m_regionType->setProfile(profile);
+}
 
 // Zone type, strategy and colour.
 
@@ -77,8 +83,9 @@ void RegionObject::applyZoneColor(RegionType::RegionTypeEnum type)
         setColor(QColor(Qt::red));
         break;
     case RegionType::WarningRegionType: {
-        const int model = PluginsManager::instance()->currentModel();
-        if (model == ModelRTV || model == ModelRTVQ || id() == 1)
+        const int model = m_profile.model();
+        if (model == SensorTypeInformation::RTV || model == SensorTypeInformation::RTVQ
+            || id() == 1)
             setColor(QColor(Qt::yellow));
         else
             setColor(orange);
@@ -118,6 +125,7 @@ void RegionObject::installRegionType(RegionType::RegionTypeEnum type)
 
 void RegionObject::configureRegionType()
 {
+    m_regionType->setProfile(m_profile);
     m_regionType->setTolerance(m_tolerance);
     m_regionType->setResolution(m_resolution);
     m_regionType->setStepsFactor(m_stepsFactor);
@@ -415,6 +423,7 @@ void RegionObject::copyFrom(const RegionObject *other)
         QSharedPointer<RegionType> copy(createRegionType(other->m_regionType->type()));
         if (copy) {
             *copy = *other->m_regionType;
+            copy->setProfile(m_profile);
             m_regionType = copy;
         }
         m_points = other->m_points;
@@ -444,7 +453,7 @@ void RegionObject::reset()
     beginUpdate();
     if (m_parametersManager)
         m_parametersManager->reset();
-    if (PluginsManager::instance()->isReferenceSettingToArea()) {
+    if (m_profile.isReferenceSettingToArea()) {
         setTolerance(DefaultTolerance);
         setResponseTime(0);
     }

@@ -42,8 +42,15 @@ public:
     static constexpr double MaximumFieldOfView = 360.0;
     static constexpr int MaximumStepsFactor = 4;
 
-    explicit RegionObject(QObject *parent = nullptr);
+    // A zone answers for the firmware profile it was made with (colours, reset defaults,
+    // validation), by default the catalogue's current one.
+    explicit RegionObject(QObject *parent = nullptr,
+                          const FirmwareProfile &profile = FirmwareProfile::current());
     ~RegionObject() override;
+
+    const FirmwareProfile &profile() const { return m_profile; }
+    // Another firmware version of the same model (the area table's version change).
+    void setProfile(const FirmwareProfile &profile);
 
     // Copy of another region's zone (see copyFrom(const RegionObject *)).
     void copyFrom(const AbstractRegionObject *other) override;
@@ -190,6 +197,7 @@ private:
     void applyField(const QString &key, const QString &value, bool preserve, bool &rangesApply);
     void applyPoints(const QString &value);
 
+    FirmwareProfile m_profile;
     RegionSteps m_points;
     RegionSteps m_snapshotPoints;
     QVector<int> m_snapshotVertexIndexes;

@@ -1,6 +1,6 @@
 #include "regionsections.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "catalogue/firmwareprofile.h"
 
 QVector<RegionSections::Section> RegionSections::sections(const RegionSteps &steps, double minRange)
 {
@@ -28,15 +28,14 @@ QVector<RegionSections::Section> RegionSections::sections(const RegionSteps &ste
     return result;
 }
 
-bool RegionSections::checkDetectionSteps(const QString &name, int minDetectionWidth,
-                                         const RegionSteps &steps, double minRange,
-                                         bool emptyIsError, QStringList *errors)
+bool RegionSections::checkDetectionSteps(const FirmwareProfile &profile, const QString &name,
+                                         int minDetectionWidth, const RegionSteps &steps,
+                                         double minRange, bool emptyIsError, QStringList *errors)
 {
     bool valid = true;
     const QVector<Section> found = sections(steps, minRange);
     for (const Section &section : found) {
-        const int required
-            = PluginsManager::instance()->detectedSteps(minDetectionWidth, section.smallestRange);
+        const int required = profile.detectedSteps(minDetectionWidth, section.smallestRange);
         if (2 * section.count >= required)
             continue;
         valid = false;

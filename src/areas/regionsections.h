@@ -3,6 +3,8 @@
 
 #include "regionpoint.h"
 
+class FirmwareProfile;
+
 #include <QStringList>
 
 // The runs of steps that reach beyond the minimum range, and the rule that each run covers
@@ -20,11 +22,11 @@ public:
 
     static QVector<Section> sections(const RegionSteps &steps, double minRange);
 
-    // Appends "<name> : <reason>" for every section that is too narrow, and for a zone without
-    // any section when `emptyIsError` is set.
-    static bool checkDetectionSteps(const QString &name, int minDetectionWidth,
-                                    const RegionSteps &steps, double minRange, bool emptyIsError,
-                                    QStringList *errors);
+    // Appends "<name> : <reason>" for every section that is too narrow (by the detection steps
+    // of `profile`), and for a zone without any section when `emptyIsError` is set.
+    static bool checkDetectionSteps(const FirmwareProfile &profile, const QString &name,
+                                    int minDetectionWidth, const RegionSteps &steps,
+                                    double minRange, bool emptyIsError, QStringList *errors);
 };
 
 #endif // REGIONSECTIONS_H

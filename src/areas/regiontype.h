@@ -1,6 +1,7 @@
 #ifndef REGIONTYPE_H
 #define REGIONTYPE_H
 
+#include "catalogue/firmwareprofile.h"
 #include "regionpoint.h"
 
 #include <QLineF>
@@ -75,6 +76,9 @@ public:
     void setMinRange(double range) { m_minRange = range; }
     int stepsFactor() const { return m_stepsFactor; }
     void setStepsFactor(int factor) { m_stepsFactor = factor; }
+    // The catalogue answers of validation (detection steps); the region gives its own.
+    const FirmwareProfile &profile() const { return m_profile; }
+    void setProfile(const FirmwareProfile &profile) { m_profile = profile; }
 
 protected:
     // The maximum range as a whole number of millimetres.
@@ -88,6 +92,7 @@ private:
     double m_maxRange = DefaultMaxRange;
     double m_minRange = 0.0;
     int m_stepsFactor = 1;
+    FirmwareProfile m_profile;
 };
 
 // A new strategy for a zone type with default settings; null for a type without one.

@@ -1,11 +1,19 @@
 #ifndef UNDOREDOSUPPORT_H
 #define UNDOREDOSUPPORT_H
 
+#include <QByteArray>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // A bounded history of text snapshots of its host with a current position. The host supplies
 // and restores the snapshots and is told whenever the history or the position moves.
+// Snapshots are kept line by line: a line equal to the one at its place in the previous
+// snapshot is shared, the current snapshot's lines are parts of the current state's text, and
+// a line that the current snapshot no longer holds is compressed at the next move (a single
+// load of a text, as the area table makes for every area, compresses nothing). A history of
+// small edits so costs little more than the lines they changed.
 class UndoRedoSupport
 {
 public:
@@ -24,7 +32,9 @@ public:
     void setMaxUndoSize(int value) { m_maximum = value; }
 
     int undoIndex() const { return m_index; }
-    QStringList undoSnapshots() const { return m_snapshots; }
+    QStringList undoSnapshots() const;
+    // Bytes the history holds, each shared line counted once.
+    qint64 undoHistoryBytes() const;
 
 protected:
     UndoRedoSupport() = default;
@@ -36,10 +46,43 @@ protected:
     virtual void onUndoStackChanged() = 0;
 
 private:
+    // One line of one or more snapshots: while the current snapshot holds it, a part of the
+    // current state's text (no copy); otherwise compressed.
+    class Line
+    {
+    public:
+        bool isPacked() const { return m_isPacked; }
+        bool equals(const QStringRef &text) const;
+        QString text() const;
+        // The same text, found at `from` in `whole`.
+        void setPlain(const QString &whole, int from, int size);
+        void pack();
+        // Bytes of its own (a plain line's text belongs to the state it is part of).
+        qint64 bytes() const;
+        const QString &whole() const { return m_whole; }
+
+    private:
+        QString m_whole;
+        int m_from = 0;
+        int m_size = 0;
+        QByteArray m_packed;
+        bool m_isPacked = false;
+        bool m_isLatin1 = false;
+    };
+    using LinePointer = QSharedPointer<Line>;
+    using Snapshot = QVector<LinePointer>;
+
+    static QString textOf(const Snapshot &snapshot);
+    // Every line of `snapshot` becomes a part of `whole`, which is its text.
+    static void makePlain(const Snapshot &snapshot, const QString &whole);
     void step(int delta);
+    // Makes `index` the current position: the lines the previous move left behind are packed
+    // now, those this move leaves behind at the next.
+    void moveTo(int index);
 
     int m_index = -1;
-    QStringList m_snapshots;
+    QVector<Snapshot> m_snapshots;
+    Snapshot m_leftBehind;
     int m_maximum = DefaultMaximum;
     bool m_restoring = false;
 };

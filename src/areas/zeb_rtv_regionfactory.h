@@ -7,7 +7,8 @@
 class ZEB_RTV_RegionFactory : public RegionFactory
 {
 public:
-    explicit ZEB_RTV_RegionFactory(QObject *parent = nullptr);
+    explicit ZEB_RTV_RegionFactory(QObject *parent = nullptr,
+                                   const FirmwareProfile &profile = FirmwareProfile::current());
 
     void createParameters(RegionObject *region, const RegionType::RegionTypeEnum &type) override;
 };

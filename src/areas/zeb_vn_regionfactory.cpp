@@ -1,4 +1,5 @@
 #include "zeb_vn_regionfactory.h"
 
-ZEB_VN_RegionFactory::ZEB_VN_RegionFactory(QObject *parent) : RegionFactory(parent)
+ZEB_VN_RegionFactory::ZEB_VN_RegionFactory(QObject *parent, const FirmwareProfile &profile)
+    : RegionFactory(parent, profile)
 { }

@@ -7,7 +7,8 @@
 class ZEB_VN_RegionFactory : public RegionFactory
 {
 public:
-    explicit ZEB_VN_RegionFactory(QObject *parent = nullptr);
+    explicit ZEB_VN_RegionFactory(QObject *parent = nullptr,
+                                  const FirmwareProfile &profile = FirmwareProfile::current());
 };
 
 #endif // ZEB_VN_REGIONFACTORY_H

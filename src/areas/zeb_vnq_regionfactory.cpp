@@ -1,6 +1,7 @@
 #include "zeb_vnq_regionfactory.h"
 
-ZEB_VNQ_RegionFactory::ZEB_VNQ_RegionFactory(QObject *parent) : RegionFactory(parent)
+ZEB_VNQ_RegionFactory::ZEB_VNQ_RegionFactory(QObject *parent, const FirmwareProfile &profile)
+    : RegionFactory(parent, profile)
 { }
 
 void ZEB_VNQ_RegionFactory::createParameters(RegionObject *region,

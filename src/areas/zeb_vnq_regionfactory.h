@@ -7,7 +7,8 @@
 class ZEB_VNQ_RegionFactory : public RegionFactory
 {
 public:
-    explicit ZEB_VNQ_RegionFactory(QObject *parent = nullptr);
+    explicit ZEB_VNQ_RegionFactory(QObject *parent = nullptr,
+                                   const FirmwareProfile &profile = FirmwareProfile::current());
 
     void createParameters(RegionObject *region, const RegionType::RegionTypeEnum &type) override;
 };

@@ -125,23 +125,6 @@ AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent, 
     m_rules.fill(Lifted);
 }
 
-void AbstractCheckUnSupportSettings::setIdentity(int model, int versionType)
-{
-    m_model = model;
-    m_versionType = versionType;
-}
-
-void AbstractCheckUnSupportSettings::changeRules(std::initializer_list<RuleChange> changes)
-{
-    for (const RuleChange &change : changes)
-        m_rules[change.first] = change.second;
-}
-
-void AbstractCheckUnSupportSettings::setAllRules(Variant variant)
-{
-    m_rules.fill(variant);
-}
-
 int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *settings,
                                           UnSupportAreaList &areas)
 {

@@ -2,8 +2,7 @@
 #define ABSTRACTCHECKUNSUPPORTSETTINGS_H
 
 #include <array>
-#include <initializer_list>
-#include <utility>
+#include <cstddef>
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
@@ -18,8 +17,8 @@ using UnSupportAreaList = QVector<QSharedPointer<AreaObject>>;
 
 // Corrects a configuration in place to what one firmware generation of one model can take and
 // reports each kind of correction as a flag bit. Which rules apply, and in which variant, is a
-// table that each firmware class edits from its base class; this class applies none of them, so
-// it also serves a model that has no rules of its own.
+// table of one row per rule that each firmware class states whole (its base class only names
+// the family); this class applies none of them, so it also serves a model without rules.
 class AbstractCheckUnSupportSettings : public QObject
 {
     Q_OBJECT
@@ -88,6 +87,24 @@ public:
     enum Variant { Lifted, VariantA, VariantB, VariantC, VariantD, VariantE };
 
     using RuleTable = std::array<Variant, RuleCount>;
+
+    // One row of a firmware's rule table. Each firmware class holds one row per rule, in the
+    // order of Rule, so that a rule is changed for one firmware by changing one row.
+    struct RuleRow
+    {
+        Rule rule;
+        Variant variant;
+    };
+    template<std::size_t N> static constexpr bool isRuleTable(const RuleRow (&rows)[N])
+    {
+        if (N != std::size_t(RuleCount))
+            return false;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (rows[i].rule != Rule(i))
+                return false;
+        }
+        return true;
+    }
 
     // A checker of no firmware: applies no rule.
     explicit AbstractCheckUnSupportSettings(QObject *parent = nullptr, int model = -1,
@@ -158,12 +175,15 @@ public:
                                 UnSupportAreaList &areas);
 
 protected:
-    using RuleChange = std::pair<Rule, Variant>;
-
-    // A firmware class names its own pair and what it changes in the rules of its base class.
-    void setIdentity(int model, int versionType);
-    void changeRules(std::initializer_list<RuleChange> changes);
-    void setAllRules(Variant variant);
+    // A firmware class names its own pair and its whole rule table.
+    template<std::size_t N> void setRules(int model, int versionType, const RuleRow (&rows)[N])
+    {
+        static_assert(N == std::size_t(RuleCount), "one row per rule");
+        m_model = model;
+        m_versionType = versionType;
+        for (const RuleRow &row : rows)
+            m_rules[row.rule] = row.variant;
+    }
 
 private:
     int applyRule(Rule rule, SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);

@@ -1,6 +1,8 @@
 #ifndef ABSTRACTERRORDETAIL_H
 #define ABSTRACTERRORDETAIL_H
 
+#include "errortexts.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -34,13 +36,12 @@ protected:
         int first;
         int last;
     };
-    // One line of a catalogue: up to three code ranges (unused ones stay {0, 0}), the source
-    // text of the description and that of the remedy, none for a one-line entry.
+    // One line of a catalogue: up to three code ranges (unused ones stay {0, 0}) and the text
+    // (ErrorTexts) stored under them.
     struct Entry
     {
         CodeRange codes[3];
-        const char *description;
-        const char *remedy;
+        ErrorText text;
     };
     // The tr of the class whose context the entries are translated in.
     using Translate = QString (*)(const char *sourceText, const char *disambiguation, int n);
@@ -54,6 +55,9 @@ protected:
     }
     static void addEntries(QHash<int, QString> &table, const Entry *entries, std::size_t count,
                            Translate tr);
+    // The entries every model's catalogue starts from, the default text under every code
+    // first; each catalogue then stores its own differences over them.
+    static void addCommonEntries(QHash<int, QString> &table, Translate tr);
 };
 
 #endif // ABSTRACTERRORDETAIL_H

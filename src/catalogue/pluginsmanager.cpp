@@ -1,18 +1,17 @@
 #include "pluginsmanager.h"
 
-#include "areas/regionfactory.h"
+#include "abstractcheckunsupportsettings.h"
+#include "areas/abstractregionfactory.h"
 #include "cataloguefolder.h"
 #include "jsonvalues.h"
+#include "settings/crcexemption.h"
 #include "unsupportsettingmanager.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 PluginsManager *s_instance = nullptr;
 QString s_defaultFolder;
-QString s_exemptProduct = QStringLiteral("ZEB-05VN");
-QString s_exemptFirmware = QStringLiteral("02.04.01r");
 constexpr int EthernetConnection = 2;
 
 QString defaultPluginsFolder()
@@ -41,6 +40,11 @@ void PluginsManager::deleteInstance()
     s_instance = nullptr;
 }
 
+bool PluginsManager::hasInstance()
+{
+    return s_instance != nullptr;
+}
+
 void PluginsManager::setDefaultPluginsFolder(const QString &folder)
 {
     s_defaultFolder = folder;
@@ -48,43 +52,43 @@ void PluginsManager::setDefaultPluginsFolder(const QString &folder)
 
 void PluginsManager::setCrcExemption(const QString &product, const QString &firmware)
 {
-    s_exemptProduct = product;
-    s_exemptFirmware = firmware;
+    CrcExemption::set(product, firmware);
 }
 
 PluginsManager::PluginsManager(QObject *parent)
     : QObject(parent),
       m_pluginsFolder(defaultPluginsFolder()),
-      m_responseTimes(new ResponseTimePlugin(this)),
-      m_unSupportManager(new UnSupportSettingManager(this)),
-      m_detectionSteps(new DetectionStepsPlugins(this))
+      m_unSupportManager(new UnSupportSettingManager(this))
 {
+    static const int registered = qRegisterMetaType<FirmwareProfile>("FirmwareProfile");
+    Q_UNUSED(registered)
     confineReads();
     loadSensorList();
-    loadModelFiles();
-    loadVersionFile();
+    // A new catalogue starts at model 0 and version 0, listed or not.
+    makeCurrent(0, 0);
 }
 
 void PluginsManager::setPluginsFolder(const QString &folder)
 {
     m_pluginsFolder = folder;
+    m_profiles.clear();
+    m_modelFiles.clear();
     confineReads();
     loadSensorList();
-    loadModelFiles();
-    loadVersionFile();
+    makeCurrent(m_currentModel, m_currentVersion);
+    emit currentProfileChanged(m_current);
 }
 
-// Every catalogue read, whatever name the content gives, stays inside the plugins folder.
+// Every catalogue read, whatever name the content gives, stays inside the plugins folder
+// (the profiles' response-time tables take the same root from the loader).
 void PluginsManager::confineReads()
 {
-    const CatalogueFolder root(m_pluginsFolder);
-    m_loader.setRootFolder(root);
-    m_responseTimes->setRootFolder(root);
+    m_loader.setRootFolder(CatalogueFolder(m_pluginsFolder));
 }
 
-QString PluginsManager::productFolder() const
+QString PluginsManager::productFolder(int model) const
 {
-    return m_pluginsFolder + QLatin1Char('/') + productName(m_currentModel);
+    return m_pluginsFolder + QLatin1Char('/') + productName(model);
 }
 
 void PluginsManager::loadSensorList()
@@ -99,72 +103,83 @@ void PluginsManager::loadSensorList()
     m_defaultModel = jsonIntValue(m_sensorList, QStringLiteral("default_model"), 0);
 }
 
-void PluginsManager::loadModelFiles()
+const PluginsManager::ModelFiles &PluginsManager::modelFiles(int model)
 {
-    const QString folder = productFolder() + QLatin1Char('/');
-    m_productInformation = m_loader.loadJson(folder + m_productInformationFileName);
-    m_templateList = m_loader.loadJson(folder + m_templateListFileName);
-    m_versionList = m_loader.loadJson(folder + m_versionListFileName);
-
-    m_versions.clear();
-    m_defaultVersion = -1;
-    const QJsonObject settings = m_versionList.value(QStringLiteral("version_settings")).toObject();
+    auto it = m_modelFiles.find(model);
+    if (it != m_modelFiles.end())
+        return *it;
+    ModelFiles files;
+    const QString folder = productFolder(model) + QLatin1Char('/');
+    files.productInformation = m_loader.loadJson(folder + m_productInformationFileName);
+    files.templateList = m_loader.loadJson(folder + m_templateListFileName);
+    files.versionList = m_loader.loadJson(folder + m_versionListFileName);
+    const QJsonObject settings
+        = files.versionList.value(QStringLiteral("version_settings")).toObject();
     for (const QJsonValue &value : settings.value(QStringLiteral("versions")).toArray()) {
         const QJsonObject entry = value.toObject();
         if (value.isObject() && entry.value(QStringLiteral("value")).isDouble())
-            m_versions.insert(entry.value(QStringLiteral("value")).toInt(), entry);
+            files.versions.insert(entry.value(QStringLiteral("value")).toInt(), entry);
     }
-    m_defaultVersion = jsonIntValue(settings, QStringLiteral("default_version"), -1);
+    files.defaultVersion = jsonIntValue(settings, QStringLiteral("default_version"), -1);
+    return *m_modelFiles.insert(model, files);
 }
 
-void PluginsManager::loadVersionFile()
+int PluginsManager::listedVersion(int model, int version)
 {
-    // A missing code is entered empty, so it counts as listed until the list is read again.
-    const QJsonObject entry = m_versions[m_currentVersion];
-    const QString fileName = jsonStringValue(entry, QStringLiteral("versionFile"), QString());
-    m_versionFile
-        = m_loader.loadJson(productFolder() + QLatin1Char('/') + fileName + QStringLiteral(".set"));
+    const ModelFiles &files = modelFiles(model);
+    return version == -1 || !files.versions.contains(version) ? files.defaultVersion : version;
+}
 
-    if (m_versionFile.contains(QStringLiteral("ResponseTime")))
-        m_responseTimes->load(productFolder(),
-                              m_versionFile.value(QStringLiteral("ResponseTime")).toObject());
-    m_detectionSteps->load(
-        m_versionFile.value(QStringLiteral("MinDtectionWidthToDetectedSteps")).toObject());
-    m_commentMode = jsonIntValue(m_versionFile, QStringLiteral("ExtendComment"), 0);
+FirmwareProfile PluginsManager::makeProfile(int model, int version)
+{
+    const QPair<int, int> key(model, version);
+    const auto cached = m_profiles.constFind(key);
+    if (cached != m_profiles.constEnd())
+        return *cached;
+    const ModelFiles &files = modelFiles(model);
+    FirmwareProfile::Sources sources;
+    sources.model = model;
+    sources.version = version;
+    sources.productName = productName(model);
+    sources.productFolder = productFolder(model);
+    sources.productInformation = files.productInformation;
+    sources.templateList = files.templateList;
+    sources.versionList = files.versionList;
+    sources.versionFileName
+        = jsonStringValue(files.versions.value(version), QStringLiteral("versionFile"), QString());
+    const FirmwareProfile made = FirmwareProfile::build(sources, m_loader, m_current);
+    m_profiles.insert(key, made);
+    return made;
+}
 
-    m_referenceSettingToArea = false;
-    for (const QJsonValue &value : m_versionFile.value(QStringLiteral("ReportModel")).toArray()) {
-        const QJsonObject report = value.toObject();
-        const QString widget = report.value(QStringLiteral("widget_name")).toString();
-        const QJsonValue flag = report.value(QStringLiteral("isReferenceSettingToArea"));
-        if (widget.trimmed().toLower() == QLatin1String("areamodel") && flag.isBool())
-            m_referenceSettingToArea = flag.toBool();
-    }
+FirmwareProfile PluginsManager::profile(int version, int model)
+{
+    return makeProfile(model, listedVersion(model, version));
+}
+
+void PluginsManager::makeCurrent(int model, int version)
+{
+    m_currentModel = model;
+    m_currentVersion = version;
+    m_current = makeProfile(model, version);
+    m_unSupportManager->setModelAndVersion(model, version);
 }
 
 void PluginsManager::setModelAndVersion(int model, int version)
 {
     if (model == m_currentModel && version == m_currentVersion)
         return;
-    const bool modelChanged = model != m_currentModel;
-    if (modelChanged) {
-        m_currentModel = model;
-        loadModelFiles();
-    }
-    if (version == -1 || !m_versions.contains(version))
-        version = m_defaultVersion;
-    if (modelChanged || version != m_currentVersion) {
-        m_currentVersion = version;
-        loadVersionFile();
-    }
-    if (m_unSupportManager)
-        m_unSupportManager->setModelAndVersion(m_currentModel, m_currentVersion);
+    const int listed = listedVersion(model, version);
+    if (model == m_currentModel && listed == m_currentVersion)
+        return;
+    makeCurrent(model, listed);
+    emit currentProfileChanged(m_current);
 }
 
 void PluginsManager::defaultModelAndVersion(int &model, int &version) const
 {
     model = m_defaultModel;
-    version = m_defaultVersion;
+    version = m_modelFiles.value(m_currentModel).defaultVersion;
 }
 
 bool PluginsManager::replaceUnknownModel(int &model) const
@@ -181,76 +196,12 @@ QString PluginsManager::productName(int model) const
     return jsonStringValue(m_models.value(code), QStringLiteral("product"), QString());
 }
 
-QJsonArray PluginsManager::productInformation() const
-{
-    return m_productInformation.value(QStringLiteral("information")).toArray();
-}
-
-QJsonArray PluginsManager::templateProjects() const
-{
-    return m_templateList.value(QStringLiteral("templates")).toArray();
-}
-
-QJsonObject PluginsManager::versionSettings() const
-{
-    return m_versionList.value(QStringLiteral("version_settings")).toObject();
-}
-
 QJsonObject PluginsManager::versionSettings(int model) const
 {
     const QString product = productName(model);
     const QJsonObject list = m_loader.loadJson(m_pluginsFolder + QLatin1Char('/') + product
                                                + QLatin1Char('/') + m_versionListFileName);
     return list.value(QStringLiteral("version_settings")).toObject();
-}
-
-QJsonObject PluginsManager::settingEditionModel() const
-{
-    return jsonObjectValue(m_versionFile, QStringLiteral("SettingEditionModel"), QJsonObject());
-}
-
-QJsonObject PluginsManager::monitorModel() const
-{
-    return jsonObjectValue(m_versionFile, QStringLiteral("MonitorModel"), QJsonObject());
-}
-
-QJsonArray PluginsManager::reportModel() const
-{
-    return m_versionFile.value(QStringLiteral("ReportModel")).toArray();
-}
-
-QJsonArray PluginsManager::mainWindowModel() const
-{
-    return m_versionFile.value(QStringLiteral("MainWindowModel")).toArray();
-}
-
-QJsonObject PluginsManager::fileTransmitModel() const
-{
-    return m_versionFile.value(QStringLiteral("FileTransmitModel")).toObject();
-}
-
-int PluginsManager::etherConnectedReadIntervalWaitTime() const
-{
-    return jsonIntValue(jsonObjectValue(m_versionFile, QStringLiteral("ReadMaschineModel"), {}),
-                        QStringLiteral("EtherConnectedReadIntervalWaitTime"), 0);
-}
-
-bool PluginsManager::isReCalculationConfigurationId() const
-{
-    return jsonBoolValue(jsonObjectValue(m_versionFile, QStringLiteral("ReadMaschineModel"), {}),
-                         QStringLiteral("ReCalculationConfigurationID"), false);
-}
-
-bool PluginsManager::isSettingWriteEtherConnectionEnable() const
-{
-    return jsonBoolValue(jsonObjectValue(m_versionFile, QStringLiteral("SensorInformation"), {}),
-                         QStringLiteral("isSettingWriteEtherConnectionEnable"), true);
-}
-
-QString PluginsManager::sensorImagePath() const
-{
-    return jsonStringValue(m_productInformation, QStringLiteral("sensorImagePath"),
-                           QStringLiteral(":/sensors/unknown"));
 }
 
 QJsonObject PluginsManager::wireConnection(int model) const
@@ -288,7 +239,7 @@ void PluginsManager::setConnectionType(int type)
 bool PluginsManager::isCompatibleProductFirmware(const QString &product,
                                                  const QString &firmware) const
 {
-    return !(product == s_exemptProduct && firmware == s_exemptFirmware);
+    return CrcExemption::isCompatible(product, firmware);
 }
 
 void PluginsManager::updateFirmwareCompatible()
@@ -297,43 +248,23 @@ void PluginsManager::updateFirmwareCompatible()
                              && !isCompatibleProductFirmware(m_productName, m_firmwareVersion));
 }
 
-void PluginsManager::setMasterSlaveEnabled(bool enabled)
-{
-    m_responseTimes->setMasterSlaveEnabled(enabled);
-}
-
-void PluginsManager::setCurrentDevice(int device)
-{
-    m_responseTimes->setCurrentDevice(device);
-}
-
-void PluginsManager::setSlaveOutputsUsed(bool used)
-{
-    m_responseTimes->setSlaveOutputsUsed(used);
-}
-
-void PluginsManager::setVNCompatibleModeEnabled(bool enabled)
-{
-    m_responseTimes->setVNCompatibleModeEnabled(enabled);
-}
-
 AbstractCheckUnSupportSettings *PluginsManager::unSupportChecker() const
 {
-    return m_unSupportManager ? m_unSupportManager->checker() : nullptr;
+    return m_unSupportManager->checker();
 }
 
-QJsonArray PluginsManager::responseTimeData(int skipCount, int unused)
+QJsonArray PluginsManager::responseTimeData(int skipCount, int)
 {
-    return m_responseTimes->responseTimeData(skipCount, unused);
+    return m_current.responseTimeData(skipCount, m_masterSlave);
 }
 
 int PluginsManager::detectedSteps(int minimumDetectionWidth, int areaSize) const
 {
-    return m_detectionSteps->detectedSteps(minimumDetectionWidth, areaSize);
+    return m_current.detectedSteps(minimumDetectionWidth, areaSize);
 }
 
 AbstractRegionFactory *PluginsManager::createRegionFactory(AbstractRegionFactory *previous)
 {
     delete previous;
-    return RegionFactory::createForModel(m_currentModel);
+    return m_current.createRegionFactory();
 }

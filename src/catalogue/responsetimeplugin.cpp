@@ -2,16 +2,15 @@
 
 #include "jsonvalues.h"
 
-ResponseTimePlugin::ResponseTimePlugin(QObject *parent)
-    : QObject(parent)
-{
-}
+ResponseTimePlugin::ResponseTimePlugin(QObject *parent) : QObject(parent)
+{ }
 
 void ResponseTimePlugin::load(const QString &folder, const QJsonObject &responseTime)
 {
     setResponseTimeFiles(folder, responseTime.value(QStringLiteral("Times")).toArray());
     m_ms60msCheck = responseTime.value(QStringLiteral("MS60msCheck")).toBool(false);
-    m_legacyCheck = responseTime.value(QStringLiteral("RequiresLegacyResponseTimeCheck")).toBool(false);
+    m_legacyCheck
+        = responseTime.value(QStringLiteral("RequiresLegacyResponseTimeCheck")).toBool(false);
 }
 
 void ResponseTimePlugin::setResponseTimeFiles(const QString &folder, const QJsonArray &times)
@@ -27,13 +26,12 @@ void ResponseTimePlugin::setResponseTimeFiles(const QString &folder, const QJson
         for (const QJsonValue &fileValue : files) {
             const QJsonObject file = fileValue.toObject();
             const int skipCount = file.contains(QStringLiteral("skipCount"))
-                                      ? file.value(QStringLiteral("skipCount")).toInt()
-                                      : -1;
+                ? file.value(QStringLiteral("skipCount")).toInt()
+                : -1;
             const QString name = file.contains(QStringLiteral("skipCountFile"))
-                                     ? folder + QLatin1Char('/')
-                                           + file.value(QStringLiteral("skipCountFile")).toString()
-                                           + QStringLiteral(".set")
-                                     : QString();
+                ? folder + QLatin1Char('/') + file.value(QStringLiteral("skipCountFile")).toString()
+                    + QStringLiteral(".set")
+                : QString();
             if (skipCount != -1 && !name.isEmpty())
                 typeFiles.files.insert(skipCount, name);
         }
@@ -41,20 +39,26 @@ void ResponseTimePlugin::setResponseTimeFiles(const QString &folder, const QJson
     }
 }
 
-int ResponseTimePlugin::responseType() const
+int ResponseTimePlugin::responseType(const MasterSlave &state) const
 {
-    if (!m_masterSlaveEnabled)
+    if (!state.enabled)
         return 0;
     if (!m_ms60msCheck)
         return 1;
-    const bool outputsInUse = m_currentDevice == 0 || (m_currentDevice > 0 && m_slaveOutputsUsed);
-    const int base = (m_legacyCheck && m_vnCompatibleMode) ? 2 : 0;
+    const bool outputsInUse
+        = state.currentDevice == 0 || (state.currentDevice > 0 && state.slaveOutputsUsed);
+    const int base = (m_legacyCheck && state.vnCompatibleMode) ? 2 : 0;
     return base + (outputsInUse ? 0 : 1);
 }
 
 QJsonArray ResponseTimePlugin::responseTimeData(int skipCount, int)
 {
-    const auto it = m_types.find(responseType());
+    return responseTimeData(skipCount, m_state);
+}
+
+QJsonArray ResponseTimePlugin::responseTimeData(int skipCount, const MasterSlave &state)
+{
+    const auto it = m_types.find(responseType(state));
     if (it == m_types.end())
         return QJsonArray();
     TypeFiles &typeFiles = *it;

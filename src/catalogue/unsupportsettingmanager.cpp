@@ -60,7 +60,10 @@ const CheckerChoice checkerChoices[] = {
     { SensorTypeInformation::RTVQ, AnyOtherVersion, make<UnSupport_RTVQ_10X> },
 };
 
-AbstractCheckUnSupportSettings *createCheckerFor(int model, int version, QObject *parent)
+} // namespace
+
+AbstractCheckUnSupportSettings *UnSupportSettingManager::createCheckerFor(int model, int version,
+                                                                          QObject *parent)
 {
     const CheckerChoice *fallback = nullptr;
     for (const CheckerChoice &choice : checkerChoices) {
@@ -76,7 +79,6 @@ AbstractCheckUnSupportSettings *createCheckerFor(int model, int version, QObject
     // Callers use the checker without testing it: an unknown model gets one without rules.
     return new AbstractCheckUnSupportSettings(parent, model, AnyOtherVersion);
 }
-} // namespace
 
 UnSupportSettingManager::UnSupportSettingManager(QObject *parent) : QObject(parent)
 {

@@ -19,6 +19,9 @@ public:
     AbstractCheckUnSupportSettings *checker() const { return m_checker; }
 
     void setModelAndVersion(int model, int version);
+    // A new checker of a pair; one without rules for a model that has none.
+    static AbstractCheckUnSupportSettings *createCheckerFor(int model, int version,
+                                                            QObject *parent);
     // Replaces the checker unless it already belongs to the stored pair.
     void createChecker();
 

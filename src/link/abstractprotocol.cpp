@@ -37,6 +37,7 @@ void AbstractProtocol::setFormat(AbstractProtocolFormat *format)
     if (!format)
         return;
     format->setCalculator(&m_crc16);
+    format->setConnection(m_connection);
     // Frames taken without their CRC check are traced.
     connect(format, &AbstractProtocolFormat::warn, this,
             [this](const QString &header, const QString &message) {
@@ -57,6 +58,8 @@ void AbstractProtocol::setConnection(KConnection *connection)
         return;
     m_connection = connection;
     m_manager->setConnection(connection);
+    if (m_format)
+        m_format->setConnection(connection);
     connect(connection, &KConnection::disconnected, this, &AbstractProtocol::ondisconnected,
             Qt::UniqueConnection);
     connect(connection, &KConnection::connected, this, &AbstractProtocol::onConnected,
@@ -70,6 +73,8 @@ void AbstractProtocol::unsetConnection()
 {
     emptyLists();
     m_manager->setConnection(nullptr);
+    if (m_format)
+        m_format->setConnection(nullptr);
     if (m_connection)
         disconnect(m_connection, nullptr, this, nullptr);
     m_connection = nullptr;
@@ -107,9 +112,15 @@ bool AbstractProtocol::isIdle() const
     return m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty() && !m_sending;
 }
 
-void AbstractProtocol::appendCommand(const QByteArray &payload)
+bool AbstractProtocol::appendCommand(const QByteArray &payload)
 {
-    appendCommands({payload});
+    if (payload.isEmpty()) {
+        appendCommands({});
+        return false;
+    }
+    const bool wasEmpty = m_sendQueue.isEmpty();
+    m_sendQueue.append(payload);
+    return wasEmpty ? SendCommand() : true;
 }
 
 void AbstractProtocol::appendCommands(const QList<QByteArray> &payloads)

@@ -44,7 +44,9 @@ public:
 
     // An empty payload queues nothing. A batch that queues nothing on an idle engine
     // reports completion at once (allCommandsSent, then allCommandsReceived).
-    void appendCommand(const QByteArray &payload);
+    // appendCommand: false for an empty payload; on an empty queue what the send gives;
+    // behind queued requests true, the request going out in turn.
+    bool appendCommand(const QByteArray &payload);
     void appendCommands(const QList<QByteArray> &payloads);
     void clearQueue();
     void clearBuffer();

@@ -1,5 +1,7 @@
 #include "abstractprotocolformat.h"
 
+#include "kconnection.h"
+
 #include "settings/kcrc16calculator.h"
 
 namespace {
@@ -13,9 +15,7 @@ const int s_typesRegistered = [] {
 
 AbstractProtocolFormat::AbstractProtocolFormat(const QByteArray &header, const QByteArray &footer,
                                                KCRC16Calculator *calculator)
-    : m_calculator(calculator)
-    , m_header(header)
-    , m_footer(footer)
+    : m_calculator(calculator), m_header(header), m_footer(footer)
 {
     Q_UNUSED(s_typesRegistered)
 }
@@ -47,4 +47,14 @@ QByteArray AbstractProtocolFormat::extractFrame(QByteArray &buffer, bool removeC
 QByteArray AbstractProtocolFormat::crcOf(const QByteArray &data) const
 {
     return m_calculator ? m_calculator->calculate(data, 4) : QByteArray();
+}
+
+void AbstractProtocolFormat::setConnection(KConnection *connection)
+{
+    m_connection = connection;
+}
+
+KConnection *AbstractProtocolFormat::connection() const
+{
+    return m_connection;
 }

@@ -4,8 +4,10 @@
 #include "receivedeventargs.h"
 
 #include <QObject>
+#include <QPointer>
 
 class KCRC16Calculator;
+class KConnection;
 
 // One kind of frame: builds the wire bytes of a payload, cuts one frame out of a received
 // byte stream and checks and splits a received frame. The CRC calculator is lent by the
@@ -14,7 +16,12 @@ class AbstractProtocolFormat : public QObject
 {
     Q_OBJECT
 public:
-    enum FormatErrorType { STXLackError = 1, CRCError = 2, CommandSizeError = 3, CommandMinError = 4 };
+    enum FormatErrorType {
+        STXLackError = 1,
+        CRCError = 2,
+        CommandSizeError = 3,
+        CommandMinError = 4
+    };
     Q_ENUM(FormatErrorType)
 
     AbstractProtocolFormat(const QByteArray &header, const QByteArray &footer,
@@ -27,6 +34,10 @@ public:
     virtual ReceivedEventArgs parseFrame(const QByteArray &frame) = 0;
 
     void setCalculator(KCRC16Calculator *calculator) { m_calculator = calculator; }
+    // The link whose frames this format parses (what it knows of the sensor decides the CRC
+    // exemption); none for a format that only cuts or decodes stored frames.
+    void setConnection(KConnection *connection);
+    KConnection *connection() const;
     KCRC16Calculator *calculator() const { return m_calculator; }
     const QByteArray &header() const { return m_header; }
     const QByteArray &footer() const { return m_footer; }
@@ -44,6 +55,7 @@ protected:
 
 private:
     KCRC16Calculator *m_calculator;
+    QPointer<KConnection> m_connection;
     const QByteArray m_header;
     const QByteArray m_footer;
 };

@@ -1,17 +1,27 @@
 #include "kconnection.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "settings/crcexemption.h"
 
-KConnection::KConnection(QObject *parent)
-    : QObject(parent)
+KConnection::KConnection(QObject *parent) : QObject(parent)
 {
     static const int registered = qRegisterMetaType<KConnectionType>("KConnectionType");
     Q_UNUSED(registered)
 }
 
+void KConnection::setIdentifiedSensor(const QString &productName, const QString &firmwareVersion)
+{
+    m_productName = productName;
+    m_firmwareVersion = firmwareVersion;
+}
+
+bool KConnection::isFirmwareCompatible() const
+{
+    return connectionType() != KEthernetConnectionType
+        || CrcExemption::isCompatible(m_productName, m_firmwareVersion);
+}
+
 void KConnection::forgetConnectedSensor()
 {
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setProductName(QString());
-    catalogue->setFirmwareVersion(QString());
+    m_productName.clear();
+    m_firmwareVersion.clear();
 }

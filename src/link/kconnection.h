@@ -2,6 +2,7 @@
 #define KCONNECTION_H
 
 #include <QObject>
+#include <QString>
 
 enum KConnectionType { KSerialConnectionType = 1, KEthernetConnectionType = 2 };
 Q_DECLARE_METATYPE(KConnectionType)
@@ -34,7 +35,16 @@ public:
         Q_UNUSED(host)
         Q_UNUSED(port)
     }
-    virtual void disconnectFromDevice() {}
+    virtual void disconnectFromDevice() { }
+
+    // What identification learnt of the sensor on this link (set by whoever identifies it,
+    // cleared at every new connection).
+    QString productName() const { return m_productName; }
+    QString firmwareVersion() const { return m_firmwareVersion; }
+    void setIdentifiedSensor(const QString &productName, const QString &firmwareVersion);
+    // False while this is a TCP link to the sensor exempted from reply CRCs (CrcExemption):
+    // its frames carry no valid CRC.
+    bool isFirmwareCompatible() const;
 
 Q_SIGNALS:
     void connected();
@@ -51,7 +61,11 @@ Q_SIGNALS:
 protected:
     // Every new link starts without the product and firmware of an earlier sensor, so that
     // a CRC exemption cannot carry over to another sensor.
-    static void forgetConnectedSensor();
+    void forgetConnectedSensor();
+
+private:
+    QString m_productName;
+    QString m_firmwareVersion;
 };
 
 #endif // KCONNECTION_H

@@ -3,7 +3,9 @@
 #include "hexfields.h"
 #include "ksecretmask.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "kconnection.h"
+
+#include "settings/crcexemption.h"
 
 namespace {
 constexpr char STX = 0x02;
@@ -11,7 +13,6 @@ constexpr char ETX = 0x03;
 constexpr int CrcDigits = 4;
 constexpr int LengthDigits = 4;
 constexpr int MinFrame = 12; // length digits, command, status, CRC
-constexpr int EthernetConnection = 2;
 
 // Where the product and firmware texts of a version reply stand in a frame without its CRC.
 constexpr int VersionReplyMin = 117;
@@ -22,8 +23,7 @@ constexpr int VersionFieldsSize = 59;
 
 SafetyProtocolFormat::SafetyProtocolFormat(KCRC16Calculator *calculator)
     : AbstractProtocolFormat(QByteArray(1, STX), QByteArray(1, ETX), calculator)
-{
-}
+{ }
 
 QByteArray SafetyProtocolFormat::buildFrame(const QByteArray &payload)
 {
@@ -99,10 +99,13 @@ bool SafetyProtocolFormat::checkLength(QByteArray &frame, bool verified)
 
 bool SafetyProtocolFormat::isCrcCheckRequired(const QByteArray &frame) const
 {
-    const PluginsManager *catalogue = PluginsManager::instance();
-    if (!catalogue->isFirmwareCompatible())
+    // A frame that belongs to no link (a stored reply) is always checked.
+    const KConnection *link = connection();
+    if (!link)
+        return true;
+    if (!link->isFirmwareCompatible())
         return false;
-    if (catalogue->connectionType() != EthernetConnection)
+    if (link->connectionType() != KEthernetConnectionType)
         return true;
     if (frame.mid(LengthDigits, 2) != "VR" || frame.size() < VersionReplyMin
         || frame.size() > VersionReplyMax)
@@ -115,5 +118,5 @@ bool SafetyProtocolFormat::isCrcCheckRequired(const QByteArray &frame) const
     }
     if (texts.size() < 2)
         return true;
-    return catalogue->isCompatibleProductFirmware(texts.at(0), texts.at(1));
+    return CrcExemption::isCompatible(texts.at(0), texts.at(1));
 }

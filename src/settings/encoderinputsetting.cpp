@@ -1,6 +1,6 @@
 #include "encoderinputsetting.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "catalogue/firmwareprofile.h"
 #include "encoderspeedchecks.h"
 #include "sensortypeinformation.h"
 #include "settingsmetatypes.h"
@@ -139,7 +139,8 @@ EncoderInputSetting::EncoderInputSetting(
       m_patterns(patterns),
       m_areaSwitchType(areaSwitchType),
       m_fsoeErrorTolerance12(fsoeErrorTolerance12),
-      m_fsoeErrorTolerance34(fsoeErrorTolerance34)
+      m_fsoeErrorTolerance34(fsoeErrorTolerance34),
+      m_model(FirmwareProfile::current().model())
 {
     registerSettingsMetaTypes();
 }
@@ -154,7 +155,9 @@ EncoderInputSetting::EncoderInputSetting(const EncoderInputSetting &o)
         o.m_independentCheck, o.m_hardwareInputUsed, o.m_patternCount, o.m_devidedCount,
         o.m_encoder34Use, o.m_rightSide, o.m_encoder3Tarminal, o.m_encoder4Tarminal, o.m_baseLine,
         o.m_patterns, o.m_areaSwitchType, o.m_fsoeErrorTolerance12, o.m_fsoeErrorTolerance34)
-{ }
+{
+    m_model = o.m_model;
+}
 
 int EncoderInputSetting::initialPatternCount(int model)
 {
@@ -235,7 +238,7 @@ void EncoderInputSetting::init()
     m_encoder2SpeedMax.clear();
     m_independentCheck.clear();
     m_hardwareInputUsed = false;
-    m_patternCount = initialPatternCount(PluginsManager::instance()->currentModel());
+    m_patternCount = initialPatternCount(m_model);
     m_patterns = QVector<EncoderPatternSetting>(m_patternCount, EncoderPatternSetting());
     m_encoder34Use = false;
     m_rightSide = ENCODER_34_NOT_USED;
@@ -481,9 +484,8 @@ int EncoderInputSetting::patternSpeedRangeResult(const EncoderPatternSetting &pa
 
 int EncoderInputSetting::checkSpeedRanges() const
 {
-    const int model = PluginsManager::instance()->currentModel();
     for (const EncoderPatternSetting &pattern : m_patterns) {
-        const int result = patternSpeedRangeResult(pattern, model);
+        const int result = patternSpeedRangeResult(pattern, m_model);
         if (result != 0)
             return result;
     }

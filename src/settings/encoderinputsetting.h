@@ -118,8 +118,12 @@ public:
         int fsoeErrorTolerance34 = 0);
     EncoderInputSetting(const EncoderInputSetting &other);
 
-    // The number of patterns a new configuration of the catalogue's current model holds.
+    // The number of patterns a new configuration of a model holds.
     static int initialPatternCount(int model);
+    // The model whose rules init() and the speed checks follow: by default the model of the
+    // catalogue's current pair when the setting is made; the settings container gives its own.
+    int model() const { return m_model; }
+    void setModel(int model) { m_model = model; }
 
     bool enabled() const { return m_enabled; }
     QList<int> staticArea() const { return m_staticArea; }
@@ -342,6 +346,7 @@ private:
     EncoderAreaSwitchingType m_areaSwitchType;
     int m_fsoeErrorTolerance12;
     int m_fsoeErrorTolerance34;
+    int m_model;
 };
 
 Q_DECLARE_METATYPE(EncoderInputSetting)

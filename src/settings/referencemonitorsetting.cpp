@@ -1,6 +1,6 @@
 #include "referencemonitorsetting.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "catalogue/firmwareprofile.h"
 #include "sensortypeinformation.h"
 #include "settingsmetatypes.h"
 #include "storeifchanged.h"
@@ -51,10 +51,15 @@ void ReferenceMonitorSetting::setResponseTimeVisible(bool responseTimeVisible)
 
 QString ReferenceMonitorSetting::responseTimeText(int code)
 {
+    return responseTimeText(code, FirmwareProfile::current().model());
+}
+
+QString ReferenceMonitorSetting::responseTimeText(int code, int model)
+{
     if (code == OneSecond)
         return tr("1 sec");
     if (code == ActiveResponseTime) {
-        if (PluginsManager::instance()->currentModel() == SensorTypeInformation::RTVQ)
+        if (model == SensorTypeInformation::RTVQ)
             return tr("Same as off-response time of Protection Zone1");
         return tr("Off response time");
     }

@@ -31,8 +31,9 @@ public:
     ResponseTimeType responseTime() const { return m_responseTime; }
     bool responseTimeVisible() const { return m_responseTimeVisible; }
 
-    // Reads the catalogue's current model each time: code 1 is worded per model.
+    // Code 1 is worded per model; without a model, the catalogue's current one.
     static QString responseTimeText(int code);
+    static QString responseTimeText(int code, int model);
     static QString applicationNoteText();
 
 signals:

@@ -61,7 +61,8 @@ template<typename T> void initPart(T *part)
 }
 } // namespace
 
-SafetySensorSettings::SafetySensorSettings(QObject *parent) : QObject(parent)
+SafetySensorSettings::SafetySensorSettings(QObject *parent, const FirmwareProfile &profile)
+    : QObject(parent)
 {
     registerSettingsMetaTypes();
     for (int i = 0; i < EdmCount; ++i)
@@ -77,6 +78,7 @@ SafetySensorSettings::SafetySensorSettings(QObject *parent) : QObject(parent)
     m_masterSlaveSetting = new MasterSlaveSetting(this);
     m_areaSequenceSetting = new AreaSequenceSetting(this);
     m_encoderInputSetting = new EncoderInputSetting(this);
+    m_encoderInputSetting->setModel(profile.model());
     m_laserOffModeSetting = new LaserOffModeSetting(this);
     m_nanoSegDisplaySetting = new NanoSegDisplaySetting(this);
     m_referenceMonitorSetting = new ReferenceMonitorSetting(this);

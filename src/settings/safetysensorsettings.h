@@ -16,6 +16,8 @@
 #include "sensingsetting.h"
 #include "udpcommunicationsetting.h"
 
+#include "catalogue/firmwareprofile.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -36,7 +38,10 @@ class SafetySensorSettings : public QObject
 public:
     enum { ProtectionCount = 8, EdmCount = 2 };
 
-    explicit SafetySensorSettings(QObject *parent = nullptr);
+    // A configuration of one firmware profile (the model its encoder setting follows), by
+    // default the catalogue's current one.
+    explicit SafetySensorSettings(QObject *parent = nullptr,
+                                  const FirmwareProfile &profile = FirmwareProfile::current());
     SafetySensorSettings(const SafetySensorSettings &other);
     SafetySensorSettings &operator=(const SafetySensorSettings &) = delete;
 

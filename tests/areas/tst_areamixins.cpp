@@ -64,6 +64,7 @@ private Q_SLOTS:
     void smallerMaximumTrimsAtNextSave();
     void restoringRecordsNothing();
     void assignmentCopiesHistory();
+    void sharedLinesRestoreExactly();
     void batchesNest();
 };
 
@@ -193,6 +194,46 @@ void TestAreaMixins::assignmentCopiesHistory()
     QCOMPARE(copy.undoIndex(), 1);
     copy.undo();
     QCOMPARE(copy.state, QStringLiteral("a"));
+}
+
+void TestAreaMixins::sharedLinesRestoreExactly()
+{
+    // Long multi-line states that differ in one line each time, one line outside Latin-1 and
+    // one with a lone surrogate: every walk back and forth gives each state back exactly.
+    const QString wide = QString::fromUtf8("Zone \u00e9\u4e2d\u2603 ") + QChar(0xd800);
+    QStringList lines;
+    for (int i = 0; i < 4; ++i)
+        lines << QStringLiteral("%1:").arg(i) + QStringLiteral("0,1500,45.25|").repeated(500);
+    lines << QString() << wide;
+    TextHost host;
+    QStringList states;
+    for (int edit = 0; edit < 12; ++edit) {
+        lines[edit % 4]
+            = QStringLiteral("%1:").arg(edit) + QStringLiteral("1,900,12.5|").repeated(400 + edit);
+        states << lines.join(QLatin1Char('\n'));
+        host.set(states.last());
+    }
+    QCOMPARE(host.undoSnapshots(), states);
+    for (int i = states.size() - 2; i >= 0; --i) {
+        host.undo();
+        QCOMPARE(host.state, states.at(i));
+    }
+    for (int i = 1; i < states.size(); ++i) {
+        host.redo();
+        QCOMPARE(host.state, states.at(i));
+    }
+    TextHost copy;
+    copy = host;
+    QCOMPARE(copy.undoSnapshots(), states);
+    copy.undo();
+    QCOMPARE(copy.state, states.at(states.size() - 2));
+
+    // Twelve long states held in a sixth of their plain size.
+    qint64 plain = 0;
+    for (const QString &state : qAsConst(states))
+        plain += state.size() * qint64(sizeof(QChar));
+    QVERIFY2(host.undoHistoryBytes() < plain / 6,
+             qPrintable(QString::number(host.undoHistoryBytes())));
 }
 
 void TestAreaMixins::batchesNest()

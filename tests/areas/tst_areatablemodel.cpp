@@ -51,6 +51,7 @@ private Q_SLOTS:
     void refusedRowOperations();
     void localEditClearsErrorAndMarksRowChanged();
     void cleaningAndResetting();
+    void cleaningCarriesCommentAndSkipCount();
     void stateColoursAndToolTips();
     void areaWideSettingsReachEveryVersion();
     void referenceLabelAndEnabledAreas();
@@ -231,6 +232,35 @@ void TestAreaTableModel::cleaningAndResetting()
     table.resetAreas();
     QVERIFY(!table.isAnyChanged());
     QVERIFY(!table.canUndo(1));
+}
+
+void TestAreaTableModel::cleaningCarriesCommentAndSkipCount()
+{
+    AreaTableModel table;
+    setUpTable(table, 3);
+    // A row whose only change is its comment reads clean after cleaning, and resetting gives
+    // back the sensor's comment and scan skip count.
+    table.localArea(2)->setComment(QStringLiteral("dock 4"));
+    QVERIFY(table.isChanged(2));
+    table.cleanArea(2);
+    QVERIFY(!table.isChanged(2));
+    QCOMPARE(table.remoteArea(2)->comment(), QStringLiteral("dock 4"));
+
+    table.localArea(2)->setComment(QStringLiteral("dock 5"));
+    table.localArea(2)->setScanSkipCount(2);
+    QVERIFY(table.isChanged(2));
+    table.resetArea(2);
+    QVERIFY(!table.isChanged(2));
+    QCOMPARE(table.localArea(2)->comment(), QStringLiteral("dock 4"));
+    QCOMPARE(table.localArea(2)->scanSkipCount(), 0);
+
+    table.localArea(1)->setScanSkipCount(2);
+    table.cleanAreas();
+    QVERIFY(!table.isAnyChanged());
+    QCOMPARE(table.remoteArea(1)->scanSkipCount(), 2);
+    // The skip count brings its own parameter model with it.
+    QCOMPARE(zone(table.remoteArea(1), 0)->parametersModel(),
+             zone(table.localArea(1), 0)->parametersModel());
 }
 
 void TestAreaTableModel::stateColoursAndToolTips()

@@ -46,7 +46,8 @@ void TestRegionFactory::createdZones()
     QFETCH(int, model);
     QFETCH(int, type);
     QFETCH(bool, hasParameters);
-    QScopedPointer<RegionFactory> factory(RegionFactory::createForModel(model));
+    QScopedPointer<RegionFactory> factory(
+        RegionFactory::createForProfile(PluginsManager::instance()->profile(-1, model)));
     QVERIFY(factory);
     QScopedPointer<RegionObject> region(factory->createRegion(5, RegionType::RegionTypeEnum(type)));
     QVERIFY(region);
@@ -73,7 +74,8 @@ void TestRegionFactory::initRegionRestartsFirstZone()
     QFETCH(int, areaId);
     QFETCH(int, type);
     QFETCH(bool, enabled);
-    QScopedPointer<RegionFactory> factory(RegionFactory::createForModel(0));
+    QScopedPointer<RegionFactory> factory(
+        RegionFactory::createForProfile(PluginsManager::instance()->profile(-1, 0)));
     QVector<QSharedPointer<AbstractRegionObject>> regions;
     // Empty lists are left alone.
     factory->initRegion(areaId, regions);

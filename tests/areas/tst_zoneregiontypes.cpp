@@ -158,6 +158,8 @@ void TestZoneRegionTypes::sectionRule()
     QFETCH(QVector<Run>, runs);
     QFETCH(QStringList, errors);
     QScopedPointer<RegionType> strategy(createRegionType(RegionType::RegionTypeEnum(type)));
+    // A strategy made on its own validates with the detection steps of the profile it is given.
+    strategy->setProfile(PluginsManager::instance()->currentProfile());
     QStringList found { QStringLiteral("earlier text") };
     QCOMPARE(strategy->validate(id, width, withRuns(runs), 0.0, &found), errors.isEmpty());
     QCOMPARE(found, QStringList { "earlier text" } + errors);

@@ -16,15 +16,15 @@ public:
     bool reopen() override { return false; }
     bool open(const QString &, long) override { return false; }
     bool open(const QString &) override { return false; }
-    void close() override {}
+    void close() override { }
     bool isConnected() const override { return connectedState; }
     qlonglong send(const QByteArray &data) override
     {
         sent.append(data);
         return refuseSends ? -1 : data.size();
     }
-    void flush() override {}
-    KConnectionType connectionType() const override { return KSerialConnectionType; }
+    void flush() override { }
+    KConnectionType connectionType() const override { return type; }
     QString deviceName() const override { return QString(); }
     long deviceExtra() const override { return 0; }
     QString errorString() const override { return QString(); }
@@ -33,6 +33,7 @@ public:
     void deliver(const QByteArray &bytes) { emit dataReceived(bytes); }
     void drop() { emit disconnected(); }
 
+    KConnectionType type = KSerialConnectionType;
     bool connectedState = true;
     bool refuseSends = false;
     QList<QByteArray> sent;

@@ -25,7 +25,8 @@ class TestEthernetConnection : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { PluginsManager::deleteInstance(); }
+    // The link needs no catalogue.
+    void cleanupTestCase() { QVERIFY(!PluginsManager::hasInstance()); }
     void closedPortGivesUpAfterFiveAttempts();
     void peerClosingDuringConfirmationEndsEarly();
     void cancelEndsAtTheNextFailure();
@@ -59,7 +60,7 @@ void TestEthernetConnection::peerClosingDuringConfirmationEndsEarly()
     server.tcp()->setCloseOnAccept(true);
     QVERIFY(server.listenTcp(0));
     KEthernetConnection connection;
-    connection.setConfirmTime(500); // the peer's close comes well inside it
+    connection.setConfirmTime(60000); // the peer's close comes well inside it, even under load
     QSignalSpy attempts(&connection, &KEthernetConnection::startConnection);
     QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
     QSignalSpy failed(&connection, &KConnection::connectionFailed);
@@ -113,17 +114,18 @@ void TestEthernetConnection::sendWithoutLinkFails()
 
 void TestEthernetConnection::newConnectionForgetsTheStoredSensor()
 {
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setConnectionType(2);
-    catalogue->setProductName(QStringLiteral("ZEB-05VN"));
-    catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
-    QVERIFY(!catalogue->isFirmwareCompatible());
-    for (SimLink::Kind kind : {SimLink::Tcp, SimLink::Pty}) {
-        catalogue->setProductName(QStringLiteral("ZEB-05VN"));
-        catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
+    for (SimLink::Kind kind : { SimLink::Tcp, SimLink::Pty }) {
         SimLink link(kind);
         QVERIFY2(link.open(), qPrintable(link.failure()));
-        QVERIFY(catalogue->isFirmwareCompatible());
+        KConnection *connection = link.connection();
+        connection->setIdentifiedSensor(QStringLiteral("ZEB-05VN"), QStringLiteral("02.04.01r"));
+        QCOMPARE(connection->isFirmwareCompatible(), kind != SimLink::Tcp);
+        QSignalSpy connected(connection, &KConnection::connected);
+        connection->reopen();
+        QVERIFY(!connected.isEmpty() || connected.wait(5000));
+        QVERIFY(connection->isFirmwareCompatible());
+        QVERIFY(connection->productName().isEmpty());
+        QVERIFY(connection->firmwareVersion().isEmpty());
     }
 }
 
@@ -135,15 +137,17 @@ void TestEthernetConnection::infoTextsHideThePassword()
     protocol.setConnection(link.connection());
     QSignalSpy infos(link.connection(), &KConnection::info);
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
-    protocol.appendCommands({"SM12345678", "VR00"});
+    protocol.appendCommands({ "SM12345678", "VR00" });
     QVERIFY(done.wait(3000));
     QStringList texts;
     for (const QList<QVariant> &info : qAsConst(infos))
         texts << info.at(0).toString() + ' ' + info.at(1).toString();
     const QString all = texts.join('\n');
     QVERIFY2(!all.contains(QStringLiteral("12345678")), qPrintable(all));
-    QVERIFY(all.contains(QStringLiteral("send \x02" "0014SM********")));
-    QVERIFY(all.contains(QStringLiteral("Recv \x02" "0016SM********00")));
+    QVERIFY(all.contains(QStringLiteral("send \x02"
+                                        "0014SM********")));
+    QVERIFY(all.contains(QStringLiteral("Recv \x02"
+                                        "0016SM********00")));
 }
 
 VAROLAN_TEST(TestEthernetConnection)

@@ -1,3 +1,4 @@
+#include "fakeconnection.h"
 #include "link/hexfields.h"
 #include "link/safetyprotocolformat.h"
 #include "link/sharpprotocolformat.h"
@@ -34,7 +35,8 @@ class TestFrameFormats : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { PluginsManager::deleteInstance(); }
+    // The link needs no catalogue.
+    void cleanupTestCase() { QVERIFY(!PluginsManager::hasInstance()); }
     void goldenFrames_data();
     void goldenFrames();
     void refusesPayloadsThatCannotBeFramed();
@@ -257,12 +259,10 @@ void TestFrameFormats::crcExemption()
     QFETCH(bool, breakLength);
     QFETCH(bool, accepted);
 
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setConnectionType(connectionType);
-    if (pairStored) {
-        catalogue->setProductName(QStringLiteral("ZEB-05VN"));
-        catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
-    }
+    FakeConnection link;
+    link.type = KConnectionType(connectionType);
+    if (pairStored)
+        link.setIdentifiedSensor(QStringLiteral("ZEB-05VN"), QStringLiteral("02.04.01r"));
     QByteArray frame = safetyInner(payload);
     frame.replace(frame.size() - 4, 4, "0000"); // the exempted sensor's CRC is not valid
     if (breakLength)
@@ -270,6 +270,7 @@ void TestFrameFormats::crcExemption()
 
     KCRC16Calculator crc;
     SafetyProtocolFormat format(&crc);
+    format.setConnection(&link);
     QSignalSpy traced(&format, &AbstractProtocolFormat::warn);
     const ReceivedEventArgs reply = format.parseFrame(frame);
     QCOMPARE(!reply.isEmpty(), accepted);
@@ -320,14 +321,14 @@ void TestFrameFormats::errorTextsHideWhatMayCarryThePassword()
     QFETCH(QByteArray, frame);
     QFETCH(QStringList, texts);
     QFETCH(QByteArray, detected);
+    FakeConnection link;
     if (exempt) {
-        PluginsManager *catalogue = PluginsManager::instance();
-        catalogue->setConnectionType(2);
-        catalogue->setProductName(QStringLiteral("ZEB-05VN"));
-        catalogue->setFirmwareVersion(QStringLiteral("02.04.01r"));
+        link.type = KEthernetConnectionType;
+        link.setIdentifiedSensor(QStringLiteral("ZEB-05VN"), QStringLiteral("02.04.01r"));
     }
     KCRC16Calculator crc;
     SafetyProtocolFormat safety(&crc);
+    safety.setConnection(&link);
     SharpProtocolFormat sharpFormat(&crc);
     AbstractProtocolFormat &format
         = sharp ? static_cast<AbstractProtocolFormat &>(sharpFormat) : safety;

@@ -7,6 +7,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
+#include "link/protocolmanager.h"
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
 
@@ -28,11 +29,14 @@ class TestLinkEndToEnd : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { PluginsManager::deleteInstance(); }
+    // The link needs no catalogue.
+    void cleanupTestCase() { QVERIFY(!PluginsManager::hasInstance()); }
     void requestsGoOutOneAtATime_data() { addLinkRows(); }
     void requestsGoOutOneAtATime();
     void splitReplyAmongOtherFramesArrivesWhole_data() { addLinkRows(); }
     void splitReplyAmongOtherFramesArrivesWhole();
+    void repliesKeepTheOrderOfTheirRequests_data() { addLinkRows(); }
+    void repliesKeepTheOrderOfTheirRequests();
     void silentSensorGetsFiveSends_data() { addLinkRows(); }
     void silentSensorGetsFiveSends();
     void faultyReplyIsRepeated_data();
@@ -96,25 +100,55 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     // a stray line feed, the whole cut into three pieces.
     session.link.addFault("cmd=IN,hold");
     session.link.addFault("cmd=VR,stray=0A,split=3,gap=10");
-    QStringList order;
+    QStringList done;
     connect(&session.sharp, &SharpProtocol::onSharpINCommandDone,
             [&](const QVector<SharpGeneralData> &records) {
-                order << QStringLiteral("IN %1").arg(records.size());
+                done << QStringLiteral("IN %1").arg(records.size());
             });
     connect(session.safety.judge(), &TestStatusJudge::replyAccepted,
-            [&](const ReceivedEventArgs &reply) { order << QString::fromLatin1(reply.command); });
+            [&](const ReceivedEventArgs &reply) { done << QString::fromLatin1(reply.command); });
+    // Stream order holds within one demultiplexer, which cuts both kinds; not across the two
+    // protocols, as each has its own: frames completed by one piece reach the protocol
+    // attached first before the other.
+    QStringList cut;
+    ProtocolManager *manager = session.safety.protocolManager();
+    connect(manager, &ProtocolManager::onSharpDataReceived,
+            [&](const QByteArray &frame) { cut << "#" + QString::fromLatin1(frame.left(2)); });
+    connect(manager, &ProtocolManager::onSafetyDataReceived,
+            [&](const QByteArray &frame) { cut << QString::fromLatin1(frame.mid(4, 2)); });
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy sharpWarnings(&session.sharp, &AbstractProtocol::warning);
 
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
-    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 3000);
-    QCOMPARE(order, (QStringList{"IN 3", "VR"}));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 3000);
+    QCOMPARE(cut, (QStringList{"#IN", "VR"}));
+    done.sort();
+    QCOMPARE(done, (QStringList{"IN 5", "VR"}));
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sharpWarnings.count(), 0);
     const QByteArray version = session.safety.judge()->judged.first().data;
     QVERIFY(version.startsWith("4200ZEB-05VN"));
     QCOMPARE(version.size(), 115);
+}
+
+void TestLinkEndToEnd::repliesKeepTheOrderOfTheirRequests()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    // Two requests in one write, bypassing the engine (as a repeat after a time-out does):
+    // the second reply waits for the first one's last piece, neither tearing nor passing it.
+    session.link.addFault("cmd=VR,split=3,gap=10");
+    QStringList replies;
+    ProtocolManager manager;
+    manager.setConnection(session.link.connection());
+    connect(&manager, &ProtocolManager::onSafetyDataReceived,
+            [&](const QByteArray &frame) { replies << QString::fromLatin1(frame.mid(4, 2)); });
+    session.link.connection()->send(session.safety.makeFrame("VR00")
+                                    + session.safety.makeFrame("NM00"));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 3000);
+    QCOMPARE(replies, (QStringList{"VR", "NM"}));
 }
 
 void TestLinkEndToEnd::silentSensorGetsFiveSends()
@@ -140,6 +174,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, 3000);
     QTest::qWait(100);
     QCOMPARE(session.link.sensor()->requests(),
              (QList<QByteArray>{"NM00", "NM00", "NM00", "NM00", "NM00"}));
@@ -173,7 +208,7 @@ void TestLinkEndToEnd::faultyReplyIsRepeated()
     QFETCH(QString, detected);
     Session session(kind);
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
-    session.link.sensor()->setRecord("00", "ABCDEF12"); // a reply whose CRC has letters
+    session.link.sensor()->setRecord("SR00", "ABCDEF12"); // a reply whose CRC has letters
     session.link.addFault("cmd=SR," + faultText);
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy errors(&session.safety, &AbstractProtocol::errorDetected);
@@ -197,14 +232,16 @@ void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     session.safety.judge()->acceptedStatuses << "60";
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
-    session.safety.appendCommands({"SM00000000", "SM12345678", "SW040102030A0B0C", "SR04"});
+    // The sensor announces VN 2.4, whose interlock record has 20 characters.
+    session.safety.appendCommands(
+        {"SM00000000", "SM12345678", "SW040102030A0B0C0D0E0F10", "SR04"});
     QVERIFY(done.wait(3000));
     const QList<ReceivedEventArgs> &judged = session.safety.judge()->judged;
     QCOMPARE(judged.count(), 4);
     QCOMPARE(judged.at(0), ReceivedEventArgs("SM", "0000000060"));
     QCOMPARE(judged.at(1), ReceivedEventArgs("SM", "1234567800"));
-    QCOMPARE(judged.at(2), ReceivedEventArgs("SW", "040102030A0B0C00"));
-    QCOMPARE(judged.at(3), ReceivedEventArgs("SR", "04000102030A0B0C"));
+    QCOMPARE(judged.at(2), ReceivedEventArgs("SW", "040102030A0B0C0D0E0F1000"));
+    QCOMPARE(judged.at(3), ReceivedEventArgs("SR", "04000102030A0B0C0D0E0F10"));
 }
 
 void TestLinkEndToEnd::sharpWriteReadsBackEqual()
@@ -214,13 +251,13 @@ void TestLinkEndToEnd::sharpWriteReadsBackEqual()
     QVERIFY2(session.open(), qPrintable(session.link.failure()));
     QSignalSpy read(&session.sharp, &SharpProtocol::onSharpCRCommandDone);
     session.sharp.appendCommand(SharpProtocol::makePDCommand());
-    QVERIFY(session.sharp.writeValue("CONTAMI_DA1", "0A1F"));
-    QVERIFY(session.sharp.readValue("CONTAMI_DA1"));
+    QVERIFY(session.sharp.writeValue("reserved_2", "0A1F"));
+    QVERIFY(session.sharp.readValue("reserved_2"));
     session.sharp.appendCommand(SharpProtocol::makePECommand());
     QVERIFY(read.wait(3000));
     QCOMPARE(session.sharp.writtenData(), QByteArray("0A1F"));
     QCOMPARE(session.sharp.readData(), session.sharp.writtenData());
-    QCOMPARE(session.link.sensor()->value("CONTAMI_DA1"), QByteArray("0A1F"));
+    QCOMPARE(session.link.sensor()->value("reserved_2"), QByteArray("0A1F"));
     QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), 3000);
     QVERIFY(!session.link.sensor()->isInValueWriteMode());
 }
@@ -249,7 +286,6 @@ void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
 {
     QFETCH(QByteArray, firmware);
     QFETCH(int, requests);
-    PluginsManager::instance()->setConnectionType(2);
     SimFixture fixture = SimFixture::withDefaults();
     fixture.firmware = firmware;
     SimLink link(SimLink::Tcp, fixture);

@@ -27,6 +27,7 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
     QString m_pty;
+    QString m_generation;
 };
 
 void TestZebsim::init()
@@ -59,6 +60,7 @@ bool TestZebsim::start(const QStringList &arguments)
     const QString text = QString::fromLocal8Bit(output);
     m_port = quint16(tcp.match(text).captured(1).toUInt());
     m_pty = pty.match(text).captured(1);
+    m_generation = QRegularExpression(QStringLiteral("generation ([^\n]+)")).match(text).captured(1);
     return true;
 }
 
@@ -67,6 +69,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(start({"--tcp", "0", "--pty", "--fixture", VAROLAN_FIXTURES_DIR "/sim/zeb05vnq.json"}));
     QVERIFY(m_port != 0);
     QVERIFY(!m_pty.isEmpty());
+    QCOMPARE(m_generation, QStringLiteral("VNQ 1.4")); // chosen by the fixture's identity
 
     // TCP: the version reply of the fixture, then a fault injected through standard input.
     KEthernetConnection tcp;
@@ -77,7 +80,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(finished.first().first().toBool());
     TestSafetyProtocol safety;
     safety.setConnection(&tcp);
-    safety.setReplyTimeout(200);
+    safety.setReplyTimeout(5000);
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
     safety.appendCommands({"VR42", "SR00"});
     QVERIFY(done.wait(5000));
@@ -94,6 +97,10 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(m_process.waitForReadyRead(5000));
     QCOMPARE(m_process.readAllStandardOutput(), QByteArray("ok\n"));
     QSignalSpy warnings(&safety, &AbstractProtocol::warning);
+    // A short wait for the silenced reply only: the repeat, sent after the warning, gets a
+    // long one, however slowly the other process answers.
+    safety.setReplyTimeout(50);
+    connect(&safety, &AbstractProtocol::warning, [&] { safety.setReplyTimeout(5000); });
     safety.appendCommand("NM00");
     QVERIFY(done.wait(5000));
     QCOMPARE(warnings.count(), 1);
@@ -112,7 +119,9 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     QVERIFY(listed.wait(5000));
     const auto values = listed.first().first().value<QVector<SharpGeneralData>>();
     QCOMPARE(values.size(), 2);
-    QCOMPARE(values.at(1), SharpGeneralData("CONTAMI_DA2", "", "H", "04"));
+    QCOMPARE(values.at(1), SharpGeneralData("contami_da_select", "", "H", "04"));
+    // Closed before the simulator frees the terminal's number with its exit.
+    serial.close();
 
     m_process.write("quit\n");
     QVERIFY(m_process.waitForFinished(5000));

@@ -31,6 +31,8 @@ bool SimFault::parse(const QString &text, SimFault &fault, QString *problem)
             result.lowerCaseCrc = true;
         else if (key == QLatin1String("length"))
             result.lengthDelta = value.toInt(&ok);
+        else if (key == QLatin1String("record"))
+            result.recordDelta = value.toInt(&ok);
         else if (key == QLatin1String("status"))
             result.status = value.toLatin1();
         else if (key == QLatin1String("split"))

@@ -18,6 +18,7 @@ struct SimFault
     bool wrongCrc = false;   // a valid-looking but wrong CRC
     bool lowerCaseCrc = false;
     int lengthDelta = 0;     // length field off by this much
+    int recordDelta = 0;     // the reply's record this many characters longer (or shorter)
     QByteArray status;       // replaces the reply's status
     int pieces = 1;          // written in this many pieces ...
     int pieceGapMs = 5;      // ... this far apart
@@ -27,7 +28,7 @@ struct SimFault
     bool matches(const QByteArray &payload) const;
 
     // Text form, comma-separated: cmd=VR, count=5, silent, drop, hold, crc, lowercrc,
-    // length=1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
+    // length=1, record=-1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
     // Returns false (and leaves fault untouched) on an unknown or malformed item.
     static bool parse(const QString &text, SimFault &fault, QString *problem = nullptr);
 };

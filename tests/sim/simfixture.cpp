@@ -15,13 +15,7 @@ QByteArray text(const QJsonObject &object, const char *key, const QByteArray &fa
 
 SimFixture SimFixture::withDefaults()
 {
-    SimFixture fixture;
-    fixture.values = {
-        {"CONTAMI_DA1", "H", 4, "0100"},
-        {"CONTAMI_DA2", "H", 4, "0200"},
-        {"WINDOW_STATE", "H", 2, "00"},
-    };
-    return fixture;
+    return SimFixture();
 }
 
 bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem)
@@ -41,7 +35,6 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     }
     const QJsonObject root = document.object();
     SimFixture result = withDefaults();
-    result.generation = QString::fromLatin1(text(root, "generation", result.generation.toLatin1()));
     result.product = text(root, "product", result.product);
     result.firmware = text(root, "firmware", result.firmware);
     result.password = text(root, "password", result.password);
@@ -49,13 +42,23 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     result.serial = text(root, "serial", result.serial);
     result.versionExtra = text(root, "versionExtra", result.versionExtra);
     result.versionStatus = text(root, "versionStatus", result.versionStatus);
+    result.fpgaVersion = text(root, "fpgaVersion", result.fpgaVersion);
+    result.deviceState = text(root, "deviceState", result.deviceState);
+    result.gtPairs = root.value(QLatin1String("gtPairs")).toInt(result.gtPairs);
     result.answersAppVersion = root.value(QLatin1String("answersAppVersion"))
                                    .toBool(result.answersAppVersion);
     const QJsonObject records = root.value(QLatin1String("records")).toObject();
-    for (auto it = records.begin(); it != records.end(); ++it)
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        // Records are named by the request that reads them: "SR00", not "00".
+        if (it.key().size() < 4) {
+            if (problem)
+                *problem = QStringLiteral("%1: record \"%2\" is not a read request")
+                               .arg(path, it.key());
+            return false;
+        }
         result.records.insert(it.key().toLatin1(), it.value().toString().toLatin1());
+    }
     if (root.contains(QLatin1String("values"))) {
-        result.values.clear();
         for (const QJsonValue &entry : root.value(QLatin1String("values")).toArray()) {
             const QJsonObject object = entry.toObject();
             result.values.append({text(object, "name", QByteArray()), text(object, "type", "H"),

@@ -1,23 +1,20 @@
 #ifndef SIMFIXTURE_H
 #define SIMFIXTURE_H
 
+#include "simgeneration.h"
+#include "simlogs.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
 
-// The identity and stored contents the simulated sensor starts with.
+// The identity and stored contents the simulated sensor starts with. The identity (product
+// and firmware) chooses the generation whose records the sensor has.
 struct SimFixture
 {
-    struct Value
-    {
-        QByteArray name;
-        QByteArray type;  // one character
-        int width = 4;    // hexadecimal digits
-        QByteArray value;
-    };
+    using Value = SimGeneration::Value;
 
-    QString generation = QStringLiteral("t05");
     QByteArray product = "ZEB-05VN";
     QByteArray firmware = "02.04.05";
     QByteArray password = "12345678";
@@ -25,14 +22,19 @@ struct SimFixture
     QByteArray serial = "SIM00000001";
     QByteArray versionExtra = "SIMULATED";
     QByteArray versionStatus = "00";
+    QByteArray fpgaVersion = "01.00";
+    QByteArray deviceState = "0";
     bool answersAppVersion = true; // "VR42"; older firmware answers only "VR00"
 
-    QMap<QByteArray, QByteArray> records; // setting record -> data
-    QList<Value> values;                  // "#" values
+    // Stored records by the request that reads them ("SR00", "PR0051", ...); a record not
+    // listed holds its generation's default text.
+    QMap<QByteArray, QByteArray> records;
+    QList<Value> values; // "#" values; empty: those of the generation
+    SimLogs logs; // served as "ER01", "ER02" and "DL00" unless a record of that name is set
 
     QByteArray gtFirstText = "GT";
     QByteArray gtSecondText = "0000";
-    int gtPairs = 8;
+    int gtPairs = 12; // the readers index up to the twelfth pair
 
     // A JSON file with any of the keys above (records as an object, values as an array of
     // {name, type, width, value}); absent keys keep their defaults.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,6 +22,8 @@ SimPty::SimPty(SimSensor *sensor, QObject *parent)
 SimPty::~SimPty()
 {
     close();
+    for (int slave : qAsConst(m_hungUpSlaves))
+        ::close(slave);
 }
 
 bool SimPty::open()
@@ -96,6 +99,14 @@ qint64 SimPty::writeNow(const QByteArray &bytes)
     return master < 0 ? -1 : ::write(master, bytes.constData(), size_t(bytes.size()));
 }
 
+bool SimPty::waitForDelivery(int timeoutMs)
+{
+    if (m_slave < 0)
+        return false;
+    pollfd slave {m_slave, POLLIN, 0};
+    return ::poll(&slave, 1, timeoutMs) > 0 && (slave.revents & POLLIN);
+}
+
 void SimPty::flushPending()
 {
     while (!m_pending.isEmpty() && m_master >= 0) {
@@ -119,5 +130,12 @@ void SimPty::hangUp()
         m_readNotifier->setEnabled(false);
     if (m_writeNotifier)
         m_writeNotifier->setEnabled(false);
+    // Closing the master hangs the application's port up; our slave side stays open. The
+    // terminal's number is freed when its last side closes, and a serial port closes its
+    // device before it removes its lock file for that number: another process could get
+    // the number in between and find it locked.
+    if (m_slave >= 0)
+        m_hungUpSlaves.append(m_slave);
+    m_slave = -1;
     closeDevice();
 }

@@ -3,6 +3,7 @@
 
 #include "simchannel.h"
 
+#include <QList>
 #include <QObject>
 
 class QSocketNotifier;
@@ -28,6 +29,9 @@ public:
     // Writes straight to the device, unbuffered; may be called from any thread (a sensor
     // that talks while the application's thread is blocked).
     qint64 writeNow(const QByteArray &bytes);
+    // Waits until written bytes can be read on the application's side: the terminal passes
+    // them on asynchronously.
+    bool waitForDelivery(int timeoutMs);
     void hangUp() override;
 
 Q_SIGNALS:
@@ -42,6 +46,8 @@ private:
     SimSession *m_session = nullptr;
     int m_master = -1;
     int m_slave = -1;
+    // Slave sides of hung-up terminals, closed only with this object (see hangUp).
+    QList<int> m_hungUpSlaves;
     QString m_path;
     QString m_error;
     QSocketNotifier *m_readNotifier = nullptr;

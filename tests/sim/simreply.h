@@ -18,9 +18,18 @@ struct SimReply
     {
         return SimReply{false, kind, head, status, tail};
     }
-    QByteArray payload(const QByteArray &statusOverride = QByteArray()) const
+    // The record (the part after the status, or before it in a reply without data) grows
+    // by recordDelta '0' characters, or loses as many at its end.
+    QByteArray payload(const QByteArray &statusOverride = QByteArray(), int recordDelta = 0) const
     {
-        return head + (statusOverride.isEmpty() ? status : statusOverride) + tail;
+        QByteArray front = head;
+        QByteArray back = tail;
+        QByteArray &record = back.isEmpty() ? front : back;
+        if (recordDelta > 0)
+            record.append(QByteArray(recordDelta, '0'));
+        else if (recordDelta < 0)
+            record.chop(-recordDelta);
+        return front + (statusOverride.isEmpty() ? status : statusOverride) + back;
     }
 };
 

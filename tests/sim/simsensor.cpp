@@ -1,38 +1,53 @@
 #include "simsensor.h"
 
-SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
-    : QObject(parent)
-    , m_fixture(fixture)
-    , m_generation(SimGeneration::find(fixture.generation))
+#include "simzoneresolution.h"
+
+namespace {
+// Write letters and the read letters of the same record.
+struct RecordWrite
 {
-    if (!m_generation)
-        m_generation = SimGeneration::find(SimGeneration::names().first());
+    const char *write;
+    const char *read;
+};
+const RecordWrite RecordWrites[] = {
+    { "SW", "SR" }, { "OW", "OR" }, { "PW", "PR" }, { "WW", "WR" },
+    { "MW", "MR" }, { "RW", "RR" }, { "CW", "CR" },
+};
+} // namespace
+
+SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
+    : QObject(parent),
+      m_fixture(fixture),
+      m_generation(&SimGeneration::identify(fixture.product, fixture.firmware))
+{
     m_safetyHandlers = {
-        {"VR", &SimSensor::versionRead},  {"SW", &SimSensor::settingWrite},
-        {"SR", &SimSensor::settingRead},  {"NM", &SimSensor::normalMode},
-        {"SM", &SimSensor::settingMode},  {"UW", &SimSensor::passwordChange},
-        {"FS", &SimSensor::acknowledge},  {"FE", &SimSensor::acknowledge},
-        {"EC", &SimSensor::acknowledge},  {"DS", &SimSensor::defaults},
+        { "VR", &SimSensor::versionRead },    { "NM", &SimSensor::normalMode },
+        { "SM", &SimSensor::settingMode },    { "UW", &SimSensor::passwordChange },
+        { "DS", &SimSensor::defaults },       { "EC", &SimSensor::errorClear },
+        { "DC", &SimSensor::detectionClear },
     };
+    for (const char *letters : { "FS", "FE", "CC", "SB" })
+        m_safetyHandlers.insert(letters, &SimSensor::acknowledge);
+    for (const char *letters :
+         { "SR", "OR", "PR", "WR", "MR", "RR", "AR", "PD", "ER", "DL", "CR", "CV", "SI" })
+        m_safetyHandlers.insert(letters, &SimSensor::recordRead);
+    for (const RecordWrite &write : RecordWrites)
+        m_safetyHandlers.insert(write.write, &SimSensor::recordWrite);
     m_sharpHandlers = {
-        {"IN", &SimSensor::deviceInformation}, {"CR", &SimSensor::valueRead},
-        {"CW", &SimSensor::valueWrite},        {"CL", &SimSensor::valueList},
-        {"GT", &SimSensor::measurementBlock},  {"PD", &SimSensor::valueWriteMode},
-        {"PE", &SimSensor::valueNormalMode},
+        { "IN", &SimSensor::deviceInformation }, { "CR", &SimSensor::valueRead },
+        { "CW", &SimSensor::valueWrite },        { "CL", &SimSensor::valueList },
+        { "GT", &SimSensor::measurementBlock },  { "PD", &SimSensor::valueWriteMode },
+        { "PE", &SimSensor::valueNormalMode },
     };
     m_password = fixture.password;
+    m_logs = fixture.logs; // defaults leave the logs alone
     reset();
 }
 
 void SimSensor::reset()
 {
-    m_records.clear();
-    for (auto it = m_generation->recordLengths.begin(); it != m_generation->recordLengths.end();
-         ++it)
-        m_records.insert(it.key(), QByteArray(it.value(), '0'));
-    for (auto it = m_fixture.records.begin(); it != m_fixture.records.end(); ++it)
-        m_records.insert(it.key(), it.value());
-    m_values = m_fixture.values;
+    m_records = m_fixture.records;
+    m_values = m_fixture.values.isEmpty() ? m_generation->values : m_fixture.values;
 }
 
 SimFault SimSensor::takeFault(const QByteArray &payload)
@@ -54,17 +69,69 @@ SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
     emit requestReceived(payload);
     const auto &table = kind == SimFraming::Safety ? m_safetyHandlers : m_sharpHandlers;
     const Handler handler = table.value(payload.left(2));
-    return handler ? (this->*handler)(payload) : SimReply();
+    if (!handler)
+        return SimReply();
+    if (kind == SimFraming::Safety && !m_generation->knowsCommand(payload.left(2)))
+        return shortReply(payload, m_generation->unknownRecordStatus);
+    return (this->*handler)(payload);
 }
 
-QByteArray SimSensor::record(const QByteArray &subHeader) const
+int SimSensor::recordLength(const QByteArray &readRequest) const
 {
-    return m_records.value(subHeader);
+    const auto stored = m_records.constFind(readRequest);
+    return stored != m_records.constEnd() ? stored->size()
+                                          : m_generation->recordLength(readRequest);
 }
 
-void SimSensor::setRecord(const QByteArray &subHeader, const QByteArray &data)
+QByteArray SimSensor::record(const QByteArray &readRequest) const
 {
-    m_records.insert(subHeader, data);
+    QByteArray key;
+    int factor = 1;
+    if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor)) {
+        const auto contour = m_records.constFind(key);
+        if (contour != m_records.constEnd())
+            return SimZoneResolution::atFactor(*contour, factor);
+    }
+    const auto stored = m_records.constFind(readRequest);
+    if (stored != m_records.constEnd())
+        return *stored;
+    if (readRequest.startsWith("ER"))
+        return m_logs.errorLog(readRequest.mid(2));
+    // The logs are kept in the VN and VNQ layouts; the EtherCAT models' detection log has
+    // entries of its own and keeps its default text.
+    if (readRequest == "DL00" && m_generation->detectionLog == SimLogs::DetectionLogLength)
+        return m_logs.detectionLog();
+    const int length = m_generation->recordLength(readRequest);
+    if (length < 0)
+        return QByteArray();
+    QByteArray text = defaultRecord(readRequest, length);
+    // A running-index zone never written has no totals or delays in its header.
+    const QByteArray letters = readRequest.left(2);
+    if (m_generation->zoneValues > 0 && (letters == "PR" || letters == "WR" || letters == "MR"))
+        text.replace(0, m_generation->zoneValues, QByteArray(m_generation->zoneValues, '0'));
+    return text;
+}
+
+void SimSensor::setRecord(const QByteArray &readRequest, const QByteArray &data)
+{
+    QByteArray key;
+    int factor = 1;
+    if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor))
+        m_records.insert(key, SimZoneResolution::toFullResolution(data, factor));
+    else
+        m_records.insert(readRequest, data);
+}
+
+QByteArray SimSensor::defaultRecord(const QByteArray &readRequest, int length)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    int seed = 0;
+    for (const char c : readRequest)
+        seed += quint8(c);
+    QByteArray text(length, '0');
+    for (int i = 0; i < length; ++i)
+        text[i] = digits[(i + i / 16 + seed) % 16];
+    return text;
 }
 
 int SimSensor::indexOfValue(const QByteArray &name) const
@@ -98,9 +165,9 @@ SimReply SimSensor::versionRead(const QByteArray &payload)
     const QByteArray subHeader = payload.mid(2, 2);
     if (subHeader == "42" && !m_fixture.answersAppVersion)
         return SimReply();
-    const QList<QByteArray> texts = {m_fixture.product, m_fixture.firmware, m_password,
-                                     m_fixture.sensorType, "00000000", m_fixture.serial,
-                                     m_fixture.versionExtra};
+    const QList<QByteArray> texts
+        = { m_fixture.product, m_fixture.firmware,    m_password, m_fixture.sensorType, "00000000",
+            m_fixture.serial,  m_fixture.versionExtra };
     QList<QByteArray> fields;
     for (int i = 0; i < texts.size() && i < m_generation->versionFieldWidths.size(); ++i) {
         const int width = m_generation->versionFieldWidths.at(i);
@@ -110,25 +177,32 @@ SimReply SimSensor::versionRead(const QByteArray &payload)
                           fields.join(','));
 }
 
-SimReply SimSensor::settingWrite(const QByteArray &payload)
+SimReply SimSensor::recordWrite(const QByteArray &payload)
 {
-    const QByteArray subHeader = payload.mid(2, 2);
-    const QByteArray data = payload.mid(4);
-    if (!m_records.contains(subHeader))
-        return shortReply("SW" + subHeader, m_generation->unknownRecordStatus);
-    if (data.size() != m_records.value(subHeader).size())
+    const QByteArray letters = payload.left(2);
+    QByteArray readLetters;
+    for (const RecordWrite &write : RecordWrites) {
+        if (letters == write.write)
+            readLetters = write.read;
+    }
+    const int headerLength = m_generation->headerLength(letters);
+    const QByteArray header = payload.mid(2, headerLength);
+    const QByteArray readRequest = readLetters + header;
+    const int length = recordLength(readRequest);
+    if (header.size() != headerLength || length < 0)
+        return shortReply(letters + header, m_generation->unknownRecordStatus);
+    const QByteArray data = payload.mid(2 + headerLength);
+    if (data.size() != length)
         return shortReply(payload, m_generation->wrongLengthStatus);
-    m_records.insert(subHeader, data);
+    setRecord(readRequest, data);
     return shortReply(payload, m_generation->okStatus);
 }
 
-SimReply SimSensor::settingRead(const QByteArray &payload)
+SimReply SimSensor::recordRead(const QByteArray &payload)
 {
-    const QByteArray subHeader = payload.mid(2, 2);
-    if (!m_records.contains(subHeader))
-        return shortReply("SR" + subHeader, m_generation->unknownRecordStatus);
-    return SimReply::make(SimFraming::Safety, "SR" + subHeader, m_generation->okStatus,
-                          m_records.value(subHeader));
+    if (recordLength(payload) < 0)
+        return shortReply(payload, m_generation->unknownRecordStatus);
+    return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus, record(payload));
 }
 
 SimReply SimSensor::normalMode(const QByteArray &payload)
@@ -162,14 +236,34 @@ SimReply SimSensor::defaults(const QByteArray &payload)
     return shortReply(payload.left(4).leftJustified(4, '0'), m_generation->okStatus);
 }
 
+SimReply SimSensor::errorClear(const QByteArray &payload)
+{
+    m_logs.clearErrors();
+    m_records.remove("ER01");
+    m_records.remove("ER02");
+    return shortReply(payload, m_generation->okStatus);
+}
+
+SimReply SimSensor::detectionClear(const QByteArray &payload)
+{
+    m_logs.clearDetections();
+    m_records.remove("DL00");
+    return shortReply(payload, m_generation->okStatus);
+}
+
 SimReply SimSensor::deviceInformation(const QByteArray &)
 {
+    // Every record is closed by ':', the last one too, so that the CRC digits stand apart.
     const QList<QByteArray> parts = {
-        "PRODUCT,S=" + m_fixture.product,
-        "FIRMWARE,S=" + m_fixture.firmware,
-        "SERIAL,S=" + m_fixture.serial,
+        "product_name,S="
+            + (m_generation->informationProduct.isEmpty() ? m_fixture.product
+                                                          : m_generation->informationProduct),
+        "serial_number,S=" + m_fixture.serial,
+        "firmware_version,S=" + m_fixture.firmware,
+        "fpga_version,S=" + m_fixture.fpgaVersion,
+        "device_state,D=" + m_fixture.deviceState,
     };
-    return sharpReply("IN", m_generation->okStatus, ":" + parts.join(':'));
+    return sharpReply("IN", m_generation->okStatus, ":" + parts.join(':') + ":");
 }
 
 SimReply SimSensor::valueRead(const QByteArray &payload)
@@ -198,7 +292,7 @@ SimReply SimSensor::valueList(const QByteArray &)
     for (const SimFixture::Value &value : qAsConst(m_values))
         parts.append(value.name + "," + value.type.left(1)
                      + QByteArray::number(value.width).rightJustified(2, '0'));
-    return sharpReply("CL", m_generation->okStatus, ":" + parts.join(':'));
+    return sharpReply("CL", m_generation->okStatus, ":" + parts.join(':') + ":");
 }
 
 SimReply SimSensor::measurementBlock(const QByteArray &)

@@ -12,7 +12,9 @@
 
 // The simulated sensor's state and its command table: each request is answered by the
 // handler of its command letters; record lengths, statuses and the version reply layout
-// come from the fixture's generation. Settings and "#" values are stored and echoed.
+// come from the generation its identity names. Records and "#" values are stored and echoed:
+// a write stores its data, a read returns what is stored, and a record never written holds a
+// default text of its length.
 class SimSensor : public QObject
 {
     Q_OBJECT
@@ -39,10 +41,16 @@ public:
     int overlappingRequests() const { return m_overlapping; }
     void noteOverlappingRequest() { ++m_overlapping; }
 
-    QByteArray record(const QByteArray &subHeader) const;
-    void setRecord(const QByteArray &subHeader, const QByteArray &data);
+    // A record by the request that reads it ("SR04", "PR0051"); empty when there is none.
+    // Setting a record the generation lacks makes the sensor answer it all the same.
+    QByteArray record(const QByteArray &readRequest) const;
+    void setRecord(const QByteArray &readRequest, const QByteArray &data);
+    // The text a record holds until it is written: hexadecimal digits in a pattern that
+    // depends on the request, so that a record shifted by a character shows.
+    static QByteArray defaultRecord(const QByteArray &readRequest, int length);
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
+    const SimLogs &logs() const { return m_logs; }
     bool isInSettingMode() const { return m_settingMode; }
     bool isInValueWriteMode() const { return m_valueWriteMode; }
 
@@ -58,13 +66,15 @@ private:
                         const QByteArray &text = QByteArray());
 
     SimReply versionRead(const QByteArray &payload);
-    SimReply settingWrite(const QByteArray &payload);
-    SimReply settingRead(const QByteArray &payload);
+    SimReply recordWrite(const QByteArray &payload);
+    SimReply recordRead(const QByteArray &payload);
     SimReply normalMode(const QByteArray &payload);
     SimReply settingMode(const QByteArray &payload);
     SimReply passwordChange(const QByteArray &payload);
     SimReply acknowledge(const QByteArray &payload);
     SimReply defaults(const QByteArray &payload);
+    SimReply errorClear(const QByteArray &payload);
+    SimReply detectionClear(const QByteArray &payload);
 
     SimReply deviceInformation(const QByteArray &payload);
     SimReply valueRead(const QByteArray &payload);
@@ -83,8 +93,11 @@ private:
     int m_invalidRequests = 0;
     int m_overlapping = 0;
 
+    int recordLength(const QByteArray &readRequest) const;
+
     QMap<QByteArray, QByteArray> m_records;
     QList<SimFixture::Value> m_values;
+    SimLogs m_logs;
     int indexOfValue(const QByteArray &name) const;
     QByteArray m_password;
     bool m_settingMode = false;

@@ -32,7 +32,7 @@ void SimSession::answer(const SimFraming::Request &request)
         m_sensor->noteInvalidRequest();
         return;
     }
-    if (m_pending > 0)
+    if (!m_outbox.isEmpty())
         m_sensor->noteOverlappingRequest();
     const SimReply reply = m_sensor->respond(request.kind, request.payload);
     const SimFault fault = m_sensor->takeFault(request.payload);
@@ -46,7 +46,7 @@ void SimSession::answer(const SimFraming::Request &request)
         : fault.lowerCaseCrc                        ? SimFraming::LowerCaseCrc
                                                     : SimFraming::GoodCrc;
     const QByteArray bytes = fault.stray
-        + SimFraming::build(reply.kind, reply.payload(fault.status), crc, fault.lengthDelta);
+        + SimFraming::build(reply.kind, reply.payload(fault.status, fault.recordDelta), crc, fault.lengthDelta);
     if (fault.hold) {
         m_held += bytes;
         return;
@@ -57,20 +57,27 @@ void SimSession::answer(const SimFraming::Request &request)
 
 void SimSession::schedule(const QByteArray &bytes, const SimFault &fault)
 {
-    if (fault.pieces <= 1 && fault.delayMs <= 0) {
-        m_channel->writeBytes(bytes);
-        return;
-    }
-    ++m_pending;
+    const bool idle = m_outbox.isEmpty();
     const int pieces = qBound(1, fault.pieces, qMax(1, bytes.size()));
     const int size = (bytes.size() + pieces - 1) / pieces;
     for (int i = 0; i < pieces; ++i) {
-        const QByteArray piece = bytes.mid(i * size, i == pieces - 1 ? -1 : size);
-        const bool last = i == pieces - 1;
-        QTimer::singleShot(fault.delayMs + i * fault.pieceGapMs, this, [this, piece, last] {
-            m_channel->writeBytes(piece);
-            if (last)
-                --m_pending;
-        });
+        m_outbox.enqueue({bytes.mid(i * size, i == pieces - 1 ? -1 : size),
+                          i == 0 ? fault.delayMs : fault.pieceGapMs});
+    }
+    if (idle)
+        writeNext();
+}
+
+void SimSession::writeNext()
+{
+    while (!m_outbox.isEmpty()) {
+        if (m_outbox.head().pauseMs > 0) {
+            QTimer::singleShot(m_outbox.head().pauseMs, this, [this] {
+                m_outbox.head().pauseMs = 0;
+                writeNext();
+            });
+            return;
+        }
+        m_channel->writeBytes(m_outbox.dequeue().bytes);
     }
 }

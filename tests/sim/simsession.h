@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQueue>
 
 class SimChannel;
 class SimSensor;
@@ -23,12 +24,21 @@ public:
 private:
     void answer(const SimFraming::Request &request);
     void schedule(const QByteArray &bytes, const SimFault &fault);
+    void writeNext();
+
+    struct Piece
+    {
+        QByteArray bytes;
+        int pauseMs; // after the piece before it
+    };
 
     QPointer<SimSensor> m_sensor;
     SimChannel *m_channel;
     QByteArray m_buffer;
     QByteArray m_held;
-    int m_pending = 0; // replies still being written
+    // Reply pieces not yet written, in order: a reply never overtakes or tears one that is
+    // still being written, as a sensor's replies leave one after the other.
+    QQueue<Piece> m_outbox;
 };
 
 #endif // SIMSESSION_H

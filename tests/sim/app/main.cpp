@@ -2,8 +2,10 @@
 //
 //   zebsim [--fixture FILE] [--tcp PORT] [--pty] [--fault FAULT]...
 //
-// Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). Once
-// ready it prints "tcp 127.0.0.1:PORT" and "pty DEVICE" lines, then "ready". Lines on
+// Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). The
+// fixture's product and firmware choose the generation whose records the sensor has. Once
+// ready it prints "generation NAME", "tcp 127.0.0.1:PORT" and "pty DEVICE" lines, then
+// "ready". Lines on
 // standard input: "fault FAULT" adds a fault (answered "ok" or "refused"), "clear" removes
 // all, "quit" ends.
 #include "simfault.h"
@@ -70,6 +72,7 @@ int main(int argc, char *argv[])
     }
 
     SimServer server(fixture);
+    say(QStringLiteral("generation %1").arg(server.sensor()->generation().name));
     for (const QString &text : parser.values(faultOption)) {
         if (!addFault(server.sensor(), text))
             return 2;

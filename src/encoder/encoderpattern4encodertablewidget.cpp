@@ -1,0 +1,420 @@
+#include "encoderpattern4encodertablewidget.h"
+
+#include "angularvelocitycalculator.h"
+#include "encoderangularspeedtable.h"
+#include "formstyle.h"
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The controller supplies the velocity in these modes; the encoders' limits do not apply.
+const int FullSpeed = 2000;
+
+// The size of a text set on one line in the unit labels' font.
+QSize singleLineTextSize(const QString &text)
+{
+    return QFontMetrics(QFont(QStringLiteral("Arial"), 12)).size(Qt::TextSingleLine, text);
+}
+
+QToolButton *toolButton(QWidget *parent, const char *name, const QString &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    QIcon fileIcon;
+    fileIcon.addFile(icon, QSize(), QIcon::Normal, QIcon::Off);
+    button->setIcon(fileIcon);
+    button->setText(QStringLiteral("..."));
+    return button;
+}
+
+QSpinBox *countBox(QWidget *parent, const char *name, int max)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    FormStyle::setWeight(box, FormStyle::Normal);
+    box->setRange(1, max);
+    return box;
+}
+
+QGraphicsView *unitView(QWidget *parent, const char *name)
+{
+    auto *view = new QGraphicsView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return view;
+}
+
+QLabel *unitLabel(QGraphicsScene *scene, const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background-color:#FFFFFF;"));
+    label->setMinimumSize(singleLineTextSize(text));
+    scene->addWidget(label);
+    return label;
+}
+} // namespace
+
+EncoderPattern4EncoderTableWidget::EncoderPattern4EncoderTableWidget(QWidget *parent)
+    : AbstractEncoderPatternSettingWidget(parent),
+      m_calculator(new AngularVelocityCalculator(nullptr)),
+      m_velocityScene(new QGraphicsScene(this)),
+      m_angularVelocityScene(new QGraphicsScene(this))
+{
+    setupUi();
+    m_table->setColumnCount(1);
+    m_table->setRowCount(1);
+
+    m_velocityUnitLabel = unitLabel(m_velocityScene, velocityHeaderLabel());
+    m_angularVelocityUnitLabel = unitLabel(m_angularVelocityScene, angularVelocityHeaderLabel());
+    m_velocityUnit->setScene(m_velocityScene);
+    m_velocityUnit->rotate(-90); // reads upwards along the rows
+    m_angularVelocityUnit->setScene(m_angularVelocityScene);
+
+    connect(m_speedDivisorSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &EncoderPattern4EncoderTableWidget::changeSpeedDivisor);
+    connect(m_angularSpeedDivisorSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &EncoderPattern4EncoderTableWidget::changeAngularSpeedDivisor);
+    connect(m_table, &EncoderAngularSpeedTable::encoderSpeedChanged, this,
+            &EncoderPattern4EncoderTableWidget::writeVelocityBands);
+    connect(m_table, &EncoderAngularSpeedTable::encoderAngularSpeedChanged, this,
+            &EncoderPattern4EncoderTableWidget::writeAngularBands);
+    connect(m_table, &EncoderAngularSpeedTable::encoderAreaChanged, this,
+            &EncoderPattern4EncoderTableWidget::writeAreas);
+    connect(m_table, &EncoderAngularSpeedTable::setTableToCalclationSpeed, m_calculator,
+            &AngularVelocityCalculator::setVelocities);
+    connect(m_calculator, &AngularVelocityCalculator::updateVelocity, this,
+            &EncoderPattern4EncoderTableWidget::markCalculatorPoint);
+    connect(m_calculator, &AngularVelocityCalculator::setSelectArea, this,
+            &EncoderPattern4EncoderTableWidget::setCalculatorSelectArea);
+    connect(m_calculator, &QDialog::finished, this,
+            [this] { m_table->setCalculationSpeed(false, 0, 0); });
+    connect(m_calculatorButton, &QToolButton::clicked, this,
+            &EncoderPattern4EncoderTableWidget::calculatorClicked);
+    m_pasteButton->setShortcut(QKeySequence::Paste);
+    m_copyButton->setShortcut(QKeySequence::Copy);
+    connect(m_pasteButton, &QToolButton::clicked, this,
+            &EncoderPattern4EncoderTableWidget::pasteFromClipBoard);
+    connect(m_copyButton, &QToolButton::clicked, this,
+            &EncoderPattern4EncoderTableWidget::copyToClipboard);
+}
+
+EncoderPattern4EncoderTableWidget::~EncoderPattern4EncoderTableWidget()
+{
+    delete m_calculator;
+}
+
+void EncoderPattern4EncoderTableWidget::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("EncoderPattern4EncoderTableWidget"));
+    resize(521, 263);
+    setWindowTitle(QStringLiteral("Form"));
+    auto *verticalLayout = new QVBoxLayout(this);
+    m_groupBox = new QGroupBox(this);
+    m_groupBox->setObjectName(QStringLiteral("InputSettingWithAngularVelocity"));
+    FormStyle::setWeight(m_groupBox, FormStyle::Bold);
+    auto *groupLayout = new QVBoxLayout(m_groupBox);
+    groupLayout->setSpacing(5);
+    groupLayout->setContentsMargins(5, 5, 5, 5);
+
+    auto *toolRow = new QHBoxLayout();
+    auto *rows = new QHBoxLayout();
+    rows->setContentsMargins(-1, -1, 5, -1);
+    m_speedDivisorLabel = new QLabel(m_groupBox);
+    m_speedDivisorLabel->setObjectName(QStringLiteral("label_10"));
+    FormStyle::setWeight(m_speedDivisorLabel, FormStyle::Normal);
+    rows->addWidget(m_speedDivisorLabel);
+    m_speedDivisorSpinBox = countBox(m_groupBox, "speedDivisorSpinBox", 32);
+    rows->addWidget(m_speedDivisorSpinBox);
+    toolRow->addLayout(rows);
+    auto *columns = new QHBoxLayout();
+    m_angularSpeedDivisorLabel = new QLabel(m_groupBox);
+    m_angularSpeedDivisorLabel->setObjectName(QStringLiteral("label_12"));
+    FormStyle::setWeight(m_angularSpeedDivisorLabel, FormStyle::Normal);
+    columns->addWidget(m_angularSpeedDivisorLabel);
+    m_angularSpeedDivisorSpinBox = countBox(m_groupBox, "angularSpeedDivisorSpinBox", 15);
+    columns->addWidget(m_angularSpeedDivisorSpinBox);
+    toolRow->addLayout(columns);
+    toolRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_calculatorButton = toolButton(m_groupBox, "calculator", QStringLiteral(":/agv/calculator"));
+    toolRow->addWidget(m_calculatorButton);
+    m_copyButton = toolButton(m_groupBox, "copyButton", QStringLiteral(":/icons/copy"));
+    toolRow->addWidget(m_copyButton);
+    m_pasteButton = toolButton(m_groupBox, "pasteButton", QStringLiteral(":/icons/paste"));
+    toolRow->addWidget(m_pasteButton);
+    groupLayout->addLayout(toolRow);
+
+    m_warningLabel = FormStyle::warningLabel(m_groupBox, "label_13");
+    groupLayout->addWidget(m_warningLabel);
+
+    auto *scrollArea = new QScrollArea(m_groupBox);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scrollArea->setWidgetResizable(true);
+    auto *contents = new QWidget();
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
+    contents->setGeometry(0, 0, 484, 160);
+    contents->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *grid = new QGridLayout(contents);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_angularVelocityUnit = unitView(contents, "AngularVelocityUnit");
+    m_angularVelocityUnit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_angularVelocityUnit->setMaximumHeight(30);
+    grid->addWidget(m_angularVelocityUnit, 0, 1);
+    m_table = new EncoderAngularSpeedTable(contents);
+    m_table->setObjectName(QStringLiteral("encoderAngularSpeedTable"));
+    m_table->setCornerButtonEnabled(true);
+    m_table->horizontalHeader()->setDefaultSectionSize(75);
+    m_table->verticalHeader()->setDefaultSectionSize(30);
+    grid->addWidget(m_table, 1, 1);
+    m_velocityUnit = unitView(contents, "VelocityUnit");
+    m_velocityUnit->setMaximumWidth(30);
+    grid->addWidget(m_velocityUnit, 1, 0);
+    scrollArea->setWidget(contents);
+    groupLayout->addWidget(scrollArea);
+    verticalLayout->addWidget(m_groupBox);
+    retranslateUi();
+}
+
+void EncoderPattern4EncoderTableWidget::retranslateUi()
+{
+    m_groupBox->setTitle(tr("Encoder input settings"));
+    m_speedDivisorLabel->setText(tr("Velocity divided count"));
+    m_angularSpeedDivisorLabel->setText(tr("Angular velocity divided count"));
+    m_calculatorButton->setToolTip(tr("AngularVelocityCalculator"));
+    m_copyButton->setToolTip(tr("Copy (Ctrl+C)"));
+    m_pasteButton->setToolTip(tr("Paste (Ctrl+V)"));
+    m_warningLabel->setText(
+        tr("Warning: Values within the range from -9 to 10 [cm/sec] are invalid."));
+}
+
+EncoderAngularSpeedTable *EncoderPattern4EncoderTableWidget::angularSpeedTable() const
+{
+    return m_table;
+}
+
+AngularVelocityCalculator *EncoderPattern4EncoderTableWidget::calculator() const
+{
+    return m_calculator;
+}
+
+void EncoderPattern4EncoderTableWidget::setPattern(
+    const QSharedPointer<EncoderPatternSetting> &pattern)
+{
+    AbstractEncoderPatternSettingWidget::setPattern(pattern);
+    if (!pattern)
+        return;
+    {
+        const QSignalBlocker rows(m_speedDivisorSpinBox);
+        const QSignalBlocker columns(m_angularSpeedDivisorSpinBox);
+        const QSignalBlocker table(m_table);
+        m_speedDivisorSpinBox->setValue(pattern->rowDivisorCount());
+        m_angularSpeedDivisorSpinBox->setValue(pattern->columnDivisorCount());
+        m_table->setRowCount(pattern->rowDivisorCount());
+        m_table->setColumnCount(pattern->columnDivisorCount());
+    }
+    const QSignalBlocker table(m_table);
+    m_table->setVelocityArgs(pattern->speeds4Input());
+    m_table->setAngularVelocityArgs(pattern->angularSpeeds4Input());
+    m_table->setSelectAreas(pattern->selectAreas4InputList());
+}
+
+void EncoderPattern4EncoderTableWidget::setAreaCount(const int &count)
+{
+    AbstractEncoderPatternSettingWidget::setAreaCount(count);
+    m_table->setAreaCount(count);
+    m_speedDivisorSpinBox->setMaximum(count);
+    m_speedDivisorSpinBox->setMinimum(1);
+    m_calculator->setAreaCount(count);
+}
+
+void EncoderPattern4EncoderTableWidget::setBaseLine(const int &baseLine)
+{
+    AbstractEncoderPatternSettingWidget::setBaseLine(baseLine);
+    m_calculator->setBaseLine(baseLine);
+}
+
+void EncoderPattern4EncoderTableWidget::setEncoderInputMode(const int &mode)
+{
+    AbstractEncoderPatternSettingWidget::setEncoderInputMode(mode);
+    applyVelocityLimits();
+}
+
+void EncoderPattern4EncoderTableWidget::setRightSideEncoder(const int &rightSide)
+{
+    AbstractEncoderPatternSettingWidget::setRightSideEncoder(rightSide);
+    // 1: encoders 1/2 on the right, 2: encoders 3/4; anything else leaves the captions alone.
+    int encoder = 2;
+    if (rightSide == 1)
+        encoder = AngularVelocityCalculator::RightEncoder12;
+    else if (rightSide == 2)
+        encoder = AngularVelocityCalculator::RightEncoder34;
+    m_calculator->setRightEncoder(AngularVelocityCalculator::RightEncoder(encoder));
+}
+
+void EncoderPattern4EncoderTableWidget::setSpeedRange(const int &limit12, const int &limit34)
+{
+    AbstractEncoderPatternSettingWidget::setSpeedRange(limit12, limit34);
+    applyVelocityLimits();
+}
+
+void EncoderPattern4EncoderTableWidget::applyVelocityLimits()
+{
+    const int limit = encoderInputMode() != 0 ? FullSpeed : qMin(speedLimit12(), speedLimit34());
+    m_table->setMinVelocity(-limit);
+    m_table->setMaxVelocity(limit);
+}
+
+void EncoderPattern4EncoderTableWidget::updateTexts()
+{
+    const QString velocity = velocityHeaderLabel();
+    const QString angular = angularVelocityHeaderLabel();
+    m_velocityUnitLabel->setText(velocity);
+    m_velocityUnitLabel->setMinimumSize(singleLineTextSize(velocity));
+    m_angularVelocityUnitLabel->setText(angular);
+    m_angularVelocityUnitLabel->setMinimumSize(singleLineTextSize(angular));
+}
+
+void EncoderPattern4EncoderTableWidget::setAreaComments(const QStringList &comments)
+{
+    m_table->setAreaComments(comments);
+}
+
+void EncoderPattern4EncoderTableWidget::windowCloseEvent()
+{
+    m_table->clearSelection();
+    m_calculator->close();
+}
+
+void EncoderPattern4EncoderTableWidget::calculatorClicked()
+{
+    int velocity = 0;
+    int angularVelocity = 0;
+    m_calculator->velocities(&velocity, &angularVelocity);
+    m_table->setCalculationSpeed(true, velocity, angularVelocity);
+    m_calculator->show();
+    m_calculator->raise();
+    m_calculator->activateWindow();
+    m_calculator->setFixedSize(m_calculator->width(), m_calculator->height());
+}
+
+void EncoderPattern4EncoderTableWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        updateTexts();
+    }
+}
+
+void EncoderPattern4EncoderTableWidget::changeSpeedDivisor(int count)
+{
+    const QSignalBlocker blocker(m_table);
+    m_table->setRowCount(count);
+    if (EncoderPatternSetting *target = pattern().data()) {
+        target->setRowDivisorCount(count);
+        target->setSpeeds4Input(m_table->velocityArgs());
+    }
+    writeGridAfterCountChange();
+}
+
+void EncoderPattern4EncoderTableWidget::changeAngularSpeedDivisor(int count)
+{
+    const QSignalBlocker blocker(m_table);
+    m_table->setColumnCount(count);
+    if (EncoderPatternSetting *target = pattern().data()) {
+        target->setColumnDivisorCount(count);
+        target->setAngularSpeeds4Input(m_table->angularVelocityArgs());
+    }
+    writeGridAfterCountChange();
+}
+
+void EncoderPattern4EncoderTableWidget::writeGridAfterCountChange()
+{
+    if (EncoderPatternSetting *target = pattern().data())
+        target->setSelectAreas4InputList(m_table->areaArgs());
+    emit encoderAreaChanged();
+}
+
+void EncoderPattern4EncoderTableWidget::writeVelocityBands()
+{
+    if (EncoderPatternSetting *target = pattern().data())
+        target->setSpeeds4Input(m_table->velocityArgs());
+}
+
+void EncoderPattern4EncoderTableWidget::writeAngularBands()
+{
+    if (EncoderPatternSetting *target = pattern().data())
+        target->setAngularSpeeds4Input(m_table->angularVelocityArgs());
+}
+
+void EncoderPattern4EncoderTableWidget::writeAreas()
+{
+    if (EncoderPatternSetting *target = pattern().data())
+        target->setSelectAreas4InputList(m_table->areaArgs());
+    emit encoderAreaChanged();
+}
+
+void EncoderPattern4EncoderTableWidget::markCalculatorPoint()
+{
+    // A new base line recomputes the calculator while it is closed; only an open one marks.
+    if (!m_calculator->isVisible())
+        return;
+    int velocity = 0;
+    int angularVelocity = 0;
+    m_calculator->velocities(&velocity, &angularVelocity);
+    m_table->setCalculationSpeed(true, velocity, angularVelocity);
+}
+
+void EncoderPattern4EncoderTableWidget::setCalculatorSelectArea(int velocity, int angleVelocity,
+                                                                int selectArea)
+{
+    const EncoderPatternSetting *target = pattern().data();
+    if (target && target->type() == EncoderInput)
+        m_table->setSelectAreaAtSpeed(velocity, angleVelocity, selectArea);
+}
+
+void EncoderPattern4EncoderTableWidget::copyToClipboard()
+{
+    QApplication::clipboard()->setText(m_table->content(), QClipboard::Clipboard);
+}
+
+void EncoderPattern4EncoderTableWidget::pasteFromClipBoard()
+{
+    const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
+    int rows = -1;
+    int columns = -1;
+    // Checked in full before any count changes, so a refused paste leaves the pattern as it was.
+    if (m_table->isValidContent(text, &rows, &columns) && rows <= m_speedDivisorSpinBox->maximum()
+        && columns <= m_angularSpeedDivisorSpinBox->maximum()) {
+        m_speedDivisorSpinBox->setValue(rows);
+        m_angularSpeedDivisorSpinBox->setValue(columns);
+        changeSpeedDivisor(rows);
+        changeAngularSpeedDivisor(columns);
+        if (m_table->applyContent(text))
+            return;
+    }
+    Prompts::instance()->message(IPrompter::Critical, this, QApplication::applicationName(),
+                                 tr("The clipboard has records exeeding the list capability"),
+                                 QMessageBox::Ok, QMessageBox::Ok);
+}

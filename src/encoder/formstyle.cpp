@@ -1,0 +1,24 @@
+#include "formstyle.h"
+
+#include <QLabel>
+
+void FormStyle::setWeight(QWidget *widget, int weight)
+{
+    QFont font = widget->font();
+    font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void FormStyle::setRedText(QWidget *widget)
+{
+    widget->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+}
+
+QLabel *FormStyle::warningLabel(QWidget *parent, const char *objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    setWeight(label, Bold);
+    setRedText(label);
+    return label;
+}

@@ -1,0 +1,19 @@
+#ifndef FORMSTYLE_H
+#define FORMSTYLE_H
+
+class QLabel;
+class QWidget;
+
+// Font weights and the red warning text that the encoder forms share.
+class FormStyle
+{
+public:
+    enum Weight { Normal = 50, Bold = 75 };
+
+    static void setWeight(QWidget *widget, int weight);
+    static void setRedText(QWidget *widget);
+    // A bold red label.
+    static QLabel *warningLabel(QWidget *parent, const char *objectName);
+};
+
+#endif // FORMSTYLE_H

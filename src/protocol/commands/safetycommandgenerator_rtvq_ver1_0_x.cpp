@@ -1,0 +1,307 @@
+#include "safetycommandgenerator_rtvq_ver1_0_x.h"
+
+#include "areas/regionobject.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+using Pattern = EncoderPatternSetting;
+
+const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
+const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
+const int FirstFourInputGroup = SafetyCommandGenerator::RTVQ_4EncoderDynamicArea1;
+
+QByteArray hex(long value, int width)
+{
+    return SafetyCommandGenerator::hexNumber(int(value), width);
+}
+
+QByteArray digit(bool value)
+{
+    return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+}
+
+// The pattern at p, or a pattern of type 0 with its defaults when there is none.
+Pattern patternAt(const QVector<Pattern> &patterns, int p)
+{
+    return p >= 0 && p < patterns.size() ? patterns.at(p) : Pattern();
+}
+
+// One limit pair: from and to when the condition holds, 7FFF twice otherwise.
+QByteArray limits(bool condition, long from, long to)
+{
+    return condition ? hex(from, 4) + hex(to, 4) : hex(NoSpeed, 4) + hex(NoSpeed, 4);
+}
+
+// The 123 characters of one pattern of the general encoder request. Only a static pattern
+// carries flags and limits; the sensor's own checks count only with its hardware inputs, the
+// angular and encoder 3/4 limits only with encoders 3 and 4.
+QByteArray generalPatternRecord(const Pattern &pattern, bool hardware, bool four)
+{
+    const bool fixed = pattern.type() == StaticInput;
+    const bool a = fixed && hardware && pattern.checkSpeed();
+    const bool b = fixed && pattern.fsoeVelocityMonitoringEncoderCheck();
+    const bool c = fixed && pattern.fsoeVelocityMonitoringMainDeviceCheck();
+    const bool d = fixed && hardware && pattern.checkAngularSpeed();
+    const bool e = fixed && pattern.fsoeAngularVelocityMonitoringEncoderCheck();
+    const bool f = fixed && pattern.fsoeAngularVelocityMonitoringMainDeviceCheck();
+    const bool g = fixed && hardware && pattern.checkIndepend();
+    const bool h = fixed && pattern.fsoeIndependMonitoringCheck();
+    const Pattern &p = pattern;
+    return hex(p.type(), 1) + hex(fixed ? p.staticArea() : NoArea, 2) + digit(a) + digit(b)
+        + digit(c) + digit(d) + digit(e) + digit(f) + digit(g) + digit(h)
+        + limits(a, p.static1234_FromSpeed_4Input(), p.static1234_ToSpeed_4Input())
+        + limits(b, p.fsoeVelocityMonitoring_Encoder_From(), p.fsoeVelocityMonitoring_Encoder_To())
+        + limits(c, p.fsoeVelocityMonitoring_MainDevice_From(),
+                 p.fsoeVelocityMonitoring_MainDevice_To())
+        + limits(d && four, p.staticAngularFromSpeed_4Input(), p.staticAngularToSpeed_4Input())
+        + limits(e && four, p.fsoeAngularVelocityMonitoring_Encoder_From(),
+                 p.fsoeAngularVelocityMonitoring_Encoder_To())
+        + limits(f && four, p.fsoeAngularVelocityMonitoring_MainDevice_From(),
+                 p.fsoeAngularVelocityMonitoring_MainDevice_To())
+        + limits(g, p.independ1_FromSpeed_4Input(), p.independ1_ToSpeed_4Input())
+        + limits(g, p.independ2_FromSpeed_4Input(), p.independ2_ToSpeed_4Input())
+        + limits(g && four, p.independ3_FromSpeed_4Input(), p.independ3_ToSpeed_4Input())
+        + limits(g && four, p.independ4_FromSpeed_4Input(), p.independ4_ToSpeed_4Input())
+        + limits(h, p.fsoeIndepend_Encoder1_From(), p.fsoeIndepend_Encoder1_To())
+        + limits(h, p.fsoeIndepend_Encoder2_From(), p.fsoeIndepend_Encoder2_To())
+        + limits(h && four, p.fsoeIndepend_Encoder3_From(), p.fsoeIndepend_Encoder3_To())
+        + limits(h && four, p.fsoeIndepend_Encoder4_From(), p.fsoeIndepend_Encoder4_To());
+}
+} // namespace
+
+SafetyCommandGenerator_RTVQ_Ver1_0_X::SafetyCommandGenerator_RTVQ_Ver1_0_X(QObject *parent)
+    : EtherCatCommandGenerator<SafetyCommandGenerator_t05>(parent)
+{ }
+
+QByteArray
+SafetyCommandGenerator_RTVQ_Ver1_0_X::modelWriteCommand(const SensorParamType &group,
+                                                        SafetyData::SafetySensorSettings *settings,
+                                                        const AreaList &, bool asReadReplies)
+{
+    if (group >= RTVQ_Encoder1234MinVelocity1 && group <= RTVQ_Encoder1234MaxVelocity4)
+        return encoder1234VelocityWriteCommand(settings, group - RTVQ_Encoder1234MinVelocity1,
+                                               asReadReplies);
+    if (group >= RTVQ_2EncoderDynamicArea1 && group <= RTVQ_2EncoderDynamicArea2)
+        return encoder2DynamicAreaWriteCommand(settings, group - RTVQ_2EncoderDynamicArea1,
+                                               asReadReplies);
+    if (group >= RTVQ_4EncoderDynamicArea1 && group <= RTVQ_4EncoderDynamicArea32)
+        return encoder4DynamicAreaWriteCommand(settings, group - FirstFourInputGroup,
+                                               asReadReplies);
+    switch (group) {
+    case Sensing:
+        return sensingWriteCommand(settings, asReadReplies);
+    case ReferenceMonitor:
+        return referenceMonitorWriteCommand(settings, asReadReplies);
+    case ConfigurationID:
+        return configurationIdWriteCommand(settings, asReadReplies);
+    case EncoderPatternComment:
+        return encoderPatternCommentWriteCommand(settings, asReadReplies);
+    case GeneralVexEncoderInput:
+        return generalEncoderInputWriteCommand(settings, asReadReplies);
+    case RTVQ_EncoderAngularVelocity:
+        return encoderAngularVelocityWriteCommand(settings, asReadReplies);
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::modelSubHeader(const SensorParamType &group) const
+{
+    if (group >= RTVQ_Encoder1234MinVelocity1 && group <= RTVQ_Encoder1234MaxVelocity4)
+        return encoder1234VelocitySubHeader(group - RTVQ_Encoder1234MinVelocity1);
+    if (group >= RTVQ_2EncoderDynamicArea1 && group <= RTVQ_2EncoderDynamicArea2)
+        return hexNumber(0x24 + group - RTVQ_2EncoderDynamicArea1, 2);
+    if (group >= RTVQ_4EncoderDynamicArea1 && group <= RTVQ_4EncoderDynamicArea32)
+        return hexNumber(0x26 + group - FirstFourInputGroup, 2);
+    switch (group) {
+    case ReferenceMonitor:
+        return "05";
+    case EncoderPatternComment:
+        return "19";
+    case GeneralVexEncoderInput:
+        return "1A";
+    case RTVQ_EncoderAngularVelocity:
+        return "23";
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::errorLogReadCommand() const
+{
+    return QByteArrayLiteral("ER02");
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::rebootCommand() const
+{
+    return QByteArrayLiteral("SB00");
+}
+
+// Settings.
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::sensingWriteCommand(
+    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    NanoSegDisplaySetting *display = settings ? settings->nanoSegDisplaySetting() : nullptr;
+    if (!sensing || !display)
+        return QByteArray();
+    const QList<bool> muting = sensing->mutingHardwareInputUsed();
+    const QList<bool> interlock = sensing->interlockHardwareInputUsed();
+    const QByteArray data
+        = hexNumber(areaInputDelayCode(sensing->areaInputDelay(), Application_To_Sensor), 2)
+        + digit(display->enabled()) + hexNumber(sensing->activeAreas(), 2)
+        + hexNumber(sensing->auxOutput1(), 2) + hexNumber(sensing->auxOutput2(), 2)
+        + digit(muting.value(0)) + digit(muting.value(1)) + digit(interlock.value(0))
+        + digit(interlock.value(1)) + hexNumber(sensing->contamiWarning(), 1);
+    return settingPayload(sensingSubHeader(), data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::referenceMonitorTail(
+    SafetyData::SafetySensorSettings *settings) const
+{
+    return hexNumber(settings->referenceMonitorSetting()->responseTime(), 2);
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::configurationIdWriteCommand(
+    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
+{
+    return settingPayload("18", configurationIdData(settings), asReadReplies);
+}
+
+// Zones.
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::zoneIndexField(int zone) const
+{
+    return hexNumber(zone, 2);
+}
+
+// Encoder input.
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderPatternCommentWriteCommand(
+    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
+{
+    return patternCommentPayload(settings, PatternCount, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::generalEncoderInputWriteCommand(
+    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return QByteArray();
+    const bool four = encoder->encoder34Use();
+    QByteArray data = digit(encoder->enabled()) + digit(encoder->hardwareInputUsed())
+        + hexNumber(encoder->areaSwitchType(), 1) + digit(four)
+        + hexNumber(encoder->patternCount(), 2) + hexNumber(four ? encoder->rightSide() : 0, 1)
+        + hexNumber(four ? encoder->baseLine() : 0, 4);
+    appendEncoderPulses(data, encoder, 4);
+    data += hexNumber(encoder->errorTolerance(), 2) + hexNumber(encoder->errorTolerance34(), 2)
+        + hexNumber(encoder->fsoeErrorTolerance12(), 2)
+        + hexNumber(encoder->fsoeErrorTolerance34(), 2);
+    const QVector<Pattern> patterns = encoder->patterns();
+    for (int p = 0; p < PatternCount; ++p)
+        data += generalPatternRecord(patternAt(patterns, p), encoder->hardwareInputUsed(), four);
+    return settingPayload("1A", data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocitySubHeader(int index) const
+{
+    return index >= 0 && index < VelocityRequests ? hexNumber(0x1B + index, 2) : QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocityWriteCommand(
+    SafetyData::SafetySensorSettings *settings, int index, bool asReadReplies)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    const QByteArray subHeader = encoder1234VelocitySubHeader(index);
+    if (!encoder || subHeader.isEmpty())
+        return QByteArray();
+    const bool four = encoder->encoder34Use();
+    // The four-encoder table runs downwards: its lower limit is the band's to speed.
+    const bool fromSpeeds = (index < VelocityRequests / 2) != four;
+    const QVector<Pattern> patterns = encoder->patterns();
+    const int first = index % (VelocityRequests / 2) * PatternsPerVelocityRequest;
+    QByteArray data;
+    data.reserve(PatternsPerVelocityRequest * AreaCount * 4);
+    for (int p = first; p < first + PatternsPerVelocityRequest; ++p) {
+        const bool written = p < encoder->patternCount() && p < patterns.size();
+        const Pattern::SpeedTable bands = !written ? Pattern::SpeedTable()
+            : four                                 ? patterns.at(p).speeds4Input()
+                                                   : patterns.at(p).speeds();
+        for (int r = 0; r < AreaCount; ++r) {
+            const long speed = r >= bands.size() ? NoSpeed
+                : fromSpeeds                     ? bands.at(r).fromSpeed()
+                                                 : bands.at(r).toSpeed();
+            data += hex(speed, 4);
+        }
+    }
+    return settingPayload(subHeader, data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteCommand(
+    SafetyData::SafetySensorSettings *settings, bool asReadReplies)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return QByteArray();
+    const QVector<Pattern> patterns = encoder->patterns();
+    QByteArray blocks[2];
+    for (int p = 0; p < PatternCount; ++p) {
+        const Pattern pattern = patternAt(patterns, p);
+        const Pattern::SpeedTable bands = pattern.type() == UseType::EncoderInput
+            ? pattern.angularSpeeds4Input()
+            : Pattern::SpeedTable();
+        for (int r = 0; r < AngularBands; ++r) {
+            const bool present = r < bands.size();
+            blocks[0] += hex(present ? bands.at(r).fromSpeed() : NoSpeed, 4);
+            blocks[1] += hex(present ? bands.at(r).toSpeed() : NoSpeed, 4);
+        }
+    }
+    return settingPayload("23", blocks[0] + blocks[1], asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand(
+    SafetyData::SafetySensorSettings *settings, int part, bool asReadReplies)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder || part < 0 || part > 1)
+        return QByteArray();
+    const QVector<Pattern> patterns = encoder->patterns();
+    const int first = part * PatternsPerTwoInputRequest;
+    QByteArray data;
+    for (int p = first; p < first + PatternsPerTwoInputRequest; ++p) {
+        const Pattern pattern = patternAt(patterns, p);
+        const Pattern::SpeedTable bands
+            = pattern.type() == UseType::EncoderInput ? pattern.speeds() : Pattern::SpeedTable();
+        for (int r = 0; r < AreaCount; ++r)
+            data += hexNumber(r < bands.size() ? bands.at(r).area() : NoArea, 2);
+    }
+    return settingPayload(hexNumber(0x24 + part, 2), data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaSubHeader(int pattern) const
+{
+    return pattern >= 0 && pattern < PatternCount ? hexNumber(0x26 + pattern, 2) : QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand(
+    SafetyData::SafetySensorSettings *settings, int pattern, bool asReadReplies)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    const QByteArray subHeader = encoder4DynamicAreaSubHeader(pattern);
+    if (!encoder || subHeader.isEmpty())
+        return QByteArray();
+    const Pattern source = patternAt(encoder->patterns(), pattern);
+    const Pattern::AreaGrid grid
+        = source.type() == UseType::EncoderInput ? source.selectAreas4Input() : Pattern::AreaGrid();
+    QByteArray data;
+    data.reserve(AreaCount * AngularBands * 2);
+    for (int r = 0; r < AreaCount; ++r) {
+        for (int c = 0; c < AngularBands; ++c) {
+            const bool present = c < grid.size() && r < grid.at(c).size();
+            data += hexNumber(present ? grid.at(c).at(r).area() : NoArea, 2);
+        }
+    }
+    return settingPayload(subHeader, data, asReadReplies);
+}

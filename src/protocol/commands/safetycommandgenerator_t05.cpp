@@ -1,0 +1,947 @@
+#include "safetycommandgenerator_t05.h"
+
+#include "areas/areaobject.h"
+#include "areas/regionmutingtype.h"
+#include "areas/regionobject.h"
+#include "link/hexfields.h"
+#include "settings/ipv4text.h"
+#include "settings/safetysensorsettings.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using CodeTable = std::pair<int, int>;
+
+// Index to code (towards the sensor) or code to index; an unknown index gives the code of
+// index 0, an unknown code index 0.
+template<size_t N> int lookup(const CodeTable (&table)[N], int value, int direction)
+{
+    if (direction == SafetyCommandGenerator::Application_To_Sensor) {
+        for (const CodeTable &entry : table) {
+            if (entry.first == value)
+                return entry.second;
+        }
+        return table[0].second;
+    }
+    if (direction == SafetyCommandGenerator::Sensor_To_Application) {
+        for (const CodeTable &entry : table) {
+            if (entry.second == value)
+                return entry.first;
+        }
+    }
+    return 0;
+}
+
+const CodeTable areaInputDelayCodes[] = { { 0, 1 }, { 1, 4 }, { 2, 9 }, { 3, 34 }, { 4, 67 } };
+const CodeTable edmOnDelayCodes[] = { { 0, 3 }, { 1, 4 }, { 2, 10 } };
+const CodeTable edmOffDelayCodes[] = { { 0, 10 }, { 1, 11 }, { 2, 12 } };
+const CodeTable restartDelayCodes[]
+    = { { 0, 34 }, { 1, 67 }, { 2, 100 }, { 3, 134 }, { 4, 167 }, { 5, 200 } };
+const CodeTable inputTimeDifferenceCodes[] = { { 0, 34 }, { 1, 100 }, { 2, 167 }, { 3, 334 } };
+const CodeTable maximumMutingPeriodCodes[] = { { 0, 2000 }, { 1, 12000 }, { 2, 24000 }, { 3, 0 } };
+const CodeTable maximumOverridePeriodCodes[] = { { 0, 2000 }, { 1, 12000 }, { 2, 24000 } };
+
+// i: i + shift for i = 0 to 19.
+int shiftedLookup(int value, int direction, int shift)
+{
+    if (direction == SafetyCommandGenerator::Application_To_Sensor)
+        return value >= 0 && value < 20 ? value + shift : shift;
+    if (direction == SafetyCommandGenerator::Sensor_To_Application)
+        return value >= shift && value < 20 + shift ? value - shift : 0;
+    return 0;
+}
+
+const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
+const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
+const int DefaultOffDelay = 2;
+const int DefaultOnDelay = 9;
+
+QByteArray flag(bool value)
+{
+    return SafetyCommandGenerator::hexNumber(value ? 1 : 0, 2);
+}
+
+} // namespace
+
+SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)
+    : SafetyCommandGenerator(parent)
+{ }
+
+// Groups.
+
+QByteArray SafetyCommandGenerator_t05::writeCommand(const SensorParamType &group,
+                                                    SafetyData::SafetySensorSettings *settings,
+                                                    const AreaList &areas, bool asReadReplies)
+{
+    if (!settings)
+        return QByteArray();
+    switch (group) {
+    case Sensing:
+        return sensingWriteCommand(settings, asReadReplies);
+    case ProjectInfo:
+        return projectInfoWriteCommand(settings, areas, 0, asReadReplies);
+    case AreaSequence:
+        return areaSequenceWriteCommand(settings, 0, asReadReplies);
+    case EDM:
+        return edmWriteCommand(settings, asReadReplies);
+    case Interlock:
+        return interlockWriteCommand(settings, asReadReplies);
+    case ReferenceMonitor:
+        return referenceMonitorWriteCommand(settings, asReadReplies);
+    case Muting:
+        return mutingWriteCommand(settings, asReadReplies);
+    case MasterSlave:
+        return masterSlaveWriteCommand(settings, asReadReplies);
+    case EncoderInput:
+        return encoderInputWriteCommand(settings, 0, asReadReplies);
+    case IPAddress:
+        return ipAddressWriteCommand(settings, asReadReplies);
+    case ResponseTime:
+        return responseTimeWriteCommand(settings, areas, asReadReplies);
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_t05::readCommand(const SensorParamType &group)
+{
+    switch (group) {
+    case Sensing:
+        return settingReadCommand(sensingSubHeader());
+    case ProjectInfo:
+        return projectInfoReadCommand(0);
+    case AreaSequence:
+        return areaSequenceReadCommand(0);
+    case EDM:
+        return settingReadCommand("03");
+    case Interlock:
+        return interlockReadCommand();
+    case ReferenceMonitor:
+        return settingReadCommand("05");
+    case Muting:
+        return settingReadCommand("06");
+    case MasterSlave:
+        return settingReadCommand("07");
+    case EncoderInput:
+        return settingReadCommand(encoderSubHeader(0));
+    case IPAddress:
+        return settingReadCommand("09");
+    case ResponseTime:
+        return responseTimeReadCommand();
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_t05::settingReadCommand(const QByteArray &subHeader) const
+{
+    return settingCommandLetters(true) + subHeader;
+}
+
+QByteArray SafetyCommandGenerator_t05::settingPayload(const QByteArray &subHeader,
+                                                      const QByteArray &data,
+                                                      bool asReadReplies) const
+{
+    if (data.isEmpty())
+        return QByteArray();
+    return settingCommandLetters(asReadReplies) + subHeader + replyStatusField(asReadReplies)
+        + data;
+}
+
+QByteArray SafetyCommandGenerator_t05::settingCommandLetters(bool read) const
+{
+    return read ? QByteArrayLiteral("SR") : QByteArrayLiteral("SW");
+}
+
+QByteArray SafetyCommandGenerator_t05::responseTimeCommandLetters(bool read) const
+{
+    return read ? QByteArrayLiteral("OR") : QByteArrayLiteral("OW");
+}
+
+QByteArray SafetyCommandGenerator_t05::replyStatusField(bool read) const
+{
+    return read ? QByteArrayLiteral("00") : QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::sensingSubHeader() const
+{
+    return QByteArrayLiteral("00");
+}
+
+QByteArray
+SafetyCommandGenerator_t05::sensingWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                bool asReadReplies)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    if (!sensing || !auxiliary)
+        return QByteArray();
+    const QByteArray data = sensingLead(settings) + hexNumber(sensing->activeAreas(), 2)
+        + hexNumber(areaInputDelayCode(sensing->areaInputDelay(), Application_To_Sensor), 2)
+        + flag(auxiliary->dualProtectionEnabled());
+    return settingPayload(sensingSubHeader(), data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_t05::sensingLead(SafetyData::SafetySensorSettings *settings) const
+{
+    return hexNumber(settings->sensingSetting()->minimumDetectionWidth(), 2);
+}
+
+// Project texts.
+
+QByteArray SafetyCommandGenerator_t05::textField(const QString &text, int width) const
+{
+    return padText(toSensorText(text), width, textFill());
+}
+
+AreaObject *SafetyCommandGenerator_t05::activeArea(SafetyData::SafetySensorSettings *settings,
+                                                   const AreaList &areas, int n)
+{
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing || n < 1 || n > sensing->activeAreas() || n >= areas.size())
+        return nullptr;
+    return areas.at(n).data();
+}
+
+RegionObject *SafetyCommandGenerator_t05::regionOf(AbstractRegionObject *region)
+{
+    return qobject_cast<RegionObject *>(region);
+}
+
+QByteArray SafetyCommandGenerator_t05::projectInfoSubHeader(int) const
+{
+    return QByteArrayLiteral("01");
+}
+
+QByteArray SafetyCommandGenerator_t05::projectInfoWriteCommand(
+    SafetyData::SafetySensorSettings *settings, const AreaList &areas, int part, bool asReadReplies)
+{
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (!general)
+        return QByteArray();
+    QByteArray data;
+    if (part == 0) {
+        data += textField(general->productID(), ConfigurationName_Size);
+        data += textField(general->date(), ConfigurationDate_Size);
+        data += textField(general->userName(), ConfigurationBy_Size);
+    }
+    for (int n = part + 1; n <= part + 32; ++n) {
+        AreaObject *area = activeArea(settings, areas, n);
+        data += textField(area ? area->comment() : QString(), AreaInformation_Size);
+    }
+    return settingPayload(projectInfoSubHeader(part), data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_t05::projectInfoReadCommand(int part)
+{
+    return settingReadCommand(projectInfoSubHeader(part));
+}
+
+// Area sequence.
+
+QByteArray SafetyCommandGenerator_t05::areaSequenceSubHeader(int) const
+{
+    return QByteArrayLiteral("02");
+}
+
+QByteArray
+SafetyCommandGenerator_t05::areaSequenceWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                     int, bool asReadReplies)
+{
+    AreaSequenceSetting *sequence = settings ? settings->areaSequenceSetting() : nullptr;
+    if (!sequence)
+        return QByteArray();
+    const QVector<AreaSequenceDestination> records = sequence->destination();
+    QByteArray data = flag(sequence->isEnabled());
+    for (int i = 0; i < 32; ++i) {
+        // Destinations are taken by position here; the record's area number is not read.
+        const bool listed = sequence->isEnabled() && i < records.size();
+        const QVector<int> destinations = listed ? records.at(i).destination() : QVector<int>();
+        for (int j = 0; j < 32; ++j)
+            data += flag(j == i || destinations.contains(j));
+    }
+    return settingPayload(areaSequenceSubHeader(0), data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_t05::areaSequenceReadCommand(int part)
+{
+    return settingReadCommand(areaSequenceSubHeader(part));
+}
+
+// EDM, interlock, reference monitoring, muting, master/slave.
+
+void SafetyCommandGenerator_t05::appendEdmRecord(QByteArray &data, int enabled, int onDelay,
+                                                 int offDelay) const
+{
+    data += hexNumber(enabled, 2);
+    data += hexNumber(edmOnDelayCode(onDelay, Application_To_Sensor), 2);
+    data += hexNumber(edmOffDelayCode(offDelay, Application_To_Sensor), 2);
+}
+
+void SafetyCommandGenerator_t05::appendEmptyEdmRecord(QByteArray &data) const
+{
+    appendEdmRecord(data, 0, 0, 0);
+}
+
+QByteArray SafetyCommandGenerator_t05::edmWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                       bool asReadReplies)
+{
+    if (!settings)
+        return QByteArray();
+    QByteArray data;
+    for (int i = 0; i < 2; ++i) {
+        if (const EDMSetting *edm = settings->edmSetting(i))
+            appendEdmRecord(data, edm->enabled() ? 1 : 0, edm->onDelay(), edm->offDelay());
+        else
+            appendEmptyEdmRecord(data);
+    }
+    return settingPayload("03", data, asReadReplies);
+}
+
+void SafetyCommandGenerator_t05::appendInterlockRecord(QByteArray &data,
+                                                       const InterlockSetting &interlock) const
+{
+    data += flag(interlock.enabled());
+    data += flag(interlock.enabled() && interlock.startRestartMode() != 0);
+    data += hexNumber(restartDelayCode(interlock.delay(), Application_To_Sensor), 2);
+}
+
+void SafetyCommandGenerator_t05::appendEmptyInterlockRecord(QByteArray &data) const
+{
+    data += "0000" + hexNumber(restartDelayCode(0, Application_To_Sensor), 2);
+}
+
+void SafetyCommandGenerator_t05::appendInterlockTail(QByteArray &,
+                                                     SafetyData::SafetySensorSettings *) const
+{ }
+
+QByteArray
+SafetyCommandGenerator_t05::interlockWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                  bool asReadReplies)
+{
+    if (!settings)
+        return QByteArray();
+    QByteArray data;
+    for (int i = 0; i < 2; ++i) {
+        if (const InterlockSetting *interlock = settings->interlockSetting(i))
+            appendInterlockRecord(data, *interlock);
+        else
+            appendEmptyInterlockRecord(data);
+    }
+    appendInterlockTail(data, settings);
+    return settingPayload(interlockSubHeader(), data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_t05::interlockReadCommand()
+{
+    return settingReadCommand(interlockSubHeader());
+}
+
+QByteArray
+SafetyCommandGenerator_t05::referenceMonitorTail(SafetyData::SafetySensorSettings *) const
+{
+    return QByteArray();
+}
+
+QByteArray
+SafetyCommandGenerator_t05::referenceMonitorWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                         bool asReadReplies)
+{
+    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+    if (!reference)
+        return QByteArray();
+    const QByteArray data = flag(reference->enabled()) + hexNumber(reference->tolerance(), 4)
+        + referenceMonitorTail(settings);
+    return settingPayload("05", data, asReadReplies);
+}
+
+void SafetyCommandGenerator_t05::appendMutingRecord(QByteArray &data,
+                                                    SafetyData::SafetySensorSettings *settings,
+                                                    int index) const
+{
+    const MutingSetting *muting = settings ? settings->mutingSetting(index) : nullptr;
+    if (!muting) {
+        appendEmptyMutingRecord(data);
+        return;
+    }
+    data += flag(muting->enabled());
+    data += hexNumber(muting->inputSequence(), 2);
+    data += hexNumber(inputTimeDifferenceCode(muting->inputTimeDifference(), Application_To_Sensor),
+                      4);
+    data += hexNumber(maximumMutingPeriodCode(muting->maximumMutingPeriod(), Application_To_Sensor),
+                      4);
+    data += hexNumber(
+        maximumOverridePeriodCode(muting->maximumOverridePeriod(), Application_To_Sensor), 4);
+}
+
+void SafetyCommandGenerator_t05::appendEmptyMutingRecord(QByteArray &data) const
+{
+    data += "0000";
+    data += hexNumber(inputTimeDifferenceCode(0, Application_To_Sensor), 4);
+    data += hexNumber(maximumMutingPeriodCode(0, Application_To_Sensor), 4);
+    data += hexNumber(maximumOverridePeriodCode(0, Application_To_Sensor), 4);
+}
+
+QByteArray
+SafetyCommandGenerator_t05::mutingWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                               bool asReadReplies)
+{
+    AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    if (!auxiliary)
+        return QByteArray();
+    // The second record serves the second protection zone only.
+    const int records = !auxiliary->mutingEnabled() ? 0
+        : auxiliary->dualProtectionEnabled()        ? 2
+                                                    : 1;
+    QByteArray data;
+    for (int i = 0; i < 2; ++i) {
+        if (i < records)
+            appendMutingRecord(data, settings, i);
+        else
+            appendEmptyMutingRecord(data);
+    }
+    return settingPayload("06", data, asReadReplies);
+}
+
+QByteArray SafetyCommandGenerator_t05::masterSlaveTail(SafetyData::SafetySensorSettings *) const
+{
+    return QByteArray();
+}
+
+QByteArray
+SafetyCommandGenerator_t05::masterSlaveWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                    bool asReadReplies)
+{
+    MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
+    if (!masterSlave)
+        return QByteArray();
+    const QByteArray data = flag(masterSlave->enabled())
+        + hexNumber(masterSlave->currentDevice(), 2) + hexNumber(masterSlave->slaveCount(), 2)
+        + flag(masterSlave->slaveOutputsUsed()) + masterSlaveTail(settings);
+    return settingPayload("07", data, asReadReplies);
+}
+
+// Encoder input.
+
+QByteArray SafetyCommandGenerator_t05::encoderSubHeader(int) const
+{
+    return QByteArrayLiteral("08");
+}
+
+QVector<EncoderPatternSetting>
+SafetyCommandGenerator_t05::patternsInUse(EncoderInputSetting *encoder, int slotCount,
+                                          int usedCount)
+{
+    const QVector<EncoderPatternSetting> list = encoder->patterns();
+    QVector<EncoderPatternSetting> result;
+    result.reserve(slotCount);
+    for (int p = 0; p < slotCount; ++p) {
+        if (p < usedCount && p < list.size())
+            result.append(list.at(p));
+        else
+            result.append(EncoderPatternSetting(nullptr, NotUsed));
+    }
+    return result;
+}
+
+void SafetyCommandGenerator_t05::appendEncoderPulses(QByteArray &data, EncoderInputSetting *encoder,
+                                                     int count)
+{
+    const QList<int> pulses = encoder->encoderPulse();
+    for (int i = 0; i < count; ++i)
+        data += hexNumber(pulses.value(i, 0), 4);
+}
+
+void SafetyCommandGenerator_t05::appendPatternBlocks(QByteArray &data,
+                                                     const QVector<EncoderPatternSetting> &patterns)
+{
+    for (const EncoderPatternSetting &pattern : patterns)
+        data += flag(pattern.type() == StaticInput && pattern.checkSpeed());
+    for (const EncoderPatternSetting &pattern : patterns)
+        data += hexNumber(pattern.type(), 2);
+    for (const EncoderPatternSetting &pattern : patterns)
+        data += hexNumber(pattern.type() == StaticInput ? pattern.staticArea() : NoArea, 2);
+}
+
+void SafetyCommandGenerator_t05::appendSpeedTables(QByteArray &data,
+                                                   const QVector<EncoderPatternSetting> &patterns,
+                                                   int areaCount, bool lower)
+{
+    for (const EncoderPatternSetting &pattern : patterns) {
+        QVector<int> speeds(areaCount, NoSpeed);
+        if (pattern.type() == StaticInput) {
+            const int area = pattern.staticArea();
+            if (area >= 0 && area < areaCount)
+                speeds[area] = int(lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
+                                         : pattern.independ1_or_Static12_ToSpeed_2Input());
+        } else if (pattern.type() == UseType::EncoderInput) {
+            // The first band of an area counts; later bands of the same area are not sent.
+            QVector<bool> taken(areaCount, false);
+            for (const EncoderSpeedArgs &band : pattern.speeds()) {
+                const int area = band.area();
+                if (area < 0 || area >= areaCount || taken.at(area))
+                    continue;
+                taken[area] = true;
+                speeds[area] = int(lower ? band.fromSpeed() : band.toSpeed());
+            }
+        }
+        for (const int speed : qAsConst(speeds))
+            data += hexNumber(speed, 4);
+    }
+}
+
+QByteArray
+SafetyCommandGenerator_t05::encoderInputWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                     int, bool asReadReplies)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return QByteArray();
+    const QVector<EncoderPatternSetting> patterns = patternsInUse(encoder, 4, 4);
+    QByteArray data = flag(encoder->enabled());
+    appendEncoderPulses(data, encoder, 2);
+    data += hexNumber(encoder->errorTolerance(), 2);
+    appendPatternBlocks(data, patterns);
+    appendSpeedTables(data, patterns, 32, true);
+    appendSpeedTables(data, patterns, 32, false);
+    return settingPayload(encoderSubHeader(0), data, asReadReplies);
+}
+
+QByteArray
+SafetyCommandGenerator_t05::patternCommentPayload(SafetyData::SafetySensorSettings *settings,
+                                                  int count, bool asReadReplies) const
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return QByteArray();
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QByteArray data;
+    for (int p = 0; p < count; ++p) {
+        const QString comment = p < patterns.size() ? patterns.at(p).patternComment() : QString();
+        data += textField(comment, EncoderPatternComment_Size);
+    }
+    return settingPayload("19", data, asReadReplies);
+}
+
+QVector<int> SafetyCommandGenerator_t05::encoderAreaNumbers(EncoderInputSetting *encoder) const
+{
+    if (!encoder)
+        return QVector<int>();
+    return patternAreaNumbers(encoder, encoder->inputEEnabled() ? 8 : 4);
+}
+
+QVector<int> SafetyCommandGenerator_t05::patternAreaNumbers(EncoderInputSetting *encoder, int count)
+{
+    QVector<int> areas;
+    if (!encoder || !encoder->enabled())
+        return areas;
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    for (int p = 0; p < count && p < patterns.size(); ++p) {
+        const EncoderPatternSetting &pattern = patterns.at(p);
+        if (pattern.type() == StaticInput) {
+            areas.append(pattern.staticArea());
+        } else if (pattern.type() != NotUsed) {
+            for (const EncoderSpeedArgs &band : pattern.speeds())
+                areas.append(band.area());
+        }
+    }
+    std::sort(areas.begin(), areas.end());
+    areas.erase(std::unique(areas.begin(), areas.end()), areas.end());
+    return areas;
+}
+
+// IP address.
+
+QByteArray SafetyCommandGenerator_t05::addressDigits(const QString &address)
+{
+    QVector<int> parts;
+    if (!parseIpv4Text(address, &parts))
+        return QByteArray();
+    QByteArray digits;
+    for (const int part : qAsConst(parts))
+        digits += QByteArray::number(part).rightJustified(3, '0');
+    return digits;
+}
+
+QByteArray SafetyCommandGenerator_t05::ipAddressTail(SafetyData::SafetySensorSettings *) const
+{
+    return QByteArray();
+}
+
+QByteArray
+SafetyCommandGenerator_t05::ipAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                  bool asReadReplies)
+{
+    IPAddressSetting *address = settings ? settings->ipAddressSetting() : nullptr;
+    if (!address)
+        return QByteArray();
+    QByteArray data;
+    for (const QString &text :
+         { address->ipAddress(), address->subnetMask(), address->defaultGateway() }) {
+        const QByteArray digits = addressDigits(text);
+        // A field of another width would shift every later field: nothing is sent.
+        if (digits.isEmpty())
+            return QByteArray();
+        data += digits;
+    }
+    return settingPayload("09", data + ipAddressTail(settings), asReadReplies);
+}
+
+// Response time.
+
+QByteArray
+SafetyCommandGenerator_t05::responseTimeWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                     const AreaList &areas, bool asReadReplies)
+{
+    AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    if (!auxiliary)
+        return QByteArray();
+    const int count = userAreaCount();
+    QByteArray blocks[4];
+    for (int n = 1; n <= count; ++n) {
+        AreaObject *area = activeArea(settings, areas, n);
+        for (int zone = 0; zone < 2; ++zone) {
+            const bool used = zone == 0 || auxiliary->dualProtectionEnabled();
+            RegionObject *region = area && used
+                ? regionOf(area->region(RegionType::ProtectionRegionType, zone))
+                : nullptr;
+            blocks[zone * 2] += hexNumber(region ? region->offDelay() : DefaultOffDelay, 2);
+            blocks[zone * 2 + 1] += hexNumber(region ? region->onDelay() : DefaultOnDelay, 2);
+        }
+    }
+    const QByteArray data = blocks[0] + blocks[1] + blocks[2] + blocks[3];
+    return responseTimeCommandLetters(asReadReplies) + responseTimeSubHeader()
+        + replyStatusField(asReadReplies) + data;
+}
+
+QByteArray SafetyCommandGenerator_t05::responseTimeReadCommand()
+{
+    return responseTimeCommandLetters(true) + responseTimeSubHeader();
+}
+
+QByteArray SafetyCommandGenerator_t05::configurationIdReadCommand()
+{
+    return QByteArray();
+}
+
+QByteArray
+SafetyCommandGenerator_t05::configurationIdData(SafetyData::SafetySensorSettings *settings)
+{
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (!general)
+        return QByteArray();
+    QByteArray data;
+    for (const QString &id : { general->configurationID(), general->configurationIDNotFull() }) {
+        const QByteArray text = toSensorText(id);
+        data += text.size() < 8 ? QByteArray(8, '0') : text.right(8);
+    }
+    return data;
+}
+
+QByteArray SafetyCommandGenerator_t05::projInfoWriteCommand(SafetyData::SafetySensorSettings *,
+                                                            bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::slaveAddressWriteCommand(SafetyData::SafetySensorSettings *,
+                                                                bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::commentWriteCommand(const AreaList &, int, bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::areaCountWriteCommand(const AreaList &, bool)
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::udpWriteCommand(SafetyData::SafetySensorSettings *, bool)
+{
+    return QByteArray();
+}
+
+// Zones.
+
+QByteArray SafetyCommandGenerator_t05::protectionCommandLetters(bool read) const
+{
+    return read ? QByteArrayLiteral("PR") : QByteArrayLiteral("PW");
+}
+
+QByteArray SafetyCommandGenerator_t05::warningCommandLetters(bool read) const
+{
+    return read ? QByteArrayLiteral("WR") : QByteArrayLiteral("WW");
+}
+
+QByteArray SafetyCommandGenerator_t05::mutingCommandLetters(bool read) const
+{
+    return read ? QByteArrayLiteral("MR") : QByteArrayLiteral("MW");
+}
+
+QByteArray SafetyCommandGenerator_t05::referenceCommandLetters(bool read) const
+{
+    return read ? QByteArrayLiteral("RR") : QByteArrayLiteral("RW");
+}
+
+QByteArray SafetyCommandGenerator_t05::referenceTypeField(const int &type) const
+{
+    return hexNumber(type, 2);
+}
+
+QByteArray SafetyCommandGenerator_t05::scanSkipCode(int) const
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::zoneHeader(const QByteArray &letters, int zone,
+                                                  int area) const
+{
+    return letters + hexNumber(zone, 1) + hexNumber(area, 2);
+}
+
+QByteArray SafetyCommandGenerator_t05::zoneHeaderFields(RegionObject *) const
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::mutingZoneHeaderFields(RegionObject *) const
+{
+    return QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::zoneReadCommand(int zone, int area, const int &type,
+                                                       int factor)
+{
+    switch (type) {
+    case RegionType::ReferenceRegionType:
+        return referenceZoneReadCommand(zone);
+    case RegionType::ProtectionRegionType:
+        return protectionZoneReadCommand(zone, area, factor);
+    case RegionType::WarningRegionType:
+        return warningZoneReadCommand(zone, area, factor);
+    case RegionType::MutingRegionType:
+        return mutingZoneReadCommand(zone, area);
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_t05::protectionZoneReadCommand(int zone, int area, int factor)
+{
+    return zoneHeader(protectionCommandLetters(true), zone, area) + scanSkipCode(factor);
+}
+
+QByteArray SafetyCommandGenerator_t05::warningZoneReadCommand(int zone, int area, int factor)
+{
+    return zoneHeader(warningCommandLetters(true), zone, area) + scanSkipCode(factor);
+}
+
+QByteArray SafetyCommandGenerator_t05::mutingZoneReadCommand(int zone, int area)
+{
+    return zoneHeader(mutingCommandLetters(true), zone, area);
+}
+
+QByteArray SafetyCommandGenerator_t05::zoneWriteCommand(int zone, int area, RegionObject *region,
+                                                        bool asReadReplies)
+{
+    if (!region)
+        return QByteArray();
+    switch (region->zoneType()) {
+    case RegionType::ProtectionRegionType:
+        return protectionZoneWriteCommand(zone, area, region, asReadReplies);
+    case RegionType::WarningRegionType:
+        return warningZoneWriteCommand(zone, area, region, asReadReplies);
+    case RegionType::MutingRegionType:
+        return mutingZoneWriteCommand(zone, area, region, asReadReplies);
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_t05::protectionZoneWriteCommand(int zone, int area,
+                                                                  RegionObject *region,
+                                                                  bool asReadReplies)
+{
+    if (!region)
+        return QByteArray();
+    return zoneHeader(protectionCommandLetters(asReadReplies), zone, area)
+        + scanSkipCode(region->stepsFactor()) + replyStatusField(asReadReplies)
+        + zoneHeaderFields(region) + protectionZoneData(region);
+}
+
+QByteArray SafetyCommandGenerator_t05::warningZoneWriteCommand(int zone, int area,
+                                                               RegionObject *region,
+                                                               bool asReadReplies)
+{
+    if (!region)
+        return QByteArray();
+    return zoneHeader(warningCommandLetters(asReadReplies), zone, area)
+        + scanSkipCode(region->stepsFactor()) + replyStatusField(asReadReplies)
+        + zoneHeaderFields(region) + warningZoneData(region);
+}
+
+QByteArray SafetyCommandGenerator_t05::mutingZoneWriteCommand(int zone, int area,
+                                                              RegionObject *region,
+                                                              bool asReadReplies)
+{
+    if (!region)
+        return QByteArray();
+    return zoneHeader(mutingCommandLetters(asReadReplies), zone, area)
+        + replyStatusField(asReadReplies) + mutingZoneHeaderFields(region) + mutingZoneData(region);
+}
+
+QByteArray SafetyCommandGenerator_t05::referenceZoneWriteCommand(RegionObject *region,
+                                                                 const int &type,
+                                                                 bool asReadReplies)
+{
+    return referenceCommandLetters(asReadReplies) + referenceTypeField(type)
+        + replyStatusField(asReadReplies) + referenceZoneData(region, type);
+}
+
+QByteArray SafetyCommandGenerator_t05::referenceZoneReadCommand(const int &type)
+{
+    return referenceCommandLetters(true) + referenceTypeField(type);
+}
+
+QByteArray SafetyCommandGenerator_t05::encodeZoneSteps(const RegionSteps &steps, int limit,
+                                                       int offset)
+{
+    // The vertex flag lives in bit 15: no range may reach it.
+    const int ceiling = qMin(limit, 0x7FFF);
+    static const char digits[] = "0123456789ABCDEF";
+    // A zone is thousands of fields: written in place rather than through hexNumber.
+    QByteArray data(steps.size() * 4, Qt::Uninitialized);
+    char *out = data.data();
+    for (const RegionPoint &step : steps) {
+        int value = step.range != 0 ? step.range + offset : 0;
+        value = qMax(0, qMin(value, ceiling));
+        if (step.isVertex)
+            value |= 0x8000;
+        for (int shift = 12; shift >= 0; shift -= 4)
+            *out++ = digits[(value >> shift) & 0xF];
+    }
+    return data;
+}
+
+namespace {
+bool isEnabledZone(RegionObject *region, RegionType::RegionTypeEnum type)
+{
+    return region && region->isEnabled() && region->zoneType() == type;
+}
+
+int rangeLimit(RegionObject *region)
+{
+    return int(region->maxRange());
+}
+} // namespace
+
+QByteArray SafetyCommandGenerator_t05::protectionZoneData(RegionObject *region) const
+{
+    if (!isEnabledZone(region, RegionType::ProtectionRegionType))
+        return QByteArray();
+    return encodeZoneSteps(region->steps(), rangeLimit(region), 0);
+}
+
+QByteArray SafetyCommandGenerator_t05::warningZoneData(RegionObject *region) const
+{
+    if (!isEnabledZone(region, RegionType::WarningRegionType))
+        return QByteArray();
+    return encodeZoneSteps(region->steps(), rangeLimit(region), 0);
+}
+
+QByteArray SafetyCommandGenerator_t05::mutingZoneData(RegionObject *region) const
+{
+    if (!isEnabledZone(region, RegionType::MutingRegionType))
+        return QByteArray();
+    RegionObject *linked = regionOf(region->masterRegion().data());
+    if (!linked)
+        return QByteArray();
+    // Steps the muting zone leaves empty follow the protection zone it belongs to.
+    const RegionSteps steps = RegionMutingType::filledFrom(region->steps(), linked->steps());
+    return encodeZoneSteps(steps, rangeLimit(region), 0);
+}
+
+QByteArray SafetyCommandGenerator_t05::referenceZoneData(RegionObject *region,
+                                                         const int &type) const
+{
+    if (!isEnabledZone(region, RegionType::ReferenceRegionType))
+        return QByteArray();
+    const int offset = type == Min ? -region->tolerance() : type == Max ? region->tolerance() : 0;
+    return encodeZoneSteps(region->steps(), rangeLimit(region), offset);
+}
+
+// Logs and correction data.
+
+QByteArray SafetyCommandGenerator_t05::detectionLogClearCommand()
+{
+    return QByteArrayLiteral("DC00");
+}
+
+QByteArray SafetyCommandGenerator_t05::detectionLogReadCommand(const int &index)
+{
+    return index == DetectionLog ? QByteArrayLiteral("DL00") : QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::correctionDataWriteCommand(const QByteArray &header,
+                                                                  const QVector<int> &values)
+{
+    QByteArray data;
+    for (const int value : values)
+        data += hexNumber(value, 4);
+    if (data.size() < 4096)
+        data = data.leftJustified(4096, '0');
+    return QByteArrayLiteral("CW") + header + data;
+}
+
+// Code lookups.
+
+int SafetyCommandGenerator_t05::areaInputDelayCode(int value, int direction) const
+{
+    return lookup(areaInputDelayCodes, value, direction);
+}
+
+int SafetyCommandGenerator_t05::edmOnDelayCode(int value, int direction) const
+{
+    return lookup(edmOnDelayCodes, value, direction);
+}
+
+int SafetyCommandGenerator_t05::edmOffDelayCode(int value, int direction) const
+{
+    return lookup(edmOffDelayCodes, value, direction);
+}
+
+int SafetyCommandGenerator_t05::onDelayCode(int value, int direction) const
+{
+    return shiftedLookup(value, direction, 9);
+}
+
+int SafetyCommandGenerator_t05::offDelayCode(int value, int direction) const
+{
+    return shiftedLookup(value, direction, 2);
+}
+
+int SafetyCommandGenerator_t05::restartDelayCode(int value, int direction) const
+{
+    return lookup(restartDelayCodes, value, direction);
+}
+
+int SafetyCommandGenerator_t05::inputTimeDifferenceCode(int value, int direction) const
+{
+    return lookup(inputTimeDifferenceCodes, value, direction);
+}
+
+int SafetyCommandGenerator_t05::maximumMutingPeriodCode(int value, int direction) const
+{
+    return lookup(maximumMutingPeriodCodes, value, direction);
+}
+
+int SafetyCommandGenerator_t05::maximumOverridePeriodCode(int value, int direction) const
+{
+    return lookup(maximumOverridePeriodCodes, value, direction);
+}

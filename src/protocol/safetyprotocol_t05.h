@@ -1,0 +1,154 @@
+#ifndef SAFETYPROTOCOL_T05_H
+#define SAFETYPROTOCOL_T05_H
+
+#include "safetyprotocol.h"
+
+#include "link/abstractprotocolformat.h"
+#include "protocol/commands/regiondataargs.h"
+#include "protocol/commands/zonedataargs.h"
+
+class SafetyCommandGeneratorFactory;
+
+// The protocol of the first VN message set and the base of every later one: it owns the
+// request builder (made through the factory for its pair), queues the one-request operations,
+// wires the judge's typed results to its decoders, turns write acknowledgements into the
+// written-signals and decodes reference monitoring, addresses and scan status fields. The
+// per-firmware classes supply the group lists, the settings image and the scan status layout.
+class SafetyProtocol_t05 : public SafetyProtocol
+{
+    Q_OBJECT
+public:
+    SafetyProtocol_t05(int versionType, SensorModel model, QObject *parent = nullptr);
+    ~SafetyProtocol_t05() override;
+
+    // A new builder for the pair, replacing an earlier one; none for an unsupported pair, and
+    // then every operation that needs one returns false or nothing.
+    void createCommandGenerator() override;
+    SafetyCommandGenerator *commandGenerator() const override;
+    void setProtocolCommand(SafetyProtocolCommand *command) override;
+
+    bool shiftToNormalMode() override;
+    bool readContaminationVersion() override;
+    bool readCollectionData(const QByteArray &argument) override;
+    bool clearErrorLog() override;
+    bool readErrorLog() override;
+    bool calculateCrc() override;
+    bool clearDetectionLog() override;
+    bool readDetectionLog() override;
+    bool writeSensingSetting(SafetyData::SafetySensorSettings *settings) override;
+    bool writeCorrectionData(const QByteArray &data, const QVector<int> &values) override;
+
+    // Only the enabled flags are read: entries 0 and 1 select the muting zone reads, any
+    // enabled entry turns muting on in the area model and in every sensor-side area.
+    void setMutingSettings(const QList<MutingSetting *> &settings) override;
+    bool isAnyMutingEnabled() const;
+    void setDualProtection(bool enabled);
+    bool isDualProtection() const { return m_dualProtection; }
+    int activeAreaCount() const { return m_activeAreaCount; }
+    void setActiveAreaCount(int count) { m_activeAreaCount = count; }
+
+    // The operating status of a scan reply's status part, by firmware.
+    virtual SafetyData::SafetyOperatingStatus parseSensorData(const QByteArray &data) = 0;
+    // The operating status of a "PD" scan reply; none in this message set.
+    virtual SafetyData::SafetyOperatingStatus parseStatusMap(const QByteArray &data);
+    virtual void parseNanoSegLaserOff(const QByteArray &data) = 0;
+    virtual QByteArray versionCode() const { return QByteArray(); }
+
+    // Status fields of a scan reply: each takes its characters off the front of `data`.
+    static void fetchOperationMode(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    // The active area, kept only when it is 0 to 32.
+    virtual void parseStatusFields(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void fetchErrorStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    // The last error number, kept only when it is 0 to 191.
+    virtual void fetchLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void fetchLockoutStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    // Two one-character fields this message set does not use.
+    static void skipStatusFlags(QByteArray &data);
+    // A signed 16-bit speed: FFFF is -1.
+    static void fetchEncoderSpeed(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void updateMonitorPatternNumber(SafetyData::SafetyOperatingStatus &status);
+    virtual void updateMonitorErrorNumber(SafetyData::SafetyOperatingStatus &status);
+
+    // Groups of three decimal digits joined by dots; a remainder is ignored.
+    static QString addressText(const QByteArray &digits);
+    // The code shown for one of the sensor's error numbers.
+    static int sensorErrorCode(int value);
+    static int startRestartModeFromFlags(int a, int b);
+    // Cuts a fill of c off the end of a text: from the first c, as many characters as the
+    // last c's position plus one.
+    static QByteArray cutAtChar(const QByteArray &text, char c);
+    // Scrambles or unscrambles settings-image bytes with the image key.
+    QByteArray xorImageBytes(const QByteArray &bytes) const;
+    quint8 imageKey() const { return m_imageKey; }
+    void setImageKey(quint8 key) { m_imageKey = key; }
+    // The framed flash-start request, which opens the frames of a settings image.
+    QByteArray flashStartFrame();
+    // The general setting reset to its defaults; null without a settings object.
+    GeneralSetting *resetGeneralSetting();
+
+public Q_SLOTS:
+    virtual void onSlaveAddressCommandReady(const QByteArray &data);
+    virtual void onWarnAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+    virtual void onProtAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+    virtual void onProjInfoReadCommandReady(const QByteArray &data, FromAreaType type);
+    virtual void onCommentReadCommandReady(const QByteArray &data, FromAreaType type);
+    virtual void onAreaSeq2ReadCommandReady(const QByteArray &data, FromAreaType type);
+    virtual void onInterlockReadCommandReady(const QByteArray &data);
+    virtual void onExtendedEncoder1ReadCommandReady(const QByteArray &data,
+                                                    EncoderParameterType type);
+    virtual void onEncoderReadCommandReady(const QByteArray &data, EncoderParameterType type);
+    virtual void onConfigurationIdReadCommandReady(const QByteArray &data);
+    virtual void onRespTimeReadCommandDone(const QByteArray &data);
+    virtual void onAuxiliaryOutputReadCommandReady(const QByteArray &data);
+    virtual void onMutAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+    virtual void onSensingReadCommandReady(const QByteArray &data);
+    virtual void onAreaSeqReadCommandReady(const QByteArray &data);
+    virtual void onMutingReadCommandReady(const QByteArray &data);
+    virtual void onAreaCountReadCommandReady(const QByteArray &data);
+    virtual void onUdpReadCommandReady(const QByteArray &data);
+    virtual void onEncoderPatternCommentReadDone(const QByteArray &data);
+    virtual void onGeneralEncoderInputSettingReadDone(const QByteArray &data);
+    virtual void onEncoder2InputSettingReadDone(const QByteArray &data, EncoderParameterType type);
+    virtual void onEncoder4InputSettingReadDone(const QByteArray &data, EncoderParameterType type);
+    virtual void onEncoder1234VelocityReadDone(const QByteArray &data, EncoderParameterType type);
+    virtual void onEncoderAngularVelocityReadDone(const QByteArray &data);
+    virtual void on2EncoderVelocityReadDone(const QByteArray &data, EncoderParameterType type);
+    virtual void on4EncoderVelocityReadDone(const QByteArray &data, EncoderParameterType type);
+    virtual void correctionDataWriteCommandDone(const QByteArray &receiveData);
+    virtual void onProtectionZoneReadDone(const ZoneDataArgs &args);
+    virtual void onWarningZoneReadDone(const ZoneDataArgs &args);
+    virtual void onMutingZoneReadDone(const ZoneDataArgs &args);
+    virtual void onReferenceZoneReadDone(const ZoneDataArgs &args);
+    virtual void onMasSlaReadCommandReady(const QByteArray &data);
+    virtual void onRefMoniReadCommandReady(const QByteArray &data);
+    virtual void onAddressReadCommandReady(const QByteArray &data);
+
+private Q_SLOTS:
+    void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error,
+                               const QByteArray &receiveData);
+    void onRefAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+    void onRespTimeWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+    void onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+    void onEdmReadCommandReady(const QByteArray &data);
+    void onEncInputReadCommandReady(const QByteArray &data);
+    void onExtendedEncoderReadCommandReady(const QByteArray &data);
+    void onProtAreaReadCommandDone(const RegionDataArgs &args);
+    void onWarnAreaReadCommandDone(const RegionDataArgs &args);
+    void onMutAreaReadCommandDone(const RegionDataArgs &args);
+    void onRefAreaReadCommandDone(int dataType, const QByteArray &data);
+
+private:
+    // Queues a builder request; false without a builder.
+    bool queueBuilt(const std::function<QByteArray(SafetyCommandGenerator &)> &build);
+    void connectFormat();
+    void connectJudge(SafetyProtocolCommand *command);
+
+    bool m_dualProtection = false;
+    QList<QPointer<MutingSetting>> m_mutingSettings;
+    int m_activeAreaCount = 32;
+    QPointer<SafetyCommandGenerator> m_generator;
+    QPointer<SafetyCommandGeneratorFactory> m_factory;
+    quint8 m_imageKey;
+};
+
+#endif // SAFETYPROTOCOL_T05_H

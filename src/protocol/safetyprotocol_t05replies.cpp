@@ -1,0 +1,281 @@
+// Write acknowledgements, frame errors, the reference-monitoring and address decoders, scan
+// status fields and the helpers the firmware classes share.
+#include "safetyprotocol_t05.h"
+
+#include "link/hexfields.h"
+#include "settings/generalsetting.h"
+#include "settings/ipaddresssetting.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+constexpr int AreaNumberLimit = 32;
+constexpr int LastErrorNumberLimit = 191;
+constexpr int AddressDigits = 12;
+
+// A hexadecimal field; false when it is not one.
+bool readHex(const QByteArray &field, int &value)
+{
+    bool ok = false;
+    value = int(field.toUInt(&ok, 16));
+    return ok && !field.isEmpty();
+}
+
+struct WrittenZone
+{
+    int number; // zone, warning or protection number
+    int area;
+};
+
+WrittenZone writtenZone(const QByteArray &header)
+{
+    return { hexFieldToInt(header.left(1)), hexFieldToInt(header.mid(1, 2)) };
+}
+} // namespace
+
+void SafetyProtocol_t05::onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error,
+                                               const QByteArray &receiveData)
+{
+    static const char *const names[]
+        = { nullptr, "STXLackError", "CRCError", "CommandSizeError", "CommandMinError" };
+    const int index = int(error);
+    if (index == 0)
+        return;
+    const bool named = index > 0 && index < int(sizeof(names) / sizeof(names[0]));
+    emit errorDetected(named ? QString::fromLatin1(names[index]) : QString(),
+                       ReceivedEventArgs(QByteArray(), receiveData), QByteArray());
+}
+
+void SafetyProtocol_t05::onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data)
+{
+    setWrittenData(data.data);
+    using Written = void (SafetyProtocol::*)();
+    static const Written written[] = {
+        &SafetyProtocol::sensingSettingWrote,      &SafetyProtocol::generalSettingAndAreaInfoWrote,
+        &SafetyProtocol::areaSequenceSettingWrote, &SafetyProtocol::edmSettingWrote,
+        &SafetyProtocol::interlockSettingWrote,    &SafetyProtocol::referenceMonitorSettingWrote,
+        &SafetyProtocol::mutingSettingWrote,       &SafetyProtocol::masterSlaveSettingWrote,
+        &SafetyProtocol::encoderInputSettingWrote,
+    };
+    // Sub-headers are hexadecimal: the later groups 0A to 0F are no sensing write.
+    int subHeader = -1;
+    if (readHex(data.header, subHeader) && subHeader < int(sizeof(written) / sizeof(written[0]))) {
+        emit(this->*written[subHeader])();
+        return;
+    }
+    emit errorDetected(QString(), ReceivedEventArgs(data.header, data.data),
+                       QByteArrayLiteral("Unknown command"));
+}
+
+void SafetyProtocol_t05::onWarnAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data)
+{
+    setWrittenData(data.data);
+    const WrittenZone zone = writtenZone(data.header);
+    emit warningRegionWrote(zone.area, zone.number);
+}
+
+void SafetyProtocol_t05::onProtAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data)
+{
+    setWrittenData(data.data);
+    const WrittenZone zone = writtenZone(data.header);
+    emit protectRegionWrote(zone.area, zone.number == 1);
+}
+
+void SafetyProtocol_t05::onMutAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data)
+{
+    setWrittenData(data.data);
+    const WrittenZone zone = writtenZone(data.header);
+    emit mutingRegionWrote(zone.area, zone.number == 1);
+}
+
+void SafetyProtocol_t05::onRefAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data)
+{
+    setWrittenData(data.data);
+    const int type = hexFieldToInt(data.header.left(2));
+    emit referenceRegionWrote(type);
+    if (type == SafetyCommandGenerator::Max)
+        emit referenceAreaWrote();
+}
+
+void SafetyProtocol_t05::onRespTimeWriteCommandDone(const SafetyProtocolCommand::SendData &data)
+{
+    setWrittenData(data.data);
+    emit responseTimeWrote();
+}
+
+void SafetyProtocol_t05::onRefMoniReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    QByteArray rest = data;
+    const bool enabled = hexFieldToInt(takeLeft(2, rest)) == 1;
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    ReferenceMonitorSetting *setting = settings ? settings->referenceMonitorSetting() : nullptr;
+    if (setting) {
+        setting->init();
+        setting->setEnabled(enabled);
+        if (enabled)
+            setting->setTolerance(hexFieldToInt(takeLeft(4, rest)));
+    }
+    setReferenceMonitorEnabled(enabled);
+    if (setting)
+        emit referenceMonitorReady(setting);
+}
+
+void SafetyProtocol_t05::onAddressReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    IPAddressSetting *setting = settings ? settings->ipAddressSetting() : nullptr;
+    if (!setting)
+        return;
+    QByteArray rest = data;
+    setting->init();
+    setting->setIpAddress(addressText(takeLeft(AddressDigits, rest)));
+    setting->setSubnetMask(addressText(takeLeft(AddressDigits, rest)));
+    setting->setDefaultGateway(addressText(takeLeft(AddressDigits, rest)));
+    emit addressReady(setting);
+}
+
+void SafetyProtocol_t05::correctionDataWriteCommandDone(const QByteArray &receiveData)
+{
+    emit correctionDataWriteDone(receiveData);
+}
+
+void SafetyProtocol_t05::fetchOperationMode(QByteArray &data,
+                                            SafetyData::SafetyOperatingStatus &status)
+{
+    status.setOperationMode(takeLeft(1, data) == "1" ? 1 : 0);
+}
+
+void SafetyProtocol_t05::parseStatusFields(QByteArray &data,
+                                           SafetyData::SafetyOperatingStatus &status)
+{
+    int area = 0;
+    if (readHex(takeLeft(2, data), area) && area <= AreaNumberLimit)
+        status.setAreaNumber(area);
+}
+
+void SafetyProtocol_t05::fetchErrorStatus(QByteArray &data,
+                                          SafetyData::SafetyOperatingStatus &status)
+{
+    status.setErrorStatus(takeLeft(1, data) == "1");
+}
+
+void SafetyProtocol_t05::fetchLastErrorNumber(QByteArray &data,
+                                              SafetyData::SafetyOperatingStatus &status)
+{
+    int number = 0;
+    if (readHex(takeLeft(2, data), number) && number <= LastErrorNumberLimit)
+        status.setLastErrorNumber(number);
+}
+
+void SafetyProtocol_t05::fetchLockoutStatus(QByteArray &data,
+                                            SafetyData::SafetyOperatingStatus &status)
+{
+    status.setLockoutStatus(takeLeft(1, data) == "1");
+}
+
+void SafetyProtocol_t05::skipStatusFlags(QByteArray &data)
+{
+    takeLeft(2, data);
+}
+
+void SafetyProtocol_t05::fetchEncoderSpeed(QByteArray &data,
+                                           SafetyData::SafetyOperatingStatus &status)
+{
+    status.setEncoderSpeed(hexToInt16(takeLeft(4, data)));
+}
+
+void SafetyProtocol_t05::updateMonitorPatternNumber(SafetyData::SafetyOperatingStatus &status)
+{
+    status.setMonitorEncoderPatternNumber(status.patternNumber());
+}
+
+void SafetyProtocol_t05::updateMonitorErrorNumber(SafetyData::SafetyOperatingStatus &status)
+{
+    status.setMonitorErrorNumber(sensorErrorCode(status.lastErrorNumber()));
+}
+
+QString SafetyProtocol_t05::addressText(const QByteArray &digits)
+{
+    QStringList parts;
+    for (int at = 0; at + 3 <= digits.size(); at += 3)
+        parts.append(QString::number(digits.mid(at, 3).toInt()));
+    return parts.join(QLatin1Char('.'));
+}
+
+int SafetyProtocol_t05::sensorErrorCode(int value)
+{
+    return value + 0x40;
+}
+
+int SafetyProtocol_t05::startRestartModeFromFlags(int a, int b)
+{
+    if (a == 1 && b == 1)
+        return 1;
+    if (a != 1 && b == 0)
+        return 2;
+    return 0;
+}
+
+QByteArray SafetyProtocol_t05::cutAtChar(const QByteArray &text, char c)
+{
+    const int first = text.indexOf(c);
+    if (first < 0)
+        return text;
+    QByteArray result = text;
+    return result.remove(first, text.lastIndexOf(c) + 1);
+}
+
+GeneralSetting *SafetyProtocol_t05::resetGeneralSetting()
+{
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (general)
+        general->init();
+    return general;
+}
+
+// Replies the first message set does not carry.
+void SafetyProtocol_t05::onSlaveAddressCommandReady(const QByteArray &)
+{ }
+void SafetyProtocol_t05::onCommentReadCommandReady(const QByteArray &, FromAreaType)
+{ }
+void SafetyProtocol_t05::onAreaSeq2ReadCommandReady(const QByteArray &, FromAreaType)
+{ }
+void SafetyProtocol_t05::onExtendedEncoder1ReadCommandReady(const QByteArray &,
+                                                            EncoderParameterType)
+{ }
+void SafetyProtocol_t05::onEncoderReadCommandReady(const QByteArray &, EncoderParameterType)
+{ }
+void SafetyProtocol_t05::onConfigurationIdReadCommandReady(const QByteArray &)
+{ }
+void SafetyProtocol_t05::onAuxiliaryOutputReadCommandReady(const QByteArray &)
+{ }
+void SafetyProtocol_t05::onAreaCountReadCommandReady(const QByteArray &)
+{ }
+void SafetyProtocol_t05::onUdpReadCommandReady(const QByteArray &)
+{ }
+void SafetyProtocol_t05::onEncoderPatternCommentReadDone(const QByteArray &)
+{ }
+void SafetyProtocol_t05::onGeneralEncoderInputSettingReadDone(const QByteArray &)
+{ }
+void SafetyProtocol_t05::onEncoder2InputSettingReadDone(const QByteArray &, EncoderParameterType)
+{ }
+void SafetyProtocol_t05::onEncoder4InputSettingReadDone(const QByteArray &, EncoderParameterType)
+{ }
+void SafetyProtocol_t05::onEncoder1234VelocityReadDone(const QByteArray &, EncoderParameterType)
+{ }
+void SafetyProtocol_t05::onEncoderAngularVelocityReadDone(const QByteArray &)
+{ }
+void SafetyProtocol_t05::on2EncoderVelocityReadDone(const QByteArray &, EncoderParameterType)
+{ }
+void SafetyProtocol_t05::on4EncoderVelocityReadDone(const QByteArray &, EncoderParameterType)
+{ }
+void SafetyProtocol_t05::onProtectionZoneReadDone(const ZoneDataArgs &)
+{ }
+void SafetyProtocol_t05::onWarningZoneReadDone(const ZoneDataArgs &)
+{ }
+void SafetyProtocol_t05::onMutingZoneReadDone(const ZoneDataArgs &)
+{ }
+void SafetyProtocol_t05::onReferenceZoneReadDone(const ZoneDataArgs &)
+{ }

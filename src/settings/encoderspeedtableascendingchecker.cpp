@@ -1,0 +1,5 @@
+#include "encoderspeedtableascendingchecker.h"
+
+EncoderSpeedTableAscendingChecker::EncoderSpeedTableAscendingChecker(QObject *parent)
+    : AbstractEncoderSpeedTableChecker(parent)
+{ }

@@ -1,0 +1,53 @@
+#ifndef PROTOCOLSESSION_H
+#define PROTOCOLSESSION_H
+
+#include "firstvnprotocol.h"
+#include "sensorpairs.h"
+#include "simlink.h"
+
+#include <QScopedPointer>
+#include <QStringList>
+
+class SafetyProtocolCommand;
+
+// A protocol with its pair's judge and builder, linked to a simulated sensor announcing the
+// pair, with every engine error and retry-count error it reports recorded.
+class ProtocolSession
+{
+public:
+    ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
+                    const SimFixture &fixture = SimFixture::withDefaults());
+    ~ProtocolSession();
+
+    bool open();
+    QString failure() const { return m_link.failure(); }
+
+    // Waits until the engine has nothing queued or awaited; false when that takes too long.
+    bool settle();
+    // Runs an operation on the protocol and waits for it to settle; false when the operation
+    // refused or did not settle.
+    template<typename Operation> bool run(Operation operation)
+    {
+        const bool accepted = operation(*m_protocol);
+        return settle() && accepted;
+    }
+
+    FirstVnProtocol &protocol() { return *m_protocol; }
+    SafetyProtocolCommand *judge() const { return m_judge; }
+    SimSensor *sensor() const { return m_link.sensor(); }
+    SimLink &link() { return m_link; }
+    // Requests the sensor received since the last clearRequests (or since it opened).
+    QList<QByteArray> requests() const;
+    void clearRequests();
+    QStringList errors() const { return m_errors; }
+    int retryCountErrors() const { return m_retryCountErrors; }
+
+private:
+    SimLink m_link;
+    QScopedPointer<FirstVnProtocol> m_protocol;
+    SafetyProtocolCommand *m_judge;
+    QStringList m_errors;
+    int m_retryCountErrors = 0;
+};
+
+#endif // PROTOCOLSESSION_H

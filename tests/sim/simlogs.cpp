@@ -1,0 +1,82 @@
+#include "simlogs.h"
+
+#include <QVector>
+
+namespace {
+QByteArray hex(quint32 value, int width)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0').right(width);
+}
+
+QByteArray decimal(int value)
+{
+    return QByteArray::number(value).rightJustified(2, '0').right(2);
+}
+
+// Fields of 4 digits, one per error, "0000" after the last.
+QByteArray errorFields(const QList<SimLogs::Error> &errors)
+{
+    QByteArray text;
+    for (int i = 0; i < SimLogs::ErrorFields; ++i)
+        text += i < errors.size() ? hex(errors.at(i).detail, 2) + hex(errors.at(i).number, 2)
+                                  : QByteArray("0000");
+    return text;
+}
+
+QByteArray errorAges(const QList<SimLogs::Error> &errors)
+{
+    QByteArray text;
+    for (int i = 0; i < SimLogs::ErrorFields; ++i)
+        text += hex(i < errors.size() ? errors.at(i).age : 0, 8);
+    return text;
+}
+
+QByteArray sighting(const SimLogs::Sighting &s)
+{
+    return hex(s.area - 1, 2) + decimal(s.outputs) + hex(s.distance, 4) + hex(s.halfSteps, 4);
+}
+
+QByteArray entry(const SimLogs::Detection &d)
+{
+    QByteArray text = sighting(d.own) + hex(d.distance2, 4) + hex(d.halfSteps2, 4);
+    for (const SimLogs::Sighting &device : d.devices)
+        text += sighting(device);
+    return text + hex(d.age, 8);
+}
+} // namespace
+
+QByteArray SimLogs::errorLog(const QByteArray &subHeader) const
+{
+    if (subHeader == "01")
+        return errorFields(ram) + errorFields(flash);
+    if (subHeader == "02")
+        return errorFields(ram) + errorFields(flash) + errorAges(ram);
+    return QByteArray();
+}
+
+QByteArray SimLogs::detectionLog() const
+{
+    QVector<QByteArray> ring(DetectionSlots, QByteArray(64, 'F'));
+    const int count = qMin(detections.size(), emptySlot < 0 ? DetectionSlots : DetectionSlots - 1);
+    // The newest event stands just before the empty slot, the older ones before it.
+    const int newest = emptySlot < 0 ? count - 1 : emptySlot - 1;
+    for (int i = 0; i < count; ++i) {
+        const int slot = ((newest - i) % DetectionSlots + DetectionSlots) % DetectionSlots;
+        ring[slot] = entry(detections.at(detections.size() - 1 - i));
+    }
+    QByteArray text;
+    for (const QByteArray &slot : ring)
+        text += slot;
+    return text;
+}
+
+void SimLogs::clearErrors()
+{
+    ram.clear();
+    flash.clear();
+}
+
+void SimLogs::clearDetections()
+{
+    detections.clear();
+}

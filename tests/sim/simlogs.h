@@ -1,0 +1,54 @@
+#ifndef SIMLOGS_H
+#define SIMLOGS_H
+
+#include <QByteArray>
+#include <QList>
+
+// The sensor's error logs (since power-up in RAM, and in flash) and its detection log, kept as
+// events and written out in the layouts of the "ER01", "ER02" and "DL00" replies.
+struct SimLogs
+{
+    struct Error
+    {
+        int number; // the sensor's error number, two hexadecimal digits on the wire
+        quint32 age = 0; // seconds; only the RAM log of "ER02" carries it
+        int detail = 1; // the field's first two digits, which carry no error
+    };
+
+    struct Sighting // one protection event as one device saw it
+    {
+        int area = 1; // 1 to 128; written as area - 1
+        int outputs = 0; // bit 1: output 1 ON, bit 0: output 2 ON; written in decimal
+        int distance = 0; // mm
+        int halfSteps = 0; // detection step in half steps
+    };
+
+    struct Detection
+    {
+        Sighting own;
+        int distance2 = 0; // the sensor's output 2
+        int halfSteps2 = 0;
+        Sighting devices[3];
+        quint32 age = 0; // seconds
+    };
+
+    static constexpr int ErrorFields = 64;
+    static constexpr int DetectionSlots = 30;
+    static constexpr int DetectionLogLength = DetectionSlots * 64;
+
+    QList<Error> ram;
+    QList<Error> flash;
+    // A ring of slots: events in the order they happened (at most 29), the newest just before
+    // the empty slot where the next one goes; -1: no empty slot, 30 events from slot 0.
+    QList<Detection> detections;
+    int emptySlot = 0;
+
+    // The data of an "ER" reply by sub-header ("01": 512 characters, "02": 1024).
+    QByteArray errorLog(const QByteArray &subHeader) const;
+    QByteArray detectionLog() const; // DetectionLogLength characters
+
+    void clearErrors();
+    void clearDetections();
+};
+
+#endif // SIMLOGS_H

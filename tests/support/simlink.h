@@ -1,0 +1,108 @@
+#ifndef SIMLINK_H
+#define SIMLINK_H
+
+// Header only: test executables that include it link varolan_link and zebsim_lib themselves.
+
+#include "simfault.h"
+#include "simfixture.h"
+#include "simsensor.h"
+#include "simserver.h"
+
+#include "link/kethernetconnection.h"
+#include "link/kserialconnection.h"
+
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QString>
+
+// A fault in its text form; a test that writes a malformed one stops at once.
+inline SimFault simFault(const QString &text)
+{
+    SimFault fault;
+    QString problem;
+    if (!SimFault::parse(text, fault, &problem))
+        qFatal("%s", qPrintable(problem));
+    return fault;
+}
+
+// An application link (serial over a pseudo-terminal, or TCP over loopback) to a simulated
+// sensor running in-process on the same event loop. Times are shortened for tests.
+class SimLink
+{
+public:
+    enum Kind { Pty, Tcp };
+
+    explicit SimLink(Kind kind, const SimFixture &fixture = SimFixture::withDefaults())
+        : m_kind(kind), m_server(new SimServer(fixture))
+    { }
+    ~SimLink()
+    {
+        m_connection.reset();
+        m_server.reset();
+    }
+
+    // Injects a fault given in the simulated sensor's text form ("cmd=VR,crc").
+    void addFault(const QString &text) { sensor()->addFault(simFault(text)); }
+    // A serial link opened from now on writes its capture files into this folder.
+    void setCaptureFolder(const QString &folder) { m_captureFolder = folder; }
+
+    // Opens the link; false with the reason in failure().
+    bool open() { return m_kind == Pty ? openPty() : openTcp(); }
+    QString failure() const { return m_failure; }
+
+    KConnection *connection() const { return m_connection.data(); }
+    SimServer *server() const { return m_server.data(); }
+    SimSensor *sensor() const { return m_server->sensor(); }
+
+    static QString kindName(Kind kind)
+    {
+        return kind == Pty ? QStringLiteral("pty") : QStringLiteral("tcp");
+    }
+
+private:
+    bool openPty()
+    {
+        if (!m_server->openPty()) {
+            m_failure = QStringLiteral("no pseudo-terminal");
+            return false;
+        }
+        auto *serial = new KSerialConnection;
+        m_connection.reset(serial);
+        serial->setDrainQuietTime(5);
+        if (!m_captureFolder.isEmpty()) {
+            serial->setCaptureEnabled(true);
+            serial->setCaptureFolder(m_captureFolder);
+        }
+        if (!serial->open(m_server->ptyPath(), 921600)) {
+            m_failure = serial->errorString();
+            return false;
+        }
+        return true;
+    }
+
+    bool openTcp()
+    {
+        if (!m_server->listenTcp(0)) {
+            m_failure = QStringLiteral("cannot listen");
+            return false;
+        }
+        auto *tcp = new KEthernetConnection;
+        m_connection.reset(tcp);
+        tcp->setConfirmTime(5);
+        QSignalSpy finished(tcp, &KEthernetConnection::connectionFinished);
+        tcp->connectToDevice(QStringLiteral("127.0.0.1"), m_server->tcpPort());
+        if (!finished.wait(5000) || !finished.first().first().toBool()) {
+            m_failure = QStringLiteral("TCP connect failed: %1").arg(tcp->errorString());
+            return false;
+        }
+        return true;
+    }
+
+    Kind m_kind;
+    QScopedPointer<SimServer> m_server;
+    QScopedPointer<KConnection> m_connection;
+    QString m_failure;
+    QString m_captureFolder;
+};
+
+#endif // SIMLINK_H
