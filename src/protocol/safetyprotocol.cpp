@@ -3,6 +3,7 @@
 #include "configurationchecksum.h"
 #include "safetylogdata.h"
 #include "safetylogdecoder.h"
+#include "sensorinformationdata.h"
 
 #include "areas/areatablemodel.h"
 #include "link/protocolmanager.h"
@@ -23,6 +24,7 @@ void registerMetaTypes()
     qRegisterMetaType<ErrorLogData>("ErrorLogData");
     qRegisterMetaType<DetectionLogData>("DetectionLogData");
     qRegisterMetaType<QVector<DetectionLogData>>("QVector<DetectionLogData>");
+    SensorInformationData::registerMetaType();
 }
 } // namespace
 

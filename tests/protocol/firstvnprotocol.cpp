@@ -15,12 +15,31 @@ QList<FirstVnProtocol::ParamType> FirstVnProtocol::parameterGroups() const
 void FirstVnProtocol::buildReadCommands()
 {
     SafetyCommandGenerator *generator = commandGenerator();
-    if (!generator)
-        return;
     QList<QByteArray> requests;
     for (ParamType group : parameterGroups())
-        requests.append(generator->readCommand(group));
-    appendCommands(requests);
+        requests.append(generator ? generator->readCommand(group) : QByteArray());
+    sendReadBatch(requests, QStringLiteral("setting"));
+}
+
+SafetyData::SafetyOperatingStatus FirstVnProtocol::parseSensorData(const QByteArray &data)
+{
+    // Mode, area, error, last error, lockout, OSSD 1, warning 1, OSSD 2, warning 2 (not
+    // kept), muting, reset requests, encoder speed.
+    QByteArray rest = data;
+    SafetyData::SafetyOperatingStatus status;
+    fetchOperationMode(rest, status);
+    parseStatusFields(rest, status);
+    fetchErrorStatus(rest, status);
+    fetchLastErrorNumber(rest, status);
+    fetchLockoutStatus(rest, status);
+    fetchOssdStatus(rest, status);
+    fetchWarningStatus(rest, status);
+    appendOssdStatus(rest, status);
+    skipStatusFlags(rest);
+    fetchMutingStatus(rest, status);
+    fetchResetRequest(rest, status);
+    fetchEncoderSpeed(rest, status);
+    return status;
 }
 
 QByteArray FirstVnProtocol::buildWriteCommands(const RecordJoin &join,

@@ -2,6 +2,8 @@
 
 #include "simzoneresolution.h"
 
+#include <chrono>
+
 namespace {
 // Write letters and the read letters of the same record.
 struct RecordWrite
@@ -63,9 +65,16 @@ SimFault SimSensor::takeFault(const QByteArray &payload)
     return SimFault();
 }
 
+qint64 SimSensor::now()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
 {
     m_requests.append(payload);
+    m_requestTimes.append(now());
     emit requestReceived(payload);
     const auto &table = kind == SimFraming::Safety ? m_safetyHandlers : m_sharpHandlers;
     const Handler handler = table.value(payload.left(2));
@@ -104,6 +113,8 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
     const int length = m_generation->recordLength(readRequest);
     if (length < 0)
         return QByteArray();
+    if (readRequest == "AR00")
+        return scanRecord(length);
     QByteArray text = defaultRecord(readRequest, length);
     // A running-index zone never written has no totals or delays in its header.
     const QByteArray letters = readRequest.left(2);
@@ -131,6 +142,19 @@ QByteArray SimSensor::defaultRecord(const QByteArray &readRequest, int length)
     QByteArray text(length, '0');
     for (int i = 0; i < length; ++i)
         text[i] = digits[(i + i / 16 + seed) % 16];
+    return text;
+}
+
+QByteArray SimSensor::scanRecord(int length) const
+{
+    const int statusLength = length - SimFixture::ScanSteps * 4;
+    if (statusLength < 0)
+        return defaultRecord("AR00", length);
+    QByteArray text = m_fixture.scanStatus.left(statusLength).leftJustified(statusLength, '0');
+    for (int step = 0; step < SimFixture::ScanSteps; ++step) {
+        const int range = m_fixture.scanRanges.value(step, SimFixture::defaultScanRange(step));
+        text += QByteArray::number(range & 0xFFFF, 16).toUpper().rightJustified(4, '0');
+    }
     return text;
 }
 

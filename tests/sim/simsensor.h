@@ -34,7 +34,15 @@ public:
     SimFault takeFault(const QByteArray &payload);
 
     const QList<QByteArray> &requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    // When each request of requests() arrived, in milliseconds of now().
+    const QList<qint64> &requestTimes() const { return m_requestTimes; }
+    void clearRequests()
+    {
+        m_requests.clear();
+        m_requestTimes.clear();
+    }
+    // A monotonic clock in milliseconds, the one the request times are taken from.
+    static qint64 now();
     int invalidRequests() const { return m_invalidRequests; }
     void noteInvalidRequest() { ++m_invalidRequests; }
     // Requests that arrived while the reply to an earlier one was still being written.
@@ -48,6 +56,9 @@ public:
     // The text a record holds until it is written: hexadecimal digits in a pattern that
     // depends on the request, so that a record shifted by a character shows.
     static QByteArray defaultRecord(const QByteArray &readRequest, int length);
+    // A scan reply: the fixture's status text, cut or filled with '0' to the characters the
+    // generation puts before the ranges, then one 4-digit range per step.
+    QByteArray scanRecord(int length) const;
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
@@ -90,6 +101,7 @@ private:
     QHash<QByteArray, Handler> m_sharpHandlers;
     QList<SimFault> m_faults;
     QList<QByteArray> m_requests;
+    QList<qint64> m_requestTimes;
     int m_invalidRequests = 0;
     int m_overlapping = 0;
 
