@@ -313,7 +313,8 @@ void TestProtocolT05Replies::frameErrors_data()
     QTest::newRow("CRC") << 2 << "CRCError";
     QTest::newRow("size") << 3 << "CommandSizeError";
     QTest::newRow("minimum") << 4 << "CommandMinError";
-    QTest::newRow("unknown") << 9 << "";
+    // Past the named errors, yet inside what the enum can hold (loading more is undefined).
+    QTest::newRow("unknown") << 7 << "";
 }
 
 void TestProtocolT05Replies::frameErrors()
