@@ -126,13 +126,13 @@ void old_SafetyProjectFile05::parseAreaSequence(SafetySensorSettings *target)
 
 void old_SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
 {
-    EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    QStringList body;
+    bool found = false;
+    EncoderInputSetting *encoder = startEncoderInput(&body, &found);
     if (!encoder)
         return;
-    encoder->init();
     QVector<EncoderPatternSetting> patterns;
-    QStringList body;
-    if (readSection(sectionHeader(QStringLiteral("encoderInput")), &body)) {
+    if (found) {
         patterns.resize(LegacyPatternCount);
         QVector<QVector<EncoderSpeedArgs>> pending(LegacyPatternCount);
         for (const QString &line : qAsConst(body)) {
