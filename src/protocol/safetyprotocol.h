@@ -4,6 +4,7 @@
 #include "detectionlogdata.h"
 #include "errorlogdata.h"
 #include "measurementresponse.h"
+#include "sdcardsettings.h"
 
 #include "link/abstractprotocol.h"
 #include "protocol/commands/safetycommandgenerator.h"
@@ -152,6 +153,9 @@ public Q_SLOTS:
     virtual void fetchDetectionLogData(const QByteArray &receiveData);
     void setAreaModel(AreaTableModel *model);
     virtual void onRebootCommandDone(const QByteArray &status);
+    // The identification records and request frames of a settings dump; invalid and empty
+    // here, as only the framed message sets can read one.
+    virtual SDCardSettings applySdCardSettings(const QByteArray &dump);
 
 protected Q_SLOTS:
     void onTimeout() override;

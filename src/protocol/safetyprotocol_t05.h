@@ -131,6 +131,10 @@ public Q_SLOTS:
     void fetchSensorReadData(const QByteArray &data) override;
     void fetchPDData(const QByteArray &data) override;
     void fetchSensorInformationReadData(const QByteArray &data) override;
+    // Checks the dump's CRC trailer, unscrambles it and splits it at the framed flash start:
+    // header records (short or long, each with its CRC; damaged ones skipped), then the frames.
+    // A tail that starts a frame but never ends it is dropped.
+    SDCardSettings applySdCardSettings(const QByteArray &dump) override;
     virtual void onSlaveAddressCommandReady(const QByteArray &data);
     virtual void onWarnAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     virtual void onProtAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
