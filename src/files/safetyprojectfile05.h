@@ -149,6 +149,8 @@ protected:
     void readMutingSection(SafetyData::SafetySensorSettings *settings);
     void readReferenceMonitorSection(SafetyData::SafetySensorSettings *settings);
     void readMasterSlaveSection(SafetyData::SafetySensorSettings *settings);
+    // Hands the file's master/slave configuration to the area table for the areas it lays out.
+    void passMasterSlave(const SafetyData::SafetySensorSettings *settings);
 
 private:
     bool openForReading(const QString &fileName);
@@ -161,7 +163,6 @@ private:
     void discardWrite();
     bool writeAllSections();
     void readAllSections(SafetyData::SafetySensorSettings *settings);
-    void passMasterSlave(const SafetyData::SafetySensorSettings *settings);
 
     int m_mode;
     FirmwareProfile m_profile;

@@ -18,8 +18,13 @@ SimFixture withIdentity(SimFixture fixture, const SensorPair &pair)
 
 ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                                  const SimFixture &fixture)
+    : ProtocolSession(pair, kind, new FirstVnProtocol(pair.version, pair.model), fixture)
+{ }
+
+ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
+                                 FirstVnProtocol *protocol, const SimFixture &fixture)
     : m_link(kind, withIdentity(fixture, pair)),
-      m_protocol(new FirstVnProtocol(pair.version, pair.model)),
+      m_protocol(protocol),
       m_judge(SafetyProtocolCommandFactory::create(pair.version, pair.model, m_protocol.data()))
 {
     m_protocol->createCommandGenerator();

@@ -17,6 +17,9 @@ class ProtocolSession
 public:
     ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                     const SimFixture &fixture = SimFixture::withDefaults());
+    // With a protocol of the test's own class (taken over), made for the pair.
+    ProtocolSession(const SensorPair &pair, SimLink::Kind kind, FirstVnProtocol *protocol,
+                    const SimFixture &fixture = SimFixture::withDefaults());
     ~ProtocolSession();
 
     bool open();

@@ -28,7 +28,9 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
         { "DS", &SimSensor::defaults },       { "EC", &SimSensor::errorClear },
         { "DC", &SimSensor::detectionClear },
     };
-    for (const char *letters : { "FS", "FE", "CC", "SB" })
+    m_safetyHandlers.insert("FS", &SimSensor::flashStart);
+    m_safetyHandlers.insert("FE", &SimSensor::flashEnd);
+    for (const char *letters : { "CC", "SB" })
         m_safetyHandlers.insert(letters, &SimSensor::acknowledge);
     for (const char *letters :
          { "SR", "OR", "PR", "WR", "MR", "RR", "AR", "PD", "ER", "DL", "CR", "CV", "SI" })
@@ -48,6 +50,7 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
 
 void SimSensor::reset()
 {
+    closeFlashWrite();
     m_records = m_fixture.records;
     m_values = m_fixture.values.isEmpty() ? m_generation->values : m_fixture.values;
 }
@@ -76,6 +79,8 @@ SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
     m_requests.append(payload);
     m_requestTimes.append(now());
     emit requestReceived(payload);
+    if (m_muted)
+        return SimReply();
     const auto &table = kind == SimFraming::Safety ? m_safetyHandlers : m_sharpHandlers;
     const Handler handler = table.value(payload.left(2));
     if (!handler)
@@ -87,9 +92,17 @@ SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
 
 int SimSensor::recordLength(const QByteArray &readRequest) const
 {
-    const auto stored = m_records.constFind(readRequest);
-    return stored != m_records.constEnd() ? stored->size()
-                                          : m_generation->recordLength(readRequest);
+    const QByteArray *stored = kept(readRequest);
+    return stored ? stored->size() : m_generation->recordLength(readRequest);
+}
+
+const QByteArray *SimSensor::kept(const QByteArray &key) const
+{
+    const auto held = m_held.constFind(key);
+    if (held != m_held.constEnd())
+        return &*held;
+    const auto stored = m_records.constFind(key);
+    return stored != m_records.constEnd() ? &*stored : nullptr;
 }
 
 QByteArray SimSensor::record(const QByteArray &readRequest) const
@@ -97,12 +110,10 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
     QByteArray key;
     int factor = 1;
     if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor)) {
-        const auto contour = m_records.constFind(key);
-        if (contour != m_records.constEnd())
+        if (const QByteArray *contour = kept(key))
             return SimZoneResolution::atFactor(*contour, factor);
     }
-    const auto stored = m_records.constFind(readRequest);
-    if (stored != m_records.constEnd())
+    if (const QByteArray *stored = kept(readRequest))
         return *stored;
     if (readRequest.startsWith("ER"))
         return m_logs.errorLog(readRequest.mid(2));
@@ -125,12 +136,25 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
 
 void SimSensor::setRecord(const QByteArray &readRequest, const QByteArray &data)
 {
+    keep(m_records, readRequest, data);
+}
+
+void SimSensor::keep(QMap<QByteArray, QByteArray> &records, const QByteArray &readRequest,
+                     const QByteArray &data) const
+{
     QByteArray key;
     int factor = 1;
     if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor))
-        m_records.insert(key, SimZoneResolution::toFullResolution(data, factor));
+        records.insert(key, SimZoneResolution::toFullResolution(data, factor));
     else
-        m_records.insert(readRequest, data);
+        records.insert(readRequest, data);
+}
+
+void SimSensor::closeFlashWrite()
+{
+    m_held.clear();
+    m_flashOpen = false;
+    m_flashComplete = false;
 }
 
 QByteArray SimSensor::defaultRecord(const QByteArray &readRequest, int length)
@@ -218,7 +242,7 @@ SimReply SimSensor::recordWrite(const QByteArray &payload)
     const QByteArray data = payload.mid(2 + headerLength);
     if (data.size() != length)
         return shortReply(payload, m_generation->wrongLengthStatus);
-    setRecord(readRequest, data);
+    keep(m_flashOpen ? m_held : m_records, readRequest, data);
     return shortReply(payload, m_generation->okStatus);
 }
 
@@ -251,6 +275,31 @@ SimReply SimSensor::passwordChange(const QByteArray &payload)
 
 SimReply SimSensor::acknowledge(const QByteArray &payload)
 {
+    return shortReply(payload, m_generation->okStatus);
+}
+
+SimReply SimSensor::flashStart(const QByteArray &payload)
+{
+    closeFlashWrite();
+    m_flashOpen = true;
+    return shortReply(payload, m_generation->okStatus);
+}
+
+SimReply SimSensor::flashEnd(const QByteArray &payload)
+{
+    const QByteArray code = payload.mid(2);
+    if (code == "00") {
+        m_flashComplete = m_flashOpen;
+    } else if (code == "01") {
+        // Confirms only a completed flash write; an early confirm leaves the writes held.
+        if (m_flashComplete) {
+            for (auto it = m_held.constBegin(); it != m_held.constEnd(); ++it)
+                m_records.insert(it.key(), it.value());
+            closeFlashWrite();
+        }
+    } else {
+        closeFlashWrite();
+    }
     return shortReply(payload, m_generation->okStatus);
 }
 
