@@ -7,15 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-SimFixture withIdentity(SimFixture fixture, const SensorPair &pair)
-{
-    fixture.product = pair.product;
-    fixture.firmware = pair.firmware;
-    return fixture;
-}
-} // namespace
-
 ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                                  const SimFixture &fixture)
     : ProtocolSession(pair, kind, new FirstVnProtocol(pair.version, pair.model), fixture)
@@ -23,7 +14,7 @@ ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
 
 ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                                  FirstVnProtocol *protocol, const SimFixture &fixture)
-    : m_link(kind, withIdentity(fixture, pair)),
+    : m_link(kind, withIdentity(pair, fixture)),
       m_protocol(protocol),
       m_judge(SafetyProtocolCommandFactory::create(pair.version, pair.model, m_protocol.data()))
 {

@@ -20,7 +20,7 @@ struct SimFixture
     QByteArray product = "ZEB-05VN";
     QByteArray firmware = "02.04.05";
     QByteArray password = "12345678";
-    QByteArray sensorType = "0";
+    QByteArray sensorType; // empty: the generation's
     QByteArray serial = "SIM00000001";
     QByteArray versionExtra = "SIMULATED";
     QByteArray versionStatus = "00";

@@ -213,8 +213,10 @@ SimReply SimSensor::versionRead(const QByteArray &payload)
     const QByteArray subHeader = payload.mid(2, 2);
     if (subHeader == "42" && !m_fixture.answersAppVersion)
         return SimReply();
+    const QByteArray sensorType
+        = m_fixture.sensorType.isEmpty() ? m_generation->sensorType : m_fixture.sensorType;
     const QList<QByteArray> texts
-        = { m_fixture.product, m_fixture.firmware,    m_password, m_fixture.sensorType, "00000000",
+        = { m_fixture.product, m_fixture.firmware,    m_password, sensorType, "00000000",
             m_fixture.serial,  m_fixture.versionExtra };
     QList<QByteArray> fields;
     for (int i = 0; i < texts.size() && i < m_generation->versionFieldWidths.size(); ++i) {
