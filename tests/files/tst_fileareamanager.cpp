@@ -1,4 +1,5 @@
 #include "../areas/areatabletesting.h"
+#include "areas/areaselectoractionmenu.h"
 #include "files/fileareamanager.h"
 #include "files/xmlprojectmanager.h"
 #include "projectfiletesting.h"
@@ -7,6 +8,7 @@
 #include "testregistry.h"
 #include "xmltesting.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void xmlResultsBecomeSignals_data();
     void xmlResultsBecomeSignals();
     void servesTheAreaMenus();
+    void areaMenusExportAndImportThroughIt();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -281,6 +284,35 @@ void TestFileAreaManager::servesTheAreaMenus()
     IAreaFileRegistry *registry = IAreaFileRegistry::create(&owner);
     QVERIFY(qobject_cast<FileAreaManager *>(registry));
     QCOMPARE(registry->parent(), &owner);
+}
+
+void TestFileAreaManager::areaMenusExportAndImportThroughIt()
+{
+    const QString folder = QDir::currentPath();
+    FileAreaManager::registerAsAreaFileRegistry();
+    FileAreaManager owner;
+    setUp(owner);
+    m_table.localArea(1)->setComment(QStringLiteral("Dock"));
+    const QString exported = m_table.localContent(1);
+    AreaSelectorActionMenu menu;
+    menu.setEnabled(true);
+    menu.setAllAreas(&m_table);
+    menu.setVersionType(XmlTesting::versionOf(0), SensorTypeInformation::VN);
+    SignalLog log(&menu);
+    ScriptedPrompter prompter;
+    const QString file = path(QStringLiteral("menu.xml"));
+    prompter.answerFile(file);
+    menu.action(AreaSelectorActionMenu::ExportAction)->trigger();
+    QVERIFY(QFile::exists(file));
+
+    m_table.localArea(1)->setComment(QStringLiteral("Changed"));
+    prompter.answerFile(file);
+    menu.action(AreaSelectorActionMenu::ImportAction)->trigger();
+    QDir::setCurrent(folder);
+    // The menu's own signals besides, such as the actions' triggered.
+    const QStringList relayed = log.names.filter(QRegularExpression(QStringLiteral("^xml|Areas")));
+    QCOMPARE(relayed, QStringList({ "xmlFileExported", "allAreasChanged", "xmlFileImported" }));
+    QCOMPARE(m_table.localContent(1), exported);
 }
 
 VAROLAN_TEST(TestFileAreaManager)
