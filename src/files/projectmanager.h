@@ -6,6 +6,7 @@
 
 #include "areas/iareafileregistry.h"
 #include "protocol/detectionlogdata.h"
+#include "protocol/sdcardsettings.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QDateTime>
@@ -109,6 +110,8 @@ Q_SIGNALS:
     void xmlFileImportErrors(ImportFailErrors errors);
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> areaModel);
+    // The device records and stored requests of a settings dump that was read.
+    void readSdCardInfoChanged(SDCardSettings sdCardInfo);
     void projectFileErrorDetected(FileErrorResponse response);
 
 protected:

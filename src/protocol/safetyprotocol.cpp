@@ -25,6 +25,7 @@ void registerMetaTypes()
     qRegisterMetaType<DetectionLogData>("DetectionLogData");
     qRegisterMetaType<QVector<DetectionLogData>>("QVector<DetectionLogData>");
     SensorInformationData::registerMetaType();
+    SDCardSettings::registerMetaType();
 }
 } // namespace
 
@@ -78,6 +79,12 @@ QString SafetyProtocol::checksumOf(const QByteArrayList &excluded, bool strip)
     if (strip)
         dump = stripInformationRecords(dump);
     return ConfigurationChecksum::crcText(m_crc32, dump);
+}
+
+SDCardSettings SafetyProtocol::applySdCardSettings(const QByteArray &dump)
+{
+    Q_UNUSED(dump)
+    return SDCardSettings();
 }
 
 QByteArray SafetyProtocol::stripInformationRecords(const QByteArray &dump)

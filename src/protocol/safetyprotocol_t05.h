@@ -109,6 +109,9 @@ public:
 
     // Groups of three decimal digits joined by dots; a remainder is ignored.
     static QString addressText(const QByteArray &digits);
+    // The address, mask and gateway at the front of an address reply, taken from rest into
+    // the settings' address part (reset first); null when the settings have none.
+    IPAddressSetting *takeAddress(const QByteArray &data, QByteArray &rest);
     // The code shown for one of the sensor's error numbers.
     static int sensorErrorCode(int value);
     static int startRestartModeFromFlags(int a, int b);
@@ -128,6 +131,10 @@ public Q_SLOTS:
     void fetchSensorReadData(const QByteArray &data) override;
     void fetchPDData(const QByteArray &data) override;
     void fetchSensorInformationReadData(const QByteArray &data) override;
+    // Checks the dump's CRC trailer, unscrambles it and splits it at the framed flash start:
+    // header records (short or long, each with its CRC; damaged ones skipped), then the frames.
+    // A tail that starts a frame but never ends it is dropped.
+    SDCardSettings applySdCardSettings(const QByteArray &dump) override;
     virtual void onSlaveAddressCommandReady(const QByteArray &data);
     virtual void onWarnAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     virtual void onProtAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
@@ -171,11 +178,22 @@ protected:
     // The setting index of a code of the builder's table; 0 without a builder.
     int settingIndex(int (SafetyCommandGenerator::*lookup)(int, int) const, int code) const;
     void decodeEncoderInput(const QByteArray &data, int patternCount, bool withInputE);
+    // What a sensing reply says of the areas: the active count, the rows of the area model,
+    // and one or two protection regions per area with the auxiliary flags that go with them.
+    void applySensing(SensingSetting *sensing, AuxiliarySetting *auxiliary, bool dualProtection);
+    // Hands a decoded master/slave function to the catalogue and the area model.
+    void publishMasterSlave(MasterSlaveSetting *masterSlave);
+    // Off and on delays of both protection regions, areas values each, into the sensor-side
+    // areas; values of inactive areas give way to the defaults.
+    void decodeResponseTimes(const QByteArray &data, int areas);
     // Hands the queued area reads to the engine as one batch (an empty batch completes at
     // once). A read the builder cannot make fails the whole batch with error() and
     // retryCountError(), as nothing would fill that area.
     void sendAreaReads();
-    void sendReadBatch(const QList<QByteArray> &requests, const QString &what);
+    // Appends the reads behind what is queued. On an empty queue it starts sending and returns
+    // what the send gives; behind queued requests it returns true; a batch that cannot be
+    // built, or an empty one, gives false.
+    bool sendReadBatch(const QList<QByteArray> &requests, const QString &what);
 
 private Q_SLOTS:
     void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error,

@@ -61,16 +61,23 @@ void SafetyProtocol_t05::sendAreaReads()
     sendReadBatch(requests, QStringLiteral("area"));
 }
 
-void SafetyProtocol_t05::sendReadBatch(const QList<QByteArray> &requests, const QString &what)
+bool SafetyProtocol_t05::sendReadBatch(const QList<QByteArray> &requests, const QString &what)
 {
     if (requests.contains(QByteArray())) {
         reportError(
             QStringLiteral("Configuration read"),
             QStringLiteral("The %1 read requests of this sensor cannot be built.").arg(what));
         emit retryCountError();
-        return;
+        return false;
     }
-    appendCommands(requests);
+    if (requests.isEmpty()) {
+        appendCommands(requests); // nothing to read: the batch completes at once
+        return false;
+    }
+    // Only the first request can find the queue empty; its send decides the result.
+    const bool result = appendCommand(requests.first());
+    appendCommands(requests.mid(1));
+    return result;
 }
 
 void SafetyProtocol_t05::applyLaserOffMode()

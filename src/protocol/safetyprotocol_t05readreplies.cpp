@@ -130,6 +130,13 @@ void SafetyProtocol_t05::onMasSlaReadCommandReady(const QByteArray &data)
         masterSlave->setSlaveCount(fields.value(G::SlaveCount_Size));
         masterSlave->setSlaveOutputsUsed(fields.flag(G::SlaveOutputEnable_Size));
     }
+    publishMasterSlave(masterSlave);
+    emit masterSlaveReady(masterSlave);
+}
+
+void SafetyProtocol_t05::publishMasterSlave(MasterSlaveSetting *masterSlave)
+{
+    // The catalogue picks its response-time tables by these values.
     PluginsManager *catalogue = PluginsManager::instance();
     catalogue->setMasterSlaveEnabled(masterSlave->enabled());
     catalogue->setCurrentDevice(masterSlave->currentDevice());
@@ -141,7 +148,6 @@ void SafetyProtocol_t05::onMasSlaReadCommandReady(const QByteArray &data)
         model->setMasterSlave_SlaveOutputsUsed(masterSlave->slaveOutputsUsed());
         model->setMasterSlave_VNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
     }
-    emit masterSlaveReady(masterSlave);
 }
 
 void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
@@ -159,6 +165,14 @@ void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
     sensing->setActiveAreas(activeAreas);
     sensing->setAreaInputDelay(
         settingIndex(&G::areaInputDelayCode, fields.value(G::InputDelay_Size)));
+    const bool dual = fields.flag(G::DualProtectionEnable_Size);
+    applySensing(sensing, auxiliary, dual);
+}
+
+void SafetyProtocol_t05::applySensing(SensingSetting *sensing, AuxiliarySetting *auxiliary,
+                                      bool dualProtection)
+{
+    const int activeAreas = sensing->activeAreas();
     m_activeAreaCount = activeAreas;
     // Every sensing reply starts the sensor's areas afresh.
     if (AreaTableModel *model = areaModel()) {
@@ -170,8 +184,7 @@ void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
     emit sensingSettingReady(sensing);
 
     auxiliary->init();
-    const bool dual = fields.flag(G::DualProtectionEnable_Size);
-    if (dual) {
+    if (dualProtection) {
         forAreaRows(*this, activeAreas, [](AreaObject &area) { area.setProtectionCount(2); });
         auxiliary->setDualProtectionEnabled(true);
     } else {
@@ -247,6 +260,11 @@ void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, From
 
 void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)
 {
+    decodeResponseTimes(data, BlockAreas);
+}
+
+void SafetyProtocol_t05::decodeResponseTimes(const QByteArray &data, int areas)
+{
     setReadData(data);
     ReplyFieldReader fields(data);
     // Off and on delays of the first protection zone, then of the second.
@@ -255,7 +273,7 @@ void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)
                                      AreaObject::DefaultOffDelay, AreaObject::DefaultOnDelay };
     for (int list = 0; list < 4; ++list) {
         const bool used = list < 2 || m_dualProtection;
-        for (int i = 0; i < BlockAreas; ++i) {
+        for (int i = 0; i < areas; ++i) {
             const int value = fields.value(G::ResponseTime_Size);
             lists[list].append(used && i < m_activeAreaCount ? value : defaults[list]);
         }
@@ -266,7 +284,7 @@ void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)
         region->setOffDelay(offDelay);
         region->setOnDelay(onDelay);
     };
-    for (int i = 0; i < BlockAreas && i + 1 < areaCount(); ++i) {
+    for (int i = 0; i < areas && i + 1 < areaCount(); ++i) {
         const QSharedPointer<AreaObject> area = areaAt(i + 1);
         if (!area)
             continue;

@@ -122,17 +122,24 @@ void SafetyProtocol_t05::onRefMoniReadCommandReady(const QByteArray &data)
 
 void SafetyProtocol_t05::onAddressReadCommandReady(const QByteArray &data)
 {
+    QByteArray rest;
+    if (IPAddressSetting *setting = takeAddress(data, rest))
+        emit addressReady(setting);
+}
+
+IPAddressSetting *SafetyProtocol_t05::takeAddress(const QByteArray &data, QByteArray &rest)
+{
     setReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     IPAddressSetting *setting = settings ? settings->ipAddressSetting() : nullptr;
     if (!setting)
-        return;
-    QByteArray rest = data;
+        return nullptr;
+    rest = data;
     setting->init();
     setting->setIpAddress(addressText(takeLeft(AddressDigits, rest)));
     setting->setSubnetMask(addressText(takeLeft(AddressDigits, rest)));
     setting->setDefaultGateway(addressText(takeLeft(AddressDigits, rest)));
-    emit addressReady(setting);
+    return setting;
 }
 
 void SafetyProtocol_t05::correctionDataWriteCommandDone(const QByteArray &receiveData)

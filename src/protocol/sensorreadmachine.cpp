@@ -184,9 +184,10 @@ void SensorReadMachine::setAuxiliarySettings(AuxiliarySetting *data)
 
 void SensorReadMachine::setAreaSequence(AreaSequenceSetting *data, FromAreaType type)
 {
+    // The 2.4.x low-cost line reads only the part from 0: for it that part is the whole.
     const bool whole = m_model == SensorTypeInformation::RTV
         || m_model == SensorTypeInformation::RTVQ
-        || (m_model == SensorTypeInformation::VN && m_versionType < 7);
+        || (m_model == SensorTypeInformation::VN && (m_versionType < 7 || m_versionType == 8));
     if (whole || type == LastAreaSequencePart)
         m_settings->setAreaSequenceSetting(data);
 }

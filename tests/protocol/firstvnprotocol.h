@@ -14,11 +14,11 @@ public:
                              QObject *parent = nullptr);
 
     QList<ParamType> parameterGroups() const override;
-    void buildReadCommands() override;
+    bool buildReadCommands() override;
     QByteArray buildWriteCommands(const RecordJoin &join,
                                   SafetyData::SafetySensorSettings *settings,
                                   const AreaList &areas) override;
-    QByteArray buildSettingsImage(const RecordJoin &, const RecordJoin &, int) override
+    QByteArray buildSettingsImage(const RecordJoin &, const RecordJoin &, bool) override
     {
         return QByteArray();
     }

@@ -14,6 +14,11 @@ ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
 
 ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                                  FirstVnProtocol *protocol, const SimFixture &fixture)
+    : ProtocolSession(pair, kind, static_cast<SafetyProtocol_t05 *>(protocol), fixture)
+{ }
+
+ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
+                                 SafetyProtocol_t05 *protocol, const SimFixture &fixture)
     : m_link(kind, withIdentity(pair, fixture)),
       m_protocol(protocol),
       m_judge(SafetyProtocolCommandFactory::create(pair.version, pair.model, m_protocol.data()))

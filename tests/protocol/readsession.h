@@ -12,6 +12,9 @@ class ReadSession
 {
 public:
     ReadSession(const SensorPair &pair, SimLink::Kind kind, const SimFixture &fixture);
+    // With the protocol class of a firmware generation (taken over).
+    ReadSession(const SensorPair &pair, SimLink::Kind kind, SafetyProtocol_t05 *protocol,
+                const SimFixture &fixture);
 
     bool open() { return m_session.open(); }
     QString failure() const { return m_session.failure(); }
@@ -20,6 +23,7 @@ public:
 
     ProtocolSession &session() { return m_session; }
     FirstVnProtocol &protocol() { return m_session.protocol(); }
+    SafetyProtocol_t05 &anyProtocol() { return m_session.anyProtocol(); }
     SimSensor *sensor() const { return m_session.sensor(); }
     AreaTableModel &table() { return m_table; }
     SensorReadMachine &machine() { return m_machine; }

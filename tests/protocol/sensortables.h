@@ -24,18 +24,42 @@ inline SensorProtocolTable protocolTableForTests()
     return table;
 }
 
-// A stand-in for every one of the sixteen pairs, in the sensor object's order.
-inline SensorProtocolTable standInTable()
+// The sixteen pairs in the sensor object's order.
+inline QList<std::pair<int, SensorTypeInformation::SensorModel>> sixteenPairs()
 {
     using S = SensorTypeInformation;
-    const std::pair<int, S::SensorModel> order[] = {
+    return {
         { 0, S::VN },   { 1, S::VN },  { 2, S::VN },  { 3, S::VN },  { 4, S::VN },  { 5, S::VN },
         { 6, S::VN },   { 7, S::VN },  { 8, S::VN },  { 1, S::RTV }, { 1, S::VNQ }, { 2, S::VNQ },
         { 1, S::RTVQ }, { 3, S::VNQ }, { 4, S::VNQ }, { 5, S::VNQ },
     };
+}
+
+// A stand-in for every one of the sixteen pairs, in the sensor object's order.
+inline SensorProtocolTable standInTable()
+{
     SensorProtocolTable table;
-    for (const auto &pair : order)
+    for (const auto &pair : sixteenPairs())
         table.add(pair.first, pair.second, standIn(pair.first, pair.second));
+    return table;
+}
+
+// The application's class of every pair it has one for, a stand-in for the others, in the
+// sensor object's order.
+inline SensorProtocolTable standardTableWithStandIns()
+{
+    const SensorProtocolTable standard = SensorProtocolTable::standard();
+    SensorProtocolTable table;
+    for (const auto &pair : sixteenPairs()) {
+        SensorProtocolTable::Maker make = standIn(pair.first, pair.second);
+        for (const SensorProtocolTable::Row &row : standard.rows()) {
+            if (row.versionType == pair.first && row.model == pair.second) {
+                make = row.make;
+                break;
+            }
+        }
+        table.add(pair.first, pair.second, make);
+    }
     return table;
 }
 

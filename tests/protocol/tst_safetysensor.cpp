@@ -45,11 +45,33 @@ private Q_SLOTS:
 
 void TestSafetySensor::eachPairHasItsProtocolJudgeBuilderAndMachines()
 {
-    SafetySensor sensor(nullptr, nullptr, standInTable());
+    // The application's classes where it has them; the others stand in.
+    const char *classes[] = { "SafetyProtocol_t05_v01",
+                              "SafetyProtocol_t05_Ver1_0_X",
+                              "SafetyProtocol_t05_v02",
+                              "SafetyProtocol_t05_Ver2_1_X",
+                              "SafetyProtocol_t05_Ver2_2_X",
+                              "SafetyProtocol_t05_Ver2_3_X",
+                              "SafetyProtocol_t05_Ver2_3_X_Lowcost",
+                              "SafetyProtocol_t05_Ver2_4_X",
+                              "SafetyProtocol_t05_Ver2_4_X_Lowcost",
+                              nullptr,
+                              "SafetyVexProtocol_t05_Ver1_0_X",
+                              "SafetyVexProtocol_t05_Ver1_1_X",
+                              nullptr,
+                              "SafetyVexProtocol_t05_Ver1_2_X",
+                              "SafetyVexProtocol_t05_Ver1_3_X",
+                              "SafetyVexProtocol_t05_Ver1_4_X" };
+    SafetySensor sensor(nullptr, nullptr, standardTableWithStandIns());
     QCOMPARE(sensor.protocols().size(), 16);
-    for (SafetyProtocol *protocol : sensor.protocols()) {
+    for (int i = 0; i < sensor.protocols().size(); ++i) {
+        SafetyProtocol *protocol = sensor.protocols().at(i);
         const QByteArray pair = QByteArray::number(protocol->versionType()) + "/"
             + QByteArray::number(protocol->model());
+        QCOMPARE(protocol->versionType(), sixteenPairs().at(i).first);
+        QCOMPARE(protocol->model(), sixteenPairs().at(i).second);
+        if (classes[i])
+            QCOMPARE(protocol->metaObject()->className(), classes[i]);
         QVERIFY2(protocol->command(), pair);
         QVERIFY2(protocol->commandGenerator(), pair);
         QVERIFY2(protocol->areaModel() == sensor.areaModel(), pair);

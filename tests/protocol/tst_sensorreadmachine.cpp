@@ -355,6 +355,7 @@ void TestSensorReadMachine::collectorRules()
         bool taken;
     };
     const Case cases[] = { { "VN 6", 0, true },    { "VN 7", 64, false }, { "VN 7", 96, true },
+                           { "VN 8", 0, true }, // the low-cost line reads only the first part
                            { "VNQ 3", 32, false }, { "VNQ 3", 96, true }, { "RTV 1", 0, true },
                            { "RTVQ 1", 32, true } };
     for (const Case &c : cases) {

@@ -34,8 +34,8 @@ struct SimFixture
     QList<Value> values; // "#" values; empty: those of the generation
     SimLogs logs; // served as "ER01", "ER02" and "DL00" unless a record of that name is set
 
-    // Scan replies ("AR00" unless a record of that name is set): the status characters before
-    // the ranges (filled with '0'), and the range of each step (a gentle curve where unset).
+    // Scan replies ("AR00" or "PD00" unless a record of that name is set): the status characters
+    // before the ranges (filled with '0'), and the range of each step (a gentle curve where unset).
     QByteArray scanStatus;
     QVector<int> scanRanges;
     static int defaultScanRange(int step) { return 3000 + (step % 100) * 10; }

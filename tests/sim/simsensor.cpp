@@ -124,8 +124,9 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
     const int length = m_generation->recordLength(readRequest);
     if (length < 0)
         return QByteArray();
-    if (readRequest == "AR00")
-        return scanRecord(length);
+    // A generation has one scan request: "AR00", or "PD00" on the later VNQ lines.
+    if (readRequest == "AR00" || readRequest == "PD00")
+        return scanRecord(readRequest, length);
     QByteArray text = defaultRecord(readRequest, length);
     // A running-index zone never written has no totals or delays in its header.
     const QByteArray letters = readRequest.left(2);
@@ -169,11 +170,11 @@ QByteArray SimSensor::defaultRecord(const QByteArray &readRequest, int length)
     return text;
 }
 
-QByteArray SimSensor::scanRecord(int length) const
+QByteArray SimSensor::scanRecord(const QByteArray &readRequest, int length) const
 {
     const int statusLength = length - SimFixture::ScanSteps * 4;
     if (statusLength < 0)
-        return defaultRecord("AR00", length);
+        return defaultRecord(readRequest, length);
     QByteArray text = m_fixture.scanStatus.left(statusLength).leftJustified(statusLength, '0');
     for (int step = 0; step < SimFixture::ScanSteps; ++step) {
         const int range = m_fixture.scanRanges.value(step, SimFixture::defaultScanRange(step));

@@ -68,7 +68,7 @@ public:
     static QByteArray defaultRecord(const QByteArray &readRequest, int length);
     // A scan reply: the fixture's status text, cut or filled with '0' to the characters the
     // generation puts before the ranges, then one 4-digit range per step.
-    QByteArray scanRecord(int length) const;
+    QByteArray scanRecord(const QByteArray &readRequest, int length) const;
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
