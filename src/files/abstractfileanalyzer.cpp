@@ -16,11 +16,16 @@ void AbstractFileAnalyzer::clear()
 
 bool AbstractFileAnalyzer::openFile(const QString &fileName)
 {
+    return openWithMode(fileName, QIODevice::ReadOnly | QIODevice::Text);
+}
+
+bool AbstractFileAnalyzer::openWithMode(const QString &fileName, QIODevice::OpenMode mode)
+{
     if (m_file.isOpen())
         m_file.close();
     m_fileName = fileName;
     m_file.setFileName(fileName);
-    return m_file.open(QIODevice::ReadOnly | QIODevice::Text);
+    return m_file.open(mode);
 }
 
 void AbstractFileAnalyzer::setFinding(int model, int versionType)

@@ -31,6 +31,8 @@ public:
 
 protected:
     QFile &file() { return m_file; }
+    // Closes any file opened before, keeps the name and opens the file in the mode.
+    bool openWithMode(const QString &fileName, QIODevice::OpenMode mode);
     QString fileName() const { return m_fileName; }
     void setFinding(int model, int versionType);
     void setSensorModel(int model) { m_model = model; }

@@ -2,8 +2,10 @@
 
 #include "dslxfileanalyzer.h"
 #include "dsxfileanalyzer.h"
+#include "foecardfileanalyzer.h"
 #include "kzcxfileanalyzer.h"
 #include "kzxfileanalyzer.h"
+#include "sdcardfileanalyzer.h"
 
 #include <QFileInfo>
 
@@ -14,6 +16,8 @@ FileAnalyzerManager::FileAnalyzerManager(QObject *parent) : QObject(parent)
         QSharedPointer<AbstractFileAnalyzer>(new KzcxFileAnalyzer),
         QSharedPointer<AbstractFileAnalyzer>(new DsxFileAnalyzer),
         QSharedPointer<AbstractFileAnalyzer>(new DslxFileAnalyzer),
+        QSharedPointer<AbstractFileAnalyzer>(new SdCardFileAnalyzer),
+        QSharedPointer<AbstractFileAnalyzer>(new FoECardFileAnalyzer),
     };
 }
 

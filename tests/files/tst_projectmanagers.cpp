@@ -184,6 +184,16 @@ void TestProjectManagers::failedLoadsAnnounceNothing()
              int(ProjectManager::FileAccessError));
     QCOMPARE(flags, 0);
     QVERIFY(seen.order.isEmpty());
+
+    // A kzcsx file whose first line cannot be read says so before it fails.
+    KzcsxProjectManager card;
+    QSignalSpy cardErrors(&card, &ProjectManager::projectFileErrorDetected);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.kzcsx")));
+    QCOMPARE(card.load(dir.filePath(QStringLiteral("folder.kzcsx")), &flags),
+             int(ProjectManager::FileAccessError));
+    QCOMPARE(cardErrors.size(), 1);
+    QCOMPARE(cardErrors.first().first().value<FileErrorResponse>().code(),
+             int(FileErrorResponse::FileNotReadable));
 }
 
 void TestProjectManagers::announcementOrderFollowsTheCatalogueModel_data()
