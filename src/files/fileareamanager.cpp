@@ -42,6 +42,8 @@ FileAreaManager::FileAreaManager(QObject *parent)
         ProjectManager *manager = entry.manager;
         connect(manager, &ProjectManager::allAreasChanged, this,
                 &IAreaFileRegistry::allAreasChanged);
+        connect(manager, &ProjectManager::readSdCardInfoChanged, this,
+                &FileAreaManager::readSdCardInfoChanged);
         connect(manager, &ProjectManager::sensorSettingsChanged, this,
                 &FileAreaManager::sensorSettingsChanged);
         connect(manager, &ProjectManager::currentAreasUnsupported, this,

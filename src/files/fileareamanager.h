@@ -74,6 +74,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void filenameChanged(QString filename);
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
+    void readSdCardInfoChanged(SDCardSettings sdCardInfo);
 
 private:
     struct Entry

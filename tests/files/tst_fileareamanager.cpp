@@ -80,6 +80,7 @@ private Q_SLOTS:
     void forwardedSettingsAreSharedByEveryManager();
     void xmlResultsBecomeSignals_data();
     void xmlResultsBecomeSignals();
+    void relaysEveryManagersResults();
     void servesTheAreaMenus();
     void areaMenusExportAndImportThroughIt();
 
@@ -275,6 +276,30 @@ void TestFileAreaManager::xmlResultsBecomeSignals()
     QCOMPARE(done,
              signalNames.contains(QLatin1String("xmlFileImported"))
                  || signalNames.contains(QLatin1String("xmlFileExported")));
+}
+
+void TestFileAreaManager::relaysEveryManagersResults()
+{
+    FileAreaManager registry;
+    SignalLog log(&registry);
+    const QList<ProjectManager *> managers = registry.managers();
+    for (ProjectManager *manager : managers) {
+        emit manager->currentAreasUnsupported(4);
+        emit manager->xmlFileImportErrors(2);
+        emit manager->sensorSettingsChanged(nullptr);
+        emit manager->allAreasChanged({});
+        emit manager->readSdCardInfoChanged(SDCardSettings());
+        // Not relayed: the users word the file errors from the results.
+        emit manager->projectFileErrorDetected(FileErrorResponse());
+    }
+    QStringList expected;
+    for (int i = 0; i < managers.size(); ++i)
+        expected << "currentAreasUnsupported"
+                 << "xmlFileImportErrors"
+                 << "sensorSettingsChanged"
+                 << "allAreasChanged"
+                 << "readSdCardInfoChanged";
+    QCOMPARE(log.names, expected);
 }
 
 void TestFileAreaManager::servesTheAreaMenus()
