@@ -1,9 +1,11 @@
 #include "fileareamanager.h"
 
+#include "foeprojectmanager.h"
 #include "ksxprojectmanager.h"
 #include "kzcsxprojectmanager.h"
 #include "kzcxprojectmanager.h"
 #include "kzxprojectmanager.h"
+#include "sdprojectmanager.h"
 #include "settings/safetysensorsettings.h"
 #include "tplprojectmanager.h"
 #include "xmlprojectmanager.h"
@@ -37,6 +39,8 @@ FileAreaManager::FileAreaManager(QObject *parent)
         registerManager(makeReport(), SaveOperation);
     registerManager(new XmlProjectManager, ImportOperation | ExportOperation);
     registerManager(new KzcxProjectManager, OpenOperation);
+    registerManager(new SdProjectManager, OpenOperation);
+    registerManager(new FoEProjectManager, OpenOperation);
 
     for (const Entry &entry : qAsConst(m_entries)) {
         ProjectManager *manager = entry.manager;

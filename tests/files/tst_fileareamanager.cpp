@@ -3,11 +3,15 @@
 #include "files/fileareamanager.h"
 #include "files/xmlprojectmanager.h"
 #include "projectfiletesting.h"
+#include "protocol/safetyprotocol_t05.h"
+#include "protocol/sensorprotocoltable.h"
+#include "protocol/settingsimage.h"
 #include "scriptedprompter.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 #include "xmltesting.h"
 
+#include <memory>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +80,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void managersAreChosenBySuffixAndOperation_data();
     void managersAreChosenBySuffixAndOperation();
+    void dumpsReachTheDumpManagers_data();
+    void dumpsReachTheDumpManagers();
     void openedFlagWordStartsAtZero();
     void forwardedSettingsAreSharedByEveryManager();
     void xmlResultsBecomeSignals_data();
@@ -196,6 +202,50 @@ void TestFileAreaManager::managersAreChosenBySuffixAndOperation()
     }
 }
 
+void TestFileAreaManager::dumpsReachTheDumpManagers_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SD card") << int(SensorTypeInformation::VN) << 7 << "x.zeb";
+    // No EtherCAT model builds its settings image yet: the foe entry is proven by the list of
+    // registered managers only.
+}
+
+void TestFileAreaManager::dumpsReachTheDumpManagers()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QString, name);
+    // The settings image of a configuration at its defaults, as the transmission page writes it.
+    const auto pair = SensorTypeInformation::SensorModel(model);
+    AreaTableModel source;
+    setUpTable(source, 2, model, version);
+    SafetySensorSettings settings(nullptr, source.profile());
+    std::unique_ptr<SafetyProtocol> made(
+        SensorProtocolTable::standard().create(version, pair, nullptr));
+    auto *protocol = qobject_cast<SafetyProtocol_t05 *>(made.get());
+    QVERIFY(protocol);
+    protocol->createCommandGenerator();
+    protocol->setSensorSettings(&settings);
+    protocol->setAreaModel(&source);
+    protocol->setSdCardInfo({ QByteArray("1234567") + "87654321" });
+    QVERIFY(ProjectFileTesting::writeAll(
+        path(name),
+        protocol->buildSettingsImage(SettingsImage::recordCrcJoin(),
+                                     SettingsImage::frameJoin(protocol), false)));
+
+    FileAreaManager registry;
+    AreaTableModel table;
+    setUpTable(table, 1, model, version);
+    registry.setAreaModel(&table);
+    SignalLog log(&registry);
+    int flags = 0;
+    QVERIFY(registry.openFile(path(name), &flags));
+    QVERIFY(log.names.contains(QLatin1String("readSdCardInfoChanged")));
+    QVERIFY(log.names.contains(QLatin1String("sensorSettingsChanged")));
+}
+
 void TestFileAreaManager::openedFlagWordStartsAtZero()
 {
     FileAreaManager registry;
@@ -218,7 +268,8 @@ void TestFileAreaManager::forwardedSettingsAreSharedByEveryManager()
     QStringList extensions;
     for (ProjectManager *manager : managers)
         extensions.append(manager->extension());
-    QCOMPARE(extensions, QStringList({ "kzx", "ksx", "kzcsx", "tpl", "pdf", "xml", "kzcx" }));
+    QCOMPARE(extensions,
+             QStringList({ "kzx", "ksx", "kzcsx", "tpl", "pdf", "xml", "kzcx", "zeb", "foe" }));
 
     setUp(registry);
     SafetySensorSettings *shared = managers.first()->sensorSettings();
