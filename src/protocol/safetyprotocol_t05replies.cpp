@@ -6,6 +6,7 @@
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
 
 namespace {
 constexpr int AreaNumberLimit = 32;
@@ -286,3 +287,44 @@ void SafetyProtocol_t05::onMutingZoneReadDone(const ZoneDataArgs &)
 { }
 void SafetyProtocol_t05::onReferenceZoneReadDone(const ZoneDataArgs &)
 { }
+
+void SafetyProtocol_t05::decodeReferenceMonitor(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+    QByteArray rest = data;
+    const bool enabled = hexFieldToInt(takeLeft(2, rest)) == 1;
+    if (reference) {
+        reference->init();
+        reference->setEnabled(enabled);
+        if (enabled) {
+            reference->setTolerance(hexFieldToInt(takeLeft(4, rest)));
+            reference->setResponseTime(
+                ReferenceMonitorSetting::ResponseTimeType(hexFieldToInt(takeLeft(4, rest))));
+        }
+    }
+    setReferenceMonitorEnabled(enabled);
+    if (reference)
+        emit referenceMonitorReady(reference);
+}
+
+bool SafetyProtocol_t05::queueRebootRequest()
+{
+    SafetyCommandGenerator *generator = commandGenerator();
+    const QByteArray request = generator ? generator->rebootCommand() : QByteArray();
+    return !request.isEmpty() && queueRequest(request);
+}
+
+void SafetyProtocol_t05::decodeConfigurationId(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (!general)
+        return;
+    QByteArray rest = data;
+    general->setConfigurationID(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
+    general->setConfigurationIDNotFull(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
+    emit configurationIdReady(general);
+}

@@ -1,5 +1,6 @@
 #include "sensorpairs.h"
 #include "sensortables.h"
+#include "simethercatconfiguration.h"
 #include "simlink.h"
 #include "simwiredconfiguration.h"
 #include "testregistry.h"
@@ -35,7 +36,8 @@ SimFixture configurationOf(const SensorPair &pair)
         return withIdentity(pair, SimWiredConfiguration::vn(pair.version));
     if (pair.model == SensorTypeInformation::VNQ)
         return withIdentity(pair, SimWiredConfiguration::vnq(pair.version - 1));
-    return withIdentity(pair, SimFixture());
+    return withIdentity(
+        pair, SimEtherCatConfiguration::fixture(pair.model == SensorTypeInformation::RTV));
 }
 
 // Identification as the main window does it for every new connection: the version read names
