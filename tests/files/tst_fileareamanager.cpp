@@ -208,8 +208,7 @@ void TestFileAreaManager::dumpsReachTheDumpManagers_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QString>("name");
     QTest::newRow("SD card") << int(SensorTypeInformation::VN) << 7 << "x.zeb";
-    // No EtherCAT model builds its settings image yet: the foe entry is proven by the list of
-    // registered managers only.
+    QTest::newRow("EtherCAT file transfer") << int(SensorTypeInformation::RTV) << 1 << "x.foe";
 }
 
 void TestFileAreaManager::dumpsReachTheDumpManagers()
