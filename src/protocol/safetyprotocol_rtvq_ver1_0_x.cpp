@@ -12,6 +12,7 @@
 namespace {
 using G = SafetyCommandGenerator;
 using Status = SafetyData::SafetyOperatingStatus;
+using C = SafetyProtocol_RTVQ_Ver1_0_X;
 constexpr int Channels = 5; // interlock and muting channels
 constexpr int ZoneNumberAt = 0; // the zone number opens the header
 constexpr int SensingDetectionWidth = 2; // the width travels with each zone
@@ -126,19 +127,9 @@ void SafetyProtocol_RTVQ_Ver1_0_X::parseStatusFields(QByteArray &data, Status &s
         status.setAreaNumber(area);
 }
 
-void SafetyProtocol_RTVQ_Ver1_0_X::fetchLastErrorNumber(QByteArray &data, Status &status)
+void SafetyProtocol_RTVQ_Ver1_0_X::parseLastErrorNumber(QByteArray &data, Status &status)
 {
     status.setLastErrorNumber(takeHex(data, 2));
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::fetchMutingStatus(QByteArray &data, Status &status)
-{
-    status.setMutingStatus(takeBits(data, 2, 5));
-}
-
-void SafetyProtocol_RTVQ_Ver1_0_X::fetchResetRequest(QByteArray &data, Status &status)
-{
-    status.setResetRequest(takeBits(data, 2, 5));
 }
 
 SafetyData::SafetyOperatingStatus
@@ -149,7 +140,7 @@ SafetyProtocol_RTVQ_Ver1_0_X::parseSensorData(const QByteArray &data)
     status.setOperationMode(takeChar(rest) ? 1 : 0);
     parseStatusFields(rest, status);
     status.setErrorStatus(takeChar(rest));
-    fetchLastErrorNumber(rest, status);
+    parseLastErrorNumber(rest, status);
     status.setLockoutStatus(takeChar(rest));
     status.setOssdStatus(parseFlagList(rest, 5));
     status.setWarningStatus(parseFlagList(rest, 4));
@@ -170,60 +161,258 @@ SafetyProtocol_RTVQ_Ver1_0_X::parseStatusMap(const QByteArray &data)
 {
     Status status;
     QByteArray rest = data;
-    status.setInputSignalStateAsSeenFromUser(takeBits(rest, 2, 8));
-    using IntSetter = void (Status::*)(int);
-    const IntSetter directions[]
-        = { &Status::setEncoder1DirectionHardwareInput, &Status::setEncoder2DirectionHardwareInput,
-            &Status::setEncoder3DirectionHardwareInput,
-            &Status::setEncoder4DirectionHardwareInput };
-    const IntSetter pulses[] = { &Status::setEncoder1PulseCountHardwareInput,
-                                 &Status::setEncoder2PulseCountHardwareInput,
-                                 &Status::setEncoder3PulseCountHardwareInput,
-                                 &Status::setEncoder4PulseCountHardwareInput };
-    for (int encoder = 0; encoder < 4; ++encoder) {
-        (status.*directions[encoder])(takeHex(rest, 1));
-        (status.*pulses[encoder])(takeHex(rest, 4));
+    fetchInputSignalStateAsSeenFromUser(rest, status);
+    for (const auto &[direction, pulses] :
+         { std::pair { &C::fetchEncoder1DirectionHardwareInput,
+                       &C::fetchEncoder1PulsecountHardwareInput },
+           std::pair { &C::fetchEncoder2DirectionHardwareInput,
+                       &C::fetchEncoder2PulsecountHardwareInput },
+           std::pair { &C::fetchEncoder3DirectionHardwareInput,
+                       &C::fetchEncoder3PulsecountHardwareInput },
+           std::pair { &C::fetchEncoder4DirectionHardwareInput,
+                       &C::fetchEncoder4PulsecountHardwareInput } }) {
+        (this->*direction)(rest, status);
+        (this->*pulses)(rest, status);
     }
-    status.setOutputSignalStateAsSeenFromUser(takeBits(rest, 1, 2));
-    status.setAreaEncoderPatternInput(takeHex(rest, 2));
-    status.setResetInput(takeBits(rest, 2, 5));
-    status.setMutingInput(takeBits(rest, 4, 15));
-    status.setOtherInput(takeBits(rest, 2, 2));
-    const auto takeSpeeds = [&](std::initializer_list<IntSetter> setters) {
-        for (const IntSetter setter : setters)
-            (status.*setter)(takeSpeed(rest));
-    };
-    takeSpeeds({ &Status::setEncoder1FSoEChannelVelocity, &Status::setEncoder2FSoEChannelVelocity,
-                 &Status::setEncoder3FSoEChannelVelocity, &Status::setEncoder4FSoEChannelVelocity,
-                 &Status::setEncoderFSoELinearVelocity, &Status::setEncoderFSoEAngularVelocity });
-    status.setOssdStatus(takeBits(rest, 2, 5));
-    status.setWarningStatus(takeBits(rest, 2, 4));
-    fetchMutingStatus(rest, status);
+    fetchOutputSignalStateAsSeenFromUser(rest, status);
+    fetchAreaEncoderPatternInput(rest, status);
+    fetchResetInput(rest, status);
+    fetchMutingInput(rest, status);
+    fetchOtherInput(rest, status);
+    fetchEncoder1FSoEchannelVelocity(rest, status);
+    fetchEncoder2FSoEchannelVelocity(rest, status);
+    fetchEncoder3FSoEchannelVelocity(rest, status);
+    fetchEncoder4FSoEchannelVelocity(rest, status);
+    fetchEncoderFSoElinearvelocity(rest, status);
+    fetchEncoderFSoEangularvelocity(rest, status);
+    fetchOssdStatus(rest, status);
+    fetchWarningStatus(rest, status);
+    fetchMutingStateOssd(rest, status);
     fetchResetRequest(rest, status);
     parseStatusFields(rest, status);
     status.setOperationMode(takeChar(rest) ? 1 : 0);
     status.setLaserOffStatus(takeOne(rest, 1));
     status.setLockoutStatus(takeChar(rest));
     status.setErrorStatus(takeChar(rest));
-    status.setReferenceErrorStatus(takeChar(rest));
-    status.setContaminationErrorStatus(takeChar(rest));
+    fetchReferenceErrorStatus(rest, status);
+    fetchContaminationError(rest, status);
     status.setContaminationWarningStatus(takeOne(rest, 1));
-    fetchLastErrorNumber(rest, status);
+    parseLastErrorNumber(rest, status);
     status.setPatternNumber(takeHex(rest, 2));
-    takeSpeeds({ &Status::setEncoder1VelocityHardwareInput,
-                 &Status::setEncoder2VelocityHardwareInput,
-                 &Status::setEncoder3VelocityHardwareInput,
-                 &Status::setEncoder4VelocityHardwareInput, &Status::setEncoderHWLinearVelocity,
-                 &Status::setEncoderHWAngularVelocity, &Status::setEncoderFSoEChannelLinearVelocity,
-                 &Status::setEncoderFSoEChannelAngularVelocity, &Status::setEncoderSpeed,
-                 &Status::setEncoderAngularSpeed });
-    QList<int> contamination;
-    for (int channel = 0; channel < 8; ++channel)
-        contamination.append(takeHex(rest, 2));
-    status.setContaminationLevelStatus(contamination);
+    fetchEncoder1VelocityHardwareInput(rest, status);
+    fetchEncoder2VelocityHardwareInput(rest, status);
+    fetchEncoder3VelocityHardwareInput(rest, status);
+    fetchEncoder4VelocityHardwareInput(rest, status);
+    fetchEncoderHWLinearVelocity(rest, status);
+    fetchEncoderHWAngularVelocity(rest, status);
+    fetchEncoderFSoEChannelLinearVelocity(rest, status);
+    fetchEncoderFSoEChannelAngularVelocity(rest, status);
+    status.setEncoderSpeed(takeSpeed(rest));
+    status.setEncoderAngularSpeed(takeSpeed(rest));
+    fetchContaminationLevel(rest, status);
     parseDetectionSteps(rest, status, ProtectionSteps, WarningSteps);
     status.setTimestamp(hexToLongLong(takeLeft(8, rest)));
     return status;
+}
+
+// The fields of the "PD" layout.
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchInputSignalStateAsSeenFromUser(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setInputSignalStateAsSeenFromUser(takeBits(data, 2, 8));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder1DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder2DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder3DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder4DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder1PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder2PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder3PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder4PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchOutputSignalStateAsSeenFromUser(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setOutputSignalStateAsSeenFromUser(takeBits(data, 1, 2));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchAreaEncoderPatternInput(QByteArray &data, Status &status)
+{
+    status.setAreaEncoderPatternInput(takeHex(data, 2));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchResetInput(QByteArray &data, Status &status)
+{
+    status.setResetInput(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchMutingInput(QByteArray &data, Status &status)
+{
+    status.setMutingInput(takeBits(data, 4, 15));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchOtherInput(QByteArray &data, Status &status)
+{
+    status.setOtherInput(takeBits(data, 2, 2));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder1FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder2FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder3FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder4FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoElinearvelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderFSoELinearVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEangularvelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderFSoEAngularVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchOssdStatus(QByteArray &data, Status &status)
+{
+    status.setOssdStatus(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchWarningStatus(QByteArray &data, Status &status)
+{
+    status.setWarningStatus(takeBits(data, 2, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchMutingStateOssd(QByteArray &data, Status &status)
+{
+    status.setMutingStatus(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchResetRequest(QByteArray &data, Status &status)
+{
+    status.setResetRequest(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchContaminationLevel(QByteArray &data, Status &status)
+{
+    QList<int> levels;
+    for (int channel = 0; channel < 8; ++channel)
+        levels.append(takeHex(data, 2));
+    status.setContaminationLevelStatus(levels);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder1VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder2VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder3VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder4VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderHWLinearVelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderHWLinearVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderHWAngularVelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderHWAngularVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEChannelLinearVelocity(QByteArray &data,
+                                                                         Status &status)
+{
+    status.setEncoderFSoEChannelLinearVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEChannelAngularVelocity(QByteArray &data,
+                                                                          Status &status)
+{
+    status.setEncoderFSoEChannelAngularVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchReferenceErrorStatus(QByteArray &data, Status &status)
+{
+    status.setReferenceErrorStatus(takeChar(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchContaminationError(QByteArray &data, Status &status)
+{
+    status.setContaminationErrorStatus(takeChar(data));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::updateMonitorLamps(Status &status)

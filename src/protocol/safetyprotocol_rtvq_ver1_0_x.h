@@ -32,9 +32,7 @@ public:
     void parseNanoSegLaserOff(const QByteArray &) override { }
     // The active area, kept only when it is 0 to 176.
     void parseStatusFields(QByteArray &data, SafetyData::SafetyOperatingStatus &status) override;
-    void fetchLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status) override;
-    void fetchMutingStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status) override;
-    void fetchResetRequest(QByteArray &data, SafetyData::SafetyOperatingStatus &status) override;
+    void parseLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status) override;
     // A lamp is 1 (lit) while its output is off.
     void updateMonitorLamps(SafetyData::SafetyOperatingStatus &status) override;
     void updateMonitorAreaNumber(SafetyData::SafetyOperatingStatus &status) override;
@@ -42,6 +40,66 @@ public:
     void updateMonitorErrorNumber(SafetyData::SafetyOperatingStatus &status) override;
 
 public Q_SLOTS:
+    // The fields of the status layouts, each decodable by name; each takes exactly its
+    // characters off the front of the data.
+    void fetchInputSignalStateAsSeenFromUser(QByteArray &data,
+                                             SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder1DirectionHardwareInput(QByteArray &data,
+                                             SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder2DirectionHardwareInput(QByteArray &data,
+                                             SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder3DirectionHardwareInput(QByteArray &data,
+                                             SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder4DirectionHardwareInput(QByteArray &data,
+                                             SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder1PulsecountHardwareInput(QByteArray &data,
+                                              SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder2PulsecountHardwareInput(QByteArray &data,
+                                              SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder3PulsecountHardwareInput(QByteArray &data,
+                                              SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder4PulsecountHardwareInput(QByteArray &data,
+                                              SafetyData::SafetyOperatingStatus &status);
+    void fetchOutputSignalStateAsSeenFromUser(QByteArray &data,
+                                              SafetyData::SafetyOperatingStatus &status);
+    void fetchAreaEncoderPatternInput(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchResetInput(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchMutingInput(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchOtherInput(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder1FSoEchannelVelocity(QByteArray &data,
+                                          SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder2FSoEchannelVelocity(QByteArray &data,
+                                          SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder3FSoEchannelVelocity(QByteArray &data,
+                                          SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder4FSoEchannelVelocity(QByteArray &data,
+                                          SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoderFSoElinearvelocity(QByteArray &data,
+                                        SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoderFSoEangularvelocity(QByteArray &data,
+                                         SafetyData::SafetyOperatingStatus &status);
+    void fetchOssdStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchWarningStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchMutingStateOssd(QByteArray &data, SafetyData::SafetyOperatingStatus &status) override;
+    void fetchResetRequest(QByteArray &data, SafetyData::SafetyOperatingStatus &status) override;
+    void fetchContaminationLevel(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder1VelocityHardwareInput(QByteArray &data,
+                                            SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder2VelocityHardwareInput(QByteArray &data,
+                                            SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder3VelocityHardwareInput(QByteArray &data,
+                                            SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoder4VelocityHardwareInput(QByteArray &data,
+                                            SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoderHWLinearVelocity(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoderHWAngularVelocity(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoderFSoEChannelLinearVelocity(QByteArray &data,
+                                               SafetyData::SafetyOperatingStatus &status);
+    void fetchEncoderFSoEChannelAngularVelocity(QByteArray &data,
+                                                SafetyData::SafetyOperatingStatus &status);
+    void fetchReferenceErrorStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    void fetchContaminationError(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+
     void onSensingReadCommandReady(const QByteArray &data) override;
     void onRefMoniReadCommandReady(const QByteArray &data) override;
     void onConfigurationIdReadCommandReady(const QByteArray &data) override;

@@ -89,7 +89,7 @@ public:
     virtual void parseStatusFields(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     static void fetchErrorStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // The last error number, kept only when it is 0 to 191.
-    virtual void fetchLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void parseLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     static void fetchLockoutStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // Two one-character fields this message set does not use.
     static void skipStatusFlags(QByteArray &data);
@@ -97,7 +97,7 @@ public:
     static void fetchEncoderSpeed(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // Pairs of one-character flags, "1" true, first flag first.
     static void fetchWarningStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
-    virtual void fetchMutingStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void fetchMutingStateOssd(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     virtual void fetchResetRequest(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // One OSSD entry, on when either channel is on: the first, or one more.
     static void fetchOssdStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);

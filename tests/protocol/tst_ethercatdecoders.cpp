@@ -82,10 +82,13 @@ private Q_SLOTS:
     void rtvqStatus_data();
     void rtvqStatus();
     void rtvqPdLayout();
+    void rtvqFieldsByName_data();
+    void rtvqFieldsByName();
     void rtvqAngularBands();
     void rtvqVelocityBands_data();
     void rtvqVelocityBands();
     void rtvqTwoEncoderAreas();
+    void rtvqFourEncoderAreas();
     void rtvqCommentsStartTheEncoderAfresh();
     void stripInformationRecords_data();
     void stripInformationRecords();
@@ -473,6 +476,70 @@ void TestEtherCatDecoders::rtvqPdLayout()
     QCOMPARE(status.timestamp(), 10);
 }
 
+void TestEtherCatDecoders::rtvqFieldsByName_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("input states") << QByteArray("fetchInputSignalStateAsSeenFromUser")
+                                  << QByteArray("81") << "InputSignalStateAsSeenFromUser"
+                                  << "1,0,0,0,0,0,0,1,";
+    QTest::newRow("direction") << QByteArray("fetchEncoder3DirectionHardwareInput")
+                               << QByteArray("1") << "Encoder3DirectionHardwareInput"
+                               << "1";
+    QTest::newRow("pulse count unsigned") << QByteArray("fetchEncoder4PulsecountHardwareInput")
+                                          << QByteArray("FFFF") << "Encoder4PulsecountHardwareInput"
+                                          << "65535";
+    QTest::newRow("output states") << QByteArray("fetchOutputSignalStateAsSeenFromUser")
+                                   << QByteArray("2") << "OutputSignalStateAsSeenFromUser"
+                                   << "0,1,";
+    QTest::newRow("muting inputs")
+        << QByteArray("fetchMutingInput") << QByteArray("4001") << "MutingInput"
+        << "1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,";
+    QTest::newRow("FSoE channel velocity signed")
+        << QByteArray("fetchEncoder2FSoEchannelVelocity") << QByteArray("FFF0")
+        << "Encoder2FSoEchannelVelocity"
+        << "-16";
+    QTest::newRow("FSoE linear velocity") << QByteArray("fetchEncoderFSoElinearvelocity")
+                                          << QByteArray("0010") << "EncoderFSoElinearvelocity"
+                                          << "16";
+    QTest::newRow("muting states")
+        << QByteArray("fetchMutingStateOssd") << QByteArray("01") << "MutingStatus"
+        << "1,0,0,0,0,";
+    QTest::newRow("contamination levels")
+        << QByteArray("fetchContaminationLevel") << QByteArray("0102030405060764")
+        << "ContaminationLevelStatus"
+        << "1,2,3,4,5,6,7,100,";
+    QTest::newRow("hardware angular velocity") << QByteArray("fetchEncoderHWAngularVelocity")
+                                               << QByteArray("8000") << "EncoderHWAngularVelocity"
+                                               << "-32768";
+    QTest::newRow("reference error")
+        << QByteArray("fetchReferenceErrorStatus") << QByteArray("1") << "ReferenceErrorStatus"
+        << "1";
+    QTest::newRow("contamination error")
+        << QByteArray("fetchContaminationError") << QByteArray("2") << "ContaminationErrorStatus"
+        << "0";
+}
+
+// A field decoded by name takes exactly its own characters and leaves the rest.
+void TestEtherCatDecoders::rtvqFieldsByName()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    SafetyProtocol_RTVQ_Ver1_0_X protocol;
+    QByteArray data = field + "XYZ";
+    Status status;
+    QVERIFY(QMetaObject::invokeMethod(&protocol, slot.constData(), Qt::DirectConnection,
+                                      Q_ARG(QByteArray &, data),
+                                      Q_ARG(SafetyData::SafetyOperatingStatus &, status)));
+    QCOMPARE(data, QByteArray("XYZ"));
+    QCOMPARE(status.valueText(key), value);
+}
+
 void TestEtherCatDecoders::rtvqAngularBands()
 {
     GenerationRig rig("RTVQ 1", 2);
@@ -564,6 +631,42 @@ void TestEtherCatDecoders::rtvqTwoEncoderAreas()
     rig->on2EncoderVelocityReadDone(reply, 1);
     QCOMPARE(encoder->patterns().at(16).selectAreas(), (QList<int> { 7, 2 }));
     QCOMPARE(encoder->patterns().at(0).selectAreas(), (QList<int> { 1, 2 }));
+}
+
+// 176 rows of 15 columns, row by row; only the pattern named by the reply changes, and only
+// while encoders 3 and 4 are in use.
+void TestEtherCatDecoders::rtvqFourEncoderAreas()
+{
+    GenerationRig rig("RTVQ 1", 2);
+    rig->onEncoderPatternCommentReadDone(QByteArray(32 * 128, ' '));
+    EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
+    encoder->setEnabled(true);
+    QByteArray reply = repeated("00", 176 * 15);
+    reply.replace(0, 2, "05");
+    reply.replace(2, 2, "06");
+    reply.replace(reply.size() - 2, 2, "0A");
+    QCOMPARE(reply.size(), 5280);
+    QSignalSpy ready(rig.operator->(), &SafetyProtocol::encoderInputReady);
+
+    rig->on4EncoderVelocityReadDone(reply, 3);
+    QCOMPARE(ready.count(), 0);
+
+    encoder->setEncoder34Use(true);
+    const QVector<EncoderPatternSetting> before = encoder->patterns();
+    rig->on4EncoderVelocityReadDone(reply, 3);
+    QCOMPARE(ready.count(), 1);
+    const EncoderPatternSetting::AreaGrid grid = encoder->patterns().at(3).selectAreas4Input();
+    QCOMPARE(grid.size(), 15);
+    QCOMPARE(grid.first().size(), 176);
+    QCOMPARE(grid.at(0).at(0).area(), 5);
+    QCOMPARE(grid.at(1).at(0).area(), 6);
+    QCOMPARE(grid.at(14).at(175).area(), 10);
+    QCOMPARE(grid.at(14).at(174).area(), 0);
+    QCOMPARE(encoder->patterns().at(2), before.at(2));
+    QCOMPARE(encoder->patterns().at(4), before.at(4));
+
+    rig->on4EncoderVelocityReadDone(reply, 32);
+    QCOMPARE(ready.count(), 1);
 }
 
 void TestEtherCatDecoders::rtvqCommentsStartTheEncoderAfresh()
