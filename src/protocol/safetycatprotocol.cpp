@@ -119,6 +119,9 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
     if (AreaTableModel *model = areaModel()) {
         model->updateRegionFactory();
         model->setItemCount(activeAreas + 1);
+        // RTV zones carry no detection width: the areas take the sensing one, or the
+        // firmware rule would later settle the sensing width to the areas' default.
+        model->setMinDetectionWidth(sensing->minimumDetectionWidth());
         model->setMutingEnabled(false);
     }
     ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();

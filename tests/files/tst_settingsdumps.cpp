@@ -217,9 +217,6 @@ void TestSettingsDumps::imagesReadBackAsTheirFirmware()
     setUpTable(rebuilt, target.rowCount(), model, versionType);
     for (int row = 0; row < target.rowCount(); ++row)
         rebuilt.setLocalContent(row, target.remoteContent(row));
-    // RTV zones carry no detection width and its sensing decoder gives the table none, so the
-    // firmware rule settles the sensing width to the new areas' default: the file's is lost.
-    QEXPECT_FAIL("RTV", "the RTV sensing width does not survive the firmware rule", Abort);
     QCOMPARE(framesOf(imageOf(versionType, sensorModel, &loaded, &rebuilt, records)),
              framesOf(image));
     QVERIFY(target.remoteArea(2)->isEnabled());
