@@ -3,52 +3,15 @@
 // hands the text on, but later generations pass other lengths to the same decoders, so they
 // are fed here directly. The first byte chooses the decoder (bits 0-3) and, for an area reply,
 // the area (bits 4-6) and second zone (bit 7); the rest is the reply's text after its status.
-// The protocol works on an area table of a first-generation sensor with four areas, after a
-// muting reply has given every area its muting zone.
+// The first generation's own protocol class works on an area table of a first-generation sensor
+// with four areas, after a muting reply has given every area its muting zone.
 #include "areas/areatablemodel.h"
 #include "fuzzapplication.h"
 #include "fuzzregistry.h"
 #include "protocol/commands/safetyprotocolcommandfactory.h"
-#include "protocol/safetyprotocol_t05.h"
+#include "protocol/safetyprotocol_t05_v01.h"
 
 namespace {
-// The first message set with nothing of a firmware class but its scan status.
-class FuzzProtocol : public SafetyProtocol_t05
-{
-public:
-    FuzzProtocol() : SafetyProtocol_t05(0, SensorTypeInformation::VN) { }
-
-    SafetyData::SafetyOperatingStatus parseSensorData(const QByteArray &data) override
-    {
-        QByteArray rest = data;
-        SafetyData::SafetyOperatingStatus status;
-        fetchOperationMode(rest, status);
-        parseStatusFields(rest, status);
-        fetchErrorStatus(rest, status);
-        fetchLastErrorNumber(rest, status);
-        fetchLockoutStatus(rest, status);
-        fetchOssdStatus(rest, status);
-        fetchWarningStatus(rest, status);
-        appendOssdStatus(rest, status);
-        fetchMutingStatus(rest, status);
-        fetchResetRequest(rest, status);
-        fetchEncoderSpeed(rest, status);
-        return status;
-    }
-    void parseNanoSegLaserOff(const QByteArray &) override { }
-    void buildReadCommands() override { }
-    QList<ParamType> parameterGroups() const override { return {}; }
-    QByteArray buildWriteCommands(const RecordJoin &join, SafetyData::SafetySensorSettings *,
-                                  const AreaList &) override
-    {
-        return join({});
-    }
-    QByteArray buildSettingsImage(const RecordJoin &, const RecordJoin &, int) override
-    {
-        return QByteArray();
-    }
-};
-
 RegionDataArgs areaRecord(uint8_t setup, const QByteArray &text)
 {
     RegionDataArgs record;
@@ -73,7 +36,7 @@ VAROLAN_FUZZ_TARGET(t05replies)
     table.setVersionType(0, SensorTypeInformation::VN);
     table.setRegionCount(3);
     table.updateAreaTypes(true);
-    FuzzProtocol protocol;
+    SafetyProtocol_t05_v01 protocol;
     protocol.createCommandGenerator();
     SafetyProtocolCommand *judge
         = SafetyProtocolCommandFactory::create(0, SensorTypeInformation::VN, &protocol);

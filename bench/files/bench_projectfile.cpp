@@ -1,7 +1,5 @@
-#include "areas/areatablemodel.h"
-#include "areas/regionobject.h"
-#include "catalogue/pluginsmanager.h"
 #include "files/safetyprojectfile05.h"
+#include "filledareatable.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
@@ -22,8 +20,6 @@ private Q_SLOTS:
 
 private:
     static void addRows();
-    // Areas 1 to `areas` of the pair, each zone a circle around the sensor.
-    static void setUpTable(AreaTableModel &table, int model, int version, int areas);
     QString savedProject(int model, int version, int areas);
     QTemporaryDir m_dir;
 };
@@ -42,34 +38,13 @@ void BenchProjectFile::addRows()
     QTest::newRow("RTVQ, 176 areas") << int(SensorTypeInformation::RTVQ) << 1 << 176;
 }
 
-void BenchProjectFile::setUpTable(AreaTableModel &table, int model, int version, int areas)
-{
-    PluginsManager::instance()->setModelAndVersion(model, version);
-    table.setVersionType(version, SensorTypeInformation::SensorModel(model));
-    table.beginUpdate();
-    table.setMaxRange(20000);
-    table.setProtectionRange(5300);
-    table.setRegionCount(model == SensorTypeInformation::VN ? 3 : 1);
-    table.setItemCount(areas + 1);
-    table.endUpdate();
-    table.updateAreaTypes(false);
-    for (int row = 1; row <= areas; ++row) {
-        const QSharedPointer<AreaObject> area = table.localArea(row);
-        table.setEnabled(row, true);
-        for (int zone = 0; zone < area->regionCount(); ++zone) {
-            auto *region = qobject_cast<RegionObject *>(area->regionAt(zone));
-            region->addCircle(QPointF(), 1000 + 10 * row + 400 * zone);
-        }
-    }
-}
-
 QString BenchProjectFile::savedProject(int model, int version, int areas)
 {
     const QString name = m_dir.filePath(QStringLiteral("project_%1_%2.kzx").arg(model).arg(areas));
     if (QFile::exists(name))
         return name;
     AreaTableModel table;
-    setUpTable(table, model, version, areas);
+    fillAreaTable(table, model, version, areas);
     SafetyData::SafetySensorSettings settings(nullptr, table.profile());
     SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
     file.open(name, true);
@@ -90,7 +65,7 @@ void BenchProjectFile::save()
     QFETCH(int, version);
     QFETCH(int, areas);
     AreaTableModel table;
-    setUpTable(table, model, version, areas);
+    fillAreaTable(table, model, version, areas);
     SafetyData::SafetySensorSettings settings(nullptr, table.profile());
     const QString name = m_dir.filePath(QStringLiteral("save.kzx"));
     bool saved = false;
@@ -118,7 +93,7 @@ void BenchProjectFile::open()
     QFETCH(int, areas);
     const QString name = savedProject(model, version, areas);
     AreaTableModel table;
-    setUpTable(table, model, version, 0);
+    fillAreaTable(table, model, version, 0);
     int rows = 0;
     QBENCHMARK
     {

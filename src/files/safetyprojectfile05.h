@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class EncoderInputSetting;
 class QFileDevice;
 
 // The project file: sections of "Key=Value" lines under "[Header]" lines, each line optionally
@@ -149,6 +150,11 @@ protected:
     void readMutingSection(SafetyData::SafetySensorSettings *settings);
     void readReferenceMonitorSection(SafetyData::SafetySensorSettings *settings);
     void readMasterSlaveSection(SafetyData::SafetySensorSettings *settings);
+    // The configuration's encoder input setting back at its defaults (null when it has none),
+    // and whether the file holds the encoder section, whose lines go to body.
+    EncoderInputSetting *startEncoderInput(QStringList *body, bool *found);
+    // Hands the file's master/slave configuration to the area table for the areas it lays out.
+    void passMasterSlave(const SafetyData::SafetySensorSettings *settings);
 
 private:
     bool openForReading(const QString &fileName);
@@ -161,7 +167,6 @@ private:
     void discardWrite();
     bool writeAllSections();
     void readAllSections(SafetyData::SafetySensorSettings *settings);
-    void passMasterSlave(const SafetyData::SafetySensorSettings *settings);
 
     int m_mode;
     FirmwareProfile m_profile;

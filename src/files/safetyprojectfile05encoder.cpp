@@ -89,15 +89,26 @@ void SafetyProjectFile05::writeEncoderInputSection()
     writeSection(sectionHeader(QStringLiteral("encoderInput")), lines);
 }
 
-void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
+EncoderInputSetting *SafetyProjectFile05::startEncoderInput(QStringList *body, bool *found)
 {
     EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    *found = false;
+    if (!encoder)
+        return nullptr;
+    encoder->init();
+    *found = readSection(sectionHeader(QStringLiteral("encoderInput")), body);
+    return encoder;
+}
+
+void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
+{
+    QStringList body;
+    bool found = false;
+    EncoderInputSetting *encoder = startEncoderInput(&body, &found);
     if (!encoder)
         return;
-    encoder->init();
     QVector<EncoderPatternSetting> patterns;
-    QStringList body;
-    if (readSection(sectionHeader(QStringLiteral("encoderInput")), &body)) {
+    if (found) {
         const QString patternKey = key("patternId");
         const QVector<SectionField<E>> fields = encoderFields(true);
         for (const QString &line : qAsConst(body)) {

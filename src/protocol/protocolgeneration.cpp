@@ -80,6 +80,38 @@ Groups vnqImage()
     return groups << G::ConfigurationID;
 }
 
+// The EtherCAT models: encoder groups and the configuration ID after the area sequence.
+Groups range(G::SensorParamType first, G::SensorParamType last)
+{
+    Groups groups;
+    for (int group = first; group <= last; ++group)
+        groups.append(G::SensorParamType(group));
+    return groups;
+}
+const Groups EtherCatFront = { G::Sensing, G::AreaCount, G::Udp, G::SlaveAddress, G::Interlock };
+const Groups EtherCatTexts = Groups { G::ProjectInfo } + range(G::Comment, G::Comment6)
+    + Groups { G::AreaSequence };
+const Groups RtvReads = EtherCatFront + Groups { G::Muting } + EtherCatTexts
+    + range(G::EncoderBasic, G::EncoderSpeedHigh8) + Groups { G::ConfigurationID };
+const Groups RtvqEncoders = Groups { G::EncoderPatternComment, G::GeneralVexEncoderInput }
+    + range(G::RTVQ_Encoder1234MinVelocity1, G::RTVQ_4EncoderDynamicArea32);
+const Groups RtvqReads = EtherCatFront + Groups { G::ReferenceMonitor, G::Muting } + EtherCatTexts
+    + RtvqEncoders + Groups { G::ConfigurationID };
+// Without zone counts and configuration ID; the project information second.
+Groups rtvqWrites()
+{
+    Groups groups = without(without(RtvqReads, G::AreaCount), G::ConfigurationID);
+    groups.removeAll(G::ProjectInfo);
+    groups.insert(1, G::ProjectInfo);
+    return groups;
+}
+// The image: the project information after the muting, every encoder group (the protocol
+// leaves out those of the layout not in use), the configuration ID last.
+Groups rtvqImage()
+{
+    return without(RtvqReads, G::ConfigurationID) + Groups { G::ConfigurationID };
+}
+
 ProtocolGeneration vn(int versionType, const QByteArray &code, const QByteArray &fileCode,
                       const Groups &reads, const Groups &parameters)
 {
@@ -111,6 +143,10 @@ const QList<ProtocolGeneration> &ProtocolGeneration::all()
         vnq(3, "VX32"),
         vnq(4, "VX41"),
         vnq(5, "VX42"),
+        { 1, S::RTV, "VX10", QByteArray("VX10") + QByteArray(11, '0'), RtvReads,
+          without(RtvReads, G::ConfigurationID), RtvReads, RtvReads },
+        { 1, S::RTVQ, "VX40", QByteArray("VX40") + QByteArray(11, '0'), RtvqReads, rtvqWrites(),
+          RtvqReads, rtvqImage() },
     };
     return rows;
 }

@@ -89,7 +89,7 @@ public:
     virtual void parseStatusFields(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     static void fetchErrorStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // The last error number, kept only when it is 0 to 191.
-    virtual void fetchLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void parseLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     static void fetchLockoutStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // Two one-character fields this message set does not use.
     static void skipStatusFlags(QByteArray &data);
@@ -97,7 +97,7 @@ public:
     static void fetchEncoderSpeed(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // Pairs of one-character flags, "1" true, first flag first.
     static void fetchWarningStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
-    virtual void fetchMutingStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void fetchMutingStateOssd(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     virtual void fetchResetRequest(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // One OSSD entry, on when either channel is on: the first, or one more.
     static void fetchOssdStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
@@ -174,10 +174,22 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sensorInformationDataReady(SensorInformationData status);
 
+protected Q_SLOTS:
+    // A group's write acknowledged: its written-signal by sub-header, an error for a group this
+    // message set does not know.
+    virtual void onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+
 protected:
     // The setting index of a code of the builder's table; 0 without a builder.
     int settingIndex(int (SafetyCommandGenerator::*lookup)(int, int) const, int code) const;
     void decodeEncoderInput(const QByteArray &data, int patternCount, bool withInputE);
+    // Enabled flag, then tolerance and response time code of an enabled monitoring; the flag
+    // decides whether reference zones are read.
+    void decodeReferenceMonitor(const QByteArray &data);
+    // Two texts of 8 characters, each given the "0x" prefix.
+    void decodeConfigurationId(const QByteArray &data);
+    // Queues the builder's reboot request; false when it has none.
+    bool queueRebootRequest();
     // What a sensing reply says of the areas: the active count, the rows of the area model,
     // and one or two protection regions per area with the auxiliary flags that go with them.
     void applySensing(SensingSetting *sensing, AuxiliarySetting *auxiliary, bool dualProtection);
@@ -200,7 +212,6 @@ private Q_SLOTS:
                                const QByteArray &receiveData);
     void onRefAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     void onRespTimeWriteCommandDone(const SafetyProtocolCommand::SendData &data);
-    void onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     void onEdmReadCommandReady(const QByteArray &data);
     void onEncInputReadCommandReady(const QByteArray &data);
     void onExtendedEncoderReadCommandReady(const QByteArray &data);

@@ -3,6 +3,8 @@
 
 #include "safetyprotocol_t05_ver2_3_x.h"
 
+class EncoderPatternSetting;
+
 // VN firmware 2.4.x: 128 areas, the large groups split into blocks of 32 areas, interlocks
 // with communication-error restarts, eight encoder patterns in three blocks, auxiliary outputs
 // and the configuration ID. The base of the VNQ protocols.
@@ -36,10 +38,17 @@ protected:
     SafetyProtocol_t05_Ver2_4_X(int versionType, SensorModel model, QObject *parent);
 
     SafetyData::SafetyOperatingStatus parseStatusVer24(QByteArray &rest);
+    // The lower (from) or upper (to) speeds of the areas of consecutive patterns: a static
+    // pattern takes its last area with a value, an encoder pattern one row per value in
+    // ascending order; a pattern the setting lacks writes nothing.
+    void decodeEncoderSpeeds(const QByteArray &data, bool fromSpeeds, int firstPattern,
+                             int patternCount, int areas);
+    // Speed check, use type, static area, independent check and the second input's speeds,
+    // each a block of one field per pattern.
+    static void takePatternBlocks(QByteArray &rest, QVector<EncoderPatternSetting> &patterns);
 
 private:
     void decodeEncoderHeader(const QByteArray &data);
-    void decodeEncoderSpeeds(const QByteArray &data, bool fromSpeeds);
 };
 
 #endif // SAFETYPROTOCOL_T05_VER2_4_X_H

@@ -36,10 +36,10 @@ struct AreaSpeed
 };
 
 // The speeds of one pattern's block that carry a value, in area order.
-QVector<AreaSpeed> takeAreaSpeeds(QByteArray &rest)
+QVector<AreaSpeed> takeAreaSpeeds(QByteArray &rest, int areas)
 {
     QVector<AreaSpeed> speeds;
-    for (int area = 0; area < Areas; ++area) {
+    for (int area = 0; area < areas; ++area) {
         const int speed = hexToInt16(takeLeft(4, rest));
         if (speed != AbsentSpeed)
             speeds.append({ area, speed });
@@ -121,15 +121,7 @@ void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(const QByteArray &
 
 void SafetyProtocol_t05_Ver2_4_X::onConfigurationIdReadCommandReady(const QByteArray &data)
 {
-    setReadData(data);
-    SafetyData::SafetySensorSettings *settings = sensorSettings();
-    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
-    if (!general)
-        return;
-    QByteArray rest = data;
-    general->setConfigurationID(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
-    general->setConfigurationIDNotFull(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
-    emit configurationIdReady(general);
+    decodeConfigurationId(data);
 }
 
 void SafetyProtocol_t05_Ver2_4_X::onAuxiliaryOutputReadCommandReady(const QByteArray &data)
@@ -161,7 +153,7 @@ void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(const QByte
     if (type == 0)
         decodeEncoderHeader(data);
     else if ((type == 32 || type == 33) && encoder->enabled())
-        decodeEncoderSpeeds(data, type == 32);
+        decodeEncoderSpeeds(data, type == 32, 0, EncoderPatterns, Areas);
     emit extendedEncoderInputReady(encoder, type);
 }
 
@@ -185,6 +177,13 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
     encoder->setEncoderPulse(0, hexFieldToInt(takeLeft(4, rest)));
     encoder->setEncoderPulse(1, hexFieldToInt(takeLeft(4, rest)));
     encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
+    takePatternBlocks(rest, patterns);
+    encoder->setPatterns(patterns);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::takePatternBlocks(QByteArray &rest,
+                                                    QVector<EncoderPatternSetting> &patterns)
+{
     for (EncoderPatternSetting &pattern : patterns)
         pattern.setCheckSpeed(takeOne(rest, 2));
     for (EncoderPatternSetting &pattern : patterns)
@@ -197,16 +196,17 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
         pattern.setIndepend2_FromSpeed_2Input(hexToInt16(takeLeft(4, rest)));
     for (EncoderPatternSetting &pattern : patterns)
         pattern.setIndepend2_ToSpeed_2Input(hexToInt16(takeLeft(4, rest)));
-    encoder->setPatterns(patterns);
 }
 
-void SafetyProtocol_t05_Ver2_4_X::decodeEncoderSpeeds(const QByteArray &data, bool fromSpeeds)
+void SafetyProtocol_t05_Ver2_4_X::decodeEncoderSpeeds(const QByteArray &data, bool fromSpeeds,
+                                                      int firstPattern, int patternCount,
+                                                      int areas)
 {
     EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     QByteArray rest = data;
-    for (int index = 0; index < EncoderPatterns; ++index) {
-        const QVector<AreaSpeed> speeds = takeAreaSpeeds(rest);
+    for (int index = firstPattern; index < firstPattern + patternCount; ++index) {
+        const QVector<AreaSpeed> speeds = takeAreaSpeeds(rest, areas);
         if (index >= patterns.size())
             continue; // a pattern the setting lacks
         EncoderPatternSetting &pattern = patterns[index];

@@ -79,7 +79,7 @@ void SafetyProtocol_t05::fetchWarningStatus(QByteArray &data, Status &status)
     status.setWarningStatus(takeFlags(data));
 }
 
-void SafetyProtocol_t05::fetchMutingStatus(QByteArray &data, Status &status)
+void SafetyProtocol_t05::fetchMutingStateOssd(QByteArray &data, Status &status)
 {
     status.setMutingStatus(takeFlags(data));
 }

@@ -36,9 +36,7 @@ SafetyVexProtocol_t05_Ver1_0_X::SafetyVexProtocol_t05_Ver1_0_X(int versionType, 
 
 bool SafetyVexProtocol_t05_Ver1_0_X::sendRebootCommand()
 {
-    SafetyCommandGenerator *generator = commandGenerator();
-    const QByteArray request = generator ? generator->rebootCommand() : QByteArray();
-    return !request.isEmpty() && queueRequest(request);
+    return queueRebootRequest();
 }
 
 QByteArray SafetyVexProtocol_t05_Ver1_0_X::buildSettingsImage(const RecordJoin &infoJoin,
@@ -131,23 +129,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray
 
 void SafetyVexProtocol_t05_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray &data)
 {
-    setReadData(data);
-    SafetyData::SafetySensorSettings *settings = sensorSettings();
-    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
-    QByteArray rest = data;
-    const bool enabled = takeOne(rest, 2);
-    if (reference) {
-        reference->init();
-        reference->setEnabled(enabled);
-        if (enabled) {
-            reference->setTolerance(hexFieldToInt(takeLeft(4, rest)));
-            reference->setResponseTime(
-                ReferenceMonitorSetting::ResponseTimeType(hexFieldToInt(takeLeft(4, rest))));
-        }
-    }
-    setReferenceMonitorEnabled(enabled);
-    if (reference)
-        emit referenceMonitorReady(reference);
+    decodeReferenceMonitor(data);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::onMasSlaReadCommandReady(const QByteArray &data)

@@ -48,7 +48,7 @@ SafetyVexProtocol_t05_Ver1_3_X::parseStatusMap(const QByteArray &data)
     fetchOperationMode(rest, status);
     parseStatusFields(rest, status);
     fetchErrorStatus(rest, status);
-    fetchLastErrorNumber(rest, status);
+    parseLastErrorNumber(rest, status);
     fetchLockoutStatus(rest, status);
     parseLaserOffStatus(rest, status);
     parseContaminationWarning(rest, status);
@@ -56,7 +56,7 @@ SafetyVexProtocol_t05_Ver1_3_X::parseStatusMap(const QByteArray &data)
     fetchWarningStatus(rest, status);
     appendOssdStatus(rest, status);
     fetchResetRequest(rest, status);
-    fetchMutingStatus(rest, status);
+    fetchMutingStateOssd(rest, status);
     parseOutputSignalStates(rest, status);
     parseInputSignalStates(rest, status);
     parseInputSignalStability(rest, status);

@@ -1,5 +1,7 @@
 #include "sensorprotocoltable.h"
 
+#include "safetycatprotocol.h"
+#include "safetyprotocol_rtvq_ver1_0_x.h"
 #include "safetyprotocol_t05_ver1_0_x.h"
 #include "safetyprotocol_t05_ver2_2_x.h"
 #include "safetyprotocol_t05_ver2_3_x_lowcost.h"
@@ -50,10 +52,10 @@ SensorProtocolTable SensorProtocolTable::standard()
     table.add<SafetyProtocol_t05_Ver2_3_X_Lowcost>(6, S::VN);
     table.add<SafetyProtocol_t05_Ver2_4_X>(7, S::VN);
     table.add<SafetyProtocol_t05_Ver2_4_X_Lowcost>(8, S::VN);
-    // table.add<SafetyCatProtocol>(1, S::RTV);
+    table.add<SafetyCatProtocol>(1, S::RTV);
     table.add<SafetyVexProtocol_t05_Ver1_0_X>(1, S::VNQ);
     table.add<SafetyVexProtocol_t05_Ver1_1_X>(2, S::VNQ);
-    // table.add<SafetyProtocol_RTVQ_Ver1_0_X>(1, S::RTVQ);
+    table.add<SafetyProtocol_RTVQ_Ver1_0_X>(1, S::RTVQ);
     table.add<SafetyVexProtocol_t05_Ver1_2_X>(3, S::VNQ);
     table.add<SafetyVexProtocol_t05_Ver1_3_X>(4, S::VNQ);
     table.add<SafetyVexProtocol_t05_Ver1_4_X>(5, S::VNQ);

@@ -12,7 +12,8 @@ SensorWriteMachine::SensorWriteMachine(QObject *parent)
       m_parameters(new ParametersCommandMachine),
       m_areas(new AreasCommandMachine),
       m_ownSettings(new SafetyData::SafetySensorSettings),
-      m_settings(m_ownSettings.get())
+      m_settings(m_ownSettings.get()),
+      m_readBacks(new SafetyData::SafetySensorSettings)
 {
     connect(this, &QStateMachine::stopped, this, &SensorWriteMachine::stopStateMachine);
 }
@@ -164,7 +165,27 @@ void SensorWriteMachine::enterParametersWrite()
         return;
     }
     m_parameters->setSensorSettings(m_settings);
+    divertReadBacks();
     m_parameters->run();
+}
+
+void SensorWriteMachine::divertReadBacks()
+{
+    if (m_diverted || !m_protocol)
+        return;
+    m_protocolSettings = m_protocol->sensorSettings();
+    m_readBacks->init();
+    m_protocol->setSensorSettings(m_readBacks.get());
+    m_diverted = true;
+}
+
+void SensorWriteMachine::restoreReadBacks()
+{
+    if (!m_diverted)
+        return;
+    m_diverted = false;
+    if (m_protocol && m_protocol->sensorSettings() == m_readBacks.get())
+        m_protocol->setSensorSettings(m_protocolSettings);
 }
 
 void SensorWriteMachine::enterAreasWrite()
@@ -205,12 +226,14 @@ void SensorWriteMachine::discardWriteProcess()
 
 void SensorWriteMachine::enterEndState()
 {
+    restoreReadBacks();
     m_succeeded = true;
     haltSubMachines(true);
 }
 
 void SensorWriteMachine::enterErrorState()
 {
+    restoreReadBacks();
     m_succeeded = false;
     haltSubMachines(true);
     if (m_phase == FlashStart)
@@ -221,6 +244,7 @@ void SensorWriteMachine::enterErrorState()
 
 void SensorWriteMachine::finishParameterWrite()
 {
+    restoreReadBacks();
     if (m_parameters->isSucceeded()) {
         emit parameterWriteSucceeded();
         return;
@@ -231,6 +255,7 @@ void SensorWriteMachine::finishParameterWrite()
 
 void SensorWriteMachine::stopStateMachine()
 {
+    restoreReadBacks();
     if (m_parameters->isRunning())
         m_parameters->stop();
     if (m_areas->isRunning())

@@ -80,6 +80,12 @@ private:
     void relayAreaSignals();
     // Nothing more is written in this run.
     void haltSubMachines(bool stopThem);
+    // While the groups are written their read-backs decode into a container of their own: the
+    // configuration being written may be the protocol's own, and a decoder that resets a part
+    // (the sensing reply resets the auxiliary outputs, which hold the muting switch) would
+    // change what the later groups write.
+    void divertReadBacks();
+    void restoreReadBacks();
 
     QPointer<SafetyProtocol> m_protocol;
     // Held here, not as QObject children: a child of a state machine would join its graph.
@@ -87,6 +93,9 @@ private:
     std::unique_ptr<AreasCommandMachine> m_areas;
     std::unique_ptr<SafetyData::SafetySensorSettings> m_ownSettings;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
+    std::unique_ptr<SafetyData::SafetySensorSettings> m_readBacks;
+    QPointer<SafetyData::SafetySensorSettings> m_protocolSettings;
+    bool m_diverted = false;
     AreaList m_areaList;
     bool m_succeeded = false;
     Phase m_phase = FlashStart;

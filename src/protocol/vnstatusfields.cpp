@@ -22,13 +22,13 @@ SafetyData::SafetyOperatingStatus parseFirst(SafetyProtocol_t05 &protocol, QByte
     SafetyProtocol_t05::fetchOperationMode(rest, status);
     protocol.parseStatusFields(rest, status);
     SafetyProtocol_t05::fetchErrorStatus(rest, status);
-    protocol.fetchLastErrorNumber(rest, status);
+    protocol.parseLastErrorNumber(rest, status);
     SafetyProtocol_t05::fetchLockoutStatus(rest, status);
     SafetyProtocol_t05::fetchOssdStatus(rest, status);
     SafetyProtocol_t05::fetchWarningStatus(rest, status);
     SafetyProtocol_t05::appendOssdStatus(rest, status);
     SafetyProtocol_t05::skipStatusFlags(rest); // second warning: not shown
-    protocol.fetchMutingStatus(rest, status);
+    protocol.fetchMutingStateOssd(rest, status);
     protocol.fetchResetRequest(rest, status);
     SafetyProtocol_t05::fetchEncoderSpeed(rest, status);
     return status;

@@ -55,6 +55,19 @@ inline QStringList decodedLines(const QString &path, bool scrambled)
     return lines;
 }
 
+// A hand-written legacy fixture as the earlier application stored it: every line scrambled,
+// the "\n" of an area line a line feed inside that one scrambled line.
+inline QByteArray legacyText(const QString &fixtureName, bool scrambled = true)
+{
+    QStringList lines;
+    for (const QByteArray &line : readAll(fixture(fixtureName)).split('\n')) {
+        if (!line.isEmpty())
+            lines.append(
+                QString::fromLatin1(line).replace(QLatin1String("\\n"), QLatin1String("\n")));
+    }
+    return projectText(lines, scrambled, false);
+}
+
 // CR LF for every LF, as the files are written.
 inline QByteArray withCrLf(QByteArray text)
 {

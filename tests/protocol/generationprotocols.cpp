@@ -1,6 +1,8 @@
 #include "generationprotocols.h"
 
 #include "protocol/commands/safetyprotocolcommandfactory.h"
+#include "protocol/safetycatprotocol.h"
+#include "protocol/safetyprotocol_rtvq_ver1_0_x.h"
 #include "protocol/safetyprotocol_t05_ver1_0_x.h"
 #include "protocol/safetyprotocol_t05_ver2_2_x.h"
 #include "protocol/safetyprotocol_t05_ver2_3_x_lowcost.h"
@@ -42,6 +44,10 @@ std::unique_ptr<SafetyProtocol_t05> make(const SensorPair &pair, bool withBuilde
         protocol = vn.value(pair.version)();
     else if (pair.model == SensorTypeInformation::VNQ)
         protocol = vnq.value(pair.version - 1)();
+    else if (pair.model == SensorTypeInformation::RTV)
+        protocol = create<SafetyCatProtocol>();
+    else if (pair.model == SensorTypeInformation::RTVQ)
+        protocol = create<SafetyProtocol_RTVQ_Ver1_0_X>();
     if (protocol && withBuilder)
         protocol->createCommandGenerator();
     return protocol;

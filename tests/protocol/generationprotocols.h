@@ -7,7 +7,7 @@
 
 #include <memory>
 
-// The protocol class of a VN or VNQ pair, with its builder made unless told otherwise, and the
+// The protocol class of a pair, with its builder made unless told otherwise, and the
 // reply judge the sensor object gives it.
 namespace GenerationProtocols {
 std::unique_ptr<SafetyProtocol_t05> make(const SensorPair &pair, bool withBuilder = true);

@@ -9,6 +9,7 @@
 #include "areas/areaobject.h"
 #include "protocol/generationrequests.h"
 #include "protocol/sensorwritemachine.h"
+#include "settings/auxiliarysetting.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QtTest>
@@ -92,6 +93,8 @@ private slots:
     void readsTheConfiguration();
     void writesAChangedConfiguration_data();
     void writesAChangedConfiguration();
+    void writingItsOwnConfigurationBackChangesNothing_data();
+    void writingItsOwnConfigurationBackChangesNothing();
     void scanDecodesToTheFixtureStatus_data();
     void scanDecodesToTheFixtureStatus();
 };
@@ -195,6 +198,43 @@ void TestGenerationsOnSensor::writesAChangedConfiguration()
              split(expectedSettings));
     QCOMPARE(split(target.anyProtocol().buildAreaCommands(joinRecords, readBack, readAreas)),
              split(expectedAreas));
+}
+
+void TestGenerationsOnSensor::writingItsOwnConfigurationBackChangesNothing_data()
+{
+    writesAChangedConfiguration_data();
+}
+
+void TestGenerationsOnSensor::writingItsOwnConfigurationBackChangesNothing()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensor = sensorPair(pair.constData());
+    // The configuration the protocol read, written back as it is through the same protocol:
+    // the read-backs of the write must not reset what later groups write (muting is on).
+    ReadSession read(sensor, SimLink::Tcp, GenerationProtocols::make(sensor).release(),
+                     fixtureOf(sensor));
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    QVERIFY(read.read());
+    SafetyProtocol_t05 &protocol = read.anyProtocol();
+    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
+    read.table().setTolerance(settings->referenceMonitorSetting()->tolerance());
+    QVERIFY(settings->auxiliarySetting()->mutingEnabled());
+    QMap<QByteArray, QByteArray> before;
+    for (const QByteArray &request : read.session().requests())
+        before.insert(request, read.sensor()->record(request));
+
+    SensorWriteMachine writer;
+    writer.setProtocol(&protocol);
+    writer.setSensorSettings(settings);
+    writer.setAreas(protocol.allAreas(2));
+    QSignalSpy written(&writer, &QStateMachine::finished);
+    writer.start();
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer.isSucceeded());
+    QCOMPARE(protocol.sensorSettings(), settings);
+    QVERIFY(settings->auxiliarySetting()->mutingEnabled());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(read.sensor()->record(it.key()) == it.value(), it.key().constData());
 }
 
 void TestGenerationsOnSensor::scanDecodesToTheFixtureStatus_data()

@@ -105,7 +105,7 @@ void TestScanReplies::flagReaders()
         SafetyProtocol_t05::fetchWarningStatus(data, status);
         flags = status.warningStatus();
     } else if (reader == "muting") {
-        protocol.fetchMutingStatus(data, status);
+        protocol.fetchMutingStateOssd(data, status);
         flags = status.mutingStatus();
     } else {
         protocol.fetchResetRequest(data, status);

@@ -1,7 +1,8 @@
 #include "sensorpairs.h"
 #include "sensortables.h"
-#include "simfirstvnconfiguration.h"
+#include "simethercatconfiguration.h"
 #include "simlink.h"
+#include "simwiredconfiguration.h"
 #include "testregistry.h"
 
 #include "areas/areatablemodel.h"
@@ -31,8 +32,12 @@ const SensorPair *pairOf(const SensorProtocolTable::Row &row)
 // each record's default text), announcing the pair's identity.
 SimFixture configurationOf(const SensorPair &pair)
 {
-    const bool firstVn = pair.model == SensorTypeInformation::VN && pair.version == 0;
-    return withIdentity(pair, firstVn ? SimFirstVnConfiguration::fixture() : SimFixture());
+    if (pair.model == SensorTypeInformation::VN)
+        return withIdentity(pair, SimWiredConfiguration::vn(pair.version));
+    if (pair.model == SensorTypeInformation::VNQ)
+        return withIdentity(pair, SimWiredConfiguration::vnq(pair.version - 1));
+    return withIdentity(
+        pair, SimEtherCatConfiguration::fixture(pair.model == SensorTypeInformation::RTV));
 }
 
 // Identification as the main window does it for every new connection: the version read names

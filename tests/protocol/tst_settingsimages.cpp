@@ -87,6 +87,8 @@ private slots:
     void trailer();
     void replayGivesBackTheConfiguration_data();
     void replayGivesBackTheConfiguration();
+    void etherCatRecordLists_data();
+    void etherCatRecordLists();
 };
 
 void TestSettingsImages::recordLists_data()
@@ -206,7 +208,7 @@ void TestSettingsImages::trailer()
 void TestSettingsImages::replayGivesBackTheConfiguration_data()
 {
     QTest::addColumn<QByteArray>("pair");
-    for (const SensorPair &pair : vnAndVnqPairs())
+    for (const SensorPair &pair : allSensorPairs())
         QTest::newRow(pair.name) << QByteArray(pair.name);
 }
 
@@ -234,7 +236,69 @@ void TestSettingsImages::replayGivesBackTheConfiguration()
     GenerationRig fresh(pair.constData(), 1);
     const QStringList fromDefaults = GenerationConfiguration::differences(
         *source, groups, source.settings, source->allAreas(1), fresh.settings, fresh->allAreas(2));
-    QVERIFY(fromDefaults.size() * 3 >= groups.size() * 2);
+    // The EtherCAT models' speed, velocity and area tables of patterns not primed stay at
+    // their defaults: only the other groups count.
+    using G = SafetyCommandGenerator;
+    int considered = 0;
+    for (const int group : qAsConst(groups)) {
+        const bool table
+            = (group >= G::RTVQ_Encoder1234MinVelocity1 && group <= G::RTVQ_4EncoderDynamicArea32)
+            || (group >= G::EncoderSpeedLow1 && group <= G::EncoderSpeedHigh8);
+        considered += table ? 0 : 1;
+    }
+    QVERIFY(fromDefaults.size() * 3 >= considered * 2);
+}
+
+void TestSettingsImages::etherCatRecordLists_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<bool>("encoderOn");
+    QTest::addColumn<bool>("fourEncoders");
+    QTest::addColumn<QByteArrayList>("expected");
+    const auto groups = [](std::initializer_list<std::pair<int, int>> runs) {
+        QByteArrayList list;
+        for (const auto &run : runs) {
+            for (int sub = run.first; sub <= run.second; ++sub)
+                list << "SW" + QByteArray::number(sub, 16).toUpper().rightJustified(2, '0');
+        }
+        return list;
+    };
+    const QByteArrayList end = { "FE00", "FE01" };
+    // The write guard, flash start and the version record open every image.
+    const auto head = [](const char *version) {
+        return QByteArrayList { "FS00", version + QByteArray(11, '0') };
+    };
+    QTest::newRow("RTV") << QByteArray("RTV 1") << true << false
+                         << head("VX10")
+            + groups({ { 0, 4 }, { 6, 0xD }, { 0x10, 0x10 }, { 0x19, 0x29 }, { 0x18, 0x18 } })
+            + end;
+    const QByteArrayList rtvqFront
+        = head("VX40") + groups({ { 0, 0xD }, { 0x10, 0x10 }, { 0x19, 0x1A } });
+    QTest::newRow("RTVQ encoder off")
+        << QByteArray("RTVQ 1") << false << true << rtvqFront + groups({ { 0x18, 0x18 } }) + end;
+    QTest::newRow("RTVQ two encoders")
+        << QByteArray("RTVQ 1") << true << false
+        << rtvqFront + groups({ { 0x1B, 0x22 }, { 0x24, 0x25 }, { 0x18, 0x18 } }) + end;
+    QTest::newRow("RTVQ four encoders")
+        << QByteArray("RTVQ 1") << true << true
+        << rtvqFront + groups({ { 0x1B, 0x23 }, { 0x26, 0x45 }, { 0x18, 0x18 } }) + end;
+}
+
+void TestSettingsImages::etherCatRecordLists()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(bool, encoderOn);
+    QFETCH(bool, fourEncoders);
+    QFETCH(QByteArrayList, expected);
+    GenerationRig rig(pair.constData(), 1);
+    rig.settings.encoderInputSetting()->setEnabled(encoderOn);
+    rig.settings.encoderInputSetting()->setEncoder34Use(fourEncoders);
+    QByteArrayList heads = headers(framePayloads(unscrambled(imageOf(rig, true))));
+    // A builder's write guard comes before the flash start.
+    const QByteArray guard = rig->commandGenerator()->writeGuardCommand();
+    if (!guard.isEmpty())
+        expected.prepend(guard);
+    QCOMPARE(heads, expected);
 }
 
 VAROLAN_TEST(TestSettingsImages)

@@ -117,10 +117,11 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
         return *stored;
     if (readRequest.startsWith("ER"))
         return m_logs.errorLog(readRequest.mid(2));
-    // The logs are kept in the VN and VNQ layouts; the EtherCAT models' detection log has
-    // entries of its own and keeps its default text.
-    if (readRequest == "DL00" && m_generation->detectionLog == SimLogs::DetectionLogLength)
-        return m_logs.detectionLog();
+    // The EtherCAT models' detection log holds zone events in entries of their own.
+    if (readRequest == "DL00")
+        return m_generation->detectionLog == SimLogs::DetectionLogLength
+            ? m_logs.detectionLog()
+            : m_logs.zoneEventLog(m_generation->detectionLog / SimLogs::DetectionSlots);
     const int length = m_generation->recordLength(readRequest);
     if (length < 0)
         return QByteArray();
