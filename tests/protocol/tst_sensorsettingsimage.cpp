@@ -100,6 +100,9 @@ void TestSensorSettingsImage::imageReadsBack_data()
     const QByteArray product = QByteArray("ZEB-05RTVQ").leftJustified(16, ' ');
     QTest::newRow("first generation") << QByteArray("VN 0") << serials << serialRecords;
     QTest::newRow("VN 2.4") << QByteArray("VN 7") << serials << serialRecords;
+    QTest::newRow("RTVQ, product serial numbers")
+        << QByteArray("RTVQ 1") << QByteArrayList { product + "00001111" }
+        << Records { { product, "00001111" } };
     QTest::newRow("VN 2.4, product serial numbers")
         << QByteArray("VN 7") << QByteArrayList { product + "00001111" }
         << Records { { product, "00001111" } };
@@ -131,7 +134,8 @@ void TestSensorSettingsImage::imageReadsBack()
     QCOMPARE(requests.size(), dump.frames.size());
     for (const SimFraming::Request &request : requests)
         QVERIFY2(request.valid, request.payload.constData());
-    QCOMPARE(requests.last().payload, QByteArray("FE00"));
+    // Flash end: "FE00", on the EtherCAT models followed by "FE01".
+    QVERIFY(requests.last().payload.startsWith("FE0"));
 
     for (const int at : { 0, 20, int(image.size()) / 2, int(image.size()) - 1 }) {
         QByteArray changed = image;
