@@ -2,7 +2,7 @@
 # Installs what building, running and testing Varolan needs on Debian 12. Safe to run again.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config zlib1g-dev
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5serialport5-dev libqt5opengl5-dev qtdeclarative5-dev libqt5svg5-dev
     libqt5webkit5-dev

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QVector>
 
 const char *const AbstractAreaTableModel::MimeType = "application/areas.list";
 const char *const AbstractAreaTableModel::SourceMimeType = "application/x-varolan-areas-source";
@@ -198,29 +199,30 @@ bool AbstractAreaTableModel::dropMimeData(const QMimeData *data, Qt::DropAction 
     if (row == -1)
         row = rowCount();
 
-    QStringList strings;
+    // The entries are checked before any row is inserted: a move of this table's rows brings
+    // no more rows than the table has, each as its sensor and its project version. A refused
+    // drop leaves the view the dragged rows.
+    QVector<QStringList> areas;
     const QByteArray payload = data->data(QString::fromLatin1(MimeType));
     QDataStream stream(payload);
     while (!stream.atEnd()) {
         QString text;
         stream >> text;
-        if (stream.status() != QDataStream::Ok)
+        const QStringList parts = text.split(m_areaSeparator, Qt::SkipEmptyParts);
+        if (stream.status() != QDataStream::Ok || parts.size() != 2 || areas.size() >= rowCount())
             return false;
-        strings.append(text);
+        areas.append(parts);
     }
-    if (strings.isEmpty())
+    if (areas.isEmpty())
         return false;
 
     m_remoteBackup = remoteContent();
-    if (!insertRows(row, strings.size()))
+    if (!insertRows(row, areas.size()))
         return false;
     int target = row;
-    for (const QString &text : qAsConst(strings)) {
-        const QStringList parts = text.split(m_areaSeparator, Qt::SkipEmptyParts);
-        if (parts.size() == 2) {
-            setRemoteContent(target, parts.at(0));
-            setLocalContent(target, parts.at(1));
-        }
+    for (const QStringList &parts : qAsConst(areas)) {
+        setRemoteContent(target, parts.at(0));
+        setLocalContent(target, parts.at(1));
         ++target;
     }
     // The view removes the dragged rows after the drop; the sensor versions are put back in

@@ -107,6 +107,9 @@ void RegionObject::installRegionType(RegionType::RegionTypeEnum type)
     if (m_regionType && m_regionType->type() == type)
         return;
     m_regionType = QSharedPointer<RegionType>(createRegionType(type));
+    // Only a muting zone follows a master.
+    if (!m_regionType || !m_regionType->isMuting())
+        setMasterRegion(QSharedPointer<AbstractRegionObject>());
     setZoneType(type);
     if (!m_regionType)
         return;
@@ -142,7 +145,7 @@ void RegionObject::passRangesToRegionType()
 
 RegionObject *RegionObject::masterRegionObject() const
 {
-    return qobject_cast<RegionObject *>(m_masterRegion.data());
+    return qobject_cast<RegionObject *>(m_masterRegion.toStrongRef().data());
 }
 
 bool RegionObject::isMutingWithMaster() const
@@ -163,8 +166,8 @@ void RegionObject::setMasterRegion(QSharedPointer<AbstractRegionObject> master)
 {
     if (master == m_masterRegion || master.data() == this)
         return;
-    if (m_masterRegion)
-        disconnect(m_masterRegion.data(), nullptr, this, nullptr);
+    if (const QSharedPointer<AbstractRegionObject> previous = m_masterRegion.toStrongRef())
+        disconnect(previous.data(), nullptr, this, nullptr);
     m_masterRegion = master;
     if (!master)
         return;

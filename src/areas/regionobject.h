@@ -94,7 +94,10 @@ public:
     bool isEmpty() const;
     int maxStepRange() const;
     QSharedPointer<RegionType> regionType() const { return m_regionType; }
-    QSharedPointer<AbstractRegionObject> masterRegion() const { return m_masterRegion; }
+    QSharedPointer<AbstractRegionObject> masterRegion() const
+    {
+        return m_masterRegion.toStrongRef();
+    }
     bool isMutingWithMaster() const;
     RegionParams *parametersManager() const { return m_parametersManager.data(); }
     int onDelay() const;
@@ -204,7 +207,8 @@ private:
     mutable QPainterPath m_path;
     mutable QPainterPath m_fullPath;
     QPoint m_center;
-    QSharedPointer<AbstractRegionObject> m_masterRegion;
+    // Not owned: the area holds its zones, and two zones may each name the other.
+    QWeakPointer<AbstractRegionObject> m_masterRegion;
     QSharedPointer<RegionParams> m_parametersManager;
     QString m_recordSeparator = QStringLiteral("\n");
     QString m_fieldSeparator = QStringLiteral(":");

@@ -313,7 +313,8 @@ bool RegionObject::validate(QStringList *errors)
     if (!m_regionType)
         return false;
     RegionObject *master = masterRegionObject();
-    const int width = m_masterRegion ? m_masterRegion->minDetectionWidth() : minDetectionWidth();
+    const QSharedPointer<AbstractRegionObject> masterZone = masterRegion();
+    const int width = masterZone ? masterZone->minDetectionWidth() : minDetectionWidth();
     const bool coarse = m_points.size() < ValidationIntervals;
     const RegionSteps steps
         = coarse ? upsampleForValidation(ValidationIntervals, m_points) : m_points;

@@ -2,12 +2,15 @@
 
 #include "catalogue/jsonvariant.h"
 
+#include <limits>
+
 namespace {
 const QString Hysteresis = QStringLiteral("Hysteresis");
 const QString HysteresisType = QStringLiteral("HysteresisType");
 const QString HysteresisPercent = QStringLiteral("HysteresisPercent");
-// A catalogue generator never lists more values than this.
-constexpr int MaximumGeneratedValues = 100000;
+// The allowed values of one parameter model, generated ones included, never pass this: the
+// catalogue's lists hold some dozens.
+constexpr int MaximumAllowedValues = 100000;
 
 int intMember(const QJsonObject &object, const QString &key, int defaultValue)
 {
@@ -141,31 +144,34 @@ void RegionParams::setModel(const QJsonArray &model)
     m_allowed.clear();
     m_defaults.clear();
     m_fields.clear();
-    addParameters(model);
+    int room = MaximumAllowedValues;
+    addParameters(model, room);
     endUpdate();
     emit modelChanged(model);
     setParametersContent(saved);
 }
 
-void RegionParams::addParameters(const QJsonArray &items)
+void RegionParams::addParameters(const QJsonArray &items, int &room)
 {
     for (const QJsonValue &item : items) {
         const QJsonObject object = item.toObject();
         if (object.contains(QStringLiteral("items")))
-            addParameters(object.value(QStringLiteral("items")).toArray());
+            addParameters(object.value(QStringLiteral("items")).toArray(), room);
         else if (object.value(QStringLiteral("name")).isString())
-            addParameter(object);
+            addParameter(object, room);
     }
 }
 
-void RegionParams::addParameter(const QJsonObject &description)
+void RegionParams::addParameter(const QJsonObject &description, int &room)
 {
     beginUpdate();
     const QString name = description.value(QStringLiteral("name")).toString();
     const QVariant defaultValue = defaultValueOf(description);
+    const QVariantList allowed = allowedValuesOf(description, room);
+    room -= allowed.size();
     m_names.append(name);
     m_values.insert(name, defaultValue);
-    m_allowed.insert(name, allowedValuesOf(description));
+    m_allowed.insert(name, allowed);
     m_defaults.insert(name, defaultValue);
     m_fields.insert(name, fieldForValue(description, defaultValue));
     endUpdate();
@@ -190,6 +196,11 @@ QJsonObject RegionParams::findParameter(const QJsonArray &model, const QString &
 
 QVariantList RegionParams::allowedValuesOf(const QJsonObject &description)
 {
+    return allowedValuesOf(description, MaximumAllowedValues);
+}
+
+QVariantList RegionParams::allowedValuesOf(const QJsonObject &description, int room)
+{
     QVariantList result;
     if (!description.contains(QStringLiteral("values")))
         return result;
@@ -199,7 +210,7 @@ QVariantList RegionParams::allowedValuesOf(const QJsonObject &description)
         if (object.contains(QStringLiteral("value")))
             result.append(jsonValueToVariant(object.value(QStringLiteral("value"))));
         else
-            result = generatedValues(object);
+            result = generatedValues(object, room);
         return result;
     }
     for (const QJsonValue &entry : values.toArray()) {
@@ -210,15 +221,20 @@ QVariantList RegionParams::allowedValuesOf(const QJsonObject &description)
         if (object.contains(QStringLiteral("value")))
             result.append(jsonValueToVariant(object.value(QStringLiteral("value"))));
         else
-            result.append(generatedValues(object));
+            result.append(generatedValues(object, room - result.size()));
     }
     return result;
 }
 
 QVariantList RegionParams::generatedValues(const QJsonObject &generator)
 {
+    return generatedValues(generator, MaximumAllowedValues);
+}
+
+QVariantList RegionParams::generatedValues(const QJsonObject &generator, int room)
+{
     const int count
-        = qBound(0, intMember(generator, QStringLiteral("items_count"), 0), MaximumGeneratedValues);
+        = qBound(0, intMember(generator, QStringLiteral("items_count"), 0), qMax(room, 0));
     const int indexOffset = intMember(generator, QStringLiteral("index_offset"), 0);
     const int indexMultiple = intMember(generator, QStringLiteral("index_multiple"), 1);
     const int multiple = intMember(generator, QStringLiteral("multiple"), 0);
@@ -227,11 +243,20 @@ QVariantList RegionParams::generatedValues(const QJsonObject &generator)
         : intMember(generator, QStringLiteral("offset"), 0);
     const QString use = generator.value(QStringLiteral("use")).toString(QStringLiteral("index"));
     const bool useIndex = use.trimmed().toLower() == QLatin1String("index");
+    // Worked out in 64 bits: a generator with a value past the int range yields nothing.
+    const auto fits = [](qint64 value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    };
     QVariantList result;
     result.reserve(count);
     for (int j = 0; j < count; ++j) {
-        const int index = indexOffset + j * indexMultiple;
-        result.append(useIndex ? index : multiple * index + offset);
+        const qint64 index = qint64(indexOffset) + qint64(j) * indexMultiple;
+        if (!fits(index))
+            return QVariantList();
+        const qint64 value = useIndex ? index : multiple * index + offset;
+        if (!fits(value))
+            return QVariantList();
+        result.append(int(value));
     }
     return result;
 }

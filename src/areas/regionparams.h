@@ -36,6 +36,7 @@ public:
     static QVariant parseValue(const QString &text, const QVariant &like);
     // The description of a parameter, looked up in groups too; empty when there is none.
     static QJsonObject findParameter(const QJsonArray &model, const QString &name);
+    // At most 100000 values; a generator with a value past the int range yields none.
     static QVariantList allowedValuesOf(const QJsonObject &description);
     static QVariantList generatedValues(const QJsonObject &generator);
     static QVariant defaultValueOf(const QJsonObject &description);
@@ -58,8 +59,11 @@ protected:
     void onEndUpdate() override;
 
 private:
-    void addParameters(const QJsonArray &items);
-    void addParameter(const QJsonObject &description);
+    // room: how many allowed values the model may still add.
+    void addParameters(const QJsonArray &items, int &room);
+    void addParameter(const QJsonObject &description, int &room);
+    static QVariantList allowedValuesOf(const QJsonObject &description, int room);
+    static QVariantList generatedValues(const QJsonObject &generator, int room);
     void store(const QString &key, const QVariant &value);
 
     QJsonArray m_model;

@@ -62,7 +62,7 @@ public:
 
     bool isMuting() const { return type() != NoRegionType && (type() & MutingTypeBit); }
 
-    QSharedPointer<RegionType> masterType() const { return m_masterType; }
+    QSharedPointer<RegionType> masterType() const { return m_masterType.toStrongRef(); }
     void setMasterType(const QSharedPointer<RegionType> &type) { m_masterType = type; }
     RegionSteps masterSteps() const { return m_masterSteps; }
     void setMasterSteps(const RegionSteps &steps) { m_masterSteps = steps; }
@@ -85,7 +85,7 @@ protected:
     int maxRangeLimit() const;
 
 private:
-    QSharedPointer<RegionType> m_masterType;
+    QWeakPointer<RegionType> m_masterType; // the master's, held by the master zone
     RegionSteps m_masterSteps;
     int m_tolerance = DefaultTolerance;
     double m_resolution = DefaultResolution;

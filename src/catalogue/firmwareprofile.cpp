@@ -1,11 +1,9 @@
 #include "firmwareprofile.h"
 
 #include "abstractcheckunsupportsettings.h"
+#include "abstracterrordetail.h"
 #include "areas/regionfactory.h"
 #include "detectionstepsplugins.h"
-#include "errordetail_rtv.h"
-#include "errordetail_rtvq.h"
-#include "errordetail_vnq.h"
 #include "jsonvalues.h"
 #include "pluginloader.h"
 #include "pluginsmanager.h"
@@ -218,16 +216,7 @@ AbstractCheckUnSupportSettings *FirmwareProfile::unSupportChecker() const
 
 AbstractErrorDetail *FirmwareProfile::createErrorDetail(QObject *parent) const
 {
-    switch (model()) {
-    case SensorTypeInformation::RTV:
-        return new ErrorDetail_RTV(parent);
-    case SensorTypeInformation::VNQ:
-        return new ErrorDetail_VNQ(parent);
-    case SensorTypeInformation::RTVQ:
-        return new ErrorDetail_RTVQ(parent);
-    default:
-        return new ErrorDetail_VN(parent);
-    }
+    return AbstractErrorDetail::create(model(), parent);
 }
 
 QHash<int, QString> FirmwareProfile::errorDetails() const

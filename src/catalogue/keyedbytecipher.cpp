@@ -1,5 +1,7 @@
 #include "keyedbytecipher.h"
 
+#include "boundeduncompress.h"
+
 #include <QCryptographicHash>
 
 namespace {
@@ -12,8 +14,10 @@ KeyedByteCipher::KeyedByteCipher(quint64 key)
         m_keyBytes[i] = quint8((key >> (8 * i)) & 0xFF);
 }
 
-QByteArray KeyedByteCipher::decrypt(const QByteArray &block) const
+QByteArray KeyedByteCipher::decrypt(const QByteArray &block, bool *tooLarge) const
 {
+    if (tooLarge)
+        *tooLarge = false;
     if (block.size() < 3 || block.at(0) != BlockVersion)
         return QByteArray();
     const int flags = quint8(block.at(1));
@@ -43,7 +47,7 @@ QByteArray KeyedByteCipher::decrypt(const QByteArray &block) const
             return QByteArray();
     }
     if (flags & Compressed)
-        data = qUncompress(data);
+        data = boundedUncompress(data, MaximumInflatedSize, tooLarge);
     return data;
 }
 

@@ -1,11 +1,13 @@
 #include "pluginloader.h"
 
 #include "cipherfilereader.h"
+#include "keyedbytecipher.h"
 #include "pluginfilekey.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -21,26 +23,50 @@ bool isSafeIncludeName(const QString &name)
     const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
     return !parts.contains(QStringLiteral(".."));
 }
+
+struct IncludedFile
+{
+    QString resolved; // empty when there was nothing to read
+    QByteArray data;
+};
 } // namespace
+
+// The work of one load: each included file is read once, and the directives and bytes that
+// the expansion handles are counted against the bounds of a load.
+struct PluginLoader::Expansion
+{
+    QString source; // the file or folder a refusal names
+    QHash<QString, IncludedFile> files;
+    int includes = 0;
+    qint64 bytes = 0;
+    bool refused = false;
+};
 
 PluginLoader::PluginLoader(QObject *parent)
     : QObject(parent)
 {
 }
 
-QByteArray PluginLoader::readByName(const QString &name, const QString &location)
+QByteArray PluginLoader::readByName(const QString &name, const QString &location) const
 {
-    if (name.endsWith(QLatin1String("txt"))) {
-        QFile file(location);
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        return file.readAll();
-    }
-    return CipherFileReader(pluginFileKey()).readFile(location);
+    if (!name.endsWith(QLatin1String("txt")))
+        return CipherFileReader(pluginFileKey()).readFile(location, &m_errorString);
+    QFile file(location);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    // No more than a catalogue can hold is read, also from a file that never ends.
+    const QByteArray data = file.read(qint64(KeyedByteCipher::MaximumInflatedSize) + 1);
+    if (data.size() <= KeyedByteCipher::MaximumInflatedSize)
+        return data;
+    m_errorString = tr("%1: the catalogue file holds more than %2 bytes.")
+                        .arg(location)
+                        .arg(KeyedByteCipher::MaximumInflatedSize);
+    return QByteArray();
 }
 
 QByteArray PluginLoader::readFile(const QString &path) const
 {
+    m_errorString.clear();
     if (!m_root.isSet())
         return readByName(path, path);
     QString resolved;
@@ -60,37 +86,70 @@ QByteArray PluginLoader::readInside(const QString &path, const CatalogueFolder &
 
 QByteArray PluginLoader::removeComments(const QByteArray &data)
 {
-    QByteArray result = data;
-    int start = result.indexOf("//");
-    while (start >= 0) {
-        const int end = result.indexOf('\n', start);
-        result.remove(start, (end < 0 ? result.size() : end) - start);
-        start = result.indexOf("//", start);
+    // Built in one pass: removing each comment in place moves the rest of the text each time.
+    QByteArray result;
+    result.reserve(data.size());
+    int from = 0;
+    for (int start = data.indexOf("//"); start >= 0; start = data.indexOf("//", from)) {
+        result.append(data.constData() + from, start - from);
+        const int end = data.indexOf('\n', start);
+        from = end < 0 ? data.size() : end;
     }
+    result.append(data.constData() + from, data.size() - from);
     return result;
 }
 
 QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &directory) const
 {
-    return expandIncludes(data, directory, 0, m_root.isSet() ? m_root : CatalogueFolder(directory));
+    m_errorString.clear();
+    Expansion work;
+    work.source = directory;
+    const QByteArray result = expandIncludes(
+        data, directory, 0, m_root.isSet() ? m_root : CatalogueFolder(directory), work);
+    return work.refused ? QByteArray() : result;
+}
+
+bool PluginLoader::charge(Expansion &work, qint64 bytes) const
+{
+    work.bytes += bytes;
+    if (work.refused)
+        return false;
+    if (work.bytes > MaximumExpandedSize) {
+        m_errorString = tr("%1: the includes expand to more than %2 bytes.")
+                            .arg(work.source)
+                            .arg(MaximumExpandedSize);
+        work.refused = true;
+    } else if (work.includes > MaximumIncludes) {
+        m_errorString = tr("%1: the includes expand more than %2 times.")
+                            .arg(work.source)
+                            .arg(MaximumIncludes);
+        work.refused = true;
+    }
+    return !work.refused;
 }
 
 QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &directory, int depth,
-                                        const CatalogueFolder &bound) const
+                                        const CatalogueFolder &bound, Expansion &work) const
 {
-    QByteArray result = removeComments(data);
+    if (!charge(work, data.size()))
+        return QByteArray();
+    // Built in one pass, like the comment removal.
+    const QByteArray text = removeComments(data);
+    QByteArray result;
     int from = 0;
     for (;;) {
-        const int start = result.indexOf(IncludeStart, from);
+        const int start = text.indexOf(IncludeStart, from);
         if (start < 0)
             break;
-        const int close = result.indexOf(')', start);
+        const int close = text.indexOf(')', start);
         if (close < 0)
             break; // unterminated: keep the rest as it stands
         const QString name = QString::fromUtf8(
-            result.mid(start + IncludeStart.size(), close - start - IncludeStart.size()));
-        result.remove(start, close - start + 1);
+            text.mid(start + IncludeStart.size(), close - start - IncludeStart.size()));
+        result.append(text.constData() + from, start - from);
+        from = close + 1;
 
+        ++work.includes;
         QByteArray inserted = EmptyObject;
         const QString path = QStringLiteral("%1/%2.%3").arg(directory, name, fileSuffix());
         if (!isSafeIncludeName(name)) {
@@ -98,21 +157,31 @@ QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &d
                      "the including file's folder.",
                      qPrintable(name));
         } else if (depth < MaximumIncludeDepth) {
-            QString resolved;
-            const QByteArray included = readInside(path, bound, resolved);
-            if (!resolved.isEmpty())
-                inserted = expandIncludes(included, QFileInfo(resolved).absolutePath(), depth + 1,
-                                          bound);
+            auto found = work.files.find(path);
+            if (found == work.files.end()) {
+                IncludedFile file;
+                file.data = readInside(path, bound, file.resolved);
+                found = work.files.insert(path, file);
+                if (!m_errorString.isEmpty())
+                    work.refused = true;
+            }
+            if (!found->resolved.isEmpty()) {
+                inserted = expandIncludes(found->data, QFileInfo(found->resolved).absolutePath(),
+                                          depth + 1, bound, work);
+            }
         }
-        result.insert(start, inserted);
         // Text that an include brought in was expanded already; go on after it.
-        from = start + inserted.size();
+        result.append(inserted);
+        if (!charge(work, inserted.size()))
+            return QByteArray();
     }
+    result.append(text.constData() + from, text.size() - from);
     return result;
 }
 
 QJsonObject PluginLoader::loadJson(const QString &path) const
 {
+    m_errorString.clear();
     QString resolved;
     QByteArray data;
     CatalogueFolder bound = m_root;
@@ -125,8 +194,12 @@ QJsonObject PluginLoader::loadJson(const QString &path) const
             data = readByName(path, resolved);
         bound = CatalogueFolder(QFileInfo(resolved).absolutePath());
     }
-    if (resolved.isEmpty())
+    if (resolved.isEmpty() || !m_errorString.isEmpty())
         return QJsonObject();
-    data = expandIncludes(data, QFileInfo(resolved).absolutePath(), 0, bound);
+    Expansion work;
+    work.source = path;
+    data = expandIncludes(data, QFileInfo(resolved).absolutePath(), 0, bound, work);
+    if (work.refused)
+        return QJsonObject();
     return QJsonDocument::fromJson(data).object();
 }

@@ -15,6 +15,10 @@ class PluginLoader : public QObject
     Q_OBJECT
 public:
     static constexpr int MaximumIncludeDepth = 16;
+    // Bounds of one load, whatever the nesting: include directives expanded, and bytes read
+    // and produced. A catalogue holds a handful of includes and some kilobytes.
+    static constexpr int MaximumIncludes = 1024;
+    static constexpr int MaximumExpandedSize = 8 * 1024 * 1024;
 
     explicit PluginLoader(QObject *parent = nullptr);
 
@@ -23,20 +27,27 @@ public:
 
     QByteArray readFile(const QString &path) const;
     static QByteArray removeComments(const QByteArray &data);
+    // Empty when the expansion passes the bounds of one load (see errorString).
     QByteArray expandIncludes(const QByteArray &data, const QString &directory) const;
     QJsonObject loadJson(const QString &path) const;
     QString fileSuffix() const { return QStringLiteral("set"); }
+    // Why the last read, expansion or load was refused for its size; empty when it was not.
+    QString errorString() const { return m_errorString; }
 
 private:
+    struct Expansion;
+
     // Reads `path` when it lies inside `bound`; `resolved` gets the canonical path read, and
     // stays empty when there was nothing to read or the file was refused (with a warning).
     QByteArray readInside(const QString &path, const CatalogueFolder &bound,
                           QString &resolved) const;
-    static QByteArray readByName(const QString &name, const QString &location);
+    QByteArray readByName(const QString &name, const QString &location) const;
     QByteArray expandIncludes(const QByteArray &data, const QString &directory, int depth,
-                              const CatalogueFolder &bound) const;
+                              const CatalogueFolder &bound, Expansion &work) const;
+    bool charge(Expansion &work, qint64 bytes) const;
 
     CatalogueFolder m_root;
+    mutable QString m_errorString;
 };
 
 #endif // PLUGINLOADER_H

@@ -3,6 +3,7 @@
 #include "configurationchecksum.h"
 #include "safetylogdata.h"
 #include "safetylogdecoder.h"
+#include "sensorinformationdata.h"
 
 #include "areas/areatablemodel.h"
 #include "link/protocolmanager.h"
@@ -23,6 +24,8 @@ void registerMetaTypes()
     qRegisterMetaType<ErrorLogData>("ErrorLogData");
     qRegisterMetaType<DetectionLogData>("DetectionLogData");
     qRegisterMetaType<QVector<DetectionLogData>>("QVector<DetectionLogData>");
+    SensorInformationData::registerMetaType();
+    SDCardSettings::registerMetaType();
 }
 } // namespace
 
@@ -76,6 +79,12 @@ QString SafetyProtocol::checksumOf(const QByteArrayList &excluded, bool strip)
     if (strip)
         dump = stripInformationRecords(dump);
     return ConfigurationChecksum::crcText(m_crc32, dump);
+}
+
+SDCardSettings SafetyProtocol::applySdCardSettings(const QByteArray &dump)
+{
+    Q_UNUSED(dump)
+    return SDCardSettings();
 }
 
 QByteArray SafetyProtocol::stripInformationRecords(const QByteArray &dump)

@@ -4,6 +4,7 @@
 #include "detectionlogdata.h"
 #include "errorlogdata.h"
 #include "measurementresponse.h"
+#include "sdcardsettings.h"
 
 #include "link/abstractprotocol.h"
 #include "protocol/commands/safetycommandgenerator.h"
@@ -75,7 +76,9 @@ public:
     virtual bool readCollectionData(const QByteArray &argument) = 0;
     virtual bool sendRebootCommand() { return false; }
     virtual void applyLaserOffMode() = 0;
-    virtual void buildReadCommands() = 0;
+    // Queues the read request of every group the firmware reads; false when nothing could be
+    // queued or the first send failed.
+    virtual bool buildReadCommands() = 0;
     // The groups the firmware exchanges, in writing order.
     virtual QList<ParamType> parameterGroups() const = 0;
     virtual QByteArray buildAreaCommands(const RecordJoin &join,
@@ -87,8 +90,10 @@ public:
                                           SafetyData::SafetySensorSettings *settings,
                                           const AreaList &areas)
         = 0;
-    virtual QByteArray buildSettingsImage(const RecordJoin &recordCrcJoin,
-                                          const RecordJoin &frameJoin, int confirmCode)
+    // The settings image of the held configuration: device records joined by infoJoin, the
+    // write sequence by requestJoin, scrambled and closed by its CRC-16 text.
+    virtual QByteArray buildSettingsImage(const RecordJoin &infoJoin, const RecordJoin &requestJoin,
+                                          bool excludeIpAddress)
         = 0;
     virtual SafetyCommandGenerator *commandGenerator() const { return nullptr; }
     virtual bool clearErrorLog() = 0;
@@ -148,6 +153,9 @@ public Q_SLOTS:
     virtual void fetchDetectionLogData(const QByteArray &receiveData);
     void setAreaModel(AreaTableModel *model);
     virtual void onRebootCommandDone(const QByteArray &status);
+    // The identification records and request frames of a settings dump; invalid and empty
+    // here, as only the framed message sets can read one.
+    virtual SDCardSettings applySdCardSettings(const QByteArray &dump);
 
 protected Q_SLOTS:
     void onTimeout() override;

@@ -2,6 +2,7 @@
 #define SAFETYPROTOCOL_T05_H
 
 #include "safetyprotocol.h"
+#include "sensorinformationdata.h"
 
 #include "link/abstractprotocolformat.h"
 #include "protocol/commands/regiondataargs.h"
@@ -41,6 +42,25 @@ public:
     // Only the enabled flags are read: entries 0 and 1 select the muting zone reads, any
     // enabled entry turns muting on in the area model and in every sensor-side area.
     void setMutingSettings(const QList<MutingSetting *> &settings) override;
+    // Reads every area: reference copies while monitored, both protection zones or the
+    // protection zone and both warning zones, the muting zones in use; sends them at once
+    // when nothing else is queued.
+    void applyLaserOffMode() override;
+    // The area records of buildAreaWriteCommands in read-reply form, joined.
+    QByteArray buildAreaCommands(const RecordJoin &join, SafetyData::SafetySensorSettings *settings,
+                                 const AreaList &areas) override;
+    // Area payloads of every enabled area: reference copies and protection zones first, then
+    // the first warning and muting zone of each area, then the second ones. A zone whose
+    // payload cannot be built is reported through error() and left out.
+    virtual QByteArrayList buildAreaWriteCommands(SafetyData::SafetySensorSettings *settings,
+                                                  const AreaList &areas, bool asReadReplies);
+    // Area reads for the batch that sendAreaReads hands to the engine; n counts from 1.
+    void queueReferenceAreaReads();
+    void queueProtectionAreaReads(int n);
+    void queueWarningAreaReads(int n);
+    void queueMutingAreaReads(int n);
+    // Resolution factor of protection and warning reads for the active area count.
+    int areaReadFactor() const;
     bool isAnyMutingEnabled() const;
     void setDualProtection(bool enabled);
     bool isDualProtection() const { return m_dualProtection; }
@@ -53,6 +73,15 @@ public:
     virtual SafetyData::SafetyOperatingStatus parseStatusMap(const QByteArray &data);
     virtual void parseNanoSegLaserOff(const QByteArray &data) = 0;
     virtual QByteArray versionCode() const { return QByteArray(); }
+    // The sensor information of a reply; this message set has none and gives the defaults.
+    virtual SensorInformationData defaultSensorInformation(const QByteArray &data);
+    // Fills the region of an area reply step by step into the sensor-side area of its row:
+    // the area is enabled and takes the reply's resolution; a reply for a row or region the
+    // table lacks changes nothing, and words beyond the region's steps are dropped.
+    virtual void fetchRegionData(int regionType, const RegionDataArgs &args);
+    // The scan of a scan reply: its last 1081 four-digit distances; none in a reply too short
+    // for them. Invalid when errDistThreshold distances reach errDistLimit.
+    MeasurementResponse parseMeasurementResponse(const QByteArray &data) const;
 
     // Status fields of a scan reply: each takes its characters off the front of `data`.
     static void fetchOperationMode(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
@@ -60,17 +89,29 @@ public:
     virtual void parseStatusFields(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     static void fetchErrorStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // The last error number, kept only when it is 0 to 191.
-    virtual void fetchLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void parseLastErrorNumber(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     static void fetchLockoutStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
     // Two one-character fields this message set does not use.
     static void skipStatusFlags(QByteArray &data);
     // A signed 16-bit speed: FFFF is -1.
     static void fetchEncoderSpeed(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    // Pairs of one-character flags, "1" true, first flag first.
+    static void fetchWarningStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void fetchMutingStateOssd(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void fetchResetRequest(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    // One OSSD entry, on when either channel is on: the first, or one more.
+    static void fetchOssdStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    static void appendOssdStatus(QByteArray &data, SafetyData::SafetyOperatingStatus &status);
+    virtual void updateMonitorLamps(SafetyData::SafetyOperatingStatus &status);
+    virtual void updateMonitorAreaNumber(SafetyData::SafetyOperatingStatus &status);
     virtual void updateMonitorPatternNumber(SafetyData::SafetyOperatingStatus &status);
     virtual void updateMonitorErrorNumber(SafetyData::SafetyOperatingStatus &status);
 
     // Groups of three decimal digits joined by dots; a remainder is ignored.
     static QString addressText(const QByteArray &digits);
+    // The address, mask and gateway at the front of an address reply, taken from rest into
+    // the settings' address part (reset first); null when the settings have none.
+    IPAddressSetting *takeAddress(const QByteArray &data, QByteArray &rest);
     // The code shown for one of the sensor's error numbers.
     static int sensorErrorCode(int value);
     static int startRestartModeFromFlags(int a, int b);
@@ -87,6 +128,13 @@ public:
     GeneralSetting *resetGeneralSetting();
 
 public Q_SLOTS:
+    void fetchSensorReadData(const QByteArray &data) override;
+    void fetchPDData(const QByteArray &data) override;
+    void fetchSensorInformationReadData(const QByteArray &data) override;
+    // Checks the dump's CRC trailer, unscrambles it and splits it at the framed flash start:
+    // header records (short or long, each with its CRC; damaged ones skipped), then the frames.
+    // A tail that starts a frame but never ends it is dropped.
+    SDCardSettings applySdCardSettings(const QByteArray &dump) override;
     virtual void onSlaveAddressCommandReady(const QByteArray &data);
     virtual void onWarnAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     virtual void onProtAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
@@ -123,12 +171,47 @@ public Q_SLOTS:
     virtual void onRefMoniReadCommandReady(const QByteArray &data);
     virtual void onAddressReadCommandReady(const QByteArray &data);
 
+Q_SIGNALS:
+    void sensorInformationDataReady(SensorInformationData status);
+
+protected Q_SLOTS:
+    // A group's write acknowledged: its written-signal by sub-header, an error for a group this
+    // message set does not know.
+    virtual void onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data);
+
+protected:
+    // The setting index of a code of the builder's table; 0 without a builder.
+    int settingIndex(int (SafetyCommandGenerator::*lookup)(int, int) const, int code) const;
+    void decodeEncoderInput(const QByteArray &data, int patternCount, bool withInputE);
+    // Enabled flag, then tolerance and response time code of an enabled monitoring; the flag
+    // decides whether reference zones are read.
+    void decodeReferenceMonitor(const QByteArray &data);
+    // Two texts of 8 characters, each given the "0x" prefix.
+    void decodeConfigurationId(const QByteArray &data);
+    // Queues the builder's reboot request; false when it has none.
+    bool queueRebootRequest();
+    // What a sensing reply says of the areas: the active count, the rows of the area model,
+    // and one or two protection regions per area with the auxiliary flags that go with them.
+    void applySensing(SensingSetting *sensing, AuxiliarySetting *auxiliary, bool dualProtection);
+    // Hands a decoded master/slave function to the catalogue and the area model.
+    void publishMasterSlave(MasterSlaveSetting *masterSlave);
+    // Off and on delays of both protection regions, areas values each, into the sensor-side
+    // areas; values of inactive areas give way to the defaults.
+    void decodeResponseTimes(const QByteArray &data, int areas);
+    // Hands the queued area reads to the engine as one batch (an empty batch completes at
+    // once). A read the builder cannot make fails the whole batch with error() and
+    // retryCountError(), as nothing would fill that area.
+    void sendAreaReads();
+    // Appends the reads behind what is queued. On an empty queue it starts sending and returns
+    // what the send gives; behind queued requests it returns true; a batch that cannot be
+    // built, or an empty one, gives false.
+    bool sendReadBatch(const QList<QByteArray> &requests, const QString &what);
+
 private Q_SLOTS:
     void onFormatErrorDetected(AbstractProtocolFormat::FormatErrorType error,
                                const QByteArray &receiveData);
     void onRefAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     void onRespTimeWriteCommandDone(const SafetyProtocolCommand::SendData &data);
-    void onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     void onEdmReadCommandReady(const QByteArray &data);
     void onEncInputReadCommandReady(const QByteArray &data);
     void onExtendedEncoderReadCommandReady(const QByteArray &data);
@@ -142,6 +225,12 @@ private:
     bool queueBuilt(const std::function<QByteArray(SafetyCommandGenerator &)> &build);
     void connectFormat();
     void connectJudge(SafetyProtocolCommand *command);
+    void queueZoneReads(int zone, int regionType, int factor);
+    void reduceMutingRegion(int row, int id);
+    // The monitor values of a decoded status, then the scan with its status.
+    void emitScan(SafetyData::SafetyOperatingStatus status, const QByteArray &data);
+    void appendZonePayload(QByteArrayList &records, const QByteArray &payload, int row,
+                           const char *zone);
 
     bool m_dualProtection = false;
     QList<QPointer<MutingSetting>> m_mutingSettings;
@@ -149,6 +238,7 @@ private:
     QPointer<SafetyCommandGenerator> m_generator;
     QPointer<SafetyCommandGeneratorFactory> m_factory;
     quint8 m_imageKey;
+    QList<QByteArray> m_areaReads;
 };
 
 #endif // SAFETYPROTOCOL_T05_H

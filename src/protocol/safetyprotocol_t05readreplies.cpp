@@ -1,67 +1,302 @@
-// Decoders of the setting, encoder input and area read replies of the first message set.
-// Each still only keeps the reply as the last read data.
+// Decoders of the setting read replies of the first message set. Each keeps the reply as the
+// last read data (write verification compares with it), decodes into the protocol's own
+// settings objects and announces them. Fields run in the order of the matching write payload.
 #include "safetyprotocol_t05.h"
 
-void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, FromAreaType)
-{
-    setReadData(data);
-}
+#include "replyfieldreader.h"
 
-void SafetyProtocol_t05::onInterlockReadCommandReady(const QByteArray &data)
-{
-    setReadData(data);
-}
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "areas/regionobject.h"
+#include "catalogue/pluginsmanager.h"
+#include "settings/safetysensorsettings.h"
 
-void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)
-{
-    setReadData(data);
-}
+namespace {
+using G = SafetyCommandGenerator;
+constexpr int Records = 2; // EDM, interlock and muting records of this message set
+constexpr int BlockAreas = 32; // areas of one comment, sequence or response-time block
 
-void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
+// Rows 1 to count of the model's sensor-side areas that exist.
+template<typename Apply> void forAreaRows(const SafetyProtocol &protocol, int count, Apply apply)
 {
-    setReadData(data);
+    for (int row = 1; row <= count && row < protocol.areaCount(); ++row) {
+        if (const QSharedPointer<AreaObject> area = protocol.areaAt(row))
+            apply(*area);
+    }
 }
+} // namespace
 
-void SafetyProtocol_t05::onAreaSeqReadCommandReady(const QByteArray &data)
+int SafetyProtocol_t05::settingIndex(int (SafetyCommandGenerator::*lookup)(int, int) const,
+                                     int code) const
 {
-    setReadData(data);
-}
-
-void SafetyProtocol_t05::onMutingReadCommandReady(const QByteArray &data)
-{
-    setReadData(data);
-}
-
-void SafetyProtocol_t05::onMasSlaReadCommandReady(const QByteArray &data)
-{
-    setReadData(data);
+    const SafetyCommandGenerator *generator = commandGenerator();
+    return generator ? (generator->*lookup)(code, G::Sensor_To_Application) : 0;
 }
 
 void SafetyProtocol_t05::onEdmReadCommandReady(const QByteArray &data)
 {
     setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (!settings)
+        return;
+    ReplyFieldReader fields(data);
+    for (int i = 0; i < Records; ++i) {
+        EDMSetting *edm = settings->edmSetting(i);
+        const bool enabled = fields.flag(G::Enable_Size);
+        const int onCode = fields.value(G::EDMDelay_Size);
+        const int offCode = fields.value(G::EDMDelay_Size);
+        if (!edm)
+            continue;
+        edm->init();
+        edm->setEnabled(enabled);
+        edm->setOnDelay(settingIndex(&G::edmOnDelayCode, onCode));
+        edm->setOffDelay(settingIndex(&G::edmOffDelayCode, offCode));
+        settings->setEdmSetting(i, edm);
+    }
+    emit edmReady(settings->edmSettings());
 }
 
-void SafetyProtocol_t05::onEncInputReadCommandReady(const QByteArray &data)
+void SafetyProtocol_t05::onInterlockReadCommandReady(const QByteArray &data)
 {
     setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (!settings)
+        return;
+    ReplyFieldReader fields(data);
+    for (int i = 0; i < Records; ++i) {
+        InterlockSetting *interlock = settings->interlockSetting(i);
+        const int start = fields.value(G::Enable_Size);
+        const int restart = fields.value(G::RestartInterlockEnable_Size);
+        const int delayCode = fields.value(G::RestartDelay_Size);
+        if (!interlock)
+            continue;
+        interlock->init();
+        interlock->setEnabled(start != 0 || restart != 0);
+        interlock->setStartRestartMode(start != 0 && restart != 0
+                                           ? InterlockSetting::StartManualRestartManual
+                                           : InterlockSetting::StartManualRestartAuto);
+        interlock->setDelay(settingIndex(&G::restartDelayCode, delayCode));
+        settings->setInterlockSetting(i, interlock);
+    }
+    emit interlockReady(settings->interlockSettings());
 }
 
-void SafetyProtocol_t05::onExtendedEncoderReadCommandReady(const QByteArray &data)
+void SafetyProtocol_t05::onMutingReadCommandReady(const QByteArray &data)
 {
     setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (!settings)
+        return;
+    ReplyFieldReader fields(data);
+    for (int i = 0; i < Records; ++i) {
+        MutingSetting *muting = settings->mutingSetting(i);
+        const bool enabled = fields.flag(G::Enable_Size);
+        const int sequence = fields.value(G::MutingSequence_Size);
+        const int difference = fields.value(G::MutingInputInterval_Size);
+        const int mutingPeriod = fields.value(G::MaxMutingPeriod_Size);
+        const int overridePeriod = fields.value(G::MaxOverridePeriod_Size);
+        if (!muting)
+            continue;
+        muting->init();
+        muting->setEnabled(enabled);
+        muting->setInputSequence(sequence);
+        muting->setInputTimeDifference(settingIndex(&G::inputTimeDifferenceCode, difference));
+        muting->setMaximumMutingPeriod(settingIndex(&G::maximumMutingPeriodCode, mutingPeriod));
+        muting->setMaximumOverridePeriod(
+            settingIndex(&G::maximumOverridePeriodCode, overridePeriod));
+        settings->setMutingSetting(i, muting);
+    }
+    const QList<MutingSetting *> mutings = settings->mutingSettings();
+    setMutingSettings(mutings);
+    // The muting write payload follows the auxiliary muting flag: without it a configuration
+    // read and written back would switch the sensor's muting off.
+    if (AuxiliarySetting *auxiliary = settings->auxiliarySetting())
+        auxiliary->setMutingEnabled(isAnyMutingEnabled());
+    emit mutingReady(mutings);
 }
 
-void SafetyProtocol_t05::onProtAreaReadCommandDone(const RegionDataArgs &)
-{ }
-
-void SafetyProtocol_t05::onWarnAreaReadCommandDone(const RegionDataArgs &)
-{ }
-
-void SafetyProtocol_t05::onMutAreaReadCommandDone(const RegionDataArgs &)
-{ }
-
-void SafetyProtocol_t05::onRefAreaReadCommandDone(int, const QByteArray &data)
+void SafetyProtocol_t05::onMasSlaReadCommandReady(const QByteArray &data)
 {
     setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
+    if (!masterSlave)
+        return;
+    ReplyFieldReader fields(data);
+    masterSlave->init();
+    masterSlave->setEnabled(fields.flag(G::Enable_Size));
+    if (masterSlave->enabled()) {
+        masterSlave->setCurrentDevice(fields.value(G::MasterOrSlaveNumber_Size));
+        masterSlave->setSlaveCount(fields.value(G::SlaveCount_Size));
+        masterSlave->setSlaveOutputsUsed(fields.flag(G::SlaveOutputEnable_Size));
+    }
+    publishMasterSlave(masterSlave);
+    emit masterSlaveReady(masterSlave);
+}
+
+void SafetyProtocol_t05::publishMasterSlave(MasterSlaveSetting *masterSlave)
+{
+    // The catalogue picks its response-time tables by these values.
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setMasterSlaveEnabled(masterSlave->enabled());
+    catalogue->setCurrentDevice(masterSlave->currentDevice());
+    catalogue->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
+    catalogue->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
+    if (AreaTableModel *model = areaModel()) {
+        model->setMasterSlaveEnabled(masterSlave->enabled());
+        model->setMasterSlaveCurrentDevice(masterSlave->currentDevice());
+        model->setMasterSlave_SlaveOutputsUsed(masterSlave->slaveOutputsUsed());
+        model->setMasterSlave_VNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
+    }
+}
+
+void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    if (!sensing || !auxiliary)
+        return;
+    ReplyFieldReader fields(data);
+    sensing->init();
+    sensing->setMinimumDetectionWidth(fields.value(G::MinDetectionWidth_Size));
+    const int activeAreas = fields.value(G::MaxUserArea_Size);
+    sensing->setActiveAreas(activeAreas);
+    sensing->setAreaInputDelay(
+        settingIndex(&G::areaInputDelayCode, fields.value(G::InputDelay_Size)));
+    const bool dual = fields.flag(G::DualProtectionEnable_Size);
+    applySensing(sensing, auxiliary, dual);
+}
+
+void SafetyProtocol_t05::applySensing(SensingSetting *sensing, AuxiliarySetting *auxiliary,
+                                      bool dualProtection)
+{
+    const int activeAreas = sensing->activeAreas();
+    m_activeAreaCount = activeAreas;
+    // Every sensing reply starts the sensor's areas afresh.
+    if (AreaTableModel *model = areaModel()) {
+        model->updateRegionFactory();
+        model->setItemCount(activeAreas + 1);
+        model->setMinDetectionWidth(sensing->minimumDetectionWidth());
+        model->setMutingEnabled(false);
+    }
+    emit sensingSettingReady(sensing);
+
+    auxiliary->init();
+    if (dualProtection) {
+        forAreaRows(*this, activeAreas, [](AreaObject &area) { area.setProtectionCount(2); });
+        auxiliary->setDualProtectionEnabled(true);
+    } else {
+        forAreaRows(*this, activeAreas, [](AreaObject &area) { area.setProtectionCount(1); });
+        forAreaRows(*this, activeAreas, [](AreaObject &area) { area.setWarningCount(2); });
+        auxiliary->setWarning1Enabled(true);
+        auxiliary->setWarning2Enabled(true);
+    }
+    setDualProtection(auxiliary->dualProtectionEnabled());
+    emit auxiliarySettingReady(auxiliary);
+}
+
+void SafetyProtocol_t05::onAreaSeqReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    AreaSequenceSetting *sequence = settings ? settings->areaSequenceSetting() : nullptr;
+    if (!sequence)
+        return;
+    ReplyFieldReader fields(data);
+    sequence->init();
+    sequence->setAreaCount(BlockAreas);
+    sequence->setEnabled(fields.flag(G::Enable_Size));
+    QVector<AreaSequenceDestination> rows;
+    for (int source = 0; source < BlockAreas; ++source) {
+        QVector<int> targets;
+        for (int target = 0; target < BlockAreas; ++target) {
+            // The diagonal is read and ignored: an area may always stay.
+            if (fields.value(G::AreaSequence_Size) == 1 && target != source)
+                targets.append(target);
+        }
+        if (targets.isEmpty())
+            continue;
+        AreaSequenceDestination row;
+        row.setAreaId(source);
+        row.setDestination(targets);
+        if (targets.size() == BlockAreas - 1)
+            row.setAllAssigned(true);
+        rows.append(row);
+    }
+    sequence->setDestination(rows);
+    emit areaSequenceReady(sequence);
+    // The read machine collects the form with the first area: the whole sequence is one part.
+    emit areaSequenceReady(sequence, 0);
+}
+
+void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, FromAreaType first)
+{
+    setReadData(data);
+    ReplyFieldReader fields(data);
+    if (first == 0) {
+        if (GeneralSetting *general = resetGeneralSetting()) {
+            general->setProductID(fields.text(G::ConfigurationName_Size));
+            general->setDate(fields.text(G::ConfigurationDate_Size));
+            general->setUserName(fields.text(G::ConfigurationBy_Size));
+            emit generalSettingReady(general);
+        } else {
+            fields.skip(G::ConfigurationName_Size + G::ConfigurationDate_Size
+                        + G::ConfigurationBy_Size);
+        }
+    }
+    for (int i = 0; i < BlockAreas; ++i) {
+        const QString text = fields.text(G::AreaInformation_Size);
+        // Counted by area number, so that a later block of comments keeps to the areas in use.
+        const QString comment = i + int(first) < m_activeAreaCount ? text : QString();
+        const int row = i + int(first) + 1;
+        if (row < areaCount()) {
+            if (const QSharedPointer<AreaObject> area = areaAt(row))
+                area->setComment(comment);
+        }
+    }
+}
+
+void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)
+{
+    decodeResponseTimes(data, BlockAreas);
+}
+
+void SafetyProtocol_t05::decodeResponseTimes(const QByteArray &data, int areas)
+{
+    setReadData(data);
+    ReplyFieldReader fields(data);
+    // Off and on delays of the first protection zone, then of the second.
+    QVector<int> lists[4];
+    static const int defaults[4] = { AreaObject::DefaultOffDelay, AreaObject::DefaultOnDelay,
+                                     AreaObject::DefaultOffDelay, AreaObject::DefaultOnDelay };
+    for (int list = 0; list < 4; ++list) {
+        const bool used = list < 2 || m_dualProtection;
+        for (int i = 0; i < areas; ++i) {
+            const int value = fields.value(G::ResponseTime_Size);
+            lists[list].append(used && i < m_activeAreaCount ? value : defaults[list]);
+        }
+    }
+    const auto setDelays = [](AbstractRegionObject *region, int offDelay, int onDelay) {
+        if (!region)
+            return;
+        region->setOffDelay(offDelay);
+        region->setOnDelay(onDelay);
+    };
+    for (int i = 0; i < areas && i + 1 < areaCount(); ++i) {
+        const QSharedPointer<AreaObject> area = areaAt(i + 1);
+        if (!area)
+            continue;
+        setDelays(area->region(RegionType::ProtectionRegionType, 0), lists[0][i], lists[1][i]);
+        if (m_dualProtection) {
+            setDelays(area->region(RegionType::ProtectionRegionType, 1), lists[2][i], lists[3][i]);
+        } else {
+            // The warning zones take the first protection zone's delays.
+            for (int warning = 0; warning < 2; ++warning)
+                setDelays(area->region(RegionType::WarningRegionType, warning), lists[0][i],
+                          lists[1][i]);
+        }
+    }
+    emit responseTimeReady();
 }

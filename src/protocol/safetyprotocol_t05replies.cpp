@@ -6,18 +6,23 @@
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
+
+#include <limits>
 
 namespace {
 constexpr int AreaNumberLimit = 32;
 constexpr int LastErrorNumberLimit = 191;
 constexpr int AddressDigits = 12;
 
-// A hexadecimal field; false when it is not one.
-bool readHex(const QByteArray &field, int &value)
+// A hexadecimal field, or -1 when it is not one or passes what an int holds (its value would
+// turn negative and pass the callers' upper bounds).
+int readHex(const QByteArray &field)
 {
     bool ok = false;
-    value = int(field.toUInt(&ok, 16));
-    return ok && !field.isEmpty();
+    const uint value = field.toUInt(&ok, 16);
+    return ok && !field.isEmpty() && value <= uint(std::numeric_limits<int>::max()) ? int(value)
+                                                                                    : -1;
 }
 
 struct WrittenZone
@@ -57,8 +62,8 @@ void SafetyProtocol_t05::onSettingWriteCommandDone(const SafetyProtocolCommand::
         &SafetyProtocol::encoderInputSettingWrote,
     };
     // Sub-headers are hexadecimal: the later groups 0A to 0F are no sensing write.
-    int subHeader = -1;
-    if (readHex(data.header, subHeader) && subHeader < int(sizeof(written) / sizeof(written[0]))) {
+    const int subHeader = readHex(data.header);
+    if (subHeader >= 0 && subHeader < int(sizeof(written) / sizeof(written[0]))) {
         emit(this->*written[subHeader])();
         return;
     }
@@ -122,17 +127,24 @@ void SafetyProtocol_t05::onRefMoniReadCommandReady(const QByteArray &data)
 
 void SafetyProtocol_t05::onAddressReadCommandReady(const QByteArray &data)
 {
+    QByteArray rest;
+    if (IPAddressSetting *setting = takeAddress(data, rest))
+        emit addressReady(setting);
+}
+
+IPAddressSetting *SafetyProtocol_t05::takeAddress(const QByteArray &data, QByteArray &rest)
+{
     setReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     IPAddressSetting *setting = settings ? settings->ipAddressSetting() : nullptr;
     if (!setting)
-        return;
-    QByteArray rest = data;
+        return nullptr;
+    rest = data;
     setting->init();
     setting->setIpAddress(addressText(takeLeft(AddressDigits, rest)));
     setting->setSubnetMask(addressText(takeLeft(AddressDigits, rest)));
     setting->setDefaultGateway(addressText(takeLeft(AddressDigits, rest)));
-    emit addressReady(setting);
+    return setting;
 }
 
 void SafetyProtocol_t05::correctionDataWriteCommandDone(const QByteArray &receiveData)
@@ -149,8 +161,8 @@ void SafetyProtocol_t05::fetchOperationMode(QByteArray &data,
 void SafetyProtocol_t05::parseStatusFields(QByteArray &data,
                                            SafetyData::SafetyOperatingStatus &status)
 {
-    int area = 0;
-    if (readHex(takeLeft(2, data), area) && area <= AreaNumberLimit)
+    const int area = readHex(takeLeft(2, data));
+    if (area >= 0 && area <= AreaNumberLimit)
         status.setAreaNumber(area);
 }
 
@@ -160,11 +172,11 @@ void SafetyProtocol_t05::fetchErrorStatus(QByteArray &data,
     status.setErrorStatus(takeLeft(1, data) == "1");
 }
 
-void SafetyProtocol_t05::fetchLastErrorNumber(QByteArray &data,
+void SafetyProtocol_t05::parseLastErrorNumber(QByteArray &data,
                                               SafetyData::SafetyOperatingStatus &status)
 {
-    int number = 0;
-    if (readHex(takeLeft(2, data), number) && number <= LastErrorNumberLimit)
+    const int number = readHex(takeLeft(2, data));
+    if (number >= 0 && number <= LastErrorNumberLimit)
         status.setLastErrorNumber(number);
 }
 
@@ -279,3 +291,44 @@ void SafetyProtocol_t05::onMutingZoneReadDone(const ZoneDataArgs &)
 { }
 void SafetyProtocol_t05::onReferenceZoneReadDone(const ZoneDataArgs &)
 { }
+
+void SafetyProtocol_t05::decodeReferenceMonitor(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+    QByteArray rest = data;
+    const bool enabled = hexFieldToInt(takeLeft(2, rest)) == 1;
+    if (reference) {
+        reference->init();
+        reference->setEnabled(enabled);
+        if (enabled) {
+            reference->setTolerance(hexFieldToInt(takeLeft(4, rest)));
+            reference->setResponseTime(
+                ReferenceMonitorSetting::ResponseTimeType(hexFieldToInt(takeLeft(4, rest))));
+        }
+    }
+    setReferenceMonitorEnabled(enabled);
+    if (reference)
+        emit referenceMonitorReady(reference);
+}
+
+bool SafetyProtocol_t05::queueRebootRequest()
+{
+    SafetyCommandGenerator *generator = commandGenerator();
+    const QByteArray request = generator ? generator->rebootCommand() : QByteArray();
+    return !request.isEmpty() && queueRequest(request);
+}
+
+void SafetyProtocol_t05::decodeConfigurationId(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (!general)
+        return;
+    QByteArray rest = data;
+    general->setConfigurationID(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
+    general->setConfigurationIDNotFull(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
+    emit configurationIdReady(general);
+}

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void wholeTableContent();
     void dragMovesOnlyProjectVersion();
     void dropRefusesForeignPayload();
+    void dropRefusesEntriesBeforeInserting_data();
+    void dropRefusesEntriesBeforeInserting();
     void payloadHoldsEachRowOnce();
 };
 
@@ -253,6 +255,47 @@ void TestAreaClipboard::dropRefusesForeignPayload()
     QCOMPARE(table.rowCount(), 5);
     table.setNoLaserAreaNumber(-1);
     QCOMPARE(table.localContent(), before);
+}
+
+namespace {
+// How each entry of a drop payload is made from the rows of the table.
+enum EntryKind { BothVersions, ProjectVersionOnly, ThreeParts, EmptyEntry };
+} // namespace
+
+void TestAreaClipboard::dropRefusesEntriesBeforeInserting_data()
+{
+    QTest::addColumn<QVector<int>>("entries");
+    QTest::newRow("more rows than the table has") << QVector<int>(6, BothVersions);
+    QTest::newRow("thousands of empty entries") << QVector<int>(3000, EmptyEntry);
+    QTest::newRow("entry without its sensor version")
+        << QVector<int>({ BothVersions, ProjectVersionOnly });
+    QTest::newRow("entry of three parts") << QVector<int>({ ThreeParts });
+}
+
+void TestAreaClipboard::dropRefusesEntriesBeforeInserting()
+{
+    QFETCH(QVector<int>, entries);
+    AreaTableModel table;
+    setUpTable(table, 5);
+    const QString local = table.localContent();
+    const QString remote = table.remoteContent();
+    const QString both = table.remoteContent(2) + table.areaSeparator() + table.localContent(2);
+    const QStringList texts = { both, table.localContent(2),
+                                both + table.areaSeparator() + table.localContent(3), "" };
+
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    for (int entry : qAsConst(entries))
+        stream << texts.at(entry);
+    QScopedPointer<QMimeData> data(table.mimeData({ table.index(2, 0) }));
+    data->setData(QStringLiteral("application/areas.list"), payload);
+
+    QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
+    QVERIFY(!table.dropMimeData(data.data(), Qt::MoveAction, 5, 0, QModelIndex()));
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.localContent(), local);
+    QCOMPARE(table.remoteContent(), remote);
 }
 
 void TestAreaClipboard::payloadHoldsEachRowOnce()

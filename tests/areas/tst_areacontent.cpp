@@ -2,6 +2,7 @@
 #include "regiontesting.h"
 #include "testregistry.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void looseTexts();
     void regionLinesByPosition();
     void areaLineShapesLayout();
+    void zonesSwappingMutingTypeEndWithTheArea_data();
+    void zonesSwappingMutingTypeEndWithTheArea();
     void undoRedoStepThroughChanges();
     void dragTakesNoSnapshot();
 };
@@ -254,6 +257,36 @@ void TestAreaContent::areaLineShapesLayout()
     reference->updateRegionCount(RegionType::ProtectionRegionType);
     reference->setContent(QStringLiteral("ProtectionCount=0|"));
     QCOMPARE(layoutOf(*reference.area), QStringLiteral("p0 w0 w1"));
+}
+
+void TestAreaContent::zonesSwappingMutingTypeEndWithTheArea_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("VN") << 0;
+    QTest::newRow("RTV") << 1;
+}
+
+void TestAreaContent::zonesSwappingMutingTypeEndWithTheArea()
+{
+    QFETCH(int, model);
+    // The protection zone's line makes it a muting zone, its muting partner's a protection
+    // zone; read twice, the second read links the new muting zone to the new protection zone.
+    const QString swapped = QStringLiteral("0\nType=19:\nType=3:");
+    QVector<QPointer<AbstractRegionObject>> zones;
+    {
+        LaidOutArea area(model, 12, 1, true);
+        area->setContent(swapped);
+        area->setContent(swapped);
+        QCOMPARE(area.zone(0)->zoneType(), RegionType::MutingRegionType);
+        QCOMPARE(area.zone(1)->zoneType(), RegionType::ProtectionRegionType);
+        // A zone that is no longer muting follows no master; the muting one follows the other.
+        QVERIFY(!area.zone(1)->masterRegion());
+        QCOMPARE(area.zone(0)->masterRegion(), area->sharedRegionAt(1));
+        for (const auto &zone : *area.area)
+            zones.append(zone.data());
+    }
+    for (const auto &zone : qAsConst(zones))
+        QVERIFY(zone.isNull());
 }
 
 void TestAreaContent::undoRedoStepThroughChanges()

@@ -175,7 +175,7 @@ void TestRegionContent::pointsFillTheCurrentLayout()
 void TestRegionContent::pointEntriesReadAsWritten()
 {
     RegionObject region;
-    region.setContent(QStringLiteral("Points=|1,0|1,10|0,12.9|1|1,-5|1,x"));
+    region.setContent(QStringLiteral("Points=|1,0|1,10|0,12.9|1|1,-5|1,x|1,,7|,0,0012|1,+20"));
     QCOMPARE(region.pointAt(0).range, 0);
     QVERIFY(!region.pointAt(0).isVertex);
     QCOMPARE(region.pointAt(1).range, 10);
@@ -184,7 +184,12 @@ void TestRegionContent::pointEntriesReadAsWritten()
     QCOMPARE(region.pointAt(3).range, 0);
     QCOMPARE(region.pointAt(5).range, 0);
     QVERIFY(!region.pointAt(5).isVertex);
-    QCOMPARE(region.vertexIndexes(), QVector<int> { 1 });
+    // Empty parts are skipped; other number forms read as numbers do.
+    QCOMPARE(region.pointAt(6).range, 7);
+    QCOMPARE(region.pointAt(7).range, 12);
+    QVERIFY(!region.pointAt(7).isVertex);
+    QCOMPARE(region.pointAt(8).range, 20);
+    QCOMPARE(region.vertexIndexes(), (QVector<int> { 1, 6, 8 }));
 }
 
 void TestRegionContent::hostileTextStaysBounded()

@@ -3,6 +3,7 @@
 #include "testregistry.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -347,6 +348,25 @@ void TestRegionObject::mutingRegionFollowsMaster()
     QCOMPARE(muting->masterRegion(), other.staticCast<AbstractRegionObject>());
     muting->setMasterRegion(nullptr);
     other->setMasterRegion(nullptr);
+
+    // Only a muting zone follows a master.
+    other->setMasterRegion(master);
+    other->setZoneType(RegionType::WarningRegionType);
+    QVERIFY(!other->masterRegion());
+
+    // A master link owns nothing: zones naming each other end with their last owner.
+    QPointer<RegionObject> first;
+    QPointer<RegionObject> second;
+    {
+        const RegionPointer a = makeRegion(RegionType::MutingRegionType);
+        const RegionPointer b = makeRegion(RegionType::MutingRegionType);
+        a->setMasterRegion(b);
+        b->setMasterRegion(a);
+        first = a.data();
+        second = b.data();
+    }
+    QVERIFY(first.isNull());
+    QVERIFY(second.isNull());
 }
 
 void TestRegionObject::copyTakesZoneButNotGeometry()

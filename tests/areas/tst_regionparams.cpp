@@ -37,6 +37,8 @@ private Q_SLOTS:
     void contentWritesWholeNumbers();
     void parameterBehindGroupKeepsFieldText();
     void generatorsExpandToAllowedValues();
+    void generatorsStayInBounds_data();
+    void generatorsStayInBounds();
     void legacyHysteresisMigrates();
     void modelChangeKeepsAcceptedValues();
     void resetAndDefaults();
@@ -149,9 +151,51 @@ void TestRegionParams::generatorsExpandToAllowedValues()
     QVERIFY(!params.setValue(QStringLiteral("OffDelay"), 100));
     QCOMPARE(params.value(QStringLiteral("OffDelay")), QVariant(80));
 
-    // A hostile count does not run away.
+    // A hostile count does not run away, for one generator, for many in one parameter, or
+    // for many parameters of one model.
     generator.insert(QStringLiteral("items_count"), 2000000000);
     QVERIFY(RegionParams::generatedValues(generator).size() <= 100000);
+    const QJsonObject wide { { "items_count", 100000 } };
+    QJsonArray manyGenerators;
+    for (int i = 0; i < 300; ++i)
+        manyGenerators.append(wide);
+    QJsonArray manyParameters;
+    for (int i = 0; i < 30; ++i) {
+        manyParameters.append(
+            QJsonObject { { "name", QStringLiteral("P%1").arg(i) }, { "values", manyGenerators } });
+    }
+    RegionParams hostile;
+    hostile.setModel(manyParameters);
+    int allowed = 0;
+    for (const QString &name : hostile.keys())
+        allowed += hostile.allowedValues(name).size();
+    QCOMPARE(allowed, 100000);
+}
+
+void TestRegionParams::generatorsStayInBounds_data()
+{
+    QTest::addColumn<QByteArray>("generator");
+    QTest::addColumn<QVariantList>("expected");
+    QTest::newRow("index step past the int range")
+        << QByteArray(R"({"items_count": 3, "index_multiple": 2000000000})") << QVariantList();
+    QTest::newRow("value past the int range")
+        << QByteArray(R"({"items_count": 3, "index_offset": 1, "multiple": 2000000000,
+                          "use": "value"})")
+        << QVariantList();
+    QTest::newRow("value below the int range")
+        << QByteArray(R"({"items_count": 2, "index_offset": 1, "multiple": -2000000000,
+                          "offset": -200000000, "use": "value"})")
+        << QVariantList();
+    QTest::newRow("values up to the int limit")
+        << QByteArray(R"({"items_count": 2, "index_offset": 2147483646})")
+        << QVariantList({ 2147483646, 2147483647 });
+}
+
+void TestRegionParams::generatorsStayInBounds()
+{
+    QFETCH(QByteArray, generator);
+    QFETCH(QVariantList, expected);
+    QCOMPARE(RegionParams::generatedValues(QJsonDocument::fromJson(generator).object()), expected);
 }
 
 void TestRegionParams::legacyHysteresisMigrates()

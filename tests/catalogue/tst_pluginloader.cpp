@@ -18,12 +18,16 @@ private Q_SLOTS:
     void cipherRoundTrip();
     void badCipherBlocks_data();
     void badCipherBlocks();
+    void oversizedBlocks_data();
+    void oversizedBlocks();
     void fileReadingByName();
     void removeComments_data();
     void removeComments();
     void fixtureWithCommentsAndNestedInclude();
     void badIncludes_data();
     void badIncludes();
+    void includeWorkIsBounded_data();
+    void includeWorkIsBounded();
 };
 
 void TestPluginLoader::cipherRoundTrip_data()
@@ -78,6 +82,73 @@ void TestPluginLoader::badCipherBlocks()
 {
     QFETCH(QByteArray, block);
     QVERIFY(KeyedByteCipher(0x5A3C96E1).decrypt(block).isEmpty());
+}
+
+namespace {
+// A Qt compressed block whose size field claims `claimed` bytes.
+QByteArray compressedClaiming(const QByteArray &data, quint32 claimed)
+{
+    QByteArray block = qCompress(data);
+    for (int i = 0; i < 4; ++i)
+        block[i] = char(claimed >> (24 - 8 * i));
+    return block;
+}
+
+// A file whose cipher block carries `payload` as its compressed data, whatever that holds.
+QByteArray fileWithCompressedPayload(const QByteArray &payload)
+{
+    QByteArray block = KeyedByteCipher(pluginFileKey()).encrypt(payload, 0);
+    block[1] = char(KeyedByteCipher::Compressed);
+    return qCompress(block);
+}
+} // namespace
+
+void TestPluginLoader::oversizedBlocks_data()
+{
+    const int limit = KeyedByteCipher::MaximumInflatedSize;
+    const QByteArray past(limit + 1, 'x');
+    const QByteArray atLimit(limit, 'y');
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("plain");
+
+    QTest::newRow("file inflates past its claim and the limit")
+        << compressedClaiming(past, 16) << true << QByteArray();
+    QTest::newRow("file claims past the limit")
+        << compressedClaiming(CatalogueFileWriter::encipher("{}"), limit + 1) << true
+        << QByteArray();
+    QTest::newRow("payload inflates past its claim and the limit")
+        << fileWithCompressedPayload(compressedClaiming(past, 16)) << true << QByteArray();
+    QTest::newRow("payload claims past the limit")
+        << fileWithCompressedPayload(compressedClaiming("{}", quint32(-1))) << true << QByteArray();
+    QTest::newRow("payload at the limit")
+        << fileWithCompressedPayload(qCompress(atLimit)) << false << atLimit;
+    QByteArray truncated = qCompress(QByteArray("{\"a\": [1, 2, 3]}"));
+    truncated.chop(3);
+    QTest::newRow("truncated stream") << fileWithCompressedPayload(truncated) << false
+                                      << QByteArray();
+    // A wrong claim within the limit is no fault: the data decides, as for qUncompress.
+    QTest::newRow("payload larger than its claim")
+        << fileWithCompressedPayload(compressedClaiming("{\"a\": 1}", 1)) << false
+        << QByteArray("{\"a\": 1}");
+}
+
+void TestPluginLoader::oversizedBlocks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, plain);
+    bool tooLarge = !refused;
+    QCOMPARE(CipherFileReader(pluginFileKey()).decode(file, &tooLarge), plain);
+    QCOMPARE(tooLarge, refused);
+
+    // Read from a file, a refusal names the file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("block.set"));
+    QVERIFY(CatalogueFileWriter::writeRaw(path, file));
+    QString error;
+    QCOMPARE(CipherFileReader(pluginFileKey()).readFile(path, &error), plain);
+    QCOMPARE(error.contains(path), refused);
 }
 
 void TestPluginLoader::fileReadingByName()
@@ -181,6 +252,56 @@ void TestPluginLoader::badIncludes()
     }
     QVERIFY(level.isEmpty());
     QVERIFY(!QJsonDocument(result).toJson().contains("secret"));
+}
+
+void TestPluginLoader::includeWorkIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("main");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("refusal");
+
+    // Depth does not bound fan-out: a file naming itself two or three times per level.
+    QTest::newRow("two includes per level")
+        << QByteArray("{\"a\": include(second)}")
+        << QByteArray("[include(second), include(second)]") << "times";
+    QTest::newRow("three includes per level")
+        << QByteArray("{\"a\": include(second)}")
+        << QByteArray("[include(second), include(second), include(second)]") << "times";
+    const QByteArray large = "[" + QByteArray(200 * 1024, ' ') + "1]";
+    QByteArray manyTimes = "[";
+    for (int i = 0; i < 64; ++i)
+        manyTimes += "include(second),";
+    QTest::newRow("large file included many times") << manyTimes + "0]" << large << "bytes";
+    // A file used twice is read once and expanded in both places.
+    QTest::newRow("file used twice")
+        << QByteArray("{\"a\": include(second), \"b\": include(second)}") << QByteArray("[1]")
+        << QString();
+}
+
+void TestPluginLoader::includeWorkIsBounded()
+{
+    QFETCH(QByteArray, main);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    QVERIFY(CatalogueFileWriter::write(dir.filePath("main.set"), main));
+    QVERIFY(CatalogueFileWriter::write(dir.filePath("second.set"), second));
+    PluginLoader loader;
+    const QJsonObject loaded = loader.loadJson(dir.filePath("main.set"));
+    if (refusal.isEmpty()) {
+        QVERIFY(loader.errorString().isEmpty());
+        QCOMPARE(loaded.value("a").toArray(), QJsonArray({ 1 }));
+        QCOMPARE(loaded.value("b").toArray(), QJsonArray({ 1 }));
+        return;
+    }
+    QVERIFY(loaded.isEmpty());
+    QVERIFY2(loader.errorString().contains(refusal), qPrintable(loader.errorString()));
+    // The same bounds hold for an expansion asked for directly; a new load starts afresh.
+    QVERIFY(loader.expandIncludes(main, dir.path()).isEmpty());
+    QVERIFY(!loader.errorString().isEmpty());
+    QVERIFY(loader.expandIncludes("{}", dir.path()) == "{}");
+    QVERIFY(loader.errorString().isEmpty());
 }
 
 VAROLAN_TEST(TestPluginLoader)

@@ -1,3 +1,4 @@
+#include "messagerecorder.h"
 #include "simlink.h"
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
@@ -16,15 +17,6 @@
 Q_DECLARE_METATYPE(SimLink::Kind)
 
 namespace {
-QStringList s_messages;
-QtMessageHandler s_previousHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    s_messages << text;
-    s_previousHandler(type, context, text);
-}
-
 QString latin1(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes);
@@ -97,10 +89,13 @@ class TestLinkSecrets : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { s_previousHandler = qInstallMessageHandler(recordMessage); }
-    void cleanupTestCase() { qInstallMessageHandler(s_previousHandler); }
+    void initTestCase() { m_messages.reset(new MessageRecorder); }
+    void cleanupTestCase() { m_messages.reset(); }
     void passwordShowsNowhere_data();
     void passwordShowsNowhere();
+
+private:
+    QScopedPointer<MessageRecorder> m_messages;
 };
 
 void TestLinkSecrets::passwordShowsNowhere_data()
@@ -149,7 +144,7 @@ void TestLinkSecrets::passwordShowsNowhere()
     fixture.password = password;
     SimLink link(kind, fixture);
     link.setCaptureFolder(captureFolder.path());
-    s_messages.clear();
+    MessageRecorder::texts().clear();
     TextCollector collector;
     QByteArray received;
     {
@@ -192,7 +187,7 @@ void TestLinkSecrets::passwordShowsNowhere()
     // The password did travel: the version replies carry it.
     QVERIFY(received.contains(password));
 
-    QStringList places = collector.texts + s_messages;
+    QStringList places = collector.texts + MessageRecorder::texts();
     const QStringList captures = QDir(captureFolder.path()).entryList(QDir::Files);
     QCOMPARE(captures.size(), kind == SimLink::Pty ? 3 : 0);
     for (const QString &name : captures) {

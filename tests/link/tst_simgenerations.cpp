@@ -22,6 +22,8 @@ private Q_SLOTS:
     void recordsFollowTheIdentity_data();
     void recordsFollowTheIdentity();
     void writesAreStoredAndEchoed();
+    void flashWriteHoldsWritesUntilConfirmed_data();
+    void flashWriteHoldsWritesUntilConfirmed();
     void indexedZonesAreKeptByKindAndIndex();
     void sharpRepliesNameTheReadersRecords();
     void fixtureRecordsAreNamedByTheirReadRequest();
@@ -135,6 +137,47 @@ void TestSimGenerations::writesAreStoredAndEchoed()
     sensor.respond(SimFraming::Safety, "DS00");
     QCOMPARE(sensor.record("PR07F1"), SimSensor::defaultRecord("PR07F1", 541 * 4));
     QVERIFY(sensor.record("PR07F1") != sensor.record("PR17F1")); // another zone, another text
+}
+
+void TestSimGenerations::flashWriteHoldsWritesUntilConfirmed_data()
+{
+    QTest::addColumn<QByteArrayList>("ends"); // flash-end requests after the writes
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("held"); // still held and answered by reads
+    QTest::newRow("complete, confirm") << QByteArrayList { "FE00", "FE01" } << true << false;
+    QTest::newRow("discard") << QByteArrayList { "FE02" } << false << false;
+    QTest::newRow("complete, discard") << QByteArrayList { "FE00", "FE02" } << false << false;
+    QTest::newRow("abort") << QByteArrayList { "FE00", "FE03" } << false << false;
+    QTest::newRow("confirm before complete") << QByteArrayList { "FE01" } << false << true;
+}
+
+void TestSimGenerations::flashWriteHoldsWritesUntilConfirmed()
+{
+    QFETCH(QByteArrayList, ends);
+    QFETCH(bool, stored);
+    QFETCH(bool, held);
+    SimSensor sensor(identity("ZEB-05VN", "02.04.05"));
+    const QByteArray before = sensor.record("SR03");
+    const QByteArray half(541 * 4, 'A');
+    const QByteArray edm("01020304050A");
+    QCOMPARE(sensor.respond(SimFraming::Safety, "FS00").payload(), QByteArray("FS0000"));
+    sensor.respond(SimFraming::Safety, "SW03" + edm);
+    sensor.respond(SimFraming::Safety, "PW07F1" + half);
+    // Held writes are what reads answer, yet not the stored configuration.
+    QCOMPARE(sensor.respond(SimFraming::Safety, "SR03").tail, edm);
+    QCOMPARE(sensor.respond(SimFraming::Safety, "PR07F1").tail, half);
+    QVERIFY(sensor.storedRecords().isEmpty());
+    for (const QByteArray &end : ends)
+        QCOMPARE(sensor.respond(SimFraming::Safety, end).payload(), end + "00");
+    QCOMPARE(sensor.record("SR03"), stored || held ? edm : before);
+    QCOMPARE(sensor.record("PR07F1") == half, stored || held);
+    QCOMPARE(sensor.storedRecords().value("SR03"), stored ? edm : QByteArray());
+    QCOMPARE(sensor.storedRecords().size(), stored ? 2 : 0);
+    QCOMPARE(sensor.isFlashWriteOpen(), held);
+    // Outside a flash write a write is stored at once.
+    sensor.respond(SimFraming::Safety, "FE02");
+    sensor.respond(SimFraming::Safety, "SW03" + edm);
+    QCOMPARE(sensor.storedRecords().value("SR03"), edm);
 }
 
 void TestSimGenerations::indexedZonesAreKeptByKindAndIndex()

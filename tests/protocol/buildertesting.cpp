@@ -79,6 +79,21 @@ QSharedPointer<AreaObject> makeArea(int id, const QVector<QSharedPointer<RegionO
     return area;
 }
 
+QSharedPointer<AreaObject>
+makeZonedArea(int row, const QList<QPair<RegionType::RegionTypeEnum, int>> &zones, bool enabled)
+{
+    QVector<QSharedPointer<RegionObject>> regions;
+    for (const auto &zone : zones)
+        regions << makeZone(zone.first, zone.second,
+                            patternSteps(1081, 100 * row + 10 * zone.first + zone.second, 20000));
+    auto area = makeArea(row, regions);
+    if (row == 0)
+        area->setAreaType(AreaObject::ReferenceArea);
+    area->setMutingEnabled(true);
+    area->setEnabled(enabled);
+    return area;
+}
+
 SafetyCommandGenerator::AreaList userAreas(int count)
 {
     SafetyCommandGenerator::AreaList areas = { makeArea(0, {}) };

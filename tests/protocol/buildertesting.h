@@ -38,6 +38,12 @@ QSharedPointer<RegionObject> makeZone(RegionType::RegionTypeEnum type, int id,
 QSharedPointer<AreaObject> makeArea(int id, const QVector<QSharedPointer<RegionObject>> &zones,
                                     const QString &comment = QString());
 
+// An area of zones given by kind and id, each with steps of its own, muting on so that muting
+// zones count; row 0 is the reference area.
+QSharedPointer<AreaObject> makeZonedArea(int row,
+                                         const QList<QPair<RegionType::RegionTypeEnum, int>> &zones,
+                                         bool enabled = true);
+
 // The area list of a protocol: element 0 the reference area, then count user areas with one
 // protection zone each (on delay n, off delay n + 1 for area n).
 SafetyCommandGenerator::AreaList userAreas(int count);

@@ -1,5 +1,7 @@
 #include "firstvnprotocol.h"
 
+#include "protocol/vnstatusfields.h"
+
 FirstVnProtocol::FirstVnProtocol(int versionType, SensorModel model, QObject *parent)
     : SafetyProtocol_t05(versionType, model, parent)
 { }
@@ -12,15 +14,19 @@ QList<FirstVnProtocol::ParamType> FirstVnProtocol::parameterGroups() const
              G::EncoderInput, G::IPAddress,        G::ResponseTime };
 }
 
-void FirstVnProtocol::buildReadCommands()
+bool FirstVnProtocol::buildReadCommands()
 {
     SafetyCommandGenerator *generator = commandGenerator();
-    if (!generator)
-        return;
     QList<QByteArray> requests;
     for (ParamType group : parameterGroups())
-        requests.append(generator->readCommand(group));
-    appendCommands(requests);
+        requests.append(generator ? generator->readCommand(group) : QByteArray());
+    return sendReadBatch(requests, QStringLiteral("setting"));
+}
+
+SafetyData::SafetyOperatingStatus FirstVnProtocol::parseSensorData(const QByteArray &data)
+{
+    QByteArray rest = data;
+    return VnStatusFields::parseFirst(*this, rest);
 }
 
 QByteArray FirstVnProtocol::buildWriteCommands(const RecordJoin &join,

@@ -6,19 +6,9 @@
 
 #include <QSignalSpy>
 
-namespace {
-SimFixture identityOf(const SensorPair &pair)
-{
-    SimFixture fixture = SimFixture::withDefaults();
-    fixture.product = pair.product;
-    fixture.firmware = pair.firmware;
-    return fixture;
-}
-} // namespace
-
 JudgeSession::JudgeSession(const SensorPair &pair, SimLink::Kind kind)
     : m_pair(pair),
-      m_link(kind, identityOf(pair)),
+      m_link(kind, withIdentity(pair)),
       m_protocol(new JudgeProtocol(SafetyProtocolCommandFactory::create(pair.version, pair.model))),
       m_recorder(new SignalRecorder(m_protocol->judge()))
 {

@@ -7,19 +7,20 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-SimFixture withIdentity(SimFixture fixture, const SensorPair &pair)
-{
-    fixture.product = pair.product;
-    fixture.firmware = pair.firmware;
-    return fixture;
-}
-} // namespace
-
 ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                                  const SimFixture &fixture)
-    : m_link(kind, withIdentity(fixture, pair)),
-      m_protocol(new FirstVnProtocol(pair.version, pair.model)),
+    : ProtocolSession(pair, kind, new FirstVnProtocol(pair.version, pair.model), fixture)
+{ }
+
+ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
+                                 FirstVnProtocol *protocol, const SimFixture &fixture)
+    : ProtocolSession(pair, kind, static_cast<SafetyProtocol_t05 *>(protocol), fixture)
+{ }
+
+ProtocolSession::ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
+                                 SafetyProtocol_t05 *protocol, const SimFixture &fixture)
+    : m_link(kind, withIdentity(pair, fixture)),
+      m_protocol(protocol),
       m_judge(SafetyProtocolCommandFactory::create(pair.version, pair.model, m_protocol.data()))
 {
     m_protocol->createCommandGenerator();

@@ -17,6 +17,12 @@ class ProtocolSession
 public:
     ProtocolSession(const SensorPair &pair, SimLink::Kind kind,
                     const SimFixture &fixture = SimFixture::withDefaults());
+    // With a protocol of the test's own class (taken over), made for the pair.
+    ProtocolSession(const SensorPair &pair, SimLink::Kind kind, FirstVnProtocol *protocol,
+                    const SimFixture &fixture = SimFixture::withDefaults());
+    // With the protocol class of a firmware generation (taken over).
+    ProtocolSession(const SensorPair &pair, SimLink::Kind kind, SafetyProtocol_t05 *protocol,
+                    const SimFixture &fixture);
     ~ProtocolSession();
 
     bool open();
@@ -28,11 +34,13 @@ public:
     // refused or did not settle.
     template<typename Operation> bool run(Operation operation)
     {
-        const bool accepted = operation(*m_protocol);
+        const bool accepted = operation(protocol());
         return settle() && accepted;
     }
 
-    FirstVnProtocol &protocol() { return *m_protocol; }
+    // The test protocol of a session made with one.
+    FirstVnProtocol &protocol() { return *qobject_cast<FirstVnProtocol *>(m_protocol.data()); }
+    SafetyProtocol_t05 &anyProtocol() { return *m_protocol; }
     SafetyProtocolCommand *judge() const { return m_judge; }
     SimSensor *sensor() const { return m_link.sensor(); }
     SimLink &link() { return m_link; }
@@ -44,7 +52,7 @@ public:
 
 private:
     SimLink m_link;
-    QScopedPointer<FirstVnProtocol> m_protocol;
+    QScopedPointer<SafetyProtocol_t05> m_protocol;
     SafetyProtocolCommand *m_judge;
     QStringList m_errors;
     int m_retryCountErrors = 0;

@@ -1,6 +1,8 @@
 #ifndef SENSORPAIRS_H
 #define SENSORPAIRS_H
 
+#include "simfixture.h"
+
 #include "settings/sensortypeinformation.h"
 
 #include <QByteArray>
@@ -64,6 +66,15 @@ inline const SensorPair &sensorPair(const char *name)
     }
     Q_ASSERT_X(false, "sensorPair", name);
     return allSensorPairs().first();
+}
+
+// A simulated sensor that announces the pair's identity.
+inline SimFixture withIdentity(const SensorPair &pair,
+                               SimFixture fixture = SimFixture::withDefaults())
+{
+    fixture.product = pair.product;
+    fixture.firmware = pair.firmware;
+    return fixture;
 }
 
 inline bool isEtherCat(const SensorPair &pair)

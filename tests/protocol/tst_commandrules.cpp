@@ -206,7 +206,7 @@ void TestCommandRules::factoryPairs()
                                                                   { 2, S::RTV },
                                                                   { 0, S::RTVQ },
                                                                   { 2, S::RTVQ },
-                                                                  { 1, S::SensorModel(4) } })
+                                                                  { 1, S::UnknownModel } })
         QCOMPARE(className(pair.first, pair.second), QByteArray());
     // The protocol that passes itself as parent takes its builder with it.
     QPointer<SafetyCommandGenerator> owned = factory.create(7, S::VN, &owner);

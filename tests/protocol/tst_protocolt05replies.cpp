@@ -149,7 +149,7 @@ Reader reader(const QString &name)
         return { [](FirstVnProtocol &, QByteArray &d, Status &s) { P::fetchErrorStatus(d, s); },
                  [](const Status &s) { return int(s.errorStatus()); } };
     if (name == "last error")
-        return { [](FirstVnProtocol &p, QByteArray &d, Status &s) { p.fetchLastErrorNumber(d, s); },
+        return { [](FirstVnProtocol &p, QByteArray &d, Status &s) { p.parseLastErrorNumber(d, s); },
                  [](const Status &s) { return s.lastErrorNumber(); } };
     if (name == "lockout")
         return { [](FirstVnProtocol &, QByteArray &d, Status &s) { P::fetchLockoutStatus(d, s); },
@@ -313,7 +313,8 @@ void TestProtocolT05Replies::frameErrors_data()
     QTest::newRow("CRC") << 2 << "CRCError";
     QTest::newRow("size") << 3 << "CommandSizeError";
     QTest::newRow("minimum") << 4 << "CommandMinError";
-    QTest::newRow("unknown") << 9 << "";
+    // Past the named errors, yet inside what the enum can hold (loading more is undefined).
+    QTest::newRow("unknown") << 7 << "";
 }
 
 void TestProtocolT05Replies::frameErrors()

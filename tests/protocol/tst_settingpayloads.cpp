@@ -174,15 +174,16 @@ void TestSettingPayloads::areaSequenceMatrix()
     for (int i = 0; i < 32; ++i)
         QCOMPARE(row(data, i), identityRow(i));
 
-    // Enabled: the first record (by position, not by its area number) extends row 0.
+    // Enabled: the record extends the row of the area it names, wherever it stands in the
+    // list (a read lists only the areas that have destinations).
     sequence->setEnabled(true);
     data = dataOf(write(SafetyCommandGenerator::AreaSequence));
     QCOMPARE(data.left(2), QByteArray("01"));
-    QByteArray expected = identityRow(0);
+    QByteArray expected = identityRow(7);
     expected.replace(3 * 2, 2, "01");
     expected.replace(31 * 2, 2, "01");
-    QCOMPARE(row(data, 0), expected);
-    QCOMPARE(row(data, 7), identityRow(7));
+    QCOMPARE(row(data, 7), expected);
+    QCOMPARE(row(data, 0), identityRow(0));
 }
 
 void TestSettingPayloads::projectTextsAreSensorTexts()

@@ -25,6 +25,10 @@ bool SimFault::parse(const QString &text, SimFault &fault, QString *problem)
             result.drop = true;
         else if (key == QLatin1String("hold"))
             result.hold = true;
+        else if (key == QLatin1String("change"))
+            result.change = true;
+        else if (key == QLatin1String("mute"))
+            result.mute = true;
         else if (key == QLatin1String("crc"))
             result.wrongCrc = true;
         else if (key == QLatin1String("lowercrc"))

@@ -15,6 +15,8 @@ struct SimFault
     bool silent = false;     // no reply at all
     bool drop = false;       // close the link instead of replying
     bool hold = false;       // keep the reply and write it together with the next one
+    bool change = false;     // the record read back with its last character changed
+    bool mute = false;       // silent from now on: neither this nor a later request answered
     bool wrongCrc = false;   // a valid-looking but wrong CRC
     bool lowerCaseCrc = false;
     int lengthDelta = 0;     // length field off by this much
@@ -27,8 +29,8 @@ struct SimFault
 
     bool matches(const QByteArray &payload) const;
 
-    // Text form, comma-separated: cmd=VR, count=5, silent, drop, hold, crc, lowercrc,
-    // length=1, record=-1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
+    // Text form, comma-separated: cmd=VR, count=5, silent, drop, hold, change, mute, crc,
+    // lowercrc, length=1, record=-1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
     // Returns false (and leaves fault untouched) on an unknown or malformed item.
     static bool parse(const QString &text, SimFault &fault, QString *problem = nullptr);
 };

@@ -8,17 +8,19 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 // The identity and stored contents the simulated sensor starts with. The identity (product
 // and firmware) chooses the generation whose records the sensor has.
 struct SimFixture
 {
     using Value = SimGeneration::Value;
+    static constexpr int ScanSteps = 1081;
 
     QByteArray product = "ZEB-05VN";
     QByteArray firmware = "02.04.05";
     QByteArray password = "12345678";
-    QByteArray sensorType = "0";
+    QByteArray sensorType; // empty: the generation's
     QByteArray serial = "SIM00000001";
     QByteArray versionExtra = "SIMULATED";
     QByteArray versionStatus = "00";
@@ -31,6 +33,12 @@ struct SimFixture
     QMap<QByteArray, QByteArray> records;
     QList<Value> values; // "#" values; empty: those of the generation
     SimLogs logs; // served as "ER01", "ER02" and "DL00" unless a record of that name is set
+
+    // Scan replies ("AR00" or "PD00" unless a record of that name is set): the status characters
+    // before the ranges (filled with '0'), and the range of each step (a gentle curve where unset).
+    QByteArray scanStatus;
+    QVector<int> scanRanges;
+    static int defaultScanRange(int step) { return 3000 + (step % 100) * 10; }
 
     QByteArray gtFirstText = "GT";
     QByteArray gtSecondText = "0000";

@@ -15,6 +15,7 @@ SimGeneration vnModel()
     SimGeneration g;
     g.product = "ZEB-05VN";
     g.informationProduct = "ZEB-05VN";
+    g.sensorType = "0";
     // Sensing, project texts (35 x 128), area sequence (flag + 32 x 32 flags), EDM,
     // interlock, reference monitoring, muting, master/slave, encoder input (4 patterns),
     // IP address.
@@ -77,6 +78,7 @@ SimGeneration vnqLine(int minor)
     g.name = QStringLiteral("VNQ 1.%1").arg(minor);
     g.product = "ZEB-05VNQ";
     g.informationProduct = "ZEB-05VNQ-W482";
+    g.sensorType = "2";
     g.major = 1;
     g.minor = minor;
     setBlockRecords(g);
@@ -106,12 +108,14 @@ SimGeneration vnqLine(int minor)
 
 // The EtherCAT models: 176 areas whose zones are numbered per kind over all areas, 32 encoder
 // patterns, zone counts, UDP output and an FSoE slave address.
-SimGeneration etherCatModel(const char *name, const QByteArray &product)
+SimGeneration etherCatModel(const char *name, const QByteArray &product,
+                            const QByteArray &sensorType)
 {
     SimGeneration g;
     g.name = QString::fromLatin1(name);
     g.product = product;
     g.informationProduct = product;
+    g.sensorType = sensorType;
     g.major = 1;
     g.minor = 0;
     // Zone counts (3 x 176 areas), slave address, project texts (3 x 128), area comments (32
@@ -127,7 +131,7 @@ SimGeneration etherCatModel(const char *name, const QByteArray &product)
 
 SimGeneration rtvLine()
 {
-    SimGeneration g = etherCatModel("RTV 1.0", "ZEB-05RTV");
+    SimGeneration g = etherCatModel("RTV 1.0", "ZEB-05RTV", "1");
     g.settings.insert("00", 22); // sensing
     g.settings.insert("02", 45); // UDP output with gateway
     g.settings.insert("04", 64); // eight interlock channels
@@ -144,7 +148,7 @@ SimGeneration rtvLine()
 
 SimGeneration rtvqLine()
 {
-    SimGeneration g = etherCatModel("RTVQ 1.0", "ZEB-05RTVQ");
+    SimGeneration g = etherCatModel("RTVQ 1.0", "ZEB-05RTVQ", "3");
     g.settings.insert("00", 14); // sensing
     g.settings.insert("02", 33); // UDP output without gateway
     g.settings.insert("04", 40); // five interlock channels

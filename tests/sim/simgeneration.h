@@ -38,6 +38,7 @@ struct SimGeneration
     int major = -1; // firmware line
     int minor = -1;
     QByteArray informationProduct; // product name of the "#" device information
+    QByteArray sensorType; // sensor type code of the version reply
 
     QMap<QByteArray, int> settings; // "SR"/"SW" sub-header -> data characters
     QMap<QByteArray, int> responseTimes; // "OR"/"OW" sub-header -> data characters

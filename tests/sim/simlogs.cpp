@@ -70,6 +70,31 @@ QByteArray SimLogs::detectionLog() const
     return text;
 }
 
+QByteArray SimLogs::zoneEventLog(int entryWidth) const
+{
+    const bool rtv = entryWidth == 76;
+    QByteArray text;
+    for (int slot = 0; slot < DetectionSlots; ++slot) {
+        const ZoneEvent event = zoneEvents.value(slot);
+        if (!event.used) {
+            text += QByteArray(entryWidth, 'F');
+            continue;
+        }
+        int outputByte = 0;
+        for (int key = 0; key < 5; ++key) {
+            if (event.outputs & (1 << key))
+                outputByte |= 1 << ((rtv ? 7 : 4) - key);
+        }
+        QByteArray entry = hex(rtv ? event.area - 1 : event.area, 2) + hex(outputByte, 2);
+        for (int zone = 0; zone < 5; ++zone)
+            entry += hex(event.distances[zone], 4) + hex(event.steps[zone] * 2, 4);
+        if (rtv)
+            entry += QByteArray(24, '0');
+        text += entry + hex(event.time, 8);
+    }
+    return text;
+}
+
 void SimLogs::clearErrors()
 {
     ram.clear();
@@ -79,4 +104,5 @@ void SimLogs::clearErrors()
 void SimLogs::clearDetections()
 {
     detections.clear();
+    zoneEvents.clear();
 }

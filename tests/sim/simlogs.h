@@ -32,6 +32,17 @@ struct SimLogs
         quint32 age = 0; // seconds
     };
 
+    // One slot of the EtherCAT models' detection log; an unused slot is written "FFFF...".
+    struct ZoneEvent
+    {
+        bool used = false;
+        int area = 1; // RTV: written as area - 1; RTVQ: as it is
+        int outputs = 0; // bit k: output k (0 to 4) ON
+        int distances[5] = {}; // mm, per zone
+        int steps[5] = {}; // per zone; written doubled
+        quint32 time = 0;
+    };
+
     static constexpr int ErrorFields = 64;
     static constexpr int DetectionSlots = 30;
     static constexpr int DetectionLogLength = DetectionSlots * 64;
@@ -46,6 +57,10 @@ struct SimLogs
     // The data of an "ER" reply by sub-header ("01": 512 characters, "02": 1024).
     QByteArray errorLog(const QByteArray &subHeader) const;
     QByteArray detectionLog() const; // DetectionLogLength characters
+    // The 30 zone-event slots in the layout of a model's entries: 76 characters (RTV: output k
+    // in bit 7 - k, three unused zone pairs) or 52 (RTVQ: output k in bit 4 - k).
+    QByteArray zoneEventLog(int entryWidth) const;
+    QList<ZoneEvent> zoneEvents; // slot by slot; missing slots are unused
 
     void clearErrors();
     void clearDetections();

@@ -19,8 +19,10 @@ struct SimReply
         return SimReply{false, kind, head, status, tail};
     }
     // The record (the part after the status, or before it in a reply without data) grows
-    // by recordDelta '0' characters, or loses as many at its end.
-    QByteArray payload(const QByteArray &statusOverride = QByteArray(), int recordDelta = 0) const
+    // by recordDelta '0' characters, or loses as many at its end. A changed record keeps its
+    // length and differs in its last character: a read-back that is not what was written.
+    QByteArray payload(const QByteArray &statusOverride = QByteArray(), int recordDelta = 0,
+                       bool changed = false) const
     {
         QByteArray front = head;
         QByteArray back = tail;
@@ -29,6 +31,8 @@ struct SimReply
             record.append(QByteArray(recordDelta, '0'));
         else if (recordDelta < 0)
             record.chop(-recordDelta);
+        if (changed && !back.isEmpty())
+            back[back.size() - 1] = back.at(back.size() - 1) == '0' ? '1' : '0';
         return front + (statusOverride.isEmpty() ? status : statusOverride) + back;
     }
 };

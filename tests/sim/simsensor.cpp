@@ -2,6 +2,8 @@
 
 #include "simzoneresolution.h"
 
+#include <chrono>
+
 namespace {
 // Write letters and the read letters of the same record.
 struct RecordWrite
@@ -26,7 +28,9 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
         { "DS", &SimSensor::defaults },       { "EC", &SimSensor::errorClear },
         { "DC", &SimSensor::detectionClear },
     };
-    for (const char *letters : { "FS", "FE", "CC", "SB" })
+    m_safetyHandlers.insert("FS", &SimSensor::flashStart);
+    m_safetyHandlers.insert("FE", &SimSensor::flashEnd);
+    for (const char *letters : { "CC", "SB" })
         m_safetyHandlers.insert(letters, &SimSensor::acknowledge);
     for (const char *letters :
          { "SR", "OR", "PR", "WR", "MR", "RR", "AR", "PD", "ER", "DL", "CR", "CV", "SI" })
@@ -46,6 +50,7 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
 
 void SimSensor::reset()
 {
+    closeFlashWrite();
     m_records = m_fixture.records;
     m_values = m_fixture.values.isEmpty() ? m_generation->values : m_fixture.values;
 }
@@ -63,10 +68,19 @@ SimFault SimSensor::takeFault(const QByteArray &payload)
     return SimFault();
 }
 
+qint64 SimSensor::now()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
 {
     m_requests.append(payload);
+    m_requestTimes.append(now());
     emit requestReceived(payload);
+    if (m_muted)
+        return SimReply();
     const auto &table = kind == SimFraming::Safety ? m_safetyHandlers : m_sharpHandlers;
     const Handler handler = table.value(payload.left(2));
     if (!handler)
@@ -78,9 +92,17 @@ SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
 
 int SimSensor::recordLength(const QByteArray &readRequest) const
 {
-    const auto stored = m_records.constFind(readRequest);
-    return stored != m_records.constEnd() ? stored->size()
-                                          : m_generation->recordLength(readRequest);
+    const QByteArray *stored = kept(readRequest);
+    return stored ? stored->size() : m_generation->recordLength(readRequest);
+}
+
+const QByteArray *SimSensor::kept(const QByteArray &key) const
+{
+    const auto held = m_held.constFind(key);
+    if (held != m_held.constEnd())
+        return &*held;
+    const auto stored = m_records.constFind(key);
+    return stored != m_records.constEnd() ? &*stored : nullptr;
 }
 
 QByteArray SimSensor::record(const QByteArray &readRequest) const
@@ -88,22 +110,24 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
     QByteArray key;
     int factor = 1;
     if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor)) {
-        const auto contour = m_records.constFind(key);
-        if (contour != m_records.constEnd())
+        if (const QByteArray *contour = kept(key))
             return SimZoneResolution::atFactor(*contour, factor);
     }
-    const auto stored = m_records.constFind(readRequest);
-    if (stored != m_records.constEnd())
+    if (const QByteArray *stored = kept(readRequest))
         return *stored;
     if (readRequest.startsWith("ER"))
         return m_logs.errorLog(readRequest.mid(2));
-    // The logs are kept in the VN and VNQ layouts; the EtherCAT models' detection log has
-    // entries of its own and keeps its default text.
-    if (readRequest == "DL00" && m_generation->detectionLog == SimLogs::DetectionLogLength)
-        return m_logs.detectionLog();
+    // The EtherCAT models' detection log holds zone events in entries of their own.
+    if (readRequest == "DL00")
+        return m_generation->detectionLog == SimLogs::DetectionLogLength
+            ? m_logs.detectionLog()
+            : m_logs.zoneEventLog(m_generation->detectionLog / SimLogs::DetectionSlots);
     const int length = m_generation->recordLength(readRequest);
     if (length < 0)
         return QByteArray();
+    // A generation has one scan request: "AR00", or "PD00" on the later VNQ lines.
+    if (readRequest == "AR00" || readRequest == "PD00")
+        return scanRecord(readRequest, length);
     QByteArray text = defaultRecord(readRequest, length);
     // A running-index zone never written has no totals or delays in its header.
     const QByteArray letters = readRequest.left(2);
@@ -114,12 +138,25 @@ QByteArray SimSensor::record(const QByteArray &readRequest) const
 
 void SimSensor::setRecord(const QByteArray &readRequest, const QByteArray &data)
 {
+    keep(m_records, readRequest, data);
+}
+
+void SimSensor::keep(QMap<QByteArray, QByteArray> &records, const QByteArray &readRequest,
+                     const QByteArray &data) const
+{
     QByteArray key;
     int factor = 1;
     if (SimZoneResolution::split(*m_generation, readRequest, &key, &factor))
-        m_records.insert(key, SimZoneResolution::toFullResolution(data, factor));
+        records.insert(key, SimZoneResolution::toFullResolution(data, factor));
     else
-        m_records.insert(readRequest, data);
+        records.insert(readRequest, data);
+}
+
+void SimSensor::closeFlashWrite()
+{
+    m_held.clear();
+    m_flashOpen = false;
+    m_flashComplete = false;
 }
 
 QByteArray SimSensor::defaultRecord(const QByteArray &readRequest, int length)
@@ -131,6 +168,19 @@ QByteArray SimSensor::defaultRecord(const QByteArray &readRequest, int length)
     QByteArray text(length, '0');
     for (int i = 0; i < length; ++i)
         text[i] = digits[(i + i / 16 + seed) % 16];
+    return text;
+}
+
+QByteArray SimSensor::scanRecord(const QByteArray &readRequest, int length) const
+{
+    const int statusLength = length - SimFixture::ScanSteps * 4;
+    if (statusLength < 0)
+        return defaultRecord(readRequest, length);
+    QByteArray text = m_fixture.scanStatus.left(statusLength).leftJustified(statusLength, '0');
+    for (int step = 0; step < SimFixture::ScanSteps; ++step) {
+        const int range = m_fixture.scanRanges.value(step, SimFixture::defaultScanRange(step));
+        text += QByteArray::number(range & 0xFFFF, 16).toUpper().rightJustified(4, '0');
+    }
     return text;
 }
 
@@ -165,8 +215,10 @@ SimReply SimSensor::versionRead(const QByteArray &payload)
     const QByteArray subHeader = payload.mid(2, 2);
     if (subHeader == "42" && !m_fixture.answersAppVersion)
         return SimReply();
+    const QByteArray sensorType
+        = m_fixture.sensorType.isEmpty() ? m_generation->sensorType : m_fixture.sensorType;
     const QList<QByteArray> texts
-        = { m_fixture.product, m_fixture.firmware,    m_password, m_fixture.sensorType, "00000000",
+        = { m_fixture.product, m_fixture.firmware,    m_password, sensorType, "00000000",
             m_fixture.serial,  m_fixture.versionExtra };
     QList<QByteArray> fields;
     for (int i = 0; i < texts.size() && i < m_generation->versionFieldWidths.size(); ++i) {
@@ -194,7 +246,7 @@ SimReply SimSensor::recordWrite(const QByteArray &payload)
     const QByteArray data = payload.mid(2 + headerLength);
     if (data.size() != length)
         return shortReply(payload, m_generation->wrongLengthStatus);
-    setRecord(readRequest, data);
+    keep(m_flashOpen ? m_held : m_records, readRequest, data);
     return shortReply(payload, m_generation->okStatus);
 }
 
@@ -227,6 +279,31 @@ SimReply SimSensor::passwordChange(const QByteArray &payload)
 
 SimReply SimSensor::acknowledge(const QByteArray &payload)
 {
+    return shortReply(payload, m_generation->okStatus);
+}
+
+SimReply SimSensor::flashStart(const QByteArray &payload)
+{
+    closeFlashWrite();
+    m_flashOpen = true;
+    return shortReply(payload, m_generation->okStatus);
+}
+
+SimReply SimSensor::flashEnd(const QByteArray &payload)
+{
+    const QByteArray code = payload.mid(2);
+    if (code == "00") {
+        m_flashComplete = m_flashOpen;
+    } else if (code == "01") {
+        // Confirms only a completed flash write; an early confirm leaves the writes held.
+        if (m_flashComplete) {
+            for (auto it = m_held.constBegin(); it != m_held.constEnd(); ++it)
+                m_records.insert(it.key(), it.value());
+            closeFlashWrite();
+        }
+    } else {
+        closeFlashWrite();
+    }
     return shortReply(payload, m_generation->okStatus);
 }
 

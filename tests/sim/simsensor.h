@@ -14,7 +14,9 @@
 // handler of its command letters; record lengths, statuses and the version reply layout
 // come from the generation its identity names. Records and "#" values are stored and echoed:
 // a write stores its data, a read returns what is stored, and a record never written holds a
-// default text of its length.
+// default text of its length. Writes between a flash start ("FS00") and its end are held
+// apart: reads return them, "FE00" then "FE01" make them the stored configuration, "FE02"
+// (or "FE03") drops them.
 class SimSensor : public QObject
 {
     Q_OBJECT
@@ -34,20 +36,39 @@ public:
     SimFault takeFault(const QByteArray &payload);
 
     const QList<QByteArray> &requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    // When each request of requests() arrived, in milliseconds of now().
+    const QList<qint64> &requestTimes() const { return m_requestTimes; }
+    void clearRequests()
+    {
+        m_requests.clear();
+        m_requestTimes.clear();
+    }
+    // A monotonic clock in milliseconds, the one the request times are taken from.
+    static qint64 now();
     int invalidRequests() const { return m_invalidRequests; }
     void noteInvalidRequest() { ++m_invalidRequests; }
     // Requests that arrived while the reply to an earlier one was still being written.
     int overlappingRequests() const { return m_overlapping; }
     void noteOverlappingRequest() { ++m_overlapping; }
 
-    // A record by the request that reads it ("SR04", "PR0051"); empty when there is none.
-    // Setting a record the generation lacks makes the sensor answer it all the same.
+    // A record by the request that reads it ("SR04", "PR0051"), as a read answers it: a held
+    // write included; empty when there is none. Setting a record stores it at once, outside
+    // any flash write; one the generation lacks is answered all the same.
     QByteArray record(const QByteArray &readRequest) const;
     void setRecord(const QByteArray &readRequest, const QByteArray &data);
+    // The stored configuration: every record written and confirmed (or set), by the key the
+    // sensor keeps it under; writes still held by a flash write are not in it.
+    const QMap<QByteArray, QByteArray> &storedRecords() const { return m_records; }
+    const QMap<QByteArray, QByteArray> &heldRecords() const { return m_held; }
+    bool isFlashWriteOpen() const { return m_flashOpen; }
+    // From now on the sensor answers nothing.
+    void mute() { m_muted = true; }
     // The text a record holds until it is written: hexadecimal digits in a pattern that
     // depends on the request, so that a record shifted by a character shows.
     static QByteArray defaultRecord(const QByteArray &readRequest, int length);
+    // A scan reply: the fixture's status text, cut or filled with '0' to the characters the
+    // generation puts before the ranges, then one 4-digit range per step.
+    QByteArray scanRecord(const QByteArray &readRequest, int length) const;
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
@@ -72,6 +93,8 @@ private:
     SimReply settingMode(const QByteArray &payload);
     SimReply passwordChange(const QByteArray &payload);
     SimReply acknowledge(const QByteArray &payload);
+    SimReply flashStart(const QByteArray &payload);
+    SimReply flashEnd(const QByteArray &payload);
     SimReply defaults(const QByteArray &payload);
     SimReply errorClear(const QByteArray &payload);
     SimReply detectionClear(const QByteArray &payload);
@@ -90,12 +113,22 @@ private:
     QHash<QByteArray, Handler> m_sharpHandlers;
     QList<SimFault> m_faults;
     QList<QByteArray> m_requests;
+    QList<qint64> m_requestTimes;
     int m_invalidRequests = 0;
     int m_overlapping = 0;
 
     int recordLength(const QByteArray &readRequest) const;
+    // The held or stored text under a key; null when there is none.
+    const QByteArray *kept(const QByteArray &key) const;
+    void keep(QMap<QByteArray, QByteArray> &records, const QByteArray &readRequest,
+              const QByteArray &data) const;
+    void closeFlashWrite();
 
     QMap<QByteArray, QByteArray> m_records;
+    QMap<QByteArray, QByteArray> m_held;
+    bool m_flashOpen = false;
+    bool m_flashComplete = false; // "FE00" received: "FE01" may store the held writes
+    bool m_muted = false;
     QList<SimFixture::Value> m_values;
     SimLogs m_logs;
     int indexOfValue(const QByteArray &name) const;

@@ -34,8 +34,11 @@ void SimSession::answer(const SimFraming::Request &request)
     }
     if (!m_outbox.isEmpty())
         m_sensor->noteOverlappingRequest();
-    const SimReply reply = m_sensor->respond(request.kind, request.payload);
+    // Taken first: a sensor falling silent at this request does not act on it.
     const SimFault fault = m_sensor->takeFault(request.payload);
+    if (fault.mute)
+        m_sensor->mute();
+    const SimReply reply = m_sensor->respond(request.kind, request.payload);
     if (fault.drop) {
         m_channel->hangUp();
         return;
@@ -46,7 +49,9 @@ void SimSession::answer(const SimFraming::Request &request)
         : fault.lowerCaseCrc                        ? SimFraming::LowerCaseCrc
                                                     : SimFraming::GoodCrc;
     const QByteArray bytes = fault.stray
-        + SimFraming::build(reply.kind, reply.payload(fault.status, fault.recordDelta), crc, fault.lengthDelta);
+        + SimFraming::build(reply.kind,
+                            reply.payload(fault.status, fault.recordDelta, fault.change), crc,
+                            fault.lengthDelta);
     if (fault.hold) {
         m_held += bytes;
         return;

@@ -61,6 +61,16 @@ QByteArray flag(bool value)
     return SafetyCommandGenerator::hexNumber(value ? 1 : 0, 2);
 }
 
+// The destinations of the first record of an area; none when no record names it.
+QVector<int> destinationsOf(const QVector<AreaSequenceDestination> &records, int area)
+{
+    for (const AreaSequenceDestination &record : records) {
+        if (record.areaId() == area)
+            return record.destination();
+    }
+    return QVector<int>();
+}
+
 } // namespace
 
 SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)
@@ -254,9 +264,11 @@ SafetyCommandGenerator_t05::areaSequenceWriteCommand(SafetyData::SafetySensorSet
     const QVector<AreaSequenceDestination> records = sequence->destination();
     QByteArray data = flag(sequence->isEnabled());
     for (int i = 0; i < 32; ++i) {
-        // Destinations are taken by position here; the record's area number is not read.
-        const bool listed = sequence->isEnabled() && i < records.size();
-        const QVector<int> destinations = listed ? records.at(i).destination() : QVector<int>();
+        // A record names its source area: a read leaves out the areas without destinations,
+        // so the records' positions are no area numbers.
+        QVector<int> destinations;
+        if (sequence->isEnabled())
+            destinations = destinationsOf(records, i);
         for (int j = 0; j < 32; ++j)
             data += flag(j == i || destinations.contains(j));
     }

@@ -1,6 +1,6 @@
 // zebsim: one simulated sensor over TCP (127.0.0.1) and a pseudo-terminal.
 //
-//   zebsim [--fixture FILE] [--tcp PORT] [--pty] [--fault FAULT]...
+//   zebsim [--fixture FILE|first-vn|rtv|rtvq] [--tcp PORT] [--pty] [--fault FAULT]...
 //
 // Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). The
 // fixture's product and firmware choose the generation whose records the sensor has. Once
@@ -8,7 +8,9 @@
 // "ready". Lines on
 // standard input: "fault FAULT" adds a fault (answered "ok" or "refused"), "clear" removes
 // all, "quit" ends.
+#include "simethercatconfiguration.h"
 #include "simfault.h"
+#include "simfirstvnconfiguration.h"
 #include "simpty.h"
 #include "simsensor.h"
 #include "simserver.h"
@@ -50,7 +52,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Simulated ZEB sensor"));
     parser.addHelpOption();
     const QCommandLineOption fixtureOption(QStringLiteral("fixture"),
-                                           QStringLiteral("Sensor fixture (JSON)."),
+                                           QStringLiteral("Sensor fixture (JSON), or first-vn, "
+                                                          "rtv or rtvq for a built-in "
+                                                          "configuration of that sensor."),
                                            QStringLiteral("file"));
     const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Serve TCP."),
                                        QStringLiteral("port"));
@@ -59,11 +63,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("Inject a fault (repeatable)."),
                                          QStringLiteral("fault"));
-    parser.addOptions({fixtureOption, tcpOption, ptyOption, faultOption});
+    parser.addOptions({ fixtureOption, tcpOption, ptyOption, faultOption });
     parser.process(app);
 
     SimFixture fixture = SimFixture::withDefaults();
-    if (parser.isSet(fixtureOption)) {
+    if (parser.value(fixtureOption) == QLatin1String("first-vn")) {
+        fixture = SimFirstVnConfiguration::fixture();
+    } else if (parser.value(fixtureOption) == QLatin1String("rtv")
+               || parser.value(fixtureOption) == QLatin1String("rtvq")) {
+        fixture = SimEtherCatConfiguration::fixture(parser.value(fixtureOption) == "rtv");
+    } else if (parser.isSet(fixtureOption)) {
         QString problem;
         if (!SimFixture::load(parser.value(fixtureOption), fixture, &problem)) {
             std::fprintf(stderr, "zebsim: %s\n", qPrintable(problem));

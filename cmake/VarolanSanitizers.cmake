@@ -1,0 +1,34 @@
+# VAROLAN_SANITIZE: the whole build with AddressSanitizer and UndefinedBehaviorSanitizer; any
+# finding ends the program. VAROLAN_FUZZ: the same, plus libFuzzer's coverage, for the fuzz
+# targets of fuzz/ (clang only). Tests and tools started by CTest get VAROLAN_SANITIZER_ENV.
+set(VAROLAN_SANITIZER_ENV "")
+if(NOT VAROLAN_SANITIZE AND NOT VAROLAN_FUZZ)
+    return()
+endif()
+if(VAROLAN_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VAROLAN_FUZZ needs clang (CC=clang CXX=clang++)")
+endif()
+
+set(_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+if(VAROLAN_FUZZ)
+    list(APPEND _flags -fsanitize=fuzzer-no-link)
+endif()
+add_compile_options(${_flags})
+add_link_options(-fsanitize=address,undefined)
+
+# Leaks of Qt's JSON parser and of libdbus are suppressed, nothing of ours (see lsan.supp).
+set(VAROLAN_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/cmake/lsan.supp)
+set(_asan_options detect_leaks=1:abort_on_error=1)
+set(VAROLAN_SANITIZER_ENV
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=suppressions=${VAROLAN_LSAN_SUPPRESSIONS}:print_suppressions=0")
+# Mesa's software GL driver, which the OpenGL widgets load, is unloaded before the leak check
+# and takes the memory that still points at its allocations with it. Loaded from the start,
+# it stays until the check has run.
+find_file(VAROLAN_MESA_SOFTWARE_DRIVER swrast_dri.so
+    PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/dri NO_DEFAULT_PATH)
+if(VAROLAN_MESA_SOFTWARE_DRIVER)
+    list(APPEND VAROLAN_SANITIZER_ENV "LD_PRELOAD=${VAROLAN_MESA_SOFTWARE_DRIVER}")
+    string(APPEND _asan_options :verify_asan_link_order=0)
+endif()
+list(APPEND VAROLAN_SANITIZER_ENV "ASAN_OPTIONS=${_asan_options}")

@@ -1,0 +1,35 @@
+#include "abstractfileanalyzer.h"
+
+AbstractFileAnalyzer::AbstractFileAnalyzer(QObject *parent) : QObject(parent)
+{ }
+
+AbstractFileAnalyzer::~AbstractFileAnalyzer()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+void AbstractFileAnalyzer::clear()
+{
+    setFinding(-1, -1);
+}
+
+bool AbstractFileAnalyzer::openFile(const QString &fileName)
+{
+    return openWithMode(fileName, QIODevice::ReadOnly | QIODevice::Text);
+}
+
+bool AbstractFileAnalyzer::openWithMode(const QString &fileName, QIODevice::OpenMode mode)
+{
+    if (m_file.isOpen())
+        m_file.close();
+    m_fileName = fileName;
+    m_file.setFileName(fileName);
+    return m_file.open(mode);
+}
+
+void AbstractFileAnalyzer::setFinding(int model, int versionType)
+{
+    m_model = model;
+    m_versionType = versionType;
+}

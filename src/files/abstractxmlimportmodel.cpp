@@ -1,0 +1,7 @@
+#include "abstractxmlimportmodel.h"
+
+void AbstractXmlImportModel::importRegion(const XmlZoneDetail &, RegionObject *)
+{ }
+
+void AbstractXmlImportModel::importArea(const XmlAreaDetail &, const QSharedPointer<AreaObject> &)
+{ }

@@ -1,0 +1,6 @@
+#include "isafetyprojectfile.h"
+
+ISafetyProjectFile::ISafetyProjectFile(QObject *parent) : QObject(parent)
+{
+    FileErrorResponse::registerMetaType();
+}

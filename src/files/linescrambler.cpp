@@ -1,0 +1,61 @@
+#include "linescrambler.h"
+
+namespace {
+
+// The value of each byte as a hexadecimal digit, -1 for any other byte.
+struct HexDigits
+{
+    signed char value[256];
+    HexDigits()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = -1;
+        for (int d = 0; d < 10; ++d)
+            value['0' + d] = char(d);
+        for (int d = 0; d < 6; ++d) {
+            value['a' + d] = char(10 + d);
+            value['A' + d] = char(10 + d);
+        }
+    }
+};
+
+} // namespace
+
+QByteArray scrambleLine(const QByteArray &key, const QByteArray &data)
+{
+    if (key.isEmpty() || data.isEmpty())
+        return QByteArray();
+    static const char digits[] = "0123456789abcdef";
+    const int keyLength = key.size();
+    QByteArray text(data.size() * 2, Qt::Uninitialized);
+    char *out = text.data();
+    for (int i = 0, k = 0; i < data.size(); ++i) {
+        const uchar b = uchar(data.at(i)) ^ uchar(key.at(k));
+        *out++ = digits[b >> 4];
+        *out++ = digits[b & 0x0f];
+        if (++k == keyLength)
+            k = 0;
+    }
+    return text;
+}
+
+QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text)
+{
+    if (key.isEmpty() || text.isEmpty())
+        return QByteArray();
+    static const HexDigits hex;
+    const int count = text.size() / 2;
+    const int keyLength = key.size();
+    QByteArray data(count, Qt::Uninitialized);
+    char *out = data.data();
+    const uchar *in = reinterpret_cast<const uchar *>(text.constData());
+    for (int i = 0, k = 0; i < count; ++i, in += 2) {
+        const int high = hex.value[in[0]];
+        const int low = hex.value[in[1]];
+        const uchar value = high < 0 || low < 0 ? 0 : uchar(high << 4 | low);
+        *out++ = char(value ^ uchar(key.at(k)));
+        if (++k == keyLength)
+            k = 0;
+    }
+    return data;
+}

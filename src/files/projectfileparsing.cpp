@@ -1,0 +1,150 @@
+#include "projectfileparsing.h"
+
+#include "projectlinecodec.h"
+#include "settings/kcrc16calculator.h"
+
+#include <QStringList>
+
+namespace ProjectFileParsing {
+
+QByteArray toLineFeeds(const QByteArray &raw)
+{
+    QByteArray text = raw;
+    return text.replace("\r\n", "\n");
+}
+
+QByteArray withoutLineEnd(QByteArray line)
+{
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+bool isSectionHeader(const QString &line, const QString &header)
+{
+    return line.trimmed().compare(header, Qt::CaseInsensitive) == 0;
+}
+
+bool endsSectionBody(const QString &line)
+{
+    return line.isEmpty() || line.startsWith(QLatin1Char('['));
+}
+
+bool splitKeyValue(const QString &line, QString *key, QString *value)
+{
+    const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return false;
+    *key = parts.at(0);
+    *value = parts.at(1);
+    return true;
+}
+
+bool toBool(const QString &text)
+{
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+        || text == QLatin1String("1");
+}
+
+int toInt(const QString &text)
+{
+    return text.toInt(nullptr, 10);
+}
+
+IndexedKey indexedKey(const QString &key, const QString &prefix, int maxIndex)
+{
+    IndexedKey result;
+    const QStringList words = key.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || !words.first().startsWith(prefix))
+        return result;
+    const ushort last = words.first().back().unicode();
+    if (last < '0' || last > '9' || int(last - '0') > maxIndex)
+        return result;
+    result.index = last - '0';
+    if (words.size() > 1)
+        result.subKey = words.at(1);
+    return result;
+}
+
+QString areaSequenceLine(const AreaSequenceDestination &destination)
+{
+    QStringList areas;
+    for (const int area : destination.destination())
+        areas.append(QString::number(area));
+    return QStringLiteral("AreaSequenceId=%1:AreaSequenceTable=%2")
+        .arg(destination.areaId())
+        .arg(areas.join(QLatin1Char('|')));
+}
+
+AreaSequenceDestination areaSequenceDestination(const QString &line)
+{
+    AreaSequenceDestination destination(nullptr, 0, QVector<int>(), false);
+    for (const QString &item : line.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QStringList pair = item.split(QLatin1Char('='), Qt::SkipEmptyParts);
+        if (pair.size() != 2)
+            continue;
+        if (pair.at(0) == QLatin1String("AreaSequenceId")) {
+            destination.setAreaId(toInt(pair.at(1)));
+        } else if (pair.at(0) == QLatin1String("AreaSequenceTable")) {
+            QVector<int> areas;
+            for (const QString &text : pair.at(1).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const int area = text.toInt(&ok, 10);
+                if (ok)
+                    areas.append(area);
+            }
+            destination.setDestination(areas);
+        }
+    }
+    return destination;
+}
+
+bool isVersionWithCrc(const QString &appVersion)
+{
+    const QStringList items = appVersion.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (items.size() < 2)
+        return false;
+    const QStringList words = items.first().split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    const QStringList numbers = words.at(1).split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (numbers.size() < 2)
+        return false;
+    const int major = toInt(numbers.at(0));
+    const int minor = toInt(numbers.at(1));
+    return major == 1 ? minor >= 3 : major >= 2;
+}
+
+QByteArray crcTrailerDigits(const QByteArray &lineFeedText, const ProjectLineCodec &codec)
+{
+    // The encoded "[CRC]" (5 characters, or 10 digits scrambled), a line feed, four digits.
+    const int tailLength = codec.isScrambled() ? 15 : 10;
+    const QByteArray tail = lineFeedText.right(tailLength);
+    if (tail.size() < 5 || tail.at(tail.size() - 5) != '\n')
+        return QByteArray();
+    if (codec.decode(tail.left(tail.size() - 5)) != QLatin1String("[CRC]"))
+        return QByteArray();
+    return tail.right(4);
+}
+
+QByteArray projectFileCrc(const QByteArray &lineFeedText)
+{
+    return KCRC16Calculator().calculate(lineFeedText, 4);
+}
+
+int areaLineNumber(const QString &line)
+{
+    static const QString key = QStringLiteral("Area=");
+    if (!line.startsWith(key) || line.size() <= key.size())
+        return -1;
+    const QString first = line.left(line.indexOf(QLatin1Char('|')));
+    const QStringList parts = first.split(QLatin1Char('='), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return -1;
+    const int number = toInt(parts.at(1));
+    return number >= 0 ? number : -1;
+}
+
+} // namespace ProjectFileParsing

@@ -1,0 +1,20 @@
+#ifndef PROJECTFILESUFFIXES_H
+#define PROJECTFILESUFFIXES_H
+
+#include <QString>
+
+// The file kinds of the project file format, by suffix (compared in lower case).
+QString kzxSuffix();
+QString tplSuffix();
+QString ksxSuffix();
+QString kzcsxSuffix();
+QString kzcxSuffix();
+QString dsxSuffix();
+QString dslxSuffix();
+
+// Whether a file of the suffix is closed with a "[CRC]" trailer when written.
+bool suffixHasCrcTrailer(const QString &suffix);
+// Whether a file of the suffix is a scan log, streamed as it is recorded.
+bool suffixIsScanLog(const QString &suffix);
+
+#endif // PROJECTFILESUFFIXES_H

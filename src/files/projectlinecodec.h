@@ -1,0 +1,24 @@
+#ifndef PROJECTLINECODEC_H
+#define PROJECTLINECODEC_H
+
+#include <QByteArray>
+#include <QString>
+
+// How one line of a project file is stored: Latin-1 text, scrambled with the line key when the
+// file is scrambled. An empty line stays empty either way. The line end is not part of it.
+class ProjectLineCodec
+{
+public:
+    explicit ProjectLineCodec(bool scrambled = false, const QByteArray &key = QByteArray());
+
+    bool isScrambled() const { return m_scrambled; }
+
+    QByteArray encode(const QString &text) const;
+    QString decode(const QByteArray &line) const;
+
+private:
+    bool m_scrambled;
+    QByteArray m_key;
+};
+
+#endif // PROJECTLINECODEC_H

@@ -1,0 +1,194 @@
+#include "projectmanager.h"
+
+#include "safetyprojectfile05.h"
+
+#include "areas/areatablemodel.h"
+#include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/pluginsmanager.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QFileInfo>
+
+using SafetyData::SafetySensorSettings;
+
+ProjectManager::ProjectManager(QWidget *parent)
+    : QWidget(parent), m_ownSettings(new SafetySensorSettings(this)), m_settings(m_ownSettings)
+{
+    FileErrorResponse::registerMetaType();
+}
+
+ProjectManager::~ProjectManager() = default;
+
+QString ProjectManager::description() const
+{
+    return QString();
+}
+
+QString ProjectManager::extension() const
+{
+    return QString();
+}
+
+int ProjectManager::load(const QString &, int *)
+{
+    return NoError;
+}
+
+int ProjectManager::save(const QString &, bool)
+{
+    return NoError;
+}
+
+SafetySensorSettings *ProjectManager::sensorSettings() const
+{
+    // Settings given by a caller that has since deleted them fall back to the manager's own.
+    return m_settings ? m_settings.data() : m_ownSettings;
+}
+
+void ProjectManager::setSensorSettings(SafetySensorSettings *settings)
+{
+    m_settings = settings;
+}
+
+void ProjectManager::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = type;
+    m_model = model;
+}
+
+AreaTableModel *ProjectManager::areaModel() const
+{
+    return m_areaModel;
+}
+
+void ProjectManager::setAreaModel(AreaTableModel *model)
+{
+    m_areaModel = model;
+}
+
+QHash<int, QString> ProjectManager::delayTexts() const
+{
+    const bool etherCat
+        = m_model == SensorTypeInformation::RTV || m_model == SensorTypeInformation::RTVQ;
+    return delayTable(etherCat ? 20 : 0);
+}
+
+QHash<int, QString> ProjectManager::rtvOnlyDelayTexts() const
+{
+    return delayTable(m_model == SensorTypeInformation::RTV ? 20 : 0);
+}
+
+QHash<int, QString> ProjectManager::delayTable(int offset) const
+{
+    QHash<int, QString> texts;
+    texts.reserve(100);
+    for (int key = 0; key < 100; ++key)
+        texts.insert(key, tr("%0 [ms]").arg(key * 30 + offset));
+    return texts;
+}
+
+void ProjectManager::relayErrors(ISafetyProjectFile *file)
+{
+    connect(file, &ISafetyProjectFile::onErrorDetected, this,
+            &ProjectManager::projectFileErrorDetected, Qt::UniqueConnection);
+}
+
+void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas areas,
+                                        int *unsupportedFlags)
+{
+    AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unSupportChecker();
+    if (!checker || !settings)
+        return;
+    const int flags = checker->check(settings, areas);
+    if (unsupportedFlags)
+        *unsupportedFlags |= flags;
+}
+
+bool ProjectManager::areasFirst()
+{
+    const int model = PluginsManager::instance()->currentModel();
+    return model == SensorTypeInformation::RTV || model == SensorTypeInformation::RTVQ;
+}
+
+void ProjectManager::followProfile(SafetyProjectFile05 *file) const
+{
+    if (m_areaModel && !m_areaModel->profile().isNull())
+        file->setProfile(m_areaModel->profile());
+    else
+        file->setProfile(FirmwareProfile::current());
+}
+
+int ProjectManager::openToRead(SafetyProjectFile05 *file, const QString &fileName, bool scrambled)
+{
+    if (!QFileInfo::exists(fileName))
+        return FileNotFoundError;
+    file->setMode(ISafetyProjectFile::ReadMode);
+    file->setProductName(m_productName);
+    followProfile(file);
+    // The file object says why it refused the file: a trailer or length it does not accept is
+    // damaged content, anything else a file that cannot be opened.
+    bool refused = false;
+    const QMetaObject::Connection watch
+        = connect(file, &ISafetyProjectFile::onErrorDetected, this,
+                  [&refused](const FileErrorResponse &response) {
+                      refused = refused || response.code() == FileErrorResponse::CrcError
+                          || response.code() == FileErrorResponse::ReadError;
+                  });
+    const bool opened = file->open(fileName, scrambled);
+    disconnect(watch);
+    if (opened)
+        return NoError;
+    return refused ? CorruptedContentError : FileAccessError;
+}
+
+int ProjectManager::closeFile(SafetyProjectFile05 *file)
+{
+    return file->close() ? NoError : ExtensionNotSupportedError;
+}
+
+int ProjectManager::saveProject(SafetyProjectFile05 *file, const QString &fileName,
+                                bool remoteAreas, bool marker)
+{
+    file->setMode(ISafetyProjectFile::WriteMode);
+    file->setProductName(m_productName);
+    followProfile(file);
+    if (!file->open(fileName, m_scrambled))
+        return FileAccessError;
+    if (marker)
+        file->writeNewAppMarker();
+    file->writeSettings(sensorSettings());
+    file->writeAreas(m_areaModel, remoteAreas);
+    return closeFile(file);
+}
+
+int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileName,
+                                int *unsupportedFlags, bool scrambled, Order order,
+                                bool countActiveAreas)
+{
+    const int opened = openToRead(file, fileName, scrambled);
+    if (opened != NoError)
+        return opened;
+    file->setAreaTableModel(m_areaModel);
+    SafetySensorSettings *settings = file->readSettings();
+    const Areas areas = file->readAreas();
+    // Legacy files do not store the active-area count.
+    if (countActiveAreas && settings && settings->sensingSetting())
+        settings->sensingSetting()->setActiveAreas(qMax(0, areas.size() - 1));
+    checkFirmwareRules(settings, areas, unsupportedFlags);
+    const bool byModel = order == Order::CatalogueModel;
+    if (byModel)
+        order = areasFirst() ? Order::AreasFirst : Order::SettingsFirst;
+    if (order == Order::AreasFirst) {
+        emit allAreasChanged(areas);
+        if (byModel) {
+            // The EtherCAT pages take the areas first; the settings they see are read afresh.
+            settings = file->readSettings();
+            checkFirmwareRules(settings, areas, unsupportedFlags);
+        }
+        emit sensorSettingsChanged(settings);
+    } else {
+        emit sensorSettingsChanged(settings);
+        emit allAreasChanged(areas);
+    }
+    return closeFile(file);
+}

@@ -1,0 +1,169 @@
+#ifndef PROJECTMANAGER_H
+#define PROJECTMANAGER_H
+
+#include "fileerrorresponse.h"
+#include "safetyerrordata.h"
+
+#include "areas/iareafileregistry.h"
+#include "protocol/detectionlogdata.h"
+#include "protocol/sdcardsettings.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+class AreaObject;
+class AreaTableModel;
+class ISafetyProjectFile;
+class SafetyProjectFile05;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// One kind of file turned into a sensor configuration (settings and areas) and back. The base
+// keeps what saves and reports need, set by the file registry; each file kind is a subclass
+// that knows its extension, its dialog text and its load and save steps. Never shown: a widget
+// only so that it lives in the registry's widget tree.
+class ProjectManager : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString productName READ productName WRITE setProductName)
+
+public:
+    enum OperationError {
+        NoError = 0,
+        ImportFailError = 1,
+        FileNotFoundError = 2,
+        ExtensionNotSupportedError = 3,
+        CorruptedContentError = 4,
+        FileAccessError = 5,
+        MinssingStepError = 6
+    };
+    Q_ENUM(OperationError)
+
+    using Areas = QVector<QSharedPointer<AreaObject>>;
+
+    explicit ProjectManager(QWidget *parent = nullptr);
+    ~ProjectManager() override;
+
+    // The translated file-type text of file dialogs, and the lower-case extension without dot.
+    virtual QString description() const;
+    virtual QString extension() const;
+    // An OperationError value. A load only ORs firmware-rule bits into *unsupportedFlags.
+    virtual int load(const QString &fileName, int *unsupportedFlags);
+    // remoteAreas: the table's sensor copies, else its project copies.
+    virtual int save(const QString &fileName, bool remoteAreas);
+    virtual void setScrambled(bool scrambled) { m_scrambled = scrambled; }
+    virtual bool isScrambled() const { return m_scrambled; }
+
+    SafetyData::SafetySensorSettings *sensorSettings() const;
+    QString productName() const { return m_productName; }
+    QString firmwareVersion() const { return m_firmwareVersion; }
+    QString serialNumber() const { return m_serialNumber; }
+    int totalSteps() const { return m_totalSteps; }
+    int maxRange() const { return m_maxRange; }
+    int versionType() const { return m_versionType; }
+    SensorTypeInformation::SensorModel model() const { return m_model; }
+    QVector<QPixmap> areaImages() const { return m_areaImages; }
+    SafetyErrorData ramErrorData() const { return m_ramErrorData; }
+    SafetyErrorData flashErrorData() const { return m_flashErrorData; }
+    QDateTime errorLogUpdateTime() const { return m_errorLogUpdateTime; }
+    QVector<DetectionLogData> detectionLogs() const { return m_detectionLogs; }
+    QDateTime detectionLogUpdateTime() const { return m_detectionLogUpdateTime; }
+    AreaTableModel *areaModel() const;
+    Areas allAreas() const { return m_allAreas; }
+    bool isProjectDataOnly() const { return m_projectDataOnly; }
+    int protectionCount() const { return m_protectionCount; }
+
+    // Keys 0 to 99: n * 30 ms plus 20 ms on the EtherCAT models (RTV and RTVQ), and for the
+    // second table on RTV only.
+    QHash<int, QString> delayTexts() const;
+    QHash<int, QString> rtvOnlyDelayTexts() const;
+
+public Q_SLOTS:
+    // The caller keeps ownership of the settings it gives.
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setProductName(const QString &name) { m_productName = name; }
+    void setFirmwareVersion(const QString &version) { m_firmwareVersion = version; }
+    void setSerialNumber(const QString &number) { m_serialNumber = number; }
+    void setTotalSteps(int steps) { m_totalSteps = steps; }
+    void setMaxRange(int range) { m_maxRange = range; }
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    void setAreaImages(const QVector<QPixmap> &images) { m_areaImages = images; }
+    void setRamErrorData(const SafetyErrorData &data) { m_ramErrorData = data; }
+    void setFlashErrorData(const SafetyErrorData &data) { m_flashErrorData = data; }
+    void setErrorLogUpdateTime(const QDateTime &time) { m_errorLogUpdateTime = time; }
+    void setDetectionLogs(const QVector<DetectionLogData> &logs) { m_detectionLogs = logs; }
+    void setDetectionLogUpdateTime(const QDateTime &time) { m_detectionLogUpdateTime = time; }
+    void setAreaModel(AreaTableModel *model);
+    void setAllAreas(const Areas &areas) { m_allAreas = areas; }
+    void setProjectDataOnly(bool only) { m_projectDataOnly = only; }
+    void setProtectionCount(int count) { m_protectionCount = count; }
+
+Q_SIGNALS:
+    void currentAreasUnsupported(AreaUnsupportErrors errors);
+    void xmlFileImportErrors(ImportFailErrors errors);
+    void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
+    void allAreasChanged(QVector<QSharedPointer<AreaObject>> areaModel);
+    // The device records and stored requests of a settings dump that was read.
+    void readSdCardInfoChanged(SDCardSettings sdCardInfo);
+    void projectFileErrorDetected(FileErrorResponse response);
+
+protected:
+    // Relays the file object's errors to projectFileErrorDetected (once per object).
+    void relayErrors(ISafetyProjectFile *file);
+    // The catalogue's firmware rules of its current pair over a loaded configuration, ORed in.
+    static void checkFirmwareRules(SafetyData::SafetySensorSettings *settings, Areas areas,
+                                   int *unsupportedFlags);
+    // Whether the catalogue's current model announces areas before settings (RTV, RTVQ).
+    static bool areasFirst();
+    // Makes a project file object work for the pair of the area table, else the catalogue's.
+    void followProfile(SafetyProjectFile05 *file) const;
+
+    // The steps the project-file managers share. Opening for a load gives NoError or why not:
+    // a missing file, a file that cannot be opened, or one its acceptance test refuses.
+    int openToRead(SafetyProjectFile05 *file, const QString &fileName, bool scrambled);
+    // ExtensionNotSupportedError when the file object fails to close the file.
+    static int closeFile(SafetyProjectFile05 *file);
+    // Settings, then the table's areas; a kzcsx file starts with its marker line.
+    int saveProject(SafetyProjectFile05 *file, const QString &fileName, bool remoteAreas,
+                    bool marker);
+    // Reads settings and areas of an opened project file and announces them in that order:
+    // by the catalogue's current model (areas first on RTV and RTVQ, with the settings read
+    // a second time), or fixed. Legacy files count every area read but the reference area as
+    // active. Returns the load's result.
+    enum class Order { CatalogueModel, SettingsFirst, AreasFirst };
+    int loadProject(SafetyProjectFile05 *file, const QString &fileName, int *unsupportedFlags,
+                    bool scrambled, Order order, bool countActiveAreas = false);
+
+private:
+    QHash<int, QString> delayTable(int offset) const;
+
+    SafetyData::SafetySensorSettings *m_ownSettings;
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    QString m_productName;
+    QString m_firmwareVersion;
+    QString m_serialNumber;
+    int m_totalSteps = 0;
+    int m_maxRange = 0;
+    int m_versionType = -1;
+    SensorTypeInformation::SensorModel m_model = SensorTypeInformation::UnknownModel;
+    bool m_scrambled = true;
+    QVector<QPixmap> m_areaImages;
+    SafetyErrorData m_ramErrorData;
+    SafetyErrorData m_flashErrorData;
+    QDateTime m_errorLogUpdateTime;
+    QVector<DetectionLogData> m_detectionLogs;
+    QDateTime m_detectionLogUpdateTime;
+    QPointer<AreaTableModel> m_areaModel;
+    Areas m_allAreas;
+    bool m_projectDataOnly = false;
+    int m_protectionCount = 1;
+};
+
+#endif // PROJECTMANAGER_H

@@ -1,0 +1,134 @@
+// SafetyProjectFile05: the encoder input section, its setting lines and one line per pattern.
+#include "safetyprojectfile05.h"
+
+#include "encoderpatternline.h"
+#include "settings/safetysensorsettings.h"
+
+using SafetyData::SafetySensorSettings;
+namespace Fields = SectionFields;
+namespace Parsing = ProjectFileParsing;
+
+namespace {
+
+using E = EncoderInputSetting;
+
+QString key(const char *name)
+{
+    return SafetyProjectFile05::keyText(QLatin1String(name));
+}
+
+// The setting lines in the order they are written; the wiring of encoders 3 and 4 only where
+// they are used.
+QVector<SectionField<E>> encoderFields(bool encoder34Lines)
+{
+    const SectionField<E> pulses
+        = { key("encoderPulse"),
+            [](const E &e) {
+                QStringList counts;
+                for (const int count : e.encoderPulse())
+                    counts.append(QString::number(count));
+                return counts.join(QLatin1Char(','));
+            },
+            [](E &e, const QString &value) {
+                QList<int> counts;
+                for (const QString &text : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    counts.append(Parsing::toInt(text));
+                e.setEncoderPulse(counts);
+            } };
+    // More than four patterns need input E, whatever the flag says.
+    const SectionField<E> inputE
+        = { key("inputEEnabled"),
+            [](const E &e) {
+                const bool used = e.inputEEnabled() || (e.enabled() && e.patterns().size() > 4);
+                return used ? QStringLiteral("1") : QStringLiteral("0");
+            },
+            [](E &e, const QString &value) { e.setInputEEnabled(Parsing::toBool(value)); } };
+    const SectionField<E> encoder34
+        = { key("encoder34Use"),
+            [](const E &e) { return e.encoder34Use() ? QStringLiteral("1") : QStringLiteral("0"); },
+            [](E &e, const QString &value) { e.setEncoder34Use(Parsing::toInt(value) != 0); } };
+    QVector<SectionField<E>> fields = {
+        Fields::flag(key("encoderInput"), &E::enabled, &E::setEnabled),
+        Fields::flag(key("encoderHW1"), &E::hardwareInputUsed, &E::setHardwareInputUsed),
+        pulses,
+        Fields::number(key("errorTolerance"), &E::errorTolerance, &E::setErrorTolerance),
+        inputE,
+        Fields::number(key("inputPattern"), &E::patternCount, &E::setInputPattern),
+        encoder34,
+    };
+    if (encoder34Lines) {
+        fields += {
+            Fields::number(key("errorTolerance34"), &E::errorTolerance34, &E::setErrorTolerance34),
+            Fields::number(key("rightSide"), &E::rightSide, &E::setRightSide),
+            Fields::number(key("encoder3Tarminal"), &E::encoder3Tarminal, &E::setEncoder3Tarminal),
+            Fields::number(key("encoder4Tarminal"), &E::encoder4Tarminal, &E::setEncoder4Tarminal),
+            Fields::number(key("baseLine"), &E::baseLine, &E::setBaseLine),
+        };
+    }
+    fields += {
+        Fields::number(key("areaSwitchType"), &E::areaSwitchType, &E::setAreaSwitchType),
+        Fields::number(key("fsoeerrorTolerance12"), &E::fsoeErrorTolerance12,
+                       &E::setFSoEErrorTolerance12),
+        Fields::number(key("fsoeerrorTolerance34"), &E::fsoeErrorTolerance34,
+                       &E::setFSoEErrorTolerance34),
+    };
+    return fields;
+}
+
+} // namespace
+
+void SafetyProjectFile05::writeEncoderInputSection()
+{
+    const EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    if (!encoder)
+        return;
+    QStringList lines = Fields::lines(encoderFields(encoder->encoder34Use()), *encoder);
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    for (int i = 0; i < patterns.size(); ++i)
+        lines.append(EncoderPatternLine::write(patterns.at(i), i, encoder->encoder34Use()));
+    writeSection(sectionHeader(QStringLiteral("encoderInput")), lines);
+}
+
+EncoderInputSetting *SafetyProjectFile05::startEncoderInput(QStringList *body, bool *found)
+{
+    EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    *found = false;
+    if (!encoder)
+        return nullptr;
+    encoder->init();
+    *found = readSection(sectionHeader(QStringLiteral("encoderInput")), body);
+    return encoder;
+}
+
+void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
+{
+    QStringList body;
+    bool found = false;
+    EncoderInputSetting *encoder = startEncoderInput(&body, &found);
+    if (!encoder)
+        return;
+    QVector<EncoderPatternSetting> patterns;
+    if (found) {
+        const QString patternKey = key("patternId");
+        const QVector<SectionField<E>> fields = encoderFields(true);
+        for (const QString &line : qAsConst(body)) {
+            // Lines are told apart by how they begin; no key begins another.
+            if (line.startsWith(patternKey)) {
+                patterns.append(EncoderPatternLine::read(line));
+                continue;
+            }
+            for (const SectionField<E> &field : fields) {
+                if (!line.startsWith(field.key))
+                    continue;
+                const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
+                if (parts.size() >= 2)
+                    field.read(*encoder, parts.at(1));
+                break;
+            }
+        }
+    }
+    // The file's patterns replace the model's default list, also when it has none.
+    encoder->setPatterns(patterns);
+    if (target)
+        target->setEncoderInputSetting(encoder);
+}

@@ -1,0 +1,289 @@
+// SafetyProjectFile05: the safety-function sections (EDM, interlock, muting, reference monitor,
+// master/slave, area sequence).
+#include "safetyprojectfile05.h"
+
+#include "settings/safetysensorsettings.h"
+
+using SafetyData::SafetySensorSettings;
+namespace Fields = SectionFields;
+namespace Parsing = ProjectFileParsing;
+
+namespace {
+
+// The file keeps interlocks and mutings 0 to 4; hardware inputs exist for 0 and 1.
+constexpr int StoredFunctions = 5;
+constexpr int HardwareInputs = 2;
+
+QVector<SectionField<EDMSetting>> edmFields(int index)
+{
+    using E = EDMSetting;
+    const QString name
+        = SafetyProjectFile05::keyText(QStringLiteral("edm")) + QString::number(index);
+    const QString blank = QStringLiteral(" ");
+    return {
+        Fields::flag(name, &E::enabled, &E::setEnabled),
+        Fields::number(name + blank + SafetyProjectFile05::keyText(QStringLiteral("onDelay")),
+                       &E::onDelay, &E::setOnDelay),
+        Fields::number(name + blank + SafetyProjectFile05::keyText(QStringLiteral("offDelay")),
+                       &E::offDelay, &E::setOffDelay),
+    };
+}
+
+// Per function: the enabled flag (empty key) first, then the fields named by their sub-key.
+QVector<SectionField<InterlockSetting>> interlockFields()
+{
+    using I = InterlockSetting;
+    const auto key = &SafetyProjectFile05::keyText;
+    return {
+        Fields::flag(QString(), &I::enabled, &I::setEnabled),
+        Fields::number(key(QStringLiteral("startRestartMode")), &I::startRestartMode,
+                       &I::setStartRestartMode),
+        Fields::number(key(QStringLiteral("delay")), &I::delay, &I::setDelay),
+        Fields::flag(key(QStringLiteral("commErr")), &I::communicationError,
+                     &I::setCommunicationError),
+        Fields::number(key(QStringLiteral("commErrRestartMode")), &I::commErrRestartMode,
+                       &I::setCommErrRestartMode),
+    };
+}
+
+QVector<SectionField<MutingSetting>> mutingFields()
+{
+    using M = MutingSetting;
+    return {
+        Fields::flag(QString(), &M::enabled, &M::setEnabled),
+        Fields::number(QStringLiteral("MutingInputSequence"), &M::inputSequence,
+                       &M::setInputSequence),
+        Fields::number(QStringLiteral("TimeDifferenceBetweenInputs"), &M::inputTimeDifference,
+                       &M::setInputTimeDifference),
+        Fields::number(QStringLiteral("MaximumMutingPeriod"), &M::maximumMutingPeriod,
+                       &M::setMaximumMutingPeriod),
+        Fields::number(QStringLiteral("MaximumOverridePeriod"), &M::maximumOverridePeriod,
+                       &M::setMaximumOverridePeriod),
+    };
+}
+
+QString hardwareInputKey()
+{
+    return SafetyProjectFile05::keyText(QStringLiteral("hardwareInput"));
+}
+
+// The lines of functions 0 to 4: "<PREFIX><i>=<enabled>", for 0 and 1 the hardware-input line
+// (an entry the list lacks is written 0), then "<PREFIX><i> <sub-key>=<value>".
+template<class S>
+QStringList indexedLines(const QString &prefix, const QVector<SectionField<S>> &fields,
+                         const QList<S *> &functions, const QList<bool> &hardwareInputs)
+{
+    QStringList lines;
+    for (int i = 0; i < StoredFunctions && i < functions.size(); ++i) {
+        const S *function = functions.at(i);
+        if (!function)
+            continue;
+        const QString name = prefix + QString::number(i);
+        for (const SectionField<S> &field : fields) {
+            if (field.key.isEmpty()) {
+                lines.append(name + QLatin1Char('=') + field.write(*function));
+                if (i < HardwareInputs) {
+                    lines.append(QStringLiteral("%1%2 %3=%4")
+                                     .arg(prefix)
+                                     .arg(i)
+                                     .arg(hardwareInputKey())
+                                     .arg(hardwareInputs.value(i, false) ? 1 : 0));
+                }
+            } else {
+                lines.append(name + QLatin1Char(' ') + field.key + QLatin1Char('=')
+                             + field.write(*function));
+            }
+        }
+    }
+    return lines;
+}
+
+// Applies the body to functions 0 to 4 and returns the hardware-input flags in line order.
+template<class S>
+QList<bool> applyIndexedLines(const QStringList &body, const QString &prefix,
+                              const QVector<SectionField<S>> &fields, const QList<S *> &functions)
+{
+    QList<bool> hardwareInputs;
+    QString key;
+    QString value;
+    for (const QString &line : body) {
+        if (!Parsing::splitKeyValue(line, &key, &value))
+            continue;
+        const Parsing::IndexedKey indexed = Parsing::indexedKey(key, prefix, StoredFunctions - 1);
+        if (indexed.index < 0)
+            continue;
+        if (indexed.subKey == hardwareInputKey()) {
+            hardwareInputs.append(Parsing::toBool(value));
+            continue;
+        }
+        S *function = functions.value(indexed.index);
+        for (const SectionField<S> &field : fields) {
+            if (function && field.key == indexed.subKey) {
+                field.read(*function, value);
+                break;
+            }
+        }
+    }
+    return hardwareInputs;
+}
+
+QVector<SectionField<ReferenceMonitorSetting>> referenceMonitorFields()
+{
+    using R = ReferenceMonitorSetting;
+    return {
+        Fields::flag(QStringLiteral("REFERENCEMONITOR"), &R::enabled, &R::setEnabled),
+        Fields::number(QStringLiteral("Tolerance"), &R::tolerance, &R::setTolerance),
+        Fields::number(QStringLiteral("ResponseTime"), &R::responseTime, &R::setResponseTime),
+    };
+}
+
+QVector<SectionField<MasterSlaveSetting>> masterSlaveFields()
+{
+    using M = MasterSlaveSetting;
+    return {
+        Fields::flag(QStringLiteral("MASTERSLAVE"), &M::enabled, &M::setEnabled),
+        Fields::number(QStringLiteral("CurrentDevice"), &M::currentDevice, &M::setCurrentDevice),
+        Fields::number(QStringLiteral("SlaveCount"), &M::slaveCount, &M::setSlaveCount),
+        Fields::flag(QStringLiteral("SlaveOutputsUsed"), &M::slaveOutputsUsed,
+                     &M::setSlaveOutputsUsed),
+        Fields::flag(QStringLiteral("SendSlaveOssd"), &M::sendSlaveOssd, &M::setSendSlaveOssd),
+        Fields::flag(QStringLiteral("VNCompatibleMode"), &M::vnCompatibleModeEnabled,
+                     &M::setVNCompatibleModeEnabled),
+    };
+}
+
+} // namespace
+
+void SafetyProjectFile05::writeEdmSection()
+{
+    QStringList lines;
+    for (int i = 0; i < SafetySensorSettings::EdmCount; ++i) {
+        if (const EDMSetting *edm = settings()->edmSetting(i))
+            lines += Fields::lines(edmFields(i), *edm);
+    }
+    writeSection(sectionHeader(QStringLiteral("edm")), lines);
+}
+
+void SafetyProjectFile05::readEdmSection(SafetySensorSettings *target)
+{
+    QStringList body;
+    readSection(sectionHeader(QStringLiteral("edm")), &body);
+    for (int i = 0; i < SafetySensorSettings::EdmCount; ++i) {
+        EDMSetting *edm = target->edmSetting(i);
+        if (!edm)
+            continue;
+        Fields::apply(body, edmFields(i), *edm);
+        target->setEdmSetting(i, edm);
+    }
+}
+
+void SafetyProjectFile05::writeInterlockSection()
+{
+    const SensingSetting *sensing = settings()->sensingSetting();
+    writeSection(sectionHeader(QStringLiteral("interlock")),
+                 indexedLines(keyText(QStringLiteral("interlock")), interlockFields(),
+                              settings()->interlockSettings(),
+                              sensing ? sensing->interlockHardwareInputUsed() : QList<bool>()));
+}
+
+void SafetyProjectFile05::readInterlockSection(SafetySensorSettings *target)
+{
+    QStringList body;
+    readSection(sectionHeader(QStringLiteral("interlock")), &body);
+    const QList<InterlockSetting *> interlocks = target->interlockSettings();
+    // The flags of this section replace those of "[Sensing]", also when it has none.
+    const QList<bool> hardwareInputs = applyIndexedLines(body, keyText(QStringLiteral("interlock")),
+                                                         interlockFields(), interlocks);
+    for (int i = 0; i < StoredFunctions && i < interlocks.size(); ++i)
+        target->setInterlockSetting(i, interlocks.at(i));
+    if (SensingSetting *sensing = target->sensingSetting()) {
+        sensing->setInterlockHardwareInputUsed(hardwareInputs);
+        target->setSensingSetting(sensing);
+    }
+}
+
+void SafetyProjectFile05::writeMutingSection()
+{
+    const SensingSetting *sensing = settings()->sensingSetting();
+    writeSection(sectionHeader(QStringLiteral("muting")),
+                 indexedLines(QStringLiteral("MUTING"), mutingFields(),
+                              settings()->mutingSettings(),
+                              sensing ? sensing->mutingHardwareInputUsed() : QList<bool>()));
+}
+
+void SafetyProjectFile05::readMutingSection(SafetySensorSettings *target)
+{
+    QStringList body;
+    readSection(sectionHeader(QStringLiteral("muting")), &body);
+    const QList<MutingSetting *> mutings = target->mutingSettings();
+    const QList<bool> hardwareInputs
+        = applyIndexedLines(body, QStringLiteral("MUTING"), mutingFields(), mutings);
+    for (int i = 0; i < StoredFunctions && i < mutings.size(); ++i)
+        target->setMutingSetting(i, mutings.at(i));
+    if (SensingSetting *sensing = target->sensingSetting()) {
+        sensing->setMutingHardwareInputUsed(hardwareInputs);
+        target->setSensingSetting(sensing);
+    }
+}
+
+void SafetyProjectFile05::writeReferenceMonitorSection()
+{
+    writeFields(QStringLiteral("referenceMonitor"), referenceMonitorFields(),
+                settings()->referenceMonitorSetting());
+}
+
+void SafetyProjectFile05::readReferenceMonitorSection(SafetySensorSettings *target)
+{
+    readFields(QStringLiteral("referenceMonitor"), referenceMonitorFields(),
+               target->referenceMonitorSetting(), true);
+    target->setReferenceMonitorSetting(target->referenceMonitorSetting());
+}
+
+void SafetyProjectFile05::writeMasterSlaveSection()
+{
+    writeFields(QStringLiteral("masterSlave"), masterSlaveFields(),
+                settings()->masterSlaveSetting());
+}
+
+void SafetyProjectFile05::readMasterSlaveSection(SafetySensorSettings *target)
+{
+    readFields(QStringLiteral("masterSlave"), masterSlaveFields(), target->masterSlaveSetting(),
+               false);
+    target->setMasterSlaveSetting(target->masterSlaveSetting());
+}
+
+void SafetyProjectFile05::writeAreaSequenceSection()
+{
+    const AreaSequenceSetting *sequence = settings()->areaSequenceSetting();
+    if (!sequence)
+        return;
+    QStringList lines = { keyText(QStringLiteral("areaSequence"))
+                          + (sequence->isEnabled() ? QStringLiteral("=1") : QStringLiteral("=0")) };
+    for (const AreaSequenceDestination &destination : sequence->destination())
+        lines.append(Parsing::areaSequenceLine(destination));
+    writeSection(sectionHeader(QStringLiteral("areaSequence")), lines);
+}
+
+void SafetyProjectFile05::parseAreaSequence(SafetySensorSettings *target)
+{
+    AreaSequenceSetting *sequence = target ? target->areaSequenceSetting() : nullptr;
+    if (!sequence)
+        return;
+    QStringList body;
+    if (readSection(sectionHeader(QStringLiteral("areaSequence")), &body)) {
+        const QString enabledKey = keyText(QStringLiteral("areaSequence"));
+        const QString destinationKey = keyText(QStringLiteral("sequenceId"));
+        QVector<AreaSequenceDestination> destinations;
+        for (const QString &line : qAsConst(body)) {
+            if (line.startsWith(enabledKey)) {
+                const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
+                if (parts.size() == 2)
+                    sequence->setEnabled(Parsing::toBool(parts.at(1)));
+            }
+            if (line.startsWith(destinationKey))
+                destinations.append(Parsing::areaSequenceDestination(line));
+        }
+        sequence->setDestination(destinations);
+    }
+    target->setAreaSequenceSetting(sequence);
+}

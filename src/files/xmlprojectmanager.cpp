@@ -1,0 +1,111 @@
+#include "xmlprojectmanager.h"
+
+#include "abstractxmlsavemanager.h"
+#include "areas/areatablemodel.h"
+#include "platform/prompts.h"
+#include "xmlcheckmanager.h"
+#include "xmlhandler_createxmldetails.h"
+#include "xmlimportmanager.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QScopedPointer>
+
+namespace {
+ProjectManager::Areas localAreas(const AreaTableModel *table)
+{
+    ProjectManager::Areas areas;
+    for (int row = 0; table && row < table->rowCount(); ++row)
+        areas.append(table->localArea(row));
+    return areas;
+}
+} // namespace
+
+XmlProjectManager::XmlProjectManager(QWidget *parent) : ProjectManager(parent)
+{
+    // The bit sets travel under their own names, also through queued connections and spies.
+    static const bool registered = [] {
+        qRegisterMetaType<AreaUnsupportErrors>("AreaUnsupportErrors");
+        qRegisterMetaType<ImportFailErrors>("ImportFailErrors");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QString XmlProjectManager::description() const
+{
+    return tr("XML File");
+}
+
+QString XmlProjectManager::extension() const
+{
+    return QStringLiteral("xml");
+}
+
+AbstractXmlSaveManager *XmlProjectManager::createXmlSaver() const
+{
+    return AbstractXmlSaveManager::create(model());
+}
+
+int XmlProjectManager::save(const QString &fileName, bool remoteAreas)
+{
+    Q_UNUSED(remoteAreas)
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileAccessError;
+    QScopedPointer<AbstractXmlSaveManager> saver(createXmlSaver());
+    if (!saver->writeDocument(&file, localAreas(areaModel()))) {
+        file.cancelWriting();
+        return FileAccessError;
+    }
+    return file.commit() ? NoError : FileAccessError;
+}
+
+int XmlProjectManager::load(const QString &fileName, int *unsupportedFlags)
+{
+    Q_UNUSED(unsupportedFlags)
+    if (!QFile::exists(fileName))
+        return FileNotFoundError;
+    AreaTableModel *table = areaModel();
+    if (!table)
+        return ImportFailError;
+    // A file that cannot be read is reported as one that cannot be imported.
+    QFile file(fileName);
+    XmlAreaDetails details;
+    if (!file.open(QIODevice::ReadOnly) || !XmlHandler_CreateXmlDetails::read(&file, &details))
+        return CorruptedContentError;
+    file.close();
+
+    XmlCheckManager checks;
+    checks.check(table, details);
+    if (checks.errors() != 0) {
+        emit xmlFileImportErrors(checks.errors());
+        return ImportFailError;
+    }
+    if (!confirmWarnings(checks.warnings()))
+        return MinssingStepError;
+
+    XmlImportManager importer;
+    importer.import(table, details);
+    emit allAreasChanged(localAreas(table));
+    if (importer.unsupportedFlags() != 0)
+        emit currentAreasUnsupported(importer.unsupportedFlags());
+    return NoError;
+}
+
+bool XmlProjectManager::confirmWarnings(int warnings)
+{
+    for (int bit = 0; bit < 31; ++bit) {
+        if (!(warnings & (1 << bit)))
+            continue;
+        const QMessageBox::StandardButton answer = Prompts::instance()->message(
+            IPrompter::Warning, this, QCoreApplication::applicationName(),
+            tr("Insufficient steps found in some zone data. Missing steps will be filled with "
+               "0mm. Do you want to proceed?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+#include "serialportlisting.h"
+
+#include <QSerialPortInfo>
+
+QString SerialDeviceInfo::hardwareId() const
+{
+    if (!hasUsbIds)
+        return QString();
+    return QStringLiteral("USB\\VID_%1&PID_%2")
+        .arg(vendorId, 4, 16, QLatin1Char('0'))
+        .arg(productId, 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+SerialPortList listSerialPorts()
+{
+    return listSerialPorts(systemSerialPortEnumerator(), SerialMakerIds::configured());
+}
+
+SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const SerialMakerIds &ids)
+{
+    SerialPortList ports;
+    if (!enumerator)
+        return ports;
+    for (const SerialDeviceInfo &device : enumerator()) {
+        if (device.portName.isEmpty())
+            continue;
+        const QString hardwareId = device.hardwareId();
+        QString description = device.description;
+        // An empty configured ID would match every device.
+        if (!ids.sensorFamilyId.isEmpty() && hardwareId.contains(ids.sensorFamilyId))
+            description = QStringLiteral("VGD Series USB Device Driver");
+        if (!ids.secondFamilyId.isEmpty() && hardwareId.contains(ids.secondFamilyId))
+            description = QStringLiteral("VDR USB Device Driver");
+        ports.append({ device.portName, description });
+    }
+    return ports;
+}
+
+SerialPortEnumerator systemSerialPortEnumerator()
+{
+    return [] {
+        QList<SerialDeviceInfo> devices;
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+            SerialDeviceInfo device;
+            device.portName = info.portName();
+            device.description = info.description();
+            device.hasUsbIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
+            device.vendorId = info.vendorIdentifier();
+            device.productId = info.productIdentifier();
+            devices.append(device);
+        }
+        return devices;
+    };
+}

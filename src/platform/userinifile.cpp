@@ -1,0 +1,10 @@
+#include "userinifile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString UserIniFile::path()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation))
+        .filePath(QStringLiteral("Settings.ini"));
+}

@@ -1,0 +1,215 @@
+#include "ethercatzones.h"
+
+#include "safetyprotocol_t05.h"
+#include "stepword.h"
+
+#include "areas/areaobject.h"
+#include "areas/regionobject.h"
+#include "link/hexfields.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+using G = SafetyCommandGenerator;
+using R = RegionType;
+constexpr int ReferenceFields = 6; // tolerance (4) and response time (2)
+
+RegionObject *regionOf(const AreaObject &area, R::RegionTypeEnum type, int id)
+{
+    return qobject_cast<RegionObject *>(area.region(type, id));
+}
+
+int countOf(const SafetyProtocol::AreaList &areas, R::RegionTypeEnum type)
+{
+    int count = 0;
+    for (int row = 1; row < areas.size(); ++row)
+        count += areas.at(row) ? areas.at(row)->regionCount(type) : 0;
+    return count;
+}
+} // namespace
+
+EtherCatZones::EtherCatZones(SafetyProtocol_t05 &protocol, ParameterLayout layout, int numberAt)
+    : m_protocol(protocol), m_layout(layout), m_numberAt(numberAt)
+{ }
+
+QByteArrayList EtherCatZones::readRequests() const
+{
+    SafetyCommandGenerator *generator = m_protocol.commandGenerator();
+    QByteArrayList requests;
+    if (m_protocol.isReferenceMonitorEnabled()) {
+        for (const int type : { G::Center, G::Min, G::Max })
+            requests.append(generator ? generator->referenceZoneReadCommand(type) : QByteArray());
+    }
+    // Muting zones are read one per protection zone.
+    const auto readKind = [&](R::RegionTypeEnum counted, R::RegionTypeEnum read) {
+        int index = 0;
+        for (int row = 1; row < m_protocol.areaCount(); ++row) {
+            const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
+            const int regions = area ? area->regionCount(counted) : 0;
+            for (int i = 0; i < regions; ++i, ++index)
+                requests.append(generator ? generator->zoneReadCommand(index, 0, read, 1)
+                                          : QByteArray());
+        }
+    };
+    readKind(R::ProtectionRegionType, R::ProtectionRegionType);
+    readKind(R::WarningRegionType, R::WarningRegionType);
+    if (m_protocol.isAnyMutingEnabled())
+        readKind(R::ProtectionRegionType, R::MutingRegionType);
+    return requests;
+}
+
+void EtherCatZones::setTotals(const SafetyProtocol::AreaList &areas) const
+{
+    if (SafetyCommandGenerator *generator = m_protocol.commandGenerator()) {
+        generator->setTotalProtectionCount(countOf(areas, R::ProtectionRegionType));
+        generator->setTotalWarningCount(countOf(areas, R::WarningRegionType));
+    }
+}
+
+QByteArrayList EtherCatZones::writeCommands(SafetyData::SafetySensorSettings *settings,
+                                            const SafetyProtocol::AreaList &areas,
+                                            bool asReadReplies) const
+{
+    QByteArrayList records;
+    SafetyCommandGenerator *generator = m_protocol.commandGenerator();
+    if (!generator)
+        return records;
+    setTotals(areas);
+    const ReferenceMonitorSetting *reference
+        = settings ? settings->referenceMonitorSetting() : nullptr;
+    // A zone the builder cannot write is reported: the list without it would be wrong.
+    const auto append = [&](const QByteArray &payload, const char *zone, int row) {
+        if (!payload.isEmpty()) {
+            records.append(payload);
+            return;
+        }
+        m_protocol.reportError(QStringLiteral("Area write"),
+                               QStringLiteral("The %1 of area %2 cannot be written.")
+                                   .arg(QString::fromLatin1(zone))
+                                   .arg(row));
+    };
+    int index[3] = {};
+    const auto appendKind
+        = [&](const AreaObject &area, int row, R::RegionTypeEnum type, int &next) {
+              const char *zone = type == R::WarningRegionType ? "warning zone"
+                  : type == R::MutingRegionType               ? "muting zone"
+                                                              : "protection zone";
+              for (int id = 0; id < area.regionCount(type); ++id) {
+                  RegionObject *region = regionOf(area, type, id);
+                  if (type == R::MutingRegionType && region && !region->masterRegion())
+                      region->setMasterRegion(area.sharedRegion(R::ProtectionRegionType, id));
+                  append(region ? generator->zoneWriteCommand(next, 0, region, asReadReplies)
+                                : QByteArray(),
+                         zone, row);
+                  ++next;
+              }
+          };
+    for (int row = 0; row < areas.size(); ++row) {
+        const QSharedPointer<AreaObject> &area = areas.at(row);
+        if (!area || !area->isEnabled())
+            continue;
+        if (area->isReferenceArea() && reference && reference->enabled()) {
+            RegionObject *region = regionOf(*area, R::ReferenceRegionType, 0);
+            for (const int type : { G::Center, G::Min, G::Max })
+                append(region ? generator->referenceZoneWriteCommand(region, type, asReadReplies)
+                              : QByteArray(),
+                       "reference zone", row);
+        } else if (area->areaType() == AreaObject::SafetyArea) {
+            appendKind(*area, row, R::ProtectionRegionType, index[0]);
+            appendKind(*area, row, R::WarningRegionType, index[1]);
+            if (area->isMutingEnabled())
+                appendKind(*area, row, R::MutingRegionType, index[2]);
+        }
+    }
+    return records;
+}
+
+int &EtherCatZones::counter(R::RegionTypeEnum type)
+{
+    return type == R::WarningRegionType ? m_warnings
+        : type == R::MutingRegionType   ? m_mutings
+                                        : m_protections;
+}
+
+int EtherCatZones::placed(R::RegionTypeEnum type) const
+{
+    return type == R::WarningRegionType ? m_warnings
+        : type == R::MutingRegionType   ? m_mutings
+                                        : m_protections;
+}
+
+void EtherCatZones::place(const ZoneDataArgs &args, R::RegionTypeEnum type)
+{
+    m_protocol.setReadData(args.content);
+    int &next = counter(type);
+    if (args.number == 0)
+        next = 0;
+    int before = 0;
+    for (int row = 1; row < m_protocol.areaCount(); ++row) {
+        const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
+        const int regions = area ? area->regionCount(type) : 0;
+        if (before + regions > next) {
+            apply(regionOf(*area, type, next - before), args);
+            ++next;
+            break;
+        }
+        before += regions;
+    }
+    emit m_protocol.zoneReadReady(args);
+}
+
+void EtherCatZones::placeReference(const ZoneDataArgs &args)
+{
+    m_protocol.setReadData(args.content);
+    if (args.number == G::Center) {
+        if (const QSharedPointer<AreaObject> area = m_protocol.areaAt(0))
+            apply(regionOf(*area, R::ReferenceRegionType, 0), args);
+    } else if (args.number == G::Max) {
+        emit m_protocol.referenceAreaReadCompleted();
+    }
+    emit m_protocol.zoneReadReady(args);
+}
+
+void EtherCatZones::apply(RegionObject *region, const ZoneDataArgs &args) const
+{
+    if (!region || !region->regionType())
+        return;
+    const QByteArray &parameters = args.header;
+    switch (region->regionType()->type()) {
+    case R::ReferenceRegionType:
+        // Only a header that carries them: the RTVQ keeps these in its reference group.
+        if (parameters.size() >= ReferenceFields) {
+            const QByteArray fields = parameters.right(ReferenceFields);
+            region->setTolerance(hexFieldToInt(fields.left(4)));
+            region->setResponseTime(hexFieldToInt(fields.mid(4, 2)));
+        }
+        break;
+    case R::ProtectionRegionType:
+    case R::WarningRegionType:
+        if (m_layout == OffOnDelays && parameters.size() >= 4) {
+            const QByteArray fields = parameters.right(4);
+            region->setOffDelay(hexFieldToInt(fields.left(2)));
+            region->setOnDelay(hexFieldToInt(fields.mid(2, 2)));
+        } else if (m_layout == OnOffDelaysWidth && parameters.size() >= 6) {
+            const QByteArray fields = parameters.right(6);
+            region->setOnDelay(hexFieldToInt(fields.left(2)));
+            region->setOffDelay(hexFieldToInt(fields.mid(2, 2)));
+            region->setMinDetectionWidth(hexFieldToInt(fields.mid(4, 2)));
+        }
+        break;
+    default:
+        break;
+    }
+    const QByteArray &steps = args.steps;
+    const int count = qMin(steps.size() / StepWordDigits, region->pointCount());
+    for (int step = 0; step < count; ++step)
+        applyStepWord(region->pointRef(step), hexWordAt(steps.constData() + step * StepWordDigits));
+    region->updateVertexIndexes();
+    region->setEnabled(true);
+}
+
+void EtherCatZones::confirmWrite(const SendData &data)
+{
+    m_protocol.setWrittenData(data.tail);
+    // The zone index stands where the model's zone header has it.
+    emit m_protocol.warningRegionWrote(-1, hexFieldToInt(data.header.mid(m_numberAt, 2)));
+}

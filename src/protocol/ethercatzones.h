@@ -1,0 +1,61 @@
+#ifndef ETHERCATZONES_H
+#define ETHERCATZONES_H
+
+#include "safetyprotocol.h"
+
+#include "areas/regiontype.h"
+#include "protocol/commands/senddata.h"
+#include "protocol/commands/zonedataargs.h"
+
+class RegionObject;
+class SafetyProtocol_t05;
+
+// The zones of the EtherCAT models travel one at a time, numbered by a running index per zone
+// kind over all areas, not per area. This is the one body both models use for it: the read
+// requests, the write list, the placement of replies (in order of arrival) into the
+// sensor-side areas and the write confirmations.
+class EtherCatZones
+{
+public:
+    // Where the delays and the detection width stand at the end of a zone's parameter text.
+    enum ParameterLayout {
+        OffOnDelays, // off delay, on delay
+        OnOffDelaysWidth // on delay, off delay, minimum detection width
+    };
+
+    // numberAt: where a zone write's header holds the zone index.
+    EtherCatZones(SafetyProtocol_t05 &protocol, ParameterLayout layout, int numberAt);
+
+    // Reference zones while monitored, then the protection, the warning and, with any muting
+    // enabled, the muting zones of every sensor-side area, each kind from index 0.
+    QByteArrayList readRequests() const;
+    // The zone payloads of an area list, each kind numbered from 0 over the enabled ordinary
+    // areas; the builder is first told the zone totals. Processes no events: nothing else may
+    // change the areas while they are listed.
+    QByteArrayList writeCommands(SafetyData::SafetySensorSettings *settings,
+                                 const SafetyProtocol::AreaList &areas, bool asReadReplies) const;
+    // The builder's zone totals: the protection and warning zones of every area but the first.
+    void setTotals(const SafetyProtocol::AreaList &areas) const;
+
+    // A reply of a protection, warning or muting zone goes to the next region of its kind; a
+    // reply with index 0 starts the kind afresh. Replies past the last region are dropped.
+    void place(const ZoneDataArgs &args, RegionType::RegionTypeEnum type);
+    // Center fills the reference region, Max ends the reference read; Min changes nothing.
+    void placeReference(const ZoneDataArgs &args);
+    void confirmWrite(const SendData &data);
+
+    int placed(RegionType::RegionTypeEnum type) const;
+
+private:
+    int &counter(RegionType::RegionTypeEnum type);
+    void apply(RegionObject *region, const ZoneDataArgs &args) const;
+
+    SafetyProtocol_t05 &m_protocol;
+    const ParameterLayout m_layout;
+    const int m_numberAt;
+    int m_protections = 0;
+    int m_warnings = 0;
+    int m_mutings = 0;
+};
+
+#endif // ETHERCATZONES_H

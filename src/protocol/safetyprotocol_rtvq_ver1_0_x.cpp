@@ -1,0 +1,505 @@
+#include "safetyprotocol_rtvq_ver1_0_x.h"
+
+#include "detectionsteps.h"
+#include "ethercatimage.h"
+#include "ethercatreplies.h"
+#include "generationrequests.h"
+
+#include "areas/areatablemodel.h"
+#include "link/hexfields.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+using G = SafetyCommandGenerator;
+using Status = SafetyData::SafetyOperatingStatus;
+using C = SafetyProtocol_RTVQ_Ver1_0_X;
+constexpr int Channels = 5; // interlock and muting channels
+constexpr int ZoneNumberAt = 0; // the zone number opens the header
+constexpr int SensingDetectionWidth = 2; // the width travels with each zone
+constexpr int AreaNumberLimit = 176;
+constexpr int ProtectionSteps = 5;
+constexpr int WarningSteps = 4;
+
+int takeHex(QByteArray &rest, int width)
+{
+    return hexFieldToInt(takeLeft(width, rest));
+}
+
+bool takeOne(QByteArray &rest, int width)
+{
+    return takeHex(rest, width) == 1;
+}
+
+bool takeChar(QByteArray &rest)
+{
+    return takeLeft(1, rest) == "1";
+}
+
+int takeSpeed(QByteArray &rest)
+{
+    return hexToInt16(takeLeft(4, rest));
+}
+
+// k flags from the bits of a hexadecimal field, bit 0 first.
+QList<bool> takeBits(QByteArray &rest, int width, int k)
+{
+    const int value = takeHex(rest, width);
+    QList<bool> flags;
+    for (int bit = 0; bit < k; ++bit)
+        flags.append((value >> bit) & 1);
+    return flags;
+}
+
+bool inEncoderGroups(G::SensorParamType group, G::SensorParamType first, G::SensorParamType last)
+{
+    return group >= first && group <= last;
+}
+} // namespace
+
+SafetyProtocol_RTVQ_Ver1_0_X::SafetyProtocol_RTVQ_Ver1_0_X(QObject *parent)
+    : EtherCatProtocol(1, SensorTypeInformation::RTVQ,
+                       { Channels, EtherCatReplies::FillPadded, false,
+                         EtherCatReplies::RtvqDetections, EtherCatZones::OnOffDelaysWidth,
+                         ZoneNumberAt },
+                       parent)
+{ }
+
+QByteArray SafetyProtocol_RTVQ_Ver1_0_X::versionCode() const
+{
+    return GenerationRequests::generationOf(*this).versionCode;
+}
+
+QByteArray SafetyProtocol_RTVQ_Ver1_0_X::versionCodeForFiles() const
+{
+    return GenerationRequests::generationOf(*this).versionCodeForFiles;
+}
+
+bool SafetyProtocol_RTVQ_Ver1_0_X::sendRebootCommand()
+{
+    return queueRebootRequest();
+}
+
+QList<SafetyProtocol::ParamType> SafetyProtocol_RTVQ_Ver1_0_X::parameterGroups() const
+{
+    return GenerationRequests::generationOf(*this).parameterGroups;
+}
+
+bool SafetyProtocol_RTVQ_Ver1_0_X::buildReadCommands()
+{
+    return sendReadBatch(GenerationRequests::readRequests(*this), QStringLiteral("setting"));
+}
+
+QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildWriteCommands(
+    const RecordJoin &join, SafetyData::SafetySensorSettings *settings, const AreaList &areas)
+{
+    return GenerationRequests::writeRecords(*this, join, settings, areas);
+}
+
+QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildSettingsImage(const RecordJoin &infoJoin,
+                                                            const RecordJoin &requestJoin, bool)
+{
+    const EncoderInputSetting *encoder = encoderSetting();
+    const bool enabled = encoder && encoder->enabled();
+    const bool fourEncoders = enabled && encoder->encoder34Use();
+    ProtocolGeneration::Groups groups;
+    for (const G::SensorParamType group : GenerationRequests::generationOf(*this).imageList) {
+        const bool velocity = inEncoderGroups(group, G::RTVQ_Encoder1234MinVelocity1,
+                                              G::RTVQ_4EncoderDynamicArea32);
+        const bool twoEncoderAreas
+            = inEncoderGroups(group, G::RTVQ_2EncoderDynamicArea1, G::RTVQ_2EncoderDynamicArea2);
+        const bool fourEncoderOnly = group == G::RTVQ_EncoderAngularVelocity
+            || inEncoderGroups(group, G::RTVQ_4EncoderDynamicArea1, G::RTVQ_4EncoderDynamicArea32);
+        if (velocity
+            && (!enabled || (twoEncoderAreas && fourEncoders)
+                || (fourEncoderOnly && !fourEncoders)))
+            continue;
+        groups.append(group);
+    }
+    return EtherCatImage::build(*this, zones(), infoJoin, requestJoin, groups);
+}
+
+// Status.
+
+void SafetyProtocol_RTVQ_Ver1_0_X::parseStatusFields(QByteArray &data, Status &status)
+{
+    const int area = takeHex(data, 2);
+    if (area <= AreaNumberLimit)
+        status.setAreaNumber(area);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::parseLastErrorNumber(QByteArray &data, Status &status)
+{
+    status.setLastErrorNumber(takeHex(data, 2));
+}
+
+SafetyData::SafetyOperatingStatus
+SafetyProtocol_RTVQ_Ver1_0_X::parseSensorData(const QByteArray &data)
+{
+    Status status;
+    QByteArray rest = data;
+    status.setOperationMode(takeChar(rest) ? 1 : 0);
+    parseStatusFields(rest, status);
+    status.setErrorStatus(takeChar(rest));
+    parseLastErrorNumber(rest, status);
+    status.setLockoutStatus(takeChar(rest));
+    status.setOssdStatus(parseFlagList(rest, 5));
+    status.setWarningStatus(parseFlagList(rest, 4));
+    status.setMutingStatus(parseFlagList(rest, 5));
+    status.setResetRequest(parseFlagList(rest, 5));
+    status.setPatternNumber(takeHex(rest, 2));
+    status.setEncoderSpeed(takeSpeed(rest));
+    status.setEncoderAngularSpeed(takeSpeed(rest));
+    status.setLaserOffStatus(takeOne(rest, 1));
+    status.setContaminationWarningStatus(takeOne(rest, 1));
+    parseDetectionSteps(rest, status, ProtectionSteps, WarningSteps);
+    status.setTimestamp(hexToLongLong(takeLeft(8, rest)));
+    return status;
+}
+
+SafetyData::SafetyOperatingStatus
+SafetyProtocol_RTVQ_Ver1_0_X::parseStatusMap(const QByteArray &data)
+{
+    Status status;
+    QByteArray rest = data;
+    fetchInputSignalStateAsSeenFromUser(rest, status);
+    for (const auto &[direction, pulses] :
+         { std::pair { &C::fetchEncoder1DirectionHardwareInput,
+                       &C::fetchEncoder1PulsecountHardwareInput },
+           std::pair { &C::fetchEncoder2DirectionHardwareInput,
+                       &C::fetchEncoder2PulsecountHardwareInput },
+           std::pair { &C::fetchEncoder3DirectionHardwareInput,
+                       &C::fetchEncoder3PulsecountHardwareInput },
+           std::pair { &C::fetchEncoder4DirectionHardwareInput,
+                       &C::fetchEncoder4PulsecountHardwareInput } }) {
+        (this->*direction)(rest, status);
+        (this->*pulses)(rest, status);
+    }
+    fetchOutputSignalStateAsSeenFromUser(rest, status);
+    fetchAreaEncoderPatternInput(rest, status);
+    fetchResetInput(rest, status);
+    fetchMutingInput(rest, status);
+    fetchOtherInput(rest, status);
+    fetchEncoder1FSoEchannelVelocity(rest, status);
+    fetchEncoder2FSoEchannelVelocity(rest, status);
+    fetchEncoder3FSoEchannelVelocity(rest, status);
+    fetchEncoder4FSoEchannelVelocity(rest, status);
+    fetchEncoderFSoElinearvelocity(rest, status);
+    fetchEncoderFSoEangularvelocity(rest, status);
+    fetchOssdStatus(rest, status);
+    fetchWarningStatus(rest, status);
+    fetchMutingStateOssd(rest, status);
+    fetchResetRequest(rest, status);
+    parseStatusFields(rest, status);
+    status.setOperationMode(takeChar(rest) ? 1 : 0);
+    status.setLaserOffStatus(takeOne(rest, 1));
+    status.setLockoutStatus(takeChar(rest));
+    status.setErrorStatus(takeChar(rest));
+    fetchReferenceErrorStatus(rest, status);
+    fetchContaminationError(rest, status);
+    status.setContaminationWarningStatus(takeOne(rest, 1));
+    parseLastErrorNumber(rest, status);
+    status.setPatternNumber(takeHex(rest, 2));
+    fetchEncoder1VelocityHardwareInput(rest, status);
+    fetchEncoder2VelocityHardwareInput(rest, status);
+    fetchEncoder3VelocityHardwareInput(rest, status);
+    fetchEncoder4VelocityHardwareInput(rest, status);
+    fetchEncoderHWLinearVelocity(rest, status);
+    fetchEncoderHWAngularVelocity(rest, status);
+    fetchEncoderFSoEChannelLinearVelocity(rest, status);
+    fetchEncoderFSoEChannelAngularVelocity(rest, status);
+    status.setEncoderSpeed(takeSpeed(rest));
+    status.setEncoderAngularSpeed(takeSpeed(rest));
+    fetchContaminationLevel(rest, status);
+    parseDetectionSteps(rest, status, ProtectionSteps, WarningSteps);
+    status.setTimestamp(hexToLongLong(takeLeft(8, rest)));
+    return status;
+}
+
+// The fields of the "PD" layout.
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchInputSignalStateAsSeenFromUser(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setInputSignalStateAsSeenFromUser(takeBits(data, 2, 8));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder1DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder2DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder3DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4DirectionHardwareInput(QByteArray &data,
+                                                                       Status &status)
+{
+    status.setEncoder4DirectionHardwareInput(takeHex(data, 1));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder1PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder2PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder3PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4PulsecountHardwareInput(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setEncoder4PulseCountHardwareInput(takeHex(data, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchOutputSignalStateAsSeenFromUser(QByteArray &data,
+                                                                        Status &status)
+{
+    status.setOutputSignalStateAsSeenFromUser(takeBits(data, 1, 2));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchAreaEncoderPatternInput(QByteArray &data, Status &status)
+{
+    status.setAreaEncoderPatternInput(takeHex(data, 2));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchResetInput(QByteArray &data, Status &status)
+{
+    status.setResetInput(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchMutingInput(QByteArray &data, Status &status)
+{
+    status.setMutingInput(takeBits(data, 4, 15));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchOtherInput(QByteArray &data, Status &status)
+{
+    status.setOtherInput(takeBits(data, 2, 2));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder1FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder2FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder3FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4FSoEchannelVelocity(QByteArray &data,
+                                                                    Status &status)
+{
+    status.setEncoder4FSoEChannelVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoElinearvelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderFSoELinearVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEangularvelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderFSoEAngularVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchOssdStatus(QByteArray &data, Status &status)
+{
+    status.setOssdStatus(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchWarningStatus(QByteArray &data, Status &status)
+{
+    status.setWarningStatus(takeBits(data, 2, 4));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchMutingStateOssd(QByteArray &data, Status &status)
+{
+    status.setMutingStatus(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchResetRequest(QByteArray &data, Status &status)
+{
+    status.setResetRequest(takeBits(data, 2, 5));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchContaminationLevel(QByteArray &data, Status &status)
+{
+    QList<int> levels;
+    for (int channel = 0; channel < 8; ++channel)
+        levels.append(takeHex(data, 2));
+    status.setContaminationLevelStatus(levels);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder1VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder2VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder3VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4VelocityHardwareInput(QByteArray &data,
+                                                                      Status &status)
+{
+    status.setEncoder4VelocityHardwareInput(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderHWLinearVelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderHWLinearVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderHWAngularVelocity(QByteArray &data, Status &status)
+{
+    status.setEncoderHWAngularVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEChannelLinearVelocity(QByteArray &data,
+                                                                         Status &status)
+{
+    status.setEncoderFSoEChannelLinearVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEChannelAngularVelocity(QByteArray &data,
+                                                                          Status &status)
+{
+    status.setEncoderFSoEChannelAngularVelocity(takeSpeed(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchReferenceErrorStatus(QByteArray &data, Status &status)
+{
+    status.setReferenceErrorStatus(takeChar(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::fetchContaminationError(QByteArray &data, Status &status)
+{
+    status.setContaminationErrorStatus(takeChar(data));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::updateMonitorLamps(Status &status)
+{
+    const auto lamps = [](const QList<bool> &flags) {
+        QList<int> numbers;
+        for (const bool flag : flags)
+            numbers.append(flag ? 0 : 1);
+        return numbers;
+    };
+    status.setMonitorProtectionLamp(lamps(status.ossdStatus()));
+    status.setMonitorWarningLamp(lamps(status.warningStatus()));
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::updateMonitorAreaNumber(Status &status)
+{
+    status.setMonitorAreaNumber(status.areaNumber());
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::updateMonitorPatternNumber(Status &status)
+{
+    status.setMonitorEncoderPatternNumber(status.patternNumber() - 1);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::updateMonitorErrorNumber(Status &status)
+{
+    status.setMonitorErrorNumber(status.lastErrorNumber());
+}
+
+// Parameter replies.
+
+void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing)
+        return;
+    QByteArray rest = data;
+    const int delay = takeHex(rest, 2);
+    const bool display = takeOne(rest, 1);
+    const int activeAreas = takeHex(rest, 2);
+    const int aux1 = takeHex(rest, 2);
+    const int aux2 = takeHex(rest, 2);
+    const bool muting1 = takeOne(rest, 1);
+    const QList<bool> mutingInputs = { muting1, takeOne(rest, 1) };
+    const bool interlock1 = takeOne(rest, 1);
+    const QList<bool> interlockInputs = { interlock1, takeOne(rest, 1) };
+    const int contamination = takeHex(rest, 1);
+    sensing->init();
+    sensing->setMinimumDetectionWidth(SensingDetectionWidth);
+    sensing->setInputModeType(SensingSetting::InputModeType(0));
+    sensing->setContamiWarningValue(contamination);
+    sensing->setActiveAreas(activeAreas);
+    sensing->setAreaInputDelay(settingIndex(&G::areaInputDelayCode, delay));
+    sensing->setAuxOutput1(aux1);
+    sensing->setAuxOutput2(aux2);
+    sensing->setInterlockHardwareInputUsed(interlockInputs);
+    sensing->setMutingHardwareInputUsed(mutingInputs);
+    setActiveAreaCount(activeAreas);
+    if (AreaTableModel *model = areaModel()) {
+        model->updateRegionFactory();
+        model->setItemCount(activeAreas + 1);
+        model->setMinDetectionWidth(sensing->minimumDetectionWidth());
+        model->setMutingEnabled(false);
+    }
+    emit sensingSettingReady(sensing);
+    if (NanoSegDisplaySetting *segments = settings->nanoSegDisplaySetting()) {
+        segments->init();
+        segments->setEnabled(display);
+        emit sensingSettingReady(sensing);
+        emit nanoSegDisplayReady(segments);
+    }
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray &data)
+{
+    decodeReferenceMonitor(data);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::onConfigurationIdReadCommandReady(const QByteArray &data)
+{
+    decodeConfigurationId(data);
+}
+
+EncoderInputSetting *SafetyProtocol_RTVQ_Ver1_0_X::encoderSetting() const
+{
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    return settings ? settings->encoderInputSetting() : nullptr;
+}

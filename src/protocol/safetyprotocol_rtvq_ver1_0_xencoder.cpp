@@ -1,0 +1,273 @@
+// The RTVQ's encoder decoders: pattern comments, the general fields with one record per
+// pattern, velocity bands, angular bands and the area tables of the two layouts.
+#include "safetyprotocol_rtvq_ver1_0_x.h"
+
+#include "ethercatreplies.h"
+
+#include "link/hexfields.h"
+#include "settings/encoderpatternsetting.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+constexpr int Patterns = 32;
+constexpr int Areas = 176;
+constexpr int BandRows = 8;
+constexpr int AngularEntries = 15;
+constexpr int GridColumns = 15;
+constexpr int NoValue = 0x7FFF;
+constexpr int NoArea = 0xFF;
+constexpr int PatternsPerAreaReply = 16;
+
+using Patterns_t = QVector<EncoderPatternSetting>;
+using Table = QVector<EncoderSpeedArgs>;
+using SpeedSetter = void (EncoderPatternSetting::*)(long);
+
+bool takeOne(QByteArray &rest)
+{
+    return hexFieldToInt(takeLeft(1, rest)) == 1;
+}
+
+int takeSpeed(QByteArray &rest)
+{
+    return hexToInt16(takeLeft(4, rest));
+}
+
+// A from/to pair of a pattern record; 7FFF leaves its field as it was.
+void takeBand(QByteArray &rest, EncoderPatternSetting &pattern, SpeedSetter from, SpeedSetter to)
+{
+    for (const SpeedSetter setter : { from, to }) {
+        const int speed = takeSpeed(rest);
+        if (speed != NoValue)
+            (pattern.*setter)(speed);
+    }
+}
+
+void takePatternRecord(QByteArray &rest, EncoderPatternSetting &p)
+{
+    using E = EncoderPatternSetting;
+    p.setType(UseType(hexFieldToInt(takeLeft(1, rest))));
+    p.setStaticArea(hexFieldToInt(takeLeft(2, rest)));
+    p.setCheckSpeed(takeOne(rest));
+    p.setFSoEVelocityMonitoringEncoderCheck(takeOne(rest));
+    p.setFSoEVelocityMonitoringMainDeviceCheck(takeOne(rest));
+    p.setCheckAngularSpeed(takeOne(rest));
+    p.setFSoEAngularVelocityMonitoringEncoderCheck(takeOne(rest));
+    p.setFSoEAngularVelocityMonitoringMainDeviceCheck(takeOne(rest));
+    p.setCheckIndepend(takeOne(rest));
+    p.setFSoEIndependMonitoringCheck(takeOne(rest));
+    using Bands = QVector<QPair<SpeedSetter, SpeedSetter>>;
+    static const Bands velocity = {
+        { &E::setStatic1234_FromSpeed_4Input, &E::setStatic1234_ToSpeed_4Input },
+        { &E::setFSoEVelocityMonitoring_Encoder_From, &E::setFSoEVelocityMonitoring_Encoder_To },
+        { &E::setFSoEVelocityMonitoring_MainDevice_From,
+          &E::setFSoEVelocityMonitoring_MainDevice_To },
+    };
+    static const Bands later = {
+        { &E::setFSoEAngularVelocityMonitoring_Encoder_From,
+          &E::setFSoEAngularVelocityMonitoring_Encoder_To },
+        { &E::setFSoEAngularVelocityMonitoring_MainDevice_From,
+          &E::setFSoEAngularVelocityMonitoring_MainDevice_To },
+        { &E::setIndepend1_FromSpeed_4Input, &E::setIndepend1_ToSpeed_4Input },
+        { &E::setIndepend2_FromSpeed_4Input, &E::setIndepend2_ToSpeed_4Input },
+        { &E::setIndepend3_FromSpeed_4Input, &E::setIndepend3_ToSpeed_4Input },
+        { &E::setIndepend4_FromSpeed_4Input, &E::setIndepend4_ToSpeed_4Input },
+        { &E::setFSoEIndepend_Encoder1_From, &E::setFSoEIndepend_Encoder1_To },
+        { &E::setFSoEIndepend_Encoder2_From, &E::setFSoEIndepend_Encoder2_To },
+        { &E::setFSoEIndepend_Encoder3_From, &E::setFSoEIndepend_Encoder3_To },
+        { &E::setFSoEIndepend_Encoder4_From, &E::setFSoEIndepend_Encoder4_To },
+    };
+    for (const auto &band : velocity)
+        takeBand(rest, p, band.first, band.second);
+    // The static angular band's setters take an int.
+    const int angularFrom = takeSpeed(rest);
+    const int angularTo = takeSpeed(rest);
+    if (angularFrom != NoValue)
+        p.setStaticAngularFromSpeed_4Input(angularFrom);
+    if (angularTo != NoValue)
+        p.setStaticAngularToSpeed_4Input(angularTo);
+    for (const auto &band : later)
+        takeBand(rest, p, band.first, band.second);
+}
+} // namespace
+
+void SafetyProtocol_RTVQ_Ver1_0_X::onEncoderPatternCommentReadDone(const QByteArray &data)
+{
+    setReadData(data);
+    EncoderInputSetting *encoder = encoderSetting();
+    if (!encoder)
+        return;
+    QByteArray rest = data;
+    // Every encoder read starts here: defaults and 32 patterns with only their comments.
+    Patterns_t patterns;
+    patterns.reserve(Patterns);
+    for (int p = 0; p < Patterns; ++p) {
+        patterns.append(EncoderPatternSetting());
+        patterns.last().setPatternComment(
+            EtherCatReplies::takeText(rest, EtherCatReplies::FillPadded));
+    }
+    encoder->init();
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const QByteArray &data)
+{
+    setReadData(data);
+    EncoderInputSetting *encoder = encoderSetting();
+    if (!encoder)
+        return;
+    QByteArray rest = data;
+    Patterns_t patterns = encoder->patterns();
+    encoder->setEnabled(takeOne(rest));
+    encoder->setHardwareInputUsed(takeOne(rest));
+    encoder->setAreaSwitchType(
+        EncoderInputSetting::EncoderAreaSwitchingType(hexFieldToInt(takeLeft(1, rest))));
+    encoder->setEncoder34Use(takeOne(rest));
+    encoder->setInputPattern(hexFieldToInt(takeLeft(2, rest)));
+    encoder->setRightSide(hexFieldToInt(takeLeft(1, rest)));
+    encoder->setBaseLine(hexFieldToInt(takeLeft(4, rest)));
+    for (int i = 0; i < 4; ++i)
+        encoder->setEncoderPulse(i, hexFieldToInt(takeLeft(4, rest)));
+    encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
+    encoder->setErrorTolerance34(hexFieldToInt(takeLeft(2, rest)));
+    encoder->setFSoEErrorTolerance12(hexFieldToInt(takeLeft(2, rest)));
+    encoder->setFSoEErrorTolerance34(hexFieldToInt(takeLeft(2, rest)));
+    for (int p = 0; p < Patterns; ++p) {
+        if (p >= patterns.size())
+            patterns.append(EncoderPatternSetting());
+        takePatternRecord(rest, patterns[p]);
+    }
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::onEncoder1234VelocityReadDone(const QByteArray &data,
+                                                                 EncoderParameterType type)
+{
+    setReadData(data);
+    EncoderInputSetting *encoder = encoderSetting();
+    if (!encoder || !encoder->enabled())
+        return;
+    const bool four = encoder->encoder34Use();
+    // Minimum replies (0 to 3) fill the four-encoder to-speeds and the two-encoder
+    // from-speeds; maximum replies (4 to 7) the other column.
+    const bool intoFrom = (type < 4) != four;
+    Patterns_t patterns = encoder->patterns();
+    QByteArray rest = data;
+    for (int row = 0; row < BandRows; ++row) {
+        const int index = (int(type) % 4) * BandRows + row;
+        QVector<int> values;
+        for (int column = 0; column < Areas; ++column)
+            values.append(takeSpeed(rest));
+        if (index >= patterns.size())
+            continue; // no such pattern: nothing is written
+        EncoderPatternSetting &pattern = patterns[index];
+        Table bands = four ? pattern.speeds4Input() : pattern.speeds();
+        for (int column = 0; column < Areas; ++column) {
+            if (values.at(column) == NoValue)
+                continue;
+            while (bands.size() <= column)
+                bands.append(EncoderSpeedArgs());
+            if (intoFrom)
+                bands[column].setFromSpeed(values.at(column));
+            else
+                bands[column].setToSpeed(values.at(column));
+        }
+        if (four)
+            pattern.setSpeeds4Input(bands);
+        else
+            pattern.setSpeeds(bands);
+    }
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::onEncoderAngularVelocityReadDone(const QByteArray &data)
+{
+    setReadData(data);
+    EncoderInputSetting *encoder = encoderSetting();
+    if (!encoder || !encoder->enabled() || !encoder->encoder34Use())
+        return;
+    QByteArray rest = data;
+    QVector<Table> lists(Patterns);
+    for (Table &list : lists) {
+        bool ended = false;
+        for (int j = 0; j < AngularEntries; ++j) {
+            const int value = takeSpeed(rest);
+            ended = ended || value == NoValue;
+            if (!ended)
+                list.append(EncoderSpeedArgs(value, 2000, 0));
+        }
+    }
+    for (Table &list : lists) {
+        for (int j = 0; j < AngularEntries; ++j) {
+            const int value = takeSpeed(rest);
+            if (j < list.size() && value != NoValue)
+                list[j].setToSpeed(value);
+        }
+    }
+    Patterns_t patterns = encoder->patterns();
+    for (int p = 0; p < Patterns && p < patterns.size(); ++p) {
+        const Table list
+            = lists.at(p).isEmpty() ? Table { EncoderSpeedArgs(-360, 360, 255) } : lists.at(p);
+        patterns[p].setAngularSpeeds4Input(list);
+    }
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::on2EncoderVelocityReadDone(const QByteArray &data,
+                                                              EncoderParameterType type)
+{
+    setReadData(data);
+    EncoderInputSetting *encoder = encoderSetting();
+    if (!encoder || !encoder->enabled() || encoder->encoder34Use())
+        return;
+    Patterns_t patterns = encoder->patterns();
+    QByteArray rest = data;
+    for (int k = 0; k < PatternsPerAreaReply; ++k) {
+        const int index = PatternsPerAreaReply * int(type) + k;
+        QList<int> areas
+            = index < patterns.size() ? patterns.at(index).selectAreas() : QList<int>();
+        for (int j = 0; j < Areas; ++j) {
+            const int area = hexFieldToInt(takeLeft(2, rest));
+            if (area != NoArea && j < areas.size())
+                areas[j] = area;
+        }
+        if (index < patterns.size())
+            patterns[index].setSelectAreas(areas);
+    }
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyProtocol_RTVQ_Ver1_0_X::on4EncoderVelocityReadDone(const QByteArray &data,
+                                                              EncoderParameterType type)
+{
+    setReadData(data);
+    EncoderInputSetting *encoder = encoderSetting();
+    if (!encoder || !encoder->enabled() || !encoder->encoder34Use()
+        || int(type) >= encoder->patterns().size() || type < 0)
+        return;
+    Patterns_t patterns = encoder->patterns();
+    EncoderPatternSetting &pattern = patterns[type];
+    EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4Input();
+    QByteArray rest = data;
+    for (int row = 0; row < Areas; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            const int area = hexFieldToInt(takeLeft(2, rest));
+            if (grid.size() <= column)
+                grid.append(Table());
+            Table &cells = grid[column];
+            while (cells.size() <= row)
+                cells.append(EncoderSpeedArgs(-2000, 2000, area));
+            cells[row].setArea(area);
+        }
+    }
+    pattern.setAreaArgsColumnSize4Input(grid.size());
+    if (!grid.isEmpty())
+        pattern.setAreaArgsRowSize4Input(grid.first().size());
+    pattern.setSelectAreas4InputList(grid);
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}

@@ -1,0 +1,244 @@
+// The group decoders of the 2.4.x message set, which the VNQ protocols inherit.
+#include "safetyprotocol_t05_ver2_4_x.h"
+
+#include "areas/areaobject.h"
+#include "link/hexfields.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int BlockAreas = 32;
+constexpr int SequenceAreas = 128;
+constexpr int EncoderPatterns = 8;
+constexpr int Areas = 128; // of the blocks of every pattern, and of the response times
+constexpr int AbsentSpeed = 32767;
+
+bool takeOne(QByteArray &rest, int width)
+{
+    return hexFieldToInt(takeLeft(width, rest)) == 1;
+}
+
+InterlockSetting::SRMode startRestartMode(int a, int b)
+{
+    if (a == 1 && b == 1)
+        return InterlockSetting::StartManualRestartManual;
+    if (a == 2 && b == 2)
+        return InterlockSetting::StartAutoRestartAuto;
+    return InterlockSetting::StartManualRestartAuto;
+}
+
+struct AreaSpeed
+{
+    int area;
+    int speed;
+};
+
+// The speeds of one pattern's block that carry a value, in area order.
+QVector<AreaSpeed> takeAreaSpeeds(QByteArray &rest, int areas)
+{
+    QVector<AreaSpeed> speeds;
+    for (int area = 0; area < areas; ++area) {
+        const int speed = hexToInt16(takeLeft(4, rest));
+        if (speed != AbsentSpeed)
+            speeds.append({ area, speed });
+    }
+    return speeds;
+}
+} // namespace
+
+void SafetyProtocol_t05_Ver2_4_X::onAreaSeq2ReadCommandReady(const QByteArray &data,
+                                                             FromAreaType type)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    AreaSequenceSetting *sequence = settings ? settings->areaSequenceSetting() : nullptr;
+    if (!sequence)
+        return;
+    QByteArray rest = data;
+    QVector<AreaSequenceDestination> destinations;
+    if (type == 0) {
+        sequence->init();
+        sequence->setAreaCount(SequenceAreas);
+        sequence->setEnabled(takeOne(rest, 2));
+    } else {
+        takeLeft(2, rest); // only the first block says whether the sequence is checked
+        destinations = sequence->destination();
+    }
+    for (int area = type; area < type + BlockAreas; ++area) {
+        const QByteArray row = takeLeft(SequenceAreas, rest);
+        QVector<int> targets;
+        for (int target = 0; target < row.size(); ++target) {
+            if (row.at(target) == '1' && target != area)
+                targets.append(target);
+        }
+        if (targets.isEmpty())
+            continue;
+        AreaSequenceDestination destination;
+        destination.setAreaId(area);
+        destination.setDestination(targets);
+        if (targets.size() == SequenceAreas - 1)
+            destination.setAllAssigned(true);
+        destinations.append(destination);
+    }
+    sequence->setDestination(destinations);
+    emit areaSequenceReady(sequence, type);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (!settings)
+        return;
+    QByteArray rest = data;
+    for (int protection = 0; protection < 2; ++protection) {
+        const int a = hexFieldToInt(takeLeft(2, rest));
+        const int b = hexFieldToInt(takeLeft(2, rest));
+        const int delayCode = hexFieldToInt(takeLeft(2, rest));
+        InterlockSetting *interlock = settings->interlockSetting(protection);
+        if (!interlock)
+            continue;
+        interlock->init();
+        interlock->setEnabled(a != 0 || b != 0);
+        interlock->setStartRestartMode(startRestartMode(a, b));
+        interlock->setDelay(settingIndex(&SafetyCommandGenerator::restartDelayCode, delayCode));
+        settings->setInterlockSetting(protection, interlock);
+    }
+    for (int protection = 0; protection < 2; ++protection) {
+        const int c = hexFieldToInt(takeLeft(2, rest));
+        const int d = hexFieldToInt(takeLeft(2, rest));
+        InterlockSetting *interlock = settings->interlockSetting(protection);
+        if (!interlock)
+            continue;
+        interlock->setCommunicationError(c != 0 || d != 0);
+        interlock->setCommErrRestartMode(c == 1 && d == 1 ? 1 : 0);
+        settings->setInterlockSetting(protection, interlock);
+    }
+    emit interlockReady(settings->interlockSettings());
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onConfigurationIdReadCommandReady(const QByteArray &data)
+{
+    decodeConfigurationId(data);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onAuxiliaryOutputReadCommandReady(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    if (!sensing)
+        return;
+    QByteArray rest = data;
+    sensing->setAuxOutput1(hexFieldToInt(takeLeft(2, rest)));
+    sensing->setAuxOutput2(hexFieldToInt(takeLeft(2, rest)));
+    emit auxiliaryOutputReady(sensing);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onRespTimeReadCommandDone(const QByteArray &data)
+{
+    decodeResponseTimes(data, Areas);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(const QByteArray &data,
+                                                                     EncoderParameterType type)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return;
+    if (type == 0)
+        decodeEncoderHeader(data);
+    else if ((type == 32 || type == 33) && encoder->enabled())
+        decodeEncoderSpeeds(data, type == 32, 0, EncoderPatterns, Areas);
+    emit extendedEncoderInputReady(encoder, type);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
+{
+    EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
+    encoder->init();
+    QByteArray rest = data;
+    encoder->setEnabled(takeOne(rest, 2));
+    if (!encoder->enabled())
+        return;
+    QVector<EncoderPatternSetting> patterns(EncoderPatterns);
+    for (EncoderPatternSetting &pattern : patterns) {
+        pattern.setSpeeds({ EncoderSpeedArgs() });
+        pattern.setIndepend1_or_Static12_FromSpeed_2Input(-2000);
+        pattern.setIndepend1_or_Static12_ToSpeed_2Input(2000);
+    }
+    const bool inputE = takeOne(rest, 2);
+    encoder->setInputEEnabled(inputE);
+    encoder->setInputPattern(inputE ? EncoderPatterns : EncoderPatterns / 2);
+    encoder->setEncoderPulse(0, hexFieldToInt(takeLeft(4, rest)));
+    encoder->setEncoderPulse(1, hexFieldToInt(takeLeft(4, rest)));
+    encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
+    takePatternBlocks(rest, patterns);
+    encoder->setPatterns(patterns);
+}
+
+void SafetyProtocol_t05_Ver2_4_X::takePatternBlocks(QByteArray &rest,
+                                                    QVector<EncoderPatternSetting> &patterns)
+{
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setCheckSpeed(takeOne(rest, 2));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setType(UseType(hexFieldToInt(takeLeft(2, rest))));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setStaticArea(hexFieldToInt(takeLeft(2, rest)));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setCheckIndepend(takeOne(rest, 2));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setIndepend2_FromSpeed_2Input(hexToInt16(takeLeft(4, rest)));
+    for (EncoderPatternSetting &pattern : patterns)
+        pattern.setIndepend2_ToSpeed_2Input(hexToInt16(takeLeft(4, rest)));
+}
+
+void SafetyProtocol_t05_Ver2_4_X::decodeEncoderSpeeds(const QByteArray &data, bool fromSpeeds,
+                                                      int firstPattern, int patternCount,
+                                                      int areas)
+{
+    EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QByteArray rest = data;
+    for (int index = firstPattern; index < firstPattern + patternCount; ++index) {
+        const QVector<AreaSpeed> speeds = takeAreaSpeeds(rest, areas);
+        if (index >= patterns.size())
+            continue; // a pattern the setting lacks
+        EncoderPatternSetting &pattern = patterns[index];
+        if (pattern.type() == UseType::StaticInput) {
+            for (const AreaSpeed &speed : speeds) {
+                if (fromSpeeds) {
+                    pattern.setStaticArea(speed.area);
+                    pattern.setIndepend1_or_Static12_FromSpeed_2Input(speed.speed);
+                } else {
+                    pattern.setIndepend1_or_Static12_ToSpeed_2Input(speed.speed);
+                }
+            }
+        } else if (pattern.type() == UseType::EncoderInput) {
+            // Rows ordered by speed; equal speeds keep their own areas in area order.
+            QVector<AreaSpeed> sorted = speeds;
+            std::stable_sort(
+                sorted.begin(), sorted.end(),
+                [](const AreaSpeed &a, const AreaSpeed &b) { return a.speed < b.speed; });
+            QVector<EncoderSpeedArgs> table = pattern.speeds();
+            for (int row = 0; row < sorted.size(); ++row) {
+                if (fromSpeeds) {
+                    if (row >= table.size())
+                        table.append(
+                            EncoderSpeedArgs(sorted.at(row).speed, 0, sorted.at(row).area));
+                    table[row].setFromSpeed(sorted.at(row).speed);
+                    table[row].setArea(sorted.at(row).area);
+                } else if (row < table.size()) {
+                    table[row].setToSpeed(sorted.at(row).speed);
+                }
+            }
+            pattern.setSpeeds(table);
+        }
+    }
+    encoder->setPatterns(patterns);
+}

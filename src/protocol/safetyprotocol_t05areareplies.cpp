@@ -1,0 +1,106 @@
+// Area read replies of the first message set: each reply fills one region of the sensor-side
+// area of its row, step by step.
+#include "safetyprotocol_t05.h"
+
+#include "stepword.h"
+
+#include "areas/areaobject.h"
+#include "areas/regionobject.h"
+
+namespace {
+// Total steps per turn and steps factor of an area reply's resolution type.
+double totalStepsOf(int resolutionType)
+{
+    return resolutionType > 1 ? 360.0 : resolutionType > 0 ? 720.0 : 1440.0;
+}
+
+int stepsFactorOf(int resolutionType)
+{
+    return resolutionType == 1 ? 2 : resolutionType == 2 ? 4 : 1;
+}
+
+RegionObject *regionOf(const QSharedPointer<AreaObject> &area, int regionType, int id)
+{
+    return area
+        ? qobject_cast<RegionObject *>(area->region(RegionType::RegionTypeEnum(regionType), id))
+        : nullptr;
+}
+} // namespace
+
+void SafetyProtocol_t05::onProtAreaReadCommandDone(const RegionDataArgs &args)
+{
+    RegionDataArgs record = args;
+    record.warningIndex = args.secondZone ? 1 : 0;
+    fetchRegionData(RegionType::ProtectionRegionType, record);
+}
+
+void SafetyProtocol_t05::onWarnAreaReadCommandDone(const RegionDataArgs &args)
+{
+    fetchRegionData(RegionType::WarningRegionType, args);
+}
+
+void SafetyProtocol_t05::onMutAreaReadCommandDone(const RegionDataArgs &args)
+{
+    RegionDataArgs record;
+    record.areaNumber = args.areaNumber;
+    record.warningIndex = args.secondZone ? 1 : 0;
+    record.data = args.data;
+    record.rawData = args.rawData;
+    fetchRegionData(RegionType::MutingRegionType, record);
+    reduceMutingRegion(record.areaNumber + 1, record.warningIndex);
+}
+
+void SafetyProtocol_t05::onRefAreaReadCommandDone(int dataType, const QByteArray &data)
+{
+    RegionDataArgs record;
+    record.areaNumber = -1; // the reference row
+    record.warningIndex = dataType;
+    record.data = data;
+    record.rawData = data;
+    setReadData(data);
+    if (dataType == SafetyCommandGenerator::Center)
+        fetchRegionData(RegionType::ReferenceRegionType, record);
+    else if (dataType == SafetyCommandGenerator::Max)
+        emit referenceAreaReadCompleted();
+}
+
+void SafetyProtocol_t05::fetchRegionData(int regionType, const RegionDataArgs &args)
+{
+    if (args.areaNumber >= areaCount())
+        return;
+    setReadData(args.rawData);
+    const QSharedPointer<AreaObject> area = areaAt(args.areaNumber + 1);
+    if (!area)
+        return;
+    area->setEnabled(true);
+    area->setTotalSteps(totalStepsOf(args.resolutionType));
+    area->setStepsFactor(stepsFactorOf(args.resolutionType));
+    RegionObject *region = regionOf(area, regionType, args.warningIndex);
+    if (!region)
+        return;
+    // A reply always carries a full turn of words; a coarser region takes as many as it has.
+    const int steps = qMin(int(args.data.size() / StepWordDigits), region->pointCount());
+    const char *words = args.data.constData();
+    for (int step = 0; step < steps; ++step)
+        applyStepWord(region->pointRef(step), hexWordAt(words + step * StepWordDigits));
+    region->updateVertexIndexes();
+    region->setEnabled(true);
+}
+
+void SafetyProtocol_t05::reduceMutingRegion(int row, int id)
+{
+    // The sensor stores a muting region whole; where it runs along its protection region the
+    // area model keeps range 0, which stands for the protection range.
+    RegionObject *muting
+        = regionOf(row < areaCount() ? areaAt(row) : nullptr, RegionType::MutingRegionType, id);
+    const auto *master
+        = muting ? qobject_cast<const RegionObject *>(muting->masterRegion().data()) : nullptr;
+    if (!master)
+        return;
+    for (int step = 0; step < muting->pointCount(); ++step) {
+        RegionPoint &point = muting->pointRef(step);
+        if (point.range == master->pointAt(step).range)
+            point.clear();
+    }
+    muting->updateVertexIndexes();
+}

@@ -1,0 +1,164 @@
+#include "safetyvexprotocol_t05_ver1_0_x.h"
+
+#include "detectionsteps.h"
+#include "generationrequests.h"
+
+#include "areas/areaobject.h"
+#include "link/hexfields.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+constexpr int TextWidth = 128;
+constexpr int BlockAreas = 32;
+constexpr char TextFill = 0x08;
+// The VNQ sends a detection width per zone; the setting keeps this index.
+constexpr int SensingDetectionWidth = 2;
+
+bool takeOne(QByteArray &rest, int width)
+{
+    return hexFieldToInt(takeLeft(width, rest)) == 1;
+}
+
+QString takeText(QByteArray &rest)
+{
+    return QString::fromLatin1(SafetyProtocol_t05::cutAtChar(takeLeft(TextWidth, rest), TextFill));
+}
+} // namespace
+
+SafetyVexProtocol_t05_Ver1_0_X::SafetyVexProtocol_t05_Ver1_0_X(QObject *parent)
+    : SafetyVexProtocol_t05_Ver1_0_X(1, SensorTypeInformation::VNQ, parent)
+{ }
+
+SafetyVexProtocol_t05_Ver1_0_X::SafetyVexProtocol_t05_Ver1_0_X(int versionType, SensorModel model,
+                                                               QObject *parent)
+    : SafetyProtocol_t05_Ver2_4_X(versionType, model, parent)
+{ }
+
+bool SafetyVexProtocol_t05_Ver1_0_X::sendRebootCommand()
+{
+    return queueRebootRequest();
+}
+
+QByteArray SafetyVexProtocol_t05_Ver1_0_X::buildSettingsImage(const RecordJoin &infoJoin,
+                                                              const RecordJoin &requestJoin,
+                                                              bool excludeIpAddress)
+{
+    using G = SafetyCommandGenerator;
+    ProtocolGeneration::Groups groups = GenerationRequests::imageGroups(*this, excludeIpAddress);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (encoder && encoder->encoder34Use()) {
+        for (int table = 0; table < 4; ++table)
+            groups.replace(groups.indexOf(G::SensorParamType(G::Vex2EncoderInputSetting1 + table)),
+                           G::SensorParamType(G::Vex4EncoderInputSetting1 + table));
+    }
+    return GenerationRequests::settingsImage(*this, infoJoin, requestJoin, versionCodeForFiles(),
+                                             groups);
+}
+
+SafetyData::SafetyOperatingStatus
+SafetyVexProtocol_t05_Ver1_0_X::parseSensorData(const QByteArray &data)
+{
+    QByteArray rest = data;
+    SafetyData::SafetyOperatingStatus status = parseStatusVer24(rest);
+    status.setEncoderAngularSpeed(hexToInt16(takeLeft(4, rest)));
+    takeLeft(1, rest); // reserved
+    parseDetectionSteps(rest, status, 2, 2);
+    return status;
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::parseNanoSegLaserOff(const QByteArray &data)
+{
+    decodeExtendedFunctions(data, 128, false);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::onSensingReadCommandReady(const QByteArray &data)
+{
+    decodeSensing(data, false);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::decodeSensing(const QByteArray &data, bool withInputMode)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
+    AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
+    if (!sensing || !auxiliary)
+        return;
+    QByteArray rest = data;
+    sensing->init();
+    sensing->setMinimumDetectionWidth(SensingDetectionWidth);
+    const int inputMode = hexFieldToInt(takeLeft(1, rest));
+    if (withInputMode)
+        sensing->setInputModeType(SensingSetting::InputModeType(inputMode));
+    sensing->setContamiWarningValue(hexFieldToInt(takeLeft(1, rest)));
+    sensing->setActiveAreas(hexFieldToInt(takeLeft(2, rest)));
+    sensing->setAreaInputDelay(settingIndex(&SafetyCommandGenerator::areaInputDelayCode,
+                                            hexFieldToInt(takeLeft(2, rest))));
+    applySensing(sensing, auxiliary, takeOne(rest, 2));
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray &data,
+                                                                FromAreaType type)
+{
+    setReadData(data);
+    QByteArray rest = data;
+    if (type == 0) {
+        const QString productId = takeText(rest);
+        const QString date = takeText(rest);
+        const QString userName = takeText(rest);
+        if (GeneralSetting *general = resetGeneralSetting()) {
+            general->setProductID(productId);
+            general->setDate(date);
+            general->setUserName(userName);
+            emit generalSettingReady(general);
+        }
+    }
+    const int active = activeAreaCount();
+    const int rows = areaCount();
+    for (int i = 0; i < BlockAreas; ++i) {
+        const QString text = takeText(rest);
+        const int area = type + i + 1;
+        // Areas beyond the active ones have no comment, whatever the reply holds.
+        if (area < rows) {
+            if (const QSharedPointer<AreaObject> object = areaAt(area))
+                object->setComment(area <= active ? text : QString());
+        }
+    }
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray &data)
+{
+    decodeReferenceMonitor(data);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::onMasSlaReadCommandReady(const QByteArray &data)
+{
+    decodeMasterSlave(data, ReservedTail);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::decodeMasterSlave(const QByteArray &data, MasterSlaveTail tail)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    MasterSlaveSetting *setting = settings ? settings->masterSlaveSetting() : nullptr;
+    if (!setting)
+        return;
+    QByteArray rest = data;
+    setting->init();
+    setting->setEnabled(takeOne(rest, 2));
+    if (setting->enabled()) {
+        setting->setCurrentDevice(hexFieldToInt(takeLeft(2, rest)));
+        setting->setSlaveCount(hexFieldToInt(takeLeft(2, rest)));
+        setting->setSlaveOutputsUsed(takeOne(rest, 2));
+        if (tail == ReservedTail) {
+            takeLeft(2, rest);
+        } else {
+            setting->setVNCompatibleModeEnabled(takeOne(rest, 1));
+            if (tail == SendOssdTail)
+                setting->setSendSlaveOssd(takeOne(rest, 1));
+        }
+    }
+    publishMasterSlave(setting);
+    emit masterSlaveReady(setting);
+}

@@ -1,0 +1,268 @@
+// The encoder decoders of the VNQ generations: pattern comments, the general encoder input
+// and the speed tables of the two-input and four-input layouts.
+#include "safetyvexprotocol_t05_ver1_0_x.h"
+
+#include "link/hexfields.h"
+#include "settings/safetysensorsettings.h"
+
+namespace {
+constexpr int Patterns = 8;
+constexpr int TextWidth = 128;
+constexpr int Rows = 128;
+constexpr int AngularRows = 15;
+constexpr int AbsentSpeed = 0x7FFF;
+constexpr int AbsentArea = 0xFF;
+constexpr long LowSpeed = -2000;
+constexpr long HighSpeed = 2000;
+
+using Table = QVector<EncoderSpeedArgs>;
+enum Column { FromColumn, ToColumn, AreaColumn };
+
+bool takeOne(QByteArray &rest, int width)
+{
+    return hexFieldToInt(takeLeft(width, rest)) == 1;
+}
+
+// count signed speeds, the absent ones left out.
+QList<long> takeSpeeds(QByteArray &rest, int count)
+{
+    QList<long> speeds;
+    for (int i = 0; i < count; ++i) {
+        const int speed = hexToInt16(takeLeft(4, rest));
+        if (speed != AbsentSpeed)
+            speeds.append(speed);
+    }
+    return speeds;
+}
+
+QList<long> takeAreas(QByteArray &rest, int count)
+{
+    QList<long> areas;
+    for (int i = 0; i < count; ++i) {
+        const int area = hexFieldToInt(takeLeft(2, rest));
+        if (area != AbsentArea)
+            areas.append(area);
+    }
+    return areas;
+}
+
+// The k-th value goes to row k; a missing row is appended as the fallback row with the value
+// in its column. Rows beyond the values keep theirs; a table never shrinks.
+void applyColumn(Table &table, const QList<long> &values, Column column, EncoderSpeedArgs fallback)
+{
+    for (int row = 0; row < values.size(); ++row) {
+        if (row >= table.size())
+            table.append(fallback);
+        EncoderSpeedArgs &entry = table[row];
+        if (column == FromColumn)
+            entry.setFromSpeed(values.at(row));
+        else if (column == ToColumn)
+            entry.setToSpeed(values.at(row));
+        else
+            entry.setArea(int(values.at(row)));
+    }
+}
+
+// One speed per pattern of a block of the general reply; the setter runs on a value.
+template<typename Apply>
+void applyBlock(QByteArray &rest, QVector<EncoderPatternSetting> &patterns, Apply apply)
+{
+    for (int index = 0; index < Patterns; ++index) {
+        const long speed = hexToInt16(takeLeft(4, rest));
+        if (speed != AbsentSpeed && index < patterns.size())
+            apply(patterns[index], speed);
+    }
+}
+} // namespace
+
+void SafetyVexProtocol_t05_Ver1_0_X::onEncoderPatternCommentReadDone(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return;
+    QByteArray rest = data;
+    // Every read starts the patterns afresh; the later encoder replies fill them in.
+    QVector<EncoderPatternSetting> patterns;
+    patterns.reserve(Patterns);
+    for (int index = 0; index < Patterns; ++index) {
+        patterns.append(EncoderPatternSetting());
+        patterns.last().setPatternComment(
+            QString::fromLatin1(cutAtChar(takeLeft(TextWidth, rest), 0x08)));
+    }
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const QByteArray &data)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return;
+    QByteArray rest = data;
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    encoder->setEnabled(takeOne(rest, 1));
+    if (!encoder->enabled()) {
+        for (EncoderPatternSetting &pattern : patterns)
+            pattern.setPatternComment(QString());
+        encoder->setPatterns(patterns);
+        emit encoderInputReady(encoder);
+        return;
+    }
+    const bool fourInput = takeOne(rest, 1);
+    encoder->setEncoder34Use(fourInput);
+    encoder->setInputPattern(hexFieldToInt(takeLeft(1, rest)));
+    encoder->setRightSide(hexFieldToInt(takeLeft(1, rest)));
+    encoder->setEncoder3Tarminal(hexFieldToInt(takeLeft(1, rest)));
+    encoder->setEncoder4Tarminal(hexFieldToInt(takeLeft(1, rest)));
+    encoder->setBaseLine(hexFieldToInt(takeLeft(4, rest)));
+    for (int index = 0; index < 4; ++index)
+        encoder->setEncoderPulse(index, hexFieldToInt(takeLeft(4, rest)));
+    encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
+    encoder->setErrorTolerance34(hexFieldToInt(takeLeft(2, rest)));
+
+    // Per-pattern fields; values for patterns the vector lacks are read and dropped.
+    const auto forEach
+        = [&](int width, const std::function<void(EncoderPatternSetting &, int)> &set) {
+              for (int index = 0; index < Patterns; ++index) {
+                  const int value = hexFieldToInt(takeLeft(width, rest));
+                  if (index < patterns.size())
+                      set(patterns[index], value);
+              }
+          };
+    forEach(1, [](EncoderPatternSetting &p, int v) { p.setType(UseType(v)); });
+    forEach(2, [](EncoderPatternSetting &p, int v) { p.setStaticArea(v); });
+    forEach(1, [](EncoderPatternSetting &p, int v) { p.setCheckSpeed(v == 1); });
+    forEach(1, [](EncoderPatternSetting &p, int v) { p.setCheckAngularSpeed(v == 1); });
+    forEach(1, [](EncoderPatternSetting &p, int v) { p.setCheckIndepend(v == 1); });
+
+    using P = EncoderPatternSetting;
+    // Blocks 1 and 2: the static limits; in the two-input layout only without the
+    // independent check, where blocks 5 and 6 write the same fields after them.
+    applyBlock(rest, patterns, [fourInput](P &p, long v) {
+        if (fourInput)
+            p.setStatic1234_FromSpeed_4Input(v);
+        else if (!p.checkIndepend())
+            p.setIndepend1_or_Static12_FromSpeed_2Input(v);
+    });
+    applyBlock(rest, patterns, [fourInput](P &p, long v) {
+        p.setStatic1234_ToSpeed_4Input(v);
+        if (!fourInput && !p.checkIndepend())
+            p.setIndepend1_or_Static12_ToSpeed_2Input(v);
+    });
+    applyBlock(rest, patterns, [](P &p, long v) { p.setStaticAngularFromSpeed_4Input(int(v)); });
+    applyBlock(rest, patterns, [](P &p, long v) { p.setStaticAngularToSpeed_4Input(int(v)); });
+    applyBlock(rest, patterns, [fourInput](P &p, long v) {
+        if (fourInput)
+            p.setIndepend1_FromSpeed_4Input(v);
+        else if (p.checkSpeed())
+            p.setIndepend1_or_Static12_FromSpeed_2Input(v);
+    });
+    applyBlock(rest, patterns, [fourInput](P &p, long v) {
+        if (fourInput)
+            p.setIndepend1_ToSpeed_4Input(v);
+        else if (p.checkSpeed())
+            p.setIndepend1_or_Static12_ToSpeed_2Input(v);
+    });
+    applyBlock(rest, patterns, [fourInput](P &p, long v) {
+        if (fourInput)
+            p.setIndepend2_FromSpeed_4Input(v);
+        else if (p.checkSpeed())
+            p.setIndepend2_FromSpeed_2Input(v);
+    });
+    applyBlock(rest, patterns, [fourInput](P &p, long v) {
+        if (fourInput)
+            p.setIndepend2_ToSpeed_4Input(v);
+        else if (p.checkSpeed())
+            p.setIndepend2_ToSpeed_2Input(v);
+    });
+    applyBlock(rest, patterns, [](P &p, long v) { p.setIndepend3_FromSpeed_4Input(v); });
+    applyBlock(rest, patterns, [](P &p, long v) { p.setIndepend3_ToSpeed_4Input(v); });
+    applyBlock(rest, patterns, [](P &p, long v) { p.setIndepend4_FromSpeed_4Input(v); });
+    applyBlock(rest, patterns, [](P &p, long v) { p.setIndepend4_ToSpeed_4Input(v); });
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteArray &data,
+                                                                    EncoderParameterType type)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return;
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    if (encoder->enabled() && !encoder->encoder34Use()) {
+        QByteArray rest = data;
+        for (int index = type; index < type + 2; ++index) {
+            const QList<long> from = takeSpeeds(rest, Rows);
+            const QList<long> to = takeSpeeds(rest, Rows);
+            const QList<long> areas = takeAreas(rest, Rows);
+            if (index < 0 || index >= patterns.size())
+                continue; // a pattern the vector lacks keeps nothing of the reply
+            Table table = patterns.at(index).speeds();
+            applyColumn(table, from, FromColumn, EncoderSpeedArgs(0, HighSpeed, 0));
+            applyColumn(table, to, ToColumn, EncoderSpeedArgs(LowSpeed, 0, 0));
+            applyColumn(table, areas, AreaColumn, EncoderSpeedArgs(LowSpeed, HighSpeed, 0));
+            patterns[index].setSpeeds(table);
+        }
+    }
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::onEncoder4InputSettingReadDone(const QByteArray &data,
+                                                                    EncoderParameterType type)
+{
+    setReadData(data);
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return;
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    if (type >= 0 && type < patterns.size()) {
+        EncoderPatternSetting &pattern = patterns[type];
+        Table speeds = pattern.speeds4Input();
+        Table angularSpeeds = pattern.angularSpeeds4Input();
+        EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4Input();
+        if (encoder->enabled() && encoder->encoder34Use()) {
+            QByteArray rest = data;
+            // The speed table lists its to-speeds first.
+            applyColumn(speeds, takeSpeeds(rest, Rows), ToColumn,
+                        EncoderSpeedArgs(HighSpeed, 0, 0));
+            applyColumn(speeds, takeSpeeds(rest, Rows), FromColumn,
+                        EncoderSpeedArgs(0, HighSpeed, 0));
+            applyColumn(angularSpeeds, takeSpeeds(rest, AngularRows), FromColumn,
+                        EncoderSpeedArgs(0, HighSpeed, 0));
+            applyColumn(angularSpeeds, takeSpeeds(rest, AngularRows), ToColumn,
+                        EncoderSpeedArgs(LowSpeed, 0, 0));
+            // Rows of the wire grid are speed rows; the table keeps one list per column.
+            for (int row = 0; row < Rows; ++row) {
+                for (int column = 0; column < AngularRows; ++column) {
+                    const int area = hexFieldToInt(takeLeft(2, rest));
+                    if (column >= grid.size())
+                        grid.append(Table());
+                    Table &cells = grid[column];
+                    while (cells.size() < row)
+                        cells.append(EncoderSpeedArgs());
+                    if (row < cells.size())
+                        cells[row].setArea(area);
+                    else
+                        cells.append(EncoderSpeedArgs(LowSpeed, HighSpeed, area));
+                }
+            }
+        }
+        pattern.setSpeeds4Input(speeds);
+        pattern.setAngularSpeeds4Input(angularSpeeds);
+        pattern.setAreaArgsColumnSize4Input(grid.size());
+        if (!grid.isEmpty())
+            pattern.setAreaArgsRowSize4Input(grid.first().size());
+        pattern.setSelectAreas4InputList(grid);
+    }
+    encoder->setPatterns(patterns);
+    emit encoderInputReady(encoder);
+}

@@ -1,0 +1,6 @@
+#include "sdcardsettings.h"
+
+void SDCardSettings::registerMetaType()
+{
+    qRegisterMetaType<SDCardSettings>("SDCardSettings");
+}

@@ -1,0 +1,281 @@
+#include "sensorreadmachine.h"
+
+#include "safetyprotocol.h"
+
+#include "areas/areatablemodel.h"
+#include "link/kconnection.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QFinalState>
+#include <QState>
+
+namespace {
+constexpr int LastAreaSequencePart = 96;
+constexpr int LastExtendedEncoderPart = 33;
+
+QString withHexPrefix(const QString &text)
+{
+    return text.contains(QLatin1String("0x")) ? text : QStringLiteral("0x") + text;
+}
+} // namespace
+
+SensorReadMachine::SensorReadMachine(QObject *parent)
+    : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+{ }
+
+SensorReadMachine::~SensorReadMachine() = default;
+
+void SensorReadMachine::setVersionType(int versionType, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = versionType;
+    m_model = model;
+}
+
+int SensorReadMachine::readIntervalWaitTime() const
+{
+    return m_readInterval ? *m_readInterval : profile().etherConnectedReadIntervalWaitTime();
+}
+
+bool SensorReadMachine::isReCalculationConfigurationId() const
+{
+    return m_recalculate ? *m_recalculate : profile().isReCalculationConfigurationId();
+}
+
+FirmwareProfile SensorReadMachine::profile() const
+{
+    // The pair of the bound protocol, whatever pair the catalogue holds as current.
+    return m_model < 0 ? FirmwareProfile() : FirmwareProfile::of(m_versionType, m_model);
+}
+
+void SensorReadMachine::setProtocol(SafetyProtocol *protocol)
+{
+    if (m_protocol || !protocol)
+        return;
+    m_protocol = protocol;
+    m_versionType = protocol->versionType();
+    m_model = protocol->model();
+    buildStates();
+    connectProtocol();
+}
+
+void SensorReadMachine::buildStates()
+{
+    auto *start = new QState(this);
+    auto *readingSettings = new QState(this);
+    auto *readingAreas = new QState(this);
+    auto *finished = new QFinalState(this);
+    auto *failed = new QFinalState(this);
+    setInitialState(start);
+
+    connect(start, &QState::entered, this, &SensorReadMachine::parameterInitialized);
+    connect(readingSettings, &QState::entered, this, &SensorReadMachine::settingReadEntered);
+    connect(readingAreas, &QState::entered, this, &SensorReadMachine::allAreasReadEntered);
+    connect(finished, &QState::entered, this, &SensorReadMachine::sensorReadFinished);
+    connect(failed, &QState::entered, this, &SensorReadMachine::sensorReadError);
+
+    start->addTransition(this, &QStateMachine::started, readingSettings);
+    readingSettings->addTransition(m_protocol, &AbstractProtocol::allCommandsReceived,
+                                   readingAreas);
+    readingAreas->addTransition(m_protocol, &AbstractProtocol::allCommandsReceived, finished);
+    for (QState *working : { start, readingSettings, readingAreas }) {
+        working->addTransition(m_protocol, &AbstractProtocol::retryCountError, failed);
+        working->addTransition(m_protocol, &AbstractProtocol::behavingStrangeError, failed);
+    }
+    // A stop runs no entry action: the protocol is let go here.
+    connect(this, &QStateMachine::stopped, this, &SensorReadMachine::releaseProtocol);
+}
+
+void SensorReadMachine::connectProtocol()
+{
+    using P = SafetyProtocol;
+    using M = SensorReadMachine;
+    SafetyProtocol *p = m_protocol;
+    connect(p, &P::generalSettingReady, this, &M::setGeneral);
+    connect(p, &P::sensingSettingReady, this, &M::setSensing);
+    connect(p, &P::auxiliarySettingReady, this, &M::setAuxiliarySettings);
+    connect(p, qOverload<AreaSequenceSetting *, FromAreaType>(&P::areaSequenceReady), this,
+            qOverload<AreaSequenceSetting *, FromAreaType>(&M::setAreaSequence));
+    connect(p, &P::edmReady, this, &M::setEdm);
+    connect(p, &P::interlockReady, this, &M::setInterlock);
+    connect(p, &P::UdpCommunicationReady, this, &M::setUdpComm);
+    connect(p, &P::referenceMonitorReady, this, &M::setReferenceMonitor);
+    connect(p, &P::mutingReady, this, &M::setMuting);
+    connect(p, &P::masterSlaveReady, this, &M::setMasterSlave);
+    connect(p, &P::encoderInputReady, this, &M::setEncoderInput);
+    connect(p, &P::extendedEncoderInputReady, this, &M::setExtendedEncoderInput);
+    connect(p, &P::configurationIdReady, this, &M::setConfigrationId);
+    connect(p, &P::addressReady, this, &M::setAddress);
+    connect(p, &P::nanoSegDisplayReady, this, &M::set7SegDisplay);
+    connect(p, &P::laserOffModeReady, this, &M::setLaserOffMode);
+    connect(p, &P::auxiliaryOutputReady, this, &M::setAuxiliaryOutput);
+    connect(p, &P::referenceResponseTimeReady, this,
+            [this](ReferenceMonitorSetting::ResponseTimeType type) {
+                if (ReferenceMonitorSetting *reference = m_settings->referenceMonitorSetting())
+                    reference->setResponseTime(type);
+            });
+    connect(p, &P::zoneReadReady, this, &M::zoneReadUpdate);
+}
+
+void SensorReadMachine::parameterInitialized()
+{
+    if (AreaTableModel *model = m_protocol->areaModel())
+        model->updateRegionFactory();
+    const KConnection *link = m_protocol->connection();
+    const bool tcp = link && link->connectionType() == KEthernetConnectionType;
+    m_protocol->setCommandInterval(tcp ? readIntervalWaitTime() : 0);
+    m_settings->init();
+    m_succeeded = false;
+}
+
+void SensorReadMachine::settingReadEntered()
+{
+    m_protocol->startStoringReplies();
+    m_protocol->buildReadCommands();
+}
+
+void SensorReadMachine::allAreasReadEntered()
+{
+    m_protocol->clearBuffer();
+    m_protocol->clearQueue();
+    m_protocol->applyLaserOffMode();
+}
+
+void SensorReadMachine::sensorReadFinished()
+{
+    if (isReCalculationConfigurationId()) {
+        if (GeneralSetting *general = m_settings->generalSetting()) {
+            general->setConfigurationID(m_protocol->configurationCrc());
+            general->setConfigurationIDNotFull(m_protocol->configurationCrcWithoutInfo());
+        }
+    }
+    releaseProtocol();
+    m_succeeded = true;
+}
+
+void SensorReadMachine::sensorReadError()
+{
+    releaseProtocol();
+    m_succeeded = false;
+}
+
+void SensorReadMachine::releaseProtocol()
+{
+    if (!m_protocol)
+        return;
+    m_protocol->setCommandInterval(0);
+    m_protocol->stopStoringReplies();
+    m_protocol->clearReceivedData();
+}
+
+void SensorReadMachine::setGeneral(GeneralSetting *data)
+{
+    m_settings->setGeneralSetting(data);
+}
+
+void SensorReadMachine::setSensing(SensingSetting *data)
+{
+    m_settings->setSensingSetting(data);
+}
+
+void SensorReadMachine::setAuxiliarySettings(AuxiliarySetting *data)
+{
+    m_settings->setAuxiliarySetting(data);
+}
+
+void SensorReadMachine::setAreaSequence(AreaSequenceSetting *data, FromAreaType type)
+{
+    // The 2.4.x low-cost line reads only the part from 0: for it that part is the whole.
+    const bool whole = m_model == SensorTypeInformation::RTV
+        || m_model == SensorTypeInformation::RTVQ
+        || (m_model == SensorTypeInformation::VN && (m_versionType < 7 || m_versionType == 8));
+    if (whole || type == LastAreaSequencePart)
+        m_settings->setAreaSequenceSetting(data);
+}
+
+void SensorReadMachine::setEdm(const QList<EDMSetting *> &data)
+{
+    for (int i = 0; i < data.size(); ++i)
+        m_settings->setEdmSetting(i, data.at(i));
+}
+
+void SensorReadMachine::setInterlock(const QList<InterlockSetting *> &data)
+{
+    for (int i = 0; i < data.size(); ++i)
+        m_settings->setInterlockSetting(i, data.at(i));
+}
+
+void SensorReadMachine::setUdpComm(UdpCommunicationSetting *data)
+{
+    m_settings->setUdpCommunicationSetting(data);
+}
+
+void SensorReadMachine::setReferenceMonitor(ReferenceMonitorSetting *data)
+{
+    m_settings->setReferenceMonitorSetting(data);
+}
+
+void SensorReadMachine::setMuting(const QList<MutingSetting *> &data)
+{
+    for (int i = 0; i < data.size(); ++i)
+        m_settings->setMutingSetting(i, data.at(i));
+}
+
+void SensorReadMachine::setMasterSlave(MasterSlaveSetting *data)
+{
+    m_settings->setMasterSlaveSetting(data);
+}
+
+void SensorReadMachine::setEncoderInput(EncoderInputSetting *data)
+{
+    m_settings->setEncoderInputSetting(data);
+}
+
+void SensorReadMachine::setExtendedEncoderInput(EncoderInputSetting *data,
+                                                EncoderParameterType type)
+{
+    EncoderInputSetting *encoder = m_settings->encoderInputSetting();
+    if (type != LastExtendedEncoderPart || !data || !encoder)
+        return;
+    encoder->setEnabled(data->enabled());
+    encoder->setInputEEnabled(data->inputEEnabled());
+    encoder->setInputPattern(data->patternCount());
+    encoder->setEncoderPulse(data->encoderPulse());
+    encoder->setErrorTolerance(data->errorTolerance());
+    encoder->setPatterns(data->patterns());
+    m_settings->setEncoderInputSetting(encoder);
+}
+
+void SensorReadMachine::setConfigrationId(GeneralSetting *data)
+{
+    GeneralSetting *general = m_settings->generalSetting();
+    if (!data || !general)
+        return;
+    general->setConfigurationID(withHexPrefix(data->configurationID()));
+    general->setConfigurationIDNotFull(withHexPrefix(data->configurationIDNotFull()));
+    m_settings->setGeneralSetting(general);
+}
+
+void SensorReadMachine::setAddress(IPAddressSetting *data)
+{
+    m_settings->setIpAddressSetting(data);
+}
+
+void SensorReadMachine::set7SegDisplay(NanoSegDisplaySetting *data)
+{
+    m_settings->setNanoSegDisplaySetting(data);
+}
+
+void SensorReadMachine::setLaserOffMode(LaserOffModeSetting *data)
+{
+    m_settings->setLaserOffModeSetting(data);
+}
+
+void SensorReadMachine::setAuxiliaryOutput(SensingSetting *data)
+{
+    SensingSetting *sensing = m_settings->sensingSetting();
+    if (!data || !sensing)
+        return;
+    sensing->setAuxOutput1(data->auxOutput1());
+    sensing->setAuxOutput2(data->auxOutput2());
+    m_settings->setSensingSetting(sensing);
+}

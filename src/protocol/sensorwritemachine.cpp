@@ -1,0 +1,263 @@
+#include "sensorwritemachine.h"
+
+#include "areascommandmachine_rtv.h"
+#include "parameterscommandmachine.h"
+
+#include "settings/safetysensorsettings.h"
+
+#include <QFinalState>
+
+SensorWriteMachine::SensorWriteMachine(QObject *parent)
+    : QStateMachine(parent),
+      m_parameters(new ParametersCommandMachine),
+      m_areas(new AreasCommandMachine),
+      m_ownSettings(new SafetyData::SafetySensorSettings),
+      m_settings(m_ownSettings.get()),
+      m_readBacks(new SafetyData::SafetySensorSettings)
+{
+    connect(this, &QStateMachine::stopped, this, &SensorWriteMachine::stopStateMachine);
+}
+
+SensorWriteMachine::~SensorWriteMachine() = default;
+
+void SensorWriteMachine::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_settings = settings ? settings : m_ownSettings.get();
+}
+
+void SensorWriteMachine::setAreas(const AreaList &areas)
+{
+    m_areaList = areas;
+    m_parameters->setAreas(areas);
+    m_areas->setAreas(areas);
+}
+
+int SensorWriteMachine::versionType() const
+{
+    return m_parameters ? m_parameters->versionType() : -1;
+}
+
+int SensorWriteMachine::model() const
+{
+    return m_parameters ? int(m_parameters->model()) : -1;
+}
+
+void SensorWriteMachine::setProtocol(SafetyProtocol *protocol)
+{
+    // Bound once: the graph and the relays are made for this protocol.
+    if (!protocol || m_protocol)
+        return;
+    m_protocol = protocol;
+    m_parameters->setProtocol(protocol);
+    const bool etherCat = protocol->model() == SensorTypeInformation::RTV
+        || protocol->model() == SensorTypeInformation::RTVQ;
+    m_areas.reset(etherCat ? new AreasCommandMachine_RTV : new AreasCommandMachine);
+    m_areas->setProtocol(protocol);
+    m_areas->setAreas(m_areaList);
+
+    connect(protocol, &SafetyProtocol::flashWriteStarted, this,
+            &SensorWriteMachine::flashWriteStarted);
+    connect(protocol, &SafetyProtocol::flashWriteEnded, this,
+            &SensorWriteMachine::flashWriteFinished);
+    connect(m_parameters.get(), &QStateMachine::finished, this,
+            &SensorWriteMachine::finishParameterWrite);
+    connect(m_parameters.get(), &ParametersCommandMachine::parameterCountUpdated, this,
+            &SensorWriteMachine::parameterCountUpdated);
+    relayAreaSignals();
+    buildStates();
+}
+
+void SensorWriteMachine::relayAreaSignals()
+{
+    using A = AreasCommandMachine;
+    using W = SensorWriteMachine;
+    const std::pair<void (A::*)(), void (W::*)()> relays[] = {
+        { &A::referenceAreaWriteSucceeded, &W::referenceAreaWriteSucceeded },
+        { &A::protectAreaWriteSucceeded, &W::protectAreaWriteSucceeded },
+        { &A::warningAreaWriteSucceeded, &W::warningAreaWriteSucceeded },
+        { &A::mutingAreaWriteSucceeded, &W::mutingAreaWriteSucceeded },
+        { &A::referenceAreaWriteFailed, &W::referenceAreaWriteFailed },
+        { &A::protectAreaWriteFailed, &W::protectAreaWriteFailed },
+        { &A::warningAreaWriteFailed, &W::warningAreaWriteFailed },
+        { &A::mutingAreaWriteFailed, &W::mutingAreaWriteFailed },
+    };
+    for (const auto &relay : relays)
+        connect(m_areas.get(), relay.first, this, relay.second);
+    const std::pair<void (A::*)(int), void (W::*)(int)> counts[] = {
+        { &A::referenceAreaCountUpdated, &W::referenceAreaCountUpdated },
+        { &A::protectionAreaCountUpdated, &W::protectionAreaCountUpdated },
+        { &A::warningAreaCountUpdated, &W::warningAreaCountUpdated },
+        { &A::mutingAreaCountUpdated, &W::mutingAreaCountUpdated },
+    };
+    for (const auto &relay : counts)
+        connect(m_areas.get(), relay.first, this, relay.second);
+}
+
+void SensorWriteMachine::buildStates()
+{
+    auto *start = new QState(this);
+    auto *parameters = new QState(this);
+    auto *areas = new QState(this);
+    auto *complete = new QState(this);
+    auto *confirm = new QState(this);
+    auto *discard = new QState(this);
+    auto *end = new QFinalState(this);
+    auto *error = new QFinalState(this);
+    setInitialState(start);
+
+    connect(start, &QState::entered, this, &SensorWriteMachine::enterStartState);
+    connect(parameters, &QState::entered, this, &SensorWriteMachine::enterParametersWrite);
+    connect(areas, &QState::entered, this, &SensorWriteMachine::enterAreasWrite);
+    connect(complete, &QState::entered, this, &SensorWriteMachine::completeWriteProcess);
+    connect(confirm, &QState::entered, this, &SensorWriteMachine::confirmWriteProcess);
+    connect(discard, &QState::entered, this, &SensorWriteMachine::discardWriteProcess);
+    connect(end, &QState::entered, this, &SensorWriteMachine::enterEndState);
+    connect(error, &QState::entered, this, &SensorWriteMachine::enterErrorState);
+
+    SafetyProtocol *protocol = m_protocol.data();
+    ParametersCommandMachine *parametersMachine = m_parameters.get();
+    AreasCommandMachine *areasMachine = m_areas.get();
+    start->addTransition(protocol, &SafetyProtocol::flashWriteStarted, parameters);
+    parameters->addTransition(parametersMachine, &QStateMachine::finished, areas);
+    parameters->addTransition(parametersMachine, &ParametersCommandMachine::cancelled, discard);
+    parameters->addTransition(parametersMachine, &ParametersCommandMachine::failed, discard);
+    parameters->addTransition(parametersMachine, &ParametersCommandMachine::jumpToErrorState,
+                              discard);
+    areas->addTransition(areasMachine, &QStateMachine::finished, complete);
+    areas->addTransition(areasMachine, &AreasCommandMachine::machineCancelled, discard);
+    areas->addTransition(areasMachine, &AreasCommandMachine::failed, discard);
+    areas->addTransition(areasMachine, &AreasCommandMachine::jumpToErrorState, discard);
+    complete->addTransition(protocol, &SafetyProtocol::flashWriteEnded, confirm);
+    confirm->addTransition(protocol, &SafetyProtocol::flashWriteEnded, end);
+    discard->addTransition(protocol, &SafetyProtocol::flashWriteEnded, error);
+    for (QState *state : { start, parameters, areas, complete, confirm, discard }) {
+        QAbstractState *target = state == discard ? static_cast<QAbstractState *>(error) : discard;
+        state->addTransition(this, &SensorWriteMachine::errorStateCleared, target);
+        state->addTransition(this, &SensorWriteMachine::jumpToErrorState, target);
+        state->addTransition(protocol, &AbstractProtocol::retryCountError, target);
+        state->addTransition(protocol, &AbstractProtocol::behavingStrangeError, target);
+    }
+}
+
+void SensorWriteMachine::haltSubMachines(bool stopThem)
+{
+    for (CommandStateMachine *machine : { static_cast<CommandStateMachine *>(m_parameters.get()),
+                                          static_cast<CommandStateMachine *>(m_areas.get()) }) {
+        if (stopThem)
+            machine->haltAndStop();
+        else
+            machine->halt();
+    }
+}
+
+void SensorWriteMachine::enterStartState()
+{
+    m_succeeded = false;
+    m_phase = FlashStart;
+    m_protocol->startFlashWrite();
+}
+
+void SensorWriteMachine::enterParametersWrite()
+{
+    m_phase = Parameters;
+    if (m_parameters->isRunning()) {
+        emit jumpToErrorState();
+        return;
+    }
+    m_parameters->setSensorSettings(m_settings);
+    divertReadBacks();
+    m_parameters->run();
+}
+
+void SensorWriteMachine::divertReadBacks()
+{
+    if (m_diverted || !m_protocol)
+        return;
+    m_protocolSettings = m_protocol->sensorSettings();
+    m_readBacks->init();
+    m_protocol->setSensorSettings(m_readBacks.get());
+    m_diverted = true;
+}
+
+void SensorWriteMachine::restoreReadBacks()
+{
+    if (!m_diverted)
+        return;
+    m_diverted = false;
+    if (m_protocol && m_protocol->sensorSettings() == m_readBacks.get())
+        m_protocol->setSensorSettings(m_protocolSettings);
+}
+
+void SensorWriteMachine::enterAreasWrite()
+{
+    m_phase = Areas;
+    if (m_areas->isRunning()) {
+        emit jumpToErrorState();
+        return;
+    }
+    m_areas->run();
+}
+
+void SensorWriteMachine::completeWriteProcess()
+{
+    m_phase = FlashEnd;
+    m_protocol->endFlashWrite(SafetyProtocolCommand::Complete);
+}
+
+void SensorWriteMachine::confirmWriteProcess()
+{
+    m_phase = FlashEnd;
+    m_protocol->endFlashWrite(SafetyProtocolCommand::Confirm);
+}
+
+void SensorWriteMachine::discardWriteProcess()
+{
+    // A sub-machine still running would go on writing behind the discard request.
+    haltSubMachines(false);
+    if (m_phase != FlashEnd) {
+        m_protocol->endFlashWrite(SafetyProtocolCommand::Discard);
+        return;
+    }
+    // A flash-end request went out. Its acknowledgement may still come; with nothing left
+    // outstanding none will.
+    if (m_protocol->isIdle())
+        emit jumpToErrorState();
+}
+
+void SensorWriteMachine::enterEndState()
+{
+    restoreReadBacks();
+    m_succeeded = true;
+    haltSubMachines(true);
+}
+
+void SensorWriteMachine::enterErrorState()
+{
+    restoreReadBacks();
+    m_succeeded = false;
+    haltSubMachines(true);
+    if (m_phase == FlashStart)
+        emit flashWriteStartFailed();
+    else if (m_phase == FlashEnd)
+        emit flashWriteEndFailed();
+}
+
+void SensorWriteMachine::finishParameterWrite()
+{
+    restoreReadBacks();
+    if (m_parameters->isSucceeded()) {
+        emit parameterWriteSucceeded();
+        return;
+    }
+    emit jumpToErrorState();
+    emit parameterWriteFailed();
+}
+
+void SensorWriteMachine::stopStateMachine()
+{
+    restoreReadBacks();
+    if (m_parameters->isRunning())
+        m_parameters->stop();
+    if (m_areas->isRunning())
+        m_areas->stop();
+}

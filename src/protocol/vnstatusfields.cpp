@@ -1,0 +1,37 @@
+#include "vnstatusfields.h"
+
+#include "safetyprotocol_t05.h"
+
+#include "link/hexfields.h"
+
+namespace VnStatusFields {
+
+bool takeFlag(QByteArray &rest)
+{
+    return takeLeft(1, rest) == "1";
+}
+
+qint64 takeTimestamp(QByteArray &rest)
+{
+    return hexToLongLong(takeLeft(8, rest));
+}
+
+SafetyData::SafetyOperatingStatus parseFirst(SafetyProtocol_t05 &protocol, QByteArray &rest)
+{
+    SafetyData::SafetyOperatingStatus status;
+    SafetyProtocol_t05::fetchOperationMode(rest, status);
+    protocol.parseStatusFields(rest, status);
+    SafetyProtocol_t05::fetchErrorStatus(rest, status);
+    protocol.parseLastErrorNumber(rest, status);
+    SafetyProtocol_t05::fetchLockoutStatus(rest, status);
+    SafetyProtocol_t05::fetchOssdStatus(rest, status);
+    SafetyProtocol_t05::fetchWarningStatus(rest, status);
+    SafetyProtocol_t05::appendOssdStatus(rest, status);
+    SafetyProtocol_t05::skipStatusFlags(rest); // second warning: not shown
+    protocol.fetchMutingStateOssd(rest, status);
+    protocol.fetchResetRequest(rest, status);
+    SafetyProtocol_t05::fetchEncoderSpeed(rest, status);
+    return status;
+}
+
+} // namespace VnStatusFields

@@ -1,0 +1,101 @@
+#include "files/fileanalyzermanager.h"
+#include "projectfiletesting.h"
+#include "testregistry.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ProjectFileTesting;
+
+// The quick look at a file's model and version before it is opened.
+class TestFileAnalyzers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void projectFilesGiveModelAndVersion_data();
+    void projectFilesGiveModelAndVersion();
+    void legacyFilesAreNotRead();
+    void failuresLeaveNoFinding();
+};
+
+void TestFileAnalyzers::projectFilesGiveModelAndVersion_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("fileType");
+    const QStringList both = { "[General]",        "User Name=x", "Sensor Model=2",
+                               "Sensor Version=4", "[Sensing]",   "Sensor Model=3" };
+    QTest::newRow("kzx") << both << true << "a.kzx" << 2 << 4 << 1;
+    QTest::newRow("dsx") << both << true << "a.dsx" << 2 << 4 << 2;
+    QTest::newRow("upper-case suffix") << both << true << "x.KZX" << 2 << 4 << 1;
+    // A plain file is read as it stands.
+    QTest::newRow("plain") << both << false << "a.kzx" << 2 << 4 << 1;
+    // One key found: no fallback for the other.
+    QTest::newRow("model only") << QStringList { "[General]", "Sensor Model=0" } << true << "a.kzx"
+                                << 0 << -1 << 1;
+    QTest::newRow("not numbers") << QStringList { "[General]", "Sensor Model=two",
+                                                  "Sensor Version=x4", "[UdpCommunication]" }
+                                 << true << "a.kzx" << 1 << 1 << 1;
+    QTest::newRow("keys in another case")
+        << QStringList { "[General]", "sensor model=3" } << true << "a.kzx" << 2 << 1 << 1;
+    // Files older than the keys: the UDP section marks the EtherCAT model.
+    QTest::newRow("old, UDP") << QStringList { "[General]", "[udpcommunication]" } << true
+                              << "a.kzx" << 1 << 1 << 1;
+    QTest::newRow("old, no UDP") << QStringList { "[Sensing]" } << true << "a.kzx" << 2 << 1 << 1;
+    QTest::newRow("plain, no UDP")
+        << QStringList { "[General]" } << false << "a.kzx" << 2 << 1 << 1;
+}
+
+void TestFileAnalyzers::projectFilesGiveModelAndVersion()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, scrambled);
+    QFETCH(QString, name);
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, fileType);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(writeAll(path, withCrLf(projectText(lines, scrambled))));
+    FileAnalyzerManager manager;
+    QVERIFY(manager.analyze(path));
+    QCOMPARE(manager.sensorModel(), model);
+    QCOMPARE(manager.versionType(), version);
+    QCOMPARE(manager.fileType(), fileType);
+}
+
+void TestFileAnalyzers::legacyFilesAreNotRead()
+{
+    FileAnalyzerManager manager;
+    for (const QString &name : QStringList { "/nowhere/missing.kzcx", "/nowhere/missing.dslx" }) {
+        QVERIFY(manager.analyze(name));
+        QCOMPARE(manager.sensorModel(), 0);
+        QCOMPARE(manager.versionType(), 7);
+        QCOMPARE(manager.fileType(), name.endsWith("kzcx") ? 1 : 2);
+    }
+}
+
+void TestFileAnalyzers::failuresLeaveNoFinding()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("a.kzx"));
+    QVERIFY(writeAll(good, projectText({ QStringLiteral("[General]") }, true)));
+    FileAnalyzerManager manager;
+    for (const QString &name : { dir.filePath(QStringLiteral("missing.kzx")),
+                                 dir.filePath(QStringLiteral("a.txt")), QString() }) {
+        QVERIFY(manager.analyze(good));
+        QVERIFY(!manager.analyze(name));
+        QCOMPARE(manager.sensorModel(), -1);
+        QCOMPARE(manager.versionType(), -1);
+        QCOMPARE(manager.fileType(), 0);
+    }
+    QVERIFY(manager.analyze(good));
+    manager.clear();
+    QCOMPARE(manager.fileType(), 0);
+}
+
+VAROLAN_TEST(TestFileAnalyzers)
+#include "tst_fileanalyzers.moc"

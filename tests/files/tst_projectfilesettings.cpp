@@ -1,0 +1,319 @@
+#include "catalogue/pluginsmanager.h"
+#include "projectfiletesting.h"
+#include "settings/safetysensorsettings.h"
+#include "testregistry.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ProjectFileTesting;
+using SafetyData::SafetySensorSettings;
+
+// The setting and encoder-input sections: what each line holds and how the reader takes it.
+class TestProjectFileSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanupTestCase();
+    void headerFoundWhateverItsCase();
+    void generalAndPasswordLines();
+    void sensingAndNetworkLines();
+    void indexedFunctionLines();
+    void hardwareInputsComeFromTheFunctionSections();
+    void missingHardwareInputsAreWrittenOff();
+    void areaSequenceLines();
+    void encoderInputLines();
+    void plainTextIsLatin1();
+
+private:
+    // Reads settings from a plain kzx file made of the lines.
+    SafetySensorSettings *read(const QStringList &lines,
+                               const FirmwareProfile &profile = FirmwareProfile::current());
+    // The decoded lines a save of the settings writes.
+    QStringList written(SafetySensorSettings *settings, bool scrambled = false,
+                        const FirmwareProfile &profile = FirmwareProfile::current());
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<SafetyProjectFile05> m_reader;
+};
+
+void TestProjectFileSettings::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_reader.reset();
+    PluginsManager::instance()->setModelAndVersion(0, 0);
+}
+
+void TestProjectFileSettings::cleanupTestCase()
+{
+    PluginsManager::instance()->setModelAndVersion(0, 0);
+}
+
+SafetySensorSettings *TestProjectFileSettings::read(const QStringList &lines,
+                                                    const FirmwareProfile &profile)
+{
+    const QString name = m_dir->filePath(QStringLiteral("read.kzx"));
+    if (!writeAll(name, withCrLf(projectText(lines, false))))
+        return nullptr;
+    m_reader.reset(new SafetyProjectFile05(SafetyProjectFile05::ReadMode, nullptr, profile));
+    if (!m_reader->open(name, false))
+        return nullptr;
+    return m_reader->readSettings();
+}
+
+QStringList TestProjectFileSettings::written(SafetySensorSettings *settings, bool scrambled,
+                                             const FirmwareProfile &profile)
+{
+    const QString name = m_dir->filePath(QStringLiteral("written.ksx"));
+    SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode, nullptr, profile);
+    if (!writer.open(name, scrambled))
+        return {};
+    writer.writeSettings(settings);
+    writer.close();
+    return decodedLines(name, scrambled);
+}
+
+void TestProjectFileSettings::headerFoundWhateverItsCase()
+{
+    SafetySensorSettings *settings
+        = read({ QStringLiteral("  [general]  "), QStringLiteral("User Name=Blanks") });
+    QVERIFY(settings);
+    QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Blanks"));
+    settings = read({ QString(40, QLatin1Char(' ')) + QStringLiteral("[GENERAL]\t"),
+                      QStringLiteral("User Name=Far") });
+    QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Far"));
+    // Keys keep their case; an empty line or any "[" line ends the section.
+    settings = read({ QStringLiteral("[General]"), QStringLiteral("user name=x"),
+                      QStringLiteral("ProductID=P1"), QStringLiteral("[Other"),
+                      QStringLiteral("Date=2020/01/01"), QStringLiteral("[EDM]"),
+                      QStringLiteral("EDM0=1"), QString(), QStringLiteral("EDM1=1") });
+    QCOMPARE(settings->generalSetting()->userName(), QStringLiteral("Undefined"));
+    QCOMPARE(settings->generalSetting()->productID(), QStringLiteral("P1"));
+    QCOMPARE(settings->generalSetting()->date(), GeneralSetting::todayText());
+    QVERIFY(settings->edmSetting(0)->enabled());
+    QVERIFY(!settings->edmSetting(1)->enabled());
+}
+
+void TestProjectFileSettings::generalAndPasswordLines()
+{
+    SafetySensorSettings *settings = read({
+        QStringLiteral("[General]"),
+        QStringLiteral("User Name="),
+        QStringLiteral("FsoeSlaveAddress=x"),
+        QStringLiteral("Sensor Model=3"),
+        QStringLiteral("ConfigurationId=C1"),
+        QStringLiteral("[FRAM]"),
+        QStringLiteral("11111111"),
+        QStringLiteral(" 2222222 "),
+    });
+    QVERIFY(settings);
+    const GeneralSetting *general = settings->generalSetting();
+    QCOMPARE(general->userName(), QStringLiteral("Undefined"));
+    QCOMPARE(general->slaveAddress(), 0);
+    QCOMPARE(general->configurationID(), QStringLiteral("C1"));
+    // The last password line wins, as it stands.
+    QCOMPARE(general->password(), QStringLiteral(" 2222222 "));
+    QCOMPARE(read({ QStringLiteral("[General]") })->generalSetting()->password(), QString());
+
+    // The password is written only where the line is scrambled.
+    SafetySensorSettings source;
+    source.generalSetting()->setPassword(QStringLiteral(" 87654321 "));
+    QStringList plain = written(&source, false);
+    QCOMPARE(plain.at(plain.indexOf(QStringLiteral("[FRAM]")) + 1), QString());
+    QVERIFY(!plain.join(QLatin1Char('\n')).contains(QStringLiteral("87654321")));
+    QStringList scrambled = written(&source, true);
+    QCOMPARE(scrambled.at(scrambled.indexOf(QStringLiteral("[FRAM]")) + 1),
+             QStringLiteral("87654321"));
+    // The pair the file object works for goes into the general section, whatever the
+    // catalogue's current pair.
+    const FirmwareProfile rtvq = PluginsManager::instance()->profile(-1, 3);
+    QCOMPARE(rtvq.model(), 3);
+    const QStringList lines = written(&source, false, rtvq);
+    QVERIFY(lines.contains(QStringLiteral("Sensor Model=3")));
+    QVERIFY(lines.contains(QStringLiteral("Sensor Version=%1").arg(rtvq.version())));
+}
+
+void TestProjectFileSettings::sensingAndNetworkLines()
+{
+    SafetySensorSettings *settings = read({
+        QStringLiteral("[Sensing]"),
+        QStringLiteral("ActiveAreas=12"),
+        QStringLiteral("AreaSwitchingInputModeType=1"),
+        QStringLiteral("[Address]"),
+        QStringLiteral("IPAddress= 10.0.0.1 "),
+        QStringLiteral("[UdpCommunication]"),
+        QStringLiteral("UdpIpAddress= 10.0.0.2 "),
+        QStringLiteral("CommunicationModeType=1"),
+        QStringLiteral("[LaserOffMode]"),
+        QStringLiteral("LaserOffModeAreaNumber=4"),
+        QStringLiteral("[Auxiliary]"),
+        QStringLiteral("MutingEnable=TRUE"),
+    });
+    QVERIFY(settings);
+    QCOMPARE(settings->sensingSetting()->activeAreas(), 12);
+    QCOMPARE(settings->sensingSetting()->inputModeType(), SensingSetting::FixedInputMode);
+    // Blanks stay part of the sensor's address, not of the UDP one.
+    QCOMPARE(settings->ipAddressSetting()->ipAddress(), QStringLiteral(" 10.0.0.1 "));
+    QCOMPARE(settings->udpCommunicationSetting()->ipAddress(), QStringLiteral("10.0.0.2"));
+    QCOMPARE(settings->udpCommunicationSetting()->communicationMode(),
+             UdpCommunicationSetting::TargetMode);
+    QCOMPARE(settings->laserOffModeSetting()->areaNumber(), 4);
+    QVERIFY(settings->auxiliarySetting()->mutingEnabled());
+
+    // Only the fixed input mode is kept.
+    SafetySensorSettings source;
+    source.sensingSetting()->setInputModeType(SensingSetting::InputModeType(2));
+    QVERIFY(written(&source).contains(QStringLiteral("AreaSwitchingInputModeType=0")));
+}
+
+void TestProjectFileSettings::indexedFunctionLines()
+{
+    SafetySensorSettings *settings = read({
+        QStringLiteral("[EDM]"),
+        QStringLiteral("EDM0 On Delay=7"),
+        QStringLiteral("EDM 0 Off Delay=7"),
+        QStringLiteral("EDM1 Off Delay=3"),
+        QStringLiteral("[Interlock]"),
+        QStringLiteral("INTERLOCK12=1"),
+        QStringLiteral("INTERLOCK7=1"),
+        QStringLiteral("INTERLOCK4 Delay=5"),
+        QStringLiteral("INTERLOCK1 StartRestartMode=2"),
+        QStringLiteral("[Muting]"),
+        QStringLiteral("MUTING5=1"),
+        QStringLiteral("MUTING3=1"),
+        QStringLiteral("MUTING3 MaximumOverridePeriod=6"),
+    });
+    QVERIFY(settings);
+    QCOMPARE(settings->edmSetting(0)->onDelay(), 7);
+    QCOMPARE(settings->edmSetting(0)->offDelay(), 0);
+    QCOMPARE(settings->edmSetting(1)->offDelay(), 3);
+    QVERIFY(settings->interlockSetting(2)->enabled());
+    QVERIFY(!settings->interlockSetting(7)->enabled());
+    QCOMPARE(settings->interlockSetting(4)->delay(), 5);
+    QCOMPARE(settings->interlockSetting(1)->startRestartMode(), InterlockSetting::SRMode(2));
+    QVERIFY(!settings->mutingSetting(5)->enabled());
+    QVERIFY(settings->mutingSetting(3)->enabled());
+    QCOMPARE(settings->mutingSetting(3)->maximumOverridePeriod(), 6);
+
+    // Interlocks and mutings 5 to 7 are not stored.
+    SafetySensorSettings source;
+    source.interlockSetting(6)->setEnabled(true);
+    const QStringList lines = written(&source);
+    QVERIFY(lines.contains(QStringLiteral("INTERLOCK4 CommunicationErrorStartRestartMode=0")));
+    QVERIFY(lines.contains(QStringLiteral("MUTING4 MaximumOverridePeriod=0")));
+    QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("INTERLOCK5")));
+}
+
+void TestProjectFileSettings::hardwareInputsComeFromTheFunctionSections()
+{
+    // Flags are appended in line order; the "[Sensing]" keys are replaced by these.
+    SafetySensorSettings *settings = read({
+        QStringLiteral("[Sensing]"),
+        QStringLiteral("InterlockHardwareUsed1=1"),
+        QStringLiteral("InterlockHardwareUsed2=1"),
+        QStringLiteral("MutingHardwareUsed1=1"),
+        QStringLiteral("[Interlock]"),
+        QStringLiteral("INTERLOCK1 UseHardwareInput=0"),
+        QStringLiteral("INTERLOCK0 UseHardwareInput=1"),
+    });
+    QVERIFY(settings);
+    QCOMPARE(settings->sensingSetting()->interlockHardwareInputUsed(),
+             (QList<bool> { false, true }));
+    QCOMPARE(settings->sensingSetting()->mutingHardwareInputUsed(), QList<bool>());
+}
+
+void TestProjectFileSettings::missingHardwareInputsAreWrittenOff()
+{
+    SafetySensorSettings source;
+    source.sensingSetting()->setInterlockHardwareInputUsed({ true });
+    source.sensingSetting()->setMutingHardwareInputUsed({});
+    const QStringList lines = written(&source);
+    for (const char *line : { "InterlockHardwareUsed1=1", "InterlockHardwareUsed2=0",
+                              "MutingHardwareUsed1=0", "MutingHardwareUsed2=0",
+                              "INTERLOCK0 UseHardwareInput=1", "INTERLOCK1 UseHardwareInput=0",
+                              "MUTING0 UseHardwareInput=0", "MUTING1 UseHardwareInput=0" })
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
+}
+
+void TestProjectFileSettings::areaSequenceLines()
+{
+    SafetySensorSettings *settings
+        = read({ QStringLiteral("[AreaSequence]"), QStringLiteral("AREASEQUENCE=1"),
+                 QStringLiteral("AreaSequenceId=2:AreaSequenceTable=3|x|5") });
+    QVERIFY(settings);
+    QVERIFY(settings->areaSequenceSetting()->isEnabled());
+    const QVector<AreaSequenceDestination> destinations
+        = settings->areaSequenceSetting()->destination();
+    QCOMPARE(destinations.size(), 1);
+    QCOMPARE(destinations.first().areaId(), 2);
+    QCOMPARE(destinations.first().destination(), (QVector<int> { 3, 5 }));
+    // The one line AREASEQUENCE=1 enables the sequence and clears the destinations.
+    settings = read({ QStringLiteral("[AreaSequence]"), QStringLiteral("AREASEQUENCE=1") });
+    QVERIFY(settings->areaSequenceSetting()->isEnabled());
+    QVERIFY(settings->areaSequenceSetting()->destination().isEmpty());
+    // Without the section the defaults stay.
+    settings = read({ QStringLiteral("[General]") });
+    QCOMPARE(settings->areaSequenceSetting()->destination().size(),
+             int(AreaSequenceSetting::DefaultAreaCount));
+}
+
+void TestProjectFileSettings::encoderInputLines()
+{
+    QStringList lines = { QStringLiteral("[EncoderInput]"),        QStringLiteral("ENCODERINPUT=1"),
+                          QStringLiteral("EncoderPulse=10,x,,30"), QStringLiteral("InputPattern=2"),
+                          QStringLiteral("Encoder34Use=2"),        QStringLiteral("BaseLine=") };
+    for (int i = 0; i < 4; ++i)
+        lines << QStringLiteral("PatternId=%1:StaticArea=%2").arg(7 - i).arg(i + 1);
+    SafetySensorSettings *settings = read(lines);
+    QVERIFY(settings);
+    const EncoderInputSetting *encoder = settings->encoderInputSetting();
+    QVERIFY(encoder->enabled());
+    QCOMPARE(encoder->encoderPulse(), (QList<int> { 10, 0, 30 }));
+    QVERIFY(encoder->encoder34Use());
+    QCOMPARE(encoder->baseLine(), 100);
+    // Four pattern lines give four patterns in line order, whatever the pattern count says.
+    QCOMPARE(encoder->patternCount(), 2);
+    QCOMPARE(encoder->patterns().size(), 4);
+    QCOMPARE(encoder->patterns().at(0).staticArea(), 1);
+    QCOMPARE(encoder->patterns().at(3).staticArea(), 4);
+    // Without the section the pattern list is empty.
+    QVERIFY(read({ QStringLiteral("[General]") })->encoderInputSetting()->patterns().isEmpty());
+    // A value the file lacks keeps the default of the pair the file is read for.
+    const FirmwareProfile rtv = PluginsManager::instance()->profile(-1, 1);
+    QCOMPARE(read({ QStringLiteral("[EncoderInput]") }, rtv)->encoderInputSetting()->patternCount(),
+             EncoderInputSetting::initialPatternCount(1));
+    QCOMPARE(read({ QStringLiteral("[EncoderInput]") })->encoderInputSetting()->patternCount(),
+             EncoderInputSetting::initialPatternCount(0));
+
+    // More than four patterns need input E; encoders 3 and 4 bring their wiring lines.
+    SafetySensorSettings source;
+    source.encoderInputSetting()->setEnabled(true);
+    source.encoderInputSetting()->setPatterns(QVector<EncoderPatternSetting>(5));
+    QStringList saved = written(&source);
+    QVERIFY(saved.contains(QStringLiteral("InputEEnabled=1")));
+    QVERIFY(!saved.join(QLatin1Char('\n')).contains(QStringLiteral("RightSide")));
+    source.encoderInputSetting()->setEncoder34Use(true);
+    saved = written(&source);
+    QVERIFY(saved.contains(QStringLiteral("RightSide=0")));
+    QVERIFY(saved.contains(QStringLiteral("BaseLine=100")));
+}
+
+void TestProjectFileSettings::plainTextIsLatin1()
+{
+    SafetySensorSettings source;
+    source.generalSetting()->setUserName(QStringLiteral("M\u00fcller \u00e9t\u00e9"));
+    SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
+    const QString name = m_dir->filePath(QStringLiteral("latin1.kzx"));
+    QVERIFY(writer.open(name, false));
+    writer.writeSettings(&source);
+    QVERIFY(writer.close());
+    QVERIFY(readAll(name).contains("User Name=M\xfcller \xe9t\xe9\r\n"));
+    SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+    QVERIFY(reader.open(name, false));
+    QCOMPARE(reader.readSettings()->generalSetting()->userName(),
+             source.generalSetting()->userName());
+}
+
+VAROLAN_TEST(TestProjectFileSettings)
+#include "tst_projectfilesettings.moc"

@@ -1,0 +1,105 @@
+#include "platform/serialportlisting.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+namespace {
+const SerialMakerIds Ids { QStringLiteral("VID_ABCD&PID_0102"),
+                           QStringLiteral("VID_ABCD&PID_0A0B") };
+
+SerialDeviceInfo usbPort(const QString &name, const QString &description, quint16 vendor,
+                         quint16 product)
+{
+    SerialDeviceInfo device;
+    device.portName = name;
+    device.description = description;
+    device.hasUsbIds = true;
+    device.vendorId = vendor;
+    device.productId = product;
+    return device;
+}
+
+SerialDeviceInfo plainPort(const QString &name, const QString &description)
+{
+    SerialDeviceInfo device;
+    device.portName = name;
+    device.description = description;
+    return device;
+}
+
+SerialPortEnumerator enumerating(const QList<SerialDeviceInfo> &devices)
+{
+    return [devices] { return devices; };
+}
+} // namespace
+
+class TestSerialPortListing : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void makerIdsGiveFixedDescriptions();
+    void noPortsGiveAnEmptyList();
+    void hardwareIdIsUpperCase();
+    void makerIdsAreComparedCaseSensitively();
+    void configuredIdsComeFromTheEnvironment();
+};
+
+void TestSerialPortListing::makerIdsGiveFixedDescriptions()
+{
+    const QList<SerialDeviceInfo> devices {
+        usbPort("ttyACM0", "Sensor", 0xABCD, 0x0102),
+        plainPort("ttyS0", "Communications Port"),
+        usbPort("ttyUSB3", "USB serial", 0xABCD, 0x0A0B),
+        usbPort("ttyUSB4", "Other maker", 0x1234, 0x0102),
+        plainPort(QString(), "No name"),
+    };
+    const SerialPortList expected {
+        { "ttyACM0", "VGD Series USB Device Driver" },
+        { "ttyS0", "Communications Port" },
+        { "ttyUSB3", "VDR USB Device Driver" },
+        { "ttyUSB4", "Other maker" },
+    };
+    QCOMPARE(listSerialPorts(enumerating(devices), Ids), expected);
+}
+
+void TestSerialPortListing::noPortsGiveAnEmptyList()
+{
+    QVERIFY(listSerialPorts(enumerating({}), Ids).isEmpty());
+    QVERIFY(listSerialPorts(SerialPortEnumerator(), Ids).isEmpty());
+    // Empty IDs recognise nothing rather than everything.
+    const SerialPortList ports
+        = listSerialPorts(enumerating({ usbPort("ttyUSB0", "Adapter", 0xABCD, 0x0102) }), {});
+    QCOMPARE(ports.value(0).second, QStringLiteral("Adapter"));
+}
+
+void TestSerialPortListing::hardwareIdIsUpperCase()
+{
+    QCOMPARE(usbPort("ttyUSB0", "", 0x0a1b, 0x00c2).hardwareId(),
+             QStringLiteral("USB\\VID_0A1B&PID_00C2"));
+    QVERIFY(plainPort("ttyS0", "").hardwareId().isEmpty());
+}
+
+void TestSerialPortListing::makerIdsAreComparedCaseSensitively()
+{
+    const SerialMakerIds lowerCase { QStringLiteral("vid_abcd&pid_0102"), QString() };
+    const SerialPortList ports
+        = listSerialPorts(enumerating({ usbPort("ttyACM0", "Sensor", 0xABCD, 0x0102) }), lowerCase);
+    QCOMPARE(ports.value(0).second, QStringLiteral("Sensor"));
+}
+
+void TestSerialPortListing::configuredIdsComeFromTheEnvironment()
+{
+    const SerialMakerIds builtIn = SerialMakerIds::configured();
+    QVERIFY(builtIn.sensorFamilyId.startsWith(QLatin1String("VID_")));
+    QVERIFY(builtIn.sensorFamilyId.contains(QLatin1String("&PID_")));
+    QVERIFY(builtIn.sensorFamilyId != builtIn.secondFamilyId);
+
+    qputenv("VAROLAN_SENSOR_USB_ID", "VID_1111&PID_2222");
+    const SerialMakerIds overridden = SerialMakerIds::configured();
+    qunsetenv("VAROLAN_SENSOR_USB_ID");
+    QCOMPARE(overridden.sensorFamilyId, QStringLiteral("VID_1111&PID_2222"));
+    QCOMPARE(overridden.secondFamilyId, builtIn.secondFamilyId);
+}
+
+VAROLAN_TEST(TestSerialPortListing)
+#include "tst_serialportlisting.moc"

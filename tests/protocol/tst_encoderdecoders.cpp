@@ -1,0 +1,163 @@
+#include "decoderrig.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+namespace {
+constexpr int NoSpeed = 0x7FFF;
+using Speeds = QMap<int, int>; // area -> speed; every other area 7FFF
+
+QByteArray speedBlock(const Speeds &speeds)
+{
+    QByteArray block;
+    for (int area = 0; area < 32; ++area)
+        block += SafetyCommandGenerator::hexNumber(speeds.value(area, NoSpeed), 4);
+    return block;
+}
+
+struct Pattern
+{
+    int checkSpeed = 0;
+    int type = 0;
+    int staticArea = 0xFF;
+    Speeds low;
+    Speeds high;
+};
+
+// An encoder reply of n patterns (8 with the input-E field).
+QByteArray encoderReply(const QList<Pattern> &given, int n, const QByteArray &inputE = QByteArray())
+{
+    QList<Pattern> patterns = given;
+    while (patterns.size() < n)
+        patterns.append(Pattern());
+    QByteArray data = "01" + inputE + "0064" + "00C8" + "0A";
+    for (const Pattern &p : patterns)
+        data += SafetyCommandGenerator::hexNumber(p.checkSpeed, 2);
+    for (const Pattern &p : patterns)
+        data += SafetyCommandGenerator::hexNumber(p.type, 2);
+    for (const Pattern &p : patterns)
+        data += SafetyCommandGenerator::hexNumber(p.staticArea, 2);
+    for (const Pattern &p : patterns)
+        data += speedBlock(p.low);
+    for (const Pattern &p : patterns)
+        data += speedBlock(p.high);
+    return data;
+}
+
+using Row = QList<int>; // from, to, area
+
+QList<Row> rowsOf(const EncoderPatternSetting &pattern)
+{
+    QList<Row> rows;
+    for (const EncoderSpeedArgs &band : pattern.speeds())
+        rows.append({ int(band.fromSpeed()), int(band.toSpeed()), band.area() });
+    return rows;
+}
+} // namespace
+
+class TestEncoderDecoders : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void disabledKeepsThePatterns();
+    void staticPattern();
+    void bands_data();
+    void bands();
+    void extendedReply();
+};
+
+void TestEncoderDecoders::disabledKeepsThePatterns()
+{
+    DecoderRig rig;
+    EncoderInputSetting *encoder = rig.settings().encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setErrorTolerance(9);
+    const QVector<EncoderPatternSetting> before = encoder->patterns();
+    emit rig.judge->encInputReadCommandDone("00" + QByteArray(1058, 'F'));
+    QVERIFY(!encoder->enabled());
+    QCOMPARE(encoder->errorTolerance(), 0);
+    QCOMPARE(encoder->patterns().size(), before.size());
+    QCOMPARE(rig.recorder.count("encoderInputReady"), 1);
+    QCOMPARE(rig.protocol.readData().size(), 1060);
+}
+
+void TestEncoderDecoders::staticPattern()
+{
+    DecoderRig rig;
+    Pattern fixed;
+    fixed.checkSpeed = 1;
+    fixed.type = StaticInput;
+    fixed.staticArea = 9; // replaced by the area that carries the speed
+    fixed.low = { { 5, 100 } };
+    fixed.high = { { 17, 200 } }; // the high speed counts wherever it stands
+    Pattern unused; // use type 0 consumes its tables
+    unused.low = { { 1, 300 } };
+    emit rig.judge->encInputReadCommandDone(encoderReply({ fixed, unused }, 4));
+
+    const EncoderInputSetting *encoder = rig.settings().encoderInputSetting();
+    QCOMPARE(encoderFields(*encoder), (QList<int> { 1, 100, 200, 10, 4 }));
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 5, 100, 200 }));
+    QCOMPARE(int(patterns.at(1).type()), int(NotUsed));
+    QCOMPARE(rowsOf(patterns.at(1)), rowsOf(EncoderPatternSetting()));
+}
+
+void TestEncoderDecoders::bands_data()
+{
+    QTest::addColumn<Speeds>("low");
+    QTest::addColumn<Speeds>("high");
+    QTest::addColumn<QList<Row>>("rows");
+    QTest::newRow("two bands") << Speeds { { 3, -1000 }, { 1, 1000 } }
+                               << Speeds { { 3, 0 }, { 1, 2000 } }
+                               << QList<Row> { { -1000, 0, 3 }, { 1000, 2000, 1 } };
+    // Equal low speeds keep both areas, in area order.
+    QTest::newRow("equal low speeds")
+        << Speeds { { 6, 500 }, { 2, 500 }, { 4, -500 } }
+        << Speeds { { 2, 900 }, { 6, 700 }, { 4, 500 } }
+        << QList<Row> { { -500, 500, 4 }, { 500, 900, 2 }, { 500, 700, 6 } };
+    // Each band keeps its own high speed, also when the highs are ordered otherwise.
+    QTest::newRow("highs in another order")
+        << Speeds { { 0, -300 }, { 1, 100 } } << Speeds { { 0, 400 }, { 1, 200 } }
+        << QList<Row> { { -300, 400, 0 }, { 100, 200, 1 } };
+    QTest::newRow("band without high speed")
+        << Speeds { { 7, -20 } } << Speeds() << QList<Row> { { -20, 2000, 7 } };
+    QTest::newRow("no band") << Speeds() << Speeds { { 3, 100 } }
+                             << QList<Row> { { -2000, 2000, 0 } };
+}
+
+void TestEncoderDecoders::bands()
+{
+    QFETCH(Speeds, low);
+    QFETCH(Speeds, high);
+    DecoderRig rig;
+    Pattern bands;
+    bands.type = EncoderInput;
+    bands.low = low;
+    bands.high = high;
+    emit rig.judge->encInputReadCommandDone(encoderReply({ Pattern(), bands }, 4));
+    QTEST(rowsOf(rig.settings().encoderInputSetting()->patterns().at(1)), "rows");
+}
+
+void TestEncoderDecoders::extendedReply()
+{
+    DecoderRig rig;
+    Pattern fixed;
+    fixed.type = StaticInput;
+    fixed.low = { { 4, -50 } };
+    fixed.high = { { 4, 50 } };
+    QList<Pattern> patterns
+        = { Pattern(), Pattern(), Pattern(), Pattern(), Pattern(), Pattern(), Pattern(), fixed };
+    const QByteArray reply = encoderReply(patterns, 8, "01");
+    QCOMPARE(reply.size(), 2110);
+    emit rig.judge->extendedEncoderReadCommandDone(reply);
+    const EncoderInputSetting *encoder = rig.settings().encoderInputSetting();
+    QVERIFY(encoder->inputEEnabled());
+    QCOMPARE(encoder->encoderPulse(0), 100);
+    QCOMPARE(encoder->patterns().size(), 8);
+    QCOMPARE(encoder->patterns().at(7).staticArea(), 4);
+    QCOMPARE(encoder->patterns().at(7).independ1_or_Static12_FromSpeed_2Input(), -50L);
+    QCOMPARE(rig.recorder.count("encoderInputReady"), 1);
+}
+
+VAROLAN_TEST(TestEncoderDecoders)
+#include "tst_encoderdecoders.moc"

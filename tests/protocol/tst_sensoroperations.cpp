@@ -1,0 +1,249 @@
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "signalrecorder.h"
+#include "testregistry.h"
+
+#include "link/sharpprotocol.h"
+#include "protocol/sensorwritemachine.h"
+#include "protocol/singlecommandmachine.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+using S = SensorTypeInformation;
+using Operation = std::function<bool(SafetySensor &)>;
+
+const SharpGeneralData Value(QStringLiteral("reserved_1"), QStringLiteral("0A1F"), QString(),
+                             QString());
+
+// The reports of the "#" configuration writes, in the order they came.
+class WriteReports : public QObject
+{
+public:
+    explicit WriteReports(SafetySensor *sensor)
+    {
+        connect(sensor, &SafetySensor::error, this,
+                [this](const QString &header, const QString &message) {
+                    reports << header + ' ' + message;
+                });
+        connect(sensor, &SafetySensor::retryCountError, this,
+                [this] { reports << QStringLiteral("retryCountError"); });
+        connect(sensor, &SafetySensor::configurationWriteDone, this,
+                [this] { reports << QStringLiteral("configurationWriteDone"); });
+    }
+    QStringList reports;
+};
+} // namespace
+
+// What the sensor object's operations send and which of its signals the replies give: flash
+// discard, the "#" value writes and requests, modes, logs and checksum, against the simulated
+// sensor.
+class TestSensorOperations : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void discardDuringTheParameterWriteSendsOneDiscard();
+    void discardWithoutAWriteSendsOne();
+    void valueWrites_data();
+    void valueWrites();
+    void secondValueWriteWhileOneRunsIsRefused();
+    void requestsAndTheirSignals_data();
+    void requestsAndTheirSignals();
+    void settingModeIsNeededForDefaults();
+};
+
+void TestSensorOperations::discardDuringTheParameterWriteSendsOneDiscard()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    SensorWriteMachine *machine = sensor.currentWriteMachine();
+    QSignalSpy parameters(&sensor, &SafetySensor::parameterCountUpdated);
+    QSignalSpy ended(&sensor, &SafetySensor::writingEnded);
+    QSignalSpy finished(machine, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
+    QVERIFY(!sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
+    QVERIFY(parameters.wait(5000));
+    QCOMPARE(machine->phase(), SensorWriteMachine::Parameters);
+
+    QVERIFY(sensor.discardFlashWrite());
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!machine->isSucceeded());
+    QVERIFY(session.settle());
+    QTest::qWait(50);
+    QCOMPARE(session.requestCount("FE02"), 1);
+    QCOMPARE(session.requestCount("FE00"), 0);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().value<SafetyProtocolCommand::ConfirmStatus>(),
+             SafetyProtocolCommand::Discard);
+    QCOMPARE(session.requests().last(), QByteArray("FE02"));
+}
+
+void TestSensorOperations::discardWithoutAWriteSendsOne()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    QSignalSpy ended(&sensor, &SafetySensor::writingEnded);
+    QVERIFY(sensor.discardFlashWrite());
+    QVERIFY(ended.wait(5000));
+    QVERIFY(session.settle());
+    QCOMPARE(session.requests(), QList<QByteArray> { "FE02" });
+    QCOMPARE(ended.count(), 1);
+}
+
+void TestSensorOperations::valueWrites_data()
+{
+    QTest::addColumn<SharpGeneralData>("data");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArrayList>("requests");
+
+    const QString writeError = QStringLiteral("configuration WriteError");
+    const QByteArray write = "CWreserved_1=0A1F";
+    const QByteArray read = "CRreserved_1";
+    QTest::newRow("written and read back")
+        << Value << QString() << QStringList { "configurationWriteDone" } << QByteArray("0A1F")
+        << QByteArrayList { write, read };
+    QTest::newRow("write never answered")
+        << Value << "cmd=CW,count=-1,silent" << QStringList { "retryCountError", writeError }
+        << QByteArray("0A1F") << QByteArrayList { write, write, write, write, write };
+    QTest::newRow("read back changed") << Value << "cmd=CR,change" << QStringList { writeError }
+                                       << QByteArray("0A1F") << QByteArrayList { write, read };
+    QTest::newRow("name the frame cannot carry")
+        << SharpGeneralData(QStringLiteral("reserved_1=1"), QStringLiteral("00"), QString(),
+                            QString())
+        << QString() << QStringList { writeError } << QByteArray("0000") << QByteArrayList();
+}
+
+void TestSensorOperations::valueWrites()
+{
+    QFETCH(SharpGeneralData, data);
+    QFETCH(QString, fault);
+    QFETCH(QByteArrayList, requests);
+    QFETCH(QByteArray, stored);
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    if (!fault.isEmpty())
+        session.link().addFault(fault);
+    session.setReplyTimeout(50);
+    SafetySensor &sensor = session.sensor();
+    WriteReports writes(&sensor);
+    QSignalSpy readDone(&sensor, &SafetySensor::configurationReadDone);
+
+    sensor.writeConfigurationValue(data);
+    QTRY_VERIFY(!writes.reports.isEmpty());
+    QVERIFY(session.settle());
+    QTest::qWait(50);
+    QTEST(writes.reports, "reports");
+    QCOMPARE(QByteArrayList(session.requests()), requests);
+    QCOMPARE(session.sim()->value("reserved_1"), stored);
+    // The read-back belonged to the write.
+    QCOMPARE(readDone.count(), 0);
+    QVERIFY(!sensor.singleCommandMachine()->isRunning());
+}
+
+void TestSensorOperations::secondValueWriteWhileOneRunsIsRefused()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    WriteReports writes(&sensor);
+    sensor.writeConfigurationValue(Value);
+    sensor.writeConfigurationValue(
+        SharpGeneralData(QStringLiteral("reserved_2"), QStringLiteral("0001"), {}, {}));
+    QCOMPARE(writes.reports, QStringList { "reserved_20001 isRunning" });
+    QTRY_COMPARE(writes.reports.size(), 2);
+    QCOMPARE(writes.reports.last(), QStringLiteral("configurationWriteDone"));
+    QCOMPARE(session.sim()->value("reserved_2"), QByteArray("0000"));
+
+    // Free again: the next one goes out.
+    sensor.writeConfigurationValue(
+        SharpGeneralData(QStringLiteral("reserved_2"), QStringLiteral("0001"), {}, {}));
+    QTRY_COMPARE(writes.reports.size(), 3);
+    QCOMPARE(session.sim()->value("reserved_2"), QByteArray("0001"));
+}
+
+void TestSensorOperations::requestsAndTheirSignals_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("signal");
+
+    QTest::newRow("device information") << 0 << QByteArray("IN") << "infoReadDone";
+    QTest::newRow("value read") << 1 << QByteArray("CRreserved_1") << "configurationReadDone";
+    QTest::newRow("value list") << 2 << QByteArray("CL") << "configurationListDone";
+    QTest::newRow("measurement block") << 3 << QByteArray("GT0") << "measurementDataReady";
+    QTest::newRow("value write mode") << 4 << QByteArray("PD") << "settingModeReady";
+    QTest::newRow("value normal mode") << 5 << QByteArray("PE") << "normalModeReady";
+    QTest::newRow("checksum") << 6 << QByteArray("CC00") << "crcCalculationDone";
+    QTest::newRow("error log clear") << 7 << QByteArray("EC00") << "errorLogCleared";
+    QTest::newRow("error log") << 8 << QByteArray("ER01") << "errorLogReady";
+    QTest::newRow("detection log clear") << 9 << QByteArray("DC00") << "detectionLogCleared";
+    QTest::newRow("detection log") << 10 << QByteArray("DL00") << "detectionLogReady";
+    QTest::newRow("flash start") << 11 << QByteArray("FS00") << "flashWriteStarted";
+    QTest::newRow("flash complete") << 12 << QByteArray("FE00") << "flashWriteEnded";
+    QTest::newRow("normal mode") << 13 << QByteArray("NM00") << "modeChanged";
+    QTest::newRow("wrong password") << 14 << QByteArray("SMwrong000") << "settingModeChangeFailed";
+}
+
+void TestSensorOperations::requestsAndTheirSignals()
+{
+    QFETCH(int, operation);
+    QFETCH(QByteArray, request);
+    QFETCH(QString, signal);
+    const Operation operations[] = {
+        [](SafetySensor &s) { return s.readDeviceInformation(); },
+        [](SafetySensor &s) { return s.readConfigurationValue(Value); },
+        [](SafetySensor &s) { return s.listConfigurationValues(); },
+        [](SafetySensor &s) { return s.readSharpMeasurementData(); },
+        [](SafetySensor &s) { return s.shiftSharpSettingMode(); },
+        [](SafetySensor &s) { return s.shiftSharpNormalMode(); },
+        [](SafetySensor &s) { return s.calculateCrc(); },
+        [](SafetySensor &s) { return s.clearErrorLog(); },
+        [](SafetySensor &s) { return s.readErrorLog(); },
+        [](SafetySensor &s) { return s.clearDetectionLog(); },
+        [](SafetySensor &s) { return s.readDetectionLog(3); },
+        [](SafetySensor &s) { return s.startFlashWrite(); },
+        [](SafetySensor &s) { return s.completeFlashWrite(); },
+        [](SafetySensor &s) { return s.shiftToNormalMode(); },
+        [](SafetySensor &s) { return s.shiftToSettingMode(QStringLiteral("wrong")); },
+    };
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    SignalRecorder recorder(&sensor);
+    QVERIFY(operations[operation](sensor));
+    QVERIFY(session.settle());
+    QTRY_COMPARE(recorder.count(signal), 1);
+    QCOMPARE(session.requests(), QList<QByteArray> { request });
+    QVERIFY(!recorder.emitted().contains(QStringLiteral("retryCountError")));
+    QVERIFY(!sensor.isSettingMode());
+    QCOMPARE(sensor.isNormalMode(), signal == QLatin1String("modeChanged"));
+}
+
+void TestSensorOperations::settingModeIsNeededForDefaults()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    QVERIFY(!sensor.setDefaultParameters("00"));
+    QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
+    QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
+    QVERIFY(mode.wait(5000));
+    QSignalSpy defaults(&sensor, &SafetySensor::defaultSettingDone);
+    QVERIFY(sensor.setDefaultParameters("00"));
+    QVERIFY(defaults.wait(5000));
+    QCOMPARE(session.requestCount("DS"), 1);
+
+    // Detaching forgets the mode.
+    sensor.unsetConnection();
+    QVERIFY(!sensor.isSettingMode());
+    QVERIFY(!sensor.setDefaultParameters("00"));
+}
+
+VAROLAN_TEST(TestSensorOperations)
+#include "tst_sensoroperations.moc"

@@ -1,0 +1,405 @@
+#include "decoderrig.h"
+#include "readsession.h"
+#include "testregistry.h"
+
+#include "simfirstvnconfiguration.h"
+#include "simframing.h"
+#include "simsensor.h"
+
+#include "areas/regionobject.h"
+#include "catalogue/pluginsmanager.h"
+#include "protocol/configurationchecksum.h"
+#include "settings/kcrc32calculator.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SimLink::Kind)
+
+namespace {
+using Fixture = SimFirstVnConfiguration;
+using Zone = Fixture::Zone;
+
+void addLinkRows()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("pty") << SimLink::Pty;
+    QTest::newRow("tcp") << SimLink::Tcp;
+}
+
+// Where a region's steps differ from a zone: "" when they agree.
+QString differences(const RegionObject *region, const Zone &zone)
+{
+    if (!region)
+        return QStringLiteral("no region");
+    if (region->pointCount() != zone.size())
+        return QStringLiteral("%1 steps").arg(region->pointCount());
+    for (int step = 0; step < zone.size(); ++step) {
+        const RegionPoint point = region->pointAt(step);
+        if (point.range != zone.at(step).range || point.isVertex != zone.at(step).vertex)
+            return QStringLiteral("step %1: %2%3 for %4%5")
+                .arg(step)
+                .arg(point.range)
+                .arg(point.isVertex ? "v" : "")
+                .arg(zone.at(step).range)
+                .arg(zone.at(step).vertex ? "v" : "");
+    }
+    return QString();
+}
+
+RegionObject *regionOf(ReadSession &read, int row, RegionType::RegionTypeEnum type, int id)
+{
+    const QSharedPointer<AreaObject> area = read.table().remoteArea(row);
+    return area ? qobject_cast<RegionObject *>(area->region(type, id)) : nullptr;
+}
+
+// The framed replies to the requests the sensor received, as it sent them.
+QByteArray repliesOnTheWire(SimSensor *sensor)
+{
+    QByteArray wire;
+    for (const QByteArray &request : sensor->requests())
+        wire += SimFraming::build(SimFraming::Safety, request + "00" + sensor->record(request));
+    return wire;
+}
+
+SimFixture withRecord(const QByteArray &name, const QByteArray &data)
+{
+    SimFixture fixture = Fixture::fixture();
+    fixture.records.insert(name, data);
+    return fixture;
+}
+} // namespace
+
+class TestSensorReadMachine : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void readsAWholeConfiguration_data();
+    void readsAWholeConfiguration();
+    void readConfigurationWritesBackUnchanged();
+    void pausesBeforeEveryRequestOverTcp();
+    void silenceDuringTheAreasFails();
+    void stoppedReadLetsTheProtocolGo();
+    void configurationWithoutAreasFinishes();
+    void catalogueValues();
+    void collectorRules();
+
+private:
+    void verifySettings(ReadSession &read);
+    void verifyAreas(ReadSession &read);
+};
+
+void TestSensorReadMachine::verifySettings(ReadSession &read)
+{
+    SafetyData::SafetySensorSettings *settings = read.machine().sensorSettings();
+    // The machine collects the protocol's own objects.
+    QCOMPARE(settings->sensingSetting(), read.protocol().sensorSettings()->sensingSetting());
+
+    const SensingSetting *sensing = settings->sensingSetting();
+    QCOMPARE(sensing->minimumDetectionWidth(), 1);
+    QCOMPARE(sensing->activeAreas(), 4);
+    QCOMPARE(sensing->areaInputDelay(), 2);
+    const AuxiliarySetting *auxiliary = settings->auxiliarySetting();
+    QVERIFY(!auxiliary->dualProtectionEnabled());
+    QVERIFY(auxiliary->warning1Enabled() && auxiliary->warning2Enabled());
+    QVERIFY(auxiliary->mutingEnabled());
+
+    const GeneralSetting *general = settings->generalSetting();
+    QCOMPARE(general->productID(), QString::fromUtf8("Presse Süd"));
+    QCOMPARE(general->date(), QStringLiteral("2025-11-30 14:05"));
+    QCOMPARE(general->userName(), QString::fromUtf8("Zoë Müller"));
+
+    const AreaSequenceSetting *sequence = settings->areaSequenceSetting();
+    QVERIFY(sequence->isEnabled());
+    QList<QPair<int, QVector<int>>> rows;
+    for (const AreaSequenceDestination &row : sequence->destination())
+        rows.append({ row.areaId(), row.destination() });
+    QCOMPARE(rows,
+             (QList<QPair<int, QVector<int>>> {
+                 { 0, { 1, 2 } }, { 1, { 0, 3 } }, { 2, { 3 } }, { 3, { 0, 1, 2 } } }));
+
+    const EDMSetting *edm = settings->edmSetting(0);
+    QCOMPARE((QList<int> { edm->enabled(), edm->onDelay(), edm->offDelay() }),
+             (QList<int> { 1, 2, 2 }));
+    QVERIFY(!settings->edmSetting(1)->enabled());
+    const InterlockSetting *first = settings->interlockSetting(0);
+    const InterlockSetting *second = settings->interlockSetting(1);
+    QCOMPARE((QList<int> { first->enabled(), first->startRestartMode(), first->delay() }),
+             (QList<int> { 1, 1, 1 }));
+    QCOMPARE((QList<int> { second->enabled(), second->startRestartMode(), second->delay() }),
+             (QList<int> { 1, 0, 5 }));
+
+    QVERIFY(settings->referenceMonitorSetting()->enabled());
+    QCOMPARE(settings->referenceMonitorSetting()->tolerance(), 150);
+    const MutingSetting *muting = settings->mutingSetting(0);
+    QCOMPARE(
+        (QList<int> { muting->enabled(), muting->inputSequence(), muting->inputTimeDifference(),
+                      muting->maximumMutingPeriod(), muting->maximumOverridePeriod() }),
+        (QList<int> { 1, 2, 1, 3, 1 }));
+    QVERIFY(!settings->mutingSetting(1)->enabled());
+    const MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
+    QCOMPARE((QList<int> { masterSlave->enabled(), masterSlave->currentDevice(),
+                           masterSlave->slaveCount(), masterSlave->slaveOutputsUsed() }),
+             (QList<int> { 1, 0, 2, 1 }));
+
+    const EncoderInputSetting *encoder = settings->encoderInputSetting();
+    QCOMPARE(encoderFields(*encoder), (QList<int> { 1, 100, 200, 10, 4 }));
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 2, -1000, 1000 }));
+    QCOMPARE(int(patterns.at(1).type()), int(EncoderInput));
+    QCOMPARE(patterns.at(1).speeds(),
+             (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-800, 0, 3), EncoderSpeedArgs(0, 800, 1),
+                                          EncoderSpeedArgs(800, 1600, 0) }));
+    QCOMPARE(int(patterns.at(3).type()), int(NotUsed));
+
+    const IPAddressSetting *address = settings->ipAddressSetting();
+    QCOMPARE(address->ipAddress(), QStringLiteral("192.168.0.10"));
+    QCOMPARE(address->subnetMask(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(address->defaultGateway(), QStringLiteral("192.168.0.1"));
+}
+
+void TestSensorReadMachine::verifyAreas(ReadSession &read)
+{
+    QCOMPARE(read.table().rowCount(), Fixture::ActiveAreas + 1);
+    QCOMPARE(differences(regionOf(read, 0, RegionType::ReferenceRegionType, 0),
+                         Fixture::referenceZone(0)),
+             QString());
+    for (int area = 0; area < Fixture::ActiveAreas; ++area) {
+        const int row = area + 1;
+        const QSharedPointer<AreaObject> object = read.table().remoteArea(row);
+        QCOMPARE(object->comment(), QString::fromLatin1(Fixture::comment(area)));
+        QVERIFY(object->isEnabled());
+        const RegionObject *protection = regionOf(read, row, RegionType::ProtectionRegionType, 0);
+        QCOMPARE(differences(protection, Fixture::protectionZone(area)), QString());
+        QCOMPARE(qMakePair(protection->offDelay(), protection->onDelay()),
+                 qMakePair(3 + area, 10 + area));
+        for (int warning = 1; warning <= 2; ++warning)
+            QCOMPARE(differences(regionOf(read, row, RegionType::WarningRegionType, warning - 1),
+                                 Fixture::warningZone(area, warning)),
+                     QString());
+        // Only the muted run stays; along its protection zone the muting zone is empty.
+        QCOMPARE(differences(regionOf(read, row, RegionType::MutingRegionType, 0),
+                             Fixture::mutedRun(area)),
+                 QString());
+    }
+}
+
+void TestSensorReadMachine::readsAWholeConfiguration_data()
+{
+    addLinkRows();
+}
+
+void TestSensorReadMachine::readsAWholeConfiguration()
+{
+    QFETCH(SimLink::Kind, kind);
+    ReadSession read(sensorPair("VN 0"), kind, Fixture::fixture());
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    read.machine().setReCalculationConfigurationId(true);
+    QVERIFY(read.read());
+    QVERIFY(read.machine().isSucceeded());
+    verifySettings(read);
+    verifyAreas(read);
+
+    // The IDs are those of the replies as the sensor framed them.
+    const QByteArray wire = repliesOnTheWire(read.sensor());
+    KCRC32Calculator crc32;
+    const GeneralSetting *general = read.machine().sensorSettings()->generalSetting();
+    QCOMPARE(general->configurationID(), ConfigurationChecksum::crcText(crc32, wire));
+    QCOMPARE(general->configurationIDNotFull(),
+             ConfigurationChecksum::crcText(crc32,
+                                            ConfigurationChecksum::stripInformationRecords(wire)));
+    QVERIFY(general->configurationID().startsWith(QLatin1String("0x")));
+    QCOMPARE(read.sensor()->requests().size(), 11 + 3 + 4 * 4);
+    QVERIFY(read.protocol().storedReplies().isEmpty());
+}
+
+void TestSensorReadMachine::readConfigurationWritesBackUnchanged()
+{
+    ReadSession read(sensorPair("VN 0"), SimLink::Pty, Fixture::fixture());
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    QVERIFY(read.read());
+    // Built from what was read, every group and zone is the record the sensor holds; the
+    // reference copies follow the tolerance the owner hands to the areas.
+    FirstVnProtocol &protocol = read.protocol();
+    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
+    read.table().setTolerance(settings->referenceMonitorSetting()->tolerance());
+    QByteArrayList records;
+    protocol.buildWriteCommands(
+        [&records](const QByteArrayList &built) {
+            records += built;
+            return QByteArray();
+        },
+        settings, protocol.allAreas(2));
+    records += protocol.buildAreaWriteCommands(settings, protocol.allAreas(2), true);
+    QCOMPARE(records.size(), read.sensor()->requests().size());
+    for (const QByteArray &record : qAsConst(records)) {
+        const int header
+            = record.startsWith("SR") || record.startsWith("OR") || record.startsWith("RR") ? 4 : 5;
+        const QByteArray request = record.left(header);
+        QVERIFY2(record.mid(header + 2) == read.sensor()->record(request), request.constData());
+    }
+}
+
+void TestSensorReadMachine::pausesBeforeEveryRequestOverTcp()
+{
+    constexpr int Pause = 20;
+    // The clock reads whole milliseconds.
+    constexpr int Slack = 1;
+    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Pty }) {
+        ReadSession read(sensorPair("VN 0"), kind, Fixture::fixture());
+        QVERIFY2(read.open(), qPrintable(read.failure()));
+        read.machine().setReadIntervalWaitTime(Pause);
+        QList<int> intervals;
+        QObject::connect(read.sensor(), &SimSensor::requestReceived,
+                         [&] { intervals.append(read.protocol().commandInterval()); });
+        const qint64 start = SimSensor::now();
+        QVERIFY(read.read());
+        QVERIFY(read.machine().isSucceeded());
+        QCOMPARE(read.protocol().commandInterval(), 0);
+        // Over a serial link there is no pause.
+        const int expected = kind == SimLink::Tcp ? Pause : 0;
+        QCOMPARE(intervals, QVector<int>(30, expected).toList());
+        if (kind == SimLink::Pty)
+            continue;
+        const QList<qint64> times = read.sensor()->requestTimes();
+        QCOMPARE(times.size(), 30);
+        QVERIFY(times.first() - start >= Pause - Slack);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) - times.at(i - 1) >= Pause - Slack,
+                     qPrintable(QString::number(i)));
+    }
+}
+
+void TestSensorReadMachine::silenceDuringTheAreasFails()
+{
+    ReadSession read(sensorPair("VN 0"), SimLink::Tcp, Fixture::fixture());
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    read.machine().setReadIntervalWaitTime(5);
+    read.protocol().setReplyTimeout(100);
+    read.session().link().addFault("cmd=WR1,silent,count=-1");
+    QVERIFY(read.read());
+    QVERIFY(!read.machine().isSucceeded());
+    QCOMPARE(read.protocol().commandInterval(), 0);
+    QVERIFY(read.protocol().storedReplies().isEmpty());
+    // The settings are complete, the areas filled up to the silence.
+    verifySettings(read);
+    QCOMPARE(differences(regionOf(read, 4, RegionType::ProtectionRegionType, 0),
+                         Fixture::protectionZone(3)),
+             QString());
+    QCOMPARE(differences(regionOf(read, 1, RegionType::WarningRegionType, 0), Zone(1081)),
+             QString());
+    QVERIFY(!read.sensor()->requests().contains("MR000"));
+    // Nothing keeps storing: a later reply is not kept.
+    QVERIFY(read.session().run([](SafetyProtocol &p) { return p.shiftToNormalMode(); }));
+    QVERIFY(read.protocol().storedReplies().isEmpty());
+}
+
+void TestSensorReadMachine::stoppedReadLetsTheProtocolGo()
+{
+    ReadSession read(sensorPair("VN 0"), SimLink::Tcp, Fixture::fixture());
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    read.machine().setReadIntervalWaitTime(30);
+    QSignalSpy request(read.sensor(), &SimSensor::requestReceived);
+    QSignalSpy stopped(&read.machine(), &QStateMachine::stopped);
+    read.machine().start();
+    QVERIFY(request.wait());
+    QCOMPARE(read.protocol().commandInterval(), 30);
+    read.machine().stop();
+    QVERIFY(stopped.wait());
+    QVERIFY(!read.machine().isSucceeded());
+    QCOMPARE(read.protocol().commandInterval(), 0);
+    QVERIFY(read.session().settle());
+    QVERIFY(read.session().run([](SafetyProtocol &p) { return p.shiftToNormalMode(); }));
+    QVERIFY(read.protocol().storedReplies().isEmpty());
+}
+
+void TestSensorReadMachine::configurationWithoutAreasFinishes()
+{
+    SimFixture fixture = withRecord("SR00", "01000900");
+    fixture.records.insert("SR05", "000000");
+    ReadSession read(sensorPair("VN 0"), SimLink::Pty, fixture);
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    QVERIFY(read.read());
+    QVERIFY(read.machine().isSucceeded());
+    QCOMPARE(read.sensor()->requests().size(), 11);
+    QCOMPARE(read.table().rowCount(), 1);
+}
+
+void TestSensorReadMachine::catalogueValues()
+{
+    // The shipped catalogue: VNQ 1.2 waits 50 ms over TCP and computes the IDs, VN 0.9 not;
+    // each machine answers for its own pair, not for the catalogue's current one.
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
+    FirstVnProtocol vnq(3, SensorTypeInformation::VNQ);
+    SensorReadMachine machine;
+    machine.setProtocol(&vnq);
+    QCOMPARE(machine.readIntervalWaitTime(), 50);
+    QVERIFY(machine.isReCalculationConfigurationId());
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, 3);
+    FirstVnProtocol vn;
+    SensorReadMachine first;
+    first.setProtocol(&vn);
+    QCOMPARE(first.readIntervalWaitTime(), 0);
+    QVERIFY(!first.isReCalculationConfigurationId());
+    first.setReadIntervalWaitTime(7);
+    QCOMPARE(first.readIntervalWaitTime(), 7);
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
+}
+
+void TestSensorReadMachine::collectorRules()
+{
+    struct Case
+    {
+        const char *pair;
+        int part;
+        bool taken;
+    };
+    const Case cases[] = { { "VN 6", 0, true },    { "VN 7", 64, false }, { "VN 7", 96, true },
+                           { "VN 8", 0, true }, // the low-cost line reads only the first part
+                           { "VNQ 3", 32, false }, { "VNQ 3", 96, true }, { "RTV 1", 0, true },
+                           { "RTVQ 1", 32, true } };
+    for (const Case &c : cases) {
+        const SensorPair &pair = sensorPair(c.pair);
+        FirstVnProtocol protocol(pair.version, pair.model);
+        SensorReadMachine machine;
+        machine.setProtocol(&protocol);
+        AreaSequenceSetting sequence;
+        emit protocol.areaSequenceReady(&sequence, c.part);
+        QVERIFY2((machine.sensorSettings()->areaSequenceSetting() == &sequence) == c.taken, c.pair);
+    }
+
+    FirstVnProtocol protocol;
+    SensorReadMachine machine;
+    machine.setProtocol(&protocol);
+    SafetyData::SafetySensorSettings *settings = machine.sensorSettings();
+    EncoderInputSetting extended;
+    extended.setEnabled(true);
+    extended.setErrorTolerance(12);
+    emit protocol.extendedEncoderInputReady(&extended, 32);
+    QCOMPARE(settings->encoderInputSetting()->errorTolerance(), 0);
+    emit protocol.extendedEncoderInputReady(&extended, 33);
+    QCOMPARE(settings->encoderInputSetting()->errorTolerance(), 12);
+    QVERIFY(settings->encoderInputSetting() != &extended);
+
+    GeneralSetting ids;
+    ids.setConfigurationID(QStringLiteral("1A2B3C4D"));
+    ids.setConfigurationIDNotFull(QStringLiteral("0x00000001"));
+    emit protocol.configurationIdReady(&ids);
+    QCOMPARE(settings->generalSetting()->configurationID(), QStringLiteral("0x1A2B3C4D"));
+    QCOMPARE(settings->generalSetting()->configurationIDNotFull(), QStringLiteral("0x00000001"));
+
+    SensingSetting outputs;
+    outputs.setAuxOutput1(3);
+    outputs.setAuxOutput2(4);
+    outputs.setActiveAreas(9);
+    emit protocol.auxiliaryOutputReady(&outputs);
+    QCOMPARE(settings->sensingSetting()->auxOutput2(), 4);
+    QCOMPARE(settings->sensingSetting()->activeAreas(), 1);
+
+    emit protocol.referenceResponseTimeReady(ReferenceMonitorSetting::ActiveResponseTime);
+    QCOMPARE(int(settings->referenceMonitorSetting()->responseTime()),
+             int(ReferenceMonitorSetting::ActiveResponseTime));
+}
+
+VAROLAN_TEST(TestSensorReadMachine)
+#include "tst_sensorreadmachine.moc"

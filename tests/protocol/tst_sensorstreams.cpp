@@ -1,0 +1,204 @@
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+namespace {
+using S = SensorTypeInformation;
+
+// The names of the stream signals, in the order they came.
+class StreamLog : public QObject
+{
+public:
+    explicit StreamLog(SafetySensor *sensor)
+    {
+        using T = SafetySensor;
+        const std::pair<void (T::*)(), const char *> plain[] = {
+            { &T::measurementStarted, "started" },
+            { &T::measurementStopped, "stopped" },
+            { &T::measurementPaused, "paused" },
+            { &T::sensorInformationStarted, "information started" },
+            { &T::sensorInformationStopped, "information stopped" },
+            { &T::sensorInformationPaused, "information paused" },
+        };
+        for (const auto &signal : plain)
+            connect(sensor, signal.first, this, [this, name = signal.second] { names << name; });
+        connect(sensor, &T::measurmentContinuousReady, this, [this](const SafetyLogData &log) {
+            names << "continuous";
+            scans << log;
+        });
+        connect(sensor, &T::measurmentSingleShotReady, this, [this](const SafetyLogData &log) {
+            names << "single shot";
+            scans << log;
+        });
+        connect(sensor, &T::sensorInformationReady, this,
+                [this](const SensorInformationData &) { names << "information"; });
+    }
+    int count(const char *name) const { return names.count(QLatin1String(name)); }
+    QStringList since(int index) const { return names.mid(index); }
+
+    QStringList names;
+    QList<SafetyLogData> scans;
+};
+
+SensorProtocolTable vnqTable()
+{
+    return SensorProtocolTable().add(1, S::VNQ, standIn(1, S::VNQ));
+}
+} // namespace
+
+// The live scan stream and the sensor-information stream against the simulated sensor: each
+// reply asks for the next, and the two brakes stop them after the reply already asked for.
+class TestSensorStreams : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void scansFollowEachOtherWithoutATimer();
+    void pauseDeliversTheOutstandingScanOnceAndAsksNoMore();
+    void heldStreamOnlyRestartsWhileNotPaused();
+    void nothingStartsWithoutALink();
+    void informationReplyWhilePausedOnlyStops();
+    void passwordChangeWhileStreamingPausesFirst();
+};
+
+void TestSensorStreams::scansFollowEachOtherWithoutATimer()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    KltInformation *information = sensor.information();
+    information->setValue(QStringLiteral("front_step"), QStringLiteral("384"));
+    information->setValue(QStringLiteral("num_steps"), QStringLiteral("1024"));
+    information->setValue(QStringLiteral("first_step"), QStringLiteral("44"));
+    information->setValue(QStringLiteral("last_step"), QStringLiteral("725"));
+    sensor.updateConverter();
+    // A long reply time-out: a scan that came only by a retry would take seconds.
+    session.setReplyTimeout(5000);
+    StreamLog log(&sensor);
+    QElapsedTimer clock;
+    clock.start();
+    sensor.startMeasurement();
+    QVERIFY(sensor.isMeasurementRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") >= 20, 4000);
+    QVERIFY(clock.elapsed() < 4000);
+    QCOMPARE(log.count("single shot"), 0);
+    QCOMPARE(log.scans.first().response.converter(), Converter(384, 1024, 44, 725));
+    QVERIFY(session.requestCount("AR00") >= 20);
+    sensor.pauseMeasurement();
+    QTRY_COMPARE(log.count("stopped"), 1);
+}
+
+void TestSensorStreams::pauseDeliversTheOutstandingScanOnceAndAsksNoMore()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    // Replies come late enough that the pause always finds a request out.
+    session.link().addFault(QStringLiteral("cmd=AR00,count=-1,delay=30"));
+    StreamLog log(&sensor);
+    sensor.startMeasurement();
+    QTRY_VERIFY(log.count("continuous") >= 2);
+    const int from = log.names.size();
+    sensor.pauseMeasurement();
+    const int asked = session.requestCount("AR00");
+    QTRY_COMPARE(log.count("stopped"), 1);
+    QTest::qWait(150);
+    QCOMPARE(log.since(from), QStringList({ "paused", "single shot", "stopped" }));
+    QCOMPARE(session.requestCount("AR00"), asked);
+    QVERIFY(!sensor.isMeasurementRunning());
+}
+
+void TestSensorStreams::heldStreamOnlyRestartsWhileNotPaused()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    StreamLog log(&sensor);
+
+    // Held while running: the stream stops; released, it goes on.
+    sensor.startMeasurement();
+    QTRY_VERIFY(log.count("continuous") >= 1);
+    sensor.setMeasurementPaused(true);
+    QTRY_COMPARE(log.count("stopped"), 1);
+    const int continuous = log.count("continuous");
+    sensor.setMeasurementPaused(false);
+    QTRY_VERIFY(log.count("continuous") > continuous);
+
+    // Paused, then released from the hold: it stays paused.
+    sensor.pauseMeasurement();
+    QTRY_COMPARE(log.count("stopped"), 2);
+    const int from = log.names.size();
+    const int asked = session.requestCount("AR00");
+    sensor.setMeasurementPaused(true);
+    sensor.setMeasurementPaused(false);
+    QTest::qWait(100);
+    QCOMPARE(log.since(from), QStringList());
+    QCOMPARE(session.requestCount("AR00"), asked);
+
+    sensor.startMeasurement();
+    QTRY_VERIFY(session.requestCount("AR00") > asked);
+    sensor.pauseMeasurement();
+    QTRY_COMPARE(log.count("stopped"), 3);
+}
+
+void TestSensorStreams::nothingStartsWithoutALink()
+{
+    SafetySensor sensor(nullptr, nullptr, protocolTableForTests());
+    sensor.setVersionType(0, S::VN);
+    StreamLog log(&sensor);
+    sensor.startMeasurement();
+    sensor.startSensorInformation();
+    sensor.pauseMeasurement();
+    QVERIFY(!sensor.isMeasurementRunning());
+    QVERIFY(!sensor.isSensorInformationRunning());
+    QVERIFY(!sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
+    QVERIFY(!sensor.readCollectionData("10"));
+    QCOMPARE(log.names, QStringList());
+    QVERIFY(sensor.currentProtocol()->sendQueue().isEmpty());
+}
+
+void TestSensorStreams::informationReplyWhilePausedOnlyStops()
+{
+    SensorSession session(sensorPair("VNQ 1"), SimLink::Tcp, vnqTable());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    session.link().addFault(QStringLiteral("cmd=SI00,count=-1,delay=30"));
+    StreamLog log(&sensor);
+    sensor.startSensorInformation();
+    QTRY_VERIFY(log.count("information") >= 2);
+    sensor.pauseSensorInformation();
+    const int from = log.names.size();
+    const int asked = session.requestCount("SI00");
+    QTRY_COMPARE(log.count("information stopped"), 1);
+    QTest::qWait(150);
+    QCOMPARE(log.since(from), QStringList({ "information stopped" }));
+    QCOMPARE(session.requestCount("SI00"), asked);
+}
+
+void TestSensorStreams::passwordChangeWhileStreamingPausesFirst()
+{
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    QVERIFY(!sensor.changePassword(QStringLiteral("NEWPASS1")));
+    QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
+    sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
+    QVERIFY(mode.wait(5000));
+    QVERIFY(sensor.isSettingMode());
+    QCOMPARE(mode.first().first().value<KSensor::ActionMode>(), KSensor::SettingMode);
+
+    StreamLog log(&sensor);
+    QSignalSpy changed(&sensor, &SafetySensor::passwordChangeCompleted);
+    sensor.startMeasurement();
+    QTRY_VERIFY(log.count("continuous") >= 1);
+    QVERIFY(sensor.changePassword(QStringLiteral("NEWPASS1")));
+    QCOMPARE(log.names.last(), QStringLiteral("paused"));
+    QVERIFY(changed.wait(5000));
+    QTRY_COMPARE(log.count("stopped"), 1);
+    QCOMPARE(session.sim()->password(), QByteArray("NEWPASS1"));
+    QCOMPARE(session.requests().last(), QByteArray("UW00NEWPASS1"));
+}
+
+VAROLAN_TEST(TestSensorStreams)
+#include "tst_sensorstreams.moc"

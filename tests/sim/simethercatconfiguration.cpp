@@ -1,0 +1,143 @@
+#include "simethercatconfiguration.h"
+
+namespace {
+const int Protections[] = { 2, 1, 1 };
+const int Warnings[] = { 1, 2, 0 };
+constexpr int Areas = 176;
+constexpr int TextWidth = 128;
+
+QByteArray hex(int value, int width)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0').right(width);
+}
+
+// The RTV pads behind its texts with blanks, the RTVQ fills in front with 0x08.
+QByteArray text(const QByteArray &value, bool rtv)
+{
+    const QByteArray fill(TextWidth - value.size(), rtv ? ' ' : '\x08');
+    return rtv ? value + fill : fill + value;
+}
+
+QByteArray zoneSteps(int seed)
+{
+    QByteArray words;
+    words.reserve(SimEtherCatConfiguration::Steps * 4);
+    for (int step = 0; step < SimEtherCatConfiguration::Steps; ++step) {
+        const int range = SimEtherCatConfiguration::stepRange(seed, step);
+        words += hex(range | (SimEtherCatConfiguration::isVertex(step) ? 0x8000 : 0), 4);
+    }
+    return words;
+}
+} // namespace
+
+int SimEtherCatConfiguration::protections(int area)
+{
+    return area >= 1 ? Protections[(area - 1) % ActiveAreas] : 0;
+}
+
+int SimEtherCatConfiguration::warnings(int area)
+{
+    return area >= 1 ? Warnings[(area - 1) % ActiveAreas] : 0;
+}
+
+QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(int activeAreas)
+{
+    QVector<Zone> list;
+    int seed = 1;
+    for (const Kind kind : { Protection, Warning, Muting }) {
+        int number = 0;
+        for (int area = 1; area <= activeAreas; ++area) {
+            // One muting zone per protection zone.
+            const int count = kind == Warning ? warnings(area) : protections(area);
+            for (int id = 0; id < count; ++id, ++seed, ++number)
+                list.append(
+                    { area, kind, id, number, seed, seed % 5 + 1, seed % 3 + 2, seed % 2 + 1 });
+        }
+    }
+    return list;
+}
+
+QByteArray SimEtherCatConfiguration::readRequest(bool rtv, Kind kind, int number)
+{
+    const char *letters = kind == Protection ? "PR" : kind == Warning ? "WR" : "MR";
+    return letters + (rtv ? "0" + hex(number, 2) + "0" : hex(number, 2));
+}
+
+SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
+{
+    SimFixture f;
+    f.product = rtv ? "ZEB-05RTV" : "ZEB-05RTVQ";
+    f.firmware = "01.00.02";
+    QMap<QByteArray, QByteArray> &r = f.records;
+    // RTV: width 2, delay 4, laser off, display on, the areas, reference on, aux 5 and 6,
+    // four skipped, muting inputs 1 0, interlock inputs 0 1. RTVQ: delay 4, display on, the
+    // areas, aux 5 and 6, muting inputs 1 0, interlock inputs 0 1, contamination 3.
+    const QByteArray areas = hex(activeAreas, 2);
+    if (rtv)
+        r["SR00"] = "020401" + areas + "01050600001001";
+    else
+        r["SR00"] = "041" + areas + "050610013";
+    // Protection counts (absent areas 1), warning counts, scan skip counts.
+    QByteArray counts;
+    for (int area = 1; area <= Areas; ++area)
+        counts += hex(area <= activeAreas ? protections(area) : 1, 2);
+    for (int area = 1; area <= Areas; ++area)
+        counts += hex(area <= activeAreas ? warnings(area) : 0, 2);
+    r["SR01"] = counts + QByteArray(2 * Areas, '0');
+    // UDP on, mode 0, data 1, interval 5, port 10932, address, mask (and the RTV's gateway).
+    r["SR02"] = QByteArray("101052AB4192168000010255255255000") + (rtv ? "192168000001" : "");
+    r["SR03"] = "0010";
+    const int channels = rtv ? 8 : 5;
+    // Interlock 1 on, start and restart manual; muting 1 on with its three times.
+    r["SR04"] = "01010103" + QByteArray(8 * (channels - 1), '0');
+    r["SR06"] = "010100642EE05DC0" + QByteArray(16 * (channels - 1), '0');
+    if (!rtv) // reference monitoring on, tolerance, response time code
+        r["SR05"] = "01" + hex(ReferenceTolerance, 4) + hex(ReferenceResponseTime, 2);
+    r["SR07"] = text("Dock 7", rtv) + text("2024/05/06", rtv) + text("J\xF6rg", rtv);
+    r["SR08"] = text("Bay 1", rtv) + text("Bay 2", rtv) + text("Bay 3", rtv)
+        + text(QByteArray(), rtv).repeated(29);
+    for (const char *later : { "SR09", "SR0A", "SR0B", "SR0C", "SR0D" })
+        r[later] = text(QByteArray(), rtv).repeated(32);
+    // Sequence on; area 0 may go to areas 1 and 2.
+    r["SR10"] = "010102" + QByteArray(16, 'F') + QByteArray((Areas - 1) * 20, 'F');
+    r["SR18"] = "1234ABCD00ABCD12";
+    if (rtv) {
+        // Encoder input off; every speed of the 32 patterns "no value".
+        r["SR19"] = "0000006400C80500" + QByteArray(528 - 16, '0');
+        for (int sub = 0x1A; sub <= 0x29; ++sub)
+            r["SR" + hex(sub, 2)] = QByteArray("7FFF").repeated(4 * Areas);
+    } else {
+        QByteArray comments;
+        for (int pattern = 0; pattern < 32; ++pattern)
+            comments += text(pattern == 0 ? "Forward" : "", false);
+        r["SR19"] = comments;
+        // Encoder input off, then 32 pattern records with "no value" bands.
+        r["SR1A"] = "01000200000" + QByteArray(16, '0') + "05060708"
+            + ("000" + QByteArray(8, '0') + QByteArray("7FFF").repeated(28)).repeated(32);
+    }
+    // Zones: the totals of protection and warning zones, the delays in the model's order.
+    int protectionTotal = 0;
+    int warningTotal = 0;
+    for (int area = 1; area <= activeAreas; ++area) {
+        protectionTotal += protections(area);
+        warningTotal += warnings(area);
+    }
+    const QByteArray totals = hex(protectionTotal, 2) + hex(warningTotal, 2);
+    for (const Zone &zone : zones(activeAreas)) {
+        QByteArray fields;
+        if (zone.kind == Muting)
+            fields = QByteArray(rtv ? 4 : 6, '0');
+        else if (rtv)
+            fields = hex(zone.offDelay, 2) + hex(zone.onDelay, 2);
+        else
+            fields = hex(zone.onDelay, 2) + hex(zone.offDelay, 2) + hex(zone.width, 2);
+        r[readRequest(rtv, zone.kind, zone.number)] = totals + fields + zoneSteps(zone.seed);
+    }
+    // The RTV's centre copy carries tolerance and response time; the RTVQ keeps them in
+    // its reference-monitoring record.
+    r["RR00"] = (rtv ? hex(ReferenceTolerance, 4) + hex(ReferenceResponseTime, 2) : QByteArray())
+        + zoneSteps(ReferenceSeed);
+    r["RR01"] = zoneSteps(ReferenceSeed + 1);
+    r["RR02"] = zoneSteps(ReferenceSeed + 2);
+    return f;
+}

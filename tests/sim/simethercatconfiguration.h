@@ -1,0 +1,50 @@
+#ifndef SIMETHERCATCONFIGURATION_H
+#define SIMETHERCATCONFIGURATION_H
+
+#include "simfixture.h"
+
+#include <QVector>
+
+// One complete configuration of an RTV or RTVQ sensor, written record by record from the
+// models' layouts: three active areas with unequal zone counts (protection 2, 1, 1; warning
+// 1, 2, 0), reference monitoring with its three copies, muting channel 1 (so one muting zone
+// per protection zone), interlock 1, UDP output, slave address, project texts with a Latin-1
+// letter, comments and an area sequence. Zones are stored by running number per kind.
+struct SimEtherCatConfiguration
+{
+    enum Kind { Protection, Warning, Muting };
+    struct Zone
+    {
+        int area; // 1 to 3
+        Kind kind;
+        int id; // within its area
+        int number; // running number within its kind
+        int seed; // names the zone's step ranges
+        int onDelay;
+        int offDelay;
+        int width; // minimum detection width (RTVQ only)
+    };
+
+    static constexpr int ActiveAreas = 3;
+    static constexpr int Steps = 1081;
+    static constexpr int ReferenceTolerance = 250; // RTV centre copy
+    static constexpr int ReferenceResponseTime = 3;
+    static constexpr int ReferenceSeed = 90; // centre; minimum and maximum follow
+
+    // Zone counts of an area; beyond area 3 the three areas' counts repeat.
+    static int protections(int area);
+    static int warnings(int area);
+    // Every protection, warning and muting zone in the order of its running number.
+    static QVector<Zone> zones(int activeAreas = ActiveAreas);
+    // The range of a step of the zone with this seed; every hundredth step is a vertex.
+    static int stepRange(int seed, int step) { return 500 + 7 * seed + step % 50; }
+    static bool isVertex(int step) { return step % 100 == 0; }
+    // The read request of a zone ("PR0050" on the RTV, "PR05" on the RTVQ).
+    static QByteArray readRequest(bool rtv, Kind kind, int number);
+
+    // The RTV's or the RTVQ's configuration with its identity; more active areas (up to 176)
+    // make a larger one.
+    static SimFixture fixture(bool rtv, int activeAreas = ActiveAreas);
+};
+
+#endif // SIMETHERCATCONFIGURATION_H
