@@ -1,6 +1,6 @@
 # Precompiled Qt headers keep a fresh build on a small CI machine short. VAROLAN_PCH turns them
 # off (the fuzz and sanitizer builds may want that).
-option(VAROLAN_PCH "Precompile the common Qt headers" ON)
+option(VAROLAN_PCH "Precompile the common Qt headers" OFF)
 # Unity builds compile each library's sources in batches, which cuts a fresh build on a small
 # machine to a fraction. Names at file scope must therefore be unique within a library folder.
 option(VAROLAN_UNITY "Compile the libraries in unity batches" ON)
