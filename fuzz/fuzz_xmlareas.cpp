@@ -13,14 +13,15 @@
 
 namespace {
 
-// Aborts when a zone was kept under another kind or index than its own, or beyond the largest.
+// Aborts when a zone was kept under another kind or index than its own, or beyond the largest
+// index. The zones that fill gaps in the numbering have no type of their own.
 void checkDetails(const XmlAreaDetails &details)
 {
     details.forEachArea([](const XmlAreaDetail &area) {
         for (auto kind = area.zones.cbegin(); kind != area.zones.cend(); ++kind) {
             for (auto zone = kind->cbegin(); zone != kind->cend(); ++zone) {
                 if (zone.key() > XmlZoneDetail::MaximumIndex || zone->index != zone.key()
-                    || zone->type != kind.key())
+                    || (zone->type != kind.key() && zone->type != -1))
                     qFatal("zone %d of kind %d kept as %d of kind %d", zone->index, zone->type,
                            zone.key(), kind.key());
             }
