@@ -18,8 +18,11 @@
 #include <QByteArrayList>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
+
+#include <functional>
 
 class AbstractErrorDetail;
 class AreaTableModel;
@@ -42,6 +45,8 @@ class SafetySensor : public KSensor
     Q_OBJECT
 public:
     using SensorModel = SensorTypeInformation::SensorModel;
+    // The same type as SafetyProtocol::RecordJoin.
+    using RecordJoin = std::function<QByteArray(const QByteArrayList &records)>;
 
     // A connection given here is only stored, not wired: use setConnection.
     explicit SafetySensor(KConnection *connection = nullptr, QObject *parent = nullptr,
@@ -125,6 +130,25 @@ public:
     bool writeCorrectionData(const QByteArray &data, const QVector<int> &values);
     bool sendRebootCommand();
     bool readCollectionData(const QByteArray &request);
+
+    // Settings image and configuration checksum, from the active protocol's requests.
+    // Each record followed by its CRC-16 text.
+    static RecordJoin joinWithRecordCrc();
+    // Each record framed by the protocol active when the joiner runs.
+    RecordJoin joinAsFrames() const;
+    static RecordJoin joinAsFramesOf(SafetyProtocol *protocol);
+    // The image of the configuration last handed over (setSdCardInfo, setSensorSettings,
+    // setAreaModel); empty without an active protocol. The flag goes to the protocol, which
+    // takes the transmission page's check box for its own choice of records.
+    QByteArray buildSettingsImage(quint8 confirmCode);
+    // The image replaces the file only once it is wholly written; false, with an existing file
+    // left as it was, when there is no image or the file cannot be written.
+    bool saveSettingsImage(const QString &path, bool confirm);
+    // (full, without information records), each "0x" and 8 hexadecimal digits: the IDs a read
+    // of this configuration gives where the area write and read lists visit the regions in
+    // the same order. Empty without an active protocol.
+    QPair<QString, QString> calculateConfigurationCrc(SafetyData::SafetySensorSettings *settings,
+                                                      const AreaList &areas);
 
     // The active protocol's data.
     SafetyData::SafetySensorSettings *sensorSettings() const;

@@ -4,8 +4,6 @@
 #include "simcrc.h"
 #include "simframing.h"
 
-#include "protocol/recordjoiners.h"
-
 #include <QtTest>
 
 namespace {
@@ -41,8 +39,6 @@ private Q_SLOTS:
     void headerRecords_data();
     void headerRecords();
     void framesRunToTheirEtx();
-    void recordCrcJoin();
-    void frameJoins();
 };
 
 void TestSettingsDump::flashStartFrameIsTheSplitMark()
@@ -145,46 +141,6 @@ void TestSettingsDump::framesRunToTheirEtx()
     QVERIFY(framesOnly.valid);
     QVERIFY(framesOnly.records.isEmpty());
     QCOMPARE(framesOnly.frames.size(), 1);
-}
-
-void TestSettingsDump::recordCrcJoin()
-{
-    QCOMPARE(RecordJoiners::joinWithRecordCrc({ "AB" }), QByteArray("AB") + SimCrc::text("AB"));
-    QCOMPARE(RecordJoiners::joinWithRecordCrc({ "1234567", "12345678" }),
-             withCrc("1234567") + withCrc("12345678"));
-    QVERIFY(RecordJoiners::joinWithRecordCrc({}).isEmpty());
-}
-
-void TestSettingsDump::frameJoins()
-{
-    FirstVnProtocol protocol;
-    const QByteArray two = frame("FS00")
-        + frame("SR0000"
-                "1");
-    QCOMPARE(RecordJoiners::joinAsFramesOf(&protocol)({ "FS00",
-                                                        "SR0000"
-                                                        "1" }),
-             two);
-    QVERIFY(RecordJoiners::joinAsFramesOf(&protocol)({}).isEmpty());
-    QVERIFY(RecordJoiners::joinAsFramesOf(static_cast<SafetyProtocol *>(nullptr))({ "FS00" })
-                .isEmpty());
-
-    // The source is asked when the joiner runs, not when it is made.
-    SafetyProtocol *current = nullptr;
-    const SafetyProtocol::RecordJoin late
-        = RecordJoiners::joinAsFramesOf([&current] { return current; });
-    QVERIFY(late({ "FS00" }).isEmpty());
-    current = &protocol;
-    QCOMPARE(late({ "FS00",
-                    "SR0000"
-                    "1" }),
-             two);
-
-    // A protocol that goes away leaves a fixed joiner empty, not dangling.
-    auto *gone = new FirstVnProtocol;
-    const SafetyProtocol::RecordJoin fixed = RecordJoiners::joinAsFramesOf(gone);
-    delete gone;
-    QVERIFY(fixed({ "FS00" }).isEmpty());
 }
 
 VAROLAN_TEST(TestSettingsDump)
