@@ -5,25 +5,20 @@
 #include "areafuzzing.h"
 #include "areas/areatablemodel.h"
 #include "files/safetyprojectfile05.h"
+#include "fuzzapplication.h"
 #include "fuzzregistry.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 VAROLAN_FUZZ_TARGET(projectfile)
 {
     if (size < 1)
         return 0;
-    static const QTemporaryDir folder;
     static const char *const suffixes[] = { "dsx", "kzx", "ksx", "kzcx" };
     const uint8_t setup = data[0];
-    const QString name
-        = folder.filePath(QStringLiteral("input.") + QLatin1String(suffixes[setup & 0x03]));
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString name = FuzzApplication::writeInput(QStringLiteral("input.")
+                                                         + QLatin1String(suffixes[setup & 0x03]),
+                                                     FuzzApplication::bytes(data + 1, size - 1));
+    if (name.isEmpty())
         return 0;
-    file.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
-    file.close();
 
     AreaTableModel table;
     AreaFuzzing::setUpTable(table, (setup >> 3) & 0x03, false);

@@ -46,8 +46,8 @@ printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c "run_one {} $secon
 printf '\n%-20s %12s %8s %8s %8s\n' target executions exec/s cov ft
 for target in "${targets[@]}"; do
     log=build-fuzz/runs/$target/log.txt
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
     ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
     printf '%-20s %12s %8s %8s %8s\n' "$target" "${runs:--}" "${rate:--}" "${cov:--}" "${ft:--}"

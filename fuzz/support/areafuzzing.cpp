@@ -8,11 +8,11 @@
 #include <QScopedPointer>
 #include <QStringList>
 
-void AreaFuzzing::useModel(int model)
+void AreaFuzzing::useModel(int model, int version)
 {
     PluginsManager *catalogue = PluginsManager::instance();
-    if (catalogue->currentModel() != model || catalogue->currentVersion() != 0)
-        catalogue->setModelAndVersion(model, 0);
+    if (catalogue->currentModel() != model || catalogue->currentVersion() != version)
+        catalogue->setModelAndVersion(model, version);
 }
 
 QVector<QPointer<AbstractRegionObject>> AreaFuzzing::watchZones(const AreaObject &area)
@@ -62,10 +62,10 @@ void AreaFuzzing::readAreaText(int model, const uint8_t *data, size_t size)
     checkZonesEnded(zones);
 }
 
-void AreaFuzzing::setUpTable(AreaTableModel &table, int model, bool muting)
+void AreaFuzzing::setUpTable(AreaTableModel &table, int model, bool muting, int version)
 {
-    useModel(model);
-    table.setVersionType(0, SensorTypeInformation::SensorModel(model));
+    useModel(model, version);
+    table.setVersionType(version, SensorTypeInformation::SensorModel(model));
     table.beginUpdate();
     table.setMaxRange(20000);
     table.setProtectionRange(5300);
@@ -75,4 +75,24 @@ void AreaFuzzing::setUpTable(AreaTableModel &table, int model, bool muting)
     table.setItemCount(TableRows);
     table.endUpdate();
     table.updateAreaTypes(false);
+}
+
+QStringList AreaFuzzing::tableContents(const AreaTableModel &table)
+{
+    QStringList contents;
+    for (int row = 0; row < table.rowCount(); ++row)
+        contents << table.localContent(row) << table.remoteContent(row);
+    return contents;
+}
+
+void AreaFuzzing::checkTableBounds(const AreaTableModel &table)
+{
+    if (table.rowCount() > MaximumAreas)
+        qFatal("the table grew to %d areas", table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (const auto &area : { table.localArea(row), table.remoteArea(row) }) {
+            if (area && area->regionCount() > MaximumZones)
+                qFatal("area %d holds %d zones", row, area->regionCount());
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 class AbstractRegionObject;
@@ -13,8 +14,8 @@ class AreaTableModel;
 // Shared work of the area fuzz targets.
 namespace AreaFuzzing {
 
-// Makes the catalogue's model current (version 0).
-void useModel(int model);
+// Makes the catalogue's model and version current.
+void useModel(int model, int version = 0);
 
 // Reads the input as the text of one area of the model. Its first byte lays the area out
 // first: bit 0 muting, bit 1 dual protection, bit 2 the reference area (else area 12),
@@ -29,9 +30,19 @@ void checkZonesEnded(const QVector<QPointer<AbstractRegionObject>> &zones);
 // The rows of a fuzzed area table: the reference area and two others.
 constexpr int TableRows = 3;
 
-// Lays a table out as the area page does: TableRows areas of the model (row 0 the reference
-// area), muting as asked.
-void setUpTable(AreaTableModel &table, int model, bool muting);
+// Lays a table out as the area page does: TableRows areas of the model and version (row 0 the
+// reference area), muting as asked.
+void setUpTable(AreaTableModel &table, int model, bool muting, int version = 0);
+
+// Every local and sensor copy of the table's areas as text, to see that a refused input changed
+// nothing.
+QStringList tableContents(const AreaTableModel &table);
+
+// The most areas a file may lay out (numbers 0 to 176) and zones one area may hold.
+constexpr int MaximumAreas = 177;
+constexpr int MaximumZones = 176;
+// Aborts when the table or one of its areas grew past those bounds.
+void checkTableBounds(const AreaTableModel &table);
 
 } // namespace AreaFuzzing
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <QGuiApplication>
+#include <QFile>
+#include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -27,7 +29,17 @@ void FuzzApplication::ensure(int *argc, char ***argv)
     if (qEnvironmentVariableIsEmpty("VAROLAN_FUZZ_VERBOSE"))
         qInstallMessageHandler(quietMessages);
     // Lives for the whole run; the process ends without tearing it down.
-    new QGuiApplication(*argc, *argv);
+    new QApplication(*argc, *argv);
+}
+
+QString FuzzApplication::writeInput(const QString &name, const QByteArray &bytes)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
 }
 
 #ifdef VAROLAN_LIBFUZZER
