@@ -1,9 +1,10 @@
-# Precompiled Qt headers keep a fresh build on a small CI machine short. VAROLAN_PCH turns them
-# off (the fuzz and sanitizer builds may want that).
+# Precompiled Qt headers: off by default, since on this code their large precompiled files
+# cost a fresh build more than they save.
 option(VAROLAN_PCH "Precompile the common Qt headers" OFF)
-# Unity builds compile each library's sources in batches, which cuts a fresh build on a small
-# machine to a fraction. Names at file scope must therefore be unique within a library folder.
-option(VAROLAN_UNITY "Compile the libraries in unity batches" ON)
+# Unity builds compile a library's sources in batches, which cuts the parsing of the Qt headers
+# that every source repeats. A layer marked UNITY (src/CMakeLists.txt) therefore needs names at
+# file scope, anonymous namespaces included, unique within the whole library.
+option(VAROLAN_UNITY "Compile the libraries marked UNITY in batches" ON)
 function(varolan_use_unity target)
     if(VAROLAN_UNITY)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
