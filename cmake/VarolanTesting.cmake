@@ -1,3 +1,22 @@
+# Precompiled Qt headers: off by default, since on this code their large precompiled files
+# cost a fresh build more than they save.
+option(VAROLAN_PCH "Precompile the common Qt headers" OFF)
+# Unity builds compile a library's sources in batches, which cuts the parsing of the Qt headers
+# that every source repeats. A layer marked UNITY (src/CMakeLists.txt) therefore needs names at
+# file scope, anonymous namespaces included, unique within the whole library.
+option(VAROLAN_UNITY "Compile the libraries marked UNITY in batches" ON)
+function(varolan_use_unity target)
+    if(VAROLAN_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
+endfunction()
+
+function(varolan_use_pch target kind)
+    if(VAROLAN_PCH)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/varolan_pch_${kind}.h)
+    endif()
+endfunction()
+
 # Globbed sources: moc must run again when a file is added to a folder of an existing build.
 # The autogen step does not follow the source list by itself, so when the list changes at
 # configure time its time stamp is dropped.
@@ -26,6 +45,8 @@ function(varolan_add_test_folder folder)
     add_dependencies(${_target} varolan_plugins varolan_fixture_catalogue)
     target_link_libraries(${_target} PRIVATE varolan_testsupport ${ARG_LIBS} Qt5::Test)
     target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${_target} PRIVATE Qt5::Widgets)
+    varolan_use_pch(${_target} test)
     target_compile_definitions(${_target} PRIVATE
         VAROLAN_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
         VAROLAN_BUILD_FIXTURES_DIR="${PROJECT_BINARY_DIR}/tests/fixtures"
@@ -75,7 +96,8 @@ function(varolan_add_bench_folder folder)
     add_executable(bench_${folder} ${_sources} ${VAROLAN_TEST_MAIN})
     varolan_autogen_follows_sources(bench_${folder} "${_sources}")
     add_dependencies(bench_${folder} varolan_plugins)
-    target_link_libraries(bench_${folder} PRIVATE varolan_testsupport ${ARG_LIBS} Qt5::Test)
+    target_link_libraries(bench_${folder} PRIVATE varolan_testsupport ${ARG_LIBS} Qt5::Test Qt5::Widgets)
+    varolan_use_pch(bench_${folder} test)
     if(ARG_GUI)
         target_compile_definitions(bench_${folder} PRIVATE VAROLAN_TEST_GUI=1)
     endif()

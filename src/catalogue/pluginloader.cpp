@@ -23,18 +23,17 @@ bool isSafeIncludeName(const QString &name)
     const QStringList parts = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
     return !parts.contains(QStringLiteral(".."));
 }
-
-struct IncludedFile
-{
-    QString resolved; // empty when there was nothing to read
-    QByteArray data;
-};
 } // namespace
 
 // The work of one load: each included file is read once, and the directives and bytes that
 // the expansion handles are counted against the bounds of a load.
 struct PluginLoader::Expansion
 {
+    struct IncludedFile
+    {
+        QString resolved; // empty when there was nothing to read
+        QByteArray data;
+    };
     QString source; // the file or folder a refusal names
     QHash<QString, IncludedFile> files;
     int includes = 0;
@@ -159,7 +158,7 @@ QByteArray PluginLoader::expandIncludes(const QByteArray &data, const QString &d
         } else if (depth < MaximumIncludeDepth) {
             auto found = work.files.find(path);
             if (found == work.files.end()) {
-                IncludedFile file;
+                Expansion::IncludedFile file;
                 file.data = readInside(path, bound, file.resolved);
                 found = work.files.insert(path, file);
                 if (!m_errorString.isEmpty())

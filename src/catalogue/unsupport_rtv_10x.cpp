@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Rtv10xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Rtv10xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_RTV_10X::UnSupport_RTV_10X(QObject *parent) : UnSupport_ZEB_05_RTV(parent)
 {
-    setRules(SensorTypeInformation::RTV, 1, Rules);
+    setRules(SensorTypeInformation::RTV, 1, Rtv10xRules);
 }

@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Rtvq10xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Rtvq10xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_RTVQ_10X::UnSupport_RTVQ_10X(QObject *parent) : AbstractCheckUnSupportSettings(parent)
 {
-    setRules(SensorTypeInformation::RTVQ, 1, Rules);
+    setRules(SensorTypeInformation::RTVQ, 1, Rtvq10xRules);
 }

@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vn100Rules[] = {
     { C::MinimumDetectionWidthRule,          C::VariantA },
     { C::DualProtectionWithMasterSlaveRule,  C::VariantA },
     { C::LaserOffModeRule,                   C::VariantA },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vn100Rules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VN_100::UnSupport_VN_100(QObject *parent) : UnSupport_ZEB_05_VN(parent)
 {
-    setRules(SensorTypeInformation::VN, 0, Rules);
+    setRules(SensorTypeInformation::VN, 0, Vn100Rules);
 }

@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vn10xRules[] = {
     { C::MinimumDetectionWidthRule,          C::VariantA },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::VariantA },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vn10xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VN_10X::UnSupport_VN_10X(QObject *parent) : UnSupport_VN_100(parent)
 {
-    setRules(SensorTypeInformation::VN, 1, Rules);
+    setRules(SensorTypeInformation::VN, 1, Vn10xRules);
 }

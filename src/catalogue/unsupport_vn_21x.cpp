@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vn21xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vn21xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VN_21X::UnSupport_VN_21X(QObject *parent) : UnSupport_VN_20X(parent)
 {
-    setRules(SensorTypeInformation::VN, 3, Rules);
+    setRules(SensorTypeInformation::VN, 3, Vn21xRules);
 }

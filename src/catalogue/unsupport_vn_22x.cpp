@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vn22xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vn22xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VN_22X::UnSupport_VN_22X(QObject *parent) : UnSupport_VN_21X(parent)
 {
-    setRules(SensorTypeInformation::VN, 4, Rules);
+    setRules(SensorTypeInformation::VN, 4, Vn22xRules);
 }

@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vn23xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vn23xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VN_23X::UnSupport_VN_23X(QObject *parent) : UnSupport_VN_22X(parent)
 {
-    setRules(SensorTypeInformation::VN, 5, Rules);
+    setRules(SensorTypeInformation::VN, 5, Vn23xRules);
 }

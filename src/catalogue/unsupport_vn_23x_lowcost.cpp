@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vn23xLowcostRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vn23xLowcostRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VN_23X_LowCost::UnSupport_VN_23X_LowCost(QObject *parent) : UnSupport_VN_23X(parent)
 {
-    setRules(SensorTypeInformation::VN, 6, Rules);
+    setRules(SensorTypeInformation::VN, 6, Vn23xLowcostRules);
 }

@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vnq11xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vnq11xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VNQ_11X::UnSupport_VNQ_11X(QObject *parent) : UnSupport_VNQ_10X(parent)
 {
-    setRules(SensorTypeInformation::VNQ, 2, Rules);
+    setRules(SensorTypeInformation::VNQ, 2, Vnq11xRules);
 }

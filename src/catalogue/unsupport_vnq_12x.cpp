@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vnq12xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vnq12xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VNQ_12X::UnSupport_VNQ_12X(QObject *parent) : UnSupport_VNQ_11X(parent)
 {
-    setRules(SensorTypeInformation::VNQ, 3, Rules);
+    setRules(SensorTypeInformation::VNQ, 3, Vnq12xRules);
 }

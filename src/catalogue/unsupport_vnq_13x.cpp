@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Vnq13xRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Vnq13xRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_VNQ_13X::UnSupport_VNQ_13X(QObject *parent) : UnSupport_VNQ_12X(parent)
 {
-    setRules(SensorTypeInformation::VNQ, 4, Rules);
+    setRules(SensorTypeInformation::VNQ, 4, Vnq13xRules);
 }

@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Zeb05RtvRules[] = {
     { C::MinimumDetectionWidthRule,          C::Lifted },
     { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
     { C::LaserOffModeRule,                   C::Lifted },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Zeb05RtvRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_ZEB_05_RTV::UnSupport_ZEB_05_RTV(QObject *parent) : UnSupport_VN_24X(parent)
 {
-    setRules(SensorTypeInformation::RTV, -1, Rules);
+    setRules(SensorTypeInformation::RTV, -1, Zeb05RtvRules);
 }

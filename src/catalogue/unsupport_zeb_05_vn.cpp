@@ -6,7 +6,7 @@ namespace {
 using C = AbstractCheckUnSupportSettings;
 
 // clang-format off
-constexpr C::RuleRow Rules[] = {
+constexpr C::RuleRow Zeb05VnRules[] = {
     { C::MinimumDetectionWidthRule,          C::VariantA },
     { C::DualProtectionWithMasterSlaveRule,  C::VariantA },
     { C::LaserOffModeRule,                   C::VariantA },
@@ -37,10 +37,10 @@ constexpr C::RuleRow Rules[] = {
     { C::StaticAreaRule,                     C::VariantA },
 };
 // clang-format on
-static_assert(C::isRuleTable(Rules), "one row per rule, in rule order");
+static_assert(C::isRuleTable(Zeb05VnRules), "one row per rule, in rule order");
 } // namespace
 
 UnSupport_ZEB_05_VN::UnSupport_ZEB_05_VN(QObject *parent) : AbstractCheckUnSupportSettings(parent)
 {
-    setRules(SensorTypeInformation::VN, -1, Rules);
+    setRules(SensorTypeInformation::VN, -1, Zeb05VnRules);
 }

@@ -71,6 +71,9 @@ signals:
     void staticMonitoringChanged();
 
 protected:
+    // The velocity range of the table editors in the encoder input modes that ignore the limits.
+    static constexpr int FullSpeedLimit = 2000;
+
     void changeEvent(QEvent *event) override;
     // Shows the pattern's static area without a signal; no area (255) shows the first area and
     // stays stored as it is.

@@ -29,16 +29,7 @@ static void initCanvasPictures()
 
 namespace {
 // The controller supplies the velocity in these modes; the encoders' limits do not apply.
-const int FullSpeed = 2000;
 
-QToolButton *toolButton(QWidget *parent, const char *name, const QString &icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(icon));
-    button->setText(QStringLiteral("..."));
-    return button;
-}
 } // namespace
 
 EncoderPattern2EncoderTableWidget::EncoderPattern2EncoderTableWidget(QWidget *parent)
@@ -96,10 +87,10 @@ void EncoderPattern2EncoderTableWidget::setupUi()
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
     buttonsLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_copyToolButton
-        = toolButton(buttons, "copyToolButton", QStringLiteral(":/DrawToolFrame/copy"));
+        = FormStyle::toolButton(buttons, "copyToolButton", QStringLiteral(":/DrawToolFrame/copy"));
     buttonsLayout->addWidget(m_copyToolButton);
     m_pasteToolButton
-        = toolButton(buttons, "PasteToolButton", QStringLiteral(":/DrawToolFrame/paste"));
+        = FormStyle::toolButton(buttons, "PasteToolButton", QStringLiteral(":/DrawToolFrame/paste"));
     m_pasteToolButton->setIconSize(QSize(16, 16));
     buttonsLayout->addWidget(m_pasteToolButton);
     toolsLayout->addWidget(buttons);
@@ -198,7 +189,7 @@ void EncoderPattern2EncoderTableWidget::changeEvent(QEvent *event)
 
 int EncoderPattern2EncoderTableWidget::speedLimit() const
 {
-    return encoderInputMode() != 0 ? FullSpeed : speedLimit12();
+    return encoderInputMode() != 0 ? FullSpeedLimit : speedLimit12();
 }
 
 void EncoderPattern2EncoderTableWidget::applySpeedLimit()

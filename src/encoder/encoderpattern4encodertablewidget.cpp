@@ -24,23 +24,11 @@
 
 namespace {
 // The controller supplies the velocity in these modes; the encoders' limits do not apply.
-const int FullSpeed = 2000;
 
 // The size of a text set on one line in the unit labels' font.
 QSize singleLineTextSize(const QString &text)
 {
     return QFontMetrics(QFont(QStringLiteral("Arial"), 12)).size(Qt::TextSingleLine, text);
-}
-
-QToolButton *toolButton(QWidget *parent, const char *name, const QString &icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    QIcon fileIcon;
-    fileIcon.addFile(icon, QSize(), QIcon::Normal, QIcon::Off);
-    button->setIcon(fileIcon);
-    button->setText(QStringLiteral("..."));
-    return button;
 }
 
 QSpinBox *countBox(QWidget *parent, const char *name, int max)
@@ -154,11 +142,11 @@ void EncoderPattern4EncoderTableWidget::setupUi()
     columns->addWidget(m_angularSpeedDivisorSpinBox);
     toolRow->addLayout(columns);
     toolRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_calculatorButton = toolButton(m_groupBox, "calculator", QStringLiteral(":/agv/calculator"));
+    m_calculatorButton = FormStyle::toolButton(m_groupBox, "calculator", QStringLiteral(":/agv/calculator"));
     toolRow->addWidget(m_calculatorButton);
-    m_copyButton = toolButton(m_groupBox, "copyButton", QStringLiteral(":/icons/copy"));
+    m_copyButton = FormStyle::toolButton(m_groupBox, "copyButton", QStringLiteral(":/icons/copy"));
     toolRow->addWidget(m_copyButton);
-    m_pasteButton = toolButton(m_groupBox, "pasteButton", QStringLiteral(":/icons/paste"));
+    m_pasteButton = FormStyle::toolButton(m_groupBox, "pasteButton", QStringLiteral(":/icons/paste"));
     toolRow->addWidget(m_pasteButton);
     groupLayout->addLayout(toolRow);
 
@@ -280,7 +268,7 @@ void EncoderPattern4EncoderTableWidget::setSpeedRange(const int &limit12, const 
 
 void EncoderPattern4EncoderTableWidget::applyVelocityLimits()
 {
-    const int limit = encoderInputMode() != 0 ? FullSpeed : qMin(speedLimit12(), speedLimit34());
+    const int limit = encoderInputMode() != 0 ? FullSpeedLimit : qMin(speedLimit12(), speedLimit34());
     m_table->setMinVelocity(-limit);
     m_table->setMaxVelocity(limit);
 }

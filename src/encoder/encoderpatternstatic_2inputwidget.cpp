@@ -14,15 +14,15 @@
 #include <QVBoxLayout>
 
 namespace {
-struct RangeFields
+struct TwoInputRange
 {
     PatternField from;
     PatternField to;
 };
 
-const RangeFields &rangeFields(int range)
+const TwoInputRange &twoInputRange(int range)
 {
-    static const RangeFields fields[] = {
+    static const TwoInputRange fields[] = {
         { { &EncoderPatternSetting::independ1_or_Static12_FromSpeed_2Input,
             &EncoderPatternSetting::setIndepend1_or_Static12_FromSpeed_2Input },
           { &EncoderPatternSetting::independ1_or_Static12_ToSpeed_2Input,
@@ -35,10 +35,6 @@ const RangeFields &rangeFields(int range)
     return fields[range];
 }
 
-const PatternField CheckSpeed { &EncoderPatternSetting::checkSpeed,
-                                &EncoderPatternSetting::setCheckSpeed };
-const PatternField CheckIndepend { &EncoderPatternSetting::checkIndepend,
-                                   &EncoderPatternSetting::setCheckIndepend };
 
 } // namespace
 
@@ -53,7 +49,7 @@ EncoderPatternStatic_2InputWidget::EncoderPatternStatic_2InputWidget(QWidget *pa
     connect(m_independentMonitoringCheckBox, &QCheckBox::toggled, this,
             &EncoderPatternStatic_2InputWidget::independentMonitoringCheckChanged);
     for (auto it = m_ranges.cbegin(); it != m_ranges.cend(); ++it) {
-        const RangeFields &fields = rangeFields(it.key());
+        const TwoInputRange &fields = twoInputRange(it.key());
         connect(it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
                 [this, &fields](int speed) { fields.from.write(pattern().data(), speed); });
         connect(it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
@@ -186,7 +182,7 @@ void EncoderPatternStatic_2InputWidget::setPattern(
     }
     for (auto it = m_ranges.cbegin(); it != m_ranges.cend(); ++it) {
         const QSignalBlocker blocker(it.value().data());
-        const RangeFields &fields = rangeFields(it.key());
+        const TwoInputRange &fields = twoInputRange(it.key());
         it.value()->setSpeeds(int(fields.from.read(*pattern)), int(fields.to.read(*pattern)));
     }
     updateControlStates();
@@ -236,7 +232,7 @@ void EncoderPatternStatic_2InputWidget::selectAreaChenaged(int)
 void EncoderPatternStatic_2InputWidget::velocityMonitoringCheckChanged(bool)
 {
     const bool checked = m_velocityMonitoringCheckBox->isChecked();
-    CheckSpeed.write(pattern().data(), checked);
+    PatternField::checkSpeed().write(pattern().data(), checked);
     // Independent monitoring needs velocity monitoring.
     if (!checked && m_independentMonitoringCheckBox->isChecked())
         m_independentMonitoringCheckBox->setChecked(false);
@@ -246,7 +242,7 @@ void EncoderPatternStatic_2InputWidget::velocityMonitoringCheckChanged(bool)
 
 void EncoderPatternStatic_2InputWidget::independentMonitoringCheckChanged(bool)
 {
-    CheckIndepend.write(pattern().data(), m_independentMonitoringCheckBox->isChecked());
+    PatternField::checkIndepend().write(pattern().data(), m_independentMonitoringCheckBox->isChecked());
     updateControlStates();
     updateTexts();
 }

@@ -17,16 +17,16 @@
 namespace {
 using P = EncoderPatternSetting;
 
-struct RangeFields
+struct FourInputRange
 {
     const char *name;
     PatternField from;
     PatternField to;
 };
 
-const RangeFields &rangeFields(int range)
+const FourInputRange &fourInputRange(int range)
 {
-    static const RangeFields fields[] = {
+    static const FourInputRange fields[] = {
         { "Static1234_4Input",
           { &P::static1234_FromSpeed_4Input, &P::setStatic1234_FromSpeed_4Input },
           { &P::static1234_ToSpeed_4Input, &P::setStatic1234_ToSpeed_4Input } },
@@ -49,8 +49,6 @@ const RangeFields &rangeFields(int range)
     return fields[range];
 }
 
-const PatternField CheckSpeed { &P::checkSpeed, &P::setCheckSpeed };
-const PatternField CheckIndepend { &P::checkIndepend, &P::setCheckIndepend };
 const PatternField CheckAngularSpeed { &P::checkAngularSpeed, &P::setCheckAngularSpeed };
 
 QCheckBox *checkBox(QWidget *parent, const char *name)
@@ -79,7 +77,7 @@ EncoderPatternStatic_4InputWidget::EncoderPatternStatic_4InputWidget(QWidget *pa
     connect(m_angularVelocityMonitoringCheckBox, &QCheckBox::toggled, this,
             &EncoderPatternStatic_4InputWidget::angularMonitoringCheckChanged);
     for (auto it = m_ranges.cbegin(); it != m_ranges.cend(); ++it) {
-        const RangeFields &fields = rangeFields(it.key());
+        const FourInputRange &fields = fourInputRange(it.key());
         connect(it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
                 [this, &fields](int speed) { fields.from.write(pattern().data(), speed); });
         connect(it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
@@ -154,7 +152,7 @@ void EncoderPatternStatic_4InputWidget::setupUi()
     inputsLayout->setSpacing(5);
     for (int range = 0; range < RangeCount; ++range) {
         auto *input = new EncoderFromToInputWidget(inputs);
-        input->setObjectName(QString::fromLatin1(rangeFields(range).name));
+        input->setObjectName(QString::fromLatin1(fourInputRange(range).name));
         inputsLayout->addWidget(input);
         m_ranges.insert(range, input);
     }
@@ -186,7 +184,7 @@ void EncoderPatternStatic_4InputWidget::setPattern(
         return;
     auto loadRange = [this, &pattern](int range) {
         const QSignalBlocker blocker(m_ranges.value(range).data());
-        const RangeFields &fields = rangeFields(range);
+        const FourInputRange &fields = fourInputRange(range);
         m_ranges.value(range)->setSpeeds(int(fields.from.read(*pattern)),
                                          int(fields.to.read(*pattern)));
     };
@@ -254,13 +252,13 @@ void EncoderPatternStatic_4InputWidget::selectAreaChenaged(int)
 
 void EncoderPatternStatic_4InputWidget::velocityMonitoringCheckChanged(bool checked)
 {
-    CheckSpeed.write(pattern().data(), checked);
+    PatternField::checkSpeed().write(pattern().data(), checked);
     updateControlStates();
 }
 
 void EncoderPatternStatic_4InputWidget::independentMonitoringCheckChanged(bool checked)
 {
-    CheckIndepend.write(pattern().data(), checked);
+    PatternField::checkIndepend().write(pattern().data(), checked);
     updateControlStates();
 }
 

@@ -1,6 +1,8 @@
 #include "formstyle.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QToolButton>
 
 void FormStyle::setWeight(QWidget *widget, int weight)
 {
@@ -21,4 +23,13 @@ QLabel *FormStyle::warningLabel(QWidget *parent, const char *objectName)
     setWeight(label, Bold);
     setRedText(label);
     return label;
+}
+
+QToolButton *FormStyle::toolButton(QWidget *parent, const char *objectName, const QString &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setIcon(QIcon(icon));
+    button->setText(QStringLiteral("..."));
+    return button;
 }

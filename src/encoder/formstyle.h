@@ -2,6 +2,8 @@
 #define FORMSTYLE_H
 
 class QLabel;
+class QString;
+class QToolButton;
 class QWidget;
 
 // Font weights and the red warning text that the encoder forms share.
@@ -14,6 +16,8 @@ public:
     static void setRedText(QWidget *widget);
     // A bold red label.
     static QLabel *warningLabel(QWidget *parent, const char *objectName);
+    // A "..." tool button showing the icon of the given resource.
+    static QToolButton *toolButton(QWidget *parent, const char *objectName, const QString &icon);
 };
 
 #endif // FORMSTYLE_H

@@ -7,3 +7,17 @@ bool PatternField::write(EncoderPatternSetting *pattern, long value) const
     m_set(*pattern, value);
     return true;
 }
+
+const PatternField &PatternField::checkSpeed()
+{
+    static const PatternField field { &EncoderPatternSetting::checkSpeed,
+                                      &EncoderPatternSetting::setCheckSpeed };
+    return field;
+}
+
+const PatternField &PatternField::checkIndepend()
+{
+    static const PatternField field { &EncoderPatternSetting::checkIndepend,
+                                      &EncoderPatternSetting::setCheckIndepend };
+    return field;
+}

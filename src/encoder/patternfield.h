@@ -19,6 +19,10 @@ public:
               [setter](EncoderPatternSetting &pattern, long value) { (pattern.*setter)(T(value)); })
     { }
 
+    // The monitoring flags every static editor writes.
+    static const PatternField &checkSpeed();
+    static const PatternField &checkIndepend();
+
     long read(const EncoderPatternSetting &pattern) const { return m_get(pattern); }
     // Writes the value through the setter (which announces the fields that have a signal) when
     // there is a pattern and the value differs from the stored one.

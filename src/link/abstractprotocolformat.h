@@ -24,6 +24,9 @@ public:
     };
     Q_ENUM(FormatErrorType)
 
+    // Both frame kinds end their payload in four hexadecimal CRC digits.
+    static constexpr int CrcDigits = 4;
+
     AbstractProtocolFormat(const QByteArray &header, const QByteArray &footer,
                            KCRC16Calculator *calculator);
 

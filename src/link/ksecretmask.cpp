@@ -1,17 +1,18 @@
 #include "ksecretmask.h"
 
+#include "safetyprotocolformat.h"
+
 #include "settings/kcrc16calculator.h"
 
 #include <cstring>
 
 namespace {
-constexpr char STX = 0x02;
-constexpr char ETX = 0x03;
+constexpr char STX = SafetyProtocolFormat::STX;
+constexpr char ETX = SafetyProtocolFormat::ETX;
 constexpr char Hidden = '*';
-constexpr int LengthDigits = 4;
+constexpr int LengthDigits = SafetyProtocolFormat::LengthDigits;
 constexpr int CommandSize = 2;
-constexpr int CrcDigits = 4;
-constexpr int FrameOverhead = 10; // STX, length digits, CRC digits, ETX
+constexpr int FrameOverhead = SafetyProtocolFormat::FrameOverhead;
 constexpr int HeaderSize = LengthDigits + CommandSize;
 
 // Frames that carry the sensor password, by command letters. Payload offsets count from the
@@ -207,7 +208,7 @@ bool KSecretMask::settle(const Candidate &candidate)
         return false;
     const QByteArray body = candidate.bytes.left(LengthDigits + payloadSize);
     const bool wellFormed = candidate.afterStx && candidate.bytes.at(frameSize - 1) == ETX
-        && candidate.bytes.mid(body.size(), CrcDigits) == frameCrc().calculate(body, CrcDigits);
+        && candidate.bytes.mid(body.size(), AbstractProtocolFormat::CrcDigits) == frameCrc().calculate(body, AbstractProtocolFormat::CrcDigits);
     if (!wellFormed) {
         hideWhole(commandEnd, command);
         return true;
@@ -217,7 +218,7 @@ bool KSecretMask::settle(const Candidate &candidate)
     const qint64 payloadStart = candidate.start + LengthDigits;
     if (secretRange(body.mid(LengthDigits), from, to)) {
         hide(payloadStart + from, payloadStart + to);
-        hide(payloadStart + payloadSize, payloadStart + payloadSize + CrcDigits);
+        hide(payloadStart + payloadSize, payloadStart + payloadSize + AbstractProtocolFormat::CrcDigits);
     }
     return true;
 }
@@ -225,7 +226,7 @@ bool KSecretMask::settle(const Candidate &candidate)
 void KSecretMask::hideWhole(qint64 commandEnd, const QByteArray &command)
 {
     // Through the CRC digits of the longest frame the command can have.
-    hide(commandEnd, commandEnd - CommandSize + longestCarrierPayload(command) + CrcDigits);
+    hide(commandEnd, commandEnd - CommandSize + longestCarrierPayload(command) + AbstractProtocolFormat::CrcDigits);
 }
 
 void KSecretMask::hide(qint64 from, qint64 to)

@@ -8,11 +8,7 @@
 #include "settings/crcexemption.h"
 
 namespace {
-constexpr char STX = 0x02;
-constexpr char ETX = 0x03;
-constexpr int CrcDigits = 4;
-constexpr int LengthDigits = 4;
-constexpr int MinFrame = 12; // length digits, command, status, CRC
+constexpr int MinSafetyFrame = 12; // length digits, command, status, CRC
 
 // Where the product and firmware texts of a version reply stand in a frame without its CRC.
 constexpr int VersionReplyMin = 117;
@@ -38,7 +34,7 @@ QByteArray SafetyProtocolFormat::buildFrame(const QByteArray &payload)
 
 ReceivedEventArgs SafetyProtocolFormat::parseFrame(const QByteArray &frame)
 {
-    if (frame.size() < MinFrame) {
+    if (frame.size() < MinSafetyFrame) {
         emit errorDetected(CommandMinError, KSecretMask::maskUnverified(frame));
         return ReceivedEventArgs();
     }

@@ -9,6 +9,9 @@ class SafetyProtocolFormat : public AbstractProtocolFormat
 {
     Q_OBJECT
 public:
+    static constexpr char STX = 0x02;
+    static constexpr char ETX = 0x03;
+    static constexpr int LengthDigits = 4;
     static constexpr int MaxFrameSize = 0xFFFF;
     static constexpr int FrameOverhead = 10; // STX, length, CRC, ETX
     static constexpr int MaxPayloadSize = MaxFrameSize - FrameOverhead;

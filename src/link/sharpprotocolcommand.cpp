@@ -1,8 +1,9 @@
 #include "sharpprotocolcommand.h"
 
+#include "abstractprotocolformat.h"
+
 namespace {
 constexpr int MinReply = 8; // command, status, CRC
-constexpr int CrcDigits = 4;
 const QByteArray OkStatus("00");
 } // namespace
 
@@ -89,7 +90,7 @@ bool SharpProtocolCommand::parseCRReply(const ReceivedEventArgs &reply)
 {
     if (!parseStatusOnly(reply, {OkStatus}))
         return false;
-    const QByteArray text = reply.data.left(reply.data.size() - CrcDigits);
+    const QByteArray text = reply.data.left(reply.data.size() - AbstractProtocolFormat::CrcDigits);
     const int colon = text.indexOf(':');
     const int equals = colon < 0 ? -1 : text.indexOf('=', colon + 1);
     if (equals < 0)
@@ -108,7 +109,7 @@ bool SharpProtocolCommand::parseList(const ReceivedEventArgs &reply, ListKind ki
     if (reply.data.size() < MinReply || !reply.data.contains(':'))
         return lengthFault(reply);
     // The CRC digits are no part of the last record.
-    const QByteArray text = reply.data.left(reply.data.size() - CrcDigits);
+    const QByteArray text = reply.data.left(reply.data.size() - AbstractProtocolFormat::CrcDigits);
     const QList<QByteArray> parts = text.split(':');
     const QByteArray status = parts.first().right(2);
     if (status != OkStatus) {

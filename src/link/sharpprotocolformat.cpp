@@ -4,8 +4,7 @@
 
 namespace {
 constexpr char LF = '\n';
-constexpr int CrcDigits = 4;
-constexpr int MinFrame = 8; // command, status, CRC
+constexpr int MinSharpFrame = 8; // command, status, CRC
 } // namespace
 
 SharpProtocolFormat::SharpProtocolFormat(KCRC16Calculator *calculator)
@@ -28,7 +27,7 @@ ReceivedEventArgs SharpProtocolFormat::parseFrame(const QByteArray &frame)
 {
     // A frame that fails its checks may have been cut out of a safety frame at a '#' and a
     // line feed inside it, so its texts are masked whole.
-    if (frame.size() < MinFrame) {
+    if (frame.size() < MinSharpFrame) {
         emit errorDetected(CommandMinError, KSecretMask::maskUnverified(frame));
         return ReceivedEventArgs();
     }

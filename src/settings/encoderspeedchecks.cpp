@@ -4,7 +4,7 @@
 #include "encoderspeedtabledescendingchecker.h"
 
 namespace {
-bool within(long value, long low, long high)
+bool isWithin(long value, long low, long high)
 {
     return value >= low && value <= high;
 }
@@ -24,14 +24,14 @@ int speedTableWarnings(const QVector<EncoderSpeedArgs> &table)
     constexpr long Low10 = EncoderInputSetting::WARNING_LOWSPEED_MINUS10;
     constexpr long High9 = EncoderInputSetting::WARNING_HIGHSPEED_PLUS9;
     int flags = 0;
-    if (!table.isEmpty() && within(table.first().fromSpeed(), Low9, High9))
+    if (!table.isEmpty() && isWithin(table.first().fromSpeed(), Low9, High9))
         flags |= 1;
     for (int i = 0; i < table.size(); ++i) {
         const long to = table.at(i).toSpeed();
         if (i == table.size() - 1) {
-            if (within(to, Low9, High9))
+            if (isWithin(to, Low9, High9))
                 flags |= 1;
-        } else if (within(to, Low10, High9)) {
+        } else if (isWithin(to, Low10, High9)) {
             flags |= 2;
             break;
         }

@@ -4,8 +4,6 @@
 #include "settings/safetysensorsettings.h"
 
 namespace {
-const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
-const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
 const int PatternsPerSpeedRequest = 4;
 
 QByteArray bit(const QList<bool> &flags, int index)

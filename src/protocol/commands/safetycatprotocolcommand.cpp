@@ -8,7 +8,6 @@ constexpr int StepData = 1081 * 4;
 // The Center copy of the reference zone: tolerance (4) and response time (2) before the steps.
 constexpr int CenterFields = 6;
 // Zone header: "0", running index (2), "0".
-constexpr int ZoneHeader = 4;
 } // namespace
 
 SafetyCatProtocolCommand::SafetyCatProtocolCommand(QObject *parent)

@@ -1,5 +1,7 @@
 #include "safetycommandgenerator.h"
 
+#include "settings/encoderinputsetting.h"
+
 SafetyCommandGenerator::SafetyCommandGenerator(QObject *parent) : QObject(parent)
 { }
 
@@ -62,3 +64,6 @@ bool SafetyCommandGenerator::setWriteGuardCode(const QByteArray &code)
     m_writeGuardCode = digits ? code : QByteArray();
     return digits;
 }
+
+static_assert(SafetyCommandGenerator::NoSpeed == EncoderInputSetting::DEFAULT_ENCODER_SPEED);
+static_assert(SafetyCommandGenerator::NoArea == EncoderInputSetting::DEFAULT_STATIC_AREA);

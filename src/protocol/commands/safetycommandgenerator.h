@@ -20,6 +20,10 @@ class SafetyCommandGenerator : public QObject
 {
     Q_OBJECT
 public:
+    // Encoder payload values that mark a speed or an area as not set.
+    static constexpr int NoSpeed = 0x7FFF;
+    static constexpr int NoArea = 0xFF;
+
     enum SensorParamType {
         Sensing = 0,
         AreaCount = 1,

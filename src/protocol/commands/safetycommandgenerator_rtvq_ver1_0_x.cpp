@@ -6,8 +6,6 @@
 namespace {
 using Pattern = EncoderPatternSetting;
 
-const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
-const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
 const int FirstFourInputGroup = SafetyCommandGenerator::RTVQ_4EncoderDynamicArea1;
 
 QByteArray hex(long value, int width)
@@ -29,7 +27,7 @@ Pattern patternAt(const QVector<Pattern> &patterns, int p)
 // One limit pair: from and to when the condition holds, 7FFF twice otherwise.
 QByteArray limits(bool condition, long from, long to)
 {
-    return condition ? hex(from, 4) + hex(to, 4) : hex(NoSpeed, 4) + hex(NoSpeed, 4);
+    return condition ? hex(from, 4) + hex(to, 4) : hex(SafetyCommandGenerator::NoSpeed, 4) + hex(SafetyCommandGenerator::NoSpeed, 4);
 }
 
 // The 123 characters of one pattern of the general encoder request. Only a static pattern
@@ -47,7 +45,7 @@ QByteArray generalPatternRecord(const Pattern &pattern, bool hardware, bool four
     const bool g = fixed && hardware && pattern.checkIndepend();
     const bool h = fixed && pattern.fsoeIndependMonitoringCheck();
     const Pattern &p = pattern;
-    return hex(p.type(), 1) + hex(fixed ? p.staticArea() : NoArea, 2) + digit(a) + digit(b)
+    return hex(p.type(), 1) + hex(fixed ? p.staticArea() : SafetyCommandGenerator::NoArea, 2) + digit(a) + digit(b)
         + digit(c) + digit(d) + digit(e) + digit(f) + digit(g) + digit(h)
         + limits(a, p.static1234_FromSpeed_4Input(), p.static1234_ToSpeed_4Input())
         + limits(b, p.fsoeVelocityMonitoring_Encoder_From(), p.fsoeVelocityMonitoring_Encoder_To())
@@ -230,7 +228,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocityWriteCommand
             : four                                 ? patterns.at(p).speeds4Input()
                                                    : patterns.at(p).speeds();
         for (int r = 0; r < AreaCount; ++r) {
-            const long speed = r >= bands.size() ? NoSpeed
+            const long speed = r >= bands.size() ? SafetyCommandGenerator::NoSpeed
                 : fromSpeeds                     ? bands.at(r).fromSpeed()
                                                  : bands.at(r).toSpeed();
             data += hex(speed, 4);
@@ -254,8 +252,8 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteComm
             : Pattern::SpeedTable();
         for (int r = 0; r < AngularBands; ++r) {
             const bool present = r < bands.size();
-            blocks[0] += hex(present ? bands.at(r).fromSpeed() : NoSpeed, 4);
-            blocks[1] += hex(present ? bands.at(r).toSpeed() : NoSpeed, 4);
+            blocks[0] += hex(present ? bands.at(r).fromSpeed() : SafetyCommandGenerator::NoSpeed, 4);
+            blocks[1] += hex(present ? bands.at(r).toSpeed() : SafetyCommandGenerator::NoSpeed, 4);
         }
     }
     return settingPayload("23", blocks[0] + blocks[1], asReadReplies);
@@ -275,7 +273,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand
         const Pattern::SpeedTable bands
             = pattern.type() == UseType::EncoderInput ? pattern.speeds() : Pattern::SpeedTable();
         for (int r = 0; r < AreaCount; ++r)
-            data += hexNumber(r < bands.size() ? bands.at(r).area() : NoArea, 2);
+            data += hexNumber(r < bands.size() ? bands.at(r).area() : SafetyCommandGenerator::NoArea, 2);
     }
     return settingPayload(hexNumber(0x24 + part, 2), data, asReadReplies);
 }
@@ -300,7 +298,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand
     for (int r = 0; r < AreaCount; ++r) {
         for (int c = 0; c < AngularBands; ++c) {
             const bool present = c < grid.size() && r < grid.at(c).size();
-            data += hexNumber(present ? grid.at(c).at(r).area() : NoArea, 2);
+            data += hexNumber(present ? grid.at(c).at(r).area() : SafetyCommandGenerator::NoArea, 2);
         }
     }
     return settingPayload(subHeader, data, asReadReplies);

@@ -53,8 +53,6 @@ int shiftedLookup(int value, int direction, int shift)
     return 0;
 }
 
-const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
-const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
 const int DefaultOffDelay = 2;
 const int DefaultOnDelay = 9;
 

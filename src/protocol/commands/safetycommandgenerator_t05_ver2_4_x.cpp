@@ -17,7 +17,6 @@ QByteArray partSubHeader(int first, std::initializer_list<std::pair<int, const c
     return QByteArray(parts.begin()->second);
 }
 
-const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
 } // namespace
 
 SafetyCommandGenerator_t05_Ver2_4_X::SafetyCommandGenerator_t05_Ver2_4_X(QObject *parent)

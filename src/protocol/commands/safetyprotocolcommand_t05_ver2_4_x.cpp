@@ -2,11 +2,6 @@
 
 #include "link/hexfields.h"
 
-namespace {
-// Zone header: zone (1), area (2), resolution digit (1).
-constexpr int ZoneHeader = 4;
-} // namespace
-
 SafetyProtocolCommand_t05_Ver2_4_X::SafetyProtocolCommand_t05_Ver2_4_X(QObject *parent)
     : SafetyProtocolCommand_t05_Ver2_3_X(parent)
 { }

@@ -20,6 +20,9 @@ public:
     static int resolutionSteps(char digit);
 
 protected:
+    // Zone header: zone (1), area (2), resolution digit (1).
+    static constexpr int ZoneHeader = 4;
+
     const ReplyJudgeTable &table() const override { return generationTable(); }
     bool parseZoneRecord(const ReceivedEventArgs &reply, RegionDataArgs &record) override;
     bool zoneWriteLayout(const ReceivedEventArgs &reply, int &headerLength,

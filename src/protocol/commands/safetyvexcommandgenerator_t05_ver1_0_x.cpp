@@ -4,8 +4,6 @@
 #include "settings/safetysensorsettings.h"
 
 namespace {
-const int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
-const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
 const int BandCount = 128;
 const int AngularBandCount = 15;
 
@@ -22,10 +20,10 @@ enum SpeedBlock { StaticSpeed, AngularSpeed, Encoder1, Encoder2, Encoder3, Encod
 int blockSpeed(const EncoderPatternSetting &pattern, SpeedBlock block, bool lower, bool four)
 {
     if (pattern.type() != StaticInput)
-        return NoSpeed;
+        return SafetyCommandGenerator::NoSpeed;
     const bool speed = pattern.checkSpeed();
     const bool independent = pattern.checkIndepend();
-    long value = NoSpeed;
+    long value = SafetyCommandGenerator::NoSpeed;
     switch (block) {
     case StaticSpeed:
         if (speed && four)
@@ -76,7 +74,7 @@ void appendBands(QByteArray &data, const EncoderPatternSetting::SpeedTable &band
 {
     for (int k = 0; k < count; ++k) {
         const bool present = used && k < bands.size();
-        const long speed = !present ? NoSpeed
+        const long speed = !present ? SafetyCommandGenerator::NoSpeed
             : lower                 ? bands.at(k).fromSpeed()
                                     : bands.at(k).toSpeed();
         data += SafetyCommandGenerator::hexNumber(int(speed), 4);
@@ -227,7 +225,7 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::generalEncoderInputWriteComma
     for (const EncoderPatternSetting &pattern : patterns)
         data += hexNumber(pattern.type(), 1);
     for (const EncoderPatternSetting &pattern : patterns)
-        data += hexNumber(pattern.type() == StaticInput ? pattern.staticArea() : NoArea, 2);
+        data += hexNumber(pattern.type() == StaticInput ? pattern.staticArea() : SafetyCommandGenerator::NoArea, 2);
     for (const EncoderPatternSetting &pattern : patterns)
         data += digit(pattern.type() == StaticInput && pattern.checkSpeed());
     for (const EncoderPatternSetting &pattern : patterns)
@@ -260,7 +258,7 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder2InputSettingWriteComm
         appendBands(data, bands, used, BandCount, true);
         appendBands(data, bands, used, BandCount, false);
         for (int k = 0; k < BandCount; ++k)
-            data += hexNumber(used && k < bands.size() ? bands.at(k).area() : NoArea, 2);
+            data += hexNumber(used && k < bands.size() ? bands.at(k).area() : SafetyCommandGenerator::NoArea, 2);
     }
     return settingPayload(encoder2InputSubHeader(index), data, asReadReplies);
 }
@@ -291,7 +289,7 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder4InputSettingWriteComm
     for (int k = 0; k < BandCount; ++k) {
         for (int i = 0; i < AngularBandCount; ++i) {
             const bool present = i < grid.size() && k < grid.at(i).size();
-            data += hexNumber(present ? grid.at(i).at(k).area() : NoArea, 2);
+            data += hexNumber(present ? grid.at(i).at(k).area() : SafetyCommandGenerator::NoArea, 2);
         }
     }
     return settingPayload(encoder4InputSubHeader(index), data, asReadReplies);
