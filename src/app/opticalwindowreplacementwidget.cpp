@@ -1,0 +1,7 @@
+#include "opticalwindowreplacementwidget.h"
+
+OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent)
+    : QDialog(parent)
+{
+    setModal(true);
+}

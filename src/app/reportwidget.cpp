@@ -1,0 +1,6 @@
+#include "reportwidget.h"
+
+ReportWidget::ReportWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

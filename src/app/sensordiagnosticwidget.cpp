@@ -1,0 +1,6 @@
+#include "sensordiagnosticwidget.h"
+
+SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "wireconnectiondialog.h"
+
+WireConnectionDialog::WireConnectionDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}
