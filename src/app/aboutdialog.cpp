@@ -1,13 +1,13 @@
 #include "aboutdialog.h"
 
 #include "catalogue/companywebsiteurls.h"
+#include "settingfields/currentlanguagecode.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,7 +65,7 @@ QString AboutDialog::aboutText() const
 void AboutDialog::updateAboutText()
 {
     const CompanyWebsiteUrls urls;
-    const QString site = urls.url(QLocale().name().section(QLatin1Char('_'), 0, 0)).toString();
+    const QString site = urls.url(currentLanguageCode()).toString();
     QString text = QCoreApplication::applicationName().toHtmlEscaped() + QLatin1Char(' ') + tr("by")
         + QLatin1Char(' ');
     if (site.isEmpty())

@@ -277,8 +277,8 @@ void MainWindow::connectSensor()
 {
     SafetySensor *sensor = m_sensor.get();
     connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
-    connect(sensor, &KSensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
-    connect(sensor, &KSensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
+    connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
+    connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
     connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
     connect(sensor, &SafetySensor::measurementStopped, m_monitorPage,
             &SensorMonitorWidget::clearIfPlayerShown);

@@ -3,9 +3,12 @@
 
 #include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
+#include "files/fileareamanager.h"
+#include "link/kconnection.h"
 #include "protocol/sdcardsettings.h"
 #include "protocol/commands/zonedataargs.h"
 #include "protocol/ksensor.h"
+#include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QByteArray>
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QTranslator>
 
@@ -20,20 +24,14 @@
 
 class AboutDialog;
 class EthernetConnectionWidget;
-class FileAreaManager;
 class GeneralSetting;
-class KConnection;
 class MainWindowPageFactory;
 class MainWindowUi;
 class ModeSelection;
-namespace SafetyData {
-class SafetySensorSettings;
-}
 class ModelSelectionWidget;
 class OpticalWindowReplacementWidget;
 class QAction;
 class QLabel;
-class QMenu;
 class ReportWidget;
 class SafetySensor;
 class SensorDiagnosticWidget;

@@ -12,6 +12,7 @@
 
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
+#include "settingfields/currentlanguagecode.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settings/generalsetting.h"
 
@@ -269,7 +270,7 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    m_language = mainWindowLanguageOf(QLocale().name());
+    m_language = currentLanguageCode();
     if (m_templateMenu) {
         const QList<QAction *> entries = m_templateMenu->actions();
         for (int i = 0; i < entries.size() && i < m_templateTitles.size(); ++i)

@@ -39,7 +39,7 @@ StartupConfiguration::Identity StartupConfiguration::identityFrom(const QJsonObj
 
 bool StartupConfiguration::requestsSoftwareRendering(const QStringList &arguments)
 {
-    return arguments.mid(1).contains(QStringLiteral("-d"), Qt::CaseSensitive);
+    return arguments.mid(1).contains(QStringLiteral("-d")); // exact, case-sensitive
 }
 
 QString StartupConfiguration::fileToOpen(const QStringList &arguments)

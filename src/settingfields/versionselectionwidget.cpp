@@ -1,0 +1,6 @@
+#include "versionselectionwidget.h"
+
+VersionSelectionWidget::VersionSelectionWidget(QWidget *parent)
+    : CatalogueSelectorWidget(QStringLiteral("versions"), QStringLiteral("default_version"), parent)
+{
+}
