@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(QWidget *parent)
-    : QDialog(parent)
-    , m_sensorIcon(new QLabel(this))
-    , m_aboutLabel(new QLabel(this))
-    , m_closeButton(new QToolButton(this))
+    : QDialog(parent),
+      m_sensorIcon(new QLabel(this)),
+      m_aboutLabel(new QLabel(this)),
+      m_closeButton(new QToolButton(this))
 {
     setObjectName(QStringLiteral("AboutDialog"));
     resize(577, 160);

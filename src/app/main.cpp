@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "splashscreen.h"
 #include "startupconfiguration.h"
+#include "terminationwatcher.h"
 #include "varolanresources.h"
 
 #include "files/fileareamanager.h"
@@ -30,7 +31,14 @@ int main(int argc, char **argv)
     splash->finish(window);
     delete splash;
     window->show();
+    qInfo("Main window shown");
     window->openCommandLineFile(StartupConfiguration::fileToOpen(QCoreApplication::arguments()));
+    // A termination request closes the window as the user would, then ends the loop.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, window, [window] {
+        window->close();
+        QCoreApplication::quit();
+    });
 
     const int code = QApplication::exec();
     delete window;

@@ -32,8 +32,7 @@
 #include <QToolBar>
 
 MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFactory *factory)
-    : QMainWindow(parent)
-    , ui(new MainWindowUi)
+    : QMainWindow(parent), ui(new MainWindowUi)
 {
     MainWindowPageFactory ownFactory;
     MainWindowPageFactory &pages = factory ? *factory : ownFactory;
@@ -60,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     advanceSplash(splash, 20);
 
     m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                                 QCoreApplication::applicationVersion());
+                                                QCoreApplication::applicationVersion());
     setWindowTitle(m_windowTitle);
 
     m_welcomePage = ui->welcome;
@@ -101,8 +100,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     restorePreferences();
     advanceSplash(splash, 80);
 
-    for (QToolBar *bar : { ui->managementToolBar, ui->connectionToolBar, ui->versionToolBar,
-                           ui->modelToolBar })
+    for (QToolBar *bar :
+         { ui->managementToolBar, ui->connectionToolBar, ui->versionToolBar, ui->modelToolBar })
         bar->show();
     m_fileRegistry->setVersionType(
         m_versionSelector->versionSelection(),
@@ -168,8 +167,9 @@ void MainWindow::setUpToolBars()
             &VersionSelectionWidget::setVersionSelection);
     connect(m_welcomePage, &WelcomeWindowWidget::modelSelectionChanged, m_modelSelector,
             &ModelSelectionWidget::setModelSelection);
-    connect(m_versionSelector, &VersionSelectionWidget::versionSelectionChanged, this,
-            [this](int version) { selectModelAndVersion(m_modelSelector->modelSelection(), version); });
+    connect(
+        m_versionSelector, &VersionSelectionWidget::versionSelectionChanged, this,
+        [this](int version) { selectModelAndVersion(m_modelSelector->modelSelection(), version); });
     connect(m_modelSelector, &ModelSelectionWidget::modelSelectionChanged, this,
             [this](SensorTypeInformation::SensorModel model) { selectModelAndVersion(model, -1); });
 
@@ -227,8 +227,7 @@ void MainWindow::connectActions()
     connect(m_modeBar, &ModeSelection::editionToggled, this, &MainWindow::editionModeToggled);
     connect(m_modeBar, &ModeSelection::monitorToggled, this, &MainWindow::monitoringModeToggled);
     connect(m_modeBar, &ModeSelection::reportToggled, this, &MainWindow::reportModeToggled);
-    connect(m_modeBar, &ModeSelection::diagnosticToggled, this,
-            &MainWindow::diagnosticModeToggled);
+    connect(m_modeBar, &ModeSelection::diagnosticToggled, this, &MainWindow::diagnosticModeToggled);
     connect(this, &MainWindow::projectFileCancelled, this, &MainWindow::cancelWelcomeOpened);
 }
 
@@ -277,7 +276,8 @@ void MainWindow::connectSensor()
 {
     SafetySensor *sensor = m_sensor.get();
     connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
-    connect(sensor, &SafetySensor::retryCountError, this, &MainWindow::connectionRetryErrorDetected);
+    connect(sensor, &SafetySensor::retryCountError, this,
+            &MainWindow::connectionRetryErrorDetected);
     connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
     connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
     connect(sensor, &SafetySensor::measurementStopped, m_monitorPage,

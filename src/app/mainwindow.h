@@ -5,9 +5,9 @@
 #include "catalogue/firmwareprofile.h"
 #include "files/fileareamanager.h"
 #include "link/kconnection.h"
-#include "protocol/sdcardsettings.h"
 #include "protocol/commands/zonedataargs.h"
 #include "protocol/ksensor.h"
+#include "protocol/sdcardsettings.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 

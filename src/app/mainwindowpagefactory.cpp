@@ -32,7 +32,8 @@ WireConnectionDialog *MainWindowPageFactory::createWireDialog(QWidget *parent)
     return new WireConnectionDialog(parent);
 }
 
-OpticalWindowReplacementWidget *MainWindowPageFactory::createWindowReplacementDialog(QWidget *parent)
+OpticalWindowReplacementWidget *
+MainWindowPageFactory::createWindowReplacementDialog(QWidget *parent)
 {
     return new OpticalWindowReplacementWidget(parent);
 }

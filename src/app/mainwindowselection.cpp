@@ -131,7 +131,8 @@ void MainWindow::applyEntryVisibility(const QJsonArray &mainWindowModel)
         return false;
     };
     m_modeBar->setDiagnosticVisible(visible(QStringLiteral("DiagnosticButton")));
-    ui->actionInitialize_with_Ethernet->setVisible(visible(QStringLiteral("Initialize_with_Ethernet")));
+    ui->actionInitialize_with_Ethernet->setVisible(
+        visible(QStringLiteral("Initialize_with_Ethernet")));
     ui->actionSensor_reboot->setVisible(visible(QStringLiteral("rebootAction")));
 }
 

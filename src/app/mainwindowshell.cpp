@@ -55,8 +55,8 @@ QString mainWindowLanguageOf(const QString &localeName)
 QString MainWindow::identityText() const
 {
     return tr("Product name") + QStringLiteral(": ") + m_productName + QStringLiteral(", ")
-        + tr("Firmware version") + QStringLiteral(": ") + m_firmwareVersion
-        + QStringLiteral(", ") + tr("Serial number") + QStringLiteral(": ") + m_serialNumber;
+        + tr("Firmware version") + QStringLiteral(": ") + m_firmwareVersion + QStringLiteral(", ")
+        + tr("Serial number") + QStringLiteral(": ") + m_serialNumber;
 }
 
 void MainWindow::rebuildIdentityLabel()
@@ -134,13 +134,13 @@ void MainWindow::switchToWelcomeWindow()
     ui->action_Quit->setEnabled(false);
     for (QMenu *menu : { ui->menu_File, ui->menuEdition, ui->menuConnections, ui->menuOptions })
         menu->menuAction()->setEnabled(false);
-    for (QAction *action : { ui->menuLanguage->menuAction(), ui->menuHelp->menuAction(),
-                             ui->menuManual->menuAction(), ui->action_About,
-                             ui->actionXML_file_format })
+    for (QAction *action :
+         { ui->menuLanguage->menuAction(), ui->menuHelp->menuAction(), ui->menuManual->menuAction(),
+           ui->action_About, ui->actionXML_file_format })
         action->setEnabled(true);
     ui->connectionToolBar->setEnabled(false);
-    for (QAction *action : { ui->actionHome, ui->action_New, ui->action_Open, ui->action_Save,
-                             ui->actionSave_As })
+    for (QAction *action :
+         { ui->actionHome, ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })
         action->setEnabled(false);
 
     m_editionPage->closeFunctionSettingWindow();

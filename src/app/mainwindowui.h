@@ -25,8 +25,13 @@ class WelcomeWindowWidget;
 class MainWindowUi
 {
 public:
-    enum Page { WelcomePage = 0, ConfigurationPage = 1, MonitorPage = 2, ReportPage = 3,
-                DiagnosticPage = 4 };
+    enum Page {
+        WelcomePage = 0,
+        ConfigurationPage = 1,
+        MonitorPage = 2,
+        ReportPage = 3,
+        DiagnosticPage = 4
+    };
 
     void setupUi(QMainWindow *window, MainWindowPageFactory &factory);
     void retranslateUi(QMainWindow *window);

@@ -7,9 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 
-ModeSelection::ModeSelection(QWidget *parent)
-    : QWidget(parent)
-    , m_group(new QButtonGroup(this))
+ModeSelection::ModeSelection(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("ModeSelection"));
     resize(696, 29);

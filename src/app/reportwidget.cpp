@@ -1,6 +1,4 @@
 #include "reportwidget.h"
 
-ReportWidget::ReportWidget(QWidget *parent)
-    : QWidget(parent)
-{
-}
+ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
+{ }

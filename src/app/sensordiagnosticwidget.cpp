@@ -1,6 +1,4 @@
 #include "sensordiagnosticwidget.h"
 
-SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent)
-    : QWidget(parent)
-{
-}
+SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent) : QWidget(parent)
+{ }

@@ -6,9 +6,9 @@
 #include <QAction>
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_areaModel(new AreaTableModel(this))
-    , m_areaActions(new AreaActionMenu(this))
+    : QWidget(parent),
+      m_areaModel(new AreaTableModel(this)),
+      m_areaActions(new AreaActionMenu(this))
 {
     m_areaActions->setModel(m_areaModel);
     const auto separator = [this] {
@@ -17,9 +17,11 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
         return action;
     };
     using A = AreaActionMenu;
-    m_editActions = { m_areaActions->action(A::UndoAction), m_areaActions->action(A::RedoAction),
+    m_editActions = { m_areaActions->action(A::UndoAction),
+                      m_areaActions->action(A::RedoAction),
                       separator(),
-                      m_areaActions->action(A::CopyAction), m_areaActions->action(A::CutAction),
+                      m_areaActions->action(A::CopyAction),
+                      m_areaActions->action(A::CutAction),
                       m_areaActions->action(A::PasteAction),
                       separator(),
                       m_areaActions->action(A::DeleteAction),

@@ -1,9 +1,7 @@
 #include "sensormonitorwidget.h"
 
-SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
-    : QWidget(parent)
-{
-}
+SensorMonitorWidget::SensorMonitorWidget(QWidget *parent) : QWidget(parent)
+{ }
 
 void SensorMonitorWidget::createDocks(QMainWindow *window, QMenu *windowMenu)
 {

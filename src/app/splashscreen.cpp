@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionProgressBar>
 
-SplashScreen::SplashScreen(QWidget *parent)
-    : QSplashScreen(parent)
+SplashScreen::SplashScreen(QWidget *parent) : QSplashScreen(parent)
 {
     const QPixmap picture(QStringLiteral(":/images/splash_screen_vn"));
     m_pictureWidth = picture.width();
@@ -23,6 +22,7 @@ void SplashScreen::setProgress(int value)
 {
     m_progress = qBound(0, value, 100);
     repaint();
+    emit progressChanged(m_progress);
 }
 
 void SplashScreen::drawContents(QPainter *painter)

@@ -19,6 +19,9 @@ public Q_SLOTS:
     // Clamped to 0..100 and painted at once: no event loop runs while the window is built.
     void setProgress(int value);
 
+Q_SIGNALS:
+    void progressChanged(int value);
+
 protected:
     void drawContents(QPainter *painter) override;
 

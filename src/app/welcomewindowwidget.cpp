@@ -44,8 +44,7 @@ QPushButton *welcomeBigButton(QWidget *parent, const QString &name, const QStrin
 } // namespace
 
 WelcomeWindowWidget::WelcomeWindowWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_portLister([] { return listSerialPorts(); })
+    : QWidget(parent), m_portLister([] { return listSerialPorts(); })
 {
     buildForm();
     retranslateUi();
@@ -86,13 +85,14 @@ void WelcomeWindowWidget::buildForm()
     resize(684, 488);
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("logo"));
-    m_newButton = welcomeBigButton(this, QStringLiteral("newButton"), QStringLiteral(":/icons/new"));
+    m_newButton
+        = welcomeBigButton(this, QStringLiteral("newButton"), QStringLiteral(":/icons/new"));
     m_modelSelection = new ModelSelectionWidget(this);
     m_modelSelection->setObjectName(QStringLiteral("modelSelection"));
     m_versionType = new VersionSelectionWidget(this);
     m_versionType->setObjectName(QStringLiteral("versionType"));
-    m_openButton = welcomeBigButton(this, QStringLiteral("openButton"),
-                                    QStringLiteral(":/icons/open"));
+    m_openButton
+        = welcomeBigButton(this, QStringLiteral("openButton"), QStringLiteral(":/icons/open"));
     m_openLabel = new QLabel(this);
     m_openLabel->setObjectName(QStringLiteral("label_2"));
     m_connectButton = welcomeBigButton(this, QStringLiteral("connectButton"),

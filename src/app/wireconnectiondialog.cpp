@@ -1,6 +1,4 @@
 #include "wireconnectiondialog.h"
 
-WireConnectionDialog::WireConnectionDialog(QWidget *parent)
-    : QDialog(parent)
-{
-}
+WireConnectionDialog::WireConnectionDialog(QWidget *parent) : QDialog(parent)
+{ }

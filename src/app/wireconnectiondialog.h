@@ -16,10 +16,7 @@ public:
     virtual void updateSensorModelComboBox(const QJsonObject &sensorList) { Q_UNUSED(sensorList) }
 
 public Q_SLOTS:
-    virtual void modelSelectionChanged(SensorTypeInformation::SensorModel model)
-    {
-        Q_UNUSED(model)
-    }
+    virtual void modelSelectionChanged(SensorTypeInformation::SensorModel model) { Q_UNUSED(model) }
 };
 
 #endif // WIRECONNECTIONDIALOG_H

@@ -7,11 +7,9 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 
-CatalogueSelectorWidget::CatalogueSelectorWidget(const QString &listKey,
-                                                 const QString &defaultKey, QWidget *parent)
-    : QWidget(parent)
-    , m_listKey(listKey)
-    , m_defaultKey(defaultKey)
+CatalogueSelectorWidget::CatalogueSelectorWidget(const QString &listKey, const QString &defaultKey,
+                                                 QWidget *parent)
+    : QWidget(parent), m_listKey(listKey), m_defaultKey(defaultKey)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,5 +2,4 @@
 
 VersionSelectionWidget::VersionSelectionWidget(QWidget *parent)
     : CatalogueSelectorWidget(QStringLiteral("versions"), QStringLiteral("default_version"), parent)
-{
-}
+{ }
