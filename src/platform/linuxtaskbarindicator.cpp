@@ -5,8 +5,7 @@
 
 LinuxTaskbarIndicator::LinuxTaskbarIndicator(QWidget *window)
     : TaskbarIndicator(window), m_window(window)
-{
-}
+{ }
 
 QIcon LinuxTaskbarIndicator::composite(const QIcon &base, const QPixmap &overlay)
 {

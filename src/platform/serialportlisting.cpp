@@ -34,8 +34,7 @@ SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const Ser
     for (const QString &path : sensorDevicePaths) {
         const bool listed = std::any_of(ports.cbegin(), ports.cend(),
                                         [&path](const auto &port) { return port.first == path; });
-        if (path.isEmpty() || path.contains(QLatin1Char(' ')) || listed
-            || !QFileInfo::exists(path))
+        if (path.isEmpty() || path.contains(QLatin1Char(' ')) || listed || !QFileInfo::exists(path))
             continue;
         ports.append({ path, SensorFamilyDescription });
     }
@@ -45,7 +44,7 @@ SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const Ser
 QStringList configuredSensorDevicePaths()
 {
     QStringList paths = QString::fromLocal8Bit(qgetenv("VAROLAN_SENSOR_DEVICES"))
-                                .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+                            .split(QDir::listSeparator(), Qt::SkipEmptyParts);
     paths += QSettings().value(QStringLiteral("SensorDevices")).toStringList();
     paths.removeDuplicates();
     return paths;

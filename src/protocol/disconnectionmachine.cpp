@@ -11,8 +11,7 @@ namespace {
 constexpr int DisconnectionStopWait = 5000;
 } // namespace
 
-DisconnectionMachine::DisconnectionMachine(QObject *parent)
-    : QStateMachine(parent)
+DisconnectionMachine::DisconnectionMachine(QObject *parent) : QStateMachine(parent)
 {
     m_stopTimer.setSingleShot(true);
     m_stopTimer.setInterval(DisconnectionStopWait);

@@ -15,18 +15,18 @@
 
 namespace {
 constexpr double ResetProtectionRange = 5300.0;
-constexpr int DefaultReadWait = 1000;
-constexpr int DefaultStopWait = 5000;
+constexpr int CollectionReadWait = 1000;
+constexpr int CollectionStopWait = 5000;
 } // namespace
 
 SettingsCollectionMachine::SettingsCollectionMachine(QObject *parent)
-    : QStateMachine(parent)
-    , m_settings(new SafetyData::SafetySensorSettings(parent ? parent : this))
+    : QStateMachine(parent),
+      m_settings(new SafetyData::SafetySensorSettings(parent ? parent : this))
 {
     m_stopTimer.setSingleShot(true);
-    m_stopTimer.setInterval(DefaultStopWait);
+    m_stopTimer.setInterval(CollectionStopWait);
     m_readTimer.setSingleShot(true);
-    m_readTimer.setInterval(DefaultReadWait);
+    m_readTimer.setInterval(CollectionReadWait);
     connect(&m_stopTimer, &QTimer::timeout, this, &SettingsCollectionMachine::jumpToNextTarget);
     connect(&m_readTimer, &QTimer::timeout, this, &SettingsCollectionMachine::startRead);
     // A run stopped from outside leaves no timer behind to act later.
@@ -62,12 +62,11 @@ void SettingsCollectionMachine::setSensor(KSensor *sensor)
     measurementStop->addTransition(this, &M::jumpToNextTarget, settingRead);
     // A read that ended without success (its link lost) has nothing to collect.
     auto *succeeded = new GuardedSignalTransition(
-            safetySensor, &SafetySensor::readingEnded, [this] { return readSucceeded(); },
-            settingRead);
+        safetySensor, &SafetySensor::readingEnded, [this] { return readSucceeded(); }, settingRead);
     succeeded->setTargetState(finished);
     auto *failed = new GuardedSignalTransition(
-            safetySensor, &SafetySensor::readingEnded, [this] { return !readSucceeded(); },
-            settingRead);
+        safetySensor, &SafetySensor::readingEnded, [this] { return !readSucceeded(); },
+        settingRead);
     failed->setTargetState(error);
     settingRead->addTransition(safetySensor, &SafetySensor::behavingStrangeError, error);
     settingRead->addTransition(safetySensor, &SafetySensor::retryCountError, error);

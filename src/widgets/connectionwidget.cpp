@@ -19,11 +19,11 @@ constexpr int DefaultConnectionRetries = 40;
 } // namespace
 
 ConnectionWidget::ConnectionWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_listPorts([] { return listSerialPorts(); })
-    , m_progress(new OperationProgress)
-    , m_serial(new KSerialConnection(this))
-    , m_ethernet(new KEthernetConnection(this))
+    : QWidget(parent),
+      m_listPorts([] { return listSerialPorts(); }),
+      m_progress(new OperationProgress),
+      m_serial(new KSerialConnection(this)),
+      m_ethernet(new KEthernetConnection(this))
 {
     hide();
     m_progress->setCancelable(true);
@@ -178,7 +178,7 @@ bool ConnectionWidget::openSerialWithRetries(const QString &device, long baude)
 {
     m_serialConnecting = true;
     const int attempts
-            = QSettings().value(QStringLiteral("ConnectionRetries"), DefaultConnectionRetries).toInt();
+        = QSettings().value(QStringLiteral("ConnectionRetries"), DefaultConnectionRetries).toInt();
     bool opened = false;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         // A Cancel click waiting in the queue is seen before the next attempt.

@@ -39,8 +39,7 @@ static void initOperationProgressResources()
     Q_INIT_RESOURCE(sensorlink);
 }
 
-OperationProgress::OperationProgress(QWidget *parent)
-    : QWidget(parent)
+OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
 {
     static const bool resourcesReady = (initOperationProgressResources(), true);
     Q_UNUSED(resourcesReady)

@@ -10,26 +10,24 @@
 #include <QPushButton>
 
 namespace {
-constexpr int PasswordLength = 8;
+constexpr int PasswordDigits = 8;
 
 QLineEdit *makePasswordField(QWidget *parent, const char *name)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
-    field->setMaxLength(PasswordLength);
+    field->setMaxLength(PasswordDigits);
     field->setEchoMode(QLineEdit::Password);
     return field;
 }
 } // namespace
 
-PasswordDialog::PasswordDialog(QWidget *parent)
-    : QDialog(parent)
+PasswordDialog::PasswordDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PasswordDialog"));
     resize(267, 145);
     setModal(true);
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint)
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
 
     m_warning = new QLabel(this);
     m_warning->setObjectName(QStringLiteral("warning"));
@@ -96,8 +94,8 @@ void PasswordDialog::setMode(PasswordMode mode, bool showError)
     const bool change = mode == CHANGE_PASSWORD;
     setWindowTitle(change ? tr("Change password") : tr("Password"));
     m_explanation->setText(change
-                                   ? tr("Key-in the new password, and retype the password to confirm.")
-                                   : tr("Enter 8 digit password to log-in."));
+                               ? tr("Key-in the new password, and retype the password to confirm.")
+                               : tr("Enter 8 digit password to log-in."));
     m_passwordLabel->setText(change ? tr("New password") : tr("Password"));
     m_retypeLabel->setVisible(change);
     m_retype->setVisible(change);
