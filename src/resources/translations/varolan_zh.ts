@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>AGV Width</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -2224,7 +2224,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
