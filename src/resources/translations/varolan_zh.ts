@@ -2024,7 +2024,7 @@
     </message>
     <message>
         <source>Should be properly configured zone.</source>
-        <translation>应为正确配置的区。</translation>
+        <translation>应正确配置该区。</translation>
     </message>
     <message>
         <source>Warning%1</source>
