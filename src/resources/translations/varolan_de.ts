@@ -403,6 +403,13 @@
     </message>
 </context>
 <context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
+<context>
     <name>DrawToolFrame</name>
     <message>
         <source>Frame</source>
@@ -1980,6 +1987,92 @@
     <message>
         <source>[min]</source>
         <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>Verbleibende Zeit: wird berechnet...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 Std. </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 Min. </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 Sek.</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>Verbleibende Zeit: etwa </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>Passwort nicht korrekt !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>8-stelliges Passwort eingeben.</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>Neues Passwort eingeben und zur Bestätigung wiederholen.</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>8-stelliges Passwort zum Anmelden eingeben.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>Passwort nicht korrekt!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>Das Passwort ist leer.</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>Das Passwort muss 8 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,13 @@
     </message>
 </context>
 <context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
     <name>DrawToolFrame</name>
     <message>
         <source>Frame</source>
@@ -1980,6 +1987,92 @@
     <message>
         <source>[min]</source>
         <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>Time remaining: Calculating...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 hour </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 min </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 sec</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>Time remaining: About </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>Password not correct !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>Enter 8 digit password.</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Retype</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>Key-in the new password, and retype the password to confirm.</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>Enter 8 digit password to log-in.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>Password not correct!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>Password is empty.</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>Password needs 8 characters.</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>Password and confirmation do not match.</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,13 @@
     </message>
 </context>
 <context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>センサーに接続しています...</translation>
+    </message>
+</context>
+<context>
     <name>DrawToolFrame</name>
     <message>
         <source>Frame</source>
@@ -1980,6 +1987,92 @@
     <message>
         <source>[min]</source>
         <translation>[分]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>残り時間: 計算中...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 時間 </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 分 </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 秒</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>残り時間: 約 </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>パスワードが正しくありません !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>再入力</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>新しいパスワードを入力し、確認のためもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>ログインするには8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>パスワードが正しくありません!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>パスワードが空です。</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>パスワードは8文字必要です。</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>パスワードと確認用パスワードが一致しません。</translation>
     </message>
 </context>
 <context>

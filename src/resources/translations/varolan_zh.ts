@@ -403,6 +403,13 @@
     </message>
 </context>
 <context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>正在连接传感器...</translation>
+    </message>
+</context>
+<context>
     <name>DrawToolFrame</name>
     <message>
         <source>Frame</source>
@@ -1980,6 +1987,92 @@
     <message>
         <source>[min]</source>
         <translation>[分钟]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>剩余时间: 正在计算...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 小时 </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 分钟 </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 秒</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>剩余时间: 约 </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>密码不正确 !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>请输入8位密码。</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>再次输入</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>请输入新密码，并再次输入以确认。</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>请输入8位密码以登录。</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>密码不正确!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>密码为空。</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>密码必须为8个字符。</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>密码与确认密码不一致。</translation>
     </message>
 </context>
 <context>
