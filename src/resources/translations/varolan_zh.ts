@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>AGV Width</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +1907,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -2024,7 +2024,7 @@
     </message>
     <message>
         <source>Should be properly configured zone.</source>
-        <translation>应为正确配置的区。</translation>
+        <translation>应正确配置该区。</translation>
     </message>
     <message>
         <source>Warning%1</source>
@@ -2224,7 +2224,7 @@
     </message>
     <message>
         <source>Set</source>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
