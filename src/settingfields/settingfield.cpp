@@ -13,10 +13,21 @@
 #include <QSequentialAnimationGroup>
 #include <QToolButton>
 
+// The buttons' pictures live in a static library: registered when the first row asks.
+static void initSettingFieldResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(settingfield);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 SettingField::SettingField(QWidget *parent, const QJsonObject &description,
                            ParameterProvider *provider)
     : QWidget(parent)
 {
+    initSettingFieldResources();
     m_resetButton = makeToolButton("reset_button", QStringLiteral(":/SettingFieldWidget/back"));
     m_defaultButton
         = makeToolButton("default_button", QStringLiteral(":/SettingFieldWidget/default"));

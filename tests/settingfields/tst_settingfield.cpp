@@ -67,6 +67,8 @@ void TestSettingField::dirtyRowsAndTheirButtons()
     QCOMPARE(field.backgroundColor(), QColor(Qt::transparent));
     QVERIFY(!reset->isEnabled());
     QVERIFY(!defaultButton->isEnabled());
+    QVERIFY(!reset->icon().isNull());
+    QVERIFY(!defaultButton->icon().isNull());
 
     QSignalSpy remotes(&field, &SettingField::remoteValueChanged);
     field.setRemoteValue(7);
