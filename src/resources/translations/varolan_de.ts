@@ -380,6 +380,17 @@
     </message>
 </context>
 <context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Nicht aktiviert</translation>
+    </message>
+</context>
+<context>
     <name>CipherFileReader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -2147,6 +2158,13 @@
     </message>
 </context>
 <context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Configuration</source>
@@ -2362,6 +2380,17 @@
     </message>
 </context>
 <context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details einblenden...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Details ausblenden...</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -2524,6 +2553,32 @@
     <message>
         <source>Disconnect device</source>
         <translation>Gerät trennen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standardwert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>Ungültiger Einstellungsblock gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>Ungültiger Einstellungsblock name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>Nicht unterstützter widget_type[&quot;%1&quot;] für Einstellung[&quot;%2&quot;]</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,17 @@
     </message>
 </context>
 <context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Unchecked</translation>
+    </message>
+</context>
+<context>
     <name>CipherFileReader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -2147,6 +2158,13 @@
     </message>
 </context>
 <context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Configuration</source>
@@ -2362,6 +2380,17 @@
     </message>
 </context>
 <context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Show Details...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Hide Details...</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -2524,6 +2553,32 @@
     <message>
         <source>Disconnect device</source>
         <translation>Disconnect device</translation>
+    </message>
+</context>
+<context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>Invalid setting block found.</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>Invalid setting block name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,17 @@
     </message>
 </context>
 <context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>未选中</translation>
+    </message>
+</context>
+<context>
     <name>CipherFileReader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -2147,6 +2158,13 @@
     </message>
 </context>
 <context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
     <name>ModeSelection</name>
     <message>
         <source>Configuration</source>
@@ -2362,6 +2380,17 @@
     </message>
 </context>
 <context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>显示详细信息...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>隐藏详细信息...</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -2524,6 +2553,32 @@
     <message>
         <source>Disconnect device</source>
         <translation>断开设备</translation>
+    </message>
+</context>
+<context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>发现无效的设置块。</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>无效的设置块：name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>设置[&quot;%2&quot;]的 widget_type[&quot;%1&quot;] 不受支持</translation>
     </message>
 </context>
 <context>
