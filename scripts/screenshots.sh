@@ -49,21 +49,30 @@ mkfifo "$work/zebsim.in"
 pids+=($!)
 exec 6>"$work/zebsim.in"
 
-"$build/bin/varolan" >"$work/varolan.log" 2>&1 &
-varolan=$!
-pids+=("$varolan")
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Varolan' | head -1)
-if [ -z "$window" ]; then
-    cat "$work/varolan.log" >&2
-    echo "screenshots.sh: the main window did not appear" >&2
-    exit 1
-fi
-
+# Starts the program and waits for its main window; $varolan and $window name them.
+start_varolan() {
+    "$build/bin/varolan" >"$work/varolan.log" 2>&1 &
+    varolan=$!
+    pids+=("$varolan")
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Varolan' | head -1)
+    if [ -z "$window" ]; then
+        cat "$work/varolan.log" >&2
+        echo "screenshots.sh: the main window did not appear" >&2
+        exit 1
+    fi
+}
+# Ends the program as a termination request does: it closes its window and saves.
+stop_varolan() {
+    kill -TERM "$varolan"
+    wait "$varolan" 2>/dev/null || true
+}
 settle() { sleep 1; }
 shot() {
     import -window root "$out/$1.png"
     echo "$out/$1.png"
 }
+
+start_varolan
 
 # The welcome page, as the program starts.
 xdotool windowsize "$window" 1280 900
@@ -77,3 +86,12 @@ settle
 shot about
 xdotool key Escape
 settle
+stop_varolan
+
+# The welcome page in Japanese, the language kept in the per-user store.
+mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
+printf '[General]\ncurrentLanguage=ja_JP\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan
+settle
+shot welcome-ja
+stop_varolan

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 // Start-up as the program runs it: identity, splash, the main window built with the shipped
-// catalogue (read afresh each time), shown, and the first paint done.
+// catalogue (read afresh each time), shown, the splash finished, and the window exposed.
 class BenchStartup : public QObject
 {
     Q_OBJECT
@@ -33,8 +33,7 @@ void BenchStartup::startupToShownWindow()
         SplashScreen splash;
         splash.show();
         MainWindow window(nullptr, &splash);
-        splash.finish(&window);
-        window.show();
+        splash.handOverTo(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::processEvents();
         // The window's destructor drops the catalogue, so every round reads it again.

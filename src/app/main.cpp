@@ -28,9 +28,8 @@ int main(int argc, char **argv)
     auto *splash = new SplashScreen;
     splash->show();
     auto *window = new MainWindow(nullptr, splash);
-    splash->finish(window);
+    splash->handOverTo(window);
     delete splash;
-    window->show();
     qInfo("Main window shown");
     window->openCommandLineFile(StartupConfiguration::fileToOpen(QCoreApplication::arguments()));
     // A termination request closes the window as the user would, then ends the loop.

@@ -18,6 +18,12 @@ QRect SplashScreen::progressBarRect() const
     return QRect(5, m_pictureHeight - 50, m_pictureWidth - 10, 10);
 }
 
+void SplashScreen::handOverTo(QWidget *window)
+{
+    window->show();
+    finish(window);
+}
+
 void SplashScreen::setProgress(int value)
 {
     m_progress = qBound(0, value, 100);

@@ -12,6 +12,9 @@ public:
     explicit SplashScreen(QWidget *parent = nullptr);
 
     int progress() const { return m_progress; }
+    // Shows the window, then closes the splash once the window is on the screen. In the other
+    // order finish waits in vain, up to a second, for a window nobody has shown yet.
+    void handOverTo(QWidget *window);
     // Where the bar is drawn on the picture.
     QRect progressBarRect() const;
 

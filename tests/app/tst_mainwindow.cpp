@@ -189,7 +189,9 @@ void TestMainWindow::formAfterConstruction()
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
     QVERIFY(ui->mode->isHidden());
     QVERIFY(!ui->mode->isConfigurationChecked());
-    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Varolan For Test 1.2.3")));
+    // The stored pair is selected at construction, which resets the title to an untitled
+    // project's.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan For Test 1.2.3 -* "));
     QCOMPARE(m_window->identityText(),
              QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
     // The catalogue's default pair is current and shown on both selectors.

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void progressIsClamped_data();
     void progressIsClamped();
     void barSitsAtTheFootOfThePicture();
+    void handsOverToAShownWindow();
 };
 
 void TestSplashScreen::progressIsClamped_data()
@@ -41,6 +42,16 @@ void TestSplashScreen::barSitsAtTheFootOfThePicture()
     QVERIFY(!picture.isNull());
     QCOMPARE(splash.progressBarRect(), QRect(5, picture.height() - 50, picture.width() - 10, 10));
     QCOMPARE(splash.message(), QStringLiteral("Loading..."));
+}
+
+void TestSplashScreen::handsOverToAShownWindow()
+{
+    SplashScreen splash;
+    splash.show();
+    QWidget window;
+    splash.handOverTo(&window);
+    QVERIFY(window.isVisible());
+    QVERIFY(!splash.isVisible());
 }
 
 VAROLAN_TEST(TestSplashScreen)
