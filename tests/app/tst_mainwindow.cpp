@@ -8,6 +8,7 @@
 #include "welcomewindowwidget.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +40,9 @@ private Q_SLOTS:
     void modelChangeReloadsAndBlanks();
     void versionChangeKeepsTheModelsState();
     void templateMenuFollowsTheModel();
+    void hiddenConnectActionsFollowTheLinkForms();
+    void liveRecordsGoToTheCheckedMode();
+    void confirmAndTransmitStepsLockTheSelectors();
 
 private:
     void makeWindow(SplashScreen *splash = nullptr);
@@ -286,6 +291,64 @@ void TestMainWindow::templateMenuFollowsTheModel()
     m_window->selectModelAndVersion(0, -1);
     QVERIFY(ui->action_New->menu());
     QCOMPARE(ui->action_New->menu()->actions().size(), 2);
+}
+
+void TestMainWindow::hiddenConnectActionsFollowTheLinkForms()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    // A hidden action reads disabled; the enabling it keeps shows once it is made visible.
+    const auto enabledOnceShown = [](QAction *action) {
+        action->setVisible(true);
+        const bool enabled = action->isEnabled();
+        action->setVisible(false);
+        return enabled;
+    };
+    // The serial link is the one in use: the Ethernet form does not move the actions.
+    emit m_window->ethernetConnectionWidget()->connectButtonEnabled(true);
+    QVERIFY(!enabledOnceShown(ui->actionConnect));
+    emit m_window->serialConnectionWidget()->connectButtonEnabled(true);
+    QVERIFY(enabledOnceShown(ui->actionConnect));
+    QVERIFY(!ui->actionConnect->isVisible());
+    // Disconnect follows the sensor's link, not the form's wish.
+    emit m_window->serialConnectionWidget()->disconnectButtonEnabled(true);
+    QVERIFY(!enabledOnceShown(ui->actionDisconnect));
+    QVERIFY(!ui->actionDisconnect->isVisible());
+}
+
+void TestMainWindow::liveRecordsGoToTheCheckedMode()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    m_pages.log.clear();
+    SafetySensor *sensor = m_window->sensor();
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    emit sensor->sensorInformationReady(SensorInformationData());
+    QVERIFY(m_pages.log.isEmpty()); // the welcome page takes none
+
+    ui->mode->setMonitorChecked(true, true);
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    ui->mode->setConfigurationChecked(true, true);
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    ui->mode->setDiagnosticChecked(true, true);
+    emit sensor->sensorInformationReady(SensorInformationData());
+    QCOMPARE(m_pages.log,
+             (QStringList { "monitor.scan", "edition.scan", "diagnostic.information" }));
+}
+
+void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::General);
+    QVERIFY(ui->versionToolBar->isEnabled() && ui->modelToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::General
+                                         | SensorEditionWidget::Confirm);
+    QVERIFY(!ui->versionToolBar->isEnabled() && !ui->modelToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::EditArea);
+    QVERIFY(ui->versionToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::Transmit);
+    QVERIFY(!ui->modelToolBar->isEnabled());
 }
 
 VAROLAN_TEST(TestMainWindow)
