@@ -417,7 +417,7 @@
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
-        <translation>センサーに接続しています...</translation>
+        <translation>センサに接続しています...</translation>
     </message>
 </context>
 <context>
