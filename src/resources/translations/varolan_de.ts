@@ -2121,7 +2121,7 @@
     </message>
     <message>
         <source>Optical Window Replacement</source>
-        <translation>Austausch des optischen Fensters</translation>
+        <translation>Frontscheibentausch</translation>
     </message>
     <message>
         <source>English</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Ethernet information is reset to default.</source>
-        <translation>Ethernet情報を初期値に戻しました。</translation>
+        <translation>イーサネット情報を初期値に戻しました。</translation>
     </message>
     <message>
         <source>Encoder input function is disabled.</source>
@@ -479,7 +479,7 @@
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
-        <translation>センサーに接続しています...</translation>
+        <translation>センサに接続しています...</translation>
     </message>
 </context>
 <context>
@@ -1876,7 +1876,7 @@
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
-        <translation>Ethernet接続</translation>
+        <translation>イーサネット接続</translation>
     </message>
     <message>
         <source>192.168.0.10</source>
