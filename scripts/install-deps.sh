@@ -7,6 +7,8 @@ packages=(
     libqt5serialport5-dev libqt5opengl5-dev qtdeclarative5-dev libqt5svg5-dev
     libqt5webkit5-dev
     xvfb xauth fonts-liberation
+    fonts-wqy-microhei  # CJK glyphs: the Japanese and Chinese interface shows boxes without them
+    imagemagick xdotool  # screenshots of the program on a virtual display
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -40,33 +40,40 @@ void applyStaticSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low,
     }
 }
 
-// Areas by speed band. The sensor stores each band at its area, so the two speeds of a band
-// are the two stored at the same area; bands are ordered by their low speed, equal ones in
-// area order. A pattern without any band keeps its table.
-void applyBandSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low, const SpeedBlock &high)
+// Areas by speed band. The low speeds, sorted ascending (equal ones in area order), give each
+// row its from speed and area; the high speeds, sorted ascending on their own, give row k its
+// to speed. Bands are ordered and apart, so the k-th low and the k-th high belong together
+// wherever the sensor keeps them. A pattern without any band keeps its table.
+QVector<int> sortedEncoderBandAreas(const SpeedBlock &speeds)
 {
     QVector<int> areas;
     for (int area = 0; area < SpeedAreas; ++area) {
-        if (low.at(area) != NoSpeed)
+        if (speeds.at(area) != NoSpeed)
             areas.append(area);
     }
-    if (areas.isEmpty())
-        return;
     std::stable_sort(areas.begin(), areas.end(),
-                     [&low](int a, int b) { return low.at(a) < low.at(b); });
+                     [&speeds](int a, int b) { return speeds.at(a) < speeds.at(b); });
+    return areas;
+}
+
+void applyBandSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low, const SpeedBlock &high)
+{
+    const QVector<int> lowAreas = sortedEncoderBandAreas(low);
+    if (lowAreas.isEmpty())
+        return;
     QVector<EncoderSpeedArgs> table = pattern.speeds();
-    for (int row = 0; row < areas.size(); ++row) {
-        const int area = areas.at(row);
-        const int to = high.at(area);
+    for (int row = 0; row < lowAreas.size(); ++row) {
+        const int area = lowAreas.at(row);
         if (row < table.size()) {
             table[row].setFromSpeed(low.at(area));
             table[row].setArea(area);
-            if (to != NoSpeed)
-                table[row].setToSpeed(to);
         } else {
-            table.append(EncoderSpeedArgs(low.at(area), to != NoSpeed ? to : 0, area));
+            table.append(EncoderSpeedArgs(low.at(area), 0, area));
         }
     }
+    const QVector<int> highAreas = sortedEncoderBandAreas(high);
+    for (int row = 0; row < highAreas.size() && row < table.size(); ++row)
+        table[row].setToSpeed(high.at(highAreas.at(row)));
     pattern.setSpeeds(table);
 }
 } // namespace

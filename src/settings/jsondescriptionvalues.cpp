@@ -16,6 +16,9 @@ QVariant jsonDefaultValue(const QJsonObject &object)
     }
     if (value.isNull())
         return QVariant();
+    // Qt keeps whole numbers as integers; a number of the catalogue is a double.
+    if (value.isDouble())
+        return value.toDouble();
     return value.toVariant();
 }
 

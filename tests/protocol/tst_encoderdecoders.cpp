@@ -63,6 +63,7 @@ private Q_SLOTS:
     void staticPattern();
     void bands_data();
     void bands();
+    void builderPatternReadsBack();
     void extendedReply();
 };
 
@@ -110,15 +111,18 @@ void TestEncoderDecoders::bands_data()
     QTest::newRow("two bands") << Speeds { { 3, -1000 }, { 1, 1000 } }
                                << Speeds { { 3, 0 }, { 1, 2000 } }
                                << QList<Row> { { -1000, 0, 3 }, { 1000, 2000, 1 } };
+    // The high speeds go to the rows in ascending order, wherever the sensor keeps them.
+    QTest::newRow("highs at other areas")
+        << Speeds { { 3, -1000 }, { 1, 1000 } } << Speeds { { 0, 2000 }, { 20, 0 } }
+        << QList<Row> { { -1000, 0, 3 }, { 1000, 2000, 1 } };
     // Equal low speeds keep both areas, in area order.
     QTest::newRow("equal low speeds")
         << Speeds { { 6, 500 }, { 2, 500 }, { 4, -500 } }
         << Speeds { { 2, 900 }, { 6, 700 }, { 4, 500 } }
-        << QList<Row> { { -500, 500, 4 }, { 500, 900, 2 }, { 500, 700, 6 } };
-    // Each band keeps its own high speed, also when the highs are ordered otherwise.
-    QTest::newRow("highs in another order")
-        << Speeds { { 0, -300 }, { 1, 100 } } << Speeds { { 0, 400 }, { 1, 200 } }
-        << QList<Row> { { -300, 400, 0 }, { 100, 200, 1 } };
+        << QList<Row> { { -500, 500, 4 }, { 500, 700, 2 }, { 500, 900, 6 } };
+    QTest::newRow("more highs than bands")
+        << Speeds { { 5, -100 } } << Speeds { { 9, 300 }, { 1, 50 } }
+        << QList<Row> { { -100, 50, 5 } };
     QTest::newRow("band without high speed")
         << Speeds { { 7, -20 } } << Speeds() << QList<Row> { { -20, 2000, 7 } };
     QTest::newRow("no band") << Speeds() << Speeds { { 3, 100 } }
@@ -136,6 +140,27 @@ void TestEncoderDecoders::bands()
     bands.high = high;
     emit rig.judge->encInputReadCommandDone(encoderReply({ Pattern(), bands }, 4));
     QTEST(rowsOf(rig.settings().encoderInputSetting()->patterns().at(1)), "rows");
+}
+
+// A pattern as the editor makes it (ordered bands, areas in any order) survives its own payload.
+void TestEncoderDecoders::builderPatternReadsBack()
+{
+    DecoderRig rig;
+    EncoderInputSetting *encoder = rig.settings().encoderInputSetting();
+    encoder->setEnabled(true);
+    EncoderPatternSetting bands(nullptr, UseType::EncoderInput);
+    const QVector<EncoderSpeedArgs> table
+        = { EncoderSpeedArgs(-2000, -501, 7), EncoderSpeedArgs(-500, 0, 2),
+            EncoderSpeedArgs(1, 1500, 30) };
+    bands.setSpeeds(table);
+    encoder->setPatterns({ EncoderPatternSetting(), bands });
+    const QByteArray payload = rig.protocol.commandGenerator()->writeCommand(
+        SafetyCommandGenerator::EncoderInput, &rig.settings(), {}, true);
+    QCOMPARE(payload.size(), 6 + 1060);
+
+    encoder->init();
+    emit rig.judge->encInputReadCommandDone(payload.mid(6));
+    QCOMPARE(rowsOf(encoder->patterns().at(1)), rowsOf(bands));
 }
 
 void TestEncoderDecoders::extendedReply()

@@ -38,6 +38,7 @@ void TestSettingHelpers::jsonDefaultValue_data()
                           << QVariant(QStringLiteral("12a"));
     QTest::newRow("bool") << object(R"({"default_value": true})") << QVariant(true);
     QTest::newRow("number") << object(R"({"default_value": 2.5})") << QVariant(2.5);
+    QTest::newRow("whole number") << object(R"({"default_value": 5})") << QVariant(5.0);
     QTest::newRow("null") << object(R"({"default_value": null})") << QVariant();
 }
 

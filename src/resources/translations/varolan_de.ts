@@ -1,0 +1,2726 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(Rev. </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>Über diese Anwendung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Bereich ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>Bereich wurde geändert</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Die minimale Erkennungsbreite wurde auf 70 mm geändert.</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>Der Laser-Aus-Modus wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>Die Überkopf-Montage wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>Die Fehlertoleranz der Encodereingangsfunktion wurde auf 45 % geändert.</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>Die Freigabe von Eingang E wird nicht unterstützt; die Konfiguration mit 8 Mustern wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>Nicht unterstützte Encodergeschwindigkeiten wurden auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Die Funktion Scan-Auslassungen wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>Die minimale Erkennungsbreite wurde auf 150 mm geändert.</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>Die Ansprechzeit der Referenzüberwachung wurde auf 1 s geändert.</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>Die Ethernet-Einstellungen wurden auf die Standardwerte zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>Die Encodereingangsfunktion wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>Die Hilfsausgangsfunktion wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>Die separate Einstellung für Master/Slave-Kommunikationsfehler wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>Die unabhängige Prüffunktion wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Encodereingangsfunktion deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Encoder Input 3,4 is disabled.</source>
+        <translation>Encodereingang 3,4 wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>Der Regen-/Staubfilter wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDM wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>VN compatible mode is disabled.</source>
+        <translation>Der VN-Kompatibilitätsmodus wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>Der feste Eingangsmodus wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>Die TCP-Anfangszeit für Sendewiederholungen wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Transmission of output state is disabled.</source>
+        <translation>Die Übertragung des Ausgangszustands wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Master-slave function is disabled.</source>
+        <translation>Die Master-Slave-Funktion wurde deaktiviert.</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractEncoderPatternSettingWidget</name>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Geschwindigkeit von [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Geschwindigkeit bis [cm/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>Geschwindigkeit von [°/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>Geschwindigkeit bis [°/s]</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encodergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>FTS-Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>FTS-Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>Geschwindigkeit[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>Winkelgeschwindigkeit[°/s]</translation>
+    </message>
+</context>
+<context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Velocity Range</source>
+        <translation>Geschwindigkeitsbereich</translation>
+    </message>
+</context>
+<context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>Winkelgeschwindigkeitsrechner</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>FTS-Breite</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>Geschwindigkeit Encoder 1, 2</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>Geschwindigkeit Encoder 3, 4</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>Bereich %0</translation>
+    </message>
+</context>
+<context>
+    <name>AreaActionMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo changes</source>
+        <translation>Änderungen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation>Änderungen wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the current Area</source>
+        <translation>Aktuellen Bereich kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the current Area</source>
+        <translation>Aktuellen Bereich ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste into the current Area</source>
+        <translation>In den aktuellen Bereich einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the current Area</source>
+        <translation>Aktuellen Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Delete All Areas</source>
+        <translation>Alle Bereiche löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPreview</name>
+    <message>
+        <source>No Area</source>
+        <translation>Kein Bereich</translation>
+    </message>
+    <message>
+        <source>Laser OFF</source>
+        <translation>Laser AUS</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XML-Datei</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>XML-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>XML-Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>Bereichsfolge-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>Alle Kombinationen auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableDelegate</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Bereich wählen--</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>Zu Bereichen</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>Von Bereich %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Bereich ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>Bereich ist gültig</translation>
+    </message>
+</context>
+<context>
+    <name>AreaThumbnail</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>Laser AUS</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Nicht aktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>CipherFileReader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1: Die Katalogdatei ist größer als %2 Byte.</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>Kreis numerisch eingeben</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Öffnungswinkel</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Anfang:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>DrawToolFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teach-in</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>Linie numerisch eingeben</translation>
+    </message>
+    <message>
+        <source>Multi-Line</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>Multi-Line numeric input</source>
+        <translation>Polylinie numerisch eingeben</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>Rechteck numerisch eingeben</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>Kreis numerisch eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>EDMSetting</name>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputVelocityWidget</name>
+    <message>
+        <source>Calculated by ZEB</source>
+        <translation>Von ZEB berechnet</translation>
+    </message>
+    <message>
+        <source>Supplied by Controller</source>
+        <translation>Von der Steuerung geliefert</translation>
+    </message>
+    <message>
+        <source>HW input</source>
+        <translation>HW-Eingang</translation>
+    </message>
+    <message>
+        <source>FSoE input</source>
+        <translation>FSoE-Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderInputSetting</name>
+    <message>
+        <source>Pattern count</source>
+        <translation>Anzahl der Muster</translation>
+    </message>
+    <message>
+        <source>Encoder3,4 use</source>
+        <translation>Encoder 3,4 verwenden</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>Encoder rechts</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>FTS-Breite</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>Mustereinstellungen</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Mustertyp</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>FTS-Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>Unabhängige Prüfung</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>FTS-Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>Geschwindigkeit von</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>Geschwindigkeit bis</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangs-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Area switching type</source>
+        <translation>Art der Bereichsumschaltung</translation>
+    </message>
+    <message>
+        <source>ZEB settings</source>
+        <translation>ZEB-Einstellungen</translation>
+    </message>
+    <message>
+        <source>FSoE settings</source>
+        <translation>FSoE-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Pattern select</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[°/s]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder %1 pulse</source>
+        <translation>Encoder %1 Impulse</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 2</source>
+        <translation>Eingang für Encoder 2</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 3</source>
+        <translation>Eingang für Encoder 3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 4</source>
+        <translation>Eingang für Encoder 4</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 1</source>
+        <translation>Eingang für Encoder 1</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[Impulse/cm]</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>IN_E</source>
+        <translation>IN_E</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>IN_B</source>
+        <translation>IN_B</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT-Kommunikation verwenden</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Velocity</source>
+        <translation>FSoE-Encodergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>FSoE AGV Velocity</source>
+        <translation>FSoE-FTS-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>ZEB Encoder Velocity</source>
+        <translation>ZEB-Encodergeschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern2EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangs-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>Anzahl Geschwindigkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern4EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangs-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>Anzahl Geschwindigkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Angular velocity divided count</source>
+        <translation>Anzahl Winkelgeschwindigkeitsstufen</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>Winkelgeschwindigkeitsrechner</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -9 bis 10 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternNoneWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_2InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>Einstellung statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich wählen</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <source>Monitoring velocity</source>
+        <translation>Überwachungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die Geschwindigkeitsüberwachung ist deaktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die unabhängige Prüfung ist aktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputFSoEWidget</name>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich wählen</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+    <message>
+        <source>Encoders velocity disparity would not be detected.</source>
+        <translation>Geschwindigkeitsabweichungen zwischen den Encodern würden nicht erkannt.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>Einstellung statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich wählen</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encodergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>Encoder1</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>Encoder2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>Encoder3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>Encoder4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Geschwindigkeit von [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Geschwindigkeit bis [cm/s]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>Geschwindigkeit von [°/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>Geschwindigkeit bis [°/s]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Bereich %1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>Geschwindigkeit von [cm/s]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>Geschwindigkeit bis [cm/s]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Interner Systemfehler.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Eingriff durch den Hersteller erforderlich.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Die Sensorkonfiguration ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Konfigurieren Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normale und invertierte Bereichseingangssignale stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Prüfen Sie die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>Fehler in der Bereichsumschaltfolge erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>Prüfen Sie das konfigurierte Bereichsumschaltmuster.</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>Fehler in der Encodergeschwindigkeit erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>Prüfen Sie die Encoder-Eingangsgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>Die Geschwindigkeitsdifferenz zwischen Encoder 1 und 2 überschreitet die eingestellte Toleranz.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Prüfen Sie die Encoder-Eingangsgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>Die Encodergeschwindigkeit überschreitet den eingestellten Grenzwert.</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>Die gewählte Musternummer ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>Prüfen Sie die Mustereingangssignale.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>Die Encodergeschwindigkeit überschreitet den eingestellten Überwachungsgrenzwert.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Der Motor läuft instabil.</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>Befestigen Sie das Gerät so, dass Vibrationen und Stöße die Produktspezifikation nicht überschreiten.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Störsignale erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Prüfen Sie die Umgebung und beseitigen Sie die Störquelle.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Betriebstemperaturfehler.</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Prüfen Sie die Produktspezifikation zur Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>Fehler der Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>Prüfen Sie, ob die Stromversorgung der Produktspezifikation entspricht.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Fehler durch gegenseitige Beeinflussung.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Ändern Sie die Montageausrichtung.</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>Fehler im Rücksetz-Eingangssignal erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>Prüfen Sie, dass das Rücksetzsignal nicht länger als 30 s ansteht.</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>Prüfen Sie die ZEB-Montage auf Fehlausrichtung und das Referenzobjekt auf Positionsänderungen.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Die Frontscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Die Frontscheibe fehlt oder ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Tauschen oder reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Die Kalibrierung der Frontscheibe nach dem Austausch ist nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Das Gerät befindet sich im Auslieferungszustand.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Konfigurieren Sie das Gerät.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Fehler in der Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Konfigurieren Sie das Gerät neu.</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>Fehler an den Bereichsumschalteingängen.</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>Prüfen Sie, ob die vom Master gelieferten Bereichsumschalteingänge korrekt sind.</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>Laserfehler.</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>Fehler der Spannungs- und Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>Prüfen Sie die Spezifikation der Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>Fehler am Wiederanlaufeingang des Sensors.</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>Prüfen Sie das Rücksetz-Eingangssignal.</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>Fehler am Kommunikations-Rücksetzeingang.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Ein Objekt befindet sich im Nahbereich oder die Frontscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Entfernen Sie das Objekt oder reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>Kommunikationsfehler.</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>Prüfen Sie die Verbindungsleitung zur übergeordneten Steuerung.</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>Die Aktivierung des Rücksetzeingangs überschreitet den Grenzwert.</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>Prüfen Sie die Steuerung.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTVQ</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Interner Systemfehler.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Eingriff durch den Hersteller erforderlich.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Die Sensorkonfiguration ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Konfigurieren Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normale und invertierte Bereichseingangssignale stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Prüfen Sie die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>Fehler in der Bereichsumschaltfolge erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>Prüfen Sie das konfigurierte Bereichsumschaltmuster.</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>Fehler in der Encodergeschwindigkeit erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>Prüfen Sie die Encoder-Eingangsgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>Die Geschwindigkeitsdifferenz zwischen Encoder 1 und 2 überschreitet die eingestellte Toleranz.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Prüfen Sie die Encoder-Eingangsgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>Die Encodergeschwindigkeit überschreitet den eingestellten Grenzwert.</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>Die gewählte Musternummer ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>Prüfen Sie die Mustereingangssignale.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>Die Encodergeschwindigkeit überschreitet den eingestellten Überwachungsgrenzwert.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Der Motor läuft instabil.</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>Befestigen Sie das Gerät so, dass Vibrationen und Stöße die Produktspezifikation nicht überschreiten.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Störsignale erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Prüfen Sie die Umgebung und beseitigen Sie die Störquelle.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Betriebstemperaturfehler.</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Prüfen Sie die Produktspezifikation zur Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>Fehler der Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>Prüfen Sie, ob die Stromversorgung der Produktspezifikation entspricht.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Fehler durch gegenseitige Beeinflussung.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Ändern Sie die Montageausrichtung.</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>Fehler im Rücksetz-Eingangssignal erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>Prüfen Sie, dass das Rücksetzsignal nicht länger als 30 s ansteht.</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>Prüfen Sie die ZEB-Montage auf Fehlausrichtung und das Referenzobjekt auf Positionsänderungen.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Die Frontscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Die Frontscheibe fehlt oder ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Tauschen oder reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Die Kalibrierung der Frontscheibe nach dem Austausch ist nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Das Gerät befindet sich im Auslieferungszustand.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Konfigurieren Sie das Gerät.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Fehler in der Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Konfigurieren Sie das Gerät neu.</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>Der Encoder ist instabil. Bitte prüfen Sie Störeinflüsse oder den Anschluss des Encoders.</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>Die Geschwindigkeitsdifferenz zwischen Encoder 3 und 4 überschreitet die eingestellte Toleranz.</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>Die Encoder-Winkelgeschwindigkeit überschreitet den eingestellten Grenzwert.</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>Fehler an den Bereichsumschalteingängen.</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>Prüfen Sie, ob die vom Master gelieferten Bereichsumschalteingänge korrekt sind.</translation>
+    </message>
+    <message>
+        <source>Error in pattern switching inputs.</source>
+        <translation>Fehler an den Musterumschalteingängen.</translation>
+    </message>
+    <message>
+        <source>Check the pattern switching inputs supplied from the master is correct.</source>
+        <translation>Prüfen Sie, ob die vom Master gelieferten Musterumschalteingänge korrekt sind.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals supplied from the master is correct.</source>
+        <translation>Prüfen Sie, ob die vom Master gelieferten Mustereingangssignale korrekt sind.</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>Fehler am Wiederanlaufeingang des Sensors.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of restart input is not over 30sec.</source>
+        <translation>Prüfen Sie, dass der Wiederanlaufeingang nicht länger als 30 s ansteht.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Ein Objekt befindet sich im Nahbereich oder die Frontscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Entfernen Sie das Objekt oder reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>Kommunikationsfehler.</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>Prüfen Sie die Verbindungsleitung zur übergeordneten Steuerung.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VN</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Interner Systemfehler.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Eingriff durch den Hersteller erforderlich.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Die Sensorkonfiguration ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Konfigurieren Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normale und invertierte Bereichseingangssignale stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Prüfen Sie die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>Fehler in der Bereichsumschaltfolge erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>Prüfen Sie das konfigurierte Bereichsumschaltmuster.</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>Fehler in der Encodergeschwindigkeit erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>Prüfen Sie die Encoder-Eingangsgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>Die Geschwindigkeitsdifferenz zwischen Encoder 1 und 2 überschreitet die eingestellte Toleranz.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Prüfen Sie die Encoder-Eingangsgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>Die Encodergeschwindigkeit überschreitet den eingestellten Grenzwert.</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>Die gewählte Musternummer ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>Prüfen Sie die Mustereingangssignale.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>Die Encodergeschwindigkeit überschreitet den eingestellten Überwachungsgrenzwert.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Der Motor läuft instabil.</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>Befestigen Sie das Gerät so, dass Vibrationen und Stöße die Produktspezifikation nicht überschreiten.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Störsignale erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Prüfen Sie die Umgebung und beseitigen Sie die Störquelle.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Betriebstemperaturfehler.</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Prüfen Sie die Produktspezifikation zur Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>Fehler der Stromversorgung.</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>Prüfen Sie, ob die Stromversorgung der Produktspezifikation entspricht.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Fehler durch gegenseitige Beeinflussung.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Ändern Sie die Montageausrichtung.</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>Fehler im Rücksetz-Eingangssignal erkannt.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>Prüfen Sie, dass das Rücksetzsignal nicht länger als 30 s ansteht.</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>Prüfen Sie die ZEB-Montage auf Fehlausrichtung und das Referenzobjekt auf Positionsänderungen.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Die Frontscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Die Frontscheibe fehlt oder ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Tauschen oder reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Die Kalibrierung der Frontscheibe nach dem Austausch ist nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Das Gerät befindet sich im Auslieferungszustand.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Konfigurieren Sie das Gerät.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Fehler in der Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Konfigurieren Sie das Gerät neu.</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>Der Eingangsbereich liegt außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>Prüfen Sie die Einstellung der aktiven Bereichsanzahl oder die Bereichseingangssignale.</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>Kommunikationsfehler zwischen Master- und Slave-Geräten.</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>Prüfen Sie die Master/Slave-Verbindung.</translation>
+    </message>
+    <message>
+        <source>Over current error.</source>
+        <translation>Überstromfehler.</translation>
+    </message>
+    <message>
+        <source>Check the load on OSSD signals.</source>
+        <translation>Prüfen Sie die Last an den OSSD-Signalen.</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>Slave-Gerät 1 meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>Prüfen Sie den Fehlercode an Slave-Gerät 1.</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>Slave-Gerät 2 meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>Prüfen Sie den Fehlercode an Slave-Gerät 2.</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>Slave-Gerät 3 meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>Prüfen Sie den Fehlercode an Slave-Gerät 3.</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>Das Master-Gerät meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>Prüfen Sie den Fehlercode am Master-Gerät.</translation>
+    </message>
+    <message>
+        <source>Object is in the close range or contamination is present on the optical window .</source>
+        <translation>Ein Objekt befindet sich im Nahbereich oder die Frontscheibe ist verschmutzt.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Entfernen Sie das Objekt oder reinigen Sie die Frontscheibe.</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>Fehler bei der Erkennung der SD-Karte.</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>Entnehmen Sie die Karte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>OSSD1 diagnostic error.</source>
+        <translation>OSSD1-Diagnosefehler.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD1 connection.</source>
+        <translation>Prüfen Sie den Anschluss von OSSD1.</translation>
+    </message>
+    <message>
+        <source>OSSD2 diagnostic error.</source>
+        <translation>OSSD2-Diagnosefehler.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD2 connection.</source>
+        <translation>Prüfen Sie den Anschluss von OSSD2.</translation>
+    </message>
+    <message>
+        <source>OSSD3 diagnostic error.</source>
+        <translation>OSSD3-Diagnosefehler.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD3 connection.</source>
+        <translation>Prüfen Sie den Anschluss von OSSD3.</translation>
+    </message>
+    <message>
+        <source>OSSD4 diagnostic error.</source>
+        <translation>OSSD4-Diagnosefehler.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD4 connection.</source>
+        <translation>Prüfen Sie den Anschluss von OSSD4.</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1-Fehler.</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>Prüfen Sie die gesteuerte Maschine und die Signalverbindung.</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2-Fehler.</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>OSSD-Diagnosefehler.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>Prüfen Sie den Anschluss der OSSDs.</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>Fehler bei der Initialisierung der SD-Karte.</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>Fehler im Dateiinhalt der SD-Karte.</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>Prüfen Sie die Einstellungsdatei auf der SD-Karte.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VNQ</name>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>Der Encoder ist instabil. Bitte prüfen Sie Störeinflüsse oder den Anschluss des Encoders.</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>Die Geschwindigkeitsdifferenz zwischen Encoder 3 und 4 überschreitet die eingestellte Toleranz.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Prüfen Sie die Encoder-Eingangsgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>Die Encoder-Winkelgeschwindigkeit überschreitet den eingestellten Grenzwert.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error at power-on. </source>
+        <translation>Betriebstemperaturfehler beim Einschalten.</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Prüfen Sie die Produktspezifikation zur Betriebstemperatur.</translation>
+    </message>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Interner Systemfehler.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Eingriff durch den Hersteller erforderlich.</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>Der Bereichseingangsmodus unterscheidet sich zwischen Master und Slave. Bitte gleichen Sie die Einstellungen an.</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>Im System wurden mehrere Master erkannt. Bitte prüfen Sie die Konfiguration aller Geräte.</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>Der Betriebsmodus ist bei Master und Slave unterschiedlich eingestellt. Bitte prüfen Sie die Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>Die Bereichsanzahl ist bei Master und Slave unterschiedlich eingestellt. Bitte prüfen Sie die Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Encoder enable setting in master and slave units mismatch.</source>
+        <translation>Die Encoder-Freigabe ist bei Master- und Slave-Gerät unterschiedlich eingestellt.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device to match the setting.</source>
+        <translation>Konfigurieren Sie das Gerät neu, sodass die Einstellungen übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Encoder count setting in master and slave units mismatch.</source>
+        <translation>Die Encoderanzahl ist bei Master- und Slave-Gerät unterschiedlich eingestellt.</translation>
+    </message>
+    <message>
+        <source>Encoder patttern count setting in master and slave units mismatch.</source>
+        <translation>Die Anzahl der Encodermuster ist bei Master- und Slave-Gerät unterschiedlich eingestellt.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Fehler in der Gerätekonfiguration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Konfigurieren Sie das Gerät neu.</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>Das Passwort war beschädigt und wurde auf die Standardeinstellung zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConnectionWidgetForm</name>
+    <message>
+        <source>Ethernet Connection</source>
+        <translation>Ethernet-Verbindung</translation>
+    </message>
+    <message>
+        <source>192.168.0.10</source>
+        <translation>192.168.0.10</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Mit Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect from device</source>
+        <translation>Verbindung zum Gerät trennen</translation>
+    </message>
+    <message>
+        <source>ZEB Port : 10940</source>
+        <translation>ZEB-Port : 10940</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ISensorSettingWidget</name>
+    <message>
+        <source>(Enable)</source>
+        <translation>(Aktiviert)</translation>
+    </message>
+    <message>
+        <source>(Disable)</source>
+        <translation>(Deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT-Kommunikation verwenden</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>Bereich ist bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Bereich wählen--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+</context>
+<context>
+    <name>KsxProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE-Datei</translation>
+    </message>
+    <message>
+        <source>SD card File</source>
+        <translation>SD-Karten-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>KzcsxProjectManager</name>
+    <message>
+        <source>SD card File</source>
+        <translation>SD-Karten-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>KzcxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
+    </message>
+</context>
+<context>
+    <name>KzxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
+    </message>
+</context>
+<context>
+    <name>LineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>Linie numerisch eingeben</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Startpunkt</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>Die Anwendung wechselt zum Startbildschirm.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>Die Gerätekonfiguration ist unvollständig!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>Die Anwendung initialisiert die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>Sensor verbunden</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>Sensor getrennt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet-Verbindung</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>Initialisierung (einschließlich Ethernet-Einstellung)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>Sensor neu starten</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Austausch des optischen Fensters</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XML-Dateiformat</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>Über die Anwendung</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>Verdrahtung</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Über Qt</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>&amp;Verbindungen</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Schnittstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>Sensor initialisieren</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnose</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Muti-Line Numeric Input</source>
+        <translation>Polylinie numerisch eingeben</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineTableModel</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT-Kommunikation verwenden</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING4 - MUTING3</source>
+        <translation>MUTING4 - MUTING3</translation>
+    </message>
+    <message>
+        <source>MUTING3 - MUTING4</source>
+        <translation>MUTING3 - MUTING4</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>Verbleibende Zeit: wird berechnet...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 Std. </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 Min. </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 Sek.</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>Verbleibende Zeit: etwa </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>Passwort nicht korrekt !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>8-stelliges Passwort eingeben.</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>Neues Passwort eingeben und zur Bestätigung wiederholen.</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>8-stelliges Passwort zum Anmelden eingeben.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>Passwort nicht korrekt!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>Das Passwort ist leer.</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>Das Passwort muss 8 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>PluginLoader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1: Die Katalogdatei ist größer als %2 Byte.</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand to more than %2 bytes.</source>
+        <translation>%1: Die eingebundenen Dateien ergeben mehr als %2 Byte.</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand more than %2 times.</source>
+        <translation>%1: Die Einbindungen werden mehr als %2-mal aufgelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>%0 [ms]</source>
+        <translation>%0 [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Muting%1</source>
+        <translation>Muting%1</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>Schutzfeld%1</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>Der Referenzbereich muss mindestens 1 Abschnitt mit 0,75° oder 2 Abschnitte mit je 0,25° haben.</translation>
+    </message>
+    <message>
+        <source>[%1 - %2] Steps should cover at least %3deg.</source>
+        <translation>[%1 - %2] Die Schritte müssen mindestens %3° abdecken.</translation>
+    </message>
+    <message>
+        <source>Should be properly configured zone.</source>
+        <translation>Die Zone muss korrekt konfiguriert sein.</translation>
+    </message>
+    <message>
+        <source>Warning%1</source>
+        <translation>Warnfeld%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details einblenden...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Details ausblenden...</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSetting</name>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>Same as off-response time of Protection Zone1</source>
+        <translation>Wie Ausschalt-Ansprechzeit von Schutzfeld 1</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+        <translation>Bei Zugangsabsicherung (vertikal) sollten auf jeder Seite Referenzsegmente so konfiguriert werden, dass Verschiebungen leicht erkannt werden.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Einzelheiten siehe Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutzfeld</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnfeld</translation>
+    </message>
+</context>
+<context>
+    <name>SdProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Area %0%1</source>
+        <translation>Bereich %0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max. Schutzfeldreichweite</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Schutzfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutzfeld1 + Warnfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>Überkopf</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>Fester Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>Paariger Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>Rücksetzanforderung</translation>
+    </message>
+    <message>
+        <source>Muting Output</source>
+        <translation>Muting-Ausgang</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>Fehler Frontscheibenverschmutzung</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>Warnung Frontscheibenverschmutzung</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>Synchronsignal</translation>
+    </message>
+    <message>
+        <source>Low temperature error at power-on</source>
+        <translation>Untertemperaturfehler beim Einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidget</name>
+    <message>
+        <source>-- press rescan --</source>
+        <translation>-- Neu suchen drücken --</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidgetForm</name>
+    <message>
+        <source>Serial Connection</source>
+        <translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Neu suchen</translation>
+    </message>
+    <message>
+        <source>Connect device</source>
+        <translation>Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect device</source>
+        <translation>Gerät trennen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standardwert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>Ungültiger Einstellungsblock gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>Ungültiger Einstellungsblock name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>Nicht unterstützter widget_type[&quot;%1&quot;] für Einstellung[&quot;%2&quot;]</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>SquareDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>Rechteck numerisch eingeben</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>Dimention</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>Vorlagendatei</translation>
+    </message>
+</context>
+<context>
+    <name>UdpCommunicationSetting</name>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>Auf Anfrage</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Zielmodus</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>Nur Status</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>Distanz aller Schritte</translation>
+    </message>
+    <message>
+        <source>multiple packets</source>
+        <translation>mehrere Pakete</translation>
+    </message>
+</context>
+<context>
+    <name>VNQ_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>VersionReadMachine_V2</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>Projektdatei
+oder Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriell</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>XML File</source>
+        <translation>XML-Datei</translation>
+    </message>
+    <message>
+        <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
+        <translation>In einigen Zonendaten fehlen Schritte. Fehlende Schritte werden mit 0 mm aufgefüllt. Möchten Sie fortfahren?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2726 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(Rev </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>About this application</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Area has error</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>Area is changed</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Minimum detection width is modified to 70mm.</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>Laser off mode is disabled.</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>Upside down configuration is disabled.</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>Error tolerance of encoder input function is modified to 45%.</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>Input E enable setting is not supported, 8 patterns configuration is disabled.</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>Unsupported encoder velocity is reset to default.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>Minimum detection width is modified to 150mm.</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>Response time of reference monitor function is modified to 1sec.</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>Ethernet information is reset to default.</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>Encoder input function is disabled.</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>Auxiliary output function is disabled.</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>Independent setting for master/slave communication error is disabled.</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>Independent check function is disabled.</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</translation>
+    </message>
+    <message>
+        <source>Encoder Input 3,4 is disabled.</source>
+        <translation>Encoder Input 3,4 is disabled.</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>Rain/Dist filter is disabled.</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDM is disabled.</translation>
+    </message>
+    <message>
+        <source>VN compatible mode is disabled.</source>
+        <translation>VN compatible mode is disabled.</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>Fixed input mode is disabled.</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>TCP re-transmission initial time is reset to default.</translation>
+    </message>
+    <message>
+        <source>Transmission of output state is disabled.</source>
+        <translation>Transmission of output state is disabled.</translation>
+    </message>
+    <message>
+        <source>Master-slave function is disabled.</source>
+        <translation>Master-slave function is disabled.</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractEncoderPatternSettingWidget</name>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>From velocity [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>To velocity [deg/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encoder velocity</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>AGV velocity monitoring</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>AGV angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>Velocity[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>Angular Velocity[deg/s]</translation>
+    </message>
+</context>
+<context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Velocity Range</source>
+        <translation>Velocity Range</translation>
+    </message>
+</context>
+<context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>Angular Velocity Calculator</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV Width</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>Encoder 1, 2 Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>Encoder 3, 4 Velocity</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>Area %0</translation>
+    </message>
+</context>
+<context>
+    <name>AreaActionMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo changes</source>
+        <translation>Undo changes</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation>Redo changes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy the current Area</source>
+        <translation>Copy the current Area</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Cut the current Area</source>
+        <translation>Cut the current Area</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Paste into the current Area</source>
+        <translation>Paste into the current Area</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the current Area</source>
+        <translation>Delete the current Area</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Delete All Areas</source>
+        <translation>Delete All Areas</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPreview</name>
+    <message>
+        <source>No Area</source>
+        <translation>No Area</translation>
+    </message>
+    <message>
+        <source>Laser OFF</source>
+        <translation>Laser OFF</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XML File</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>Save XML file</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>Open XML file</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>Area sequence settings</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>Select all combinations</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableDelegate</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Select area--</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>From area %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Area has error</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>Area is valid</translation>
+    </message>
+</context>
+<context>
+    <name>AreaThumbnail</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>Laser OFF</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Unchecked</translation>
+    </message>
+</context>
+<context>
+    <name>CipherFileReader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1: the catalogue file holds more than %2 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>Circle numeric input</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>DrawToolFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teaching</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>Line numeric input</translation>
+    </message>
+    <message>
+        <source>Multi-Line</source>
+        <translation>Multi-Line</translation>
+    </message>
+    <message>
+        <source>Multi-Line numeric input</source>
+        <translation>Multi-Line numeric input</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>Square numeric input</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>Circle numeric input</translation>
+    </message>
+</context>
+<context>
+    <name>EDMSetting</name>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputVelocityWidget</name>
+    <message>
+        <source>Calculated by ZEB</source>
+        <translation>Calculated by ZEB</translation>
+    </message>
+    <message>
+        <source>Supplied by Controller</source>
+        <translation>Supplied by Controller</translation>
+    </message>
+    <message>
+        <source>HW input</source>
+        <translation>HW input</translation>
+    </message>
+    <message>
+        <source>FSoE input</source>
+        <translation>FSoE input</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Area %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderInputSetting</name>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Encoder3,4 use</source>
+        <translation>Encoder3,4 use</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>Right side encoders</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV Width</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>Pattern settings</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Pattern type</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>AGV velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>Independent check</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>Angular Velocity</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>AGV angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>From velocity</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>To velocity</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Area switching type</source>
+        <translation>Area switching type</translation>
+    </message>
+    <message>
+        <source>ZEB settings</source>
+        <translation>ZEB settings</translation>
+    </message>
+    <message>
+        <source>FSoE settings</source>
+        <translation>FSoE settings</translation>
+    </message>
+    <message>
+        <source>Pattern select</source>
+        <translation>Pattern select</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder %1 pulse</source>
+        <translation>Encoder %1 pulse</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 2</source>
+        <translation>Input for Encoder 2</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 3</source>
+        <translation>Input for Encoder 3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 4</source>
+        <translation>Input for Encoder 4</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 1</source>
+        <translation>Input for Encoder 1</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[count/cm]</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>IN_E</source>
+        <translation>IN_E</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>IN_B</source>
+        <translation>IN_B</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>Use EtherCAT communication</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Velocity</source>
+        <translation>FSoE Encoder Velocity</translation>
+    </message>
+    <message>
+        <source>FSoE AGV Velocity</source>
+        <translation>FSoE AGV Velocity</translation>
+    </message>
+    <message>
+        <source>ZEB Encoder Velocity</source>
+        <translation>ZEB Encoder Velocity</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern2EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>Velocity divided count</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern4EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>Velocity divided count</translation>
+    </message>
+    <message>
+        <source>Angular velocity divided count</source>
+        <translation>Angular velocity divided count</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>AngularVelocityCalculator</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternNoneWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_2InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>Monitoring velocity</source>
+        <translation>Monitoring velocity</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputFSoEWidget</name>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+    <message>
+        <source>Encoders velocity disparity would not be detected.</source>
+        <translation>Encoders velocity disparity would not be detected.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encoder velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>Encoder1</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>Encoder2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>Encoder3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>Encoder4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>From velocity [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>To velocity [deg/sec]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Area %1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Sensor configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Reconfigure the sensor.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normal and inverted area input signals mismatch.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Check the area input signals.</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>Error detected in area switching sequence.</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>Check the configured area swiching pattern.</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>Error detected in encoder velocity.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>Check the encoder input velocity. </translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Check the encoder input velocity.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>Encoder velocity exceeds the preset limit.</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>Selected pattern number is invalid.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>Check the pattern input signals.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>Encoder velocity exceeds the preset monitoring limit.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Motor is unstable.</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>Secure the device such that vibration and shock does not exceeds the product specification.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Interfering signals are detected.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Check the environment and remove the interference source.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Operating temperature error.</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Check the product specification related to operating temperature.</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>Power supply errror.</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>Check the power supply is within the product specification.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Mutual interference error.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Change the mounting alignment.</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>Error detected in the reset input signal.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>Check the ON duration of reset signal is not over 30sec.</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>Check for any misalignment of ZEB installation or shift in the position of reference object.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Optical window is contaminated.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Optical window is removed or contaminated.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Replace or clean the window.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Optical window calibration is incomplete after replacement.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Device is in factory default state.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Configure the device.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>Error in area switching inputs.</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>Check the area switching inputs supplied from the master is correct.</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>Laser error.</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>Voltage and current supply error.</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>Check the power supply specification.</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>Sensor restart input error.</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>Check the reset input signal.</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>Communication reset input error.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Object is in close range or contamination on the optical window is present.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Remove the object or clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>Communication error.</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>Check the connection line with the master controller.</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>Reset Input activation exceeds the limit.</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>Check the controller.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTVQ</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Sensor configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Reconfigure the sensor.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normal and inverted area input signals mismatch.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Check the area input signals.</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>Error detected in area switching sequence.</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>Check the configured area swiching pattern.</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>Error detected in encoder velocity.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>Check the encoder input velocity. </translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Check the encoder input velocity.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>Encoder velocity exceeds the preset limit.</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>Selected pattern number is invalid.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>Check the pattern input signals.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>Encoder velocity exceeds the preset monitoring limit.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Motor is unstable.</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>Secure the device such that vibration and shock does not exceeds the product specification.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Interfering signals are detected.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Check the environment and remove the interference source.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Operating temperature error.</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Check the product specification related to operating temperature.</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>Power supply errror.</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>Check the power supply is within the product specification.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Mutual interference error.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Change the mounting alignment.</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>Error detected in the reset input signal.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>Check the ON duration of reset signal is not over 30sec.</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>Check for any misalignment of ZEB installation or shift in the position of reference object.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Optical window is contaminated.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Optical window is removed or contaminated.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Replace or clean the window.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Optical window calibration is incomplete after replacement.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Device is in factory default state.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Configure the device.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>Encoder is unstable, please check the noise or the connection state of the encoder.</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>Encoder angular velocity exceeds the preset limit.</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>Error in area switching inputs.</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>Check the area switching inputs supplied from the master is correct.</translation>
+    </message>
+    <message>
+        <source>Error in pattern switching inputs.</source>
+        <translation>Error in pattern switching inputs.</translation>
+    </message>
+    <message>
+        <source>Check the pattern switching inputs supplied from the master is correct.</source>
+        <translation>Check the pattern switching inputs supplied from the master is correct.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals supplied from the master is correct.</source>
+        <translation>Check the pattern input signals supplied from the master is correct.</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>Sensor restart input error.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of restart input is not over 30sec.</source>
+        <translation>Check the ON duration of restart input is not over 30sec.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Object is in close range or contamination on the optical window is present.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Remove the object or clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>Communication error.</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>Check the connection line with the master controller.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VN</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Sensor configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Reconfigure the sensor.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normal and inverted area input signals mismatch.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Check the area input signals.</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>Error detected in area switching sequence.</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>Check the configured area swiching pattern.</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>Error detected in encoder velocity.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>Check the encoder input velocity. </translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Check the encoder input velocity.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>Encoder velocity exceeds the preset limit.</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>Selected pattern number is invalid.</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>Check the pattern input signals.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>Encoder velocity exceeds the preset monitoring limit.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Motor is unstable.</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>Secure the device such that vibration and shock does not exceeds the product specification.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Interfering signals are detected.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Check the environment and remove the interference source.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Operating temperature error.</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Check the product specification related to operating temperature.</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>Power supply errror.</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>Check the power supply is within the product specification.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Mutual interference error.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Change the mounting alignment.</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>Error detected in the reset input signal.</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>Check the ON duration of reset signal is not over 30sec.</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>Check for any misalignment of ZEB installation or shift in the position of reference object.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Optical window is contaminated.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Optical window is removed or contaminated.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Replace or clean the window.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Optical window calibration is incomplete after replacement.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Device is in factory default state.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Configure the device.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>Input area is out of range.</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>Check the active area count settings or the area input signals.</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>Communication error between the master and slave units.</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>Check the master/slave connection.</translation>
+    </message>
+    <message>
+        <source>Over current error.</source>
+        <translation>Over current error.</translation>
+    </message>
+    <message>
+        <source>Check the load on OSSD signals.</source>
+        <translation>Check the load on OSSD signals.</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>Slave unit 1 is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>Check the error code on slave unit 1.</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>Slave unit 2 is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>Check the error code on slave unit 2.</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>Slave unit 3 is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>Check the error code on slave unit 3.</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>Master unit is reporting error.</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>Check the error code on master unit.</translation>
+    </message>
+    <message>
+        <source>Object is in the close range or contamination is present on the optical window .</source>
+        <translation>Object is in the close range or contamination is present on the optical window .</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Remove the object or clean the optical window.</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>SD card detection error.</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>Remove the card and try again.</translation>
+    </message>
+    <message>
+        <source>OSSD1 diagnostic error.</source>
+        <translation>OSSD1 diagnostic error.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD1 connection.</source>
+        <translation>Check the OSSD1 connection.</translation>
+    </message>
+    <message>
+        <source>OSSD2 diagnostic error.</source>
+        <translation>OSSD2 diagnostic error.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD2 connection.</source>
+        <translation>Check the OSSD2 connection.</translation>
+    </message>
+    <message>
+        <source>OSSD3 diagnostic error.</source>
+        <translation>OSSD3 diagnostic error.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD3 connection.</source>
+        <translation>Check the OSSD3 connection.</translation>
+    </message>
+    <message>
+        <source>OSSD4 diagnostic error.</source>
+        <translation>OSSD4 diagnostic error.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD4 connection.</source>
+        <translation>Check the OSSD4 connection.</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1 error.</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>Check the controlled machine and signal connection.</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2 error.</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>OSSD(s) diagnostic error.</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>Check the OSSD(s) connection.</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>SD card initialization error.</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>SD card file content error.</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>Check the setting file in the SD card.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VNQ</name>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>Encoder is unstable, please check the noise or the connection state of the encoder.</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>Check the encoder input velocity.</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>Encoder angular velocity exceeds the preset limit.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error at power-on. </source>
+        <translation>Operating temperature error at power-on. </translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>Check the product specification related to operating temperature.</translation>
+    </message>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>Area input mode differs between master and slave. Please match the settings.</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>Multuple masters are detected in the system, please check the configuration of all devices.</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>Operation mode setting is different on master and slave, please check the device configuration.</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>Area count setting is different on master and slave, please check the device configuration.</translation>
+    </message>
+    <message>
+        <source>Encoder enable setting in master and slave units mismatch.</source>
+        <translation>Encoder enable setting in master and slave units mismatch.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device to match the setting.</source>
+        <translation>Reconfigure the device to match the setting.</translation>
+    </message>
+    <message>
+        <source>Encoder count setting in master and slave units mismatch.</source>
+        <translation>Encoder count setting in master and slave units mismatch.</translation>
+    </message>
+    <message>
+        <source>Encoder patttern count setting in master and slave units mismatch.</source>
+        <translation>Encoder patttern count setting in master and slave units mismatch.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>Password has been corrupted and restored to its default setting.</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConnectionWidgetForm</name>
+    <message>
+        <source>Ethernet Connection</source>
+        <translation>Ethernet Connection</translation>
+    </message>
+    <message>
+        <source>192.168.0.10</source>
+        <translation>192.168.0.10</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>Connect to device</translation>
+    </message>
+    <message>
+        <source>Disconnect from device</source>
+        <translation>Disconnect from device</translation>
+    </message>
+    <message>
+        <source>ZEB Port : 10940</source>
+        <translation>ZEB Port : 10940</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ISensorSettingWidget</name>
+    <message>
+        <source>(Enable)</source>
+        <translation>(Enable)</translation>
+    </message>
+    <message>
+        <source>(Disable)</source>
+        <translation>(Disable)</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>Use EtherCAT communication</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>Area is confirmed</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Select area--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
+    <name>KsxProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE File</translation>
+    </message>
+    <message>
+        <source>SD card File</source>
+        <translation>SD card File</translation>
+    </message>
+</context>
+<context>
+    <name>KzcsxProjectManager</name>
+    <message>
+        <source>SD card File</source>
+        <translation>SD card File</translation>
+    </message>
+</context>
+<context>
+    <name>KzcxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Project File</translation>
+    </message>
+</context>
+<context>
+    <name>KzxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Project File</translation>
+    </message>
+</context>
+<context>
+    <name>LineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>Line numeric input</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>Application will switch to home screen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Do you want to save your changes?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>Device configuration is incomplete!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>Please reconfigure the device.</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>The application could not connect to the sensor.</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>The application is initializing settings.</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>Sensor connected</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>Sensor disconnected</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet connection</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>Initialization(including ethernet setting)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>Sensor Reboot</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Optical Window Replacement</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XML file format</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>About Application</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>Wire Connection</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>&amp;Connections</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Interfaces</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>Sensor initialize</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostic</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Muti-Line Numeric Input</source>
+        <translation>Muti-Line Numeric Input</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineTableModel</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>Use EtherCAT communication</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING4 - MUTING3</source>
+        <translation>MUTING4 - MUTING3</translation>
+    </message>
+    <message>
+        <source>MUTING3 - MUTING4</source>
+        <translation>MUTING3 - MUTING4</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[sec]</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>Time remaining: Calculating...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 hour </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 min </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 sec</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>Time remaining: About </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>Password not correct !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>Enter 8 digit password.</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Retype</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>Key-in the new password, and retype the password to confirm.</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>Enter 8 digit password to log-in.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>Password not correct!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>Password is empty.</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>Password needs 8 characters.</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>Password and confirmation do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>PluginLoader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1: the catalogue file holds more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand to more than %2 bytes.</source>
+        <translation>%1: the includes expand to more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand more than %2 times.</source>
+        <translation>%1: the includes expand more than %2 times.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>%0 [ms]</source>
+        <translation>%0 [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Muting%1</source>
+        <translation>Muting%1</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>Protection%1</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</translation>
+    </message>
+    <message>
+        <source>[%1 - %2] Steps should cover at least %3deg.</source>
+        <translation>[%1 - %2] Steps should cover at least %3deg.</translation>
+    </message>
+    <message>
+        <source>Should be properly configured zone.</source>
+        <translation>Should be properly configured zone.</translation>
+    </message>
+    <message>
+        <source>Warning%1</source>
+        <translation>Warning%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Show Details...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Hide Details...</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSetting</name>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Same as off-response time of Protection Zone1</source>
+        <translation>Same as off-response time of Protection Zone1</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+        <translation>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>SdProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Project File</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Area %0%1</source>
+        <translation>Area %0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[sec]</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>Fixed Input Mode</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>Pair Input Mode</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>Reset Request</translation>
+    </message>
+    <message>
+        <source>Muting Output</source>
+        <translation>Muting Output</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>Window contamination error</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>Window contamination warning</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>Synchronous signal</translation>
+    </message>
+    <message>
+        <source>Low temperature error at power-on</source>
+        <translation>Low temperature error at power-on</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidget</name>
+    <message>
+        <source>-- press rescan --</source>
+        <translation>-- press rescan --</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidgetForm</name>
+    <message>
+        <source>Serial Connection</source>
+        <translation>Serial Connection</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Connect device</source>
+        <translation>Connect device</translation>
+    </message>
+    <message>
+        <source>Disconnect device</source>
+        <translation>Disconnect device</translation>
+    </message>
+</context>
+<context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>Invalid setting block found.</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>Invalid setting block name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>SquareDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>Square numeric input</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Dimention</source>
+        <translation>Dimention</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>Template file</translation>
+    </message>
+</context>
+<context>
+    <name>UdpCommunicationSetting</name>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>On request</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Target mode</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>Status only</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>Full step distance</translation>
+    </message>
+    <message>
+        <source>multiple packets</source>
+        <translation>multiple packets</translation>
+    </message>
+</context>
+<context>
+    <name>VNQ_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>VersionReadMachine_V2</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>Open project file 
+or measurement file</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>XML File</source>
+        <translation>XML File</translation>
+    </message>
+    <message>
+        <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
+        <translation>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2726 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>提供</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(リビジョン </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>このアプリケーションについて</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>エリアにエラーがあります</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>エリアが変更されています</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>動作モードを「保護1 + 警告1, 2」に変更し、マスタスレーブ機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小検出幅を70mmに変更しました。</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>レーザオフモードを無効にしました。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>上下反転設置の設定を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>エンコーダ入力機能の誤差許容値を45%に変更しました。</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>入力E有効設定はサポートされていないため、8パターン構成を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>サポートされていないエンコーダ速度を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>最小検出幅を150mmに変更しました。</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>参照監視機能の応答時間を1秒に変更しました。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>Ethernet情報を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>エンコーダ入力機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>補助出力機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>マスタ/スレーブ通信エラーの個別設定を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>独立チェック機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>動作モードを「保護1 + 警告1, 2」に変更し、エンコーダ入力機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Encoder Input 3,4 is disabled.</source>
+        <translation>エンコーダ入力3,4を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>雨/粉塵フィルタを無効にしました。</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDMを無効にしました。</translation>
+    </message>
+    <message>
+        <source>VN compatible mode is disabled.</source>
+        <translation>VN互換モードを無効にしました。</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>固定入力モードを無効にしました。</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>TCP再送初期時間を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Transmission of output state is disabled.</source>
+        <translation>出力状態の送信を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Master-slave function is disabled.</source>
+        <translation>マスタスレーブ機能を無効にしました。</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractEncoderPatternSettingWidget</name>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>開始速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>終了速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>エンコーダ速度</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立監視</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>AGV速度監視</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>AGV角速度監視</translation>
+    </message>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>速度[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>角速度[deg/s]</translation>
+    </message>
+</context>
+<context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Velocity Range</source>
+        <translation>速度範囲</translation>
+    </message>
+</context>
+<context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>角速度計算機</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV幅</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>エンコーダ1, 2速度</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>エンコーダ3, 4速度</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>エリア%0</translation>
+    </message>
+</context>
+<context>
+    <name>AreaActionMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo changes</source>
+        <translation>変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation>変更をやり直す</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy the current Area</source>
+        <translation>現在のエリアをコピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Cut the current Area</source>
+        <translation>現在のエリアを切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste into the current Area</source>
+        <translation>現在のエリアに貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete the current Area</source>
+        <translation>現在のエリアを削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Delete All Areas</source>
+        <translation>すべてのエリアを削除</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPreview</name>
+    <message>
+        <source>No Area</source>
+        <translation>エリアなし</translation>
+    </message>
+    <message>
+        <source>Laser OFF</source>
+        <translation>レーザOFF</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XMLファイル</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>XMLファイルを保存</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>XMLファイルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>エリアシーケンス設定</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>すべての組み合わせを選択</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableDelegate</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--エリアを選択--</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>遷移先エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>遷移元エリア%1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>エリアにエラーがあります</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>エリアは有効です</translation>
+    </message>
+</context>
+<context>
+    <name>AreaThumbnail</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>レーザOFF</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>チェックあり</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>チェックなし</translation>
+    </message>
+</context>
+<context>
+    <name>CipherFileReader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1: カタログファイルが%2バイトを超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>円の数値入力</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>開き角</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>センサーに接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>DrawToolFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>ティーチング</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>線の数値入力</translation>
+    </message>
+    <message>
+        <source>Multi-Line</source>
+        <translation>折れ線</translation>
+    </message>
+    <message>
+        <source>Multi-Line numeric input</source>
+        <translation>折れ線の数値入力</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>四角形の数値入力</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>円の数値入力</translation>
+    </message>
+</context>
+<context>
+    <name>EDMSetting</name>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>オン遅延</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>オフ遅延</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputVelocityWidget</name>
+    <message>
+        <source>Calculated by ZEB</source>
+        <translation>ZEBで計算</translation>
+    </message>
+    <message>
+        <source>Supplied by Controller</source>
+        <translation>コントローラから供給</translation>
+    </message>
+    <message>
+        <source>HW input</source>
+        <translation>HW入力</translation>
+    </message>
+    <message>
+        <source>FSoE input</source>
+        <translation>FSoE入力</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>エリア%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderInputSetting</name>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Encoder3,4 use</source>
+        <translation>エンコーダ3,4を使用</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>右側エンコーダ</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV幅</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>パターン設定</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>パターン種別</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>パターンコメント</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>AGV速度監視</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立チェック</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>AGV角速度監視</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>開始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>終了速度</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Area switching type</source>
+        <translation>エリア切替方式</translation>
+    </message>
+    <message>
+        <source>ZEB settings</source>
+        <translation>ZEB設定</translation>
+    </message>
+    <message>
+        <source>FSoE settings</source>
+        <translation>FSoE設定</translation>
+    </message>
+    <message>
+        <source>Pattern select</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>エンコーダ3/4</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>エンコーダ1/2</translation>
+    </message>
+    <message>
+        <source>Encoder %1 pulse</source>
+        <translation>エンコーダ%1パルス</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 2</source>
+        <translation>エンコーダ2入力</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 3</source>
+        <translation>エンコーダ3入力</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 4</source>
+        <translation>エンコーダ4入力</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 1</source>
+        <translation>エンコーダ1入力</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[count/cm]</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>IN_E</source>
+        <translation>IN_E</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>IN_B</source>
+        <translation>IN_B</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT通信を使用</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Velocity</source>
+        <translation>FSoEエンコーダ速度</translation>
+    </message>
+    <message>
+        <source>FSoE AGV Velocity</source>
+        <translation>FSoE AGV速度</translation>
+    </message>
+    <message>
+        <source>ZEB Encoder Velocity</source>
+        <translation>ZEBエンコーダ速度</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern2EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>クリップボードのレコード数が一覧の容量を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern4EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>Angular velocity divided count</source>
+        <translation>角速度分割数</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>角速度計算機</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>警告: -9～10 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>クリップボードのレコード数が一覧の容量を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternNoneWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_2InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>静的入力設定</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立監視</translation>
+    </message>
+    <message>
+        <source>Monitoring velocity</source>
+        <translation>監視速度</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 速度監視が無効です。
+ エンコーダ間の速度差は検出されません。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 独立チェックが有効です。
+ エンコーダ間の速度差は検出されません。</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputFSoEWidget</name>
+    <message>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+    <message>
+        <source>Encoders velocity disparity would not be detected.</source>
+        <translation>エンコーダ間の速度差は検出されません。</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>静的入力設定</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立監視</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度監視</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>エンコーダ速度</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>エンコーダ1</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>エンコーダ2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>エンコーダ3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>エンコーダ4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>開始速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>終了速度 [deg/sec]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>エリア%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラーです。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>センサの設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>センサを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>エリア入力信号の正論理と負論理が一致しません。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>エリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>エリア切替シーケンスでエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>設定したエリア切替パターンを確認してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>エンコーダ速度でエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>エンコーダ入力速度を確認してください。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>エンコーダ1と2の速度差が設定許容値を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>エンコーダ入力速度を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>エンコーダ速度が設定上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>選択されたパターン番号が無効です。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>パターン入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>エンコーダ速度が設定した監視上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>モータが不安定です。</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>振動および衝撃が製品仕様を超えないようにデバイスを固定してください。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>干渉信号を検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>周囲環境を確認し、干渉源を取り除いてください。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>動作温度エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>動作温度に関する製品仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>電源エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>電源が製品仕様の範囲内か確認してください。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干渉エラーです。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>取り付けの向きを変更してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>リセット入力信号でエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>リセット信号のON時間が30秒を超えていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>ZEBの取り付けのずれ、または参照物の位置ずれがないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窓が外れているか、汚れています。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>窓を交換するか、清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>交換後の光学窓の校正が完了していません。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>デバイスは工場出荷時の状態です。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>デバイスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイスの設定に関するエラーです。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>エリア切替入力のエラーです。</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>マスタから供給されるエリア切替入力が正しいか確認してください。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>レーザエラーです。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>電圧・電流供給エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>電源の仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>センサ再起動入力エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>リセット入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>通信リセット入力エラーです。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距離に物体があるか、光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>物体を取り除くか、光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>マスタコントローラとの接続線を確認してください。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>リセット入力の作動が制限を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>コントローラを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTVQ</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラーです。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>センサの設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>センサを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>エリア入力信号の正論理と負論理が一致しません。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>エリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>エリア切替シーケンスでエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>設定したエリア切替パターンを確認してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>エンコーダ速度でエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>エンコーダ入力速度を確認してください。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>エンコーダ1と2の速度差が設定許容値を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>エンコーダ入力速度を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>エンコーダ速度が設定上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>選択されたパターン番号が無効です。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>パターン入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>エンコーダ速度が設定した監視上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>モータが不安定です。</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>振動および衝撃が製品仕様を超えないようにデバイスを固定してください。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>干渉信号を検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>周囲環境を確認し、干渉源を取り除いてください。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>動作温度エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>動作温度に関する製品仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>電源エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>電源が製品仕様の範囲内か確認してください。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干渉エラーです。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>取り付けの向きを変更してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>リセット入力信号でエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>リセット信号のON時間が30秒を超えていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>ZEBの取り付けのずれ、または参照物の位置ずれがないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窓が外れているか、汚れています。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>窓を交換するか、清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>交換後の光学窓の校正が完了していません。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>デバイスは工場出荷時の状態です。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>デバイスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイスの設定に関するエラーです。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>エンコーダが不安定です。ノイズまたはエンコーダの接続状態を確認してください。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>エンコーダ3と4の速度差が設定許容値を超えています。</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>エンコーダの角速度が設定上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>エリア切替入力のエラーです。</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>マスタから供給されるエリア切替入力が正しいか確認してください。</translation>
+    </message>
+    <message>
+        <source>Error in pattern switching inputs.</source>
+        <translation>パターン切替入力のエラーです。</translation>
+    </message>
+    <message>
+        <source>Check the pattern switching inputs supplied from the master is correct.</source>
+        <translation>マスタから供給されるパターン切替入力が正しいか確認してください。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals supplied from the master is correct.</source>
+        <translation>マスタから供給されるパターン入力信号が正しいか確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>センサ再起動入力エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of restart input is not over 30sec.</source>
+        <translation>再起動入力のON時間が30秒を超えていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距離に物体があるか、光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>物体を取り除くか、光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>マスタコントローラとの接続線を確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VN</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラーです。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>センサの設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>センサを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>エリア入力信号の正論理と負論理が一致しません。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>エリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>エリア切替シーケンスでエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>設定したエリア切替パターンを確認してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>エンコーダ速度でエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>エンコーダ入力速度を確認してください。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>エンコーダ1と2の速度差が設定許容値を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>エンコーダ入力速度を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>エンコーダ速度が設定上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>選択されたパターン番号が無効です。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>パターン入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>エンコーダ速度が設定した監視上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>モータが不安定です。</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>振動および衝撃が製品仕様を超えないようにデバイスを固定してください。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>干渉信号を検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>周囲環境を確認し、干渉源を取り除いてください。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>動作温度エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>動作温度に関する製品仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>電源エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>電源が製品仕様の範囲内か確認してください。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干渉エラーです。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>取り付けの向きを変更してください。</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>リセット入力信号でエラーを検出しました。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>リセット信号のON時間が30秒を超えていないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>ZEBの取り付けのずれ、または参照物の位置ずれがないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窓が外れているか、汚れています。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>窓を交換するか、清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>交換後の光学窓の校正が完了していません。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>デバイスは工場出荷時の状態です。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>デバイスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイスの設定に関するエラーです。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>入力エリアが範囲外です。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>有効エリア数の設定またはエリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>マスタユニットとスレーブユニット間の通信エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>マスタ/スレーブ間の接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Over current error.</source>
+        <translation>過電流エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the load on OSSD signals.</source>
+        <translation>OSSD信号の負荷を確認してください。</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>スレーブユニット1がエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>スレーブユニット1のエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>スレーブユニット2がエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>スレーブユニット2のエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>スレーブユニット3がエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>スレーブユニット3のエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>マスタユニットがエラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>マスタユニットのエラーコードを確認してください。</translation>
+    </message>
+    <message>
+        <source>Object is in the close range or contamination is present on the optical window .</source>
+        <translation>近距離に物体があるか、光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>物体を取り除くか、光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>SDカード検出エラーです。</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>カードを取り出して、もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>OSSD1 diagnostic error.</source>
+        <translation>OSSD1診断エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD1 connection.</source>
+        <translation>OSSD1の接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>OSSD2 diagnostic error.</source>
+        <translation>OSSD2診断エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD2 connection.</source>
+        <translation>OSSD2の接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>OSSD3 diagnostic error.</source>
+        <translation>OSSD3診断エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD3 connection.</source>
+        <translation>OSSD3の接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>OSSD4 diagnostic error.</source>
+        <translation>OSSD4診断エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD4 connection.</source>
+        <translation>OSSD4の接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>制御対象の機械と信号の接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2エラーです。</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>OSSD診断エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>OSSDの接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>SDカード初期化エラーです。</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>SDカードのファイル内容エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>SDカード内の設定ファイルを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VNQ</name>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>エンコーダが不安定です。ノイズまたはエンコーダの接続状態を確認してください。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>エンコーダ3と4の速度差が設定許容値を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>エンコーダ入力速度を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>エンコーダの角速度が設定上限を超えています。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error at power-on. </source>
+        <translation>電源投入時の動作温度エラーです。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>動作温度に関する製品仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラーです。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>マスタとスレーブでエリア入力モードが異なります。設定を一致させてください。</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>システム内に複数のマスタが検出されました。すべてのデバイスの設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>マスタとスレーブで動作モードの設定が異なります。デバイスの設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>マスタとスレーブでエリア数の設定が異なります。デバイスの設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder enable setting in master and slave units mismatch.</source>
+        <translation>マスタユニットとスレーブユニットでエンコーダ有効設定が一致しません。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device to match the setting.</source>
+        <translation>設定が一致するようにデバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Encoder count setting in master and slave units mismatch.</source>
+        <translation>マスタユニットとスレーブユニットでエンコーダ数の設定が一致しません。</translation>
+    </message>
+    <message>
+        <source>Encoder patttern count setting in master and slave units mismatch.</source>
+        <translation>マスタユニットとスレーブユニットでエンコーダパターン数の設定が一致しません。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイスの設定に関するエラーです。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>パスワードが破損したため、初期設定に戻しました。</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConnectionWidgetForm</name>
+    <message>
+        <source>Ethernet Connection</source>
+        <translation>Ethernet接続</translation>
+    </message>
+    <message>
+        <source>192.168.0.10</source>
+        <translation>192.168.0.10</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>デバイスに接続</translation>
+    </message>
+    <message>
+        <source>Disconnect from device</source>
+        <translation>デバイスから切断</translation>
+    </message>
+    <message>
+        <source>ZEB Port : 10940</source>
+        <translation>ZEBポート : 10940</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ISensorSettingWidget</name>
+    <message>
+        <source>(Enable)</source>
+        <translation>(有効)</translation>
+    </message>
+    <message>
+        <source>(Disable)</source>
+        <translation>(無効)</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT通信を使用</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>エリアは確認済みです</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--エリアを選択--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア%1</translation>
+    </message>
+</context>
+<context>
+    <name>KsxProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoEファイル</translation>
+    </message>
+    <message>
+        <source>SD card File</source>
+        <translation>SDカードファイル</translation>
+    </message>
+</context>
+<context>
+    <name>KzcsxProjectManager</name>
+    <message>
+        <source>SD card File</source>
+        <translation>SDカードファイル</translation>
+    </message>
+</context>
+<context>
+    <name>KzcxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
+    <name>KzxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
+    <name>LineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>線の数値入力</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>始点</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終点</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>ホーム画面に切り替えます。</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>デバイスの設定が完了していません!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>センサに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>設定を初期化します。</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>センサ接続中</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>センサ未接続</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新規作成...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>シリアル接続</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>イーサネット接続</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>初期化(イーサネット設定を含む)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>センサ再起動</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窓交換</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XMLファイル形式</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>アプリケーションについて</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>配線</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Qtについて</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>接続(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>インターフェース</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>センサ初期化</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>マニュアル</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>ツールバー</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Master</source>
+        <translation>マスタ</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>スレーブ%1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニタ</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>診断</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Muti-Line Numeric Input</source>
+        <translation>折れ線の数値入力</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineTableModel</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT通信を使用</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING4 - MUTING3</source>
+        <translation>MUTING4 - MUTING3</translation>
+    </message>
+    <message>
+        <source>MUTING3 - MUTING4</source>
+        <translation>MUTING3 - MUTING4</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[分]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>残り時間: 計算中...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 時間 </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 分 </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 秒</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>残り時間: 約 </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>パスワードが正しくありません !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>再入力</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>新しいパスワードを入力し、確認のためもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>ログインするには8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>パスワードが正しくありません!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>パスワードが空です。</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>パスワードは8文字必要です。</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>PluginLoader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1: カタログファイルが%2バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand to more than %2 bytes.</source>
+        <translation>%1: インクルードを展開すると%2バイトを超えます。</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand more than %2 times.</source>
+        <translation>%1: インクルードの展開が%2回を超えます。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>%0 [ms]</source>
+        <translation>%0 [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Muting%1</source>
+        <translation>ミューティング%1</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保護%1</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>参照エリアには、0.75deg以上のセクションが1つ以上、または0.25deg以上のセクションが2つ以上必要です。</translation>
+    </message>
+    <message>
+        <source>[%1 - %2] Steps should cover at least %3deg.</source>
+        <translation>[%1 - %2] ステップは%3deg以上の範囲を含む必要があります。</translation>
+    </message>
+    <message>
+        <source>Should be properly configured zone.</source>
+        <translation>ゾーンを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Warning%1</source>
+        <translation>警告%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>詳細を表示...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>詳細を隠す...</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSetting</name>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Same as off-response time of Protection Zone1</source>
+        <translation>保護ゾーン1のオフ応答時間と同じ</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>オフ応答時間</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+        <translation>アクセス保護（垂直）用途では、位置ずれを検出しやすいように両側に参照セグメントを設定してください。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>参照エリア</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>SdProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Area %0%1</source>
+        <translation>エリア%0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保護1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>固定入力モード</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>ペア入力モード</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>リセット要求</translation>
+    </message>
+    <message>
+        <source>Muting Output</source>
+        <translation>ミューティング出力</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窓汚れエラー</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窓汚れ警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同期信号</translation>
+    </message>
+    <message>
+        <source>Low temperature error at power-on</source>
+        <translation>電源投入時の低温エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidget</name>
+    <message>
+        <source>-- press rescan --</source>
+        <translation>-- 再スキャンを押してください --</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidgetForm</name>
+    <message>
+        <source>Serial Connection</source>
+        <translation>シリアル接続</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Connect device</source>
+        <translation>デバイスに接続</translation>
+    </message>
+    <message>
+        <source>Disconnect device</source>
+        <translation>デバイスを切断</translation>
+    </message>
+</context>
+<context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期値</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>無効な設定ブロックが見つかりました。</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>無効な設定ブロックです: name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>設定[&quot;%2&quot;]の widget_type[&quot;%1&quot;] はサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>SquareDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>四角形の数値入力</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Dimention</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>テンプレートファイル</translation>
+    </message>
+</context>
+<context>
+    <name>UdpCommunicationSetting</name>
+    <message>
+        <source>Deactivate</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>要求時</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>ターゲットモード</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>ステータスのみ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>全ステップ距離</translation>
+    </message>
+    <message>
+        <source>multiple packets</source>
+        <translation>複数パケット</translation>
+    </message>
+</context>
+<context>
+    <name>VNQ_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>VersionReadMachine_V2</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>センサに接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>プロジェクトファイル
+または測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>XML File</source>
+        <translation>XMLファイル</translation>
+    </message>
+    <message>
+        <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
+        <translation>一部のゾーンデータのステップ数が不足しています。不足分のステップは0mmで補完されます。続行しますか？</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2726 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>由</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(修订 </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>关于本应用程序</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>区域有错误</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>区域已更改</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractCheckUnSupportSettings</name>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>运行模式已改为“保护1 + 警告1, 2”，主从功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小检测宽度已改为70mm。</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>激光关闭模式已禁用。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>倒置安装设置已禁用。</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>编码器输入功能的误差容限已改为45%。</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>不支持输入E启用设置，8模式配置已禁用。</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>不支持的编码器速度已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>最小检测宽度已改为150mm。</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>参考监视功能的响应时间已改为1秒。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>以太网信息已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>编码器输入功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>辅助输出功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>主/从通信错误的独立设置已禁用。</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>独立检查功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>运行模式已改为“保护1 + 警告1, 2”，编码器输入功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Encoder Input 3,4 is disabled.</source>
+        <translation>编码器输入3,4已禁用。</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter is disabled.</source>
+        <translation>雨/尘过滤器已禁用。</translation>
+    </message>
+    <message>
+        <source>EDM is disabled.</source>
+        <translation>EDM已禁用。</translation>
+    </message>
+    <message>
+        <source>VN compatible mode is disabled.</source>
+        <translation>VN兼容模式已禁用。</translation>
+    </message>
+    <message>
+        <source>Fixed input mode is disabled.</source>
+        <translation>固定输入模式已禁用。</translation>
+    </message>
+    <message>
+        <source>TCP re-transmission initial time is reset to default.</source>
+        <translation>TCP重传初始时间已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Transmission of output state is disabled.</source>
+        <translation>输出状态的发送已禁用。</translation>
+    </message>
+    <message>
+        <source>Master-slave function is disabled.</source>
+        <translation>主从功能已禁用。</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractEncoderPatternSettingWidget</name>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>起始速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>终止速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>编码器速度</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>AGV速度监视</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>AGV角速度监视</translation>
+    </message>
+    <message>
+        <source>Velocity[cm/s]</source>
+        <translation>速度[cm/s]</translation>
+    </message>
+    <message>
+        <source>Angular Velocity[deg/s]</source>
+        <translation>角速度[deg/s]</translation>
+    </message>
+</context>
+<context>
+    <name>AngularSpeedTableCornerWidget</name>
+    <message>
+        <source>Velocity Range</source>
+        <translation>速度范围</translation>
+    </message>
+</context>
+<context>
+    <name>AngularVelocityCalculator</name>
+    <message>
+        <source>Angular Velocity Calculator</source>
+        <translation>角速度计算器</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV宽度</translation>
+    </message>
+    <message>
+        <source>Encoder 1, 2 Velocity</source>
+        <translation>编码器1, 2速度</translation>
+    </message>
+    <message>
+        <source>Encoder 3, 4 Velocity</source>
+        <translation>编码器3, 4速度</translation>
+    </message>
+    <message>
+        <source>Area %0</source>
+        <translation>区域%0</translation>
+    </message>
+</context>
+<context>
+    <name>AreaActionMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo changes</source>
+        <translation>撤销更改</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation>重做更改</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy the current Area</source>
+        <translation>复制当前区域</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Cut the current Area</source>
+        <translation>剪切当前区域</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste into the current Area</source>
+        <translation>粘贴到当前区域</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the current Area</source>
+        <translation>删除当前区域</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Delete All Areas</source>
+        <translation>删除所有区域</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPreview</name>
+    <message>
+        <source>No Area</source>
+        <translation>无区域</translation>
+    </message>
+    <message>
+        <source>Laser OFF</source>
+        <translation>激光关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XML文件</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>保存XML文件</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>打开XML文件</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>区域顺序设置</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>选择所有组合</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableDelegate</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--选择区域--</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>目标区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>源区域%1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>区域有错误</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>区域有效</translation>
+    </message>
+</context>
+<context>
+    <name>AreaThumbnail</name>
+    <message>
+        <source>Laser OFF</source>
+        <translation>激光关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>未选中</translation>
+    </message>
+</context>
+<context>
+    <name>CipherFileReader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1：目录文件超过%2字节。</translation>
+    </message>
+</context>
+<context>
+    <name>CircleDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>圆形数值输入</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度:</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>开口角</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>起始:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>结束:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>正在连接传感器...</translation>
+    </message>
+</context>
+<context>
+    <name>DrawToolFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>框架</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+X</source>
+        <translation>Ctrl+Shift+X</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+V</source>
+        <translation>Ctrl+Shift+V</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>直线数值输入</translation>
+    </message>
+    <message>
+        <source>Multi-Line</source>
+        <translation>折线</translation>
+    </message>
+    <message>
+        <source>Multi-Line numeric input</source>
+        <translation>折线数值输入</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>矩形数值输入</translation>
+    </message>
+    <message>
+        <source>Circle numeric input</source>
+        <translation>圆形数值输入</translation>
+    </message>
+</context>
+<context>
+    <name>EDMSetting</name>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>接通延迟</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>断开延迟</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+</context>
+<context>
+    <name>EncPatternStatic_4InputVelocityWidget</name>
+    <message>
+        <source>Calculated by ZEB</source>
+        <translation>由ZEB计算</translation>
+    </message>
+    <message>
+        <source>Supplied by Controller</source>
+        <translation>由控制器提供</translation>
+    </message>
+    <message>
+        <source>HW input</source>
+        <translation>硬件输入</translation>
+    </message>
+    <message>
+        <source>FSoE input</source>
+        <translation>FSoE输入</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderAngularSpeedTableModel</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderInputSetting</name>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Encoder3,4 use</source>
+        <translation>使用编码器3,4</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>右侧编码器</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>AGV Width</source>
+        <translation>AGV宽度</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>模式设置</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>模式类型</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>模式注释</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>AGV velocity monitoring</source>
+        <translation>AGV速度监视</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立检查</translation>
+    </message>
+    <message>
+        <source>Angular Velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>AGV angular velocity monitoring</source>
+        <translation>AGV角速度监视</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>起始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>终止速度</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Area switching type</source>
+        <translation>区域切换方式</translation>
+    </message>
+    <message>
+        <source>ZEB settings</source>
+        <translation>ZEB设置</translation>
+    </message>
+    <message>
+        <source>FSoE settings</source>
+        <translation>FSoE设置</translation>
+    </message>
+    <message>
+        <source>Pattern select</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>编码器3/4</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>编码器1/2</translation>
+    </message>
+    <message>
+        <source>Encoder %1 pulse</source>
+        <translation>编码器%1脉冲</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 2</source>
+        <translation>编码器2输入</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 3</source>
+        <translation>编码器3输入</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 4</source>
+        <translation>编码器4输入</translation>
+    </message>
+    <message>
+        <source>Input for Encoder 1</source>
+        <translation>编码器1输入</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[计数/cm]</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>IN_E</source>
+        <translation>IN_E</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>IN_B</source>
+        <translation>IN_B</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>使用EtherCAT通信</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Velocity</source>
+        <translation>FSoE编码器速度</translation>
+    </message>
+    <message>
+        <source>FSoE AGV Velocity</source>
+        <translation>FSoE AGV速度</translation>
+    </message>
+    <message>
+        <source>ZEB Encoder Velocity</source>
+        <translation>ZEB编码器速度</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern2EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>速度分段数</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表容量</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPattern4EncoderTableWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>速度分段数</translation>
+    </message>
+    <message>
+        <source>Angular velocity divided count</source>
+        <translation>角速度分段数</translation>
+    </message>
+    <message>
+        <source>AngularVelocityCalculator</source>
+        <translation>角速度计算器</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
+        <translation>警告：-9至10 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表容量</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternNoneWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_2InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <source>Monitoring velocity</source>
+        <translation>监视速度</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：速度监视已禁用。
+ 将不会检测编码器之间的速度差。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：独立检查已启用。
+ 将不会检测编码器之间的速度差。</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputFSoEWidget</name>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
+    </message>
+    <message>
+        <source>Encoders velocity disparity would not be detected.</source>
+        <translation>将不会检测编码器之间的速度差。</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStatic_4InputWidget</name>
+    <message>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度监视</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>编码器速度</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>编码器1</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>编码器2</translation>
+    </message>
+    <message>
+        <source>Encoder3</source>
+        <translation>编码器3</translation>
+    </message>
+    <message>
+        <source>Encoder4</source>
+        <translation>编码器4</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>From velocity [deg/sec]</source>
+        <translation>起始速度 [deg/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [deg/sec]</source>
+        <translation>终止速度 [deg/sec]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域%1%2</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>终止速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTV</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>传感器配置不完整。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>请重新配置传感器。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>区域输入信号的正相与反相不一致。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>请检查区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>检测到区域切换顺序错误。</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>请检查所配置的区域切换模式。</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>检测到编码器速度错误。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>请检查编码器输入速度。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>编码器1与2之间的速度差超过预设容差。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>请检查编码器输入速度。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>编码器速度超过预设限值。</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>所选模式编号无效。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>请检查模式输入信号。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>编码器速度超过预设监视限值。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>电机不稳定。</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>请固定设备，使振动和冲击不超过产品规格。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>检测到干扰信号。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>请检查周围环境并消除干扰源。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>工作温度错误。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>请检查产品规格中有关工作温度的规定。</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>电源错误。</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>请检查电源是否符合产品规格。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干扰错误。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>请调整安装方向。</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>检测到复位输入信号错误。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>请确认复位信号的ON持续时间未超过30秒。</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>请检查ZEB安装是否偏移，或参考物体的位置是否移动。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>请清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窗口已拆下或有污染。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>请更换或清洁窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>更换后光学窗口的校准尚未完成。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>设备处于出厂默认状态。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>请配置设备。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>区域切换输入错误。</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>请检查由主机提供的区域切换输入是否正确。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>激光错误。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>电压和电流供应错误。</translation>
+    </message>
+    <message>
+        <source>Check the power supply specification.</source>
+        <translation>请检查电源规格。</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>传感器重启输入错误。</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>请检查复位输入信号。</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>通信复位输入错误。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距离内有物体或光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>请移除物体或清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信错误。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>请检查与主控制器的连接线。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>复位输入的激活超过限值。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>请检查控制器。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_RTVQ</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>传感器配置不完整。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>请重新配置传感器。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>区域输入信号的正相与反相不一致。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>请检查区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>检测到区域切换顺序错误。</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>请检查所配置的区域切换模式。</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>检测到编码器速度错误。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>请检查编码器输入速度。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>编码器1与2之间的速度差超过预设容差。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>请检查编码器输入速度。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>编码器速度超过预设限值。</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>所选模式编号无效。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>请检查模式输入信号。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>编码器速度超过预设监视限值。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>电机不稳定。</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>请固定设备，使振动和冲击不超过产品规格。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>检测到干扰信号。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>请检查周围环境并消除干扰源。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>工作温度错误。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>请检查产品规格中有关工作温度的规定。</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>电源错误。</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>请检查电源是否符合产品规格。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干扰错误。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>请调整安装方向。</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>检测到复位输入信号错误。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>请确认复位信号的ON持续时间未超过30秒。</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>请检查ZEB安装是否偏移，或参考物体的位置是否移动。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>请清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窗口已拆下或有污染。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>请更换或清洁窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>更换后光学窗口的校准尚未完成。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>设备处于出厂默认状态。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>请配置设备。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>编码器不稳定，请检查噪声或编码器的连接状态。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>编码器3与4之间的速度差超过预设容差。</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>编码器角速度超过预设限值。</translation>
+    </message>
+    <message>
+        <source>Error in area switching inputs.</source>
+        <translation>区域切换输入错误。</translation>
+    </message>
+    <message>
+        <source>Check the area switching inputs supplied from the master is correct.</source>
+        <translation>请检查由主机提供的区域切换输入是否正确。</translation>
+    </message>
+    <message>
+        <source>Error in pattern switching inputs.</source>
+        <translation>模式切换输入错误。</translation>
+    </message>
+    <message>
+        <source>Check the pattern switching inputs supplied from the master is correct.</source>
+        <translation>请检查由主机提供的模式切换输入是否正确。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals supplied from the master is correct.</source>
+        <translation>请检查由主机提供的模式输入信号是否正确。</translation>
+    </message>
+    <message>
+        <source>Sensor restart input error.</source>
+        <translation>传感器重启输入错误。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of restart input is not over 30sec.</source>
+        <translation>请确认重启输入的ON持续时间未超过30秒。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距离内有物体或光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>请移除物体或清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信错误。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>请检查与主控制器的连接线。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VN</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>传感器配置不完整。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>请重新配置传感器。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>区域输入信号的正相与反相不一致。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>请检查区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Error detected in area switching sequence.</source>
+        <translation>检测到区域切换顺序错误。</translation>
+    </message>
+    <message>
+        <source>Check the configured area swiching pattern.</source>
+        <translation>请检查所配置的区域切换模式。</translation>
+    </message>
+    <message>
+        <source>Error detected in encoder velocity.</source>
+        <translation>检测到编码器速度错误。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity. </source>
+        <translation>请检查编码器输入速度。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 1 and 2 exceeds the preset tolerance.</source>
+        <translation>编码器1与2之间的速度差超过预设容差。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>请检查编码器输入速度。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset limit.</source>
+        <translation>编码器速度超过预设限值。</translation>
+    </message>
+    <message>
+        <source>Selected pattern number is invalid.</source>
+        <translation>所选模式编号无效。</translation>
+    </message>
+    <message>
+        <source>Check the pattern input signals.</source>
+        <translation>请检查模式输入信号。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the preset monitoring limit.</source>
+        <translation>编码器速度超过预设监视限值。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>电机不稳定。</translation>
+    </message>
+    <message>
+        <source>Secure the device such that vibration and shock does not exceeds the product specification.</source>
+        <translation>请固定设备，使振动和冲击不超过产品规格。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>检测到干扰信号。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>请检查周围环境并消除干扰源。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>工作温度错误。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>请检查产品规格中有关工作温度的规定。</translation>
+    </message>
+    <message>
+        <source>Power supply errror.</source>
+        <translation>电源错误。</translation>
+    </message>
+    <message>
+        <source>Check the power supply is within the product specification.</source>
+        <translation>请检查电源是否符合产品规格。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干扰错误。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>请调整安装方向。</translation>
+    </message>
+    <message>
+        <source>Error detected in the reset input signal.</source>
+        <translation>检测到复位输入信号错误。</translation>
+    </message>
+    <message>
+        <source>Check the ON duration of reset signal is not over 30sec.</source>
+        <translation>请确认复位信号的ON持续时间未超过30秒。</translation>
+    </message>
+    <message>
+        <source>Check for any misalignment of ZEB installation or shift in the position of reference object.</source>
+        <translation>请检查ZEB安装是否偏移，或参考物体的位置是否移动。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>请清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窗口已拆下或有污染。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>请更换或清洁窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>更换后光学窗口的校准尚未完成。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>设备处于出厂默认状态。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>请配置设备。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>输入区域超出范围。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>请检查有效区域数设置或区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Communication error between the master and slave units.</source>
+        <translation>主机单元与从机单元之间通信错误。</translation>
+    </message>
+    <message>
+        <source>Check the master/slave connection.</source>
+        <translation>请检查主机/从机之间的连接。</translation>
+    </message>
+    <message>
+        <source>Over current error.</source>
+        <translation>过电流错误。</translation>
+    </message>
+    <message>
+        <source>Check the load on OSSD signals.</source>
+        <translation>请检查OSSD信号的负载。</translation>
+    </message>
+    <message>
+        <source>Slave unit 1 is reporting error.</source>
+        <translation>从机单元1报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 1.</source>
+        <translation>请检查从机单元1的错误代码。</translation>
+    </message>
+    <message>
+        <source>Slave unit 2 is reporting error.</source>
+        <translation>从机单元2报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 2.</source>
+        <translation>请检查从机单元2的错误代码。</translation>
+    </message>
+    <message>
+        <source>Slave unit 3 is reporting error.</source>
+        <translation>从机单元3报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on slave unit 3.</source>
+        <translation>请检查从机单元3的错误代码。</translation>
+    </message>
+    <message>
+        <source>Master unit is reporting error.</source>
+        <translation>主机单元报告错误。</translation>
+    </message>
+    <message>
+        <source>Check the error code on master unit.</source>
+        <translation>请检查主机单元的错误代码。</translation>
+    </message>
+    <message>
+        <source>Object is in the close range or contamination is present on the optical window .</source>
+        <translation>近距离内有物体或光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>请移除物体或清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>SD card detection error.</source>
+        <translation>SD卡检测错误。</translation>
+    </message>
+    <message>
+        <source>Remove the card and try again.</source>
+        <translation>请取出卡后重试。</translation>
+    </message>
+    <message>
+        <source>OSSD1 diagnostic error.</source>
+        <translation>OSSD1诊断错误。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD1 connection.</source>
+        <translation>请检查OSSD1的连接。</translation>
+    </message>
+    <message>
+        <source>OSSD2 diagnostic error.</source>
+        <translation>OSSD2诊断错误。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD2 connection.</source>
+        <translation>请检查OSSD2的连接。</translation>
+    </message>
+    <message>
+        <source>OSSD3 diagnostic error.</source>
+        <translation>OSSD3诊断错误。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD3 connection.</source>
+        <translation>请检查OSSD3的连接。</translation>
+    </message>
+    <message>
+        <source>OSSD4 diagnostic error.</source>
+        <translation>OSSD4诊断错误。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD4 connection.</source>
+        <translation>请检查OSSD4的连接。</translation>
+    </message>
+    <message>
+        <source>EDM1 error.</source>
+        <translation>EDM1错误。</translation>
+    </message>
+    <message>
+        <source>Check the controlled machine and signal connection.</source>
+        <translation>请检查受控机器及信号连接。</translation>
+    </message>
+    <message>
+        <source>EDM2 error.</source>
+        <translation>EDM2错误。</translation>
+    </message>
+    <message>
+        <source>OSSD(s) diagnostic error.</source>
+        <translation>OSSD诊断错误。</translation>
+    </message>
+    <message>
+        <source>Check the OSSD(s) connection.</source>
+        <translation>请检查OSSD的连接。</translation>
+    </message>
+    <message>
+        <source>SD card initialization error.</source>
+        <translation>SD卡初始化错误。</translation>
+    </message>
+    <message>
+        <source>SD card file content error.</source>
+        <translation>SD卡文件内容错误。</translation>
+    </message>
+    <message>
+        <source>Check the setting file in the SD card.</source>
+        <translation>请检查SD卡中的设置文件。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorDetail_VNQ</name>
+    <message>
+        <source>Encoder is unstable, please check the noise or the connection state of the encoder.</source>
+        <translation>编码器不稳定，请检查噪声或编码器的连接状态。</translation>
+    </message>
+    <message>
+        <source>Velocity difference between encoder 3 and 4 exceeds the preset tolerance.</source>
+        <translation>编码器3与4之间的速度差超过预设容差。</translation>
+    </message>
+    <message>
+        <source>Check the encoder input velocity.</source>
+        <translation>请检查编码器输入速度。</translation>
+    </message>
+    <message>
+        <source>Encoder angular velocity exceeds the preset limit.</source>
+        <translation>编码器角速度超过预设限值。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error at power-on. </source>
+        <translation>上电时工作温度错误。</translation>
+    </message>
+    <message>
+        <source>Check the product specification related to operating temperature.</source>
+        <translation>请检查产品规格中有关工作温度的规定。</translation>
+    </message>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Area input mode differs between master and slave. Please match the settings.</source>
+        <translation>主机与从机的区域输入模式不同。请使设置一致。</translation>
+    </message>
+    <message>
+        <source>Multuple masters are detected in the system, please check the configuration of all devices.</source>
+        <translation>系统中检测到多个主机，请检查所有设备的配置。</translation>
+    </message>
+    <message>
+        <source>Operation mode setting is different on master and slave, please check the device configuration.</source>
+        <translation>主机与从机的运行模式设置不同，请检查设备配置。</translation>
+    </message>
+    <message>
+        <source>Area count setting is different on master and slave, please check the device configuration.</source>
+        <translation>主机与从机的区域数设置不同，请检查设备配置。</translation>
+    </message>
+    <message>
+        <source>Encoder enable setting in master and slave units mismatch.</source>
+        <translation>主机单元与从机单元的编码器启用设置不一致。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device to match the setting.</source>
+        <translation>请重新配置设备以使设置一致。</translation>
+    </message>
+    <message>
+        <source>Encoder count setting in master and slave units mismatch.</source>
+        <translation>主机单元与从机单元的编码器数量设置不一致。</translation>
+    </message>
+    <message>
+        <source>Encoder patttern count setting in master and slave units mismatch.</source>
+        <translation>主机单元与从机单元的编码器模式数设置不一致。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>密码已损坏，已恢复为默认设置。</translation>
+    </message>
+</context>
+<context>
+    <name>EthernetConnectionWidgetForm</name>
+    <message>
+        <source>Ethernet Connection</source>
+        <translation>以太网连接</translation>
+    </message>
+    <message>
+        <source>192.168.0.10</source>
+        <translation>192.168.0.10</translation>
+    </message>
+    <message>
+        <source>Connect to device</source>
+        <translation>连接设备</translation>
+    </message>
+    <message>
+        <source>Disconnect from device</source>
+        <translation>断开设备连接</translation>
+    </message>
+    <message>
+        <source>ZEB Port : 10940</source>
+        <translation>ZEB端口 : 10940</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressSetting</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ISensorSettingWidget</name>
+    <message>
+        <source>(Enable)</source>
+        <translation>(启用)</translation>
+    </message>
+    <message>
+        <source>(Disable)</source>
+        <translation>(禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>使用EtherCAT通信</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>区域已确认</translation>
+    </message>
+</context>
+<context>
+    <name>KCheckComboBox</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--选择区域--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>区域%1</translation>
+    </message>
+</context>
+<context>
+    <name>KsxProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE文件</translation>
+    </message>
+    <message>
+        <source>SD card File</source>
+        <translation>SD卡文件</translation>
+    </message>
+</context>
+<context>
+    <name>KzcsxProjectManager</name>
+    <message>
+        <source>SD card File</source>
+        <translation>SD卡文件</translation>
+    </message>
+</context>
+<context>
+    <name>KzcxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+</context>
+<context>
+    <name>KzxProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+</context>
+<context>
+    <name>LineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Line numeric input</source>
+        <translation>直线数值输入</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>应用程序将切换到主屏幕。</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>设备配置不完整!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>应用程序无法连接到传感器。</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>应用程序正在初始化设置。</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>传感器已连接</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>传感器未连接</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新建...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>以太网连接</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>初始化(包括以太网设置)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>传感器重启</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窗口更换</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XML文件格式</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>关于应用程序</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>接线</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>关于 Qt</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>连接(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>接口</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>传感器初始化</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具栏</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSlaveSetting</name>
+    <message>
+        <source>Master</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>从机%1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>诊断</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Muti-Line Numeric Input</source>
+        <translation>折线数值输入</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLineTableModel</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSetting</name>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>使用EtherCAT通信</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING4 - MUTING3</source>
+        <translation>MUTING4 - MUTING3</translation>
+    </message>
+    <message>
+        <source>MUTING3 - MUTING4</source>
+        <translation>MUTING3 - MUTING4</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[分钟]</translation>
+    </message>
+</context>
+<context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>剩余时间: 正在计算...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 小时 </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 分钟 </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 秒</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>剩余时间: 约 </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>密码不正确 !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>请输入8位密码。</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>再次输入</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>请输入新密码，并再次输入以确认。</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>请输入8位密码以登录。</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>密码不正确!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>密码为空。</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>密码必须为8个字符。</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>密码与确认密码不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>PluginLoader</name>
+    <message>
+        <source>%1: the catalogue file holds more than %2 bytes.</source>
+        <translation>%1：目录文件超过%2字节。</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand to more than %2 bytes.</source>
+        <translation>%1：包含展开后超过%2字节。</translation>
+    </message>
+    <message>
+        <source>%1: the includes expand more than %2 times.</source>
+        <translation>%1：包含展开次数超过%2次。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>%0 [ms]</source>
+        <translation>%0 [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Muting%1</source>
+        <translation>屏蔽%1</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保护%1</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>参考区域应至少有1个0.75deg的分段，或2个各0.25deg的分段。</translation>
+    </message>
+    <message>
+        <source>[%1 - %2] Steps should cover at least %3deg.</source>
+        <translation>[%1 - %2] 步应至少覆盖%3deg。</translation>
+    </message>
+    <message>
+        <source>Should be properly configured zone.</source>
+        <translation>应正确配置该区。</translation>
+    </message>
+    <message>
+        <source>Warning%1</source>
+        <translation>警告%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>显示详细信息...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>隐藏详细信息...</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSetting</name>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Same as off-response time of Protection Zone1</source>
+        <translation>与保护区1的断开响应时间相同</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>断开响应时间</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
+        <translation>对于通道防护（垂直）应用，应在两侧配置参考段，以便容易检测到位移。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>详情请参阅用户手册。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>SdProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Area %0%1</source>
+        <translation>区域%0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSetting</name>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>倒置</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Fixed Input Mode</source>
+        <translation>固定输入模式</translation>
+    </message>
+    <message>
+        <source>Pair Input Mode</source>
+        <translation>成对输入模式</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>复位请求</translation>
+    </message>
+    <message>
+        <source>Muting Output</source>
+        <translation>屏蔽输出</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窗口污染错误</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窗口污染警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同步信号</translation>
+    </message>
+    <message>
+        <source>Low temperature error at power-on</source>
+        <translation>上电时低温错误</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidget</name>
+    <message>
+        <source>-- press rescan --</source>
+        <translation>-- 请按重新扫描 --</translation>
+    </message>
+</context>
+<context>
+    <name>SerialConnectionWidgetForm</name>
+    <message>
+        <source>Serial Connection</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Connect device</source>
+        <translation>连接设备</translation>
+    </message>
+    <message>
+        <source>Disconnect device</source>
+        <translation>断开设备</translation>
+    </message>
+</context>
+<context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>发现无效的设置块。</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>无效的设置块：name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>设置[&quot;%2&quot;]的 widget_type[&quot;%1&quot;] 不受支持</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+</context>
+<context>
+    <name>SquareDrawForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Square numeric input</source>
+        <translation>矩形数值输入</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Dimention</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>模板文件</translation>
+    </message>
+</context>
+<context>
+    <name>UdpCommunicationSetting</name>
+    <message>
+        <source>Deactivate</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>按请求</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>目标模式</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>仅状态</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>全步距离</translation>
+    </message>
+    <message>
+        <source>multiple packets</source>
+        <translation>多个数据包</translation>
+    </message>
+</context>
+<context>
+    <name>VNQ_SelectAreaComboBox</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>VersionReadMachine_V2</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>正在连接传感器...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>打开项目文件
+或测量文件</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>XML File</source>
+        <translation>XML文件</translation>
+    </message>
+    <message>
+        <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
+        <translation>部分区数据中的步数不足。缺少的步将以0mm填充。是否继续？</translation>
+    </message>
+</context>
+</TS>
