@@ -3,6 +3,7 @@
 
 #include "catalogue/firmwareprofile.h"
 #include "protocol/ksensor.h"
+#include "protocol/safetylogdata.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonArray>
@@ -61,6 +62,8 @@ public:
     virtual void setEditMinDetectWidth(int value) { Q_UNUSED(value) }
     // Checks the settings against the firmware rules; reports them when asked to.
     virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
+    // A live scan, for area teaching.
+    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
 public Q_SLOTS:
     virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }

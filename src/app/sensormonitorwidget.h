@@ -3,6 +3,7 @@
 
 #include "catalogue/firmwareprofile.h"
 #include "protocol/ksensor.h"
+#include "protocol/safetylogdata.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonObject>
@@ -30,6 +31,7 @@ public:
     virtual void setVersionInfo(const GeneralSetting &info) { Q_UNUSED(info) }
     virtual void clearIfPlayerShown() { }
     virtual int zoomLevel() const { return 50; }
+    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
 public Q_SLOTS:
     virtual void setVersionType(int version, SensorTypeInformation::SensorModel model)
