@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSettings>
 #include <QStandardPaths>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void serialOpenIsRetriedAsOftenAsThePreferencesSay_data();
     void serialOpenIsRetriedAsOftenAsThePreferencesSay();
     void cancelStopsTheRetries();
+    void reconnectPressesTheFormsOwnButton();
     void serialLinkOverAPseudoTerminal();
     void lostSerialLinkIsReconnected();
     void unpluggedSerialDeviceIsNotReconnected();
@@ -152,6 +154,26 @@ void TestConnectionWidget::cancelStopsTheRetries()
     c.serialForm.triggerConnect();
     QCOMPARE(attempts.count, 1);
     QCOMPARE(failed.count(), 1);
+}
+
+void TestConnectionWidget::reconnectPressesTheFormsOwnButton()
+{
+    QSettings().setValue(QStringLiteral("ConnectionRetries"), 1);
+    QWidget toolBar; // disabled on the welcome page, whose connect requests come here too
+    Controller c;
+    c.serialForm.setParent(&toolBar);
+    const auto unparent = qScopeGuard([&c] { c.serialForm.setParent(nullptr); });
+    toolBar.setEnabled(false);
+    c.offer({ QStringLiteral("/dev/varolan-missing-port") });
+    OpenAttempts attempts(c.widget);
+    c.widget.reconnect(ConnectionWidget::SerialKind);
+    QCOMPARE(attempts.count, 1);
+    QVERIFY(c.widget.isSerialConnection());
+
+    // A form disabled for itself (the other link is up) takes no click.
+    c.serialForm.setEnabled(false);
+    c.widget.reconnect(ConnectionWidget::SerialKind);
+    QCOMPARE(attempts.count, 1);
 }
 
 void TestConnectionWidget::serialLinkOverAPseudoTerminal()
