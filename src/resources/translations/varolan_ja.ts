@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>提供</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(リビジョン </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>このアプリケーションについて</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>AbstractAreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -354,6 +377,17 @@
     <message>
         <source>Laser OFF</source>
         <translation>レーザOFF</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>チェックあり</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>チェックなし</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +1952,201 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>ホーム画面に切り替えます。</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>デバイスの設定が完了していません!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>センサに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>設定を初期化します。</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>センサ接続中</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>センサ未接続</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新規作成...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>シリアル接続</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>イーサネット接続</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>初期化(イーサネット設定を含む)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>センサ再起動</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窓交換</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XMLファイル形式</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>アプリケーションについて</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>配線</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Qtについて</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>接続(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>インターフェース</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>センサ初期化</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>マニュアル</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>ツールバー</translation>
+    </message>
+</context>
+<context>
     <name>MasterSlaveSetting</name>
     <message>
         <source>Master</source>
@@ -1926,6 +2155,32 @@
     <message>
         <source>Slave %1</source>
         <translation>スレーブ%1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニタ</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>診断</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2380,17 @@
     </message>
 </context>
 <context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>詳細を表示...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>詳細を隠す...</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -2290,6 +2556,39 @@
     </message>
 </context>
 <context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期値</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>無効な設定ブロックが見つかりました。</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>無効な設定ブロックです: name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>設定[&quot;%2&quot;]の widget_type[&quot;%1&quot;] はサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
     <name>SquareDrawForm</name>
     <message>
         <source>Form</source>
@@ -2378,6 +2677,39 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>プロジェクトファイル
+または測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
