@@ -17,7 +17,13 @@
 #include "files/fileareamanager.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
+#include "protocol/disconnectionmachine.h"
+#include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
+#include "protocol/settingscollectionmachine.h"
+#include "protocol/versionreadmachine_v2.h"
+#include "widgets/operationprogress.h"
+#include "widgets/passworddialog.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 
@@ -88,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     setUpLanguage();
     setUpEditMenu();
     connectSensor();
+    connectConnectionLifecycle();
     m_titleBase = m_windowTitle + QStringLiteral(" -* ");
     connectWelcomePage();
     connectEditionPage();
@@ -130,6 +137,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildMembers(MainWindowPageFactory &factory)
 {
+    buildConnectionMembers();
     m_aboutDialog = new AboutDialog(this);
     m_wireDialog = factory.createWireDialog(this);
     m_windowReplacementDialog = factory.createWindowReplacementDialog(this);

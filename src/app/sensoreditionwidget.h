@@ -5,7 +5,12 @@
 #include "protocol/ksensor.h"
 #include "settings/sensortypeinformation.h"
 
+#include "areas/areaobject.h"
+#include "protocol/safetylogdata.h"
+
 #include <QJsonArray>
+#include <QSharedPointer>
+#include <QVector>
 #include <QJsonObject>
 #include <QList>
 #include <QWidget>
@@ -15,6 +20,9 @@ class AreaTableModel;
 class QAction;
 class GeneralSetting;
 class SafetySensor;
+namespace SafetyData {
+class SafetySensorSettings;
+}
 
 // Stand-in for the configuration page until it is built: the interface the main window
 // drives, an area table of the current pair and the area page's edit actions, nothing more.
@@ -61,6 +69,42 @@ public:
     virtual void setEditMinDetectWidth(int value) { Q_UNUSED(value) }
     // Checks the settings against the firmware rules; reports them when asked to.
     virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
+
+    // Sensor session: the edition machine brings the sensor into setting mode (reading the
+    // configuration first when asked) and hands both flags back in editionModeMachineFinished.
+    virtual void startEditionMachine(const QVector<QSharedPointer<AreaObject>> &areas,
+                                     SafetyData::SafetySensorSettings *settings, int *previousMode,
+                                     bool readFromSensor, bool questionShown)
+    {
+        Q_UNUSED(areas)
+        Q_UNUSED(settings)
+        Q_UNUSED(previousMode)
+        Q_UNUSED(readFromSensor)
+        Q_UNUSED(questionShown)
+    }
+    virtual bool isEditionMachineRunning() const { return false; }
+    // The previous-mode code the edition machine keeps.
+    virtual int editionMachinePreviousMode() const { return 1; }
+    virtual void stopMachines() { }
+    virtual bool isGeneralEditionActive() const { return false; }
+    virtual bool isFunctionEditionActive() const { return false; }
+    virtual bool isAreaEditionActive() const { return false; }
+    virtual bool isTransmitEditionActive() const { return false; }
+    virtual bool isSensorTransmitPage() const { return false; }
+    virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
+    virtual void setTeachingEnabled(bool enabled) { Q_UNUSED(enabled) }
+    // The step bar's connected or disconnected texts.
+    virtual void setSensorConnected(bool connected) { Q_UNUSED(connected) }
+    virtual void setArrowTransmitEnabled(bool enabled) { Q_UNUSED(enabled) }
+    virtual void revertToFunctionStep() { }
+    virtual void clearMeasurementPlot() { }
+    virtual void cancelReadOperation() { }
+    virtual void cancelDefaultOperation() { }
+    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
+    virtual void loadSettings(SafetyData::SafetySensorSettings *settings) { Q_UNUSED(settings) }
+    virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
+    virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
+    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
 public Q_SLOTS:
     virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }
