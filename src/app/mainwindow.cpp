@@ -22,10 +22,10 @@
 #include "protocol/safetysensor.h"
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
-#include "widgets/operationprogress.h"
-#include "widgets/passworddialog.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
+#include "widgets/operationprogress.h"
+#include "widgets/passworddialog.h"
 
 #include <QActionGroup>
 #include <QApplication>

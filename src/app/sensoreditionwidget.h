@@ -9,10 +9,10 @@
 #include "protocol/safetylogdata.h"
 
 #include <QJsonArray>
-#include <QSharedPointer>
-#include <QVector>
 #include <QJsonObject>
 #include <QList>
+#include <QSharedPointer>
+#include <QVector>
 #include <QWidget>
 
 class AreaActionMenu;

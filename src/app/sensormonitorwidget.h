@@ -3,8 +3,8 @@
 
 #include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
-#include "protocol/safetylogdata.h"
 #include "protocol/ksensor.h"
+#include "protocol/safetylogdata.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonObject>

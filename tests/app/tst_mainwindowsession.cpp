@@ -469,7 +469,7 @@ void TestMainWindowSession::unpluggedSerialSensorIsReportedOnce()
     QVERIFY(prompter.asked().isEmpty());
 
     pages.log.clear();
-    sim.pty()->close();
+    sim.pty()->unplug();
     QTRY_VERIFY(prompter.askedTexts().contains(Unplugged));
     QTest::qWait(300); // the device watcher's notice comes after the link's failure
     emit window.deviceWatcher()->devicesChanged();

@@ -149,8 +149,12 @@ void TestConnectionWidget::cancelStopsTheRetries()
     QSignalSpy failed(&c.widget, &ConnectionWidget::connexionError);
     auto *cancel = c.widget.progressPanel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
     QVERIFY(cancel && !cancel->isHidden());
-    // Clicked during the first pause.
-    QTimer::singleShot(10, cancel, &QPushButton::click);
+    // Clicked while the first failed attempt is reported, so during the first pause.
+    auto *port = c.widget.serialConnection()->findChild<QSerialPort *>();
+    connect(port, &QSerialPort::errorOccurred, cancel, [cancel](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::DeviceNotFoundError)
+            cancel->click();
+    });
     c.serialForm.triggerConnect();
     QCOMPARE(attempts.count, 1);
     QCOMPARE(failed.count(), 1);
@@ -212,7 +216,7 @@ void TestConnectionWidget::lostSerialLinkIsReconnected()
     QSignalSpy lost(&c.widget, &ConnectionWidget::connexionLost);
     QSignalSpy requests(&c.widget, &ConnectionWidget::information);
     QSignalSpy failed(&c.widget, &ConnectionWidget::connexionError);
-    sim.pty()->close();
+    sim.pty()->unplug();
     // The device is gone, but nobody watches devices: the link is reconnected as after a loss.
     QTRY_COMPARE(lost.count(), 1);
     QTRY_COMPARE(failed.count(), 1);
@@ -233,7 +237,7 @@ void TestConnectionWidget::unpluggedSerialDeviceIsNotReconnected()
     QSignalSpy removed(&c.widget, &ConnectionWidget::serialDeviceRemoved);
     QSignalSpy lost(&c.widget, &ConnectionWidget::connexionLost);
     QSignalSpy requests(&c.widget, &ConnectionWidget::information);
-    sim.pty()->close();
+    sim.pty()->unplug();
     QTRY_COMPARE(removed.count(), 1);
     QTest::qWait(100);
     QCOMPARE(removed.count(), 1);
