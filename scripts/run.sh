@@ -36,6 +36,10 @@ while [ $# -gt 0 ]; do
         ;;
     esac
 done
+if ! [[ "$version" =~ ^[0-9]{1,2}\.[0-9]{1,2}\.[0-9]{1,2}$ ]]; then
+    echo "run.sh: the firmware version is written like 02.04.05, not $version" >&2
+    exit 2
+fi
 case "$model" in
 ZEB-*) product=$model ;;
 *) product=ZEB-05$model ;;

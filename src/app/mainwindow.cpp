@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     updateTemplateMenu();
     setErrorDistances();
     setUpToolBars();
+    connectLinkForms();
     connectActions();
     setUpStatusBar();
     setUpLanguage();
@@ -132,6 +133,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
 MainWindow::~MainWindow()
 {
     PluginsManager::deleteInstance();
+    // The form goes first, while the sensor its pages were handed still exists.
+    delete centralWidget();
     delete ui;
 }
 
@@ -290,6 +293,9 @@ void MainWindow::connectSensor()
     connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
     connect(sensor, &SafetySensor::measurementStopped, m_monitorPage,
             &SensorMonitorWidget::clearIfPlayerShown);
+    connect(sensor, &SafetySensor::measurmentContinuousReady, this, &MainWindow::dispatchScan);
+    connect(sensor, &SafetySensor::sensorInformationReady, this,
+            &MainWindow::forwardSensorInformation);
     connect(sensor, &SafetySensor::zoneReadReady, this, &MainWindow::updateZoneReadProgress);
     connect(sensor, &SafetySensor::errorLogReady, m_reportPage, &ReportWidget::updateErrorLog);
     connect(sensor, &SafetySensor::errorLogCleared, m_reportPage, &ReportWidget::clearErrorLog);
@@ -311,10 +317,8 @@ void MainWindow::connectWelcomePage()
             &MainWindow::connectToSerialSensor);
     connect(m_welcomePage, &WelcomeWindowWidget::connectToEthernetSensor, this,
             &MainWindow::connectToEthernetSensor);
-    connect(m_welcomePage, &WelcomeWindowWidget::ipAddressError, this, [this] {
-        notifyError(QCoreApplication::applicationName(),
-                    tr("The application could not connect to the sensor."));
-    });
+    connect(m_welcomePage, &WelcomeWindowWidget::ipAddressError, this,
+            &MainWindow::warnConnectionImpossible);
 }
 
 void MainWindow::connectEditionPage()
@@ -341,6 +345,8 @@ void MainWindow::connectEditionPage()
     connect(page, &SensorEditionWidget::sensorWaitingStarted, this,
             &MainWindow::startSensorWaiting);
     connect(page, &SensorEditionWidget::transmissionFailed, this, &MainWindow::failTransmission);
+    connect(page, &SensorEditionWidget::editionTypeChanged, this,
+            &MainWindow::enableSelectorsForEditionStep);
     for (QObject *target : { static_cast<QObject *>(m_monitorPage.data()),
                              static_cast<QObject *>(m_reportPage.data()) }) {
         connect(page, SIGNAL(sensorRotationChanged(double)), target,
@@ -389,4 +395,67 @@ void MainWindow::connectMonitorPage()
 void MainWindow::connectReportPage()
 {
     connect(m_reportPage, &ReportWidget::error, this, &MainWindow::notifyError);
+}
+
+void MainWindow::connectLinkForms()
+{
+    // Connect and Disconnect stay out of sight; their enabling follows the form of the link
+    // kind in use.
+    connect(m_serialConnectionWidget, &SerialConnectionWidget::connectButtonEnabled, this,
+            [this](bool enabled) {
+                if (m_connectionType != QLatin1String("usb"))
+                    return;
+                if (!m_serialConnectionWidget->portName().isEmpty())
+                    enabled = !m_sensor->isConnected();
+                ui->actionConnect->setEnabled(enabled);
+            });
+    connect(m_serialConnectionWidget, &SerialConnectionWidget::disconnectButtonEnabled, this,
+            [this](bool) {
+                if (m_connectionType == QLatin1String("usb"))
+                    ui->actionDisconnect->setEnabled(m_sensor->isConnected());
+            });
+    connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::connectButtonEnabled, this,
+            [this](bool enabled) {
+                if (m_connectionType == QLatin1String("ether"))
+                    ui->actionConnect->setEnabled(enabled);
+            });
+    connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::disconnectButtonEnabled, this,
+            [this](bool) {
+                if (m_connectionType == QLatin1String("ether"))
+                    ui->actionDisconnect->setEnabled(m_sensor->isConnected());
+            });
+    connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::ipAddressError, this,
+            &MainWindow::warnConnectionImpossible);
+}
+
+void MainWindow::dispatchScan(const SafetyLogData &log)
+{
+    const SafetyLogData scan = log;
+    if (m_editionPage && m_modeBar->isConfigurationChecked()
+        && !(m_windowReplacementDialog && m_windowReplacementDialog->isActiveWindow())) {
+        m_editionPage->measurementReady(scan);
+    } else if (m_monitorPage && m_modeBar->isMonitorChecked()) {
+        m_monitorPage->measurementReady(scan);
+    }
+}
+
+void MainWindow::forwardSensorInformation(const SensorInformationData &data)
+{
+    if (m_diagnosticPage && m_modeBar->isDiagnosticChecked())
+        m_diagnosticPage->setSensorInformation(data);
+}
+
+void MainWindow::enableSelectorsForEditionStep(SensorEditionWidget::ConfigurationTypes types)
+{
+    if (m_sensor->isConnected())
+        return;
+    const bool enabled = !(types & (SensorEditionWidget::Confirm | SensorEditionWidget::Transmit));
+    ui->versionToolBar->setEnabled(enabled);
+    ui->modelToolBar->setEnabled(enabled);
+}
+
+void MainWindow::warnConnectionImpossible()
+{
+    notifyError(QCoreApplication::applicationName(),
+                tr("The application could not connect to the sensor."));
 }

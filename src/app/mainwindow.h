@@ -4,10 +4,14 @@
 #include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
 #include "files/fileareamanager.h"
+#include "link/ethernetconnectionwidget.h"
 #include "link/kconnection.h"
+#include "link/serialconnectionwidget.h"
 #include "protocol/commands/zonedataargs.h"
 #include "protocol/ksensor.h"
 #include "protocol/sdcardsettings.h"
+#include "protocol/sensorinformationdata.h"
+#include "sensoreditionwidget.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 
@@ -46,9 +50,7 @@ class QLabel;
 class ReportWidget;
 class SafetySensor;
 class SensorDiagnosticWidget;
-class SensorEditionWidget;
 class SensorMonitorWidget;
-class SerialConnectionWidget;
 class SplashScreen;
 class VersionSelectionWidget;
 class WelcomeWindowWidget;
@@ -76,6 +78,11 @@ public:
     QLabel *identityLabel() const { return m_identityLabel; }
     QString identityText() const;
     QMenu *templateMenu() const { return m_templateMenu; }
+    SerialConnectionWidget *serialConnectionWidget() const { return m_serialConnectionWidget; }
+    EthernetConnectionWidget *ethernetConnectionWidget() const
+    {
+        return m_ethernetConnectionWidget;
+    }
 
     // Makes (model, version) the catalogue's pair and derives the interface from it; -1 as
     // version means the model's default version.
@@ -218,6 +225,11 @@ private:
     void connectEditionPage();
     void connectMonitorPage();
     void connectReportPage();
+    void connectLinkForms();
+    void dispatchScan(const SafetyLogData &log);
+    void forwardSensorInformation(const SensorInformationData &data);
+    void enableSelectorsForEditionStep(SensorEditionWidget::ConfigurationTypes types);
+    void warnConnectionImpossible();
     void resetEditionDefaults();
     void restorePreferences();
     void advanceSplash(SplashScreen *splash, int value);
@@ -243,8 +255,6 @@ private:
     void enableModesAfterMonitorDelay();
     void warnIncompleteConfiguration();
     void warnIncompleteOutsideConfiguration();
-    void dispatchScan(const SafetyLogData &log);
-    void forwardSensorInformation(const SensorInformationData &data);
     bool isWindowReplacementActive() const;
 
     // Connection lifecycle.
@@ -262,7 +272,8 @@ private:
     bool isSerialLink() const;
 
     // Identity and title.
-    void rebuildIdentityLabel();
+    // Every rebuild but that of a version information hand-over also shows the link's state.
+    void rebuildIdentityLabel(bool refreshIndicator = true);
     void refreshConnectionIndicator();
     void resetIdentity();
     void resetTitle();

@@ -71,33 +71,6 @@ void MainWindow::connectConnectionLifecycle()
     connect(link, &ConnectionWidget::information, this, &MainWindow::notifyInformation);
     connect(m_deviceWatcher, &DeviceWatcher::devicesChanged, this, &MainWindow::handleDeviceChange);
 
-    connect(m_serialConnectionWidget, &SerialConnectionWidget::connectButtonEnabled, this,
-            [this](bool enabled) {
-                if (m_connectionType != QLatin1String("usb"))
-                    return;
-                const bool portChosen = !m_serialConnectionWidget->portName().isEmpty();
-                ui->actionConnect->setEnabled(portChosen ? !m_sensor->isConnected() : enabled);
-            });
-    connect(m_serialConnectionWidget, &SerialConnectionWidget::disconnectButtonEnabled, this,
-            [this] {
-                if (m_connectionType == QLatin1String("usb"))
-                    ui->actionDisconnect->setEnabled(m_sensor->isConnected());
-            });
-    connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::connectButtonEnabled, this,
-            [this](bool enabled) {
-                if (m_connectionType == QLatin1String("ether"))
-                    ui->actionConnect->setEnabled(enabled);
-            });
-    connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::disconnectButtonEnabled, this,
-            [this] {
-                if (m_connectionType == QLatin1String("ether"))
-                    ui->actionDisconnect->setEnabled(m_sensor->isConnected());
-            });
-    connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::ipAddressError, this, [this] {
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("The application could not connect to the sensor."));
-    });
-
     connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this,
             &MainWindow::loginSettingMode);
     connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this,
@@ -114,9 +87,6 @@ void MainWindow::connectConnectionLifecycle()
             &MainWindow::finishDisconnectMachine);
     connect(m_versionReadMachine.get(), &VersionReadMachine_V2::versionReadFinished, this,
             &MainWindow::finishVersionRead);
-    connect(sensor, &SafetySensor::measurmentContinuousReady, this, &MainWindow::dispatchScan);
-    connect(sensor, &SafetySensor::sensorInformationReady, this,
-            &MainWindow::forwardSensorInformation);
     connect(&m_monitorEnableTimer, &QTimer::timeout, this,
             &MainWindow::enableModesAfterMonitorDelay);
 }

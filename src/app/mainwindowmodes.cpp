@@ -634,17 +634,3 @@ void MainWindow::cancelWelcomeOpened(bool isCancelled)
     ui->menuWindow->menuAction()->setEnabled(false);
     switchToEditionMode();
 }
-
-void MainWindow::dispatchScan(const SafetyLogData &log)
-{
-    if (m_editionPage && m_modeBar->isConfigurationChecked() && !isWindowReplacementActive())
-        m_editionPage->measurementReady(log);
-    else if (m_monitorPage && m_modeBar->isMonitorChecked())
-        m_monitorPage->measurementReady(log);
-}
-
-void MainWindow::forwardSensorInformation(const SensorInformationData &data)
-{
-    if (m_diagnosticPage && m_modeBar->isDiagnosticChecked())
-        m_diagnosticPage->setSensorInformation(data);
-}

@@ -3,10 +3,10 @@
 
 #include "catalogue/firmwareprofile.h"
 #include "protocol/ksensor.h"
+#include "protocol/safetylogdata.h"
 #include "settings/sensortypeinformation.h"
 
 #include "areas/areaobject.h"
-#include "protocol/safetylogdata.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -69,6 +69,8 @@ public:
     virtual void setEditMinDetectWidth(int value) { Q_UNUSED(value) }
     // Checks the settings against the firmware rules; reports them when asked to.
     virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
+    // A live scan, for area teaching.
+    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
     // Sensor session: the edition machine brings the sensor into setting mode (reading the
     // configuration first when asked) and hands both flags back in editionModeMachineFinished.
@@ -104,7 +106,6 @@ public:
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings) { Q_UNUSED(settings) }
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
     virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
-    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
 public Q_SLOTS:
     virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }

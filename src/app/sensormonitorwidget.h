@@ -37,6 +37,7 @@ public:
     virtual void setVersionInfo(const GeneralSetting &info) { Q_UNUSED(info) }
     virtual void clearIfPlayerShown() { }
     virtual int zoomLevel() const { return 50; }
+    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
     // Sensor session.
     virtual void startMonitoring(bool fromConfiguration, bool second)
@@ -55,7 +56,6 @@ public:
     virtual SafetyData::SafetySensorSettings *sensorSettings() const { return nullptr; }
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
     virtual int protectionCount() const { return 1; }
-    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
 public Q_SLOTS:
     virtual void setVersionType(int version, SensorTypeInformation::SensorModel model)

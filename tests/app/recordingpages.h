@@ -3,6 +3,7 @@
 
 #include "mainwindowpagefactory.h"
 #include "reportwidget.h"
+#include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "wireconnectiondialog.h"
@@ -36,6 +37,10 @@ public:
     {
         *m_log << QStringLiteral("edition.checkUnsupported(%1)").arg(report);
     }
+    void measurementReady(const SafetyLogData &) override
+    {
+        *m_log << QStringLiteral("edition.scan");
+    }
 
 private:
     QStringList *m_log;
@@ -53,6 +58,10 @@ public:
     {
         *m_log << QStringLiteral("monitor.model(%1)").arg(model.value("page").toString());
     }
+    void measurementReady(const SafetyLogData &) override
+    {
+        *m_log << QStringLiteral("monitor.scan");
+    }
 
 private:
     QStringList *m_log;
@@ -69,6 +78,19 @@ public:
     void applyReportModel(const QJsonArray &model) override
     {
         *m_log << QStringLiteral("report.model(%1)").arg(model.size());
+    }
+
+private:
+    QStringList *m_log;
+};
+
+class RecordingDiagnosticPage : public SensorDiagnosticWidget
+{
+public:
+    explicit RecordingDiagnosticPage(QStringList *log) : m_log(log) { }
+    void setSensorInformation(const SensorInformationData &) override
+    {
+        *m_log << QStringLiteral("diagnostic.information");
     }
 
 private:
@@ -107,6 +129,10 @@ public:
         return new RecordingMonitorPage(&log);
     }
     ReportWidget *createReportPage(QWidget *) override { return new RecordingReportPage(&log); }
+    SensorDiagnosticWidget *createDiagnosticPage(QWidget *) override
+    {
+        return new RecordingDiagnosticPage(&log);
+    }
     WireConnectionDialog *createWireDialog(QWidget *parent) override
     {
         return new RecordingWireDialog(&log, parent);

@@ -1,3 +1,4 @@
+#include "aboutdialog.h"
 #include "mainwindow.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
@@ -8,6 +9,7 @@
 #include "welcomewindowwidget.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 
@@ -20,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +41,9 @@ private Q_SLOTS:
     void modelChangeReloadsAndBlanks();
     void versionChangeKeepsTheModelsState();
     void templateMenuFollowsTheModel();
+    void hiddenConnectActionsFollowTheLinkForms();
+    void liveRecordsGoToTheCheckedMode();
+    void confirmAndTransmitStepsLockTheSelectors();
 
 private:
     void makeWindow(SplashScreen *splash = nullptr);
@@ -201,6 +207,14 @@ void TestMainWindow::formAfterConstruction()
     QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 1);
     QCOMPARE(ui->welcome->modelSelector()->currentText(), QStringLiteral("Shell A"));
     QVERIFY(m_pages.log.contains(QStringLiteral("wire.models(2)")));
+
+    // Help entries: the about dialog, and the wiring dialog told the selected model first.
+    ui->action_About->trigger();
+    QVERIFY(m_window->findChild<AboutDialog *>()->isVisible());
+    m_pages.log.clear();
+    ui->actionWireConnection->trigger();
+    QCOMPARE(m_pages.log, QStringList { "wire.model(0)" });
+    QVERIFY(m_window->findChild<WireConnectionDialog *>()->isVisible());
 }
 
 void TestMainWindow::modelChangeReloadsAndBlanks()
@@ -286,6 +300,64 @@ void TestMainWindow::templateMenuFollowsTheModel()
     m_window->selectModelAndVersion(0, -1);
     QVERIFY(ui->action_New->menu());
     QCOMPARE(ui->action_New->menu()->actions().size(), 2);
+}
+
+void TestMainWindow::hiddenConnectActionsFollowTheLinkForms()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    // A hidden action reads disabled; the enabling it keeps shows once it is made visible.
+    const auto enabledOnceShown = [](QAction *action) {
+        action->setVisible(true);
+        const bool enabled = action->isEnabled();
+        action->setVisible(false);
+        return enabled;
+    };
+    // The serial link is the one in use: the Ethernet form does not move the actions.
+    emit m_window->ethernetConnectionWidget()->connectButtonEnabled(true);
+    QVERIFY(!enabledOnceShown(ui->actionConnect));
+    emit m_window->serialConnectionWidget()->connectButtonEnabled(true);
+    QVERIFY(enabledOnceShown(ui->actionConnect));
+    QVERIFY(!ui->actionConnect->isVisible());
+    // Disconnect follows the sensor's link, not the form's wish.
+    emit m_window->serialConnectionWidget()->disconnectButtonEnabled(true);
+    QVERIFY(!enabledOnceShown(ui->actionDisconnect));
+    QVERIFY(!ui->actionDisconnect->isVisible());
+}
+
+void TestMainWindow::liveRecordsGoToTheCheckedMode()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    m_pages.log.clear();
+    SafetySensor *sensor = m_window->sensor();
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    emit sensor->sensorInformationReady(SensorInformationData());
+    QVERIFY(m_pages.log.isEmpty()); // the welcome page takes none
+
+    ui->mode->setMonitorChecked(true, true);
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    ui->mode->setConfigurationChecked(true, true);
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    ui->mode->setDiagnosticChecked(true, true);
+    emit sensor->sensorInformationReady(SensorInformationData());
+    QCOMPARE(m_pages.log,
+             (QStringList { "monitor.scan", "edition.scan", "diagnostic.information" }));
+}
+
+void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::General);
+    QVERIFY(ui->versionToolBar->isEnabled() && ui->modelToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::General
+                                         | SensorEditionWidget::Confirm);
+    QVERIFY(!ui->versionToolBar->isEnabled() && !ui->modelToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::EditArea);
+    QVERIFY(ui->versionToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::Transmit);
+    QVERIFY(!ui->modelToolBar->isEnabled());
 }
 
 VAROLAN_TEST(TestMainWindow)
