@@ -2,6 +2,7 @@
 // values derived from a decoded status.
 #include "safetyprotocol_t05.h"
 
+#include "replyfieldreader.h"
 #include "stepword.h"
 
 #include "link/hexfields.h"
@@ -13,7 +14,8 @@ constexpr int ScanDigits = ScanSteps * StepWordDigits;
 
 QList<bool> takeFlags(QByteArray &data)
 {
-    const QByteArray flags = takeLeft(2, data);
+    ReplyFieldReader fields(&data);
+    const QByteArray flags = fields.take(2);
     return { flags.mid(0, 1) == "1", flags.mid(1, 1) == "1" };
 }
 
