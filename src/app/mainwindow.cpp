@@ -126,6 +126,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
 MainWindow::~MainWindow()
 {
     PluginsManager::deleteInstance();
+    // The form goes first, while the sensor its pages were handed still exists.
+    delete centralWidget();
     delete ui;
 }
 

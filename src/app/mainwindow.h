@@ -207,7 +207,8 @@ private:
     void openFile(const QString &path);
 
     // Identity and title.
-    void rebuildIdentityLabel();
+    // Every rebuild but that of a version information hand-over also shows the link's state.
+    void rebuildIdentityLabel(bool refreshIndicator = true);
     void refreshConnectionIndicator();
     void resetIdentity();
     void resetTitle();

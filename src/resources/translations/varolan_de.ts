@@ -373,6 +373,45 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>Teach-in-Steuerung</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Versatz:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>Alle Punkte anzeigen</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>Das Teach-in gilt für das gesamte Sichtfeld</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY-Koordinaten</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Polarkoordinaten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
@@ -441,6 +480,29 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [Grad]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -2059,7 +2121,7 @@
     </message>
     <message>
         <source>Optical Window Replacement</source>
-        <translation>Austausch des optischen Fensters</translation>
+        <translation>Frontscheibentausch</translation>
     </message>
     <message>
         <source>English</source>
@@ -2328,6 +2390,81 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>Zeichenbereich</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>Schutz%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Mausposition</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>Radius : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>Schritt : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>Winkel : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>Drehung der Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>Zeichenfläche spiegeln</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>Bild der Zeichenfläche speichern</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>Bilddatei (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>Das Bild der Zeichenfläche konnte nicht unter %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

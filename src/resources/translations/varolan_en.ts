@@ -373,6 +373,45 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>Teaching Control</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>Show all points</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>Teaching is applied to the full field view</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Controls XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Controls Polar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
@@ -441,6 +480,29 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [deg]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -2328,6 +2390,81 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Password and confirmation do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>Plot Area</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>Protection%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Mouse Position</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>Radius : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>Step : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>Angle : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>Canvas rotation</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>Canvas flip</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>Zoom fit</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>Save canvas image</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>Image File (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>The canvas image could not be saved to %1.</translation>
     </message>
 </context>
 <context>

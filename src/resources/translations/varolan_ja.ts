@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Ethernet information is reset to default.</source>
-        <translation>Ethernet情報を初期値に戻しました。</translation>
+        <translation>イーサネット情報を初期値に戻しました。</translation>
     </message>
     <message>
         <source>Encoder input function is disabled.</source>
@@ -373,6 +373,45 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>ティーチング操作</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>オフセット:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>すべての点を表示</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>ティーチングは視野全体に適用されます</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY座標</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>極座標</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
@@ -440,7 +479,30 @@
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
-        <translation>センサーに接続しています...</translation>
+        <translation>センサに接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [度]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1876,7 @@
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
-        <translation>Ethernet接続</translation>
+        <translation>イーサネット接続</translation>
     </message>
     <message>
         <source>192.168.0.10</source>
@@ -2328,6 +2390,81 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>プロット領域</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保護%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>マウス位置</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>半径 : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>ステップ : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>角度 : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>キャンバスの回転</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>キャンバスの反転</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>更新を開始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>キャンバス画像の保存</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>画像ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>キャンバス画像を %1 に保存できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,45 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>示教控制</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>偏移:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>显示所有点</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>示教将应用于整个视野</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY坐标</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>极坐标</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
@@ -441,6 +480,29 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>正在连接传感器...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [度]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -2328,6 +2390,81 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>密码与确认密码不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>绘图区域</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保护%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>鼠标位置</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>半径 : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>步 : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>角度 : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>画布旋转</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>画布翻转</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>开始更新</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>保存画布图像</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>图像文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>无法将画布图像保存到 %1。</translation>
     </message>
 </context>
 <context>
