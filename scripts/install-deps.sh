@@ -8,6 +8,7 @@ packages=(
     libqt5webkit5-dev
     xvfb xauth fonts-liberation
     fonts-wqy-microhei  # CJK glyphs: the Japanese and Chinese interface shows boxes without them
+    imagemagick xdotool  # screenshots of the program on a virtual display
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -58,8 +58,8 @@ void GraphicsView::setZoom(double scale)
 
 void GraphicsView::applyZoomLevel(int level)
 {
+    // setZoom announces the level it reached.
     setZoom(level / 1000.0);
-    emit zoomChanged(zoomLevel());
 }
 
 int GraphicsView::zoomLevel() const

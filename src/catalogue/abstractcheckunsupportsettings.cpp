@@ -3,43 +3,7 @@
 #include "unsupportrules.h"
 
 namespace {
-using Check = int (AbstractCheckUnSupportSettings::*)(SafetyData::SafetySensorSettings *,
-                                                      UnSupportAreaList &);
 using C = AbstractCheckUnSupportSettings;
-
-// The common width of the areas is settled before the width limit applies, and the pattern
-// count before the static areas of the patterns are checked.
-const Check runOrder[] = {
-    &C::checkDualProtectionWithMasterSlave,
-    &C::checkLaserOffMode,
-    &C::checkNanoSegDisplay,
-    &C::checkCommonMinDetectionWidth,
-    &C::checkMinimumDetectionWidth,
-    &C::checkEncoderErrorTolerance,
-    &C::checkEncoderSpeedRange,
-    &C::checkReferenceResponseTime,
-    &C::checkAuxiliaryOutputs,
-    &C::checkInterlockCommunicationError,
-    &C::checkIndependentCheck,
-    &C::checkDualProtectionWithEncoder,
-    &C::checkEthernet,
-    &C::checkScanSkip,
-    &C::checkEncoder34,
-    &C::checkRainFilter,
-    &C::checkContaminationWarning,
-    &C::checkEdmWithSlaveEncoder,
-    &C::checkAreaResolution,
-    &C::checkSendSlaveOssd,
-    &C::checkVNCompatibleMode,
-    &C::checkFixedInputMode,
-    &C::checkTcpRetransmissionTime,
-    &C::checkSlaveAuxiliaryOutputs,
-    &C::checkEncoderPatternCount,
-    &C::checkMasterSlave,
-    &C::checkEdm,
-    &C::checkStaticArea,
-};
-static_assert(sizeof(runOrder) / sizeof(runOrder[0]) == C::RuleCount, "every check runs once");
 
 struct FlagMessage
 {
@@ -129,8 +93,8 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
                                           UnSupportAreaList &areas)
 {
     int flags = 0;
-    for (Check step : runOrder)
-        flags |= (this->*step)(settings, areas);
+    for (int rule = 0; rule < RuleCount; ++rule)
+        flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
     return flags;
 }
 
@@ -150,47 +114,3 @@ QStringList AbstractCheckUnSupportSettings::messages(int flags) const
     }
     return lines;
 }
-
-int AbstractCheckUnSupportSettings::applyRule(Rule rule, SafetyData::SafetySensorSettings *settings,
-                                              UnSupportAreaList &areas)
-{
-    return applyUnSupportRule(rule, m_rules[rule], settings, areas);
-}
-
-#define VAROLAN_RULE_CHECK(name, rule)                                                             \
-    int AbstractCheckUnSupportSettings::name(SafetyData::SafetySensorSettings *settings,           \
-                                             UnSupportAreaList &areas)                             \
-    {                                                                                              \
-        return applyRule(rule, settings, areas);                                                   \
-    }
-
-VAROLAN_RULE_CHECK(checkMinimumDetectionWidth, MinimumDetectionWidthRule)
-VAROLAN_RULE_CHECK(checkDualProtectionWithMasterSlave, DualProtectionWithMasterSlaveRule)
-VAROLAN_RULE_CHECK(checkLaserOffMode, LaserOffModeRule)
-VAROLAN_RULE_CHECK(checkNanoSegDisplay, NanoSegDisplayRule)
-VAROLAN_RULE_CHECK(checkEncoderErrorTolerance, EncoderErrorToleranceRule)
-VAROLAN_RULE_CHECK(checkEncoderSpeedRange, EncoderSpeedRangeRule)
-VAROLAN_RULE_CHECK(checkReferenceResponseTime, ReferenceResponseTimeRule)
-VAROLAN_RULE_CHECK(checkAuxiliaryOutputs, AuxiliaryOutputsRule)
-VAROLAN_RULE_CHECK(checkInterlockCommunicationError, InterlockCommunicationErrorRule)
-VAROLAN_RULE_CHECK(checkIndependentCheck, IndependentCheckRule)
-VAROLAN_RULE_CHECK(checkDualProtectionWithEncoder, DualProtectionWithEncoderRule)
-VAROLAN_RULE_CHECK(checkEthernet, EthernetRule)
-VAROLAN_RULE_CHECK(checkEncoder34, Encoder34Rule)
-VAROLAN_RULE_CHECK(checkScanSkip, ScanSkipRule)
-VAROLAN_RULE_CHECK(checkRainFilter, RainFilterRule)
-VAROLAN_RULE_CHECK(checkContaminationWarning, ContaminationWarningRule)
-VAROLAN_RULE_CHECK(checkCommonMinDetectionWidth, CommonMinDetectionWidthRule)
-VAROLAN_RULE_CHECK(checkEdmWithSlaveEncoder, EdmWithSlaveEncoderRule)
-VAROLAN_RULE_CHECK(checkAreaResolution, AreaResolutionRule)
-VAROLAN_RULE_CHECK(checkSendSlaveOssd, SendSlaveOssdRule)
-VAROLAN_RULE_CHECK(checkVNCompatibleMode, VNCompatibleModeRule)
-VAROLAN_RULE_CHECK(checkFixedInputMode, FixedInputModeRule)
-VAROLAN_RULE_CHECK(checkTcpRetransmissionTime, TcpRetransmissionTimeRule)
-VAROLAN_RULE_CHECK(checkSlaveAuxiliaryOutputs, SlaveAuxiliaryOutputsRule)
-VAROLAN_RULE_CHECK(checkEncoderPatternCount, EncoderPatternCountRule)
-VAROLAN_RULE_CHECK(checkMasterSlave, MasterSlaveRule)
-VAROLAN_RULE_CHECK(checkEdm, EdmRule)
-VAROLAN_RULE_CHECK(checkStaticArea, StaticAreaRule)
-
-#undef VAROLAN_RULE_CHECK

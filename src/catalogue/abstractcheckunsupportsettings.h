@@ -16,9 +16,9 @@ class SafetySensorSettings;
 using UnSupportAreaList = QVector<QSharedPointer<AreaObject>>;
 
 // Corrects a configuration in place to what one firmware generation of one model can take and
-// reports each kind of correction as a flag bit. Which rules apply, and in which variant, is a
-// table of one row per rule that each firmware class states whole (its base class only names
-// the family); this class applies none of them, so it also serves a model without rules.
+// reports each kind of correction as a flag bit. Which rules apply, and in which variant, is the
+// firmware's table in unsupportruletables.h; this class applies none of them, so it also serves
+// a model without rules.
 class AbstractCheckUnSupportSettings : public QObject
 {
     Q_OBJECT
@@ -51,12 +51,15 @@ public:
         MasterSlaveDisabled = 0x800000
     };
 
-    // One per check, in the order of the check operations.
+    // One per check, in the order in which the checks run: the common width of the areas is
+    // settled before the width limit applies, and the pattern count before the static areas of
+    // the patterns are checked.
     enum Rule {
-        MinimumDetectionWidthRule,
         DualProtectionWithMasterSlaveRule,
         LaserOffModeRule,
         NanoSegDisplayRule,
+        CommonMinDetectionWidthRule,
+        MinimumDetectionWidthRule,
         EncoderErrorToleranceRule,
         EncoderSpeedRangeRule,
         ReferenceResponseTimeRule,
@@ -65,11 +68,10 @@ public:
         IndependentCheckRule,
         DualProtectionWithEncoderRule,
         EthernetRule,
-        Encoder34Rule,
         ScanSkipRule,
+        Encoder34Rule,
         RainFilterRule,
         ContaminationWarningRule,
-        CommonMinDetectionWidthRule,
         EdmWithSlaveEncoderRule,
         AreaResolutionRule,
         SendSlaveOssdRule,
@@ -88,23 +90,28 @@ public:
 
     using RuleTable = std::array<Variant, RuleCount>;
 
-    // One row of a firmware's rule table. Each firmware class holds one row per rule, in the
-    // order of Rule, so that a rule is changed for one firmware by changing one row.
+    // A row of a firmware's rule table: where its rule differs from the parent firmware's.
     struct RuleRow
     {
         Rule rule;
         Variant variant;
     };
-    template<std::size_t N> static constexpr bool isRuleTable(const RuleRow (&rows)[N])
+    // The parent's table with the rows applied. It stops the compilation (a call of the
+    // function below in a constant expression) where a row restates its parent's variant or
+    // the rows are not in rule order, so that every row of a table is a real difference.
+    template<std::size_t N>
+    static constexpr RuleTable withRows(const RuleTable &parent, const RuleRow (&rows)[N])
     {
-        if (N != std::size_t(RuleCount))
-            return false;
+        RuleTable table = parent;
         for (std::size_t i = 0; i < N; ++i) {
-            if (rows[i].rule != Rule(i))
-                return false;
+            if ((i > 0 && rows[i].rule <= rows[i - 1].rule)
+                || parent[rows[i].rule] == rows[i].variant)
+                ruleRowRestatesParentOrIsOutOfOrder();
+            table[rows[i].rule] = rows[i].variant;
         }
-        return true;
+        return table;
     }
+    static void ruleRowRestatesParentOrIsOutOfOrder() { }
 
     // A checker of no firmware: applies no rule.
     explicit AbstractCheckUnSupportSettings(QObject *parent = nullptr, int model = -1,
@@ -116,78 +123,20 @@ public:
     static int normalizeFlags(int &flags);
     const RuleTable &rules() const { return m_rules; }
 
-    virtual QStringList messages(int flags) const;
-    virtual int versionType() const { return m_versionType; }
-    virtual int model() const { return m_model; }
-
-    virtual int checkMinimumDetectionWidth(SafetyData::SafetySensorSettings *settings,
-                                           UnSupportAreaList &areas);
-    virtual int checkDualProtectionWithMasterSlave(SafetyData::SafetySensorSettings *settings,
-                                                   UnSupportAreaList &areas);
-    virtual int checkLaserOffMode(SafetyData::SafetySensorSettings *settings,
-                                  UnSupportAreaList &areas);
-    virtual int checkNanoSegDisplay(SafetyData::SafetySensorSettings *settings,
-                                    UnSupportAreaList &areas);
-    virtual int checkEncoderErrorTolerance(SafetyData::SafetySensorSettings *settings,
-                                           UnSupportAreaList &areas);
-    virtual int checkEncoderSpeedRange(SafetyData::SafetySensorSettings *settings,
-                                       UnSupportAreaList &areas);
-    virtual int checkReferenceResponseTime(SafetyData::SafetySensorSettings *settings,
-                                           UnSupportAreaList &areas);
-    virtual int checkAuxiliaryOutputs(SafetyData::SafetySensorSettings *settings,
-                                      UnSupportAreaList &areas);
-    virtual int checkInterlockCommunicationError(SafetyData::SafetySensorSettings *settings,
-                                                 UnSupportAreaList &areas);
-    virtual int checkIndependentCheck(SafetyData::SafetySensorSettings *settings,
-                                      UnSupportAreaList &areas);
-    virtual int checkDualProtectionWithEncoder(SafetyData::SafetySensorSettings *settings,
-                                               UnSupportAreaList &areas);
-    virtual int checkEthernet(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
-    virtual int checkEncoder34(SafetyData::SafetySensorSettings *settings,
-                               UnSupportAreaList &areas);
-    virtual int checkScanSkip(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
-    virtual int checkRainFilter(SafetyData::SafetySensorSettings *settings,
-                                UnSupportAreaList &areas);
-    virtual int checkContaminationWarning(SafetyData::SafetySensorSettings *settings,
-                                          UnSupportAreaList &areas);
-    virtual int checkCommonMinDetectionWidth(SafetyData::SafetySensorSettings *settings,
-                                             UnSupportAreaList &areas);
-    virtual int checkEdmWithSlaveEncoder(SafetyData::SafetySensorSettings *settings,
-                                         UnSupportAreaList &areas);
-    virtual int checkAreaResolution(SafetyData::SafetySensorSettings *settings,
-                                    UnSupportAreaList &areas);
-    virtual int checkSendSlaveOssd(SafetyData::SafetySensorSettings *settings,
-                                   UnSupportAreaList &areas);
-    virtual int checkVNCompatibleMode(SafetyData::SafetySensorSettings *settings,
-                                      UnSupportAreaList &areas);
-    virtual int checkFixedInputMode(SafetyData::SafetySensorSettings *settings,
-                                    UnSupportAreaList &areas);
-    virtual int checkTcpRetransmissionTime(SafetyData::SafetySensorSettings *settings,
-                                           UnSupportAreaList &areas);
-    virtual int checkSlaveAuxiliaryOutputs(SafetyData::SafetySensorSettings *settings,
-                                           UnSupportAreaList &areas);
-    virtual int checkEncoderPatternCount(SafetyData::SafetySensorSettings *settings,
-                                         UnSupportAreaList &areas);
-    virtual int checkMasterSlave(SafetyData::SafetySensorSettings *settings,
-                                 UnSupportAreaList &areas);
-    virtual int checkEdm(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
-    virtual int checkStaticArea(SafetyData::SafetySensorSettings *settings,
-                                UnSupportAreaList &areas);
+    QStringList messages(int flags) const;
+    int versionType() const { return m_versionType; }
+    int model() const { return m_model; }
 
 protected:
-    // A firmware class names its own pair and its whole rule table.
-    template<std::size_t N> void setRules(int model, int versionType, const RuleRow (&rows)[N])
+    // A firmware class names its own pair and its rule table.
+    void setRules(int model, int versionType, const RuleTable &rules)
     {
-        static_assert(N == std::size_t(RuleCount), "one row per rule");
         m_model = model;
         m_versionType = versionType;
-        for (const RuleRow &row : rows)
-            m_rules[row.rule] = row.variant;
+        m_rules = rules;
     }
 
 private:
-    int applyRule(Rule rule, SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
-
     int m_model;
     int m_versionType;
     RuleTable m_rules;

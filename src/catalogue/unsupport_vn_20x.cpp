@@ -1,46 +1,9 @@
 #include "unsupport_vn_20x.h"
 
 #include "settings/sensortypeinformation.h"
-
-namespace {
-using C = AbstractCheckUnSupportSettings;
-
-// clang-format off
-constexpr C::RuleRow Vn20xRules[] = {
-    { C::MinimumDetectionWidthRule,          C::VariantB },
-    { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
-    { C::LaserOffModeRule,                   C::Lifted },
-    { C::NanoSegDisplayRule,                 C::Lifted },
-    { C::EncoderErrorToleranceRule,          C::Lifted },
-    { C::EncoderSpeedRangeRule,              C::Lifted },
-    { C::ReferenceResponseTimeRule,          C::VariantA },
-    { C::AuxiliaryOutputsRule,               C::VariantA },
-    { C::InterlockCommunicationErrorRule,    C::VariantA },
-    { C::IndependentCheckRule,               C::VariantA },
-    { C::DualProtectionWithEncoderRule,      C::VariantA },
-    { C::EthernetRule,                       C::Lifted },
-    { C::Encoder34Rule,                      C::VariantA },
-    { C::ScanSkipRule,                       C::Lifted },
-    { C::RainFilterRule,                     C::VariantA },
-    { C::ContaminationWarningRule,           C::VariantA },
-    { C::CommonMinDetectionWidthRule,        C::VariantA },
-    { C::EdmWithSlaveEncoderRule,            C::VariantA },
-    { C::AreaResolutionRule,                 C::Lifted },
-    { C::SendSlaveOssdRule,                  C::VariantA },
-    { C::VNCompatibleModeRule,               C::VariantA },
-    { C::FixedInputModeRule,                 C::VariantA },
-    { C::TcpRetransmissionTimeRule,          C::VariantA },
-    { C::SlaveAuxiliaryOutputsRule,          C::VariantA },
-    { C::EncoderPatternCountRule,            C::VariantA },
-    { C::MasterSlaveRule,                    C::Lifted },
-    { C::EdmRule,                            C::Lifted },
-    { C::StaticAreaRule,                     C::VariantA },
-};
-// clang-format on
-static_assert(C::isRuleTable(Vn20xRules), "one row per rule, in rule order");
-} // namespace
+#include "unsupportruletables.h"
 
 UnSupport_VN_20X::UnSupport_VN_20X(QObject *parent) : UnSupport_VN_10X(parent)
 {
-    setRules(SensorTypeInformation::VN, 2, Vn20xRules);
+    setRules(SensorTypeInformation::VN, 2, UnSupportRuleTables::Vn20x);
 }

@@ -1,46 +1,9 @@
 #include "unsupport_vn_23x.h"
 
 #include "settings/sensortypeinformation.h"
-
-namespace {
-using C = AbstractCheckUnSupportSettings;
-
-// clang-format off
-constexpr C::RuleRow Vn23xRules[] = {
-    { C::MinimumDetectionWidthRule,          C::Lifted },
-    { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
-    { C::LaserOffModeRule,                   C::Lifted },
-    { C::NanoSegDisplayRule,                 C::Lifted },
-    { C::EncoderErrorToleranceRule,          C::Lifted },
-    { C::EncoderSpeedRangeRule,              C::Lifted },
-    { C::ReferenceResponseTimeRule,          C::Lifted },
-    { C::AuxiliaryOutputsRule,               C::VariantA },
-    { C::InterlockCommunicationErrorRule,    C::VariantA },
-    { C::IndependentCheckRule,               C::VariantA },
-    { C::DualProtectionWithEncoderRule,      C::VariantA },
-    { C::EthernetRule,                       C::Lifted },
-    { C::Encoder34Rule,                      C::VariantA },
-    { C::ScanSkipRule,                       C::Lifted },
-    { C::RainFilterRule,                     C::VariantA },
-    { C::ContaminationWarningRule,           C::VariantA },
-    { C::CommonMinDetectionWidthRule,        C::VariantA },
-    { C::EdmWithSlaveEncoderRule,            C::VariantA },
-    { C::AreaResolutionRule,                 C::Lifted },
-    { C::SendSlaveOssdRule,                  C::VariantA },
-    { C::VNCompatibleModeRule,               C::VariantA },
-    { C::FixedInputModeRule,                 C::VariantA },
-    { C::TcpRetransmissionTimeRule,          C::VariantA },
-    { C::SlaveAuxiliaryOutputsRule,          C::VariantA },
-    { C::EncoderPatternCountRule,            C::VariantB },
-    { C::MasterSlaveRule,                    C::Lifted },
-    { C::EdmRule,                            C::Lifted },
-    { C::StaticAreaRule,                     C::VariantA },
-};
-// clang-format on
-static_assert(C::isRuleTable(Vn23xRules), "one row per rule, in rule order");
-} // namespace
+#include "unsupportruletables.h"
 
 UnSupport_VN_23X::UnSupport_VN_23X(QObject *parent) : UnSupport_VN_22X(parent)
 {
-    setRules(SensorTypeInformation::VN, 5, Vn23xRules);
+    setRules(SensorTypeInformation::VN, 5, UnSupportRuleTables::Vn23x);
 }

@@ -1,46 +1,9 @@
 #include "unsupport_vn_23x_lowcost.h"
 
 #include "settings/sensortypeinformation.h"
-
-namespace {
-using C = AbstractCheckUnSupportSettings;
-
-// clang-format off
-constexpr C::RuleRow Vn23xLowcostRules[] = {
-    { C::MinimumDetectionWidthRule,          C::Lifted },
-    { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
-    { C::LaserOffModeRule,                   C::Lifted },
-    { C::NanoSegDisplayRule,                 C::Lifted },
-    { C::EncoderErrorToleranceRule,          C::Lifted },
-    { C::EncoderSpeedRangeRule,              C::Lifted },
-    { C::ReferenceResponseTimeRule,          C::Lifted },
-    { C::AuxiliaryOutputsRule,               C::VariantA },
-    { C::InterlockCommunicationErrorRule,    C::VariantA },
-    { C::IndependentCheckRule,               C::VariantA },
-    { C::DualProtectionWithEncoderRule,      C::VariantA },
-    { C::EthernetRule,                       C::VariantA },
-    { C::Encoder34Rule,                      C::VariantA },
-    { C::ScanSkipRule,                       C::Lifted },
-    { C::RainFilterRule,                     C::VariantA },
-    { C::ContaminationWarningRule,           C::VariantA },
-    { C::CommonMinDetectionWidthRule,        C::VariantA },
-    { C::EdmWithSlaveEncoderRule,            C::VariantA },
-    { C::AreaResolutionRule,                 C::Lifted },
-    { C::SendSlaveOssdRule,                  C::VariantA },
-    { C::VNCompatibleModeRule,               C::VariantA },
-    { C::FixedInputModeRule,                 C::VariantA },
-    { C::TcpRetransmissionTimeRule,          C::VariantA },
-    { C::SlaveAuxiliaryOutputsRule,          C::VariantA },
-    { C::EncoderPatternCountRule,            C::VariantB },
-    { C::MasterSlaveRule,                    C::Lifted },
-    { C::EdmRule,                            C::Lifted },
-    { C::StaticAreaRule,                     C::VariantA },
-};
-// clang-format on
-static_assert(C::isRuleTable(Vn23xLowcostRules), "one row per rule, in rule order");
-} // namespace
+#include "unsupportruletables.h"
 
 UnSupport_VN_23X_LowCost::UnSupport_VN_23X_LowCost(QObject *parent) : UnSupport_VN_23X(parent)
 {
-    setRules(SensorTypeInformation::VN, 6, Vn23xLowcostRules);
+    setRules(SensorTypeInformation::VN, 6, UnSupportRuleTables::Vn23xLowcost);
 }

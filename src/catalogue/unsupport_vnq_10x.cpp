@@ -1,46 +1,9 @@
 #include "unsupport_vnq_10x.h"
 
 #include "settings/sensortypeinformation.h"
-
-namespace {
-using C = AbstractCheckUnSupportSettings;
-
-// clang-format off
-constexpr C::RuleRow Vnq10xRules[] = {
-    { C::MinimumDetectionWidthRule,          C::Lifted },
-    { C::DualProtectionWithMasterSlaveRule,  C::Lifted },
-    { C::LaserOffModeRule,                   C::Lifted },
-    { C::NanoSegDisplayRule,                 C::Lifted },
-    { C::EncoderErrorToleranceRule,          C::Lifted },
-    { C::EncoderSpeedRangeRule,              C::Lifted },
-    { C::ReferenceResponseTimeRule,          C::Lifted },
-    { C::AuxiliaryOutputsRule,               C::VariantB },
-    { C::InterlockCommunicationErrorRule,    C::Lifted },
-    { C::IndependentCheckRule,               C::Lifted },
-    { C::DualProtectionWithEncoderRule,      C::Lifted },
-    { C::EthernetRule,                       C::Lifted },
-    { C::Encoder34Rule,                      C::Lifted },
-    { C::ScanSkipRule,                       C::Lifted },
-    { C::RainFilterRule,                     C::Lifted },
-    { C::ContaminationWarningRule,           C::Lifted },
-    { C::CommonMinDetectionWidthRule,        C::VariantB },
-    { C::EdmWithSlaveEncoderRule,            C::Lifted },
-    { C::AreaResolutionRule,                 C::VariantA },
-    { C::SendSlaveOssdRule,                  C::VariantA },
-    { C::VNCompatibleModeRule,               C::VariantA },
-    { C::FixedInputModeRule,                 C::VariantA },
-    { C::TcpRetransmissionTimeRule,          C::VariantA },
-    { C::SlaveAuxiliaryOutputsRule,          C::VariantA },
-    { C::EncoderPatternCountRule,            C::VariantD },
-    { C::MasterSlaveRule,                    C::Lifted },
-    { C::EdmRule,                            C::Lifted },
-    { C::StaticAreaRule,                     C::VariantA },
-};
-// clang-format on
-static_assert(C::isRuleTable(Vnq10xRules), "one row per rule, in rule order");
-} // namespace
+#include "unsupportruletables.h"
 
 UnSupport_VNQ_10X::UnSupport_VNQ_10X(QObject *parent) : UnSupport_VN_24X(parent)
 {
-    setRules(SensorTypeInformation::VNQ, 1, Vnq10xRules);
+    setRules(SensorTypeInformation::VNQ, 1, UnSupportRuleTables::Vnq10x);
 }

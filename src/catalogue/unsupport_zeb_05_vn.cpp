@@ -1,46 +1,9 @@
 #include "unsupport_zeb_05_vn.h"
 
 #include "settings/sensortypeinformation.h"
-
-namespace {
-using C = AbstractCheckUnSupportSettings;
-
-// clang-format off
-constexpr C::RuleRow Zeb05VnRules[] = {
-    { C::MinimumDetectionWidthRule,          C::VariantA },
-    { C::DualProtectionWithMasterSlaveRule,  C::VariantA },
-    { C::LaserOffModeRule,                   C::VariantA },
-    { C::NanoSegDisplayRule,                 C::VariantA },
-    { C::EncoderErrorToleranceRule,          C::VariantA },
-    { C::EncoderSpeedRangeRule,              C::VariantA },
-    { C::ReferenceResponseTimeRule,          C::VariantA },
-    { C::AuxiliaryOutputsRule,               C::VariantA },
-    { C::InterlockCommunicationErrorRule,    C::VariantA },
-    { C::IndependentCheckRule,               C::VariantA },
-    { C::DualProtectionWithEncoderRule,      C::VariantA },
-    { C::EthernetRule,                       C::Lifted },
-    { C::Encoder34Rule,                      C::VariantA },
-    { C::ScanSkipRule,                       C::VariantA },
-    { C::RainFilterRule,                     C::VariantA },
-    { C::ContaminationWarningRule,           C::VariantA },
-    { C::CommonMinDetectionWidthRule,        C::VariantA },
-    { C::EdmWithSlaveEncoderRule,            C::VariantA },
-    { C::AreaResolutionRule,                 C::Lifted },
-    { C::SendSlaveOssdRule,                  C::VariantA },
-    { C::VNCompatibleModeRule,               C::VariantA },
-    { C::FixedInputModeRule,                 C::VariantA },
-    { C::TcpRetransmissionTimeRule,          C::VariantA },
-    { C::SlaveAuxiliaryOutputsRule,          C::VariantA },
-    { C::EncoderPatternCountRule,            C::VariantA },
-    { C::MasterSlaveRule,                    C::Lifted },
-    { C::EdmRule,                            C::Lifted },
-    { C::StaticAreaRule,                     C::VariantA },
-};
-// clang-format on
-static_assert(C::isRuleTable(Zeb05VnRules), "one row per rule, in rule order");
-} // namespace
+#include "unsupportruletables.h"
 
 UnSupport_ZEB_05_VN::UnSupport_ZEB_05_VN(QObject *parent) : AbstractCheckUnSupportSettings(parent)
 {
-    setRules(SensorTypeInformation::VN, -1, Zeb05VnRules);
+    setRules(SensorTypeInformation::VN, -1, UnSupportRuleTables::Zeb05Vn);
 }

@@ -383,42 +383,52 @@ using RuleFunction = int (*)(Variant, Settings *, UnSupportAreaList &);
 
 struct RuleEntry
 {
+    C::Rule rule;
     RuleFunction apply;
     bool needsSettings;
 };
 
-// In the order of the rules.
-const RuleEntry ruleEntries[] = {
-    { minimumDetectionWidth, true },
-    { dualProtectionWithMasterSlave, true },
-    { laserOffMode, true },
-    { nanoSegDisplay, true },
-    { encoderErrorTolerance, true },
-    { encoderSpeedRange, true },
-    { referenceResponseTime, true },
-    { auxiliaryOutputs, true },
-    { interlockCommunicationError, true },
-    { independentCheck, true },
-    { dualProtectionWithEncoder, true },
-    { ethernet, true },
-    { encoder34, true },
-    { UnSupportAreaRules::scanSkip, false },
-    { UnSupportAreaRules::rainFilter, false },
-    { contaminationWarning, true },
-    { UnSupportAreaRules::commonMinDetectionWidth, true },
-    { edmWithSlaveEncoder, true },
-    { UnSupportAreaRules::areaResolution, false },
-    { sendSlaveOssd, true },
-    { vnCompatibleMode, true },
-    { fixedInputMode, true },
-    { tcpRetransmissionTime, true },
-    { slaveAuxiliaryOutputs, true },
-    { encoderPatternCount, true },
-    { masterSlave, true },
-    { edm, true },
-    { staticArea, true },
+// One entry a rule, in the order of the rules.
+constexpr RuleEntry ruleEntries[] = {
+    { C::DualProtectionWithMasterSlaveRule, dualProtectionWithMasterSlave, true },
+    { C::LaserOffModeRule, laserOffMode, true },
+    { C::NanoSegDisplayRule, nanoSegDisplay, true },
+    { C::CommonMinDetectionWidthRule, UnSupportAreaRules::commonMinDetectionWidth, true },
+    { C::MinimumDetectionWidthRule, minimumDetectionWidth, true },
+    { C::EncoderErrorToleranceRule, encoderErrorTolerance, true },
+    { C::EncoderSpeedRangeRule, encoderSpeedRange, true },
+    { C::ReferenceResponseTimeRule, referenceResponseTime, true },
+    { C::AuxiliaryOutputsRule, auxiliaryOutputs, true },
+    { C::InterlockCommunicationErrorRule, interlockCommunicationError, true },
+    { C::IndependentCheckRule, independentCheck, true },
+    { C::DualProtectionWithEncoderRule, dualProtectionWithEncoder, true },
+    { C::EthernetRule, ethernet, true },
+    { C::ScanSkipRule, UnSupportAreaRules::scanSkip, false },
+    { C::Encoder34Rule, encoder34, true },
+    { C::RainFilterRule, UnSupportAreaRules::rainFilter, false },
+    { C::ContaminationWarningRule, contaminationWarning, true },
+    { C::EdmWithSlaveEncoderRule, edmWithSlaveEncoder, true },
+    { C::AreaResolutionRule, UnSupportAreaRules::areaResolution, false },
+    { C::SendSlaveOssdRule, sendSlaveOssd, true },
+    { C::VNCompatibleModeRule, vnCompatibleMode, true },
+    { C::FixedInputModeRule, fixedInputMode, true },
+    { C::TcpRetransmissionTimeRule, tcpRetransmissionTime, true },
+    { C::SlaveAuxiliaryOutputsRule, slaveAuxiliaryOutputs, true },
+    { C::EncoderPatternCountRule, encoderPatternCount, true },
+    { C::MasterSlaveRule, masterSlave, true },
+    { C::EdmRule, edm, true },
+    { C::StaticAreaRule, staticArea, true },
 };
 static_assert(sizeof(ruleEntries) / sizeof(ruleEntries[0]) == C::RuleCount, "one entry a rule");
+constexpr bool entriesInRuleOrder()
+{
+    for (int i = 0; i < C::RuleCount; ++i) {
+        if (ruleEntries[i].rule != C::Rule(i))
+            return false;
+    }
+    return true;
+}
+static_assert(entriesInRuleOrder(), "entries in the order of the rules");
 } // namespace
 
 int applyUnSupportRule(C::Rule rule, Variant variant, Settings *settings, UnSupportAreaList &areas)

@@ -1,6 +1,15 @@
 #include "serialportlisting.h"
 
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
+#include <QSettings>
+
+namespace {
+const QString SensorFamilyDescription = QStringLiteral("VGD Series USB Device Driver");
+} // namespace
 
 QString SerialDeviceInfo::hardwareId() const
 {
@@ -14,7 +23,31 @@ QString SerialDeviceInfo::hardwareId() const
 
 SerialPortList listSerialPorts()
 {
-    return listSerialPorts(systemSerialPortEnumerator(), SerialMakerIds::configured());
+    return listSerialPorts(systemSerialPortEnumerator(), SerialMakerIds::configured(),
+                           configuredSensorDevicePaths());
+}
+
+SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const SerialMakerIds &ids,
+                               const QStringList &sensorDevicePaths)
+{
+    SerialPortList ports = listSerialPorts(enumerator, ids);
+    for (const QString &path : sensorDevicePaths) {
+        const bool listed = std::any_of(ports.cbegin(), ports.cend(),
+                                        [&path](const auto &port) { return port.first == path; });
+        if (path.isEmpty() || path.contains(QLatin1Char(' ')) || listed || !QFileInfo::exists(path))
+            continue;
+        ports.append({ path, SensorFamilyDescription });
+    }
+    return ports;
+}
+
+QStringList configuredSensorDevicePaths()
+{
+    QStringList paths = QString::fromLocal8Bit(qgetenv("VAROLAN_SENSOR_DEVICES"))
+                            .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    paths += QSettings().value(QStringLiteral("SensorDevices")).toStringList();
+    paths.removeDuplicates();
+    return paths;
 }
 
 SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const SerialMakerIds &ids)
@@ -29,7 +62,7 @@ SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const Ser
         QString description = device.description;
         // An empty configured ID would match every device.
         if (!ids.sensorFamilyId.isEmpty() && hardwareId.contains(ids.sensorFamilyId))
-            description = QStringLiteral("VGD Series USB Device Driver");
+            description = SensorFamilyDescription;
         if (!ids.secondFamilyId.isEmpty() && hardwareId.contains(ids.secondFamilyId))
             description = QStringLiteral("VDR USB Device Driver");
         ports.append({ device.portName, description });

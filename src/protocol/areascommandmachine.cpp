@@ -181,6 +181,7 @@ void AreasCommandMachine::buildStates()
         state->addTransition(this, &AreasCommandMachine::jumpToErrorState, error);
         state->addTransition(m_protocol.data(), &AbstractProtocol::behavingStrangeError, error);
         state->addTransition(m_protocol.data(), &AbstractProtocol::retryCountError, error);
+        state->addTransition(m_protocol.data(), &AbstractProtocol::connectionLost, error);
     }
 }
 

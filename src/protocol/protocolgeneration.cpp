@@ -1,5 +1,25 @@
 #include "protocolgeneration.h"
 
+#include "commands/safetycatcommnadgenerator.h"
+#include "commands/safetycatprotocolcommand.h"
+#include "commands/safetycommandgenerator_rtvq_ver1_0_x.h"
+#include "commands/safetycommandgenerator_t05_v01.h"
+#include "commands/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
+#include "commands/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
+#include "commands/safetyprotocolcommand_rtvq_ver1_0_x.h"
+#include "commands/safetyprotocolcommand_t05_v01.h"
+#include "commands/safetyprotocolcommand_t05_v02.h"
+#include "commands/safetyprotocolcommand_t05_ver2_4_x.h"
+#include "commands/safetyvexcommandgenerator_t05_ver1_2_x.h"
+#include "commands/safetyvexprotocolcommand_t05_ver1_4_x.h"
+#include "safetycatprotocol.h"
+#include "safetyprotocol_rtvq_ver1_0_x.h"
+#include "safetyprotocol_t05_ver1_0_x.h"
+#include "safetyprotocol_t05_ver2_2_x.h"
+#include "safetyprotocol_t05_ver2_3_x_lowcost.h"
+#include "safetyprotocol_t05_ver2_4_x_lowcost.h"
+#include "safetyvexprotocol_t05_ver1_4_x.h"
+
 namespace {
 using G = SafetyCommandGenerator;
 using Groups = ProtocolGeneration::Groups;
@@ -89,8 +109,8 @@ Groups range(G::SensorParamType first, G::SensorParamType last)
     return groups;
 }
 const Groups EtherCatFront = { G::Sensing, G::AreaCount, G::Udp, G::SlaveAddress, G::Interlock };
-const Groups EtherCatTexts = Groups { G::ProjectInfo } + range(G::Comment, G::Comment6)
-    + Groups { G::AreaSequence };
+const Groups EtherCatTexts
+    = Groups { G::ProjectInfo } + range(G::Comment, G::Comment6) + Groups { G::AreaSequence };
 const Groups RtvReads = EtherCatFront + Groups { G::Muting } + EtherCatTexts
     + range(G::EncoderBasic, G::EncoderSpeedHigh8) + Groups { G::ConfigurationID };
 const Groups RtvqEncoders = Groups { G::EncoderPatternComment, G::GeneralVexEncoderInput }
@@ -112,42 +132,115 @@ Groups rtvqImage()
     return without(RtvqReads, G::ConfigurationID) + Groups { G::ConfigurationID };
 }
 
-ProtocolGeneration vn(int versionType, const QByteArray &code, const QByteArray &fileCode,
-                      const Groups &reads, const Groups &parameters)
+// The protocol class, request builder and reply judge of a pair.
+struct PairClasses
 {
-    const Groups writes = without(reads, G::ConfigurationID);
-    return { versionType, S::VN, code, fileCode, reads, writes, parameters, reads };
+    ProtocolGeneration::ProtocolMaker protocol;
+    ProtocolGeneration::BuilderMaker builder;
+    ProtocolGeneration::JudgeMaker judge;
+};
+
+template<typename Made, typename Base> Base *newPairObject(QObject *parent)
+{
+    return new Made(parent);
 }
 
-ProtocolGeneration vnq(int versionType, const char *code)
+template<typename Protocol, typename Builder, typename Judge> PairClasses classes()
 {
-    return { versionType, S::VNQ,      code,     QByteArray(code) + QByteArray(11, '0'),
-             VnqReads,    vnqWrites(), VnqReads, vnqImage() };
+    return { newPairObject<Protocol, SafetyProtocol>,
+             newPairObject<Builder, SafetyCommandGenerator>,
+             newPairObject<Judge, SafetyProtocolCommand> };
+}
+
+ProtocolGeneration withClasses(ProtocolGeneration row, const PairClasses &made)
+{
+    row.makeProtocol = made.protocol;
+    row.makeBuilder = made.builder;
+    row.makeJudge = made.judge;
+    return row;
+}
+
+ProtocolGeneration vn(int versionType, const QByteArray &code, const QByteArray &fileCode,
+                      const Groups &reads, const Groups &parameters, const PairClasses &made)
+{
+    const Groups writes = without(reads, G::ConfigurationID);
+    return withClasses({ versionType, S::VN, code, fileCode, reads, writes, parameters, reads,
+                         nullptr, nullptr, nullptr },
+                       made);
+}
+
+ProtocolGeneration vnq(int versionType, const char *code, const PairClasses &made)
+{
+    return withClasses({ versionType, S::VNQ, code, QByteArray(code) + QByteArray(11, '0'),
+                         VnqReads, vnqWrites(), VnqReads, vnqImage(), nullptr, nullptr, nullptr },
+                       made);
+}
+
+ProtocolGeneration etherCat(S::SensorModel model, const char *code, const Groups &reads,
+                            const Groups &writes, const Groups &image, const PairClasses &made)
+{
+    return withClasses({ 1, model, code, QByteArray(code) + QByteArray(11, '0'), reads, writes,
+                         reads, image, nullptr, nullptr, nullptr },
+                       made);
 }
 } // namespace
 
 const QList<ProtocolGeneration> &ProtocolGeneration::all()
 {
+    // Several firmware lines share one builder or one judge. The first two VN rows differ on
+    // purpose: version 1 builds its requests as version 2 does but judges its replies as
+    // version 0 does.
+    // clang-format off
     static const QList<ProtocolGeneration> rows = {
-        vn(0, {}, {}, FirstReads, FirstReads),
-        vn(1, {}, {}, FirstReads, FirstReads),
-        vn(2, {}, {}, V02Reads, V02Reads),
-        vn(3, "SW0A", {}, V02Reads, V02Reads),
-        vn(4, "VR22", "VR22", V02Reads, V02Reads),
-        vn(5, "VX23", fileCode("VX23", false), V23Reads, V23Reads),
-        vn(6, "VX23", fileCode("VX23", true), V23LowCostReads, V23LowCostParameters),
-        vn(7, "VX24", fileCode("VX24", false), V24Reads, V24Reads),
-        vn(8, "VX24", fileCode("VX24", true), V24LowCostReads, V24LowCostParameters),
-        vnq(1, "VX30"),
-        vnq(2, "VX31"),
-        vnq(3, "VX32"),
-        vnq(4, "VX41"),
-        vnq(5, "VX42"),
-        { 1, S::RTV, "VX10", QByteArray("VX10") + QByteArray(11, '0'), RtvReads,
-          without(RtvReads, G::ConfigurationID), RtvReads, RtvReads },
-        { 1, S::RTVQ, "VX40", QByteArray("VX40") + QByteArray(11, '0'), RtvqReads, rtvqWrites(),
-          RtvqReads, rtvqImage() },
+        vn(0, {}, {}, FirstReads, FirstReads,
+           classes<SafetyProtocol_t05_v01, SafetyCommandGenerator_t05_v01,
+                   SafetyProtocolCommand_t05_v01>()),
+        vn(1, {}, {}, FirstReads, FirstReads,
+           classes<SafetyProtocol_t05_Ver1_0_X, SafetyCommandGenerator_t05_v02,
+                   SafetyProtocolCommand_t05_v01>()),
+        vn(2, {}, {}, V02Reads, V02Reads,
+           classes<SafetyProtocol_t05_v02, SafetyCommandGenerator_t05_v02,
+                   SafetyProtocolCommand_t05_v02>()),
+        vn(3, "SW0A", {}, V02Reads, V02Reads,
+           classes<SafetyProtocol_t05_Ver2_1_X, SafetyCommandGenerator_t05_Ver2_1_X,
+                   SafetyProtocolCommand_t05_Ver2_3_X>()),
+        vn(4, "VR22", "VR22", V02Reads, V02Reads,
+           classes<SafetyProtocol_t05_Ver2_2_X, SafetyCommandGenerator_t05_Ver2_1_X,
+                   SafetyProtocolCommand_t05_Ver2_3_X>()),
+        vn(5, "VX23", fileCode("VX23", false), V23Reads, V23Reads,
+           classes<SafetyProtocol_t05_Ver2_3_X, SafetyCommandGenerator_t05_Ver2_3_X,
+                   SafetyProtocolCommand_t05_Ver2_3_X>()),
+        vn(6, "VX23", fileCode("VX23", true), V23LowCostReads, V23LowCostParameters,
+           classes<SafetyProtocol_t05_Ver2_3_X_Lowcost, SafetyCommandGenerator_t05_Ver2_3_X_Lowcost,
+                   SafetyProtocolCommand_t05_Ver2_3_X>()),
+        vn(7, "VX24", fileCode("VX24", false), V24Reads, V24Reads,
+           classes<SafetyProtocol_t05_Ver2_4_X, SafetyCommandGenerator_t05_Ver2_4_X,
+                   SafetyProtocolCommand_t05_Ver2_4_X>()),
+        vn(8, "VX24", fileCode("VX24", true), V24LowCostReads, V24LowCostParameters,
+           classes<SafetyProtocol_t05_Ver2_4_X_Lowcost, SafetyCommandGenerator_t05_Ver2_4_X_Lowcost,
+                   SafetyProtocolCommand_t05_Ver2_4_X>()),
+        etherCat(S::RTV, "VX10", RtvReads, without(RtvReads, G::ConfigurationID), RtvReads,
+                 classes<SafetyCatProtocol, SafetyCatCommnadGenerator, SafetyCatProtocolCommand>()),
+        vnq(1, "VX30",
+            classes<SafetyVexProtocol_t05_Ver1_0_X, SafetyVexCommandGenerator_t05_Ver1_0_X,
+                    SafetyVexProtocolCommand_t05_Ver1_0_X>()),
+        vnq(2, "VX31",
+            classes<SafetyVexProtocol_t05_Ver1_1_X, SafetyVexCommandGenerator_t05_Ver1_1_X,
+                    SafetyVexProtocolCommand_t05_Ver1_1_X>()),
+        etherCat(S::RTVQ, "VX40", RtvqReads, rtvqWrites(), rtvqImage(),
+                 classes<SafetyProtocol_RTVQ_Ver1_0_X, SafetyCommandGenerator_RTVQ_Ver1_0_X,
+                         SafetyProtocolCommand_RTVQ_Ver1_0_X>()),
+        vnq(3, "VX32",
+            classes<SafetyVexProtocol_t05_Ver1_2_X, SafetyVexCommandGenerator_t05_Ver1_2_X,
+                    SafetyVexProtocolCommand_t05_Ver1_2_X>()),
+        vnq(4, "VX41",
+            classes<SafetyVexProtocol_t05_Ver1_3_X, SafetyVexCommandGenerator_t05_Ver1_2_X,
+                    SafetyVexProtocolCommand_t05_Ver1_3_X>()),
+        vnq(5, "VX42",
+            classes<SafetyVexProtocol_t05_Ver1_4_X, SafetyVexCommandGenerator_t05_Ver1_2_X,
+                    SafetyVexProtocolCommand_t05_Ver1_4_X>()),
     };
+    // clang-format on
     return rows;
 }
 

@@ -7,13 +7,22 @@
 #include <QByteArray>
 #include <QList>
 
-// What one firmware generation of the wired models exchanges: its identity, the texts that
-// name it in files, the groups it reads, writes, verifies and puts into settings images, and
-// the groups of its settings images. One row per protocol class.
+class QObject;
+class SafetyProtocol;
+class SafetyProtocolCommand;
+
+// Everything the protocol layer chooses for one (version index, model) pair: its identity, the
+// texts that name it in files, the groups it reads, writes, verifies and puts into settings
+// images, and the protocol class, request builder and reply judge it is spoken with. One row
+// per pair, in the order in which a sensor object makes the protocols; every factory of
+// protocol objects is a look-up in these rows.
 struct ProtocolGeneration
 {
     using Group = SafetyCommandGenerator::SensorParamType;
     using Groups = QList<Group>;
+    using ProtocolMaker = SafetyProtocol *(*)(QObject *parent);
+    using BuilderMaker = SafetyCommandGenerator *(*)(QObject *parent);
+    using JudgeMaker = SafetyProtocolCommand *(*)(QObject *parent);
 
     int versionType;
     SensorTypeInformation::SensorModel model;
@@ -25,6 +34,9 @@ struct ProtocolGeneration
     Groups parameterGroups;
     // IPAddress is left out when the caller excludes the address settings.
     Groups imageList;
+    ProtocolMaker makeProtocol;
+    BuilderMaker makeBuilder;
+    JudgeMaker makeJudge;
 
     // The row of a pair; null for a pair no row describes.
     static const ProtocolGeneration *find(int versionType,

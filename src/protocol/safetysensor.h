@@ -203,6 +203,8 @@ Q_SIGNALS:
     // Configuration read.
     void readingStarted();
     void readingEnded();
+    // Before readingEnded, instead of the two signals above, when the read did not complete.
+    void readingFailed();
     void allAreasReady(QVector<QSharedPointer<AreaObject>> areas);
     void sensorSettingsReady(SafetyData::SafetySensorSettings *settings);
     void zoneReadReady(ZoneDataArgs args);

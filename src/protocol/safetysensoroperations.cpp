@@ -282,9 +282,14 @@ void SafetySensor::readConfiguration()
 
 void SafetySensor::finishReadMachine()
 {
-    if (SensorReadMachine *machine = currentReadMachine()) {
+    // A read that failed hands over nothing: its container holds defaults where the replies
+    // stopped.
+    SensorReadMachine *machine = currentReadMachine();
+    if (machine && machine->isSucceeded()) {
         emit allAreasReady(machine->areas());
         emit sensorSettingsReady(machine->sensorSettings());
+    } else {
+        emit readingFailed();
     }
     emit readingEnded();
 }

@@ -12,6 +12,7 @@ class SafetyProtocol;
 
 // The protocol classes a sensor object makes, one row per firmware pair, in the order in
 // which they are made; where two rows name one pair, the first one is the active protocol.
+// The standard table is the protocol column of ProtocolGeneration; tests make their own.
 class SensorProtocolTable
 {
 public:
@@ -37,7 +38,7 @@ public:
     // A new protocol of the pair's first row; null when no row names the pair.
     SafetyProtocol *create(int versionType, SensorModel model, QObject *parent) const;
 
-    // The application's rows: every supported firmware pair.
+    // The application's rows: every supported firmware pair, in ProtocolGeneration's order.
     static SensorProtocolTable standard();
 
 private:

@@ -80,6 +80,7 @@ void SensorReadMachine::buildStates()
     for (QState *working : { start, readingSettings, readingAreas }) {
         working->addTransition(m_protocol, &AbstractProtocol::retryCountError, failed);
         working->addTransition(m_protocol, &AbstractProtocol::behavingStrangeError, failed);
+        working->addTransition(m_protocol, &AbstractProtocol::connectionLost, failed);
     }
     // A stop runs no entry action: the protocol is let go here.
     connect(this, &QStateMachine::stopped, this, &SensorReadMachine::releaseProtocol);
@@ -154,6 +155,8 @@ void SensorReadMachine::sensorReadFinished()
 
 void SensorReadMachine::sensorReadError()
 {
+    if (m_protocol && m_protocol->connection() && !m_protocol->isLinkUp())
+        m_protocol->reportConnectionLost();
     releaseProtocol();
     m_succeeded = false;
 }

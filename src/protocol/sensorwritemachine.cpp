@@ -83,6 +83,8 @@ void SensorWriteMachine::relayAreaSignals()
     };
     for (const auto &relay : relays)
         connect(m_areas.get(), relay.first, this, relay.second);
+    // The areas machine names the kind that failed before it reports the failure.
+    connect(m_areas.get(), &A::failed, this, [this] { m_phaseFailureReported = true; });
     const std::pair<void (A::*)(int), void (W::*)(int)> counts[] = {
         { &A::referenceAreaCountUpdated, &W::referenceAreaCountUpdated },
         { &A::protectionAreaCountUpdated, &W::protectionAreaCountUpdated },
@@ -136,6 +138,9 @@ void SensorWriteMachine::buildStates()
         state->addTransition(this, &SensorWriteMachine::jumpToErrorState, target);
         state->addTransition(protocol, &AbstractProtocol::retryCountError, target);
         state->addTransition(protocol, &AbstractProtocol::behavingStrangeError, target);
+        // A link that is down takes no discard either: the sensor drops an unfinished flash
+        // write by itself.
+        state->addTransition(protocol, &AbstractProtocol::connectionLost, error);
     }
 }
 
@@ -150,9 +155,15 @@ void SensorWriteMachine::haltSubMachines(bool stopThem)
     }
 }
 
+bool SensorWriteMachine::isLinkLost() const
+{
+    return m_protocol && m_protocol->connection() && !m_protocol->isLinkUp();
+}
+
 void SensorWriteMachine::enterStartState()
 {
     m_succeeded = false;
+    m_phaseFailureReported = false;
     m_phase = FlashStart;
     m_protocol->startFlashWrite();
 }
@@ -214,6 +225,10 @@ void SensorWriteMachine::discardWriteProcess()
 {
     // A sub-machine still running would go on writing behind the discard request.
     haltSubMachines(false);
+    if (isLinkLost()) {
+        emit jumpToErrorState();
+        return;
+    }
     if (m_phase != FlashEnd) {
         m_protocol->endFlashWrite(SafetyProtocolCommand::Discard);
         return;
@@ -236,10 +251,43 @@ void SensorWriteMachine::enterErrorState()
     restoreReadBacks();
     m_succeeded = false;
     haltSubMachines(true);
+    const bool linkLost = isLinkLost();
+    if (linkLost)
+        m_protocol->reportConnectionLost();
     if (m_phase == FlashStart)
         emit flashWriteStartFailed();
     else if (m_phase == FlashEnd)
         emit flashWriteEndFailed();
+    else if (linkLost)
+        reportPhaseFailure();
+}
+
+void SensorWriteMachine::reportPhaseFailure()
+{
+    // The sub-machine was stopped before it could report its own failure.
+    if (m_phaseFailureReported)
+        return;
+    m_phaseFailureReported = true;
+    if (m_phase == Parameters) {
+        emit parameterWriteFailed();
+        return;
+    }
+    switch (m_areas->currentRegionType()) {
+    case RegionType::ReferenceRegionType:
+        emit referenceAreaWriteFailed();
+        break;
+    case RegionType::ProtectionRegionType:
+        emit protectAreaWriteFailed();
+        break;
+    case RegionType::WarningRegionType:
+        emit warningAreaWriteFailed();
+        break;
+    case RegionType::MutingRegionType:
+        emit mutingAreaWriteFailed();
+        break;
+    default:
+        break;
+    }
 }
 
 void SensorWriteMachine::finishParameterWrite()
@@ -249,6 +297,7 @@ void SensorWriteMachine::finishParameterWrite()
         emit parameterWriteSucceeded();
         return;
     }
+    m_phaseFailureReported = true;
     emit jumpToErrorState();
     emit parameterWriteFailed();
 }

@@ -80,6 +80,10 @@ private:
     void relayAreaSignals();
     // Nothing more is written in this run.
     void haltSubMachines(bool stopThem);
+    // The protocol has a link and it is down.
+    bool isLinkLost() const;
+    // The failure signal of the phase the write stopped in, unless already given.
+    void reportPhaseFailure();
     // While the groups are written their read-backs decode into a container of their own: the
     // configuration being written may be the protocol's own, and a decoder that resets a part
     // (the sensing reply resets the auxiliary outputs, which hold the muting switch) would
@@ -98,6 +102,7 @@ private:
     bool m_diverted = false;
     AreaList m_areaList;
     bool m_succeeded = false;
+    bool m_phaseFailureReported = false;
     Phase m_phase = FlashStart;
 };
 

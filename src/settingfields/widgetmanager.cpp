@@ -1,8 +1,12 @@
 #include "widgetmanager.h"
 
+#include "checkboxmanager.h"
 #include "comboboxmanager.h"
+#include "minmaxspinbox.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"
+#include "slidermanager.h"
+#include "spinboxmanager.h"
 
 #include <QWidget>
 
@@ -15,6 +19,14 @@ WidgetManager *WidgetManager::create(const QString &widgetType, QWidget *parent,
 {
     if (widgetType == QLatin1String("combobox"))
         return new ComboBoxManager(parent, provider);
+    if (widgetType == QLatin1String("spinbox"))
+        return new SpinBoxManager(parent, provider);
+    if (widgetType == QLatin1String("slider"))
+        return new SliderManager(parent, provider);
+    if (widgetType == QLatin1String("checkbox"))
+        return new CheckBoxManager(parent, provider);
+    if (widgetType == QLatin1String("minmaxspinbox"))
+        return new MinMaxSpinBox(parent, provider);
     return nullptr;
 }
 
@@ -123,4 +135,9 @@ void WidgetManager::setDefaultValue(QVariant defaultValue)
         return;
     m_defaultValue = defaultValue;
     emit defaultValueChanged(defaultValue);
+}
+
+QWidget *WidgetManager::parentWidget() const
+{
+    return m_parentWidget;
 }

@@ -70,7 +70,7 @@ signals:
 
 protected:
     ParameterProvider *provider() const { return m_provider; }
-    QWidget *parentWidget() const { return m_parentWidget; }
+    QWidget *parentWidget() const;
     QJsonArray valuesArray() const { return m_valuesArray; }
     QJsonObject valuesObject() const { return m_valuesObject; }
     // The steps every initialize shares: remote and default value become defaultValue.

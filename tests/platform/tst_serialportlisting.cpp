@@ -1,6 +1,9 @@
 #include "platform/serialportlisting.h"
 #include "testregistry.h"
 
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -42,7 +45,42 @@ private Q_SLOTS:
     void hardwareIdIsUpperCase();
     void makerIdsAreComparedCaseSensitively();
     void configuredIdsComeFromTheEnvironment();
+    void sensorDevicePathsAreOfferedAsTheSensorsOwn();
+    void sensorDevicePathsComeFromEnvironmentAndSettings();
 };
+
+void TestSerialPortListing::sensorDevicePathsAreOfferedAsTheSensorsOwn()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString present = folder.filePath(QStringLiteral("pts3"));
+    QFile(present).open(QIODevice::WriteOnly);
+    const QString blank = folder.filePath(QStringLiteral("pts 4"));
+    QFile(blank).open(QIODevice::WriteOnly);
+    const QList<SerialDeviceInfo> devices { plainPort("ttyS0", "Communications Port") };
+    const QStringList paths { present, folder.filePath(QStringLiteral("gone")), blank, present,
+                              QStringLiteral("ttyS0") };
+    const SerialPortList expected {
+        { "ttyS0", "Communications Port" },
+        { present, "VGD Series USB Device Driver" },
+    };
+    QCOMPARE(listSerialPorts(enumerating(devices), Ids, paths), expected);
+}
+
+void TestSerialPortListing::sensorDevicePathsComeFromEnvironmentAndSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("SerialPortListing"));
+    qputenv("VAROLAN_SENSOR_DEVICES", "/dev/pts/7::/dev/pts/9");
+    QSettings().setValue(QStringLiteral("SensorDevices"),
+                         QStringList { "/dev/pts/9", "/dev/ttySIM" });
+    const QStringList paths = configuredSensorDevicePaths();
+    qunsetenv("VAROLAN_SENSOR_DEVICES");
+    QSettings().remove(QStringLiteral("SensorDevices"));
+    QCOMPARE(paths, QStringList({ "/dev/pts/7", "/dev/pts/9", "/dev/ttySIM" }));
+    QVERIFY(configuredSensorDevicePaths().isEmpty());
+}
 
 void TestSerialPortListing::makerIdsGiveFixedDescriptions()
 {

@@ -178,10 +178,18 @@ void TestTranslationCatalogues::cataloguesCoverTheCode()
     TsCatalogue catalogue;
     QString error;
     QVERIFY2(catalogue.load(path, &error), qPrintable(path + QStringLiteral(": ") + error));
-    const QStringList problems = catalogue.problemsAgainst(m_extracted);
+    QStringList problems = catalogue.problemsAgainst(m_extracted);
+    // English is the source language: its texts are the code's own.
+    if (code == QLatin1String("en")) {
+        for (const TsCatalogue::Message &message : catalogue.messages()) {
+            if (!message.unfinished && message.translations != QStringList { message.source })
+                problems << QStringLiteral("not source  ") + TsCatalogue::describe(message);
+        }
+    }
     QVERIFY2(
         problems.isEmpty(),
-        qPrintable(QStringLiteral("%1 does not cover %2 text(s) of the code:\n  %3\n%4")
+        qPrintable(QStringLiteral(
+                       "%1: %2 text(s) of the code missing, unfinished or mistranslated:\n  %3\n%4")
                        .arg(path)
                        .arg(problems.size())
                        .arg(problems.join(QStringLiteral("\n  ")), QLatin1String(RefreshAdvice))));

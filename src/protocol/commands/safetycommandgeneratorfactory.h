@@ -7,8 +7,8 @@
 
 class SafetyCommandGenerator;
 
-// The one place where a (version index, model) pair is turned into its request builder.
-// Several firmware lines share one builder.
+// Makes the request builder of a (version index, model) pair, as its row of ProtocolGeneration
+// names it.
 class SafetyCommandGeneratorFactory : public QObject
 {
     Q_OBJECT

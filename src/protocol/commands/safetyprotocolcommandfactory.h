@@ -6,7 +6,8 @@
 class QObject;
 class SafetyProtocolCommand;
 
-// The one place where a (version index, model) pair is turned into its reply judge.
+// Makes the reply judge of a (version index, model) pair, as its row of ProtocolGeneration
+// names it.
 class SafetyProtocolCommandFactory
 {
 public:

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(Rev. </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>Über diese Anwendung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>AbstractAreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -350,10 +373,60 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>Teach-in-Steuerung</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Versatz:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>Alle Punkte anzeigen</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>Das Teach-in gilt für das gesamte Sichtfeld</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY-Koordinaten</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Polarkoordinaten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
         <translation>Laser AUS</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Nicht aktiviert</translation>
     </message>
 </context>
 <context>
@@ -400,6 +473,36 @@
     <message>
         <source>Set</source>
         <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [Grad]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +2014,201 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>Die Anwendung wechselt zum Startbildschirm.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>Die Gerätekonfiguration ist unvollständig!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>Die Anwendung initialisiert die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>Sensor verbunden</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>Sensor getrennt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet-Verbindung</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>Initialisierung (einschließlich Ethernet-Einstellung)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>Sensor neu starten</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Frontscheibentausch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XML-Dateiformat</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>Über die Anwendung</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>Verdrahtung</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Über Qt</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>&amp;Verbindungen</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Schnittstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>Sensor initialisieren</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
     <name>MasterSlaveSetting</name>
     <message>
         <source>Master</source>
@@ -1919,6 +2217,32 @@
     <message>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnose</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2307,167 @@
     </message>
 </context>
 <context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>Verbleibende Zeit: wird berechnet...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 Std. </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 Min. </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 Sek.</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>Verbleibende Zeit: etwa </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>Passwort nicht korrekt !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>8-stelliges Passwort eingeben.</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>Neues Passwort eingeben und zur Bestätigung wiederholen.</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>8-stelliges Passwort zum Anmelden eingeben.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>Passwort nicht korrekt!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>Das Passwort ist leer.</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>Das Passwort muss 8 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>Zeichenbereich</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>Schutz%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Mausposition</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>Radius : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>Schritt : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>Winkel : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>Drehung der Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>Zeichenfläche spiegeln</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>Bild der Zeichenfläche speichern</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>Bilddatei (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>Das Bild der Zeichenfläche konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -2029,6 +2514,17 @@
     <message>
         <source>Warning%1</source>
         <translation>Warnfeld%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details einblenden...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Details ausblenden...</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2693,39 @@
     </message>
 </context>
 <context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standardwert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>Ungültiger Einstellungsblock gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>Ungültiger Einstellungsblock name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>Nicht unterstützter widget_type[&quot;%1&quot;] für Einstellung[&quot;%2&quot;]</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
     <name>SquareDrawForm</name>
     <message>
         <source>Form</source>
@@ -2285,6 +2814,39 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>Projektdatei
+oder Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriell</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(Rev </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>About this application</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>AbstractAreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -350,10 +373,60 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>Teaching Control</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>Show all points</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>Teaching is applied to the full field view</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Controls XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Controls Polar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
         <translation>Laser OFF</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>Unchecked</translation>
     </message>
 </context>
 <context>
@@ -400,6 +473,36 @@
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [deg]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +2014,201 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>Application will switch to home screen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Do you want to save your changes?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>Device configuration is incomplete!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>Please reconfigure the device.</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>The application could not connect to the sensor.</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>The application is initializing settings.</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>Sensor connected</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>Sensor disconnected</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet connection</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>Initialization(including ethernet setting)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>Sensor Reboot</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Optical Window Replacement</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XML file format</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>About Application</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>Wire Connection</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>&amp;Connections</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Interfaces</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>Sensor initialize</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+</context>
+<context>
     <name>MasterSlaveSetting</name>
     <message>
         <source>Master</source>
@@ -1919,6 +2217,32 @@
     <message>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostic</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2307,167 @@
     </message>
 </context>
 <context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>Time remaining: Calculating...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 hour </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 min </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 sec</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>Time remaining: About </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>Password not correct !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>Enter 8 digit password.</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>Retype</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>Key-in the new password, and retype the password to confirm.</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>Enter 8 digit password to log-in.</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>Password not correct!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>Password is empty.</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>Password needs 8 characters.</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>Password and confirmation do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>Plot Area</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>Protection%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>Mouse Position</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>Radius : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>Step : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>Angle : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>Canvas rotation</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>Canvas flip</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>Zoom fit</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>Save canvas image</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>Image File (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>The canvas image could not be saved to %1.</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -2029,6 +2514,17 @@
     <message>
         <source>Warning%1</source>
         <translation>Warning%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Show Details...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Hide Details...</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2693,39 @@
     </message>
 </context>
 <context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>Invalid setting block found.</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>Invalid setting block name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
     <name>SquareDrawForm</name>
     <message>
         <source>Form</source>
@@ -2285,6 +2814,39 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>Open project file 
+or measurement file</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>提供</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(リビジョン </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>このアプリケーションについて</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>AbstractAreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -56,7 +79,7 @@
     </message>
     <message>
         <source>Ethernet information is reset to default.</source>
-        <translation>Ethernet情報を初期値に戻しました。</translation>
+        <translation>イーサネット情報を初期値に戻しました。</translation>
     </message>
     <message>
         <source>Encoder input function is disabled.</source>
@@ -350,10 +373,60 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>ティーチング操作</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>オフセット:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>すべての点を表示</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>ティーチングは視野全体に適用されます</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY座標</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>極座標</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
         <translation>レーザOFF</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>チェックあり</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>チェックなし</translation>
     </message>
 </context>
 <context>
@@ -400,6 +473,36 @@
     <message>
         <source>Set</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>センサに接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [度]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -1773,7 +1876,7 @@
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
-        <translation>Ethernet接続</translation>
+        <translation>イーサネット接続</translation>
     </message>
     <message>
         <source>192.168.0.10</source>
@@ -1911,6 +2014,201 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>ホーム画面に切り替えます。</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>デバイスの設定が完了していません!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>センサに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>設定を初期化します。</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>センサ接続中</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>センサ未接続</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新規作成...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>シリアル接続</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>イーサネット接続</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>初期化(イーサネット設定を含む)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>センサ再起動</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワード変更</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窓交換</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XMLファイル形式</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>アプリケーションについて</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>配線</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Qtについて</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>接続(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>インターフェース</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>センサ初期化</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>マニュアル</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>ツールバー</translation>
+    </message>
+</context>
+<context>
     <name>MasterSlaveSetting</name>
     <message>
         <source>Master</source>
@@ -1919,6 +2217,32 @@
     <message>
         <source>Slave %1</source>
         <translation>スレーブ%1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>モニタ</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>診断</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2307,167 @@
     </message>
 </context>
 <context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>残り時間: 計算中...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 時間 </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 分 </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 秒</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>残り時間: 約 </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>パスワードが正しくありません !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>再入力</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>新しいパスワードを入力し、確認のためもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>ログインするには8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>パスワードが正しくありません!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>パスワードが空です。</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>パスワードは8文字必要です。</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>プロット領域</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保護%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>マウス位置</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>半径 : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>ステップ : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>角度 : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>キャンバスの回転</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>キャンバスの反転</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>更新を開始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>キャンバス画像の保存</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>画像ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>キャンバス画像を %1 に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -2029,6 +2514,17 @@
     <message>
         <source>Warning%1</source>
         <translation>警告%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>詳細を表示...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>詳細を隠す...</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2693,39 @@
     </message>
 </context>
 <context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>初期値</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>無効な設定ブロックが見つかりました。</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>無効な設定ブロックです: name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>設定[&quot;%2&quot;]の widget_type[&quot;%1&quot;] はサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
     <name>SquareDrawForm</name>
     <message>
         <source>Form</source>
@@ -2285,6 +2814,39 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>プロジェクトファイル
+または測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>イーサネット</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>

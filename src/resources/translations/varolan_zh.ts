@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>by</source>
+        <translation>由</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>(Rev </source>
+        <translation>(修订 </translation>
+    </message>
+    <message>
+        <source>About this application</source>
+        <translation>关于本应用程序</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>AbstractAreaTableModel</name>
     <message>
         <source>Area has error</source>
@@ -350,10 +373,60 @@
     </message>
 </context>
 <context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Teaching Control</source>
+        <translation>示教控制</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>偏移:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>显示所有点</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>示教将应用于整个视野</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY坐标</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>极坐标</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>AreaThumbnail</name>
     <message>
         <source>Laser OFF</source>
         <translation>激光关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxManager</name>
+    <message>
+        <source>Checked</source>
+        <translation>已选中</translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation>未选中</translation>
     </message>
 </context>
 <context>
@@ -400,6 +473,36 @@
     <message>
         <source>Set</source>
         <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <source>Connecting to sensor...</source>
+        <translation>正在连接传感器...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [度]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +2014,201 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Application will switch to home screen.</source>
+        <translation>应用程序将切换到主屏幕。</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>是否保存更改?</translation>
+    </message>
+    <message>
+        <source>Device configuration is incomplete!</source>
+        <translation>设备配置不完整!</translation>
+    </message>
+    <message>
+        <source>Please reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to the sensor.</source>
+        <translation>应用程序无法连接到传感器。</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>应用程序正在初始化设置。</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation>传感器已连接</translation>
+    </message>
+    <message>
+        <source>Sensor disconnected</source>
+        <translation>传感器未连接</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>新建...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>以太网连接</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initialization(including ethernet setting)</source>
+        <translation>初始化(包括以太网设置)</translation>
+    </message>
+    <message>
+        <source>Sensor Reboot</source>
+        <translation>传感器重启</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窗口更换</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>中文(简体)</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>XML file format</source>
+        <translation>XML文件格式</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <translation>关于应用程序</translation>
+    </message>
+    <message>
+        <source>Wire Connection</source>
+        <translation>接线</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>关于 Qt</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Connections</source>
+        <translation>连接(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>接口</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sensor initialize</source>
+        <translation>传感器初始化</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具栏</translation>
+    </message>
+</context>
+<context>
     <name>MasterSlaveSetting</name>
     <message>
         <source>Master</source>
@@ -1919,6 +2217,32 @@
     <message>
         <source>Slave %1</source>
         <translation>从机%1</translation>
+    </message>
+</context>
+<context>
+    <name>MinMaxSpinBox</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSelection</name>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>诊断</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2307,167 @@
     </message>
 </context>
 <context>
+    <name>OperationProgress</name>
+    <message>
+        <source>Initialization</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Time remaining: Calculating...</source>
+        <translation>剩余时间: 正在计算...</translation>
+    </message>
+    <message>
+        <source>%0 hour </source>
+        <translation>%0 小时 </translation>
+    </message>
+    <message>
+        <source>%0 min </source>
+        <translation>%0 分钟 </translation>
+    </message>
+    <message>
+        <source>%0 sec</source>
+        <translation>%0 秒</translation>
+    </message>
+    <message>
+        <source>Time remaining: About </source>
+        <translation>剩余时间: 约 </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Password not correct !</source>
+        <translation>密码不正确 !</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password.</source>
+        <translation>请输入8位密码。</translation>
+    </message>
+    <message>
+        <source>Retype</source>
+        <translation>再次输入</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Key-in the new password, and retype the password to confirm.</source>
+        <translation>请输入新密码，并再次输入以确认。</translation>
+    </message>
+    <message>
+        <source>Enter 8 digit password to log-in.</source>
+        <translation>请输入8位密码以登录。</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Password not correct!</source>
+        <translation>密码不正确!</translation>
+    </message>
+    <message>
+        <source>Password is empty.</source>
+        <translation>密码为空。</translation>
+    </message>
+    <message>
+        <source>Password needs 8 characters.</source>
+        <translation>密码必须为8个字符。</translation>
+    </message>
+    <message>
+        <source>Password and confirmation do not match.</source>
+        <translation>密码与确认密码不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotAreaForm</name>
+    <message>
+        <source>Plot Area</source>
+        <translation>绘图区域</translation>
+    </message>
+    <message>
+        <source>Protection%1</source>
+        <translation>保护%1</translation>
+    </message>
+    <message>
+        <source>Mouse Position</source>
+        <translation>鼠标位置</translation>
+    </message>
+    <message>
+        <source>X : --</source>
+        <translation>X : --</translation>
+    </message>
+    <message>
+        <source>Radius : --</source>
+        <translation>半径 : --</translation>
+    </message>
+    <message>
+        <source>Step : --</source>
+        <translation>步 : --</translation>
+    </message>
+    <message>
+        <source>Y : --</source>
+        <translation>Y : --</translation>
+    </message>
+    <message>
+        <source>Angle : --</source>
+        <translation>角度 : --</translation>
+    </message>
+    <message>
+        <source>Canvas rotation</source>
+        <translation>画布旋转</translation>
+    </message>
+    <message>
+        <source>Canvas flip</source>
+        <translation>画布翻转</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom fit</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>开始更新</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Save canvas image</source>
+        <translation>保存画布图像</translation>
+    </message>
+    <message>
+        <source>Image File (*.png)</source>
+        <translation>图像文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>The canvas image could not be saved to %1.</source>
+        <translation>无法将画布图像保存到 %1。</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -2029,6 +2514,17 @@
     <message>
         <source>Warning%1</source>
         <translation>警告%1</translation>
+    </message>
+</context>
+<context>
+    <name>QResizeMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>显示详细信息...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>隐藏详细信息...</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2693,39 @@
     </message>
 </context>
 <context>
+    <name>SettingField</name>
+    <message>
+        <source>Reset</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainerWidget</name>
+    <message>
+        <source>Invalid setting block found.</source>
+        <translation>发现无效的设置块。</translation>
+    </message>
+    <message>
+        <source>Invalid setting block name[&quot;%1&quot;]</source>
+        <translation>无效的设置块：name[&quot;%1&quot;]</translation>
+    </message>
+    <message>
+        <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
+        <translation>设置[&quot;%2&quot;]的 widget_type[&quot;%1&quot;] 不受支持</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+</context>
+<context>
     <name>SquareDrawForm</name>
     <message>
         <source>Form</source>
@@ -2285,6 +2814,39 @@
     <message>
         <source>Connecting to sensor...</source>
         <translation>正在连接传感器...</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindowWidget</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open project file 
+or measurement file</source>
+        <translation>打开项目文件
+或测量文件</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>

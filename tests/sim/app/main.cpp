@@ -7,7 +7,8 @@
 // ready it prints "generation NAME", "tcp 127.0.0.1:PORT" and "pty DEVICE" lines, then
 // "ready". Lines on
 // standard input: "fault FAULT" adds a fault (answered "ok" or "refused"), "clear" removes
-// all, "quit" ends.
+// all, "close pty" closes the pseudo-terminal as an unplugged device goes (answered "pty
+// closed"), "quit" ends.
 #include "simethercatconfiguration.h"
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
@@ -129,7 +130,10 @@ int main(int argc, char *argv[])
                 app.quit();
             else if (command == QLatin1String("clear"))
                 server.sensor()->clearFaults();
-            else if (command.startsWith(QLatin1String("fault ")))
+            else if (command == QLatin1String("close pty")) {
+                server.pty()->close();
+                say(QStringLiteral("pty closed"));
+            } else if (command.startsWith(QLatin1String("fault ")))
                 say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")
                                                               : QStringLiteral("refused"));
             else if (!command.isEmpty())

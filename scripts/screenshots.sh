@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Starts varolan on a virtual X display against the simulated sensor zebsim and saves a PNG of
+# every page it can reach into a folder, so that what a user sees can be looked at without a
+# desktop.
+#
+#   bash scripts/screenshots.sh FOLDER [BUILD_DIR]
+#
+# BUILD_DIR (default build/) must hold bin/varolan and bin/zebsim. A page added to the program
+# adds its steps below: each step brings the page up (keys through xdotool) and calls shot.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -lt 1 ]; then
+    echo "usage: $0 FOLDER [BUILD_DIR]" >&2
+    exit 2
+fi
+out=$1
+build=${2:-build}
+mkdir -p "$out"
+bash scripts/install-deps.sh
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own, numbered by Xvfb itself.
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -1 "$work/display")"
+# The user's settings of this run stay in the work folder.
+export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+
+mkfifo "$work/zebsim.in"
+"$build/bin/zebsim" --tcp 0 --pty <"$work/zebsim.in" >"$work/zebsim.out" 2>&1 &
+pids+=($!)
+exec 6>"$work/zebsim.in"
+
+# Starts the program and waits for its main window; $varolan and $window name them.
+start_varolan() {
+    "$build/bin/varolan" >"$work/varolan.log" 2>&1 &
+    varolan=$!
+    pids+=("$varolan")
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Varolan' | head -1)
+    if [ -z "$window" ]; then
+        cat "$work/varolan.log" >&2
+        echo "screenshots.sh: the main window did not appear" >&2
+        exit 1
+    fi
+}
+# Ends the program as a termination request does: it closes its window and saves.
+stop_varolan() {
+    kill -TERM "$varolan"
+    wait "$varolan" 2>/dev/null || true
+}
+settle() { sleep 1; }
+shot() {
+    import -window root "$out/$1.png"
+    echo "$out/$1.png"
+}
+
+start_varolan
+
+# The welcome page, as the program starts.
+xdotool windowsize "$window" 1280 900
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+settle
+shot welcome
+
+# The about dialog (Help, About Application).
+xdotool key --window "$window" ctrl+a
+settle
+shot about
+xdotool key Escape
+settle
+stop_varolan
+
+# The welcome page in Japanese, the language kept in the per-user store.
+mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
+printf '[General]\ncurrentLanguage=ja_JP\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan
+settle
+shot welcome-ja
+stop_varolan

@@ -1,0 +1,103 @@
+#include "aboutdialog.h"
+
+#include "catalogue/companywebsiteurls.h"
+#include "settingfields/currentlanguagecode.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(QWidget *parent)
+    : QDialog(parent),
+      m_sensorIcon(new QLabel(this)),
+      m_aboutLabel(new QLabel(this)),
+      m_closeButton(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("AboutDialog"));
+    resize(577, 160);
+    setModal(true);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_sensorIcon->setObjectName(QStringLiteral("sensorIcon"));
+    m_sensorIcon->setFixedSize(128, 128);
+    m_sensorIcon->setScaledContents(true);
+    m_sensorIcon->setPixmap(QPixmap(QStringLiteral(":/icons/varolan")));
+    m_aboutLabel->setObjectName(QStringLiteral("aboutLabel"));
+    m_aboutLabel->setAlignment(Qt::AlignCenter);
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setIcon(QIcon(QStringLiteral(":/icons/exit")));
+    m_closeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_closeButton->setAutoRaise(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    top->addWidget(m_sensorIcon);
+    top->addWidget(m_aboutLabel, 1);
+    layout->addLayout(top);
+    layout->addWidget(line);
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(0);
+    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    bottom->addWidget(m_closeButton);
+    layout->addLayout(bottom);
+
+    connect(m_closeButton, &QToolButton::clicked, this, &QDialog::close);
+    retranslateUi();
+    updateAboutText();
+}
+
+QString AboutDialog::aboutText() const
+{
+    return m_aboutLabel->text();
+}
+
+void AboutDialog::updateAboutText()
+{
+    const CompanyWebsiteUrls urls;
+    const QString site = urls.url(currentLanguageCode()).toString();
+    QString text = QCoreApplication::applicationName().toHtmlEscaped() + QLatin1Char(' ') + tr("by")
+        + QLatin1Char(' ');
+    if (site.isEmpty())
+        text += makerName().toHtmlEscaped();
+    else
+        text += QStringLiteral("<a href=\"%1\">%2</a>")
+                    .arg(site.toHtmlEscaped(), makerName().toHtmlEscaped());
+    text += QStringLiteral("<br>");
+    text += tr("Version") + QStringLiteral(": ")
+        + QCoreApplication::applicationVersion().toHtmlEscaped() + QLatin1Char(' ') + tr("(Rev ")
+        + revision() + QStringLiteral(")<br>");
+    text += buildDate();
+    m_aboutLabel->setText(text);
+    m_aboutLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                          | Qt::LinksAccessibleByKeyboard);
+    m_aboutLabel->setOpenExternalLinks(true);
+    m_aboutLabel->setFrameShape(QFrame::NoFrame);
+    m_aboutLabel->setStyleSheet(
+        QStringLiteral("background: transparent; margin: 0px; padding: 0px; border: none;"));
+}
+
+void AboutDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        updateAboutText();
+    }
+}
+
+void AboutDialog::retranslateUi()
+{
+    setWindowTitle(tr("About this application"));
+    m_closeButton->setText(tr("Close"));
+}

@@ -1,0 +1,46 @@
+#include "mainwindow.h"
+#include "splashscreen.h"
+#include "startupconfiguration.h"
+#include "terminationwatcher.h"
+#include "varolanresources.h"
+
+#include "files/fileareamanager.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Must precede the application object.
+    if (StartupConfiguration::requestsSoftwareRendering(arguments))
+        StartupConfiguration::selectSoftwareRendering();
+
+    auto *application = new QApplication(argc, argv);
+    qSetMessagePattern(
+        QStringLiteral("%{time h:mm:ss.zzz t} %{type} %{file}:%{line} - %{message}"));
+    initVarolanResources();
+    setupApplication();
+    QApplication::setQuitOnLastWindowClosed(true);
+    FileAreaManager::registerAsAreaFileRegistry();
+
+    auto *splash = new SplashScreen;
+    splash->show();
+    auto *window = new MainWindow(nullptr, splash);
+    splash->handOverTo(window);
+    delete splash;
+    qInfo("Main window shown");
+    window->openCommandLineFile(StartupConfiguration::fileToOpen(QCoreApplication::arguments()));
+    // A termination request closes the window as the user would, then ends the loop.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, window, [window] {
+        window->close();
+        QCoreApplication::quit();
+    });
+
+    const int code = QApplication::exec();
+    delete window;
+    delete application;
+    return code;
+}

@@ -1,0 +1,269 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "areas/areaobject.h"
+#include "catalogue/firmwareprofile.h"
+#include "files/fileareamanager.h"
+#include "link/ethernetconnectionwidget.h"
+#include "link/kconnection.h"
+#include "link/serialconnectionwidget.h"
+#include "protocol/commands/zonedataargs.h"
+#include "protocol/ksensor.h"
+#include "protocol/sdcardsettings.h"
+#include "protocol/sensorinformationdata.h"
+#include "sensoreditionwidget.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QTranslator>
+
+#include <memory>
+
+class AboutDialog;
+class GeneralSetting;
+class MainWindowPageFactory;
+class MainWindowUi;
+class ModeSelection;
+class ModelSelectionWidget;
+class OpticalWindowReplacementWidget;
+class QAction;
+class QLabel;
+class ReportWidget;
+class SafetySensor;
+class SensorDiagnosticWidget;
+class SensorMonitorWidget;
+class SplashScreen;
+class VersionSelectionWidget;
+class WelcomeWindowWidget;
+class WireConnectionDialog;
+
+// The application's only top-level window: the page stack with the five mode pages, the mode
+// bar, menus, tool bars and status bar, the shell's dialogs, the one sensor object and the
+// file registry. It is the application edge: the one place that makes a (model, version) pair
+// current and hands its FirmwareProfile to the pages, area tables and file registry.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The splash may be null; the factory (not kept) makes the mode pages and dialogs, the
+    // application's own when null.
+    explicit MainWindow(QWidget *parent = nullptr, SplashScreen *splash = nullptr,
+                        MainWindowPageFactory *factory = nullptr);
+    ~MainWindow() override;
+
+    MainWindowUi *form() const { return ui; }
+    SafetySensor *sensor() const { return m_sensor.get(); }
+    FileAreaManager *fileRegistry() const { return m_fileRegistry; }
+    VersionSelectionWidget *versionSelector() const { return m_versionSelector; }
+    ModelSelectionWidget *modelSelector() const { return m_modelSelector; }
+    QLabel *identityLabel() const { return m_identityLabel; }
+    QString identityText() const;
+    QMenu *templateMenu() const { return m_templateMenu; }
+    SerialConnectionWidget *serialConnectionWidget() const { return m_serialConnectionWidget; }
+    EthernetConnectionWidget *ethernetConnectionWidget() const
+    {
+        return m_ethernetConnectionWidget;
+    }
+
+    // Makes (model, version) the catalogue's pair and derives the interface from it; -1 as
+    // version means the model's default version.
+    void selectModelAndVersion(int model, int version);
+    // Opens the file named on the command line, from its own folder.
+    void openCommandLineFile(const QString &path);
+
+public Q_SLOTS:
+    // Mode switching.
+    void switchToWelcomeWindow();
+    void switchToEditionMode();
+    void switchToMonitoringMode(bool connected);
+    void switchToReportMode();
+    void switchToDiagnosticMode();
+    void editionModeToggled(bool toggled);
+    void monitoringModeToggled(bool toggled);
+    void reportModeToggled(bool toggled);
+    void diagnosticModeToggled(bool toggled);
+    void changeModeBehavior(KSensor::ActionMode mode, bool flashIncomplete);
+    void changeModeBehavior(KSensor::ActionMode mode);
+    void checkUnSupportSettings();
+    void cancelWelcomeOpened(bool isCancelled);
+    void incompleteFlashUpdate();
+    void readParamsMachineStarted();
+    void readParamsMachineFinished();
+    void triggerReadFromSensor();
+    void completeEditionModeMachine(bool isReading, bool isMonitor);
+    // Connection lifecycle.
+    void connectToSerialSensor(QString port, long baud);
+    void connectToEthernetSensor(QString address, ushort port);
+    void connectToSensor();
+    void disconnectFromSensor();
+    void connectionToggled(bool serial);
+    void connexionReady(KConnection *connection);
+    void connexionLost(KConnection *connection);
+    void connexionError(QString message);
+    void connexionLostProcessing();
+    void connexionLostProcessing(bool ask);
+    void connectionRetryErrorDetected();
+    void finishDisconnectMachine();
+    void requireLoginPassword();
+    void loginSettingMode(QString password);
+    void cancelLoginPassword();
+    void passwordFailed();
+    void changePassword(QString password);
+    void cancelPassword();
+    // File commands.
+    void newTriggered();
+    void newTriggered(SensorTypeInformation::SensorModel model);
+    void saveTriggered();
+    void saveAsTriggered();
+    void openTriggered();
+    void welcomeNewTriggered();
+    void welcomeOpenTriggered();
+    void welcomeTemplateOpenTriggered(QJsonObject templateObject);
+    void askIfLogReplaying();
+    void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> areas);
+    void changeSdCardInfo(SDCardSettings info);
+    void recorderStarted();
+    void recorderStopped();
+    void replayStarted();
+    void replayStopped();
+    // Language.
+    void actionEnglishToggled(bool checked);
+    void actionJapaneseToggled(bool checked);
+    void actionChineseToggled(bool checked);
+    void actionDeutchToggled(bool checked);
+    // Sensor commands, transmission hooks and notifications.
+    void actionSensorRebootClicked();
+    void completeSensorReboot(bool isOk);
+    void defaultSensorClicked(QByteArray subHeader);
+    void completeSensorDefault(bool isOk);
+    void changePasswordClicked();
+    void opticalWindowAdjustButtonClicked();
+    void initOpticalWindowAdjustConnection();
+    void xmlFileFormatButtonClicked();
+    void aboutButtonClicked();
+    void wireConnectionButtonClicked();
+    void prepareTransmitWindow();
+    void completeTransmission();
+    void failTransmission();
+    void startSensorWaiting();
+    void finishWriteProcessing();
+    void updateSensorInformation();
+    void updateZoneReadProgress(ZoneDataArgs args);
+    void notifyStrangeError();
+    void notifyError(QString header, QString message);
+    void notifyWarning(QString header, QString message);
+    void notifyInformation(QString header, QString message);
+
+Q_SIGNALS:
+    void projectFileCancelled(bool isCancelled);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Construction steps.
+    void buildMembers(MainWindowPageFactory &factory);
+    void fillSensorInformation(bool clearFirst);
+    void updateVersionList();
+    void updateModelList();
+    void updateTemplateMenu();
+    void setErrorDistances();
+    void setUpToolBars();
+    void connectActions();
+    void setUpStatusBar();
+    void setUpLanguage();
+    void setUpEditMenu();
+    void connectSensor();
+    void connectWelcomePage();
+    void connectEditionPage();
+    void connectMonitorPage();
+    void connectReportPage();
+    void connectLinkForms();
+    void dispatchScan(const SafetyLogData &log);
+    void forwardSensorInformation(const SensorInformationData &data);
+    void enableSelectorsForEditionStep(SensorEditionWidget::ConfigurationTypes types);
+    void warnConnectionImpossible();
+    void resetEditionDefaults();
+    void restorePreferences();
+    void advanceSplash(SplashScreen *splash, int value);
+
+    // Model and version.
+    void handOverProfile(const FirmwareProfile &profile);
+    void applyPageModels(const FirmwareProfile &profile);
+    void applyEntryVisibility(const QJsonArray &mainWindowModel);
+    void blankIdentity();
+    void updateVersionInfo(const GeneralSetting &info);
+    bool checkEthernetSettingWrite();
+    bool askToSave(const QString &text, const QString &question, bool ask, bool dataSource);
+    bool isProgressPanelActive() const;
+    void openFile(const QString &path);
+
+    // Identity and title.
+    // Every rebuild but that of a version information hand-over also shows the link's state.
+    void rebuildIdentityLabel(bool refreshIndicator = true);
+    void refreshConnectionIndicator();
+    void resetIdentity();
+    void resetTitle();
+
+    // Language.
+    bool loadLanguage(const QString &code);
+    void switchLanguage(const QString &code, const QString &localeName);
+
+    MainWindowUi *ui;
+    QPointer<AboutDialog> m_aboutDialog;
+    QPointer<WireConnectionDialog> m_wireDialog;
+    QPointer<OpticalWindowReplacementWidget> m_windowReplacementDialog;
+    QString m_projectFilePath;
+    QPointer<QAction> m_serialToolBarAction;
+    QPointer<QAction> m_ethernetToolBarAction;
+    QPointer<WelcomeWindowWidget> m_welcomePage;
+    QPointer<ModeSelection> m_modeBar;
+    QPointer<ReportWidget> m_reportPage;
+    QPointer<SensorEditionWidget> m_editionPage;
+    QPointer<SensorMonitorWidget> m_monitorPage;
+    QPointer<SensorDiagnosticWidget> m_diagnosticPage;
+    QString m_connectionType = QStringLiteral("usb");
+    int m_previousMode = 1;
+    bool m_closeConfirmed = false;
+    bool m_closePending = false;
+    bool m_internalEditionSwitch = false;
+    bool m_connectingFromWelcome = false;
+    bool m_skipReadQuestion = false;
+    QString m_productName = QStringLiteral("--");
+    QString m_serialNumber = QStringLiteral("--");
+    QString m_firmwareVersion = QStringLiteral("--");
+    QString m_language = QStringLiteral("en");
+    bool m_incompleteNoticeShown = false;
+    bool m_editionEntered = false;
+    bool m_incompleteNoticeShownOutside = false;
+    bool m_cameFromConfiguration = false;
+    QPointer<FileAreaManager> m_fileRegistry;
+    QString m_windowTitle;
+    std::unique_ptr<SafetySensor> m_sensor;
+    // Tool-bar widgets: made without parent, owned by their tool bars once placed.
+    QPointer<SerialConnectionWidget> m_serialConnectionWidget;
+    VersionSelectionWidget *m_versionSelector = nullptr;
+    ModelSelectionWidget *m_modelSelector = nullptr;
+    QPointer<EthernetConnectionWidget> m_ethernetConnectionWidget;
+    QLabel *m_identityLabel = nullptr;
+    QLabel *m_connectionIconLabel = nullptr;
+    QLabel *m_recordingLabel = nullptr;
+    QLabel *m_busyLabel = nullptr;
+    QLabel *m_incompleteNotice = nullptr;
+    QTranslator m_translator;
+    QString m_titleBase;
+    // The "title" object of each template of the New menu, in menu order: every entry shows
+    // its own template's title in the current language.
+    QList<QJsonObject> m_templateTitles;
+    QPointer<QMenu> m_templateMenu;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,39 @@
+#include "mainwindowpagefactory.h"
+
+#include "opticalwindowreplacementwidget.h"
+#include "reportwidget.h"
+#include "sensordiagnosticwidget.h"
+#include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
+#include "wireconnectiondialog.h"
+
+SensorEditionWidget *MainWindowPageFactory::createEditionPage(QWidget *parent)
+{
+    return new SensorEditionWidget(parent);
+}
+
+SensorMonitorWidget *MainWindowPageFactory::createMonitorPage(QWidget *parent)
+{
+    return new SensorMonitorWidget(parent);
+}
+
+ReportWidget *MainWindowPageFactory::createReportPage(QWidget *parent)
+{
+    return new ReportWidget(parent);
+}
+
+SensorDiagnosticWidget *MainWindowPageFactory::createDiagnosticPage(QWidget *parent)
+{
+    return new SensorDiagnosticWidget(parent);
+}
+
+WireConnectionDialog *MainWindowPageFactory::createWireDialog(QWidget *parent)
+{
+    return new WireConnectionDialog(parent);
+}
+
+OpticalWindowReplacementWidget *
+MainWindowPageFactory::createWindowReplacementDialog(QWidget *parent)
+{
+    return new OpticalWindowReplacementWidget(parent);
+}

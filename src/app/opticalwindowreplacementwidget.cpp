@@ -1,0 +1,6 @@
+#include "opticalwindowreplacementwidget.h"
+
+OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent) : QDialog(parent)
+{
+    setModal(true);
+}

@@ -1,0 +1,4 @@
+#include "reportwidget.h"
+
+ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
+{ }

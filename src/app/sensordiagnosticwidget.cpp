@@ -1,0 +1,4 @@
+#include "sensordiagnosticwidget.h"
+
+SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent) : QWidget(parent)
+{ }

@@ -1,0 +1,96 @@
+#ifndef SENSOREDITIONWIDGET_H
+#define SENSOREDITIONWIDGET_H
+
+#include "catalogue/firmwareprofile.h"
+#include "protocol/ksensor.h"
+#include "protocol/safetylogdata.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QWidget>
+
+class AreaActionMenu;
+class AreaTableModel;
+class QAction;
+class GeneralSetting;
+class SafetySensor;
+
+// Stand-in for the configuration page until it is built: the interface the main window
+// drives, an area table of the current pair and the area page's edit actions, nothing more.
+// Every operation is virtual so that tests of the main window can record the calls.
+class SensorEditionWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum ConfigurationType {
+        General = 1,
+        Function = 2,
+        EditArea = 4,
+        Detailed = 8,
+        Confirm = 16,
+        Transmit = 32
+    };
+    Q_DECLARE_FLAGS(ConfigurationTypes, ConfigurationType)
+    Q_FLAG(ConfigurationTypes)
+
+    explicit SensorEditionWidget(QWidget *parent = nullptr);
+
+    // The area page's Undo, Redo, Copy, Cut, Paste, Delete and Delete All actions, with a
+    // separator (an action whose isSeparator is true) after Redo and after Paste.
+    virtual QList<QAction *> editActions() const { return m_editActions; }
+    AreaTableModel *areaTableModel() const { return m_areaModel; }
+
+    virtual void setSensor(SafetySensor *sensor);
+    virtual void setProfile(const FirmwareProfile &profile);
+    virtual void setVersionType(int version, SensorTypeInformation::SensorModel model);
+    virtual void updateSensorSettingsModel(const QJsonObject &model);
+    virtual void updateConfirmSettingsModel(const QJsonArray &model);
+    virtual void setVersionInfo(const GeneralSetting &info);
+    virtual void closeFunctionSettingWindow() { }
+    virtual void returnToEdition() { }
+    virtual void initSensorSettings() { }
+    virtual void clearAllAreas() { }
+    virtual void resetTransmitSerialNumbers() { }
+    virtual void resetChangeState() { }
+    virtual void resetArrowSteps() { }
+    virtual void showGeneralEdition(bool blockSignals) { Q_UNUSED(blockSignals) }
+    virtual void setReadFromSensorEnabled(bool enabled) { Q_UNUSED(enabled) }
+    virtual void setOnDelay(int value) { Q_UNUSED(value) }
+    virtual void setOffDelay(int value) { Q_UNUSED(value) }
+    virtual void setEditMinDetectWidth(int value) { Q_UNUSED(value) }
+    // Checks the settings against the firmware rules; reports them when asked to.
+    virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
+    // A live scan, for area teaching.
+    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
+
+public Q_SLOTS:
+    virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }
+    virtual void setSensorFlipped(bool flipped) { Q_UNUSED(flipped) }
+
+Q_SIGNALS:
+    void editModeChangeReady(KSensor::ActionMode mode, bool flashIncomplete);
+    void editionModeMachineFinished(bool isReading, bool isMonitor);
+    void defaultMachineFinished(bool ok);
+    void sensorRebootFinished(bool ok);
+    void loginPasswordRequired();
+    void readFromSensorTriggered();
+    void transmissionStarted();
+    void transmissionSucceeded();
+    void transmissionFailed();
+    void sensorWaitingStarted();
+    void sdCardSaveSucceeded();
+    void editionTypeChanged(SensorEditionWidget::ConfigurationTypes types);
+    void sensorRotationChanged(double degrees);
+    void sensorFlipped(bool flipped);
+
+private:
+    AreaTableModel *m_areaModel;
+    AreaActionMenu *m_areaActions;
+    QList<QAction *> m_editActions;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)
+
+#endif // SENSOREDITIONWIDGET_H

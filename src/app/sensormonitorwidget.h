@@ -1,0 +1,64 @@
+#ifndef SENSORMONITORWIDGET_H
+#define SENSORMONITORWIDGET_H
+
+#include "catalogue/firmwareprofile.h"
+#include "protocol/ksensor.h"
+#include "protocol/safetylogdata.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QJsonObject>
+#include <QWidget>
+
+class GeneralSetting;
+class QMainWindow;
+class QMenu;
+class SafetySensor;
+
+// Stand-in for the monitor page until it is built: the interface the main window drives.
+// Every operation is virtual so that tests of the main window can record the calls.
+class SensorMonitorWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SensorMonitorWidget(QWidget *parent = nullptr);
+
+    virtual void setSensor(SafetySensor *sensor) { Q_UNUSED(sensor) }
+    virtual void setProfile(const FirmwareProfile &profile) { Q_UNUSED(profile) }
+    // Puts the page's dock panels on the window and their toggles into the menu.
+    virtual void createDocks(QMainWindow *window, QMenu *windowMenu);
+    virtual void setDockPanelsVisible(bool visible) { Q_UNUSED(visible) }
+    virtual void applyMonitorModel(const QJsonObject &model) { Q_UNUSED(model) }
+    virtual void setVersionInfo(const GeneralSetting &info) { Q_UNUSED(info) }
+    virtual void clearIfPlayerShown() { }
+    virtual int zoomLevel() const { return 50; }
+    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
+
+public Q_SLOTS:
+    virtual void setVersionType(int version, SensorTypeInformation::SensorModel model)
+    {
+        Q_UNUSED(version)
+        Q_UNUSED(model)
+    }
+    virtual void setErrDistThreshold(int threshold) { Q_UNUSED(threshold) }
+    virtual void setErrDistLimit(long limit) { Q_UNUSED(limit) }
+    virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }
+    virtual void setSensorFlipped(bool flipped) { Q_UNUSED(flipped) }
+
+Q_SIGNALS:
+    void measFileOpened();
+    void monitorModeChangeReady(KSensor::ActionMode mode);
+    void recordStarted();
+    void recordStopped();
+    void measurementPlayStarted();
+    void measurementPlayEnded();
+    void monitorTransitionFinished();
+    void sensorModelChanged(SensorTypeInformation::SensorModel model);
+    void versionTypeChanged(int version);
+    void sensorModelNameChanged(QString name);
+    void versionTypeNameChanged(QString name);
+    void serialNumberChanged(QString number);
+    void sensorRotationChanged(double degrees);
+    void sensorFlipped(bool flipped);
+};
+
+#endif // SENSORMONITORWIDGET_H

@@ -1,0 +1,69 @@
+#include "startupconfiguration.h"
+
+#include "catalogue/pluginloader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+QString StartupConfiguration::filePath()
+{
+    const PluginLoader loader;
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("config.") + loader.fileSuffix());
+}
+
+QJsonObject StartupConfiguration::load(const QString &path)
+{
+    // The file lies beside the program, outside the catalogue folder: it may include only
+    // files of its own folder.
+    const PluginLoader loader;
+    return loader.loadJson(path);
+}
+
+StartupConfiguration::Identity StartupConfiguration::identityFrom(const QJsonObject &configuration)
+{
+    Identity identity;
+    identity.name = baseName();
+    identity.version = initialVersion();
+    if (configuration.isEmpty())
+        return identity;
+    const QJsonValue flavor = configuration.value(QStringLiteral("flavor"));
+    if (flavor.isString() && !flavor.toString().isEmpty())
+        identity.name += QStringLiteral(" For ") + flavor.toString();
+    // A configuration that names no version gives an empty one, not the initial one.
+    identity.version = configuration.value(QStringLiteral("version")).toString();
+    identity.softwareRender = configuration.value(QStringLiteral("software_render")).toBool(false);
+    return identity;
+}
+
+bool StartupConfiguration::requestsSoftwareRendering(const QStringList &arguments)
+{
+    return arguments.mid(1).contains(QStringLiteral("-d")); // exact, case-sensitive
+}
+
+QString StartupConfiguration::fileToOpen(const QStringList &arguments)
+{
+    if (arguments.size() != 2 || arguments.at(1) == QLatin1String("-d"))
+        return QString();
+    return arguments.at(1);
+}
+
+void StartupConfiguration::selectSoftwareRendering()
+{
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+}
+
+void setupApplication()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/varolan")));
+    QCoreApplication::setOrganizationName(StartupConfiguration::organizationName());
+    QCoreApplication::setOrganizationDomain(StartupConfiguration::organizationDomain());
+    const StartupConfiguration::Identity identity = StartupConfiguration::identityFrom(
+        StartupConfiguration::load(StartupConfiguration::filePath()));
+    if (identity.softwareRender)
+        StartupConfiguration::selectSoftwareRendering();
+    QCoreApplication::setApplicationName(identity.name);
+    QCoreApplication::setApplicationVersion(identity.version);
+}

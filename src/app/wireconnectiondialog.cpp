@@ -1,0 +1,4 @@
+#include "wireconnectiondialog.h"
+
+WireConnectionDialog::WireConnectionDialog(QWidget *parent) : QDialog(parent)
+{ }

@@ -1,0 +1,42 @@
+#ifndef FUNCTIONEXECUTIONSUPPORT_H
+#define FUNCTIONEXECUTIONSUPPORT_H
+
+#include <QJSValue>
+#include <QJSValueList>
+#include <QPointer>
+#include <QVariant>
+
+class JSConsole;
+class QJSEngine;
+
+// Runs the small script functions of the catalogue's descriptions in one JavaScript engine. A
+// script is the text of a function expression; it is evaluated anew on every call (nothing is
+// cached) and called with the value, the extra arguments and, when not empty, the extra text.
+// What a script stores in the global object stays for later calls.
+class FunctionExecutionSupport
+{
+public:
+    explicit FunctionExecutionSupport(QObject *parent = nullptr);
+    virtual ~FunctionExecutionSupport();
+
+    // The program-wide runner, made on first use and destroyed with the application object.
+    static FunctionExecutionSupport *instance();
+    // Drops the program-wide runner, so that the next instance() starts from a fresh engine
+    // (tests).
+    static void resetInstance();
+
+    // "undefined" when the text is no function; the thrown value when the function throws.
+    QJSValue execute(const QString &script, const QVariant &value, const QString &extra);
+    QJSValue execute(const QString &script, const QVariant &value, const QVariantList &args,
+                     const QString &extra);
+
+    // Doubles stay numbers; a text starting with "0x" that reads as a whole number becomes that
+    // integer, other texts stay texts; anything else is passed as its integer conversion.
+    static void appendArgument(QJSValueList &arguments, const QVariant &value);
+
+private:
+    QPointer<QJSEngine> m_engine;
+    QPointer<JSConsole> m_console;
+};
+
+#endif // FUNCTIONEXECUTIONSUPPORT_H

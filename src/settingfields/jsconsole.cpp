@@ -1,0 +1,7 @@
+#include "jsconsole.h"
+
+JSConsole::JSConsole(QObject *parent) : QObject(parent)
+{ }
+
+void JSConsole::log(QString)
+{ }

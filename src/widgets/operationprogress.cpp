@@ -1,0 +1,263 @@
+#include "operationprogress.h"
+
+#include "catalogue/pluginsmanager.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+// One estimate for the whole program: panels that estimate at the same time share it.
+struct RemainingTimeEstimate
+{
+    qint64 average = 0;
+    qint64 count = 0;
+};
+
+RemainingTimeEstimate &sharedRemainingTimeEstimate()
+{
+    static RemainingTimeEstimate estimate;
+    return estimate;
+}
+
+// Estimates above a minute wait for this many samples before they are shown.
+constexpr qint64 RemainingTimeSamples = 10000;
+constexpr qint64 RemainingTimeShownAtOnce = 60000;
+} // namespace
+
+// Outside any namespace: the resource's initialiser is a global function.
+static void initOperationProgressResources()
+{
+    Q_INIT_RESOURCE(sensorlink);
+}
+
+OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
+{
+    static const bool resourcesReady = (initOperationProgressResources(), true);
+    Q_UNUSED(resourcesReady)
+
+    setObjectName(QStringLiteral("OperationProgress"));
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("Running"));
+    resize(457, 237);
+
+    m_sending = new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this);
+    m_receiving = new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this);
+    m_sending->start();
+    m_receiving->start();
+    m_sensorPicture = QPixmap(QStringLiteral(":/sensors/zeb_05vn"));
+    m_storagePicture = QPixmap(QStringLiteral(":/icons/storage"));
+
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setLineWidth(2);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+
+    m_peerIcon = new QLabel(frame);
+    m_peerIcon->setObjectName(QStringLiteral("sensorIcon"));
+    m_peerIcon->setFixedSize(128, 128);
+    m_peerIcon->setScaledContents(true);
+    m_peerIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/unknown")));
+    m_operation = new QLabel(frame);
+    m_operation->setObjectName(QStringLiteral("operation"));
+    m_operation->setMaximumHeight(64);
+    m_operation->setMovie(m_sending);
+    auto *pcIcon = new QLabel(frame);
+    pcIcon->setObjectName(QStringLiteral("pcIcon"));
+    pcIcon->setFixedSize(128, 128);
+    pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
+    m_title = new QLabel(frame);
+    m_title->setObjectName(QStringLiteral("label"));
+    m_progress = new QProgressBar(frame);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_detail = new QLabel(frame);
+    m_detail->setObjectName(QStringLiteral("detail"));
+    m_cancel = new QPushButton(frame);
+    m_cancel->setObjectName(QStringLiteral("CancelBtn"));
+    m_cancel->hide();
+
+    auto *pictures = new QHBoxLayout;
+    pictures->addWidget(m_peerIcon);
+    pictures->addStretch();
+    pictures->addWidget(m_operation);
+    pictures->addStretch();
+    pictures->addWidget(pcIcon);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_detail, 1);
+    bottom->addWidget(m_cancel);
+    auto *column = new QVBoxLayout(frame);
+    column->addLayout(pictures);
+    column->addWidget(m_title);
+    column->addWidget(m_progress);
+    column->addLayout(bottom);
+
+    connect(m_cancel, &QPushButton::clicked, this, &OperationProgress::operationCanceled);
+
+    retranslate();
+    m_title->clear();
+    m_detail->clear();
+    hide();
+}
+
+void OperationProgress::retranslate()
+{
+    m_title->setText(tr("Initialization"));
+    m_detail->setText(tr("Initializing..."));
+    m_cancel->setText(tr("Cancel"));
+}
+
+void OperationProgress::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        m_progress->setValue(0);
+    }
+    QWidget::changeEvent(event);
+}
+
+void OperationProgress::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void OperationProgress::setPeerType(int type)
+{
+    m_peerIcon->setPixmap(type == StoragePeer ? m_storagePicture : m_sensorPicture);
+}
+
+void OperationProgress::setDirection(int direction)
+{
+    if (direction == Sending)
+        m_operation->setMovie(m_sending);
+    else if (direction == Receiving)
+        m_operation->setMovie(m_receiving);
+}
+
+void OperationProgress::updateSensorImage()
+{
+    QString path = PluginsManager::instance()->sensorImagePath();
+    if (path.isEmpty())
+        path = QStringLiteral(":/sensors/unknown");
+    m_sensorPicture = QPixmap(path);
+}
+
+void OperationProgress::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void OperationProgress::setMessage(const QString &message)
+{
+    m_detail->setText(message);
+}
+
+void OperationProgress::setIndeterminate()
+{
+    m_progress->setRange(0, 0);
+    m_detail->clear();
+}
+
+void OperationProgress::setIndeterminate(bool indeterminate)
+{
+    if (indeterminate)
+        setIndeterminate();
+    else
+        setTotal(m_total);
+}
+
+void OperationProgress::setTotal(quint64 total)
+{
+    m_total = total == 0 ? 1 : total;
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+}
+
+void OperationProgress::setValue(quint64 done)
+{
+    if (done >= m_total) {
+        m_progress->setValue(100);
+        return;
+    }
+    m_progress->setValue(int(std::floor(double(done) * 100.0 / double(m_total) + 0.5)));
+}
+
+void OperationProgress::setRemainingTime(qint64 ms)
+{
+    RemainingTimeEstimate &estimate = sharedRemainingTimeEstimate();
+    if (ms <= 0) {
+        estimate = RemainingTimeEstimate();
+        m_detail->clear();
+        return;
+    }
+    if (estimate.count > 0)
+        estimate.average += (ms - estimate.average) / estimate.count;
+    else
+        estimate.average = ms;
+    if (ms > RemainingTimeShownAtOnce && estimate.count < RemainingTimeSamples) {
+        m_detail->setText(tr("Time remaining: Calculating..."));
+        ++estimate.count;
+        return;
+    }
+    const qint64 seconds = estimate.average / 1000;
+    if (seconds <= 0) {
+        m_detail->clear();
+        return;
+    }
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 - hours * 60;
+    QString text;
+    if (hours > 0)
+        text += tr("%0 hour ").arg(hours);
+    if (minutes > 0)
+        text += tr("%0 min ").arg(minutes);
+    text += tr("%0 sec").arg(seconds % 60);
+    m_detail->setText(tr("Time remaining: About ") + text);
+}
+
+void OperationProgress::setCancelable(bool cancelable)
+{
+    m_cancel->setVisible(cancelable);
+}
+
+void OperationProgress::cancelButtonClicked()
+{
+    hide();
+    m_progress->setValue(0);
+    m_title->clear();
+    m_detail->clear();
+}
+
+QString OperationProgress::title() const
+{
+    return m_title->text();
+}
+
+QString OperationProgress::message() const
+{
+    return m_detail->text();
+}
+
+int OperationProgress::percent() const
+{
+    return m_progress->value();
+}
+
+bool OperationProgress::isIndeterminate() const
+{
+    return m_progress->maximum() == 0;
+}

@@ -1,0 +1,364 @@
+#include "aboutdialog.h"
+#include "mainwindow.h"
+#include "mainwindowui.h"
+#include "modeselection.h"
+#include "recordingpages.h"
+#include "splashscreen.h"
+#include "testregistry.h"
+#include "varolanresources.h"
+#include "welcomewindowwidget.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "protocol/safetysensor.h"
+#include "settingfields/modelselectionwidget.h"
+#include "settingfields/versionselectionwidget.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void splashRunsFromZeroToHundred();
+    void actionTable_data();
+    void actionTable();
+    void formAfterConstruction();
+    void modelChangeReloadsAndBlanks();
+    void versionChangeKeepsTheModelsState();
+    void templateMenuFollowsTheModel();
+    void hiddenConnectActionsFollowTheLinkForms();
+    void liveRecordsGoToTheCheckedMode();
+    void confirmAndTransmitStepsLockTheSelectors();
+
+private:
+    void makeWindow(SplashScreen *splash = nullptr);
+
+    QTemporaryDir m_settings;
+    RecordingPageFactory m_pages;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindow::initTestCase()
+{
+    initVarolanResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)
+                  + QStringLiteral("/Settings.ini"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varolan For Test"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+}
+
+void TestMainWindow::init()
+{
+    PluginsManager::setDefaultPluginsFolder(
+        QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/shell"));
+    m_pages.log.clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+    PluginsManager::setDefaultPluginsFolder(QString());
+}
+
+void TestMainWindow::makeWindow(SplashScreen *splash)
+{
+    m_window = std::make_unique<MainWindow>(nullptr, splash, &m_pages);
+}
+
+void TestMainWindow::splashRunsFromZeroToHundred()
+{
+    SplashScreen splash;
+    QSignalSpy progress(&splash, &SplashScreen::progressChanged);
+    makeWindow(&splash);
+    QList<int> values;
+    for (const QList<QVariant> &call : progress)
+        values << call.first().toInt();
+    QCOMPARE(values, (QList<int> { 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100 }));
+}
+
+void TestMainWindow::actionTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("new") << "action_New"
+                         << "New..."
+                         << "Ctrl+N" << false << true;
+    QTest::newRow("open") << "action_Open"
+                          << "Open..."
+                          << "Ctrl+O" << false << true;
+    QTest::newRow("save") << "action_Save"
+                          << "Save..."
+                          << "Ctrl+S" << false << true;
+    QTest::newRow("save as") << "actionSave_As"
+                             << "Save As..."
+                             << "Ctrl+Shift+S" << false << true;
+    QTest::newRow("home") << "actionHome"
+                          << "Home"
+                          << "" << false << true;
+    QTest::newRow("quit") << "action_Quit"
+                          << "Quit"
+                          << "Ctrl+Q" << false << true;
+    QTest::newRow("serial") << "actionSerial_connection"
+                            << "Serial connection"
+                            << "" << true << true;
+    QTest::newRow("ethernet") << "actionEthernet_connection"
+                              << "Ethernet connection"
+                              << "" << true << true;
+    QTest::newRow("connect") << "actionConnect"
+                             << "Connect"
+                             << "" << false << false;
+    QTest::newRow("disconnect") << "actionDisconnect"
+                                << "Disconnect"
+                                << "" << false << false;
+    QTest::newRow("init") << "actionInitialize"
+                          << "Initialization"
+                          << "" << false << true;
+    QTest::newRow("password") << "actionPassword_Change"
+                              << "Change Password"
+                              << "" << false << true;
+    QTest::newRow("window") << "actionOpticalWindowAdjust"
+                            << "Optical Window Replacement"
+                            << "" << false << true;
+    QTest::newRow("japanese") << "actionJapanese"
+                              << "日本語"
+                              << "" << true << true;
+    QTest::newRow("xml") << "actionXML_file_format"
+                         << "XML file format"
+                         << "" << false << true;
+    QTest::newRow("about") << "action_About"
+                           << "About Application"
+                           << "Ctrl+A" << false << true;
+    QTest::newRow("wiring") << "actionWireConnection"
+                            << "Wire Connection"
+                            << "Ctrl+W" << false << true;
+    QTest::newRow("about qt") << "actionAbout_Qt"
+                              << "About Qt"
+                              << "" << false << true;
+}
+
+void TestMainWindow::actionTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, checkable);
+    QFETCH(bool, visible);
+    if (!m_window)
+        makeWindow();
+    QAction *action = m_window->findChild<QAction *>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(action->isVisible(), visible);
+}
+
+void TestMainWindow::formAfterConstruction()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    // Edit holds the area page's seven actions with two separators.
+    QStringList edit;
+    for (QAction *action : ui->menuEdition->actions())
+        edit << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(
+        edit,
+        (QStringList { "Undo", "Redo", "|", "Copy", "Cut", "Paste", "|", "Delete", "Delete All" }));
+    QVERIFY(!ui->menuDebug->menuAction()->isVisible());
+    QStringList menus;
+    for (QAction *action : ui->menuBar->actions())
+        menus << action->menu()->objectName();
+    QCOMPARE(menus,
+             (QStringList { "menu_File", "menuEdition", "menuConnections", "menuOptions",
+                            "menuWindow", "menuLanguage", "menuHelp", "menuDebug" }));
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+    QVERIFY(ui->mode->isHidden());
+    QVERIFY(!ui->mode->isConfigurationChecked());
+    // The stored pair is selected at construction, which resets the title to an untitled
+    // project's.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan For Test 1.2.3 -* "));
+    QCOMPARE(m_window->identityText(),
+             QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
+    // The catalogue's default pair is current and shown on both selectors.
+    QCOMPARE(PluginsManager::instance()->currentModel(), 0);
+    QCOMPARE(PluginsManager::instance()->currentVersion(), 1);
+    QCOMPARE(m_window->versionSelector()->versionSelection(), 1);
+    QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 1);
+    QCOMPARE(ui->welcome->modelSelector()->currentText(), QStringLiteral("Shell A"));
+    QVERIFY(m_pages.log.contains(QStringLiteral("wire.models(2)")));
+
+    // Help entries: the about dialog, and the wiring dialog told the selected model first.
+    ui->action_About->trigger();
+    QVERIFY(m_window->findChild<AboutDialog *>()->isVisible());
+    m_pages.log.clear();
+    ui->actionWireConnection->trigger();
+    QCOMPARE(m_pages.log, QStringList { "wire.model(0)" });
+    QVERIFY(m_window->findChild<WireConnectionDialog *>()->isVisible());
+}
+
+void TestMainWindow::modelChangeReloadsAndBlanks()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    emit ui->monitor->sensorModelNameChanged(QStringLiteral("ShellA-1"));
+    QVERIFY(m_window->identityText().startsWith(QStringLiteral("Product name: ShellA-1,")));
+    m_pages.log.clear();
+
+    m_window->modelSelector()->setModelSelection(SensorTypeInformation::RTV);
+
+    QCOMPARE(PluginsManager::instance()->currentModel(), 1);
+    QCOMPARE(PluginsManager::instance()->currentVersion(), 2); // the model's default
+    QCOMPARE(m_window->versionSelector()->versionSelection(), 2);
+    QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 2);
+    QCOMPARE(ui->welcome->modelSelector()->modelSelection(), 1);
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    const QStringList expected {
+        QStringLiteral("edition.versionInfo(--,--,Undefined,Undefined,%1)").arg(today),
+        QStringLiteral("edition.setProfile(1,2)"),
+        QStringLiteral("monitor.setProfile(1,2)"),
+        QStringLiteral("report.setProfile(1,2)"),
+        QStringLiteral("monitor.model(B2)"),
+        QStringLiteral("edition.defaults")
+    };
+    QCOMPARE(m_pages.log, expected);
+    QCOMPARE(m_window->identityText(),
+             QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
+    // The second model's versions list no main-window entries.
+    QVERIFY(ui->mode->button(ModeSelection::DIAGNOSTIC)->isHidden());
+    QVERIFY(!ui->actionSensor_reboot->isVisible());
+}
+
+void TestMainWindow::versionChangeKeepsTheModelsState()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    m_pages.log.clear();
+
+    m_window->versionSelector()->setVersionSelection(0);
+
+    QCOMPARE(PluginsManager::instance()->currentVersion(), 0);
+    QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 0);
+    // No reload, no blank identity, no defaults; the firmware rules are checked.
+    const QStringList expected { QStringLiteral("edition.checkUnsupported(0)"),
+                                 QStringLiteral("edition.setProfile(0,0)"),
+                                 QStringLiteral("monitor.setProfile(0,0)"),
+                                 QStringLiteral("report.setProfile(0,0)"),
+                                 QStringLiteral("edition.settingsModel(A0)"),
+                                 QStringLiteral("report.model(1)"),
+                                 QStringLiteral("monitor.model(A0)") };
+    QCOMPARE(m_pages.log, expected);
+    QVERIFY(!ui->mode->button(ModeSelection::DIAGNOSTIC)->isHidden());
+    QVERIFY(ui->actionSensor_reboot->isVisible());
+    // "isVisible" must be a boolean.
+    QVERIFY(!ui->actionInitialize_with_Ethernet->isVisible());
+
+    // Selecting the pair in force changes nothing.
+    m_pages.log.clear();
+    m_window->selectModelAndVersion(0, 0);
+    QVERIFY(m_pages.log.isEmpty());
+}
+
+void TestMainWindow::templateMenuFollowsTheModel()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    QMenu *menu = ui->action_New->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu, m_window->templateMenu());
+    // Each entry shows its own template's title.
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(0)->text(), QString());
+    QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Plain B"));
+    QVERIFY(ui->welcome->templateMenu());
+
+    m_window->selectModelAndVersion(1, -1);
+    QVERIFY(!ui->action_New->menu());
+    QVERIFY(!m_window->templateMenu());
+    QVERIFY(!ui->welcome->templateMenu());
+
+    m_window->selectModelAndVersion(0, -1);
+    QVERIFY(ui->action_New->menu());
+    QCOMPARE(ui->action_New->menu()->actions().size(), 2);
+}
+
+void TestMainWindow::hiddenConnectActionsFollowTheLinkForms()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    // A hidden action reads disabled; the enabling it keeps shows once it is made visible.
+    const auto enabledOnceShown = [](QAction *action) {
+        action->setVisible(true);
+        const bool enabled = action->isEnabled();
+        action->setVisible(false);
+        return enabled;
+    };
+    // The serial link is the one in use: the Ethernet form does not move the actions.
+    emit m_window->ethernetConnectionWidget()->connectButtonEnabled(true);
+    QVERIFY(!enabledOnceShown(ui->actionConnect));
+    emit m_window->serialConnectionWidget()->connectButtonEnabled(true);
+    QVERIFY(enabledOnceShown(ui->actionConnect));
+    QVERIFY(!ui->actionConnect->isVisible());
+    // Disconnect follows the sensor's link, not the form's wish.
+    emit m_window->serialConnectionWidget()->disconnectButtonEnabled(true);
+    QVERIFY(!enabledOnceShown(ui->actionDisconnect));
+    QVERIFY(!ui->actionDisconnect->isVisible());
+}
+
+void TestMainWindow::liveRecordsGoToTheCheckedMode()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    m_pages.log.clear();
+    SafetySensor *sensor = m_window->sensor();
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    emit sensor->sensorInformationReady(SensorInformationData());
+    QVERIFY(m_pages.log.isEmpty()); // the welcome page takes none
+
+    ui->mode->setMonitorChecked(true, true);
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    ui->mode->setConfigurationChecked(true, true);
+    emit sensor->measurmentContinuousReady(SafetyLogData());
+    ui->mode->setDiagnosticChecked(true, true);
+    emit sensor->sensorInformationReady(SensorInformationData());
+    QCOMPARE(m_pages.log,
+             (QStringList { "monitor.scan", "edition.scan", "diagnostic.information" }));
+}
+
+void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
+{
+    makeWindow();
+    MainWindowUi *ui = m_window->form();
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::General);
+    QVERIFY(ui->versionToolBar->isEnabled() && ui->modelToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::General
+                                         | SensorEditionWidget::Confirm);
+    QVERIFY(!ui->versionToolBar->isEnabled() && !ui->modelToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::EditArea);
+    QVERIFY(ui->versionToolBar->isEnabled());
+    emit ui->edition->editionTypeChanged(SensorEditionWidget::Transmit);
+    QVERIFY(!ui->modelToolBar->isEnabled());
+}
+
+VAROLAN_TEST(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,77 @@
+#include "platform/linuxdevicewatcher.h"
+#include "platform/nulldevicewatcher.h"
+#include "testregistry.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <pty.h>
+#include <unistd.h>
+
+class TestDeviceWatcher : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void devicesComingAndGoingAreReported();
+    void watchedPseudoTerminalIsReportedGone();
+    void nullWatcherTakesEveryPortForPresent();
+};
+
+void TestDeviceWatcher::devicesComingAndGoingAreReported()
+{
+    QTemporaryDir dev;
+    QVERIFY(dev.isValid());
+    LinuxDeviceWatcher watcher(nullptr, dev.path());
+    QSignalSpy changed(&watcher, &DeviceWatcher::devicesChanged);
+    QVERIFY(!watcher.portExists(QStringLiteral("ttyUSB0")));
+
+    QFile device(dev.filePath(QStringLiteral("ttyUSB0")));
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QVERIFY(changed.wait(5000));
+    QVERIFY(watcher.portExists(QStringLiteral("ttyUSB0")));
+    QVERIFY(watcher.portExists(device.fileName())); // a path names itself
+
+    changed.clear();
+    QVERIFY(device.remove());
+    QVERIFY(changed.wait(5000));
+    QVERIFY(!watcher.portExists(QStringLiteral("ttyUSB0")));
+    QVERIFY(!watcher.portExists(QString()));
+}
+
+void TestDeviceWatcher::watchedPseudoTerminalIsReportedGone()
+{
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    QVERIFY(::openpty(&master, &slave, name, nullptr, nullptr) == 0);
+    ::close(slave);
+    const QString path = QString::fromLocal8Bit(name);
+    QTemporaryDir dev;
+    LinuxDeviceWatcher watcher(nullptr, dev.path());
+    watcher.setPollInterval(10);
+    watcher.watchPort(path);
+    QVERIFY(watcher.portExists(path));
+    QSignalSpy changed(&watcher, &DeviceWatcher::devicesChanged);
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 0); // nothing changed yet
+
+    ::close(master); // the terminal's device goes with its master
+    QVERIFY(changed.wait(5000));
+    QVERIFY(!watcher.portExists(path));
+    QTest::qWait(50);
+    QCOMPARE(changed.count(), 1); // told once
+
+    watcher.watchPort(QString());
+    QCOMPARE(watcher.watchedPort(), QString());
+}
+
+void TestDeviceWatcher::nullWatcherTakesEveryPortForPresent()
+{
+    NullDeviceWatcher watcher;
+    QVERIFY(watcher.portExists(QStringLiteral("/dev/varolan-no-such-port")));
+}
+
+VAROLAN_TEST(TestDeviceWatcher)
+#include "tst_devicewatcher.moc"

@@ -1,0 +1,93 @@
+#include "settingfields/functionexecutionsupport.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+namespace {
+const QString PlusOne = QStringLiteral("function(v){return v+1;}");
+}
+
+class TestFunctionExecutionSupport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { FunctionExecutionSupport::resetInstance(); }
+    void argumentConversion_data();
+    void argumentConversion();
+    void failuresReadAsTheLanguageConvertsThem();
+    void argumentsAndGlobals();
+};
+
+void TestFunctionExecutionSupport::argumentConversion_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("hexadecimal text") << QVariant("0x10") << QVariant(17);
+    QTest::newRow("decimal text stays text") << QVariant("10") << QVariant("101");
+    QTest::newRow("upper-case prefix stays text") << QVariant("0X10") << QVariant("0X101");
+    QTest::newRow("broken hexadecimal stays text") << QVariant("0xZZ") << QVariant("0xZZ1");
+    QTest::newRow("boolean as 1") << QVariant(true) << QVariant(2);
+    QTest::newRow("double") << QVariant(1.5) << QVariant(2.5);
+    QTest::newRow("long long truncated") << QVariant(qlonglong(7)) << QVariant(8);
+    QTest::newRow("invalid as 0") << QVariant() << QVariant(1);
+}
+
+void TestFunctionExecutionSupport::argumentConversion()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    const QJSValue result
+        = FunctionExecutionSupport::instance()->execute(PlusOne, value, QString());
+    if (expected.userType() == QMetaType::QString)
+        QCOMPARE(result.toString(), expected.toString());
+    else
+        QCOMPARE(result.toNumber(), expected.toDouble());
+}
+
+void TestFunctionExecutionSupport::failuresReadAsTheLanguageConvertsThem()
+{
+    FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
+    const QJSValue broken
+        = runner->execute(QStringLiteral("function(v){return v+;}"), 1, QString());
+    QVERIFY(broken.isUndefined());
+    QCOMPARE(broken.toBool(), false);
+    QCOMPARE(broken.toInt(), 0);
+    QVERIFY(runner->execute(QStringLiteral("42"), 1, QString()).isUndefined());
+
+    const QJSValue thrown = runner->execute(
+        QStringLiteral("function(v){throw new Error('bad ' + v);}"), 3, QString());
+    QVERIFY(thrown.isError());
+    QCOMPARE(thrown.toBool(), true);
+    QCOMPARE(thrown.property("message").toString(), QStringLiteral("bad 3"));
+
+    const QJSValue logged = runner->execute(
+        QStringLiteral("function(v){console.log('value', v); return v * 2;}"), 4, QString());
+    QCOMPARE(logged.toInt(), 8);
+}
+
+void TestFunctionExecutionSupport::argumentsAndGlobals()
+{
+    FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
+    const QString count = QStringLiteral("function(){return arguments.length;}");
+    QCOMPARE(runner->execute(count, 0, QVariantList { 1, 2 }, QString()).toInt(), 3);
+    QCOMPARE(runner->execute(count, 0, QVariantList { 1, 2 }, QStringLiteral("de")).toInt(), 4);
+    QCOMPARE(runner->execute(count, 0, QStringLiteral("de")).toInt(), 2);
+    const QJSValue joined = runner->execute(
+        QStringLiteral("function(v, a, b, lang){return [v, a, b, lang].join('|');}"), "0x0A",
+        QVariantList { 2.5, "x" }, QStringLiteral("ja"));
+    QCOMPARE(joined.toString(), QStringLiteral("10|2.5|x|ja"));
+
+    runner->execute(QStringLiteral("function(v){ counter = v; }"), 5, QString());
+    QCOMPARE(
+        runner->execute(QStringLiteral("function(){ return counter * 2; }"), 0, QString()).toInt(),
+        10);
+    // A fresh engine knows nothing of the earlier scripts.
+    FunctionExecutionSupport::resetInstance();
+    QVERIFY(FunctionExecutionSupport::instance()
+                ->execute(QStringLiteral("function(){ return typeof counter; }"), 0, QString())
+                .toString()
+            == QLatin1String("undefined"));
+}
+
+VAROLAN_TEST(TestFunctionExecutionSupport)
+#include "tst_functionexecutionsupport.moc"

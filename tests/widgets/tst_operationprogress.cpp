@@ -1,0 +1,158 @@
+#include "testregistry.h"
+#include "widgets/operationprogress.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestOperationProgress : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void percentOfTheTotal_data();
+    void percentOfTheTotal();
+    void remainingTimeEstimate_data();
+    void remainingTimeEstimate();
+    void longEstimatesWaitForTheirSamples();
+    void estimateIsSharedByEveryPanel();
+    void picturesFollowPeerAndDirection();
+    void cancelIsTheOwnersChoice();
+};
+
+void TestOperationProgress::init()
+{
+    // The estimate is shared by the whole program: every test starts from a fresh one.
+    OperationProgress().setRemainingTime(0);
+}
+
+void TestOperationProgress::percentOfTheTotal_data()
+{
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<quint64>("done");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("total 0 counts as 1") << quint64(0) << quint64(1) << 100;
+    QTest::newRow("one third rounds down") << quint64(3) << quint64(1) << 33;
+    QTest::newRow("two thirds round up") << quint64(3) << quint64(2) << 67;
+    QTest::newRow("a half rounds up") << quint64(200) << quint64(1) << 1;
+    QTest::newRow("beyond the total") << quint64(3) << quint64(7) << 100;
+    QTest::newRow("totals past 32 bits") << quint64(8000000000ULL) << quint64(4000000000ULL) << 50;
+}
+
+void TestOperationProgress::percentOfTheTotal()
+{
+    QFETCH(quint64, total);
+    QFETCH(quint64, done);
+    OperationProgress panel;
+    panel.setIndeterminate();
+    panel.setTotal(total);
+    QVERIFY(!panel.isIndeterminate());
+    QCOMPARE(panel.percent(), 0);
+    panel.setValue(done);
+    QTEST(panel.percent(), "percent");
+}
+
+void TestOperationProgress::remainingTimeEstimate_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("59 s at once") << qint64(59000) << "Time remaining: About 59 sec";
+    QTest::newRow("a minute at once") << qint64(60000) << "Time remaining: About 1 min 0 sec";
+    QTest::newRow("under a second") << qint64(999) << QString();
+    QTest::newRow("nothing left") << qint64(0) << QString();
+    QTest::newRow("negative") << qint64(-5) << QString();
+}
+
+void TestOperationProgress::remainingTimeEstimate()
+{
+    QFETCH(qint64, ms);
+    OperationProgress panel;
+    panel.setMessage(QStringLiteral("stale"));
+    panel.setRemainingTime(ms);
+    QTEST(panel.message(), "message");
+}
+
+void TestOperationProgress::longEstimatesWaitForTheirSamples()
+{
+    OperationProgress panel;
+    for (int call = 0; call < 10000; ++call) {
+        panel.setRemainingTime(90000);
+        if (panel.message() != QLatin1String("Time remaining: Calculating..."))
+            QFAIL(qPrintable(QStringLiteral("call %1: %2").arg(call).arg(panel.message())));
+    }
+    panel.setRemainingTime(90000);
+    QCOMPARE(panel.message(), QStringLiteral("Time remaining: About 1 min 30 sec"));
+
+    // An hour, two minutes and five seconds, given until the samples are in.
+    panel.setRemainingTime(0);
+    const qint64 long_ = (3600 + 2 * 60 + 5) * 1000;
+    for (int call = 0; call <= 10000; ++call)
+        panel.setRemainingTime(long_);
+    QCOMPARE(panel.message(), QStringLiteral("Time remaining: About 1 hour 2 min 5 sec"));
+}
+
+void TestOperationProgress::estimateIsSharedByEveryPanel()
+{
+    OperationProgress first;
+    OperationProgress second;
+    first.setRemainingTime(40000);
+    first.setRemainingTime(40000);
+    // The second panel's sample moves the one average: (40000 + (10000 - 40000) / 1).
+    second.setRemainingTime(10000);
+    QCOMPARE(second.message(), QStringLiteral("Time remaining: About 10 sec"));
+    second.setRemainingTime(0); // resets it for both
+    first.setRemainingTime(20000);
+    QCOMPARE(first.message(), QStringLiteral("Time remaining: About 20 sec"));
+}
+
+void TestOperationProgress::picturesFollowPeerAndDirection()
+{
+    OperationProgress panel;
+    auto *peer = panel.findChild<QLabel *>(QStringLiteral("sensorIcon"));
+    auto *operation = panel.findChild<QLabel *>(QStringLiteral("operation"));
+    QVERIFY(peer && operation);
+    QVERIFY(!peer->pixmap()->isNull());
+    QVERIFY(operation->movie() && operation->movie()->isValid());
+    const QMovie *sending = operation->movie();
+
+    panel.setPeerType(OperationProgress::StoragePeer);
+    const qint64 storage = peer->pixmap()->cacheKey();
+    panel.setPeerType(2); // anything but storage is the sensor
+    QVERIFY(!peer->pixmap()->isNull());
+    QVERIFY(peer->pixmap()->cacheKey() != storage);
+
+    panel.setDirection(OperationProgress::Receiving);
+    QVERIFY(operation->movie() != sending && operation->movie()->isValid());
+    panel.setDirection(5);
+    QVERIFY(operation->movie() != sending);
+    panel.setDirection(OperationProgress::Sending);
+    QCOMPARE(operation->movie(), sending);
+}
+
+void TestOperationProgress::cancelIsTheOwnersChoice()
+{
+    OperationProgress panel;
+    auto *cancel = panel.findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+    QVERIFY(cancel && cancel->isHidden());
+    panel.setCancelable(true);
+    panel.setTitle(QStringLiteral("Reading"));
+    panel.setTotal(4);
+    panel.setValue(2);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!panel.close()); // the window system cannot close it
+    QSignalSpy cancelled(&panel, &OperationProgress::operationCanceled);
+    cancel->click();
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(panel.isVisible());
+
+    panel.cancelButtonClicked();
+    QVERIFY(!panel.isVisible());
+    QCOMPARE(panel.percent(), 0);
+    QCOMPARE(panel.title(), QString());
+}
+
+VAROLAN_TEST(TestOperationProgress)
+#include "tst_operationprogress.moc"
