@@ -2,6 +2,7 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
+#include "opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "scriptedprompter.h"
 #include "sensoreditionwidget.h"
@@ -9,6 +10,7 @@
 #include "simethercatconfiguration.h"
 #include "simlink.h"
 #include "simpty.h"
+#include "simtcpserver.h"
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
@@ -240,6 +242,7 @@ private Q_SLOTS:
     void stateSets();
     void reportAndDiagnosticNeedASensor();
     void incompleteNoticeKeepsReportAndDiagnosticOff();
+    void leavingTheWindowReplacementDropsTheLink();
 
 private:
     QTemporaryDir m_settings;
@@ -627,6 +630,20 @@ void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
     QTest::qWait(100); // past the monitor delay
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
+}
+
+void TestMainWindowSession::leavingTheWindowReplacementDropsTheLink()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    s.window->connectionWidget()->setReconnectOnLoss(false); // as while the procedure runs
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    emit s.window->findChild<OpticalWindowReplacementWidget *>()->OWR_hideEvent();
+    QVERIFY(!s.sensor()->isConnected());
+    QVERIFY(s.window->connectionWidget()->isReconnectOnLoss());
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(s.sim.tcp()->acceptedCount(), 1); // no reconnection
 }
 
 VAROLAN_TEST(TestMainWindowSession)
