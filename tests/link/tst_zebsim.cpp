@@ -62,15 +62,13 @@ bool TestZebsim::start(const QStringList &arguments)
     const QString text = QString::fromLocal8Bit(output);
     m_port = quint16(tcp.match(text).captured(1).toUInt());
     m_pty = pty.match(text).captured(1);
-    m_generation
-        = QRegularExpression(QStringLiteral("generation ([^\n]+)")).match(text).captured(1);
+    m_generation = QRegularExpression(QStringLiteral("generation ([^\n]+)")).match(text).captured(1);
     return true;
 }
 
 void TestZebsim::servesTcpAndPseudoTerminal()
 {
-    QVERIFY(
-        start({ "--tcp", "0", "--pty", "--fixture", VAROLAN_FIXTURES_DIR "/sim/zeb05vnq.json" }));
+    QVERIFY(start({"--tcp", "0", "--pty", "--fixture", VAROLAN_FIXTURES_DIR "/sim/zeb05vnq.json"}));
     QVERIFY(m_port != 0);
     QVERIFY(!m_pty.isEmpty());
     QCOMPARE(m_generation, QStringLiteral("VNQ 1.4")); // chosen by the fixture's identity
@@ -86,7 +84,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     safety.setConnection(&tcp);
     safety.setReplyTimeout(5000);
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
-    safety.appendCommands({ "VR42", "SR00" });
+    safety.appendCommands({"VR42", "SR00"});
     QVERIFY(done.wait(5000));
     const QList<ReceivedEventArgs> judged = safety.judge()->judged;
     QCOMPARE(judged.count(), 2);
@@ -135,8 +133,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
 
 void TestZebsim::refusesABadFault()
 {
-    m_process.start(QStringLiteral(VAROLAN_BIN_DIR "/zebsim"),
-                    { "--tcp", "0", "--fault", "cmd=NM,sometimes" });
+    m_process.start(QStringLiteral(VAROLAN_BIN_DIR "/zebsim"), {"--tcp", "0", "--fault", "cmd=NM,sometimes"});
     QVERIFY(m_process.waitForFinished(5000));
     QCOMPARE(m_process.exitCode(), 2);
     QVERIFY(m_process.readAllStandardError().contains("sometimes"));
