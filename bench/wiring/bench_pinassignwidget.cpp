@@ -57,7 +57,8 @@ void BenchPinAssignWidget::setSensorSettings()
     widget.show();
     widget.updateProductModels();
     bool encoder = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         encoder = !encoder;
         widget.setSensorSettings(busyConfiguration(encoder));
         QCoreApplication::processEvents();
@@ -68,7 +69,8 @@ void BenchPinAssignWidget::setSensorSettings()
 void BenchPinAssignWidget::configurationAlone()
 {
     bool encoder = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         encoder = !encoder;
         delete busyConfiguration(encoder);
     }

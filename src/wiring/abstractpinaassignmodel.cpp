@@ -2,7 +2,8 @@
 
 #include "settings/safetysensorsettings.h"
 
-AbstractPinAassignModel::AbstractPinAassignModel(QObject *parent) : QObject(parent) { }
+AbstractPinAassignModel::AbstractPinAassignModel(QObject *parent) : QObject(parent)
+{ }
 
 void AbstractPinAassignModel::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {

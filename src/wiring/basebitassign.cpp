@@ -19,7 +19,8 @@ void BaseBitAssign::applyNames()
 void BaseBitAssign::setBitRows(int firstByte, int firstRow, int rowCount, int bitCount)
 {
     for (int k = 0; k < rowCount; ++k) {
-        setCell(0, firstRow + k, QStringLiteral("%1.%2").arg(firstByte + k / 8).arg(k % 8), Centred);
+        setCell(0, firstRow + k, QStringLiteral("%1.%2").arg(firstByte + k / 8).arg(k % 8),
+                Centred);
         setCell(1, firstRow + k, QStringLiteral("BIT"), Centred);
     }
     // The last row stands for the rest of the item, which no function uses.

@@ -82,9 +82,8 @@ void InputBitAssign_RTV::updateMutingNames(SafetySensorSettings *settings)
 {
     const SensingSetting *sensing = settings->sensingSetting();
     const QList<MutingSetting *> muting = settings->mutingSettings();
-    for (int entry : processDataEntries(muting, sensing ? sensing->mutingHardwareInputUsed()
-                                                        : QList<bool>(),
-                                        muting.size())) {
+    for (int entry : processDataEntries(
+             muting, sensing ? sensing->mutingHardwareInputUsed() : QList<bool>(), muting.size())) {
         setRowNames(2 + 2 * entry, 2 + 2 * entry, protectionName(entry, tr("Muting1")));
         setRowNames(3 + 2 * entry, 3 + 2 * entry, protectionName(entry, tr("Muting2")));
         setRowNames(18 + entry, 18 + entry, protectionName(entry, tr("Override")));
@@ -95,9 +94,9 @@ void InputBitAssign_RTV::updateInterlockNames(SafetySensorSettings *settings)
 {
     const SensingSetting *sensing = settings->sensingSetting();
     const QList<InterlockSetting *> interlock = settings->interlockSettings();
-    for (int entry : processDataEntries(interlock, sensing ? sensing->interlockHardwareInputUsed()
-                                                           : QList<bool>(),
-                                        interlock.size()))
+    for (int entry : processDataEntries(
+             interlock, sensing ? sensing->interlockHardwareInputUsed() : QList<bool>(),
+             interlock.size()))
         setRowNames(26 + entry, 26 + entry, protectionName(entry, tr("Reset In")));
 }
 

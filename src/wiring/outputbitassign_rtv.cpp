@@ -58,10 +58,14 @@ void OutputBitAssign_RTV::setDefaultNames()
     nameNumbered(16, 5, protection, tr("Muting_Override"));
     nameNumbered(24, 5, protection, tr("Reset Request"));
     const char *const single[] = {
-        QT_TR_NOOP("Encoder A Speed"),       QT_TR_NOOP("Encoder B Speed"),
-        QT_TR_NOOP("Encoder Pattern Number"), QT_TR_NOOP("Inverted Encoder Pattern Number"),
-        QT_TR_NOOP("Operation Area Number"), QT_TR_NOOP("Inverted Operation Area Number"),
-        QT_TR_NOOP("Error Code"),            QT_TR_NOOP("Error State"),
+        QT_TR_NOOP("Encoder A Speed"),
+        QT_TR_NOOP("Encoder B Speed"),
+        QT_TR_NOOP("Encoder Pattern Number"),
+        QT_TR_NOOP("Inverted Encoder Pattern Number"),
+        QT_TR_NOOP("Operation Area Number"),
+        QT_TR_NOOP("Inverted Operation Area Number"),
+        QT_TR_NOOP("Error Code"),
+        QT_TR_NOOP("Error State"),
     };
     for (int index = 0; index < 8; ++index)
         m_rowNames.set(32 + index, 32 + index, tr(single[index]));

@@ -10,10 +10,14 @@ void OutputBitAssign_RTVQ_Encoder::setSensorSettings(SafetyData::SafetySensorSet
     applyLayout(RtvqBitLayouts::outputEncoder());
     setDefaultNames();
     const char *const velocities[] = {
-        "HW Encoder1 Velocity",       "HW Encoder2 Velocity",
-        "HW Encoder3 Velocity",       "HW Encoder4 Velocity",
-        "HW Encoder Linear Velocity", "HW Encoder Angular Velocity",
-        "Area Switching Encoder Linear Velocity", "Area Switching Encoder Angular Velocity",
+        "HW Encoder1 Velocity",
+        "HW Encoder2 Velocity",
+        "HW Encoder3 Velocity",
+        "HW Encoder4 Velocity",
+        "HW Encoder Linear Velocity",
+        "HW Encoder Angular Velocity",
+        "Area Switching Encoder Linear Velocity",
+        "Area Switching Encoder Angular Velocity",
     };
     for (int index = 0; index < 8; ++index)
         setRowNames(34 + index, 34 + index, QLatin1String(velocities[index]));

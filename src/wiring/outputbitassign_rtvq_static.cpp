@@ -35,10 +35,9 @@ void OutputBitAssign_RTVQ_Static::setDefaultNames()
         setRowNames(5 + number, 5 + number, QStringLiteral("Warning%1 Detection").arg(number));
     for (int row : { 5, 10, 16, 22, 30, 31 })
         setRowNames(row, row, reserved);
-    const char *const status[] = { "Operation Mode",         "Laser Off Mode",
-                                   "Lockout State",          "Error State",
-                                   "Reference Error Status", "Contamination Error",
-                                   "Contamination Warning" };
+    const char *const status[]
+        = { "Operation Mode",         "Laser Off Mode",      "Lockout State",        "Error State",
+            "Reference Error Status", "Contamination Error", "Contamination Warning" };
     for (int index = 0; index < 7; ++index)
         setRowNames(23 + index, 23 + index, QLatin1String(status[index]));
     setRowNames(32, 32, QStringLiteral("Operating Area Number"));

@@ -67,7 +67,8 @@ void PinAssign_RTV::resetPinTexts()
 void PinAssign_RTV::assignPins(const ConnectorPins::PinText *pins, int count, const char *context)
 {
     for (int index = 0; index < count; ++index)
-        m_pinTexts.insert(pins[index].pin - 1, QCoreApplication::translate(context, pins[index].text));
+        m_pinTexts.insert(pins[index].pin - 1,
+                          QCoreApplication::translate(context, pins[index].text));
 }
 
 void PinAssign_RTV::updateAuxiliaryOutputRows(SafetySensorSettings *settings)
@@ -84,8 +85,9 @@ void PinAssign_RTV::updateAuxiliaryOutputRows(SafetySensorSettings *settings)
 void PinAssign_RTV::updateInterlockRows(SafetySensorSettings *settings)
 {
     const SensingSetting *sensing = settings->sensingSetting();
-    const QVector<bool> wired = connectorWiredFunctions(
-        settings->interlockSettings(), sensing ? sensing->interlockHardwareInputUsed() : QList<bool>());
+    const QVector<bool> wired
+        = connectorWiredFunctions(settings->interlockSettings(),
+                                  sensing ? sensing->interlockHardwareInputUsed() : QList<bool>());
     for (int function = 0; function < 2; ++function) {
         if (wired.at(function))
             assignPins(ConnectorPins::Interlock[function], 2, "PinAssign_RTV");

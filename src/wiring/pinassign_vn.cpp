@@ -244,11 +244,13 @@ void PinAssign_VN::updateAuxiliaryOutputRows(SafetySensorSettings *settings)
     if (!sensing)
         return;
     const int first = sensing->auxOutput1();
-    setRowText(16, first != 0 ? SensingSetting::auxOutput1Text(first, false, false)
-                              : signalText(QStringLiteral("nc")));
+    setRowText(16,
+               first != 0 ? SensingSetting::auxOutput1Text(first, false, false)
+                          : signalText(QStringLiteral("nc")));
     const int second = sensing->auxOutput2();
-    setRowText(17, second != 0 ? SensingSetting::auxOutput2Text(second, false, false)
-                               : signalText(QStringLiteral("nc")));
+    setRowText(17,
+               second != 0 ? SensingSetting::auxOutput2Text(second, false, false)
+                           : signalText(QStringLiteral("nc")));
 }
 
 void PinAssign_VN::updateInputRows(SafetySensorSettings *settings)

@@ -145,7 +145,8 @@ void TestPinAssignGolden::tablesMatchTheirDumps_data()
         s.masterSlaveSetting()->setCurrentDevice(1);
         s.masterSlaveSetting()->setSlaveOutputsUsed(true);
     });
-    add("vn-master-slave-off-after-no-outputs", 0, [](SafetySensorSettings &) {},
+    add(
+        "vn-master-slave-off-after-no-outputs", 0, [](SafetySensorSettings &) {},
         [](SafetySensorSettings &s) {
             s.masterSlaveSetting()->setEnabled(true);
             s.masterSlaveSetting()->setSlaveOutputsUsed(false);
@@ -162,7 +163,8 @@ void TestPinAssignGolden::tablesMatchTheirDumps_data()
         interlock(s, 1);
     });
     // Row 11 showed "OVERRIDE2" for the previous configuration; no rule claims it now.
-    add("vnq-fixed-7-areas-muting1-after-muting2", 2,
+    add(
+        "vnq-fixed-7-areas-muting1-after-muting2", 2,
         [](SafetySensorSettings &s) {
             s.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
             areas(s, 7);

@@ -1,9 +1,9 @@
+#include "catalogue/pluginloader.h"
 #include "testregistry.h"
 #include "wiring/basebitassign.h"
 #include "wiring/inputbitassign_rtvq.h"
 #include "wiring/outputbitassign_rtv.h"
 #include "wiring/outputbitassign_rtvq.h"
-#include "catalogue/pluginloader.h"
 #include "wiring/pinassign_vn.h"
 #include "wiring/pinassignwidget.h"
 #include "wiringtablehelpers.h"
@@ -299,8 +299,8 @@ void TestWireSwatches::swatchesHaveTheirColours_data()
         { "orangeBlack", QColor(255, 128, 0), Qt::black, 15 },
     };
     for (const auto &swatch : swatches)
-        QTest::newRow(swatch.key) << QString::fromLatin1(swatch.key) << swatch.upper
-                                  << swatch.lower << swatch.rows;
+        QTest::newRow(swatch.key) << QString::fromLatin1(swatch.key) << swatch.upper << swatch.lower
+                                  << swatch.rows;
 }
 
 void TestWireSwatches::swatchesHaveTheirColours()

@@ -4,9 +4,9 @@
 #include "catalogue/firmwareprofile.h"
 #include "settings/safetysensorsettings.h"
 
-#include <QStringList>
 #include <functional>
 #include <memory>
+#include <QStringList>
 
 class QTableWidget;
 

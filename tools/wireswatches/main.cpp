@@ -79,7 +79,8 @@ int main(int argc, char **argv)
     qrc += "</RCC>\n";
     for (const WireColours::Colour &colour : WireColours::Table) {
         const std::vector<unsigned char> bytes = bitmap(colour);
-        if (!writeFile(folder + "/" + colour.key + ".bmp", std::string(bytes.begin(), bytes.end()))) {
+        if (!writeFile(folder + "/" + colour.key + ".bmp",
+                       std::string(bytes.begin(), bytes.end()))) {
             std::fprintf(stderr, "wireswatches: cannot write %s\n", colour.key);
             return 1;
         }
