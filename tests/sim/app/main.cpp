@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
             else if (command == QLatin1String("clear"))
                 server.sensor()->clearFaults();
             else if (command == QLatin1String("close pty")) {
-                server.pty()->close();
+                server.pty()->unplug();
                 say(QStringLiteral("pty closed"));
             } else if (command.startsWith(QLatin1String("fault ")))
                 say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")
