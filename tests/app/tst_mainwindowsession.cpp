@@ -241,7 +241,9 @@ private Q_SLOTS:
     void stateSets_data();
     void stateSets();
     void reportAndDiagnosticNeedASensor();
+    void incompleteNoticeKeepsReportAndDiagnosticOff_data();
     void incompleteNoticeKeepsReportAndDiagnosticOff();
+    void switchingTheInterfaceKindDropsTheLink();
     void leavingTheWindowReplacementDropsTheLink();
 
 private:
@@ -615,16 +617,31 @@ void TestMainWindowSession::reportAndDiagnosticNeedASensor()
     }
 }
 
+void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("warning");
+    const QString incomplete
+        = QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.");
+    QTest::newRow("flash write incomplete") << QByteArray("66") << incomplete;
+    QTest::newRow("password corrupted") << QByteArray("61")
+                                        << incomplete
+            + QStringLiteral("\nPassword has been corrupted and restored to its default setting.");
+}
+
 void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
 {
+    QFETCH(QByteArray, status);
+    QFETCH(QString, warning);
     SimFixture fixture;
-    fixture.versionStatus = "66"; // the last flash write did not complete
+    fixture.versionStatus = status; // the last flash write did not complete
     Session s(fixture);
     s.pages.edition->askPassword = false;
     QVERIFY(s.connectTcp());
     QTRY_VERIFY(s.window->incompleteNotice()->isVisible());
-    QTRY_VERIFY(s.prompter.askedTexts().contains(
-        QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.")));
+    // Told once, outside the configuration mode, which the window then enters.
+    QTRY_COMPARE(s.prompter.askedTexts(), QStringList { warning });
+    QVERIFY(s.ui()->mode->isConfigurationChecked());
     s.ui()->mode->setMonitorChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::MonitorPage));
     QTest::qWait(100); // past the monitor delay
@@ -644,6 +661,19 @@ void TestMainWindowSession::leavingTheWindowReplacementDropsTheLink()
     QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
     QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
     QCOMPARE(s.sim.tcp()->acceptedCount(), 1); // no reconnection
+}
+
+void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    s.ui()->actionSerial_connection->setChecked(true);
+    QVERIFY(!s.sensor()->isConnected());
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(s.window->connectionIconLabel()->pixmap()->cacheKey(),
+             QPixmap(QStringLiteral(":/icons/usbdisconnected")).cacheKey());
 }
 
 VAROLAN_TEST(TestMainWindowSession)
