@@ -513,6 +513,16 @@ void MainWindow::handleSerialUnplug()
     rescanPorts();
 }
 
+// The window replacement procedure was left: its reboot may have changed the sensor, so the
+// link is dropped and the user connects anew.
+void MainWindow::initOpticalWindowAdjustConnection()
+{
+    m_connectionWidget->setReconnectOnLoss(true);
+    m_connectionWidget->disconnectCurrent();
+    resetDisconnectedState();
+    rescanPorts();
+}
+
 void MainWindow::rescanPorts()
 {
     m_connectionWidget->rescanPressed();

@@ -80,8 +80,6 @@ void MainWindow::completeSensorDefault(bool isOk)
 }
 void MainWindow::opticalWindowAdjustButtonClicked()
 { }
-void MainWindow::initOpticalWindowAdjustConnection()
-{ }
 void MainWindow::xmlFileFormatButtonClicked()
 { }
 void MainWindow::prepareTransmitWindow()
