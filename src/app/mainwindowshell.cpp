@@ -59,26 +59,17 @@ QString MainWindow::identityText() const
         + tr("Serial number") + QStringLiteral(": ") + m_serialNumber;
 }
 
-void MainWindow::rebuildIdentityLabel()
+void MainWindow::rebuildIdentityLabel(bool refreshIndicator)
 {
     m_identityLabel->setText(identityText());
-}
-
-void MainWindow::refreshConnectionIndicator()
-{
-    const bool connected = m_sensor && m_sensor->isConnected();
-    m_connectionIconLabel->setPixmap(
-        QPixmap(QStringLiteral(":/icons/") + m_connectionType
-                + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected"))));
-    m_connectionIconLabel->setToolTip(connected ? tr("Sensor connected")
-                                                : tr("Sensor disconnected"));
+    if (refreshIndicator)
+        refreshConnectionIndicator();
 }
 
 void MainWindow::resetIdentity()
 {
     m_productName = m_serialNumber = m_firmwareVersion = QStringLiteral("--");
     rebuildIdentityLabel();
-    refreshConnectionIndicator();
 }
 
 void MainWindow::blankIdentity()
@@ -97,24 +88,20 @@ void MainWindow::updateVersionInfo(const GeneralSetting &info)
     m_productName = info.sensorModel();
     m_serialNumber = info.serialNumber();
     m_firmwareVersion = info.firmwareVersion();
-    rebuildIdentityLabel();
+    rebuildIdentityLabel(false);
 }
 
 void MainWindow::updateSensorInformation()
 {
-    for (QObject *page : { static_cast<QObject *>(m_reportPage.data()),
-                           static_cast<QObject *>(m_editionPage.data()),
-                           static_cast<QObject *>(m_monitorPage.data()) }) {
-        if (auto *report = qobject_cast<ReportWidget *>(page))
-            report->setSensor(m_sensor.get());
-        else if (auto *edition = qobject_cast<SensorEditionWidget *>(page))
-            edition->setSensor(m_sensor.get());
-        else if (auto *monitor = qobject_cast<SensorMonitorWidget *>(page))
-            monitor->setSensor(m_sensor.get());
-    }
+    // Early in construction the pages are not taken yet.
+    if (m_reportPage)
+        m_reportPage->setSensor(m_sensor.get());
+    if (m_editionPage)
+        m_editionPage->setSensor(m_sensor.get());
+    if (m_monitorPage)
+        m_monitorPage->setSensor(m_sensor.get());
     m_sensor->updateConverter();
     rebuildIdentityLabel();
-    refreshConnectionIndicator();
 }
 
 void MainWindow::resetTitle()

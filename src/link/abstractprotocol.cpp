@@ -60,7 +60,10 @@ void AbstractProtocol::setConnection(KConnection *connection)
     m_manager->setConnection(connection);
     if (m_format)
         m_format->setConnection(connection);
-    connect(connection, &KConnection::disconnected, this, &AbstractProtocol::ondisconnected,
+    m_lossReported = false;
+    connect(connection, &KConnection::disconnected, this, &AbstractProtocol::onLinkLost,
+            Qt::UniqueConnection);
+    connect(connection, &KConnection::connectionFailed, this, &AbstractProtocol::onLinkLost,
             Qt::UniqueConnection);
     connect(connection, &KConnection::connected, this, &AbstractProtocol::onConnected,
             Qt::UniqueConnection);
@@ -112,6 +115,11 @@ bool AbstractProtocol::isIdle() const
     return m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty() && !m_sending;
 }
 
+bool AbstractProtocol::isLinkUp() const
+{
+    return m_connection && m_connection->isConnected();
+}
+
 bool AbstractProtocol::appendCommand(const QByteArray &payload)
 {
     if (payload.isEmpty()) {
@@ -159,6 +167,7 @@ bool AbstractProtocol::SendCommand()
     trace("SafetyProtocol::SendCommand");
     if (!m_connection->isConnected()) {
         trace("diconnection state");
+        dropRequestsOfLostLink();
         return false;
     }
     if (m_sending) {
@@ -275,6 +284,11 @@ void AbstractProtocol::onTimeout()
 {
     trace("AbstractProtocol::onTimeout");
     m_replyTimer.stop();
+    // No repeat on a link that is down.
+    if (m_connection && !m_connection->isConnected()) {
+        dropRequestsOfLostLink();
+        return;
+    }
     if (!m_awaitedReplies.isEmpty())
         requeueAwaited(true);
     SendCommand();
@@ -314,8 +328,37 @@ bool AbstractProtocol::countFailure(int &counter, const QString &text)
     return false;
 }
 
+void AbstractProtocol::dropRequestsOfLostLink()
+{
+    if (m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty())
+        return;
+    emptyLists();
+    m_replyTimer.stop();
+    reportConnectionLost();
+    emit connectionLost();
+}
+
+void AbstractProtocol::onLinkLost()
+{
+    const bool cut = !isIdle();
+    ondisconnected();
+    if (cut)
+        reportConnectionLost();
+    emit connectionLost();
+}
+
+void AbstractProtocol::reportConnectionLost()
+{
+    if (m_lossReported)
+        return;
+    m_lossReported = true;
+    emit error(QStringLiteral("Connection"),
+               QStringLiteral("The connection to the sensor was lost."));
+}
+
 void AbstractProtocol::onConnected()
 {
+    m_lossReported = false;
     emptyLists();
     m_replyTimer.stop();
     clearBuffer();

@@ -52,6 +52,8 @@ public:
     void clearBuffer();
     void clearReceivedData() { m_storedReplies.clear(); }
     bool isIdle() const;
+    // Whether the link is there and up.
+    bool isLinkUp() const;
 
     const QList<QByteArray> &sendQueue() const { return m_sendQueue; }
     const QList<QByteArray> &awaitedReplies() const { return m_awaitedReplies; }
@@ -74,6 +76,8 @@ public:
     void setWrittenData(const QByteArray &data) { m_writtenData = data; }
     void setReadData(const QByteArray &data) { m_readData = data; }
     void reportError(const QString &header, const QString &message);
+    // Reports once per link that the connection went down under an operation.
+    void reportConnectionLost();
 
     // A failure counted against its limit: true while below it (with a warning), false
     // when it is reached, after both lists were emptied and retryCountError was emitted.
@@ -84,6 +88,8 @@ public Q_SLOTS:
     virtual void ondataRecived(const QByteArray &bytes);
     virtual void onConnected();
     virtual void ondisconnected();
+    // The link failed or was closed: what was queued or awaited is dropped without a repeat.
+    void onLinkLost();
     virtual void onTimeout();
     virtual bool SendCommand();
     virtual void setCommand(AbstractProtocolCommand *command);
@@ -92,6 +98,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void retryCountError();
+    // The link went down; nothing queued or awaited is left. Machines end on it.
+    void connectionLost();
     void allCommandsSent();
     void allCommandsReceived();
     void warning(QString header, QString message);
@@ -114,6 +122,8 @@ protected:
 
 private:
     bool countFailure(int &counter, const QString &text);
+    // Requests queued on a link that is down cannot go out: dropped, and the loss signalled.
+    void dropRequestsOfLostLink();
     void onUnframablePayload(const QByteArray &payload);
 
     QPointer<KConnection> m_connection;
@@ -130,6 +140,8 @@ private:
     int m_receptionFailureCount = 0;
     int m_timeoutCount = 0;
     int m_commandInterval = 0;
+    // The loss of the current link was reported.
+    bool m_lossReported = false;
     // True while a send pauses for the command interval: no other send may start.
     bool m_sending = false;
     // Bumped whenever the lists are emptied, so that a send or a reply handled across a

@@ -84,6 +84,8 @@ public:
 Q_SIGNALS:
     void connected();
     void disconnected();
+    // The link went down without being asked to (peer closed, cable pulled).
+    void connectionFailed();
 };
 
 Q_DECLARE_METATYPE(KSensor::ActionMode)

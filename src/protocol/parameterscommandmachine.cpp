@@ -88,6 +88,7 @@ void ParametersCommandMachine::buildStates(const QList<ParamType> &groups)
         state->addTransition(this, &ParametersCommandMachine::jumpToErrorState, error);
         state->addTransition(m_protocol.data(), &AbstractProtocol::behavingStrangeError, error);
         state->addTransition(m_protocol.data(), &AbstractProtocol::retryCountError, error);
+        state->addTransition(m_protocol.data(), &AbstractProtocol::connectionLost, error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "safetyprotocol.h"
 
 #include "configurationchecksum.h"
+#include "parameterscommandmachine.h"
 #include "safetylogdata.h"
 #include "safetylogdecoder.h"
 #include "sensorinformationdata.h"
@@ -16,7 +17,7 @@ const QByteArrayList ConfigurationExcluded = { "NM00", "SR18" };
 const QByteArrayList PartialExcluded = { "NM00", "SR18", "SR09" };
 constexpr int RemoteAreas = 2;
 
-void registerMetaTypes()
+void registerSafetyProtocolMetaTypes()
 {
     qRegisterMetaType<MeasurementResponse>("MeasurementResponse");
     qRegisterMetaType<Converter>("Converter");
@@ -35,7 +36,7 @@ SafetyProtocol::SafetyProtocol(int versionType, SensorModel model, QObject *pare
       m_model(model),
       m_settings(new SafetyData::SafetySensorSettings(this))
 {
-    registerMetaTypes();
+    registerSafetyProtocolMetaTypes();
     setFormat(new SafetyProtocolFormat(&m_crc16));
 }
 
@@ -62,12 +63,31 @@ void SafetyProtocol::stopStoringReplies()
 
 QString SafetyProtocol::configurationCrc()
 {
-    return checksumOf(ConfigurationExcluded, false);
+    return checksumOf(ConfigurationExcluded + unwrittenGroupRequests(sensorSettings()), false);
 }
 
 QString SafetyProtocol::configurationCrcWithoutInfo()
 {
-    return checksumOf(PartialExcluded, true);
+    return checksumOf(PartialExcluded + unwrittenGroupRequests(sensorSettings()), true);
+}
+
+QByteArrayList SafetyProtocol::checksumExclusions(bool partial)
+{
+    return partial ? PartialExcluded : ConfigurationExcluded;
+}
+
+QByteArrayList
+SafetyProtocol::unwrittenGroupRequests(SafetyData::SafetySensorSettings *settings) const
+{
+    QByteArrayList requests;
+    SafetyCommandGenerator *generator = commandGenerator();
+    if (!generator || !settings)
+        return requests;
+    for (const ParamType group : parameterGroups()) {
+        if (ParametersCommandMachine::isSkipped(model(), group, settings))
+            requests.append(generator->readCommand(group));
+    }
+    return requests;
 }
 
 QString SafetyProtocol::checksumOf(const QByteArrayList &excluded, bool strip)

@@ -233,6 +233,8 @@ void SafetySensor::setConnection(KConnection *con)
     connect(con, &KConnection::connected, this, &SafetySensor::connected, Qt::UniqueConnection);
     connect(con, &KConnection::disconnected, this, &SafetySensor::disconnected,
             Qt::UniqueConnection);
+    connect(con, &KConnection::connectionFailed, this, &SafetySensor::connectionFailed,
+            Qt::UniqueConnection);
     if (con->isConnected())
         emit connected();
 }

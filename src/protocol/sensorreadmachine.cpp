@@ -5,6 +5,7 @@
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
 
 #include <QFinalState>
 #include <QState>
@@ -12,11 +13,6 @@
 namespace {
 constexpr int LastAreaSequencePart = 96;
 constexpr int LastExtendedEncoderPart = 33;
-
-QString withHexPrefix(const QString &text)
-{
-    return text.contains(QLatin1String("0x")) ? text : QStringLiteral("0x") + text;
-}
 } // namespace
 
 SensorReadMachine::SensorReadMachine(QObject *parent)
@@ -55,7 +51,6 @@ void SensorReadMachine::setProtocol(SafetyProtocol *protocol)
     m_versionType = protocol->versionType();
     m_model = protocol->model();
     buildStates();
-    connectProtocol();
 }
 
 void SensorReadMachine::buildStates()
@@ -80,6 +75,7 @@ void SensorReadMachine::buildStates()
     for (QState *working : { start, readingSettings, readingAreas }) {
         working->addTransition(m_protocol, &AbstractProtocol::retryCountError, failed);
         working->addTransition(m_protocol, &AbstractProtocol::behavingStrangeError, failed);
+        working->addTransition(m_protocol, &AbstractProtocol::connectionLost, failed);
     }
     // A stop runs no entry action: the protocol is let go here.
     connect(this, &QStateMachine::stopped, this, &SensorReadMachine::releaseProtocol);
@@ -90,6 +86,12 @@ void SensorReadMachine::connectProtocol()
     using P = SafetyProtocol;
     using M = SensorReadMachine;
     SafetyProtocol *p = m_protocol;
+    // Only while reading: a verified write decodes its read-backs through the same protocol,
+    // and this machine's container may be the very configuration being written.
+    disconnectProtocol();
+    const auto connect = [this](auto &&...args) {
+        m_protocolLinks.append(QObject::connect(std::forward<decltype(args)>(args)...));
+    };
     connect(p, &P::generalSettingReady, this, &M::setGeneral);
     connect(p, &P::sensingSettingReady, this, &M::setSensing);
     connect(p, &P::auxiliarySettingReady, this, &M::setAuxiliarySettings);
@@ -108,12 +110,15 @@ void SensorReadMachine::connectProtocol()
     connect(p, &P::nanoSegDisplayReady, this, &M::set7SegDisplay);
     connect(p, &P::laserOffModeReady, this, &M::setLaserOffMode);
     connect(p, &P::auxiliaryOutputReady, this, &M::setAuxiliaryOutput);
-    connect(p, &P::referenceResponseTimeReady, this,
-            [this](ReferenceMonitorSetting::ResponseTimeType type) {
-                if (ReferenceMonitorSetting *reference = m_settings->referenceMonitorSetting())
-                    reference->setResponseTime(type);
-            });
+    connect(p, &P::referenceResponseTimeReady, this, &M::setReferenceResponseTime);
     connect(p, &P::zoneReadReady, this, &M::zoneReadUpdate);
+}
+
+void SensorReadMachine::disconnectProtocol()
+{
+    for (const QMetaObject::Connection &link : qAsConst(m_protocolLinks))
+        QObject::disconnect(link);
+    m_protocolLinks.clear();
 }
 
 void SensorReadMachine::parameterInitialized()
@@ -125,6 +130,7 @@ void SensorReadMachine::parameterInitialized()
     m_protocol->setCommandInterval(tcp ? readIntervalWaitTime() : 0);
     m_settings->init();
     m_succeeded = false;
+    connectProtocol();
 }
 
 void SensorReadMachine::settingReadEntered()
@@ -154,12 +160,15 @@ void SensorReadMachine::sensorReadFinished()
 
 void SensorReadMachine::sensorReadError()
 {
+    if (m_protocol && m_protocol->connection() && !m_protocol->isLinkUp())
+        m_protocol->reportConnectionLost();
     releaseProtocol();
     m_succeeded = false;
 }
 
 void SensorReadMachine::releaseProtocol()
 {
+    disconnectProtocol();
     if (!m_protocol)
         return;
     m_protocol->setCommandInterval(0);
@@ -212,6 +221,12 @@ void SensorReadMachine::setUdpComm(UdpCommunicationSetting *data)
 void SensorReadMachine::setReferenceMonitor(ReferenceMonitorSetting *data)
 {
     m_settings->setReferenceMonitorSetting(data);
+}
+
+void SensorReadMachine::setReferenceResponseTime(ReferenceMonitorSetting::ResponseTimeType type)
+{
+    if (ReferenceMonitorSetting *reference = m_settings->referenceMonitorSetting())
+        reference->setResponseTime(type);
 }
 
 void SensorReadMachine::setMuting(const QList<MutingSetting *> &data)

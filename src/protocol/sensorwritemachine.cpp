@@ -3,6 +3,7 @@
 #include "areascommandmachine_rtv.h"
 #include "parameterscommandmachine.h"
 
+#include "areas/areatablemodel.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QFinalState>
@@ -83,6 +84,8 @@ void SensorWriteMachine::relayAreaSignals()
     };
     for (const auto &relay : relays)
         connect(m_areas.get(), relay.first, this, relay.second);
+    // The areas machine names the kind that failed before it reports the failure.
+    connect(m_areas.get(), &A::failed, this, [this] { m_phaseFailureReported = true; });
     const std::pair<void (A::*)(int), void (W::*)(int)> counts[] = {
         { &A::referenceAreaCountUpdated, &W::referenceAreaCountUpdated },
         { &A::protectionAreaCountUpdated, &W::protectionAreaCountUpdated },
@@ -118,6 +121,7 @@ void SensorWriteMachine::buildStates()
     ParametersCommandMachine *parametersMachine = m_parameters.get();
     AreasCommandMachine *areasMachine = m_areas.get();
     start->addTransition(protocol, &SafetyProtocol::flashWriteStarted, parameters);
+    start->addTransition(this, &SensorWriteMachine::zonesRefused, error);
     parameters->addTransition(parametersMachine, &QStateMachine::finished, areas);
     parameters->addTransition(parametersMachine, &ParametersCommandMachine::cancelled, discard);
     parameters->addTransition(parametersMachine, &ParametersCommandMachine::failed, discard);
@@ -136,6 +140,9 @@ void SensorWriteMachine::buildStates()
         state->addTransition(this, &SensorWriteMachine::jumpToErrorState, target);
         state->addTransition(protocol, &AbstractProtocol::retryCountError, target);
         state->addTransition(protocol, &AbstractProtocol::behavingStrangeError, target);
+        // A link that is down takes no discard either: the sensor drops an unfinished flash
+        // write by itself.
+        state->addTransition(protocol, &AbstractProtocol::connectionLost, error);
     }
 }
 
@@ -150,10 +157,27 @@ void SensorWriteMachine::haltSubMachines(bool stopThem)
     }
 }
 
+bool SensorWriteMachine::isLinkLost() const
+{
+    return m_protocol && m_protocol->connection() && !m_protocol->isLinkUp();
+}
+
 void SensorWriteMachine::enterStartState()
 {
     m_succeeded = false;
+    m_phaseFailureReported = false;
     m_phase = FlashStart;
+    // A zone no request can number fails the write before anything is sent, so the sensor
+    // keeps what it holds.
+    const QString zone = m_areas->unaddressableZone();
+    if (!zone.isEmpty()) {
+        m_protocol->reportError(QStringLiteral("Write error:"),
+                                QStringLiteral("%1 cannot be written to this sensor: it has more "
+                                               "zones of this kind than the sensor can number.")
+                                    .arg(zone));
+        emit zonesRefused();
+        return;
+    }
     m_protocol->startFlashWrite();
 }
 
@@ -177,6 +201,23 @@ void SensorWriteMachine::divertReadBacks()
     m_readBacks->init();
     m_protocol->setSensorSettings(m_readBacks.get());
     m_diverted = true;
+    // Zone read-backs would be decoded into the area table, whose areas may be the very ones
+    // being written (and a muting zone would put its area back to full resolution): the
+    // protocol has no table until the write ends.
+    if (!m_areasDiverted) {
+        m_protocolAreas = m_protocol->areaModel();
+        m_protocol->setAreaModel(nullptr);
+        m_areasDiverted = true;
+    }
+}
+
+void SensorWriteMachine::restoreAreaModel()
+{
+    if (!m_areasDiverted)
+        return;
+    m_areasDiverted = false;
+    if (m_protocol && !m_protocol->areaModel())
+        m_protocol->setAreaModel(m_protocolAreas);
 }
 
 void SensorWriteMachine::restoreReadBacks()
@@ -214,6 +255,10 @@ void SensorWriteMachine::discardWriteProcess()
 {
     // A sub-machine still running would go on writing behind the discard request.
     haltSubMachines(false);
+    if (isLinkLost()) {
+        emit jumpToErrorState();
+        return;
+    }
     if (m_phase != FlashEnd) {
         m_protocol->endFlashWrite(SafetyProtocolCommand::Discard);
         return;
@@ -227,6 +272,7 @@ void SensorWriteMachine::discardWriteProcess()
 void SensorWriteMachine::enterEndState()
 {
     restoreReadBacks();
+    restoreAreaModel();
     m_succeeded = true;
     haltSubMachines(true);
 }
@@ -234,12 +280,46 @@ void SensorWriteMachine::enterEndState()
 void SensorWriteMachine::enterErrorState()
 {
     restoreReadBacks();
+    restoreAreaModel();
     m_succeeded = false;
     haltSubMachines(true);
+    const bool linkLost = isLinkLost();
+    if (linkLost)
+        m_protocol->reportConnectionLost();
     if (m_phase == FlashStart)
         emit flashWriteStartFailed();
     else if (m_phase == FlashEnd)
         emit flashWriteEndFailed();
+    else if (linkLost)
+        reportPhaseFailure();
+}
+
+void SensorWriteMachine::reportPhaseFailure()
+{
+    // The sub-machine was stopped before it could report its own failure.
+    if (m_phaseFailureReported)
+        return;
+    m_phaseFailureReported = true;
+    if (m_phase == Parameters) {
+        emit parameterWriteFailed();
+        return;
+    }
+    switch (m_areas->currentRegionType()) {
+    case RegionType::ReferenceRegionType:
+        emit referenceAreaWriteFailed();
+        break;
+    case RegionType::ProtectionRegionType:
+        emit protectAreaWriteFailed();
+        break;
+    case RegionType::WarningRegionType:
+        emit warningAreaWriteFailed();
+        break;
+    case RegionType::MutingRegionType:
+        emit mutingAreaWriteFailed();
+        break;
+    default:
+        break;
+    }
 }
 
 void SensorWriteMachine::finishParameterWrite()
@@ -249,6 +329,7 @@ void SensorWriteMachine::finishParameterWrite()
         emit parameterWriteSucceeded();
         return;
     }
+    m_phaseFailureReported = true;
     emit jumpToErrorState();
     emit parameterWriteFailed();
 }
@@ -256,6 +337,7 @@ void SensorWriteMachine::finishParameterWrite()
 void SensorWriteMachine::stopStateMachine()
 {
     restoreReadBacks();
+    restoreAreaModel();
     if (m_parameters->isRunning())
         m_parameters->stop();
     if (m_areas->isRunning())

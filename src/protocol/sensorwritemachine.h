@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AreaTableModel;
 class AreasCommandMachine;
 class ParametersCommandMachine;
 class QState;
@@ -43,6 +44,8 @@ Q_SIGNALS:
     // A cancel request.
     void errorStateCleared();
     void jumpToErrorState();
+    // The areas hold a zone the sensor cannot number: the write ends before its first request.
+    void zonesRefused();
     void flashWriteStarted();
     void parameterCountUpdated(int max, int value);
     void parameterWriteSucceeded();
@@ -80,12 +83,17 @@ private:
     void relayAreaSignals();
     // Nothing more is written in this run.
     void haltSubMachines(bool stopThem);
+    // The protocol has a link and it is down.
+    bool isLinkLost() const;
+    // The failure signal of the phase the write stopped in, unless already given.
+    void reportPhaseFailure();
     // While the groups are written their read-backs decode into a container of their own: the
     // configuration being written may be the protocol's own, and a decoder that resets a part
     // (the sensing reply resets the auxiliary outputs, which hold the muting switch) would
     // change what the later groups write.
     void divertReadBacks();
     void restoreReadBacks();
+    void restoreAreaModel();
 
     QPointer<SafetyProtocol> m_protocol;
     // Held here, not as QObject children: a child of a state machine would join its graph.
@@ -96,8 +104,11 @@ private:
     std::unique_ptr<SafetyData::SafetySensorSettings> m_readBacks;
     QPointer<SafetyData::SafetySensorSettings> m_protocolSettings;
     bool m_diverted = false;
+    QPointer<AreaTableModel> m_protocolAreas;
+    bool m_areasDiverted = false;
     AreaList m_areaList;
     bool m_succeeded = false;
+    bool m_phaseFailureReported = false;
     Phase m_phase = FlashStart;
 };
 

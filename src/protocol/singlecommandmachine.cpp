@@ -40,9 +40,10 @@ void SingleCommandMachine::setProtocol(AbstractProtocol *protocol)
         << m_writing->addTransition(protocol, &AbstractProtocol::allCommandsReceived, m_reading)
         << m_reading->addTransition(protocol, &AbstractProtocol::allCommandsReceived, m_verifying);
     for (QState *state : { m_start, m_writing, m_reading, m_verifying }) {
-        m_protocolTransitions << state->addTransition(
-            protocol, &AbstractProtocol::behavingStrangeError,
-            m_error) << state->addTransition(protocol, &AbstractProtocol::retryCountError, m_error);
+        m_protocolTransitions
+            << state->addTransition(protocol, &AbstractProtocol::behavingStrangeError, m_error)
+            << state->addTransition(protocol, &AbstractProtocol::retryCountError, m_error)
+            << state->addTransition(protocol, &AbstractProtocol::connectionLost, m_error);
     }
 }
 
@@ -74,6 +75,12 @@ void SingleCommandMachine::send(const QByteArray &request)
     if (isHalted())
         return;
     if (!m_protocol) {
+        emit jumpToErrorState();
+        return;
+    }
+    // A link that went down takes nothing more.
+    if (!m_protocol->isLinkUp() && m_protocol->connection()) {
+        m_protocol->reportConnectionLost();
         emit jumpToErrorState();
         return;
     }

@@ -71,7 +71,6 @@ void VersionReadMachine_V2::buildStates()
 void VersionReadMachine_V2::startVersionRead(KConnection *connection)
 {
     delete m_protocol;
-    disconnect(m_connectionFailed);
     m_protocol = m_table.create(FirstVnVersion, SensorTypeInformation::VN, this);
     m_connection = connection;
     if (!m_protocol)
@@ -81,14 +80,12 @@ void VersionReadMachine_V2::startVersionRead(KConnection *connection)
     if (m_replyTimeout >= 0)
         m_protocol->setReplyTimeout(m_replyTimeout);
     m_protocol->setConnection(connection);
-    if (connection) {
-        m_connectionFailed = connect(connection, &KConnection::connectionFailed, this, [this] {
-            if (isRunning())
-                failLink();
-        });
-    }
     using P = SafetyProtocol;
     using M = VersionReadMachine_V2;
+    connect(m_protocol, &P::connectionLost, this, [this] {
+        if (isRunning())
+            failLink();
+    });
     connect(m_protocol, &P::flashUpdateIncompleted, this, &M::flashUpdateIncompleted);
     connect(m_protocol, &P::passwordCorruptionError, this, &M::passwordCorruptionError);
     connect(m_protocol, &P::versionReadDone, this, &M::versionReadDone);
@@ -105,6 +102,8 @@ void VersionReadMachine_V2::abortRead()
 
 void VersionReadMachine_V2::failLink()
 {
+    if (m_protocol)
+        m_protocol->reportConnectionLost();
     hidePanel();
     m_resultCode = LinkFailed;
     emit nextFinishedState();

@@ -6,7 +6,6 @@
 #include "settings/generalsetting.h"
 
 #include <QByteArrayList>
-#include <QMetaObject>
 #include <QPointer>
 #include <QStateMachine>
 
@@ -89,7 +88,6 @@ private:
     SensorProtocolTable m_table;
     QPointer<SafetyProtocol> m_protocol;
     QPointer<KConnection> m_connection;
-    QMetaObject::Connection m_connectionFailed;
     IProgressPanel *m_panel = nullptr;
     int m_replyTimeout = -1;
     int m_resultCode = Identified;

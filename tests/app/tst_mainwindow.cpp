@@ -1,3 +1,4 @@
+#include "aboutdialog.h"
 #include "mainwindow.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
@@ -206,6 +207,14 @@ void TestMainWindow::formAfterConstruction()
     QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 1);
     QCOMPARE(ui->welcome->modelSelector()->currentText(), QStringLiteral("Shell A"));
     QVERIFY(m_pages.log.contains(QStringLiteral("wire.models(2)")));
+
+    // Help entries: the about dialog, and the wiring dialog told the selected model first.
+    ui->action_About->trigger();
+    QVERIFY(m_window->findChild<AboutDialog *>()->isVisible());
+    m_pages.log.clear();
+    ui->actionWireConnection->trigger();
+    QCOMPARE(m_pages.log, QStringList { "wire.model(0)" });
+    QVERIFY(m_window->findChild<WireConnectionDialog *>()->isVisible());
 }
 
 void TestMainWindow::modelChangeReloadsAndBlanks()

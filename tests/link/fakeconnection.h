@@ -32,6 +32,12 @@ public:
 
     void deliver(const QByteArray &bytes) { emit dataReceived(bytes); }
     void drop() { emit disconnected(); }
+    // The link goes down by itself.
+    void fail()
+    {
+        connectedState = false;
+        emit connectionFailed();
+    }
 
     KConnectionType type = KSerialConnectionType;
     bool connectedState = true;

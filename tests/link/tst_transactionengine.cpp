@@ -55,6 +55,8 @@ private Q_SLOTS:
     void noSecondSendDuringThePause();
     void refusedSendIsRetriedToTheLimit();
     void disconnectClearsTheAwaitedReply();
+    void lostLinkEndsTheRequestsWithoutRepeat_data();
+    void lostLinkEndsTheRequestsWithoutRepeat();
     void emptyBatchCompletesAtOnce();
     void unframablePayloadEndsTheRequest();
     void clearQueueLetsTheNextRequestGoAtOnce();
@@ -256,6 +258,56 @@ void TestTransactionEngine::disconnectClearsTheAwaitedReply()
     QVERIFY(rig.protocol.isIdle());
     rig.protocol.appendCommand("EC00");
     QCOMPARE(rig.connection.sent.last(), frame("EC00"));
+}
+
+void TestTransactionEngine::lostLinkEndsTheRequestsWithoutRepeat_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("link fails") << "fails";
+    QTest::newRow("link closed") << "closed";
+    // Down without a word: found at the reply time-out.
+    QTest::newRow("link found down") << "down";
+}
+
+void TestTransactionEngine::lostLinkEndsTheRequestsWithoutRepeat()
+{
+    QFETCH(QString, how);
+    Rig rig;
+    QSignalSpy lost(&rig.protocol, &AbstractProtocol::connectionLost);
+    QSignalSpy errors(&rig.protocol, &AbstractProtocol::error);
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommand("FS00");
+    if (how == QLatin1String("fails")) {
+        rig.connection.fail();
+    } else {
+        rig.connection.connectedState = false;
+        if (how == QLatin1String("closed"))
+            rig.connection.drop();
+    }
+    QTRY_COMPARE(lost.count(), 1);
+    QTest::qWait(70); // several reply time-outs
+    QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(texts(errors), QStringList { "The connection to the sensor was lost." });
+    QCOMPARE(warnings.count(), 0);
+    QCOMPARE(exhausted.count(), 0);
+
+    // A request for the dead link is dropped at once, the loss told no second time.
+    QVERIFY(!rig.protocol.appendCommand("EC00"));
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(lost.count(), 2);
+    QCOMPARE(errors.count(), 1);
+
+    // The next link reports its own loss.
+    rig.connection.connectedState = true;
+    emit rig.connection.connected();
+    rig.protocol.appendCommand("EC00");
+    QCOMPARE(rig.connection.sent.last(), frame("EC00"));
+    rig.connection.fail();
+    QCOMPARE(errors.count(), 2);
+    QVERIFY(rig.protocol.isIdle());
 }
 
 void TestTransactionEngine::emptyBatchCompletesAtOnce()

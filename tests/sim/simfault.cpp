@@ -19,6 +19,8 @@ bool SimFault::parse(const QString &text, SimFault &fault, QString *problem)
             result.command = value.toLatin1();
         else if (key == QLatin1String("count"))
             result.count = value.toInt(&ok);
+        else if (key == QLatin1String("after"))
+            result.after = value.toInt(&ok);
         else if (key == QLatin1String("silent"))
             result.silent = true;
         else if (key == QLatin1String("drop"))
@@ -49,7 +51,7 @@ bool SimFault::parse(const QString &text, SimFault &fault, QString *problem)
             result.stray = QByteArray::fromHex(value.toLatin1());
         else
             ok = false;
-        if (!ok || result.pieces < 1) {
+        if (!ok || result.pieces < 1 || result.after < 0) {
             if (problem)
                 *problem = QStringLiteral("bad fault item \"%1\"").arg(item);
             return false;

@@ -11,6 +11,7 @@ struct SimFault
 {
     QByteArray command;
     int count = 1;
+    int after = 0;           // matching requests answered normally before the fault applies
 
     bool silent = false;     // no reply at all
     bool drop = false;       // close the link instead of replying
@@ -29,8 +30,8 @@ struct SimFault
 
     bool matches(const QByteArray &payload) const;
 
-    // Text form, comma-separated: cmd=VR, count=5, silent, drop, hold, change, mute, crc,
-    // lowercrc, length=1, record=-1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
+    // Text form, comma-separated: cmd=VR, count=5, after=2, silent, drop, hold, change, mute,
+    // crc, lowercrc, length=1, record=-1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
     // Returns false (and leaves fault untouched) on an unknown or malformed item.
     static bool parse(const QString &text, SimFault &fault, QString *problem = nullptr);
 };

@@ -60,6 +60,10 @@ SimFault SimSensor::takeFault(const QByteArray &payload)
     for (SimFault &fault : m_faults) {
         if (!fault.matches(payload))
             continue;
+        if (fault.after > 0) {
+            --fault.after;
+            continue;
+        }
         const SimFault taken = fault;
         if (fault.count > 0)
             --fault.count;

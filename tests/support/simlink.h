@@ -46,7 +46,8 @@ public:
     // A serial link opened from now on writes its capture files into this folder.
     void setCaptureFolder(const QString &folder) { m_captureFolder = folder; }
 
-    // Opens the link; false with the reason in failure().
+    // Opens the link; false with the reason in failure(). Called again, it makes a new link to
+    // the same simulated sensor (a new pseudo-terminal), as a reconnect after a lost link.
     bool open() { return m_kind == Pty ? openPty() : openTcp(); }
     QString failure() const { return m_failure; }
 
@@ -82,7 +83,7 @@ private:
 
     bool openTcp()
     {
-        if (!m_server->listenTcp(0)) {
+        if (m_server->tcpPort() == 0 && !m_server->listenTcp(0)) {
             m_failure = QStringLiteral("cannot listen");
             return false;
         }

@@ -2258,6 +2258,88 @@
         <source>toolBar</source>
         <translation>Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>Aktualisieren Sie die Anwendung auf die neueste Version.</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>Der angeschlossene Sensor wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>Bitte prüfen Sie die Spezifikation des Sensors.</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>Der Sensor ist im Einstellmodus.</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>Verbindung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>Der Sensor wurde vom Computer getrennt.
+Die Anwendung schließt die Verbindung.</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>Die Konfiguration ist unvollständig!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>Bitte wiederholen Sie die Konfiguration über die USB-Verbindung.</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>Dieser Sensor unterstützt keine Gerätekonfiguration über eine Ethernet-Verbindung.</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>Die Verbindung wird getrennt.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>Die Anwendung wechselt in den Bearbeitungsmodus.</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>Möchten Sie die Einstellungen vom Sensor lesen?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Einstellungen werden vom Sensor gelesen...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>Die Anwendung liest die Einstellungen vom Sensor.</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>

@@ -2258,6 +2258,88 @@
         <source>toolBar</source>
         <translation>toolBar</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>This application is not compatible with the connected sensor version.</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>Update the application to the latest version.</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>The connected sensor is not supported.</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>Please check the sensor sepcification.</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>Sensor is in setting mode.</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>Connection failed.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Please restart the sensor.</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>Communication with sensor failed.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>The sensor is unpluged from the computer.
+The application is closing the connection.</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>The configuration is incomplete!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>Please redo the configuration using USB communication.</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>This sensor does not support device configuration via Ethernet connection.</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>Disconnects the connection.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>The application is transitioning to monitor mode.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>The application is transitioning to edition mode.</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>Do you want to read settings from sensor?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Reading the settings from sensor...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>The application is reading settings from sensor.</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>Password has been corrupted and restored to its default setting.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>

@@ -2258,6 +2258,88 @@
         <source>toolBar</source>
         <translation>ツールバー</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>このアプリケーションは接続されたセンサーのバージョンに対応していません。</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>アプリケーションを最新バージョンに更新してください。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>接続されたセンサーはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>センサーの仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>センサーは設定モードです。</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>センサーを切断すると、以前の設定で通常動作を続けます。</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサーを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>センサーとの通信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>センサーがコンピューターから取り外されました。
+アプリケーションは接続を閉じます。</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>設定が完了していません!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>USB通信で設定をやり直してください。</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>このセンサーはイーサネット接続による機器設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>接続を切断します。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>アプリケーションはモニターモードに移行します。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>アプリケーションは編集モードに移行します。</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>センサーから設定を読み込みますか?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサーから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>アプリケーションはセンサーから設定を読み込みます。</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>パスワードが破損していたため、初期設定に戻されました。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>

@@ -2258,6 +2258,88 @@
         <source>toolBar</source>
         <translation>工具栏</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>本应用程序与所连接传感器的版本不兼容。</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>请将应用程序更新到最新版本。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>不支持所连接的传感器。</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>请检查传感器规格。</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>传感器处于设置模式。</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>请重新启动传感器。</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>与传感器通信失败。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>传感器已从计算机上拔下。
+应用程序将关闭连接。</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>配置不完整!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>请通过USB通信重新进行配置。</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>此传感器不支持通过以太网连接进行设备配置。</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>将断开连接。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>应用程序正在切换到监视模式。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>应用程序正在切换到编辑模式。</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>是否从传感器读取设置?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>应用程序正在从传感器读取设置。</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>密码已损坏，已恢复为默认设置。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
