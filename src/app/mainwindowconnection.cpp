@@ -66,7 +66,8 @@ void MainWindow::connectConnectionLifecycle()
     connect(link, &ConnectionWidget::connexionLost, this, &MainWindow::connexionLost);
     connect(link, &ConnectionWidget::connexionError, this, &MainWindow::connexionError);
     connect(link, &ConnectionWidget::serialDeviceRemoved, this, &MainWindow::handleSerialUnplug);
-    connect(link, &ConnectionWidget::error, this, &MainWindow::notifyError);
+    connect(link, &ConnectionWidget::error, this,
+            qOverload<QString, QString>(&MainWindow::notifyError));
     connect(link, &ConnectionWidget::warning, this, &MainWindow::notifyWarning);
     connect(link, &ConnectionWidget::information, this, &MainWindow::notifyInformation);
     connect(m_deviceWatcher, &DeviceWatcher::devicesChanged, this, &MainWindow::handleDeviceChange);
@@ -510,6 +511,16 @@ void MainWindow::handleSerialUnplug()
                          tr("The sensor is unpluged from the computer.\nThe application is "
                             "closing the connection."));
     m_monitorPage->setRecordersEnabled(false);
+    rescanPorts();
+}
+
+// The window replacement procedure was left: its reboot may have changed the sensor, so the
+// link is dropped and the user connects anew.
+void MainWindow::initOpticalWindowAdjustConnection()
+{
+    m_connectionWidget->setReconnectOnLoss(true);
+    m_connectionWidget->disconnectCurrent();
+    resetDisconnectedState();
     rescanPorts();
 }
 

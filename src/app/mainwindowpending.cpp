@@ -80,8 +80,6 @@ void MainWindow::completeSensorDefault(bool isOk)
 }
 void MainWindow::opticalWindowAdjustButtonClicked()
 { }
-void MainWindow::initOpticalWindowAdjustConnection()
-{ }
 void MainWindow::xmlFileFormatButtonClicked()
 { }
 void MainWindow::prepareTransmitWindow()
@@ -97,4 +95,18 @@ void MainWindow::finishWriteProcessing()
 void MainWindow::updateZoneReadProgress(ZoneDataArgs args)
 {
     Q_UNUSED(args)
+}
+void MainWindow::initSelectImportFileDialogConnection()
+{ }
+
+void MainWindow::startSelectImportFile(bool isImportFlag)
+{
+    Q_UNUSED(isImportFlag)
+}
+
+void MainWindow::notifyError(QString error, ReceivedEventArgs args, QByteArray status)
+{
+    Q_UNUSED(error)
+    Q_UNUSED(args)
+    Q_UNUSED(status)
 }

@@ -2,6 +2,7 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
+#include "opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "scriptedprompter.h"
 #include "sensoreditionwidget.h"
@@ -9,6 +10,7 @@
 #include "simethercatconfiguration.h"
 #include "simlink.h"
 #include "simpty.h"
+#include "simtcpserver.h"
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
@@ -239,7 +241,10 @@ private Q_SLOTS:
     void stateSets_data();
     void stateSets();
     void reportAndDiagnosticNeedASensor();
+    void incompleteNoticeKeepsReportAndDiagnosticOff_data();
     void incompleteNoticeKeepsReportAndDiagnosticOff();
+    void switchingTheInterfaceKindDropsTheLink();
+    void leavingTheWindowReplacementDropsTheLink();
 
 private:
     QTemporaryDir m_settings;
@@ -407,6 +412,8 @@ void TestMainWindowSession::silentSensorEndsTheSession()
 {
     Session s;
     QVERIFY(s.connectTcpToMonitor());
+    // The monitor mode's own request goes out under the engine's time-out: answered first.
+    QVERIFY(QTest::qWaitFor([&s] { return s.sensor()->currentProtocol()->isIdle(); }, 10000));
     s.setReplyTimeout(30);
     s.sensor()->startMeasurement();
     s.sim.sensor()->mute();
@@ -612,21 +619,63 @@ void TestMainWindowSession::reportAndDiagnosticNeedASensor()
     }
 }
 
+void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("warning");
+    const QString incomplete
+        = QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.");
+    QTest::newRow("flash write incomplete") << QByteArray("66") << incomplete;
+    QTest::newRow("password corrupted") << QByteArray("61")
+                                        << incomplete
+            + QStringLiteral("\nPassword has been corrupted and restored to its default setting.");
+}
+
 void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
 {
+    QFETCH(QByteArray, status);
+    QFETCH(QString, warning);
     SimFixture fixture;
-    fixture.versionStatus = "66"; // the last flash write did not complete
+    fixture.versionStatus = status; // the last flash write did not complete
     Session s(fixture);
     s.pages.edition->askPassword = false;
     QVERIFY(s.connectTcp());
     QTRY_VERIFY(s.window->incompleteNotice()->isVisible());
-    QTRY_VERIFY(s.prompter.askedTexts().contains(
-        QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.")));
+    // Told once, outside the configuration mode, which the window then enters.
+    QTRY_COMPARE(s.prompter.askedTexts(), QStringList { warning });
+    QVERIFY(s.ui()->mode->isConfigurationChecked());
     s.ui()->mode->setMonitorChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::MonitorPage));
     QTest::qWait(100); // past the monitor delay
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
+}
+
+void TestMainWindowSession::leavingTheWindowReplacementDropsTheLink()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    s.window->connectionWidget()->setReconnectOnLoss(false); // as while the procedure runs
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    emit s.window->findChild<OpticalWindowReplacementWidget *>()->OWR_hideEvent();
+    QVERIFY(!s.sensor()->isConnected());
+    QVERIFY(s.window->connectionWidget()->isReconnectOnLoss());
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(s.sim.tcp()->acceptedCount(), 1); // no reconnection
+}
+
+void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    s.ui()->actionSerial_connection->setChecked(true);
+    QVERIFY(!s.sensor()->isConnected());
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(s.window->connectionIconLabel()->pixmap()->cacheKey(),
+             QPixmap(QStringLiteral(":/icons/usbdisconnected")).cacheKey());
 }
 
 VAROLAN_TEST(TestMainWindowSession)

@@ -470,6 +470,21 @@
     </message>
 </context>
 <context>
+    <name>BaseBitAssign</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -1969,6 +1984,163 @@
     </message>
 </context>
 <context>
+    <name>InputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Area Number</source>
+        <translation>Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Inverted Area Number</source>
+        <translation>Invertierte Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Restart Safety Function</source>
+        <translation>Sicherheitsfunktion neu starten</translation>
+    </message>
+    <message>
+        <source>Restart Communication</source>
+        <translation>Kommunikation neu starten</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>Muting1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>Muting2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Override</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset-Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>Invertierte Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>Encoder-A-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>Encoder-B-Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Encoder</name>
+    <message>
+        <source>Encoder Pattern Input</source>
+        <translation>Encoder-Mustereingang</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Sicherheitsgerät neu starten</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Velocity</source>
+        <translation>Encoder %1 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder Linear Velocity</source>
+        <translation>Encoder-Lineargeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder Angular Velocity</source>
+        <translation>Encoder-Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset-Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Static</name>
+    <message>
+        <source>Area Input</source>
+        <translation>Bereichseingang</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Sicherheitsgerät neu starten</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>Muting1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>Muting2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Override</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset-Eingang</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2475,6 +2647,93 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OutputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Muting_Override</source>
+        <translation>Muting_Override</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>Reset-Anforderung</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>Encoder-A-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>Encoder-B-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>Invertierte Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Operation Area Number</source>
+        <translation>Betriebsbereichsnummer</translation>
+    </message>
+    <message>
+        <source>Inverted Operation Area Number</source>
+        <translation>Invertierte Betriebsbereichsnummer</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>Fehlerzustand</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>Verschmutzungsfehler</translation>
+    </message>
+    <message>
+        <source>Reference Status</source>
+        <translation>Referenzstatus</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2523,6 +2782,185 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignWidget</name>
+    <message>
+        <source>Pin info</source>
+        <translation>Pin-Info</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>Bit-Info</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTV</name>
+    <message>
+        <source>RESET1</source>
+        <translation>RESET1</translation>
+    </message>
+    <message>
+        <source>RES_REQ1</source>
+        <translation>RES_REQ1</translation>
+    </message>
+    <message>
+        <source>RESET2</source>
+        <translation>RESET2</translation>
+    </message>
+    <message>
+        <source>RES_REQ2</source>
+        <translation>RES_REQ2</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1</source>
+        <translation>P1_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2</source>
+        <translation>P1_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1</source>
+        <translation>OVERRIDE1</translation>
+    </message>
+    <message>
+        <source>MUT_OUT1</source>
+        <translation>MUT_OUT1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1</source>
+        <translation>P2_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2</source>
+        <translation>P2_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2</source>
+        <translation>OVERRIDE2</translation>
+    </message>
+    <message>
+        <source>MUT_OUT2</source>
+        <translation>MUT_OUT2</translation>
+    </message>
+    <message>
+        <source>ENC1_A</source>
+        <translation>ENC1_A</translation>
+    </message>
+    <message>
+        <source>ENC1_B</source>
+        <translation>ENC1_B</translation>
+    </message>
+    <message>
+        <source>ENC2_A</source>
+        <translation>ENC2_A</translation>
+    </message>
+    <message>
+        <source>ENC2_B</source>
+        <translation>ENC2_B</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pinbelegung</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>+24V DC</source>
+        <translation>+24V DC</translation>
+    </message>
+    <message>
+        <source>0V DC</source>
+        <translation>0V DC</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTVQ</name>
+    <message>
+        <source>ENC3_A</source>
+        <translation>ENC3_A</translation>
+    </message>
+    <message>
+        <source>ENC3_B</source>
+        <translation>ENC3_B</translation>
+    </message>
+    <message>
+        <source>ENC4_A</source>
+        <translation>ENC4_A</translation>
+    </message>
+    <message>
+        <source>ENC4_B</source>
+        <translation>ENC4_B</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VN</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pinbelegung</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VNQ</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,21 @@
     </message>
 </context>
 <context>
+    <name>BaseBitAssign</name>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -1969,6 +1984,163 @@
     </message>
 </context>
 <context>
+    <name>InputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>予約</translation>
+    </message>
+    <message>
+        <source>Area Number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Inverted Area Number</source>
+        <translation>反転エリア番号</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Restart Safety Function</source>
+        <translation>安全機能再起動</translation>
+    </message>
+    <message>
+        <source>Restart Communication</source>
+        <translation>通信再開</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>ミューティング1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>ミューティング2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>オーバーライド</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>リセット入力</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>反転エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>エンコーダA速度</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>エンコーダB速度</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Encoder</name>
+    <message>
+        <source>Encoder Pattern Input</source>
+        <translation>エンコーダパターン入力</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>安全装置再起動</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Velocity</source>
+        <translation>エンコーダ%1速度</translation>
+    </message>
+    <message>
+        <source>Encoder Linear Velocity</source>
+        <translation>エンコーダ線速度</translation>
+    </message>
+    <message>
+        <source>Encoder Angular Velocity</source>
+        <translation>エンコーダ角速度</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>リセット入力</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Static</name>
+    <message>
+        <source>Area Input</source>
+        <translation>エリア入力</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>安全装置再起動</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>ミューティング1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>ミューティング2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>オーバーライド</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>リセット入力</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2475,6 +2647,93 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OutputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>予約</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Muting_Override</source>
+        <translation>ミューティング_オーバーライド</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>リセット要求</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>エンコーダA速度</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>エンコーダB速度</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>反転エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Operation Area Number</source>
+        <translation>動作エリア番号</translation>
+    </message>
+    <message>
+        <source>Inverted Operation Area Number</source>
+        <translation>反転動作エリア番号</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>エラーコード</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>エラー状態</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>汚れエラー</translation>
+    </message>
+    <message>
+        <source>Reference Status</source>
+        <translation>リファレンス状態</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2523,6 +2782,185 @@ The application is closing the connection.</source>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignWidget</name>
+    <message>
+        <source>Pin info</source>
+        <translation>ピン情報</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>ビット情報</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>出力</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTV</name>
+    <message>
+        <source>RESET1</source>
+        <translation>RESET1</translation>
+    </message>
+    <message>
+        <source>RES_REQ1</source>
+        <translation>RES_REQ1</translation>
+    </message>
+    <message>
+        <source>RESET2</source>
+        <translation>RESET2</translation>
+    </message>
+    <message>
+        <source>RES_REQ2</source>
+        <translation>RES_REQ2</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1</source>
+        <translation>P1_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2</source>
+        <translation>P1_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1</source>
+        <translation>OVERRIDE1</translation>
+    </message>
+    <message>
+        <source>MUT_OUT1</source>
+        <translation>MUT_OUT1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1</source>
+        <translation>P2_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2</source>
+        <translation>P2_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2</source>
+        <translation>OVERRIDE2</translation>
+    </message>
+    <message>
+        <source>MUT_OUT2</source>
+        <translation>MUT_OUT2</translation>
+    </message>
+    <message>
+        <source>ENC1_A</source>
+        <translation>ENC1_A</translation>
+    </message>
+    <message>
+        <source>ENC1_B</source>
+        <translation>ENC1_B</translation>
+    </message>
+    <message>
+        <source>ENC2_A</source>
+        <translation>ENC2_A</translation>
+    </message>
+    <message>
+        <source>ENC2_B</source>
+        <translation>ENC2_B</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>ピン割り当て</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>+24V DC</source>
+        <translation>+24V DC</translation>
+    </message>
+    <message>
+        <source>0V DC</source>
+        <translation>0V DC</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTVQ</name>
+    <message>
+        <source>ENC3_A</source>
+        <translation>ENC3_A</translation>
+    </message>
+    <message>
+        <source>ENC3_B</source>
+        <translation>ENC3_B</translation>
+    </message>
+    <message>
+        <source>ENC4_A</source>
+        <translation>ENC4_A</translation>
+    </message>
+    <message>
+        <source>ENC4_B</source>
+        <translation>ENC4_B</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VN</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>ピン割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VNQ</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
     </message>
 </context>
 <context>
