@@ -394,7 +394,8 @@ void MainWindow::connectMonitorPage()
 
 void MainWindow::connectReportPage()
 {
-    connect(m_reportPage, &ReportWidget::error, this, &MainWindow::notifyError);
+    connect(m_reportPage, &ReportWidget::error, this,
+            qOverload<QString, QString>(&MainWindow::notifyError));
 }
 
 void MainWindow::connectLinkForms()
