@@ -4,10 +4,12 @@
 #include "wiring/inputbitassign_rtvq.h"
 #include "wiring/outputbitassign_rtv.h"
 #include "wiring/outputbitassign_rtvq.h"
+#include "wiring/pinassign_rtv.h"
 #include "wiring/pinassign_vn.h"
 #include "wiring/pinassignwidget.h"
 #include "wiringtablehelpers.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QPointer>
 #include <QStackedWidget>
@@ -173,6 +175,7 @@ private Q_SLOTS:
     void tablesBeforeAnyConfiguration();
     void entriesBeyondFiveChangeNothing();
     void shortBitRowsEndInADash();
+    void numbersCentredNamesLeft();
 };
 
 void TestBitAssignModels::variantReplacedOnlyWhenTheEncoderFlagChanges()
@@ -252,6 +255,30 @@ void TestBitAssignModels::shortBitRowsEndInADash()
     model.setBitRows(2, 0, 3, 3);
     QCOMPARE(cellText(positions, 2, 0), QStringLiteral("2.2"));
     QCOMPARE(cellText(positions, 2, 1), QStringLiteral("BIT"));
+}
+
+void TestBitAssignModels::numbersCentredNamesLeft()
+{
+    QTableWidget pins, inputs;
+    PinAssign_RTV connector(&pins, nullptr);
+    InputBitAssign_RTVQ input(&inputs, nullptr);
+    QCOMPARE(dumpTable(pins), QStringList { "header|No|Pin assignment" });
+    auto settings = plainConfiguration();
+    connector.setSensorSettings(settings.get());
+    input.setSensorSettings(settings.get());
+    const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const int left = Qt::AlignVCenter; // left by default
+    for (int row : { 0, 11 }) {
+        QCOMPARE(pins.item(row, 0)->textAlignment(), centred);
+        QCOMPARE(pins.item(row, 1)->textAlignment(), left);
+    }
+    QCOMPARE(inputs.item(40, 0)->textAlignment(), centred);
+    QCOMPARE(inputs.item(40, 1)->textAlignment(), centred);
+    QCOMPARE(inputs.item(40, 2)->textAlignment(), left);
+    QVERIFY(pins.horizontalHeader()->stretchLastSection());
+    QVERIFY(!pins.verticalHeader()->isVisible());
+    QCOMPARE(pins.selectionMode(), QAbstractItemView::NoSelection);
+    QCOMPARE(pins.editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 // The wire swatches drawn at build time, in both resource sets.
