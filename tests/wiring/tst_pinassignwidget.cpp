@@ -340,9 +340,13 @@ void TestWireSwatches::swatchesHaveTheirColours()
     QTableWidget wires;
     PinAssign_VN registersSwatches(&wires, nullptr);
     for (const QString prefix : { ":/PinAssignWidget/", ":/WireConnectionDialog/" }) {
+        QFile file(prefix + key);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(30);
+        QVERIFY(header.startsWith("BM"));
+        QCOMPARE(int(quint8(header.at(28))), 24); // bits per pixel
         const QImage image(prefix + key);
         QCOMPARE(image.size(), QSize(68, 25));
-        QCOMPARE(image.depth(), 32); // 24-bit bitmaps load as RGB32
         for (int y = 0; y < 25; ++y) {
             const QColor expected = y < upperRows ? upper : lower;
             QCOMPARE(image.pixelColor(0, y), expected);
