@@ -25,6 +25,9 @@ public:
 
     // A new zone without parent; the caller keeps it in a shared pointer.
     virtual RegionObject *createRegion(int id, const RegionType::RegionTypeEnum &type) = 0;
+    // How many zones of one kind all areas together may hold, where the sensor numbers the
+    // zones of a kind over all areas; 0 for no such limit.
+    virtual int zonesPerKindLimit() const { return 0; }
     // Turns the first zone of the list back into the first zone of area `areaId`.
     virtual void initRegion(int areaId, QVector<QSharedPointer<AbstractRegionObject>> &regions) = 0;
 

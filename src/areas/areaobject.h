@@ -93,6 +93,10 @@ public:
     AreaType areaType() const { return m_areaType; }
     AbstractRegionFactory *regionFactory() const { return m_regionFactory; }
     const FirmwareProfile &profile() const { return m_profile; }
+    // Counts the zones of a kind over every area edited together with this one; with the
+    // factory's limit of zones per kind, addRegion refuses zones the sensor could not number.
+    using ZoneTally = std::function<int(RegionType::RegionTypeEnum)>;
+    void setZoneTally(ZoneTally tally) { m_zoneTally = std::move(tally); }
     QPainterPath fieldOfView() const { return m_fieldOfView; }
     bool supportsDetached() const { return m_supportsDetached; }
     // The label, or the decimal area number while the label is empty.
@@ -191,6 +195,7 @@ public Q_SLOTS:
     void setRegionsCount(RegionType::RegionTypeEnum type, int count);
     void setProtectionCount(int count);
     void setWarningCount(int count);
+    // Null when the factory makes no such zone or the sensor could not number one more.
     QSharedPointer<AbstractRegionObject> addRegion(RegionType::RegionTypeEnum type);
     void addMutingRegion(QSharedPointer<AbstractRegionObject> masterObject);
     void removeRegion(int id);
@@ -247,6 +252,7 @@ private:
     // waits for the batch to end, so that the history starts at the finished layout.
     void restartUndoHistory();
 
+    ZoneTally m_zoneTally;
     int m_id = 0;
     QString m_fieldSeparator = QStringLiteral("\n");
     QString m_paramSeparator = QStringLiteral("|");

@@ -35,6 +35,9 @@ void AreaObject::connectRegion(AbstractRegionObject *region)
 
 QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTypeEnum type)
 {
+    const int limit = m_regionFactory ? m_regionFactory->zonesPerKindLimit() : 0;
+    if (isCountedType(type) && limit > 0 && m_zoneTally && m_zoneTally(type) >= limit)
+        return RegionPointer();
     const int id = isCountedType(type) ? updateRegionCount(type) : 0;
     RegionPointer region;
     if (m_regionFactory)

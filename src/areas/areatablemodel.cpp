@@ -45,6 +45,16 @@ QSharedPointer<AreaObject> AreaTableModel::localArea(int row) const
                       : QSharedPointer<AreaObject>();
 }
 
+int AreaTableModel::localZoneCount(RegionType::RegionTypeEnum type) const
+{
+    int count = 0;
+    for (int row = 1; row < m_items.size(); ++row) {
+        if (const QSharedPointer<AreaObject> area = localArea(row))
+            count += area->regionCount(type);
+    }
+    return count;
+}
+
 QSharedPointer<AreaObject> AreaTableModel::remoteArea(int row) const
 {
     return isRow(row) ? m_items.at(row)->area(AreaTableItem::RemoteAreaType)
@@ -145,6 +155,9 @@ bool AreaTableModel::insertRows(int row, int count, const QModelIndex &)
     beginInsertRows(QModelIndex(), row, row + count - 1);
     for (int i = 0; i < count; ++i) {
         QSharedPointer<AreaTableItem> item(new AreaTableItem(nullptr, rowSettings(row + i)));
+        item->area(AreaTableItem::LocalAreaType)
+            ->setZoneTally(
+                [this](RegionType::RegionTypeEnum type) { return localZoneCount(type); });
         m_items.insert(row + i, item);
         connectItem(item.data());
     }

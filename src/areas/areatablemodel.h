@@ -83,6 +83,8 @@ public:
 
     QSharedPointer<AreaObject> localArea(int row) const;
     QSharedPointer<AreaObject> remoteArea(int row) const;
+    // The zones of a kind over the local areas of every row but the reference area's.
+    int localZoneCount(RegionType::RegionTypeEnum type) const;
     // The item of a row, null outside the table.
     QSharedPointer<AreaTableItem> item(int row) const;
     // Area types of all rows and the label of the reference row.

@@ -10,6 +10,8 @@ public:
     explicit ZEB_RTV_RegionFactory(QObject *parent = nullptr,
                                    const FirmwareProfile &profile = FirmwareProfile::current());
 
+    // Zone requests number the zones of a kind over all areas in two hexadecimal digits.
+    int zonesPerKindLimit() const override { return 255; }
     void createParameters(RegionObject *region, const RegionType::RegionTypeEnum &type) override;
 };
 

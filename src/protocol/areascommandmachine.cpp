@@ -127,6 +127,29 @@ void AreasCommandMachine::updateTotals()
     m_generator->setTotalWarningCount(warning);
 }
 
+QString AreasCommandMachine::unaddressableZone() const
+{
+    if (!m_generator)
+        return QString();
+    // The kinds and areas in the order the machine writes them.
+    for (const auto type : { RegionType::ProtectionRegionType, RegionType::WarningRegionType,
+                             RegionType::MutingRegionType }) {
+        int running = 0;
+        for (int row = 1; row < m_areas.size(); ++row) {
+            const AreaObject *area = m_areas.at(row).data();
+            if (!isOrdinary(area))
+                continue;
+            for (int id = 0; id < area->regionCount(type); ++id, ++running) {
+                const bool perKind = numbersZonesPerKind();
+                const int number = perKind ? running : zoneAddress(type, id, row - 1).region;
+                if (m_generator->zoneReadCommand(number, perKind ? 0 : row - 1, type, 1).isEmpty())
+                    return regionText(type, id, row);
+            }
+        }
+    }
+    return QString();
+}
+
 void AreasCommandMachine::halt()
 {
     CommandStateMachine::halt();

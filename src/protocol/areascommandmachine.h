@@ -40,6 +40,10 @@ public:
     int currentRegionType() const { return m_type; }
     void halt() override;
 
+    // The first zone the write would meet that its requests cannot number, as a text naming
+    // it; empty when every zone can be written.
+    QString unaddressableZone() const;
+
     // The request builder an areas machine writes with, by model and version index; there is
     // one for every pair.
     static SafetyCommandGenerator *createBuilder(SafetyProtocol::SensorModel model, int versionType,
@@ -87,6 +91,8 @@ protected:
                                     int areaNumber) const;
     // A region's requests went to the single command machine.
     virtual void regionWritten() { }
+    // Whether the zones of a kind are numbered over all areas rather than within each area.
+    virtual bool numbersZonesPerKind() const { return false; }
 
 private Q_SLOTS:
     void enterStartState();

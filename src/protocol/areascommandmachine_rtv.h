@@ -18,6 +18,7 @@ protected:
     ZoneAddress zoneAddress(RegionType::RegionTypeEnum type, int regionId,
                             int areaNumber) const override;
     void regionWritten() override { ++m_running; }
+    bool numbersZonesPerKind() const override { return true; }
 
 private:
     int m_running = 0; // regions of the current kind written so far

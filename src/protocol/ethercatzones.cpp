@@ -77,9 +77,13 @@ QByteArrayList EtherCatZones::writeCommands(SafetyData::SafetySensorSettings *se
     const ReferenceMonitorSetting *reference
         = settings ? settings->referenceMonitorSetting() : nullptr;
     // A zone the builder cannot write is reported: the list without it would be wrong.
-    const auto append = [&](const QByteArray &payload, const char *zone, int row) {
+    // Replies are listed as a read visits them, kind by kind (reference, protection, warning,
+    // muting), so that a configuration checksum over them equals the one of a read.
+    QByteArrayList replies[4];
+    const auto append = [&](const QByteArray &payload, const char *zone, int row, int kind) {
         if (!payload.isEmpty()) {
             records.append(payload);
+            replies[kind].append(payload);
             return;
         }
         m_protocol.reportError(QStringLiteral("Area write"),
@@ -88,21 +92,21 @@ QByteArrayList EtherCatZones::writeCommands(SafetyData::SafetySensorSettings *se
                                    .arg(row));
     };
     int index[3] = {};
-    const auto appendKind
-        = [&](const AreaObject &area, int row, R::RegionTypeEnum type, int &next) {
-              const char *zone = type == R::WarningRegionType ? "warning zone"
-                  : type == R::MutingRegionType               ? "muting zone"
-                                                              : "protection zone";
-              for (int id = 0; id < area.regionCount(type); ++id) {
-                  RegionObject *region = regionOf(area, type, id);
-                  if (type == R::MutingRegionType && region && !region->masterRegion())
-                      region->setMasterRegion(area.sharedRegion(R::ProtectionRegionType, id));
-                  append(region ? generator->zoneWriteCommand(next, 0, region, asReadReplies)
-                                : QByteArray(),
-                         zone, row);
-                  ++next;
-              }
-          };
+    const auto appendKind = [&](const AreaObject &area, int row, R::RegionTypeEnum type, int kind) {
+        const char *zone = type == R::WarningRegionType ? "warning zone"
+            : type == R::MutingRegionType               ? "muting zone"
+                                                        : "protection zone";
+        int &next = index[kind - 1];
+        for (int id = 0; id < area.regionCount(type); ++id) {
+            RegionObject *region = regionOf(area, type, id);
+            if (type == R::MutingRegionType && region && !region->masterRegion())
+                region->setMasterRegion(area.sharedRegion(R::ProtectionRegionType, id));
+            append(region ? generator->zoneWriteCommand(next, 0, region, asReadReplies)
+                          : QByteArray(),
+                   zone, row, kind);
+            ++next;
+        }
+    };
     for (int row = 0; row < areas.size(); ++row) {
         const QSharedPointer<AreaObject> &area = areas.at(row);
         if (!area || !area->isEnabled())
@@ -112,14 +116,16 @@ QByteArrayList EtherCatZones::writeCommands(SafetyData::SafetySensorSettings *se
             for (const int type : { G::Center, G::Min, G::Max })
                 append(region ? generator->referenceZoneWriteCommand(region, type, asReadReplies)
                               : QByteArray(),
-                       "reference zone", row);
+                       "reference zone", row, 0);
         } else if (area->areaType() == AreaObject::SafetyArea) {
-            appendKind(*area, row, R::ProtectionRegionType, index[0]);
-            appendKind(*area, row, R::WarningRegionType, index[1]);
+            appendKind(*area, row, R::ProtectionRegionType, 1);
+            appendKind(*area, row, R::WarningRegionType, 2);
             if (area->isMutingEnabled())
-                appendKind(*area, row, R::MutingRegionType, index[2]);
+                appendKind(*area, row, R::MutingRegionType, 3);
         }
     }
+    if (asReadReplies)
+        return replies[0] + replies[1] + replies[2] + replies[3];
     return records;
 }
 

@@ -1,6 +1,7 @@
 #include "safetyprotocol.h"
 
 #include "configurationchecksum.h"
+#include "parameterscommandmachine.h"
 #include "safetylogdata.h"
 #include "safetylogdecoder.h"
 #include "sensorinformationdata.h"
@@ -62,12 +63,31 @@ void SafetyProtocol::stopStoringReplies()
 
 QString SafetyProtocol::configurationCrc()
 {
-    return checksumOf(ConfigurationExcluded, false);
+    return checksumOf(ConfigurationExcluded + unwrittenGroupRequests(sensorSettings()), false);
 }
 
 QString SafetyProtocol::configurationCrcWithoutInfo()
 {
-    return checksumOf(PartialExcluded, true);
+    return checksumOf(PartialExcluded + unwrittenGroupRequests(sensorSettings()), true);
+}
+
+QByteArrayList SafetyProtocol::checksumExclusions(bool partial)
+{
+    return partial ? PartialExcluded : ConfigurationExcluded;
+}
+
+QByteArrayList
+SafetyProtocol::unwrittenGroupRequests(SafetyData::SafetySensorSettings *settings) const
+{
+    QByteArrayList requests;
+    SafetyCommandGenerator *generator = commandGenerator();
+    if (!generator || !settings)
+        return requests;
+    for (const ParamType group : parameterGroups()) {
+        if (ParametersCommandMachine::isSkipped(model(), group, settings))
+            requests.append(generator->readCommand(group));
+    }
+    return requests;
 }
 
 QString SafetyProtocol::checksumOf(const QByteArrayList &excluded, bool strip)

@@ -81,6 +81,13 @@ public:
     virtual bool buildReadCommands() = 0;
     // The groups the firmware exchanges, in writing order.
     virtual QList<ParamType> parameterGroups() const = 0;
+    // The read requests of the groups a write of these settings leaves as the sensor holds
+    // them (the encoder tables of a mode not in use). The configuration IDs leave them out on
+    // both sides, so that a configuration and the sensor it was written to give equal IDs.
+    QByteArrayList unwrittenGroupRequests(SafetyData::SafetySensorSettings *settings) const;
+    // The replies the configuration ID leaves out: normal mode and the ID itself, and for the
+    // partial ID the address group as well.
+    static QByteArrayList checksumExclusions(bool partial);
     virtual QByteArray buildAreaCommands(const RecordJoin &join,
                                          SafetyData::SafetySensorSettings *settings,
                                          const AreaList &areas)

@@ -229,6 +229,8 @@ private:
     void reduceMutingRegion(int row, int id);
     // The monitor values of a decoded status, then the scan with its status.
     void emitScan(SafetyData::SafetyOperatingStatus status, const QByteArray &data);
+    // Zone replies in the order a configuration read visits them.
+    static void orderAsReadVisitsZones(QByteArrayList &replies);
     void appendZonePayload(QByteArrayList &records, const QByteArray &payload, int row,
                            const char *zone);
 

@@ -5,7 +5,10 @@
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "areas/regionobject.h"
+#include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
+
+#include <algorithm>
 
 namespace {
 using G = SafetyCommandGenerator;
@@ -190,5 +193,20 @@ SafetyProtocol_t05::buildAreaWriteCommands(SafetyData::SafetySensorSettings *set
             appendZonePayload(records, zone(second, row, muting), row, "muting zone");
         }
     }
+    if (asReadReplies)
+        orderAsReadVisitsZones(records);
     return records;
+}
+
+void SafetyProtocol_t05::orderAsReadVisitsZones(QByteArrayList &replies)
+{
+    // The read takes the reference copies, then each zone number of a kind over all areas:
+    // protection, warning, muting. A checksum over the replies must see them in that order.
+    static const QByteArrayList kinds = { "RR", "PR", "WR", "MR" };
+    const auto rank = [](const QByteArray &reply) {
+        return kinds.indexOf(reply.left(2)) * 16 + hexFieldToInt(reply.mid(2, 1));
+    };
+    std::stable_sort(
+        replies.begin(), replies.end(),
+        [&rank](const QByteArray &a, const QByteArray &b) { return rank(a) < rank(b); });
 }

@@ -66,9 +66,10 @@ void SafetyProtocol_t05::onRefAreaReadCommandDone(int dataType, const QByteArray
 
 void SafetyProtocol_t05::fetchRegionData(int regionType, const RegionDataArgs &args)
 {
+    // Kept even for a record no area takes: a verified write compares it with what it sent.
+    setReadData(args.rawData);
     if (args.areaNumber >= areaCount())
         return;
-    setReadData(args.rawData);
     const QSharedPointer<AreaObject> area = areaAt(args.areaNumber + 1);
     if (!area)
         return;

@@ -145,8 +145,9 @@ public:
     // left as it was, when there is no image or the file cannot be written.
     bool saveSettingsImage(const QString &path, bool confirm);
     // (full, without information records), each "0x" and 8 hexadecimal digits: the IDs a read
-    // of this configuration gives where the area write and read lists visit the regions in
-    // the same order. Empty without an active protocol.
+    // of this configuration gives once it is written, taken over the replies of the groups a
+    // read gets (less those a write leaves alone) and of the zones, in the read's order.
+    // Empty without an active protocol.
     QPair<QString, QString> calculateConfigurationCrc(SafetyData::SafetySensorSettings *settings,
                                                       const AreaList &areas);
 

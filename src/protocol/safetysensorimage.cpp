@@ -1,12 +1,15 @@
 #include "safetysensor.h"
 
 #include "configurationchecksum.h"
-#include "safetyprotocol.h"
+#include "generationrequests.h"
+#include "safetyprotocol_t05.h"
 #include "settingsimage.h"
 
 #include "settings/kcrc32calculator.h"
 
 #include <QSaveFile>
+
+#include <algorithm>
 
 SafetySensor::RecordJoin SafetySensor::joinWithRecordCrc()
 {
@@ -56,10 +59,31 @@ SafetySensor::calculateConfigurationCrc(SafetyData::SafetySensorSettings *settin
     SafetyProtocol *protocol = currentProtocol();
     if (!protocol)
         return {};
-    const RecordJoin join = joinAsFramesOf(protocol);
-    const QByteArray dump = protocol->buildWriteCommands(join, settings, areas)
-        + protocol->buildAreaCommands(join, settings, areas);
+    // The replies a read of this configuration gets, in the order it gets them: every group
+    // it reads, then the zones; the groups a write leaves alone do not count, as in a read.
+    auto *generation = qobject_cast<SafetyProtocol_t05 *>(protocol);
+    const QByteArrayList groups = generation
+        ? GenerationRequests::groupRecords(*generation,
+                                           GenerationRequests::generationOf(*generation).readList,
+                                           settings, areas, true)
+        : QByteArrayList();
+    const QByteArrayList unwritten = protocol->unwrittenGroupRequests(settings);
+    const RecordJoin frames = joinAsFramesOf(protocol);
+    const QByteArray zones = protocol->buildAreaCommands(frames, settings, areas);
+    const auto dumpWithout = [&](const QByteArrayList &excluded) {
+        QByteArrayList kept;
+        for (const QByteArray &record : groups) {
+            const bool left = std::any_of(
+                excluded.cbegin(), excluded.cend(),
+                [&record](const QByteArray &code) { return record.startsWith(code); });
+            if (!left)
+                kept.append(record);
+        }
+        return frames(kept) + zones;
+    };
     const KCRC32Calculator crc32;
-    return { ConfigurationChecksum::crcText(crc32, dump),
-             ConfigurationChecksum::crcText(crc32, protocol->stripInformationRecords(dump)) };
+    const QByteArray full = dumpWithout(SafetyProtocol::checksumExclusions(false) + unwritten);
+    const QByteArray partial = dumpWithout(SafetyProtocol::checksumExclusions(true) + unwritten);
+    return { ConfigurationChecksum::crcText(crc32, full),
+             ConfigurationChecksum::crcText(crc32, protocol->stripInformationRecords(partial)) };
 }

@@ -55,7 +55,6 @@ void SensorReadMachine::setProtocol(SafetyProtocol *protocol)
     m_versionType = protocol->versionType();
     m_model = protocol->model();
     buildStates();
-    connectProtocol();
 }
 
 void SensorReadMachine::buildStates()
@@ -91,6 +90,12 @@ void SensorReadMachine::connectProtocol()
     using P = SafetyProtocol;
     using M = SensorReadMachine;
     SafetyProtocol *p = m_protocol;
+    // Only while reading: a verified write decodes its read-backs through the same protocol,
+    // and this machine's container may be the very configuration being written.
+    disconnectProtocol();
+    const auto connect = [this](auto &&...args) {
+        m_protocolLinks.append(QObject::connect(std::forward<decltype(args)>(args)...));
+    };
     connect(p, &P::generalSettingReady, this, &M::setGeneral);
     connect(p, &P::sensingSettingReady, this, &M::setSensing);
     connect(p, &P::auxiliarySettingReady, this, &M::setAuxiliarySettings);
@@ -109,12 +114,15 @@ void SensorReadMachine::connectProtocol()
     connect(p, &P::nanoSegDisplayReady, this, &M::set7SegDisplay);
     connect(p, &P::laserOffModeReady, this, &M::setLaserOffMode);
     connect(p, &P::auxiliaryOutputReady, this, &M::setAuxiliaryOutput);
-    connect(p, &P::referenceResponseTimeReady, this,
-            [this](ReferenceMonitorSetting::ResponseTimeType type) {
-                if (ReferenceMonitorSetting *reference = m_settings->referenceMonitorSetting())
-                    reference->setResponseTime(type);
-            });
+    connect(p, &P::referenceResponseTimeReady, this, &M::setReferenceResponseTime);
     connect(p, &P::zoneReadReady, this, &M::zoneReadUpdate);
+}
+
+void SensorReadMachine::disconnectProtocol()
+{
+    for (const QMetaObject::Connection &link : qAsConst(m_protocolLinks))
+        QObject::disconnect(link);
+    m_protocolLinks.clear();
 }
 
 void SensorReadMachine::parameterInitialized()
@@ -126,6 +134,7 @@ void SensorReadMachine::parameterInitialized()
     m_protocol->setCommandInterval(tcp ? readIntervalWaitTime() : 0);
     m_settings->init();
     m_succeeded = false;
+    connectProtocol();
 }
 
 void SensorReadMachine::settingReadEntered()
@@ -163,6 +172,7 @@ void SensorReadMachine::sensorReadError()
 
 void SensorReadMachine::releaseProtocol()
 {
+    disconnectProtocol();
     if (!m_protocol)
         return;
     m_protocol->setCommandInterval(0);
@@ -215,6 +225,12 @@ void SensorReadMachine::setUdpComm(UdpCommunicationSetting *data)
 void SensorReadMachine::setReferenceMonitor(ReferenceMonitorSetting *data)
 {
     m_settings->setReferenceMonitorSetting(data);
+}
+
+void SensorReadMachine::setReferenceResponseTime(ReferenceMonitorSetting::ResponseTimeType type)
+{
+    if (ReferenceMonitorSetting *reference = m_settings->referenceMonitorSetting())
+        reference->setResponseTime(type);
 }
 
 void SensorReadMachine::setMuting(const QList<MutingSetting *> &data)

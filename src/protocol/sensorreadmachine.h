@@ -4,6 +4,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "protocol/commands/replyblocktypes.h"
 #include "protocol/commands/zonedataargs.h"
+#include "settings/referencemonitorsetting.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QList>
@@ -26,7 +27,6 @@ class LaserOffModeSetting;
 class MasterSlaveSetting;
 class MutingSetting;
 class NanoSegDisplaySetting;
-class ReferenceMonitorSetting;
 class SafetyProtocol;
 class SensingSetting;
 class UdpCommunicationSetting;
@@ -83,6 +83,7 @@ public Q_SLOTS:
     void setInterlock(const QList<InterlockSetting *> &data);
     void setUdpComm(UdpCommunicationSetting *data);
     void setReferenceMonitor(ReferenceMonitorSetting *data);
+    void setReferenceResponseTime(ReferenceMonitorSetting::ResponseTimeType type);
     void setMuting(const QList<MutingSetting *> &data);
     void setMasterSlave(MasterSlaveSetting *data);
     void setEncoderInput(EncoderInputSetting *data);
@@ -106,11 +107,14 @@ private Q_SLOTS:
 
 private:
     void buildStates();
+    // The protocol's decoded groups reach the machine only between a start and its end.
     void connectProtocol();
+    void disconnectProtocol();
     // Pause back to 0, replies no longer kept: after Finished, Failed or a stop.
     void releaseProtocol();
 
     QPointer<SafetyProtocol> m_protocol;
+    QVector<QMetaObject::Connection> m_protocolLinks;
     SafetyData::SafetySensorSettings *m_settings;
     AreaList m_areas;
     int m_versionType = -1;

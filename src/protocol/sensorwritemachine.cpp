@@ -3,6 +3,7 @@
 #include "areascommandmachine_rtv.h"
 #include "parameterscommandmachine.h"
 
+#include "areas/areatablemodel.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QFinalState>
@@ -120,6 +121,7 @@ void SensorWriteMachine::buildStates()
     ParametersCommandMachine *parametersMachine = m_parameters.get();
     AreasCommandMachine *areasMachine = m_areas.get();
     start->addTransition(protocol, &SafetyProtocol::flashWriteStarted, parameters);
+    start->addTransition(this, &SensorWriteMachine::zonesRefused, error);
     parameters->addTransition(parametersMachine, &QStateMachine::finished, areas);
     parameters->addTransition(parametersMachine, &ParametersCommandMachine::cancelled, discard);
     parameters->addTransition(parametersMachine, &ParametersCommandMachine::failed, discard);
@@ -165,6 +167,17 @@ void SensorWriteMachine::enterStartState()
     m_succeeded = false;
     m_phaseFailureReported = false;
     m_phase = FlashStart;
+    // A zone no request can number fails the write before anything is sent, so the sensor
+    // keeps what it holds.
+    const QString zone = m_areas->unaddressableZone();
+    if (!zone.isEmpty()) {
+        m_protocol->reportError(QStringLiteral("Write error:"),
+                                QStringLiteral("%1 cannot be written to this sensor: it has more "
+                                               "zones of this kind than the sensor can number.")
+                                    .arg(zone));
+        emit zonesRefused();
+        return;
+    }
     m_protocol->startFlashWrite();
 }
 
@@ -188,6 +201,23 @@ void SensorWriteMachine::divertReadBacks()
     m_readBacks->init();
     m_protocol->setSensorSettings(m_readBacks.get());
     m_diverted = true;
+    // Zone read-backs would be decoded into the area table, whose areas may be the very ones
+    // being written (and a muting zone would put its area back to full resolution): the
+    // protocol has no table until the write ends.
+    if (!m_areasDiverted) {
+        m_protocolAreas = m_protocol->areaModel();
+        m_protocol->setAreaModel(nullptr);
+        m_areasDiverted = true;
+    }
+}
+
+void SensorWriteMachine::restoreAreaModel()
+{
+    if (!m_areasDiverted)
+        return;
+    m_areasDiverted = false;
+    if (m_protocol && !m_protocol->areaModel())
+        m_protocol->setAreaModel(m_protocolAreas);
 }
 
 void SensorWriteMachine::restoreReadBacks()
@@ -242,6 +272,7 @@ void SensorWriteMachine::discardWriteProcess()
 void SensorWriteMachine::enterEndState()
 {
     restoreReadBacks();
+    restoreAreaModel();
     m_succeeded = true;
     haltSubMachines(true);
 }
@@ -249,6 +280,7 @@ void SensorWriteMachine::enterEndState()
 void SensorWriteMachine::enterErrorState()
 {
     restoreReadBacks();
+    restoreAreaModel();
     m_succeeded = false;
     haltSubMachines(true);
     const bool linkLost = isLinkLost();
@@ -305,6 +337,7 @@ void SensorWriteMachine::finishParameterWrite()
 void SensorWriteMachine::stopStateMachine()
 {
     restoreReadBacks();
+    restoreAreaModel();
     if (m_parameters->isRunning())
         m_parameters->stop();
     if (m_areas->isRunning())

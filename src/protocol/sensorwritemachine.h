@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AreaTableModel;
 class AreasCommandMachine;
 class ParametersCommandMachine;
 class QState;
@@ -43,6 +44,8 @@ Q_SIGNALS:
     // A cancel request.
     void errorStateCleared();
     void jumpToErrorState();
+    // The areas hold a zone the sensor cannot number: the write ends before its first request.
+    void zonesRefused();
     void flashWriteStarted();
     void parameterCountUpdated(int max, int value);
     void parameterWriteSucceeded();
@@ -90,6 +93,7 @@ private:
     // change what the later groups write.
     void divertReadBacks();
     void restoreReadBacks();
+    void restoreAreaModel();
 
     QPointer<SafetyProtocol> m_protocol;
     // Held here, not as QObject children: a child of a state machine would join its graph.
@@ -100,6 +104,8 @@ private:
     std::unique_ptr<SafetyData::SafetySensorSettings> m_readBacks;
     QPointer<SafetyData::SafetySensorSettings> m_protocolSettings;
     bool m_diverted = false;
+    QPointer<AreaTableModel> m_protocolAreas;
+    bool m_areasDiverted = false;
     AreaList m_areaList;
     bool m_succeeded = false;
     bool m_phaseFailureReported = false;

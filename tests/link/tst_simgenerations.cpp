@@ -133,6 +133,11 @@ void TestSimGenerations::writesAreStoredAndEchoed()
     reply = sensor.respond(SimFraming::Safety, "PW07F1" + half + "0");
     QCOMPARE(reply.status, QByteArray("02"));
     QCOMPARE(sensor.record("PR07F1"), half);
+    // Muting records carry no resolution digit: they always hold every step.
+    QCOMPARE(sensor.respond(SimFraming::Safety, "MW07F" + QByteArray(271 * 4, 'A')).status,
+             QByteArray("02"));
+    QCOMPARE(sensor.respond(SimFraming::Safety, "MW07F" + QByteArray(1081 * 4, 'A')).status,
+             QByteArray("00"));
     // Defaults bring back the records never written.
     sensor.respond(SimFraming::Safety, "DS00");
     QCOMPARE(sensor.record("PR07F1"), SimSensor::defaultRecord("PR07F1", 541 * 4));

@@ -168,9 +168,10 @@ void TestAreaRequestLists::writeListOrder()
 
     const QByteArrayList replies
         = rig.protocol.buildAreaWriteCommands(&rig.settings(), areas, true);
+    // Replies in the order a read visits the zones, for the configuration checksum.
     QCOMPARE(headers(replies),
-             (QList<QByteArray> { "RR00", "RR01", "RR02", "PR000", "PR002", "WR100", "MR000",
-                                  "WR102", "MR002", "WR200", "WR202" }));
+             (QList<QByteArray> { "RR00", "RR01", "RR02", "PR000", "PR002", "WR100", "WR102",
+                                  "WR200", "WR202", "MR000", "MR002" }));
     QVERIFY(replies.first().startsWith("RR0000"));
     QCOMPARE(replies.first().size(), 4 + 2 + 4324);
     const QByteArrayList requests
@@ -178,6 +179,8 @@ void TestAreaRequestLists::writeListOrder()
     QCOMPARE(requests.size(), replies.size());
     QVERIFY(requests.first().startsWith("RW00"));
     QVERIFY(requests.at(3).startsWith("PW000"));
+    QVERIFY(requests.at(6).startsWith("MW000")); // each area's muting zone after its warning
+    QVERIFY(requests.at(9).startsWith("WW200"));
     QCOMPARE(
         rig.protocol.buildAreaCommands([](const QByteArrayList &records) { return records.join(); },
                                        &rig.settings(), areas),
@@ -190,7 +193,7 @@ void TestAreaRequestLists::writeListOrder()
     rig.area(1)->setEnabled(false);
     rig.area(3)->setEnabled(false);
     QCOMPARE(headers(rig.protocol.buildAreaWriteCommands(&rig.settings(), areas, true)),
-             (QList<QByteArray> { "PR000", "WR100", "MR000", "WR200" }));
+             (QList<QByteArray> { "PR000", "WR100", "WR200", "MR000" }));
     QVERIFY(rig.area(1)->isEnabled());
 
     rig.settings().laserOffModeSetting()->setEnabled(false);
@@ -211,8 +214,8 @@ void TestAreaRequestLists::writeListLinksMutingToItsProtection()
         = rig.protocol.buildAreaWriteCommands(&rig.settings(), rig.protocol.allAreas(2), true);
     QCOMPARE(muting->masterRegion().data(),
              rig.area(1)->region(RegionType::ProtectionRegionType, 0));
-    QCOMPARE(headers(records), (QList<QByteArray> { "PR000", "WR100", "MR000", "WR200" }));
-    QCOMPARE(records.at(2).size(), 5 + 2 + 4324);
+    QCOMPARE(headers(records), (QList<QByteArray> { "PR000", "WR100", "WR200", "MR000" }));
+    QCOMPARE(records.at(3).size(), 5 + 2 + 4324);
 }
 
 void TestAreaRequestLists::writeListReportsZonesItCannotBuild()

@@ -364,8 +364,13 @@ void TestSensorReadMachine::collectorRules()
         SensorReadMachine machine;
         machine.setProtocol(&protocol);
         AreaSequenceSetting sequence;
-        emit protocol.areaSequenceReady(&sequence, c.part);
+        machine.setAreaSequence(&sequence, c.part);
         QVERIFY2((machine.sensorSettings()->areaSequenceSetting() == &sequence) == c.taken, c.pair);
+        // A machine that is not reading takes nothing the protocol decodes, such as the
+        // read-backs of a write whose configuration is this machine's.
+        AreaSequenceSetting readBack;
+        emit protocol.areaSequenceReady(&readBack, c.part);
+        QVERIFY(machine.sensorSettings()->areaSequenceSetting() != &readBack);
     }
 
     FirstVnProtocol protocol;
@@ -375,16 +380,16 @@ void TestSensorReadMachine::collectorRules()
     EncoderInputSetting extended;
     extended.setEnabled(true);
     extended.setErrorTolerance(12);
-    emit protocol.extendedEncoderInputReady(&extended, 32);
+    machine.setExtendedEncoderInput(&extended, 32);
     QCOMPARE(settings->encoderInputSetting()->errorTolerance(), 0);
-    emit protocol.extendedEncoderInputReady(&extended, 33);
+    machine.setExtendedEncoderInput(&extended, 33);
     QCOMPARE(settings->encoderInputSetting()->errorTolerance(), 12);
     QVERIFY(settings->encoderInputSetting() != &extended);
 
     GeneralSetting ids;
     ids.setConfigurationID(QStringLiteral("1A2B3C4D"));
     ids.setConfigurationIDNotFull(QStringLiteral("0x00000001"));
-    emit protocol.configurationIdReady(&ids);
+    machine.setConfigrationId(&ids);
     QCOMPARE(settings->generalSetting()->configurationID(), QStringLiteral("0x1A2B3C4D"));
     QCOMPARE(settings->generalSetting()->configurationIDNotFull(), QStringLiteral("0x00000001"));
 
@@ -392,11 +397,11 @@ void TestSensorReadMachine::collectorRules()
     outputs.setAuxOutput1(3);
     outputs.setAuxOutput2(4);
     outputs.setActiveAreas(9);
-    emit protocol.auxiliaryOutputReady(&outputs);
+    machine.setAuxiliaryOutput(&outputs);
     QCOMPARE(settings->sensingSetting()->auxOutput2(), 4);
     QCOMPARE(settings->sensingSetting()->activeAreas(), 1);
 
-    emit protocol.referenceResponseTimeReady(ReferenceMonitorSetting::ActiveResponseTime);
+    machine.setReferenceResponseTime(ReferenceMonitorSetting::ActiveResponseTime);
     QCOMPARE(int(settings->referenceMonitorSetting()->responseTime()),
              int(ReferenceMonitorSetting::ActiveResponseTime));
 }

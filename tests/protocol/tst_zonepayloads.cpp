@@ -81,19 +81,29 @@ void TestZonePayloads::headersByGeneration_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("data");
     const int protection = RegionType::ProtectionRegionType;
     const int warning = RegionType::WarningRegionType;
     const int muting = RegionType::MutingRegionType;
-    QTest::newRow("t05 protection, factor 4") << "VN 0" << protection << 4 << QByteArray("PW11A")
-                                              << QByteArray("PR11A00") << QByteArray("PR11A");
-    QTest::newRow("2.4 protection, factor 4") << "VN 7" << protection << 4 << QByteArray("PW11A2")
-                                              << QByteArray("PR11A200") << QByteArray("PR11A2");
-    QTest::newRow("2.4 warning, factor 2") << "VN 7" << warning << 2 << QByteArray("WW11A1")
-                                           << QByteArray("WR11A100") << QByteArray("WR11A1");
-    QTest::newRow("2.4 warning, factor 1") << "VN 8" << warning << 1 << QByteArray("WW11A0")
-                                           << QByteArray("WR11A000") << QByteArray("WR11A0");
-    QTest::newRow("2.4 muting, factor 4") << "VN 7" << muting << 4 << QByteArray("MW11A")
-                                          << QByteArray("MR11A00") << QByteArray("MR11A");
+    const QByteArray empty = "000000000000";
+    const QByteArray ranged = "000082BC0000";
+    // Records without a resolution code hold every step: a zone held at a coarser resolution
+    // is raised, the steps between filled in.
+    QTest::newRow("t05 protection, factor 4")
+        << "VN 0" << protection << 4 << QByteArray("PW11A") << QByteArray("PR11A00")
+        << QByteArray("PR11A") << QByteArray(9 * 4, '0');
+    QTest::newRow("2.4 protection, factor 4")
+        << "VN 7" << protection << 4 << QByteArray("PW11A2") << QByteArray("PR11A200")
+        << QByteArray("PR11A2") << empty;
+    QTest::newRow("2.4 warning, factor 2")
+        << "VN 7" << warning << 2 << QByteArray("WW11A1") << QByteArray("WR11A100")
+        << QByteArray("WR11A1") << ranged;
+    QTest::newRow("2.4 warning, factor 1")
+        << "VN 8" << warning << 1 << QByteArray("WW11A0") << QByteArray("WR11A000")
+        << QByteArray("WR11A0") << ranged;
+    QTest::newRow("2.4 muting, factor 4")
+        << "VN 7" << muting << 4 << QByteArray("MW11A") << QByteArray("MR11A00")
+        << QByteArray("MR11A") << QByteArray("000000AF015E020D82BC020D015E00AF0000");
 }
 
 void TestZonePayloads::headersByGeneration()
@@ -104,6 +114,7 @@ void TestZonePayloads::headersByGeneration()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, reply);
     QFETCH(QByteArray, read);
+    QFETCH(QByteArray, data);
     const auto builder = makeBuilder(generation.toLatin1().constData());
     const auto protection = makeZone(RegionType::ProtectionRegionType, 1, emptySteps(3));
     const RegionSteps ranged = steps({ { 0, false }, { 700, true }, { 0, false } });
@@ -113,8 +124,6 @@ void TestZonePayloads::headersByGeneration()
     zone->setStepsFactor(factor);
     if (type == RegionType::MutingRegionType)
         linkMuting(zone, protection, ranged);
-    const QByteArray data
-        = type == RegionType::ProtectionRegionType ? "000000000000" : "000082BC0000";
     QCOMPARE(builder->zoneWriteCommand(1, 26, zone.data(), false), request + data);
     QCOMPARE(builder->zoneWriteCommand(1, 26, zone.data(), true), reply + data);
     QCOMPARE(builder->zoneReadCommand(1, 26, type, factor), read);

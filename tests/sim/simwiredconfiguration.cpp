@@ -286,9 +286,8 @@ QByteArray vnqFourInput(int pattern, bool fourInputs)
     return data;
 }
 
-void putVnq(QMap<QByteArray, QByteArray> &records, int minor)
+void putVnq(QMap<QByteArray, QByteArray> &records, int minor, bool fourInputs)
 {
-    const bool fourInputs = SimWiredConfiguration::vnqUsesFourInputs(minor);
     // Input mode (1.1 on), contamination warning 2, four areas, delay code 9, no dual
     // protection.
     records.insert("SR00", QByteArray(minor >= 1 ? "1" : "0") + "2040900");
@@ -399,6 +398,11 @@ SimFixture SimWiredConfiguration::vn(int generation)
 
 SimFixture SimWiredConfiguration::vnq(int minor)
 {
+    return vnq(minor, vnqUsesFourInputs(minor));
+}
+
+SimFixture SimWiredConfiguration::vnq(int minor, bool fourInputs)
+{
     SimFixture fixture = Config::fixture();
     fixture.product = "ZEB-05VNQ";
     fixture.firmware = "01.0" + QByteArray::number(minor) + ".03";
@@ -406,7 +410,7 @@ SimFixture SimWiredConfiguration::vnq(int minor)
     records.remove("SR02");
     records.remove("SR08");
     records.remove("OR00");
-    putVnq(records, minor);
+    putVnq(records, minor, fourInputs);
     fixture.scanStatus = vnqScanStatus(minor);
     return fixture;
 }

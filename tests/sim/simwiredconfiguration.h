@@ -15,6 +15,8 @@ struct SimWiredConfiguration
     static SimFixture vn(int generation);
     // VNQ 1.0 to 1.4 by minor version. 1.1 and 1.3 use four encoder inputs, the others two.
     static SimFixture vnq(int minor);
+    // The same with the encoder input on encoders 1 and 2 or on all four.
+    static SimFixture vnq(int minor, bool fourInputs);
     static bool vnqUsesFourInputs(int minor) { return minor == 1 || minor == 3; }
 
     // Scan status of each layout, as the fixtures send it.

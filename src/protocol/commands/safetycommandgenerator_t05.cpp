@@ -728,6 +728,8 @@ QByteArray SafetyCommandGenerator_t05::mutingZoneHeaderFields(RegionObject *) co
 QByteArray SafetyCommandGenerator_t05::zoneReadCommand(int zone, int area, const int &type,
                                                        int factor)
 {
+    if (type != RegionType::ReferenceRegionType && (zone < 0 || zone >= zoneNumberLimit()))
+        return QByteArray();
     switch (type) {
     case RegionType::ReferenceRegionType:
         return referenceZoneReadCommand(zone);
@@ -760,7 +762,8 @@ QByteArray SafetyCommandGenerator_t05::mutingZoneReadCommand(int zone, int area)
 QByteArray SafetyCommandGenerator_t05::zoneWriteCommand(int zone, int area, RegionObject *region,
                                                         bool asReadReplies)
 {
-    if (!region)
+    // A number the zone field cannot carry would name another zone.
+    if (!region || zone < 0 || zone >= zoneNumberLimit())
         return QByteArray();
     switch (region->zoneType()) {
     case RegionType::ProtectionRegionType:
@@ -851,18 +854,35 @@ int rangeLimit(RegionObject *region)
 }
 } // namespace
 
+RegionSteps SafetyCommandGenerator_t05::fullResolutionSteps(const RegionObject &region,
+                                                            const RegionSteps &steps)
+{
+    // The steps between the held ones are filled in as the file export raises zones.
+    const int factor = region.stepsFactor();
+    const int intervals = int(steps.size()) - 1;
+    if (factor > 1 && intervals > 0)
+        return region.upsamplePoints(intervals * factor, steps);
+    return steps;
+}
+
 QByteArray SafetyCommandGenerator_t05::protectionZoneData(RegionObject *region) const
 {
     if (!isEnabledZone(region, RegionType::ProtectionRegionType))
         return QByteArray();
-    return encodeZoneSteps(region->steps(), rangeLimit(region), 0);
+    const RegionSteps steps = zoneRecordsCarryResolution()
+        ? region->steps()
+        : fullResolutionSteps(*region, region->steps());
+    return encodeZoneSteps(steps, rangeLimit(region), 0);
 }
 
 QByteArray SafetyCommandGenerator_t05::warningZoneData(RegionObject *region) const
 {
     if (!isEnabledZone(region, RegionType::WarningRegionType))
         return QByteArray();
-    return encodeZoneSteps(region->steps(), rangeLimit(region), 0);
+    const RegionSteps steps = zoneRecordsCarryResolution()
+        ? region->steps()
+        : fullResolutionSteps(*region, region->steps());
+    return encodeZoneSteps(steps, rangeLimit(region), 0);
 }
 
 QByteArray SafetyCommandGenerator_t05::mutingZoneData(RegionObject *region) const
@@ -874,7 +894,8 @@ QByteArray SafetyCommandGenerator_t05::mutingZoneData(RegionObject *region) cons
         return QByteArray();
     // Steps the muting zone leaves empty follow the protection zone it belongs to.
     const RegionSteps steps = RegionMutingType::filledFrom(region->steps(), linked->steps());
-    return encodeZoneSteps(steps, rangeLimit(region), 0);
+    // Muting records carry no resolution: always every step.
+    return encodeZoneSteps(fullResolutionSteps(*region, steps), rangeLimit(region), 0);
 }
 
 QByteArray SafetyCommandGenerator_t05::referenceZoneData(RegionObject *region,
@@ -883,7 +904,8 @@ QByteArray SafetyCommandGenerator_t05::referenceZoneData(RegionObject *region,
     if (!isEnabledZone(region, RegionType::ReferenceRegionType))
         return QByteArray();
     const int offset = type == Min ? -region->tolerance() : type == Max ? region->tolerance() : 0;
-    return encodeZoneSteps(region->steps(), rangeLimit(region), offset);
+    return encodeZoneSteps(fullResolutionSteps(*region, region->steps()), rangeLimit(region),
+                           offset);
 }
 
 // Logs and correction data.

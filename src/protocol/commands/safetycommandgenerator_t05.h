@@ -142,6 +142,15 @@ protected:
     virtual QByteArray zoneHeaderFields(RegionObject *region) const;
     // Fields between status and step data of muting zones.
     virtual QByteArray mutingZoneHeaderFields(RegionObject *region) const;
+    // How many zone numbers the zone requests can carry; a zone numbered beyond gets no
+    // request. One hexadecimal digit here.
+    virtual int zoneNumberLimit() const { return 16; }
+    // Whether protection and warning zone records carry the zone's resolution; records that do
+    // not always hold every step of the field of view.
+    virtual bool zoneRecordsCarryResolution() const { return false; }
+    // The steps a zone record holds: the zone's own, or, for a record of fixed step count, the
+    // zone raised to full resolution when it is held at a coarser one.
+    static RegionSteps fullResolutionSteps(const RegionObject &region, const RegionSteps &steps);
     // The last eight characters of the configuration ID and of its partial form.
     static QByteArray configurationIdData(SafetyData::SafetySensorSettings *settings);
     // A text field of the project and pattern texts: sensor text, filled, cut to width.

@@ -19,6 +19,7 @@ public:
     QByteArray encoderInputWriteCommand(SafetyData::SafetySensorSettings *settings, int part,
                                         bool asReadReplies) override;
     QByteArray scanSkipCode(int factor) const override;
+    bool zoneRecordsCarryResolution() const override { return true; }
     QByteArray areaSequenceWriteCommand(SafetyData::SafetySensorSettings *settings, int part,
                                         bool asReadReplies) override;
     QByteArray configurationIdReadCommand() override;

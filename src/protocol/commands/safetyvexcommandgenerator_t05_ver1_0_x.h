@@ -18,7 +18,9 @@ public:
                             bool asReadReplies) override;
     QByteArray readCommand(const SensorParamType &group) override;
     QByteArray rebootCommand() const override;
+    // The code is always "0": zones travel at full resolution.
     QByteArray scanSkipCode(int factor) const override;
+    bool zoneRecordsCarryResolution() const override { return false; }
     QVector<int> encoderAreaNumbers(EncoderInputSetting *encoder) const override;
 
     virtual QByteArray encoderPatternCommentWriteCommand(SafetyData::SafetySensorSettings *settings,
