@@ -96,7 +96,9 @@ if [ "$simulator" = 1 ]; then
     pty=$(sed -n 's/^pty //p' "$workdir/zebsim.out" | tail -1)
     echo "Simulated $product, firmware $version:"
     echo "  Ethernet: address $address, port $port"
-    echo "  Serial:   $pty"
+    echo "  Serial:   $pty (offered in the port lists as \"$pty [ZEB]\")"
+    # The system lists no pseudo-terminal among its serial ports: name it for the port lists.
+    export VAROLAN_SENSOR_DEVICES="$pty"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -17,9 +17,15 @@
 #include "files/fileareamanager.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
+#include "protocol/disconnectionmachine.h"
+#include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
+#include "protocol/settingscollectionmachine.h"
+#include "protocol/versionreadmachine_v2.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
+#include "widgets/operationprogress.h"
+#include "widgets/passworddialog.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -89,6 +95,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     setUpLanguage();
     setUpEditMenu();
     connectSensor();
+    connectConnectionLifecycle();
     m_titleBase = m_windowTitle + QStringLiteral(" -* ");
     connectWelcomePage();
     connectEditionPage();
@@ -133,6 +140,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildMembers(MainWindowPageFactory &factory)
 {
+    buildConnectionMembers();
     m_aboutDialog = new AboutDialog(this);
     m_wireDialog = factory.createWireDialog(this);
     m_windowReplacementDialog = factory.createWindowReplacementDialog(this);
@@ -386,7 +394,8 @@ void MainWindow::connectMonitorPage()
 
 void MainWindow::connectReportPage()
 {
-    connect(m_reportPage, &ReportWidget::error, this, &MainWindow::notifyError);
+    connect(m_reportPage, &ReportWidget::error, this,
+            qOverload<QString, QString>(&MainWindow::notifyError));
 }
 
 void MainWindow::connectLinkForms()

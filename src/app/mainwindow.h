@@ -6,6 +6,7 @@
 #include "files/fileareamanager.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/kconnection.h"
+#include "link/receivedeventargs.h"
 #include "link/serialconnectionwidget.h"
 #include "protocol/commands/zonedataargs.h"
 #include "protocol/ksensor.h"
@@ -22,11 +23,23 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
 
 class AboutDialog;
+class ConnectionWidget;
+class DeviceWatcher;
+class DisconnectionMachine;
+class OperationProgress;
+class PasswordDialog;
+class SettingsCollectionMachine;
+class TaskbarIndicator;
+class VersionReadMachine_V2;
+struct SafetyLogData;
+class SensorInformationData;
+class EthernetConnectionWidget;
 class GeneralSetting;
 class MainWindowPageFactory;
 class MainWindowUi;
@@ -78,6 +91,33 @@ public:
     // Opens the file named on the command line, from its own folder.
     void openCommandLineFile(const QString &path);
 
+    // The sensor session's parts.
+    ConnectionWidget *connectionWidget() const { return m_connectionWidget; }
+    OperationProgress *progressPanel() const { return m_progressPanel.get(); }
+    PasswordDialog *passwordDialog() const { return m_passwordDialog.get(); }
+    SettingsCollectionMachine *readMachine() const { return m_readMachine; }
+    DisconnectionMachine *disconnectionMachine() const { return m_disconnectionMachine; }
+    VersionReadMachine_V2 *versionReadMachine() const { return m_versionReadMachine.get(); }
+    DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
+    TaskbarIndicator *taskbarIndicator() const { return m_taskbarIndicator; }
+    QLabel *connectionIconLabel() const { return m_connectionIconLabel; }
+    QLabel *incompleteNotice() const { return m_incompleteNotice; }
+    // The pause, after a switch to the monitor mode, before Report, Diagnostic and
+    // Configuration are enabled (1500 ms).
+    void setMonitorEnableDelay(int ms) { m_monitorEnableTimer.setInterval(ms); }
+
+    // The fixed sets of menu and action states the mode switches apply.
+    enum class StateSet {
+        ServiceActionsOff,
+        MonitorOnline,
+        MonitorOffline,
+        ConfigurationOnline,
+        ConfigurationOffline,
+        SettingModeRestore,
+        NormalModeRestore
+    };
+    void applyStateSet(StateSet set);
+
 public Q_SLOTS:
     // Mode switching.
     void switchToWelcomeWindow();
@@ -127,6 +167,8 @@ public Q_SLOTS:
     void welcomeOpenTriggered();
     void welcomeTemplateOpenTriggered(QJsonObject templateObject);
     void askIfLogReplaying();
+    void initSelectImportFileDialogConnection();
+    void startSelectImportFile(bool isImportFlag);
     void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
     void changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> areas);
     void changeSdCardInfo(SDCardSettings info);
@@ -159,6 +201,7 @@ public Q_SLOTS:
     void updateZoneReadProgress(ZoneDataArgs args);
     void notifyStrangeError();
     void notifyError(QString header, QString message);
+    void notifyError(QString error, ReceivedEventArgs args, QByteArray status);
     void notifyWarning(QString header, QString message);
     void notifyInformation(QString header, QString message);
 
@@ -205,6 +248,32 @@ private:
     bool askToSave(const QString &text, const QString &question, bool ask, bool dataSource);
     bool isProgressPanelActive() const;
     void openFile(const QString &path);
+
+    // Modes.
+    void applyFileRule(bool enabled);
+    void applyMenuLock(bool enabled);
+    void applyConnectionModeActions();
+    void setFileActionsEnabled(bool newAndOpen, bool saveAndSaveAs);
+    bool isAnyEditionStepActive() const;
+    void makeConfigurationPageCurrent();
+    void enableModesAfterMonitorDelay();
+    void warnIncompleteConfiguration();
+    void warnIncompleteOutsideConfiguration();
+    bool isWindowReplacementActive() const;
+
+    // Connection lifecycle.
+    void buildConnectionMembers();
+    void connectConnectionLifecycle();
+    void finishVersionRead();
+    void showVersionRejected(int outcome);
+    void resetDisconnectedState();
+    void connexionLostByButton();
+    void handleDeviceChange();
+    void handleSerialUnplug();
+    void rescanPorts();
+    void showPasswordDialog(int mode, bool showError);
+    void restoreCloseButton();
+    bool isSerialLink() const;
 
     // Identity and title.
     // Every rebuild but that of a version information hand-over also shows the link's state.
@@ -264,6 +333,16 @@ private:
     // its own template's title in the current language.
     QList<QJsonObject> m_templateTitles;
     QPointer<QMenu> m_templateMenu;
+
+    ConnectionWidget *m_connectionWidget = nullptr;
+    std::unique_ptr<OperationProgress> m_progressPanel;
+    std::unique_ptr<PasswordDialog> m_passwordDialog;
+    SettingsCollectionMachine *m_readMachine = nullptr; // owned by the window
+    DisconnectionMachine *m_disconnectionMachine = nullptr; // owned by the window
+    std::unique_ptr<VersionReadMachine_V2> m_versionReadMachine;
+    DeviceWatcher *m_deviceWatcher = nullptr;
+    TaskbarIndicator *m_taskbarIndicator = nullptr;
+    QTimer m_monitorEnableTimer;
 };
 
 #endif // MAINWINDOW_H

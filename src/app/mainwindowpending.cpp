@@ -3,126 +3,9 @@
 // until its behaviour arrives with the connection, file, mode and sensor-command features.
 #include "mainwindow.h"
 
-void MainWindow::switchToEditionMode()
-{ }
-void MainWindow::switchToMonitoringMode(bool connected)
-{
-    Q_UNUSED(connected)
-}
-void MainWindow::switchToReportMode()
-{ }
-void MainWindow::switchToDiagnosticMode()
-{ }
-void MainWindow::editionModeToggled(bool toggled)
-{
-    Q_UNUSED(toggled)
-}
-void MainWindow::monitoringModeToggled(bool toggled)
-{
-    Q_UNUSED(toggled)
-}
-void MainWindow::reportModeToggled(bool toggled)
-{
-    Q_UNUSED(toggled)
-}
-void MainWindow::diagnosticModeToggled(bool toggled)
-{
-    Q_UNUSED(toggled)
-}
-void MainWindow::changeModeBehavior(KSensor::ActionMode mode, bool flashIncomplete)
-{
-    Q_UNUSED(mode)
-    Q_UNUSED(flashIncomplete)
-}
-void MainWindow::changeModeBehavior(KSensor::ActionMode mode)
-{
-    Q_UNUSED(mode)
-}
-void MainWindow::cancelWelcomeOpened(bool isCancelled)
-{
-    Q_UNUSED(isCancelled)
-}
-void MainWindow::incompleteFlashUpdate()
-{ }
-void MainWindow::readParamsMachineStarted()
-{ }
-void MainWindow::readParamsMachineFinished()
-{ }
-void MainWindow::triggerReadFromSensor()
-{ }
-void MainWindow::completeEditionModeMachine(bool isReading, bool isMonitor)
-{
-    Q_UNUSED(isReading)
-    Q_UNUSED(isMonitor)
-}
-
-void MainWindow::connectToSerialSensor(QString port, long baud)
-{
-    Q_UNUSED(port)
-    Q_UNUSED(baud)
-}
-void MainWindow::connectToEthernetSensor(QString address, ushort port)
-{
-    Q_UNUSED(address)
-    Q_UNUSED(port)
-}
-void MainWindow::connectToSensor()
-{ }
-void MainWindow::disconnectFromSensor()
-{ }
-void MainWindow::connectionToggled(bool serial)
-{
-    Q_UNUSED(serial)
-}
-void MainWindow::connexionReady(KConnection *connection)
-{
-    Q_UNUSED(connection)
-}
-void MainWindow::connexionLost(KConnection *connection)
-{
-    Q_UNUSED(connection)
-}
-void MainWindow::connexionError(QString message)
-{
-    Q_UNUSED(message)
-}
 void MainWindow::connexionLostProcessing()
 {
     connexionLostProcessing(true);
-}
-void MainWindow::connexionLostProcessing(bool ask)
-{
-    Q_UNUSED(ask)
-}
-void MainWindow::connectionRetryErrorDetected()
-{ }
-void MainWindow::finishDisconnectMachine()
-{ }
-void MainWindow::requireLoginPassword()
-{ }
-void MainWindow::loginSettingMode(QString password)
-{
-    Q_UNUSED(password)
-}
-void MainWindow::cancelLoginPassword()
-{ }
-void MainWindow::passwordFailed()
-{ }
-void MainWindow::changePassword(QString password)
-{
-    Q_UNUSED(password)
-}
-void MainWindow::cancelPassword()
-{ }
-// Passes while no Ethernet link forbids writing settings.
-bool MainWindow::checkEthernetSettingWrite()
-{
-    return true;
-}
-// No progress panel yet, so it is never the active window.
-bool MainWindow::isProgressPanelActive() const
-{
-    return false;
 }
 
 void MainWindow::newTriggered()
@@ -195,11 +78,7 @@ void MainWindow::completeSensorDefault(bool isOk)
 {
     Q_UNUSED(isOk)
 }
-void MainWindow::changePasswordClicked()
-{ }
 void MainWindow::opticalWindowAdjustButtonClicked()
-{ }
-void MainWindow::initOpticalWindowAdjustConnection()
 { }
 void MainWindow::xmlFileFormatButtonClicked()
 { }
@@ -217,5 +96,17 @@ void MainWindow::updateZoneReadProgress(ZoneDataArgs args)
 {
     Q_UNUSED(args)
 }
-void MainWindow::notifyStrangeError()
+void MainWindow::initSelectImportFileDialogConnection()
 { }
+
+void MainWindow::startSelectImportFile(bool isImportFlag)
+{
+    Q_UNUSED(isImportFlag)
+}
+
+void MainWindow::notifyError(QString error, ReceivedEventArgs args, QByteArray status)
+{
+    Q_UNUSED(error)
+    Q_UNUSED(args)
+    Q_UNUSED(status)
+}

@@ -66,16 +66,6 @@ void MainWindow::rebuildIdentityLabel(bool refreshIndicator)
         refreshConnectionIndicator();
 }
 
-void MainWindow::refreshConnectionIndicator()
-{
-    const bool connected = m_sensor && m_sensor->isConnected();
-    m_connectionIconLabel->setPixmap(
-        QPixmap(QStringLiteral(":/icons/") + m_connectionType
-                + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected"))));
-    m_connectionIconLabel->setToolTip(connected ? tr("Sensor connected")
-                                                : tr("Sensor disconnected"));
-}
-
 void MainWindow::resetIdentity()
 {
     m_productName = m_serialNumber = m_firmwareVersion = QStringLiteral("--");

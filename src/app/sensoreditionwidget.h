@@ -6,9 +6,13 @@
 #include "protocol/safetylogdata.h"
 #include "settings/sensortypeinformation.h"
 
+#include "areas/areaobject.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSharedPointer>
+#include <QVector>
 #include <QWidget>
 
 class AreaActionMenu;
@@ -16,6 +20,9 @@ class AreaTableModel;
 class QAction;
 class GeneralSetting;
 class SafetySensor;
+namespace SafetyData {
+class SafetySensorSettings;
+}
 
 // Stand-in for the configuration page until it is built: the interface the main window
 // drives, an area table of the current pair and the area page's edit actions, nothing more.
@@ -64,6 +71,41 @@ public:
     virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
     // A live scan, for area teaching.
     virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
+
+    // Sensor session: the edition machine brings the sensor into setting mode (reading the
+    // configuration first when asked) and hands both flags back in editionModeMachineFinished.
+    virtual void startEditionMachine(const QVector<QSharedPointer<AreaObject>> &areas,
+                                     SafetyData::SafetySensorSettings *settings, int *previousMode,
+                                     bool readFromSensor, bool questionShown)
+    {
+        Q_UNUSED(areas)
+        Q_UNUSED(settings)
+        Q_UNUSED(previousMode)
+        Q_UNUSED(readFromSensor)
+        Q_UNUSED(questionShown)
+    }
+    virtual bool isEditionMachineRunning() const { return false; }
+    // The previous-mode code the edition machine keeps.
+    virtual int editionMachinePreviousMode() const { return 1; }
+    virtual void stopMachines() { }
+    virtual bool isGeneralEditionActive() const { return false; }
+    virtual bool isFunctionEditionActive() const { return false; }
+    virtual bool isAreaEditionActive() const { return false; }
+    virtual bool isTransmitEditionActive() const { return false; }
+    virtual bool isSensorTransmitPage() const { return false; }
+    virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
+    virtual void setTeachingEnabled(bool enabled) { Q_UNUSED(enabled) }
+    // The step bar's connected or disconnected texts.
+    virtual void setSensorConnected(bool connected) { Q_UNUSED(connected) }
+    virtual void setArrowTransmitEnabled(bool enabled) { Q_UNUSED(enabled) }
+    virtual void revertToFunctionStep() { }
+    virtual void clearMeasurementPlot() { }
+    virtual void cancelReadOperation() { }
+    virtual void cancelDefaultOperation() { }
+    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
+    virtual void loadSettings(SafetyData::SafetySensorSettings *settings) { Q_UNUSED(settings) }
+    virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
+    virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
 
 public Q_SLOTS:
     virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }

@@ -1,18 +1,24 @@
 #ifndef SENSORMONITORWIDGET_H
 #define SENSORMONITORWIDGET_H
 
+#include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
 #include "protocol/ksensor.h"
 #include "protocol/safetylogdata.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonObject>
+#include <QSharedPointer>
+#include <QVector>
 #include <QWidget>
 
 class GeneralSetting;
 class QMainWindow;
 class QMenu;
 class SafetySensor;
+namespace SafetyData {
+class SafetySensorSettings;
+}
 
 // Stand-in for the monitor page until it is built: the interface the main window drives.
 // Every operation is virtual so that tests of the main window can record the calls.
@@ -32,6 +38,24 @@ public:
     virtual void clearIfPlayerShown() { }
     virtual int zoomLevel() const { return 50; }
     virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
+
+    // Sensor session.
+    virtual void startMonitoring(bool fromConfiguration, bool second)
+    {
+        Q_UNUSED(fromConfiguration)
+        Q_UNUSED(second)
+    }
+    virtual void stopMonitorMachine() { }
+    virtual void stopRecording() { }
+    virtual bool isRecording() const { return false; }
+    virtual void setRecordersEnabled(bool enabled) { Q_UNUSED(enabled) }
+    virtual void clearMonitor() { }
+    virtual void clearAreaView() { }
+    virtual void resetIndicators() { }
+    virtual void cancelReadOperation() { }
+    virtual SafetyData::SafetySensorSettings *sensorSettings() const { return nullptr; }
+    virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
+    virtual int protectionCount() const { return 1; }
 
 public Q_SLOTS:
     virtual void setVersionType(int version, SensorTypeInformation::SensorModel model)

@@ -18,7 +18,7 @@ namespace {
 
 // Area numbers beyond the largest table are not read: a damaged number must not make the
 // table grow to it.
-constexpr int LargestAreaNumber = 176;
+constexpr int LargestOldFileAreaNumber = 176;
 
 // What the file's settings say about every area it holds.
 struct AreaFrame
@@ -211,7 +211,7 @@ ISafetyProjectFile::Areas old_SafetyProjectFile05::parseAreas()
             continue;
         int number = -1;
         const QString text = areaText(line, frame, &factory, &number);
-        if (!text.isEmpty() && number >= 0 && number <= LargestAreaNumber)
+        if (!text.isEmpty() && number >= 0 && number <= LargestOldFileAreaNumber)
             texts.insert(number, text);
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 // The legacy encoder section always describes eight patterns; 7FFF marks "no speed".
 constexpr int LegacyPatternCount = 8;
-constexpr long NoSpeed = 32767;
+constexpr long NoOldFileSpeed = 32767;
 constexpr long OpenHighSpeed = 2000;
 
 QStringList items(const QString &value, QChar separator)
@@ -22,7 +22,7 @@ QStringList items(const QString &value, QChar separator)
     return value.split(separator, Qt::SkipEmptyParts);
 }
 
-QList<int> numbers(const QString &value)
+QList<int> oldFileNumbers(const QString &value)
 {
     QList<int> result;
     for (const QString &item : items(value, QLatin1Char(',')))
@@ -59,7 +59,7 @@ void applyLowSpeeds(EncoderPatternSetting &pattern, const QList<int> &speeds,
 {
     if (pattern.type() == StaticInput) {
         for (int area = 0; area < speeds.size(); ++area) {
-            if (speeds.at(area) == NoSpeed)
+            if (speeds.at(area) == NoOldFileSpeed)
                 continue;
             pattern.setStaticArea(area);
             pattern.setIndepend1_or_Static12_FromSpeed_2Input(speeds.at(area));
@@ -68,7 +68,7 @@ void applyLowSpeeds(EncoderPatternSetting &pattern, const QList<int> &speeds,
     } else if (pattern.type() == EncoderInput) {
         pending.clear();
         for (int area = 0; area < speeds.size(); ++area) {
-            if (speeds.at(area) != NoSpeed)
+            if (speeds.at(area) != NoOldFileSpeed)
                 pending.append(EncoderSpeedArgs(speeds.at(area), OpenHighSpeed, area));
         }
     }
@@ -79,7 +79,7 @@ void applyHighSpeeds(EncoderPatternSetting &pattern, const QList<int> &speeds,
 {
     QList<int> given;
     for (const int speed : speeds) {
-        if (speed != NoSpeed)
+        if (speed != NoOldFileSpeed)
             given.append(speed);
     }
     if (pattern.type() == StaticInput) {
@@ -145,7 +145,7 @@ void old_SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
             if (line.startsWith(QLatin1String("ENCODERINPUT"))) {
                 encoder->setEnabled(Parsing::toBool(value));
             } else if (line.startsWith(QLatin1String("EncoderPulse"))) {
-                encoder->setEncoderPulse(numbers(value));
+                encoder->setEncoderPulse(oldFileNumbers(value));
             } else if (line.startsWith(QLatin1String("ErrorTolerance"))) {
                 encoder->setErrorTolerance(Parsing::toInt(value));
             } else if (line.startsWith(QLatin1String("InputEEnabled"))) {
@@ -163,11 +163,11 @@ void old_SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
                            [](P &p, int, const QString &v) { p.setStaticArea(Parsing::toInt(v)); });
             } else if (line.startsWith(QLatin1String("SpeedLow"))) {
                 perPattern(groups, patterns, [&pending](P &p, int k, const QString &v) {
-                    applyLowSpeeds(p, numbers(v), pending[k]);
+                    applyLowSpeeds(p, oldFileNumbers(v), pending[k]);
                 });
             } else if (line.startsWith(QLatin1String("SpeedHigh"))) {
                 perPattern(groups, patterns, [&pending](P &p, int k, const QString &v) {
-                    applyHighSpeeds(p, numbers(v), pending[k]);
+                    applyHighSpeeds(p, oldFileNumbers(v), pending[k]);
                 });
             } else if (line.startsWith(QLatin1String("IndependentMonitoring"))) {
                 perPattern(list, patterns, [](P &p, int, const QString &v) {
@@ -175,12 +175,12 @@ void old_SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
                 });
             } else if (line.startsWith(QLatin1String("Encoder2SpeedLow"))) {
                 perPattern(list, patterns, [](P &p, int, const QString &v) {
-                    if (Parsing::toInt(v) != NoSpeed)
+                    if (Parsing::toInt(v) != NoOldFileSpeed)
                         p.setIndepend2_FromSpeed_2Input(Parsing::toInt(v));
                 });
             } else if (line.startsWith(QLatin1String("Encoder2SpeedHigh"))) {
                 perPattern(list, patterns, [](P &p, int, const QString &v) {
-                    if (Parsing::toInt(v) != NoSpeed)
+                    if (Parsing::toInt(v) != NoOldFileSpeed)
                         p.setIndepend2_ToSpeed_2Input(Parsing::toInt(v));
                 });
             }

@@ -12,7 +12,7 @@ namespace {
 
 using E = EncoderInputSetting;
 
-QString key(const char *name)
+QString encoderKey(const char *name)
 {
     return SafetyProjectFile05::keyText(QLatin1String(name));
 }
@@ -22,7 +22,7 @@ QString key(const char *name)
 QVector<SectionField<E>> encoderFields(bool encoder34Lines)
 {
     const SectionField<E> pulses
-        = { key("encoderPulse"),
+        = { encoderKey("encoderPulse"),
             [](const E &e) {
                 QStringList counts;
                 for (const int count : e.encoderPulse())
@@ -37,39 +37,42 @@ QVector<SectionField<E>> encoderFields(bool encoder34Lines)
             } };
     // More than four patterns need input E, whatever the flag says.
     const SectionField<E> inputE
-        = { key("inputEEnabled"),
+        = { encoderKey("inputEEnabled"),
             [](const E &e) {
                 const bool used = e.inputEEnabled() || (e.enabled() && e.patterns().size() > 4);
                 return used ? QStringLiteral("1") : QStringLiteral("0");
             },
             [](E &e, const QString &value) { e.setInputEEnabled(Parsing::toBool(value)); } };
     const SectionField<E> encoder34
-        = { key("encoder34Use"),
+        = { encoderKey("encoder34Use"),
             [](const E &e) { return e.encoder34Use() ? QStringLiteral("1") : QStringLiteral("0"); },
             [](E &e, const QString &value) { e.setEncoder34Use(Parsing::toInt(value) != 0); } };
     QVector<SectionField<E>> fields = {
-        Fields::flag(key("encoderInput"), &E::enabled, &E::setEnabled),
-        Fields::flag(key("encoderHW1"), &E::hardwareInputUsed, &E::setHardwareInputUsed),
+        Fields::flag(encoderKey("encoderInput"), &E::enabled, &E::setEnabled),
+        Fields::flag(encoderKey("encoderHW1"), &E::hardwareInputUsed, &E::setHardwareInputUsed),
         pulses,
-        Fields::number(key("errorTolerance"), &E::errorTolerance, &E::setErrorTolerance),
+        Fields::number(encoderKey("errorTolerance"), &E::errorTolerance, &E::setErrorTolerance),
         inputE,
-        Fields::number(key("inputPattern"), &E::patternCount, &E::setInputPattern),
+        Fields::number(encoderKey("inputPattern"), &E::patternCount, &E::setInputPattern),
         encoder34,
     };
     if (encoder34Lines) {
         fields += {
-            Fields::number(key("errorTolerance34"), &E::errorTolerance34, &E::setErrorTolerance34),
-            Fields::number(key("rightSide"), &E::rightSide, &E::setRightSide),
-            Fields::number(key("encoder3Tarminal"), &E::encoder3Tarminal, &E::setEncoder3Tarminal),
-            Fields::number(key("encoder4Tarminal"), &E::encoder4Tarminal, &E::setEncoder4Tarminal),
-            Fields::number(key("baseLine"), &E::baseLine, &E::setBaseLine),
+            Fields::number(encoderKey("errorTolerance34"), &E::errorTolerance34,
+                           &E::setErrorTolerance34),
+            Fields::number(encoderKey("rightSide"), &E::rightSide, &E::setRightSide),
+            Fields::number(encoderKey("encoder3Tarminal"), &E::encoder3Tarminal,
+                           &E::setEncoder3Tarminal),
+            Fields::number(encoderKey("encoder4Tarminal"), &E::encoder4Tarminal,
+                           &E::setEncoder4Tarminal),
+            Fields::number(encoderKey("baseLine"), &E::baseLine, &E::setBaseLine),
         };
     }
     fields += {
-        Fields::number(key("areaSwitchType"), &E::areaSwitchType, &E::setAreaSwitchType),
-        Fields::number(key("fsoeerrorTolerance12"), &E::fsoeErrorTolerance12,
+        Fields::number(encoderKey("areaSwitchType"), &E::areaSwitchType, &E::setAreaSwitchType),
+        Fields::number(encoderKey("fsoeerrorTolerance12"), &E::fsoeErrorTolerance12,
                        &E::setFSoEErrorTolerance12),
-        Fields::number(key("fsoeerrorTolerance34"), &E::fsoeErrorTolerance34,
+        Fields::number(encoderKey("fsoeerrorTolerance34"), &E::fsoeErrorTolerance34,
                        &E::setFSoEErrorTolerance34),
     };
     return fields;
@@ -109,10 +112,10 @@ void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
         return;
     QVector<EncoderPatternSetting> patterns;
     if (found) {
-        const QString patternKey = key("patternId");
+        const QString patternKey = encoderKey("patternId");
         const QVector<SectionField<E>> fields = encoderFields(true);
         for (const QString &line : qAsConst(body)) {
-            // Lines are told apart by how they begin; no key begins another.
+            // Lines are told apart by how they begin; no encoderKey begins another.
             if (line.startsWith(patternKey)) {
                 patterns.append(EncoderPatternLine::read(line));
                 continue;

@@ -12,7 +12,7 @@
 #include <QFile>
 
 namespace {
-using S = SensorTypeInformation;
+using SensorTypes = SensorTypeInformation;
 } // namespace
 
 SdProjectManager::SdProjectManager(QWidget *parent)
@@ -50,7 +50,7 @@ void SdProjectManager::analyzeFile(const QString &fileName)
     setFileFinding(analyzer.sensorModel(), analyzer.versionType());
 }
 
-void SdProjectManager::setDecoder(int versionType, S::SensorModel model)
+void SdProjectManager::setDecoder(int versionType, SensorTypes::SensorModel model)
 {
     m_protocol.reset();
     m_judge.reset();
@@ -70,15 +70,15 @@ void SdProjectManager::createDecoder()
 {
     // A file whose firmware is not known is not decoded with a guessed one.
     if (m_fileModel < 0) {
-        setDecoder(-1, S::UnknownModel);
+        setDecoder(-1, SensorTypes::UnknownModel);
         return;
     }
-    if (m_fileModel == S::VN) {
+    if (m_fileModel == SensorTypes::VN) {
         const bool listed = m_fileVersionType >= 0 && m_fileVersionType <= 5;
-        setDecoder(listed ? m_fileVersionType : 7, S::VN);
+        setDecoder(listed ? m_fileVersionType : 7, SensorTypes::VN);
     } else {
         const bool listed = m_fileVersionType >= 1 && m_fileVersionType <= 4;
-        setDecoder(listed ? m_fileVersionType : 5, S::VNQ);
+        setDecoder(listed ? m_fileVersionType : 5, SensorTypes::VNQ);
     }
 }
 

@@ -11,10 +11,10 @@ constexpr int LengthDigits = 4;
 constexpr int PayloadAt = 1 + LengthDigits;
 constexpr int Trailer = 5; // CRC digits and ETX
 constexpr int MinFrame = PayloadAt + 4 + Trailer;
-constexpr int TextSize = 128;
+constexpr int ChecksumTextSize = 128;
 // From the payload start: letters, sub-header, status, then the configuration name.
-constexpr int DateAt = 6 + TextSize;
-constexpr int MinInformationFrame = PayloadAt + DateAt + TextSize + Trailer;
+constexpr int DateAt = 6 + ChecksumTextSize;
+constexpr int MinInformationFrame = PayloadAt + DateAt + ChecksumTextSize + Trailer;
 
 // The length of the whole frame starting at `at`, or 0 when none starts there.
 int frameLengthAt(const QByteArray &dump, int at)
@@ -68,7 +68,7 @@ QByteArray ConfigurationChecksum::stripInformationRecords(const QByteArray &dump
         } else if (!informationSeen && length >= MinInformationFrame && codeAt(dump, at, "SR01")) {
             informationSeen = true;
             const int dateAt = PayloadAt + DateAt;
-            const int dateEnd = dateAt + TextSize;
+            const int dateEnd = dateAt + ChecksumTextSize;
             result.append(frame, dateAt);
             result.append(frame + dateEnd, length - Trailer - dateEnd);
             result.append(ETX);

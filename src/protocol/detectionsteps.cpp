@@ -1,5 +1,7 @@
 #include "detectionsteps.h"
 
+#include "replyfieldreader.h"
+
 #include "link/hexfields.h"
 
 namespace {
@@ -7,10 +9,11 @@ using StepPairs = QList<SafetyData::SafetyOperatingStatus::StepPair>;
 
 StepPairs takePairs(QByteArray &data, int count)
 {
+    ReplyFieldReader fields(&data);
     StepPairs pairs;
     for (int i = 0; i < count; ++i) {
-        const int start = hexFieldToInt(takeLeft(4, data));
-        const int end = hexFieldToInt(takeLeft(4, data));
+        const int start = fields.value(4);
+        const int end = fields.value(4);
         pairs.append({ start, end });
     }
     return pairs;

@@ -1,5 +1,7 @@
 #include "ethercatreplies.h"
 
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
 #include "safetyprotocol_t05.h"
 
 #include "areas/areaobject.h"
@@ -8,23 +10,10 @@
 
 namespace {
 using G = SafetyCommandGenerator;
-constexpr int Areas = 176;
 constexpr int Destinations = 10;
 constexpr int AnyDestination = 0xFE;
 constexpr int CommentsPerReply = 32;
-constexpr int TextWidth = 128;
-constexpr char TextFill = 0x08;
 constexpr int DetectionEntries = 30;
-
-bool takeOne(QByteArray &rest, int width)
-{
-    return hexFieldToInt(takeLeft(width, rest)) == 1;
-}
-
-int takeHex(QByteArray &rest, int width)
-{
-    return hexFieldToInt(takeLeft(width, rest));
-}
 
 // The setting index of a code; 0 without a builder or for a code the table lacks.
 int indexOf(const SafetyProtocol_t05 &protocol, int (G::*lookup)(int, int) const, int code)
@@ -33,7 +22,7 @@ int indexOf(const SafetyProtocol_t05 &protocol, int (G::*lookup)(int, int) const
     return generator ? (generator->*lookup)(code, G::Sensor_To_Application) : 0;
 }
 
-InterlockSetting::SRMode startRestartMode(int a, int b)
+InterlockSetting::SRMode etherCatStartRestartMode(int a, int b)
 {
     if (a == 1)
         return b == 1 ? InterlockSetting::StartManualRestartManual
@@ -43,11 +32,11 @@ InterlockSetting::SRMode startRestartMode(int a, int b)
 }
 
 // Four groups of three decimal digits, each without its leading zeros.
-QString takeAddress(QByteArray &rest)
+QString takeAddress(ReplyFieldReader &rest)
 {
     QStringList parts;
     for (int i = 0; i < 4; ++i)
-        parts.append(QString::number(takeLeft(3, rest).toInt()));
+        parts.append(QString::number(rest.take(3).toInt()));
     return parts.join(QLatin1Char('.'));
 }
 
@@ -63,23 +52,23 @@ namespace EtherCatReplies {
 const DetectionLayout RtvDetections = { 76, 1, 7, 8 };
 const DetectionLayout RtvqDetections = { 52, 0, 4, 5 };
 
-QString takeText(QByteArray &rest, TextLayout layout)
+QString takeText(ReplyFieldReader &rest, TextLayout layout)
 {
-    const QByteArray field = takeLeft(TextWidth, rest);
+    const QByteArray field = rest.take(EtherCatRecords::TextWidth);
     if (layout == FillPadded)
-        return QString::fromLatin1(SafetyProtocol_t05::cutAtChar(field, TextFill));
+        return QString::fromLatin1(SafetyProtocol_t05::cutAtChar(field, WiredRecords::TextFill));
     return QString::fromLatin1(field).trimmed();
 }
 
 void decodeAreaCounts(SafetyProtocol_t05 &protocol, const QByteArray &data)
 {
     protocol.setReadData(data);
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     using Setter = void (AreaObject::*)(int);
     for (const Setter setter : { &AreaObject::setProtectionCount, &AreaObject::setWarningCount,
                                  &AreaObject::setScanSkipCount }) {
-        for (int area = 1; area <= Areas; ++area) {
-            const int count = takeHex(rest, 2);
+        for (int area = 1; area <= EtherCatRecords::Areas; ++area) {
+            const int count = rest.value(2);
             if (area < protocol.areaCount()) {
                 if (const QSharedPointer<AreaObject> object = protocol.areaAt(area))
                     (object.data()->*setter)(count);
@@ -94,9 +83,9 @@ void decodeAreaSequence(SafetyProtocol_t05 &protocol, const QByteArray &data)
     AreaSequenceSetting *sequence = settings ? settings->areaSequenceSetting() : nullptr;
     if (!sequence)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     sequence->init();
-    sequence->setEnabled(takeOne(rest, 2));
+    sequence->setEnabled(rest.flag(2));
     struct Row
     {
         int area;
@@ -105,13 +94,13 @@ void decodeAreaSequence(SafetyProtocol_t05 &protocol, const QByteArray &data)
     };
     QVector<Row> rows;
     QVector<int> recorded;
-    for (int area = 0; area < Areas; ++area) {
+    for (int area = 0; area < EtherCatRecords::Areas; ++area) {
         Row row { area, false, {} };
         for (int i = 0; i < Destinations; ++i) {
-            const int code = takeHex(rest, 2);
+            const int code = rest.value(2);
             if (i == 0 && code == AnyDestination)
                 row.all = true;
-            else if (code < Areas)
+            else if (code < EtherCatRecords::Areas)
                 row.targets.append(code);
         }
         if (row.all || !row.targets.isEmpty()) {
@@ -144,18 +133,18 @@ void decodeInterlocks(SafetyProtocol_t05 &protocol, const QByteArray &data, int 
     SafetyData::SafetySensorSettings *settings = settingsOf(protocol, data);
     if (!settings)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int i = 0; i < channels; ++i) {
-        const bool enabled = takeOne(rest, 2);
-        const int a = takeHex(rest, 2);
-        const int b = takeHex(rest, 2);
-        const int delay = takeHex(rest, 2);
+        const bool enabled = rest.flag(2);
+        const int a = rest.value(2);
+        const int b = rest.value(2);
+        const int delay = rest.value(2);
         InterlockSetting *interlock = settings->interlockSetting(i);
         if (!interlock)
             continue;
         interlock->init();
         interlock->setEnabled(enabled);
-        interlock->setStartRestartMode(startRestartMode(a, b));
+        interlock->setStartRestartMode(etherCatStartRestartMode(a, b));
         interlock->setDelay(indexOf(protocol, &G::restartDelayCode, delay));
         settings->setInterlockSetting(i, interlock);
     }
@@ -167,13 +156,13 @@ void decodeMutings(SafetyProtocol_t05 &protocol, const QByteArray &data, int cha
     SafetyData::SafetySensorSettings *settings = settingsOf(protocol, data);
     if (!settings)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int i = 0; i < channels; ++i) {
-        const bool enabled = takeOne(rest, 2);
-        const int sequence = takeHex(rest, 2);
-        const int difference = takeHex(rest, 4);
-        const int mutingPeriod = takeHex(rest, 4);
-        const int overridePeriod = takeHex(rest, 4);
+        const bool enabled = rest.flag(2);
+        const int sequence = rest.value(2);
+        const int difference = rest.value(4);
+        const int mutingPeriod = rest.value(4);
+        const int overridePeriod = rest.value(4);
         MutingSetting *muting = settings->mutingSetting(i);
         if (!muting)
             continue;
@@ -198,14 +187,14 @@ void decodeUdp(SafetyProtocol_t05 &protocol, const QByteArray &data, bool rtvLay
     UdpCommunicationSetting *output = settings ? settings->udpCommunicationSetting() : nullptr;
     if (!output)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     if (!rtvLayout)
         output->init();
-    output->setEnabled(takeOne(rest, 1));
-    output->setCommunicationMode(UdpCommunicationSetting::CommunicationModeType(takeHex(rest, 1)));
-    output->setCommunicationData(UdpCommunicationSetting::CommunicationDataType(takeHex(rest, 1)));
-    output->setInterval(takeHex(rest, 2));
-    output->setPortNumber(takeHex(rest, 4));
+    output->setEnabled(rest.flag(1));
+    output->setCommunicationMode(UdpCommunicationSetting::CommunicationModeType(rest.value(1)));
+    output->setCommunicationData(UdpCommunicationSetting::CommunicationDataType(rest.value(1)));
+    output->setInterval(rest.value(2));
+    output->setPortNumber(rest.value(4));
     output->setIpAddress(takeAddress(rest));
     output->setSubnetMask(takeAddress(rest));
     if (rtvLayout)
@@ -219,7 +208,7 @@ void decodeProjectInfo(SafetyProtocol_t05 &protocol, const QByteArray &data, Tex
     GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
     if (!general)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     general->setProductID(takeText(rest, layout));
     general->setDate(takeText(rest, layout));
     general->setUserName(takeText(rest, layout));
@@ -230,7 +219,7 @@ void decodeComments(SafetyProtocol_t05 &protocol, const QByteArray &data, int st
                     TextLayout layout)
 {
     protocol.setReadData(data);
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int area = start + 1; area <= start + CommentsPerReply && area < protocol.areaCount();
          ++area) {
         const QString comment = takeText(rest, layout);
@@ -275,10 +264,8 @@ QByteArray stripInformationRecords(const QByteArray &dump)
 
 QList<bool> parseFlagList(QByteArray &data, int n)
 {
-    QList<bool> flags;
-    for (const char c : takeLeft(n, data))
-        flags.append(c == '1');
-    return flags;
+    ReplyFieldReader fields(&data);
+    return fields.digitFlags(n);
 }
 
 QVector<DetectionLogData> decodeDetectionLog(const QByteArray &data, const DetectionLayout &layout,
@@ -287,28 +274,29 @@ QVector<DetectionLogData> decodeDetectionLog(const QByteArray &data, const Detec
     QVector<DetectionLogData> before;
     QVector<DetectionLogData> after;
     bool gap = false;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int slot = 0; slot < DetectionEntries; ++slot) {
-        QByteArray entry = takeLeft(layout.entryWidth, rest);
-        const QByteArray header = takeLeft(4, entry);
+        ReplyFieldReader entry(rest.take(layout.entryWidth));
+        const QByteArray header = entry.take(4);
         if (header == "FFFF") {
             gap = true;
             continue;
         }
         DetectionLogData log;
-        log.detail.areaNumber = hexFieldToInt(header.left(2)) + layout.areaOffset;
-        const int outputs = hexFieldToInt(header.mid(2, 2));
+        ReplyFieldReader headerFields(header);
+        log.detail.areaNumber = headerFields.value(2) + layout.areaOffset;
+        const int outputs = headerFields.value(2);
         for (int key = 0; key < 5; ++key)
             log.detail.outputStates.insert(key, (outputs >> (layout.firstOutputBit - key)) & 1);
         for (int pair = 0; pair < layout.pairs; ++pair) {
-            const qint32 distance = hexToLong(takeLeft(4, entry));
-            const int step = hexFieldToInt(takeLeft(4, entry)) >> 1;
+            const qint32 distance = hexToLong(entry.take(4));
+            const int step = entry.value(4) >> 1;
             if (pair < 5) {
                 log.detail.minimumDistances.insert(pair, distance);
                 log.detail.detectionSteps.insert(pair, step);
             }
         }
-        log.age = hexToLongLong(takeLeft(8, entry)) * qint64(multiple);
+        log.age = hexToLongLong(entry.take(8)) * qint64(multiple);
         log.readTime = now;
         (gap ? after : before).append(log);
     }

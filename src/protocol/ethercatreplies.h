@@ -8,6 +8,7 @@
 #include <QList>
 #include <QVector>
 
+class ReplyFieldReader;
 class SafetyProtocol_t05;
 
 // The reply bodies the two EtherCAT models decode alike. Each decoder keeps the body as the
@@ -47,7 +48,7 @@ void decodeProjectInfo(SafetyProtocol_t05 &protocol, const QByteArray &data, Tex
 // The comments of areas start + 1 to start + 32 that the area model has.
 void decodeComments(SafetyProtocol_t05 &protocol, const QByteArray &data, int start,
                     TextLayout layout);
-QString takeText(QByteArray &rest, TextLayout layout);
+QString takeText(ReplyFieldReader &rest, TextLayout layout);
 
 // True, keeping the written data, when a write acknowledgement names a group of the
 // protocol's group list.

@@ -2,15 +2,28 @@
 #define REPLYFIELDREADER_H
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 // Reads the fixed-width fields of a reply text from the front. A field that runs past the end
 // takes what is left (possibly nothing), and a field that is empty or not hexadecimal reads
-// as 0, so that a short reply decodes to defaults instead of failing part-way.
+// as 0, so that a short reply decodes to defaults instead of failing part-way. Every reply
+// decoder reads its fields through this class.
 class ReplyFieldReader
 {
 public:
-    explicit ReplyFieldReader(const QByteArray &text) : m_text(text) { }
+    // The field value of a speed entry that is not in use.
+    static constexpr int SpeedGap = 0x7FFF;
+
+    // Reads a copy of text.
+    explicit ReplyFieldReader(const QByteArray &text) : m_own(text), m_text(&m_own) { }
+    // Reads from the front of a text that the status readers pass on from one to the next:
+    // each field is cut off the text as it is read, so the next reader starts behind it.
+    explicit ReplyFieldReader(QByteArray *text) : m_text(text), m_cuts(true) { }
+    ReplyFieldReader(const ReplyFieldReader &) = delete;
+    ReplyFieldReader &operator=(const ReplyFieldReader &) = delete;
 
     // The next width characters as they are.
     QByteArray take(int width);
@@ -21,15 +34,24 @@ public:
     bool flag(int width) { return value(width) == 1; }
     // Four digits as a signed 16-bit number: FC18 is -1000.
     int speed();
+    // A speed, or nothing where the field holds the gap 7FFF that marks an unused entry.
+    std::optional<int> presentSpeed();
+    // count flags from the bits of a hexadecimal field, bit 0 first.
+    QList<bool> bits(int width, int count);
+    // count one-character flags, each true only for '1'.
+    QList<bool> digitFlags(int count);
     // A text field: surrounding spaces trimmed, control bytes dropped, read as Latin-1, the
     // encoding the sensor stores its texts in.
     QString text(int width);
 
-    int remaining() const { return m_text.size() - m_at; }
+    int remaining() const { return m_text->size() - m_at; }
+    bool atEnd() const { return remaining() == 0; }
 
 private:
-    QByteArray m_text;
+    QByteArray m_own;
+    QByteArray *m_text;
     int m_at = 0;
+    bool m_cuts = false;
 };
 
 #endif // REPLYFIELDREADER_H

@@ -3,6 +3,8 @@
 #include "ethercatimage.h"
 #include "ethercatreplies.h"
 #include "generationrequests.h"
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
 #include "safetylogdecoder.h"
 
 #include "areas/areatablemodel.h"
@@ -11,19 +13,18 @@
 #include "settings/safetysensorsettings.h"
 
 namespace {
-constexpr int Channels = 8; // interlock and muting channels
-constexpr int ZoneNumberAt = 1; // "0", the zone number, "0"
-constexpr int Patterns = 32;
+constexpr int RtvChannels = 8; // interlock and muting channels
+constexpr int RtvZoneNumberAt = 1; // "0", the zone number, "0"
 constexpr int PatternsPerReply = 4;
-constexpr int Areas = 176;
 constexpr int LastSpeedReply = 16;
 constexpr int ErrorFields = 64; // per block of the error log
 } // namespace
 
 SafetyCatProtocol::SafetyCatProtocol(QObject *parent)
     : EtherCatProtocol(1, SensorTypeInformation::RTV,
-                       { Channels, EtherCatReplies::BlankPadded, true,
-                         EtherCatReplies::RtvDetections, EtherCatZones::OffOnDelays, ZoneNumberAt },
+                       { RtvChannels, EtherCatReplies::BlankPadded, true,
+                         EtherCatReplies::RtvDetections, EtherCatZones::OffOnDelays,
+                         RtvZoneNumberAt },
                        parent)
 { }
 
@@ -38,28 +39,30 @@ QByteArray SafetyCatProtocol::buildSettingsImage(const RecordJoin &infoJoin,
 void SafetyCatProtocol::parseStatusFields(QByteArray &data,
                                           SafetyData::SafetyOperatingStatus &status)
 {
-    status.setAreaNumber(hexFieldToInt(takeLeft(2, data)));
+    ReplyFieldReader fields(&data);
+    status.setAreaNumber(fields.value(2));
 }
 
 SafetyData::SafetyOperatingStatus SafetyCatProtocol::parseSensorData(const QByteArray &data)
 {
     SafetyData::SafetyOperatingStatus status;
     QByteArray rest = data;
-    status.setOperationMode(takeLeft(1, rest) == "1" ? 1 : 0);
+    ReplyFieldReader fields(&rest);
+    status.setOperationMode(fields.flag(1) ? 1 : 0);
     parseStatusFields(rest, status);
-    status.setErrorStatus(takeLeft(1, rest) == "1");
-    const int lastError = hexFieldToInt(takeLeft(2, rest));
+    status.setErrorStatus(fields.flag(1));
+    const int lastError = fields.value(2);
     if (lastError <= 191)
         status.setLastErrorNumber(lastError);
-    status.setLockoutStatus(takeLeft(1, rest) == "1");
+    status.setLockoutStatus(fields.flag(1));
     status.setOssdStatus(parseFlagList(rest, 8));
     status.setWarningStatus(parseFlagList(rest, 7));
     status.setMutingStatus(parseFlagList(rest, 8));
     status.setResetRequest(parseFlagList(rest, 8));
-    status.setEncoderSpeed(hexToInt16(takeLeft(4, rest)));
-    status.setTimestamp(hexToLongLong(takeLeft(8, rest)));
-    status.setLaserOffStatus(takeLeft(1, rest) == "1");
-    status.setContaminationWarningStatus(takeLeft(1, rest) == "1");
+    status.setEncoderSpeed(fields.speed());
+    status.setTimestamp(hexToLongLong(fields.take(8)));
+    status.setLaserOffStatus(fields.flag(1));
+    status.setContaminationWarningStatus(fields.flag(1));
     parsePatternNumber(rest, status);
     return status;
 }
@@ -69,13 +72,13 @@ void SafetyCatProtocol::onError02ReadCommandDone(const QByteArray &data)
     // No ages: every row of the RTV's log is of unknown time.
     ErrorLogData log;
     log.updateTime = QDateTime::currentDateTime();
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     QList<QByteArray> ramCodes;
     for (int i = 0; i < ErrorFields; ++i)
-        ramCodes.append(takeLeft(4, rest).right(2));
+        ramCodes.append(rest.take(4).right(2));
     QVector<ErrorLogData::ErrorLog> flash;
     for (int i = 0; i < ErrorFields; ++i) {
-        const QByteArray field = takeLeft(4, rest);
+        const QByteArray field = rest.take(4);
         if (field != "0000")
             flash.append({ hexFieldToInt(field.right(2)) + SafetyLogDecoder::ErrorCodeOffset, -1 });
     }
@@ -96,15 +99,15 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     sensing->init();
-    sensing->setMinimumDetectionWidth(hexFieldToInt(takeLeft(2, rest)));
-    sensing->setAreaInputDelay(settingIndex(&SafetyCommandGenerator::areaInputDelayCode,
-                                            hexFieldToInt(takeLeft(2, rest))));
+    sensing->setMinimumDetectionWidth(rest.value(2));
+    sensing->setAreaInputDelay(
+        settingIndex(&SafetyCommandGenerator::areaInputDelayCode, rest.value(2)));
     LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
     NanoSegDisplaySetting *display = settings->nanoSegDisplaySetting();
-    const bool laserOffEnabled = takeLeft(1, rest) == "1";
-    const bool displayEnabled = takeLeft(1, rest) == "1";
+    const bool laserOffEnabled = rest.flag(1);
+    const bool displayEnabled = rest.flag(1);
     if (laserOff) {
         laserOff->init();
         laserOff->setEnabled(laserOffEnabled);
@@ -113,7 +116,7 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         display->init();
         display->setEnabled(displayEnabled);
     }
-    const int activeAreas = hexFieldToInt(takeLeft(2, rest));
+    const int activeAreas = rest.value(2);
     sensing->setActiveAreas(activeAreas);
     setActiveAreaCount(activeAreas);
     if (AreaTableModel *model = areaModel()) {
@@ -125,18 +128,18 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         model->setMutingEnabled(false);
     }
     ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    const bool referenceEnabled = hexFieldToInt(takeLeft(2, rest)) == 1;
+    const bool referenceEnabled = rest.flag(2);
     if (reference) {
         reference->init();
         reference->setEnabled(referenceEnabled);
     }
     setReferenceMonitorEnabled(referenceEnabled);
-    sensing->setAuxOutput1(hexFieldToInt(takeLeft(2, rest)));
-    sensing->setAuxOutput2(hexFieldToInt(takeLeft(2, rest)));
-    takeLeft(4, rest);
+    sensing->setAuxOutput1(rest.value(2));
+    sensing->setAuxOutput2(rest.value(2));
+    rest.skip(4);
     const auto takeFlags = [&rest] {
-        const bool first = hexFieldToInt(takeLeft(1, rest)) == 1;
-        return QList<bool> { first, hexFieldToInt(takeLeft(1, rest)) == 1 };
+        const bool first = rest.flag(1);
+        return QList<bool> { first, rest.flag(1) };
     };
     sensing->setMutingHardwareInputUsed(takeFlags());
     sensing->setInterlockHardwareInputUsed(takeFlags());
@@ -162,7 +165,7 @@ void SafetyCatProtocol::onEncoderReadCommandReady(const QByteArray &data, Encode
     }
     // Lower speeds in replies 1 to 8, upper ones in 9 to 16, four patterns each.
     const int first = PatternsPerReply * ((int(type) - 1) % 8);
-    decodeEncoderSpeeds(data, type <= 8, first, PatternsPerReply, Areas);
+    decodeEncoderSpeeds(data, type <= 8, first, PatternsPerReply, EtherCatRecords::Areas);
     if (type == LastSpeedReply)
         emit encoderInputReady(encoder);
 }
@@ -170,16 +173,16 @@ void SafetyCatProtocol::onEncoderReadCommandReady(const QByteArray &data, Encode
 void SafetyCatProtocol::decodeEncoderBasics(const QByteArray &data)
 {
     EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     encoder->init();
-    encoder->setEnabled(hexFieldToInt(takeLeft(2, rest)) == 1);
-    encoder->setHardwareInputUsed(hexFieldToInt(takeLeft(2, rest)) == 0);
-    encoder->setEncoderPulse(0, hexFieldToInt(takeLeft(4, rest)));
-    encoder->setEncoderPulse(1, hexFieldToInt(takeLeft(4, rest)));
-    encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
+    encoder->setEnabled(rest.flag(2));
+    encoder->setHardwareInputUsed(rest.value(2) == 0);
+    encoder->setEncoderPulse(0, rest.value(4));
+    encoder->setEncoderPulse(1, rest.value(4));
+    encoder->setErrorTolerance(rest.value(2));
     // The builder writes the pattern count here: kept, so that a write-back does not change it.
-    encoder->setInputPattern(hexFieldToInt(takeLeft(2, rest)));
-    QVector<EncoderPatternSetting> patterns(Patterns);
+    encoder->setInputPattern(rest.value(2));
+    QVector<EncoderPatternSetting> patterns(EtherCatRecords::Patterns);
     takePatternBlocks(rest, patterns);
     encoder->setPatterns(patterns);
 }

@@ -1,5 +1,7 @@
 #include "safetylogdecoder.h"
 
+#include "replyfieldreader.h"
+
 #include "link/hexfields.h"
 
 namespace {
@@ -14,9 +16,10 @@ const QByteArray EmptySlot = QByteArrayLiteral("FFFF");
 // Up to count whole fields of the given size, taken off the front of text.
 QList<QByteArray> takeFields(QByteArray &text, int count, int size)
 {
+    ReplyFieldReader reader(&text);
     QList<QByteArray> fields;
     while (fields.size() < count && text.size() >= size)
-        fields.append(takeLeft(size, text));
+        fields.append(reader.take(size));
     return fields;
 }
 
@@ -49,30 +52,31 @@ QHash<int, bool> outputStates(const QByteArray &field)
     return { { 0, (value & 2) != 0 }, { 1, (value & 1) != 0 } };
 }
 
-int halfSteps(QByteArray &entry)
+int halfSteps(ReplyFieldReader &entry)
 {
-    return hexFieldToInt(takeLeft(4, entry)) >> 1;
+    return entry.value(4) >> 1;
 }
 
-DetectionLogData detectionEntry(QByteArray entry, int multiple, const QDateTime &now)
+DetectionLogData detectionEntry(const QByteArray &text, int multiple, const QDateTime &now)
 {
+    ReplyFieldReader entry(text);
     DetectionLogData data;
-    const QByteArray head = takeLeft(4, entry);
-    data.detail.areaNumber = hexFieldToInt(head.left(2)) + 1;
-    data.detail.outputStates = outputStates(head.mid(2, 2));
+    ReplyFieldReader head(entry.take(4));
+    data.detail.areaNumber = head.value(2) + 1;
+    data.detail.outputStates = outputStates(head.take(2));
     for (int output = 0; output < 2; ++output) {
-        data.detail.minimumDistances.insert(output, hexFieldToInt(takeLeft(4, entry)));
+        data.detail.minimumDistances.insert(output, entry.value(4));
         data.detail.detectionSteps.insert(output, halfSteps(entry));
     }
     for (int device = 1; device <= DeviceCount; ++device) {
         DetectionLogDeviceDetail detail;
-        detail.areaNumber = hexFieldToInt(takeLeft(2, entry)) + 1;
-        detail.outputStates = outputStates(takeLeft(2, entry));
-        detail.minimumDistance = hexFieldToInt(takeLeft(4, entry));
+        detail.areaNumber = entry.value(2) + 1;
+        detail.outputStates = outputStates(entry.take(2));
+        detail.minimumDistance = entry.value(4);
         detail.detectionStep = halfSteps(entry);
         data.devices.insert(device, detail);
     }
-    data.age = hexToLongLong(takeLeft(8, entry)) * multiple;
+    data.age = hexToLongLong(entry.take(8)) * multiple;
     data.readTime = now;
     return data;
 }

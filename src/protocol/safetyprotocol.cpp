@@ -17,7 +17,7 @@ const QByteArrayList ConfigurationExcluded = { "NM00", "SR18" };
 const QByteArrayList PartialExcluded = { "NM00", "SR18", "SR09" };
 constexpr int RemoteAreas = 2;
 
-void registerMetaTypes()
+void registerSafetyProtocolMetaTypes()
 {
     qRegisterMetaType<MeasurementResponse>("MeasurementResponse");
     qRegisterMetaType<Converter>("Converter");
@@ -36,7 +36,7 @@ SafetyProtocol::SafetyProtocol(int versionType, SensorModel model, QObject *pare
       m_model(model),
       m_settings(new SafetyData::SafetySensorSettings(this))
 {
-    registerMetaTypes();
+    registerSafetyProtocolMetaTypes();
     setFormat(new SafetyProtocolFormat(&m_crc16));
 }
 

@@ -4,6 +4,8 @@
 #include "ethercatimage.h"
 #include "ethercatreplies.h"
 #include "generationrequests.h"
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
 
 #include "areas/areatablemodel.h"
 #include "link/hexfields.h"
@@ -13,42 +15,10 @@ namespace {
 using G = SafetyCommandGenerator;
 using Status = SafetyData::SafetyOperatingStatus;
 using C = SafetyProtocol_RTVQ_Ver1_0_X;
-constexpr int Channels = 5; // interlock and muting channels
-constexpr int ZoneNumberAt = 0; // the zone number opens the header
-constexpr int SensingDetectionWidth = 2; // the width travels with each zone
-constexpr int AreaNumberLimit = 176;
+constexpr int RtvqChannels = 5; // interlock and muting channels
+constexpr int RtvqZoneNumberAt = 0; // the zone number opens the header
 constexpr int ProtectionSteps = 5;
 constexpr int WarningSteps = 4;
-
-int takeHex(QByteArray &rest, int width)
-{
-    return hexFieldToInt(takeLeft(width, rest));
-}
-
-bool takeOne(QByteArray &rest, int width)
-{
-    return takeHex(rest, width) == 1;
-}
-
-bool takeChar(QByteArray &rest)
-{
-    return takeLeft(1, rest) == "1";
-}
-
-int takeSpeed(QByteArray &rest)
-{
-    return hexToInt16(takeLeft(4, rest));
-}
-
-// k flags from the bits of a hexadecimal field, bit 0 first.
-QList<bool> takeBits(QByteArray &rest, int width, int k)
-{
-    const int value = takeHex(rest, width);
-    QList<bool> flags;
-    for (int bit = 0; bit < k; ++bit)
-        flags.append((value >> bit) & 1);
-    return flags;
-}
 
 bool inEncoderGroups(G::SensorParamType group, G::SensorParamType first, G::SensorParamType last)
 {
@@ -58,9 +28,9 @@ bool inEncoderGroups(G::SensorParamType group, G::SensorParamType first, G::Sens
 
 SafetyProtocol_RTVQ_Ver1_0_X::SafetyProtocol_RTVQ_Ver1_0_X(QObject *parent)
     : EtherCatProtocol(1, SensorTypeInformation::RTVQ,
-                       { Channels, EtherCatReplies::FillPadded, false,
+                       { RtvqChannels, EtherCatReplies::FillPadded, false,
                          EtherCatReplies::RtvqDetections, EtherCatZones::OnOffDelaysWidth,
-                         ZoneNumberAt },
+                         RtvqZoneNumberAt },
                        parent)
 { }
 
@@ -122,14 +92,16 @@ QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildSettingsImage(const RecordJoin &in
 
 void SafetyProtocol_RTVQ_Ver1_0_X::parseStatusFields(QByteArray &data, Status &status)
 {
-    const int area = takeHex(data, 2);
-    if (area <= AreaNumberLimit)
+    ReplyFieldReader fields(&data);
+    const int area = fields.value(2);
+    if (area <= EtherCatRecords::Areas)
         status.setAreaNumber(area);
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::parseLastErrorNumber(QByteArray &data, Status &status)
 {
-    status.setLastErrorNumber(takeHex(data, 2));
+    ReplyFieldReader fields(&data);
+    status.setLastErrorNumber(fields.value(2));
 }
 
 SafetyData::SafetyOperatingStatus
@@ -137,22 +109,23 @@ SafetyProtocol_RTVQ_Ver1_0_X::parseSensorData(const QByteArray &data)
 {
     Status status;
     QByteArray rest = data;
-    status.setOperationMode(takeChar(rest) ? 1 : 0);
+    ReplyFieldReader fields(&rest);
+    status.setOperationMode(fields.flag(1) ? 1 : 0);
     parseStatusFields(rest, status);
-    status.setErrorStatus(takeChar(rest));
+    status.setErrorStatus(fields.flag(1));
     parseLastErrorNumber(rest, status);
-    status.setLockoutStatus(takeChar(rest));
+    status.setLockoutStatus(fields.flag(1));
     status.setOssdStatus(parseFlagList(rest, 5));
     status.setWarningStatus(parseFlagList(rest, 4));
     status.setMutingStatus(parseFlagList(rest, 5));
     status.setResetRequest(parseFlagList(rest, 5));
-    status.setPatternNumber(takeHex(rest, 2));
-    status.setEncoderSpeed(takeSpeed(rest));
-    status.setEncoderAngularSpeed(takeSpeed(rest));
-    status.setLaserOffStatus(takeOne(rest, 1));
-    status.setContaminationWarningStatus(takeOne(rest, 1));
+    status.setPatternNumber(fields.value(2));
+    status.setEncoderSpeed(fields.speed());
+    status.setEncoderAngularSpeed(fields.speed());
+    status.setLaserOffStatus(fields.flag(1));
+    status.setContaminationWarningStatus(fields.flag(1));
     parseDetectionSteps(rest, status, ProtectionSteps, WarningSteps);
-    status.setTimestamp(hexToLongLong(takeLeft(8, rest)));
+    status.setTimestamp(hexToLongLong(fields.take(8)));
     return status;
 }
 
@@ -161,6 +134,7 @@ SafetyProtocol_RTVQ_Ver1_0_X::parseStatusMap(const QByteArray &data)
 {
     Status status;
     QByteArray rest = data;
+    ReplyFieldReader fields(&rest);
     fetchInputSignalStateAsSeenFromUser(rest, status);
     for (const auto &[direction, pulses] :
          { std::pair { &C::fetchEncoder1DirectionHardwareInput,
@@ -190,15 +164,15 @@ SafetyProtocol_RTVQ_Ver1_0_X::parseStatusMap(const QByteArray &data)
     fetchMutingStateOssd(rest, status);
     fetchResetRequest(rest, status);
     parseStatusFields(rest, status);
-    status.setOperationMode(takeChar(rest) ? 1 : 0);
-    status.setLaserOffStatus(takeOne(rest, 1));
-    status.setLockoutStatus(takeChar(rest));
-    status.setErrorStatus(takeChar(rest));
+    status.setOperationMode(fields.flag(1) ? 1 : 0);
+    status.setLaserOffStatus(fields.flag(1));
+    status.setLockoutStatus(fields.flag(1));
+    status.setErrorStatus(fields.flag(1));
     fetchReferenceErrorStatus(rest, status);
     fetchContaminationError(rest, status);
-    status.setContaminationWarningStatus(takeOne(rest, 1));
+    status.setContaminationWarningStatus(fields.flag(1));
     parseLastErrorNumber(rest, status);
-    status.setPatternNumber(takeHex(rest, 2));
+    status.setPatternNumber(fields.value(2));
     fetchEncoder1VelocityHardwareInput(rest, status);
     fetchEncoder2VelocityHardwareInput(rest, status);
     fetchEncoder3VelocityHardwareInput(rest, status);
@@ -207,11 +181,11 @@ SafetyProtocol_RTVQ_Ver1_0_X::parseStatusMap(const QByteArray &data)
     fetchEncoderHWAngularVelocity(rest, status);
     fetchEncoderFSoEChannelLinearVelocity(rest, status);
     fetchEncoderFSoEChannelAngularVelocity(rest, status);
-    status.setEncoderSpeed(takeSpeed(rest));
-    status.setEncoderAngularSpeed(takeSpeed(rest));
+    status.setEncoderSpeed(fields.speed());
+    status.setEncoderAngularSpeed(fields.speed());
     fetchContaminationLevel(rest, status);
     parseDetectionSteps(rest, status, ProtectionSteps, WarningSteps);
-    status.setTimestamp(hexToLongLong(takeLeft(8, rest)));
+    status.setTimestamp(hexToLongLong(fields.take(8)));
     return status;
 }
 
@@ -220,199 +194,234 @@ SafetyProtocol_RTVQ_Ver1_0_X::parseStatusMap(const QByteArray &data)
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchInputSignalStateAsSeenFromUser(QByteArray &data,
                                                                        Status &status)
 {
-    status.setInputSignalStateAsSeenFromUser(takeBits(data, 2, 8));
+    ReplyFieldReader fields(&data);
+    status.setInputSignalStateAsSeenFromUser(fields.bits(2, 8));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1DirectionHardwareInput(QByteArray &data,
                                                                        Status &status)
 {
-    status.setEncoder1DirectionHardwareInput(takeHex(data, 1));
+    ReplyFieldReader fields(&data);
+    status.setEncoder1DirectionHardwareInput(fields.value(1));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2DirectionHardwareInput(QByteArray &data,
                                                                        Status &status)
 {
-    status.setEncoder2DirectionHardwareInput(takeHex(data, 1));
+    ReplyFieldReader fields(&data);
+    status.setEncoder2DirectionHardwareInput(fields.value(1));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3DirectionHardwareInput(QByteArray &data,
                                                                        Status &status)
 {
-    status.setEncoder3DirectionHardwareInput(takeHex(data, 1));
+    ReplyFieldReader fields(&data);
+    status.setEncoder3DirectionHardwareInput(fields.value(1));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4DirectionHardwareInput(QByteArray &data,
                                                                        Status &status)
 {
-    status.setEncoder4DirectionHardwareInput(takeHex(data, 1));
+    ReplyFieldReader fields(&data);
+    status.setEncoder4DirectionHardwareInput(fields.value(1));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1PulsecountHardwareInput(QByteArray &data,
                                                                         Status &status)
 {
-    status.setEncoder1PulseCountHardwareInput(takeHex(data, 4));
+    ReplyFieldReader fields(&data);
+    status.setEncoder1PulseCountHardwareInput(fields.value(4));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2PulsecountHardwareInput(QByteArray &data,
                                                                         Status &status)
 {
-    status.setEncoder2PulseCountHardwareInput(takeHex(data, 4));
+    ReplyFieldReader fields(&data);
+    status.setEncoder2PulseCountHardwareInput(fields.value(4));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3PulsecountHardwareInput(QByteArray &data,
                                                                         Status &status)
 {
-    status.setEncoder3PulseCountHardwareInput(takeHex(data, 4));
+    ReplyFieldReader fields(&data);
+    status.setEncoder3PulseCountHardwareInput(fields.value(4));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4PulsecountHardwareInput(QByteArray &data,
                                                                         Status &status)
 {
-    status.setEncoder4PulseCountHardwareInput(takeHex(data, 4));
+    ReplyFieldReader fields(&data);
+    status.setEncoder4PulseCountHardwareInput(fields.value(4));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchOutputSignalStateAsSeenFromUser(QByteArray &data,
                                                                         Status &status)
 {
-    status.setOutputSignalStateAsSeenFromUser(takeBits(data, 1, 2));
+    ReplyFieldReader fields(&data);
+    status.setOutputSignalStateAsSeenFromUser(fields.bits(1, 2));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchAreaEncoderPatternInput(QByteArray &data, Status &status)
 {
-    status.setAreaEncoderPatternInput(takeHex(data, 2));
+    ReplyFieldReader fields(&data);
+    status.setAreaEncoderPatternInput(fields.value(2));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchResetInput(QByteArray &data, Status &status)
 {
-    status.setResetInput(takeBits(data, 2, 5));
+    ReplyFieldReader fields(&data);
+    status.setResetInput(fields.bits(2, 5));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchMutingInput(QByteArray &data, Status &status)
 {
-    status.setMutingInput(takeBits(data, 4, 15));
+    ReplyFieldReader fields(&data);
+    status.setMutingInput(fields.bits(4, 15));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchOtherInput(QByteArray &data, Status &status)
 {
-    status.setOtherInput(takeBits(data, 2, 2));
+    ReplyFieldReader fields(&data);
+    status.setOtherInput(fields.bits(2, 2));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1FSoEchannelVelocity(QByteArray &data,
                                                                     Status &status)
 {
-    status.setEncoder1FSoEChannelVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder1FSoEChannelVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2FSoEchannelVelocity(QByteArray &data,
                                                                     Status &status)
 {
-    status.setEncoder2FSoEChannelVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder2FSoEChannelVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3FSoEchannelVelocity(QByteArray &data,
                                                                     Status &status)
 {
-    status.setEncoder3FSoEChannelVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder3FSoEChannelVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4FSoEchannelVelocity(QByteArray &data,
                                                                     Status &status)
 {
-    status.setEncoder4FSoEChannelVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder4FSoEChannelVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoElinearvelocity(QByteArray &data, Status &status)
 {
-    status.setEncoderFSoELinearVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoderFSoELinearVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEangularvelocity(QByteArray &data, Status &status)
 {
-    status.setEncoderFSoEAngularVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoderFSoEAngularVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchOssdStatus(QByteArray &data, Status &status)
 {
-    status.setOssdStatus(takeBits(data, 2, 5));
+    ReplyFieldReader fields(&data);
+    status.setOssdStatus(fields.bits(2, 5));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchWarningStatus(QByteArray &data, Status &status)
 {
-    status.setWarningStatus(takeBits(data, 2, 4));
+    ReplyFieldReader fields(&data);
+    status.setWarningStatus(fields.bits(2, 4));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchMutingStateOssd(QByteArray &data, Status &status)
 {
-    status.setMutingStatus(takeBits(data, 2, 5));
+    ReplyFieldReader fields(&data);
+    status.setMutingStatus(fields.bits(2, 5));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchResetRequest(QByteArray &data, Status &status)
 {
-    status.setResetRequest(takeBits(data, 2, 5));
+    ReplyFieldReader fields(&data);
+    status.setResetRequest(fields.bits(2, 5));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchContaminationLevel(QByteArray &data, Status &status)
 {
+    ReplyFieldReader fields(&data);
     QList<int> levels;
     for (int channel = 0; channel < 8; ++channel)
-        levels.append(takeHex(data, 2));
+        levels.append(fields.value(2));
     status.setContaminationLevelStatus(levels);
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder1VelocityHardwareInput(QByteArray &data,
                                                                       Status &status)
 {
-    status.setEncoder1VelocityHardwareInput(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder1VelocityHardwareInput(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder2VelocityHardwareInput(QByteArray &data,
                                                                       Status &status)
 {
-    status.setEncoder2VelocityHardwareInput(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder2VelocityHardwareInput(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder3VelocityHardwareInput(QByteArray &data,
                                                                       Status &status)
 {
-    status.setEncoder3VelocityHardwareInput(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder3VelocityHardwareInput(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoder4VelocityHardwareInput(QByteArray &data,
                                                                       Status &status)
 {
-    status.setEncoder4VelocityHardwareInput(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoder4VelocityHardwareInput(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderHWLinearVelocity(QByteArray &data, Status &status)
 {
-    status.setEncoderHWLinearVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoderHWLinearVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderHWAngularVelocity(QByteArray &data, Status &status)
 {
-    status.setEncoderHWAngularVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoderHWAngularVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEChannelLinearVelocity(QByteArray &data,
                                                                          Status &status)
 {
-    status.setEncoderFSoEChannelLinearVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoderFSoEChannelLinearVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchEncoderFSoEChannelAngularVelocity(QByteArray &data,
                                                                           Status &status)
 {
-    status.setEncoderFSoEChannelAngularVelocity(takeSpeed(data));
+    ReplyFieldReader fields(&data);
+    status.setEncoderFSoEChannelAngularVelocity(fields.speed());
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchReferenceErrorStatus(QByteArray &data, Status &status)
 {
-    status.setReferenceErrorStatus(takeChar(data));
+    ReplyFieldReader fields(&data);
+    status.setReferenceErrorStatus(fields.flag(1));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::fetchContaminationError(QByteArray &data, Status &status)
 {
-    status.setContaminationErrorStatus(takeChar(data));
+    ReplyFieldReader fields(&data);
+    status.setContaminationErrorStatus(fields.flag(1));
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::updateMonitorLamps(Status &status)
@@ -451,19 +460,19 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing)
         return;
-    QByteArray rest = data;
-    const int delay = takeHex(rest, 2);
-    const bool display = takeOne(rest, 1);
-    const int activeAreas = takeHex(rest, 2);
-    const int aux1 = takeHex(rest, 2);
-    const int aux2 = takeHex(rest, 2);
-    const bool muting1 = takeOne(rest, 1);
-    const QList<bool> mutingInputs = { muting1, takeOne(rest, 1) };
-    const bool interlock1 = takeOne(rest, 1);
-    const QList<bool> interlockInputs = { interlock1, takeOne(rest, 1) };
-    const int contamination = takeHex(rest, 1);
+    ReplyFieldReader rest(data);
+    const int delay = rest.value(2);
+    const bool display = rest.flag(1);
+    const int activeAreas = rest.value(2);
+    const int aux1 = rest.value(2);
+    const int aux2 = rest.value(2);
+    const bool muting1 = rest.flag(1);
+    const QList<bool> mutingInputs = { muting1, rest.flag(1) };
+    const bool interlock1 = rest.flag(1);
+    const QList<bool> interlockInputs = { interlock1, rest.flag(1) };
+    const int contamination = rest.value(1);
     sensing->init();
-    sensing->setMinimumDetectionWidth(SensingDetectionWidth);
+    sensing->setMinimumDetectionWidth(WiredRecords::ZoneDetectionWidth);
     sensing->setInputModeType(SensingSetting::InputModeType(0));
     sensing->setContamiWarningValue(contamination);
     sensing->setActiveAreas(activeAreas);

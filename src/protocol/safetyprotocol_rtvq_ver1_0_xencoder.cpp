@@ -3,58 +3,47 @@
 #include "safetyprotocol_rtvq_ver1_0_x.h"
 
 #include "ethercatreplies.h"
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
 
 #include "link/hexfields.h"
 #include "settings/encoderpatternsetting.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
-constexpr int Patterns = 32;
-constexpr int Areas = 176;
 constexpr int BandRows = 8;
 constexpr int AngularEntries = 15;
 constexpr int GridColumns = 15;
-constexpr int NoValue = 0x7FFF;
 constexpr int NoArea = 0xFF;
 constexpr int PatternsPerAreaReply = 16;
 
 using Patterns_t = QVector<EncoderPatternSetting>;
-using Table = QVector<EncoderSpeedArgs>;
+using RtvqSpeedTable = QVector<EncoderSpeedArgs>;
 using SpeedSetter = void (EncoderPatternSetting::*)(long);
 
-bool takeOne(QByteArray &rest)
-{
-    return hexFieldToInt(takeLeft(1, rest)) == 1;
-}
-
-int takeSpeed(QByteArray &rest)
-{
-    return hexToInt16(takeLeft(4, rest));
-}
-
 // A from/to pair of a pattern record; 7FFF leaves its field as it was.
-void takeBand(QByteArray &rest, EncoderPatternSetting &pattern, SpeedSetter from, SpeedSetter to)
+void takeBand(ReplyFieldReader &rest, EncoderPatternSetting &pattern, SpeedSetter from,
+              SpeedSetter to)
 {
     for (const SpeedSetter setter : { from, to }) {
-        const int speed = takeSpeed(rest);
-        if (speed != NoValue)
-            (pattern.*setter)(speed);
+        if (const std::optional<int> speed = rest.presentSpeed())
+            (pattern.*setter)(*speed);
     }
 }
 
-void takePatternRecord(QByteArray &rest, EncoderPatternSetting &p)
+void takePatternRecord(ReplyFieldReader &rest, EncoderPatternSetting &p)
 {
     using E = EncoderPatternSetting;
-    p.setType(UseType(hexFieldToInt(takeLeft(1, rest))));
-    p.setStaticArea(hexFieldToInt(takeLeft(2, rest)));
-    p.setCheckSpeed(takeOne(rest));
-    p.setFSoEVelocityMonitoringEncoderCheck(takeOne(rest));
-    p.setFSoEVelocityMonitoringMainDeviceCheck(takeOne(rest));
-    p.setCheckAngularSpeed(takeOne(rest));
-    p.setFSoEAngularVelocityMonitoringEncoderCheck(takeOne(rest));
-    p.setFSoEAngularVelocityMonitoringMainDeviceCheck(takeOne(rest));
-    p.setCheckIndepend(takeOne(rest));
-    p.setFSoEIndependMonitoringCheck(takeOne(rest));
+    p.setType(UseType(rest.value(1)));
+    p.setStaticArea(rest.value(2));
+    p.setCheckSpeed(rest.flag(1));
+    p.setFSoEVelocityMonitoringEncoderCheck(rest.flag(1));
+    p.setFSoEVelocityMonitoringMainDeviceCheck(rest.flag(1));
+    p.setCheckAngularSpeed(rest.flag(1));
+    p.setFSoEAngularVelocityMonitoringEncoderCheck(rest.flag(1));
+    p.setFSoEAngularVelocityMonitoringMainDeviceCheck(rest.flag(1));
+    p.setCheckIndepend(rest.flag(1));
+    p.setFSoEIndependMonitoringCheck(rest.flag(1));
     using Bands = QVector<QPair<SpeedSetter, SpeedSetter>>;
     static const Bands velocity = {
         { &E::setStatic1234_FromSpeed_4Input, &E::setStatic1234_ToSpeed_4Input },
@@ -79,11 +68,11 @@ void takePatternRecord(QByteArray &rest, EncoderPatternSetting &p)
     for (const auto &band : velocity)
         takeBand(rest, p, band.first, band.second);
     // The static angular band's setters take an int.
-    const int angularFrom = takeSpeed(rest);
-    const int angularTo = takeSpeed(rest);
-    if (angularFrom != NoValue)
+    const int angularFrom = rest.speed();
+    const int angularTo = rest.speed();
+    if (angularFrom != ReplyFieldReader::SpeedGap)
         p.setStaticAngularFromSpeed_4Input(angularFrom);
-    if (angularTo != NoValue)
+    if (angularTo != ReplyFieldReader::SpeedGap)
         p.setStaticAngularToSpeed_4Input(angularTo);
     for (const auto &band : later)
         takeBand(rest, p, band.first, band.second);
@@ -96,11 +85,11 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoderPatternCommentReadDone(const QByteAr
     EncoderInputSetting *encoder = encoderSetting();
     if (!encoder)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     // Every encoder read starts here: defaults and 32 patterns with only their comments.
     Patterns_t patterns;
-    patterns.reserve(Patterns);
-    for (int p = 0; p < Patterns; ++p) {
+    patterns.reserve(EtherCatRecords::Patterns);
+    for (int p = 0; p < EtherCatRecords::Patterns; ++p) {
         patterns.append(EncoderPatternSetting());
         patterns.last().setPatternComment(
             EtherCatReplies::takeText(rest, EtherCatReplies::FillPadded));
@@ -116,23 +105,22 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const QB
     EncoderInputSetting *encoder = encoderSetting();
     if (!encoder)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     Patterns_t patterns = encoder->patterns();
-    encoder->setEnabled(takeOne(rest));
-    encoder->setHardwareInputUsed(takeOne(rest));
-    encoder->setAreaSwitchType(
-        EncoderInputSetting::EncoderAreaSwitchingType(hexFieldToInt(takeLeft(1, rest))));
-    encoder->setEncoder34Use(takeOne(rest));
-    encoder->setInputPattern(hexFieldToInt(takeLeft(2, rest)));
-    encoder->setRightSide(hexFieldToInt(takeLeft(1, rest)));
-    encoder->setBaseLine(hexFieldToInt(takeLeft(4, rest)));
+    encoder->setEnabled(rest.flag(1));
+    encoder->setHardwareInputUsed(rest.flag(1));
+    encoder->setAreaSwitchType(EncoderInputSetting::EncoderAreaSwitchingType(rest.value(1)));
+    encoder->setEncoder34Use(rest.flag(1));
+    encoder->setInputPattern(rest.value(2));
+    encoder->setRightSide(rest.value(1));
+    encoder->setBaseLine(rest.value(4));
     for (int i = 0; i < 4; ++i)
-        encoder->setEncoderPulse(i, hexFieldToInt(takeLeft(4, rest)));
-    encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
-    encoder->setErrorTolerance34(hexFieldToInt(takeLeft(2, rest)));
-    encoder->setFSoEErrorTolerance12(hexFieldToInt(takeLeft(2, rest)));
-    encoder->setFSoEErrorTolerance34(hexFieldToInt(takeLeft(2, rest)));
-    for (int p = 0; p < Patterns; ++p) {
+        encoder->setEncoderPulse(i, rest.value(4));
+    encoder->setErrorTolerance(rest.value(2));
+    encoder->setErrorTolerance34(rest.value(2));
+    encoder->setFSoEErrorTolerance12(rest.value(2));
+    encoder->setFSoEErrorTolerance34(rest.value(2));
+    for (int p = 0; p < EtherCatRecords::Patterns; ++p) {
         if (p >= patterns.size())
             patterns.append(EncoderPatternSetting());
         takePatternRecord(rest, patterns[p]);
@@ -153,18 +141,18 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoder1234VelocityReadDone(const QByteArra
     // from-speeds; maximum replies (4 to 7) the other column.
     const bool intoFrom = (type < 4) != four;
     Patterns_t patterns = encoder->patterns();
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int row = 0; row < BandRows; ++row) {
         const int index = (int(type) % 4) * BandRows + row;
         QVector<int> values;
-        for (int column = 0; column < Areas; ++column)
-            values.append(takeSpeed(rest));
+        for (int column = 0; column < EtherCatRecords::Areas; ++column)
+            values.append(rest.speed());
         if (index >= patterns.size())
             continue; // no such pattern: nothing is written
         EncoderPatternSetting &pattern = patterns[index];
-        Table bands = four ? pattern.speeds4Input() : pattern.speeds();
-        for (int column = 0; column < Areas; ++column) {
-            if (values.at(column) == NoValue)
+        RtvqSpeedTable bands = four ? pattern.speeds4Input() : pattern.speeds();
+        for (int column = 0; column < EtherCatRecords::Areas; ++column) {
+            if (values.at(column) == ReplyFieldReader::SpeedGap)
                 continue;
             while (bands.size() <= column)
                 bands.append(EncoderSpeedArgs());
@@ -188,28 +176,29 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoderAngularVelocityReadDone(const QByteA
     EncoderInputSetting *encoder = encoderSetting();
     if (!encoder || !encoder->enabled() || !encoder->encoder34Use())
         return;
-    QByteArray rest = data;
-    QVector<Table> lists(Patterns);
-    for (Table &list : lists) {
+    ReplyFieldReader rest(data);
+    QVector<RtvqSpeedTable> lists(EtherCatRecords::Patterns);
+    for (RtvqSpeedTable &list : lists) {
         bool ended = false;
         for (int j = 0; j < AngularEntries; ++j) {
-            const int value = takeSpeed(rest);
-            ended = ended || value == NoValue;
+            const int value = rest.speed();
+            ended = ended || value == ReplyFieldReader::SpeedGap;
             if (!ended)
                 list.append(EncoderSpeedArgs(value, 2000, 0));
         }
     }
-    for (Table &list : lists) {
+    for (RtvqSpeedTable &list : lists) {
         for (int j = 0; j < AngularEntries; ++j) {
-            const int value = takeSpeed(rest);
-            if (j < list.size() && value != NoValue)
+            const int value = rest.speed();
+            if (j < list.size() && value != ReplyFieldReader::SpeedGap)
                 list[j].setToSpeed(value);
         }
     }
     Patterns_t patterns = encoder->patterns();
-    for (int p = 0; p < Patterns && p < patterns.size(); ++p) {
-        const Table list
-            = lists.at(p).isEmpty() ? Table { EncoderSpeedArgs(-360, 360, 255) } : lists.at(p);
+    for (int p = 0; p < EtherCatRecords::Patterns && p < patterns.size(); ++p) {
+        const RtvqSpeedTable list = lists.at(p).isEmpty()
+            ? RtvqSpeedTable { EncoderSpeedArgs(-360, 360, 255) }
+            : lists.at(p);
         patterns[p].setAngularSpeeds4Input(list);
     }
     encoder->setPatterns(patterns);
@@ -224,13 +213,13 @@ void SafetyProtocol_RTVQ_Ver1_0_X::on2EncoderVelocityReadDone(const QByteArray &
     if (!encoder || !encoder->enabled() || encoder->encoder34Use())
         return;
     Patterns_t patterns = encoder->patterns();
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int k = 0; k < PatternsPerAreaReply; ++k) {
         const int index = PatternsPerAreaReply * int(type) + k;
         QList<int> areas
             = index < patterns.size() ? patterns.at(index).selectAreas() : QList<int>();
-        for (int j = 0; j < Areas; ++j) {
-            const int area = hexFieldToInt(takeLeft(2, rest));
+        for (int j = 0; j < EtherCatRecords::Areas; ++j) {
+            const int area = rest.value(2);
             if (area != NoArea && j < areas.size())
                 areas[j] = area;
         }
@@ -252,13 +241,13 @@ void SafetyProtocol_RTVQ_Ver1_0_X::on4EncoderVelocityReadDone(const QByteArray &
     Patterns_t patterns = encoder->patterns();
     EncoderPatternSetting &pattern = patterns[type];
     EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4Input();
-    QByteArray rest = data;
-    for (int row = 0; row < Areas; ++row) {
+    ReplyFieldReader rest(data);
+    for (int row = 0; row < EtherCatRecords::Areas; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
-            const int area = hexFieldToInt(takeLeft(2, rest));
+            const int area = rest.value(2);
             if (grid.size() <= column)
-                grid.append(Table());
-            Table &cells = grid[column];
+                grid.append(RtvqSpeedTable());
+            RtvqSpeedTable &cells = grid[column];
             while (cells.size() <= row)
                 cells.append(EncoderSpeedArgs(-2000, 2000, area));
             cells[row].setArea(area);

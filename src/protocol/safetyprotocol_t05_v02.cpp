@@ -1,6 +1,7 @@
 #include "safetyprotocol_t05_v02.h"
 
 #include "generationrequests.h"
+#include "replyfieldreader.h"
 #include "vnstatusfields.h"
 
 #include "areas/areaobject.h"
@@ -85,14 +86,13 @@ void SafetyProtocol_t05_v02::decodeExtendedFunctions(const QByteArray &data, int
     display->setEnabled(false);
     display->setVisible(false);
     laserOff->init();
-
-    QByteArray rest = data;
-    display->setEnabled(VnStatusFields::takeFlag(rest));
-    laserOff->setEnabled(VnStatusFields::takeFlag(rest));
-    laserOff->setAreaNumber(hexFieldToInt(takeLeft(2, rest)));
+    ReplyFieldReader fields(data);
+    display->setEnabled(fields.flag(1));
+    laserOff->setEnabled(fields.flag(1));
+    laserOff->setAreaNumber(fields.value(2));
     const int rows = this->areaCount();
     for (int area = 1; area <= areaCount; ++area) {
-        const int skipCount = hexFieldToInt(takeLeft(2, rest));
+        const int skipCount = fields.value(2);
         if (area >= rows)
             continue; // an area the model does not have
         if (const QSharedPointer<AreaObject> object = areaAt(area))
@@ -103,7 +103,7 @@ void SafetyProtocol_t05_v02::decodeExtendedFunctions(const QByteArray &data, int
     if (!responseTime)
         return;
     bool parsed = false;
-    const int code = takeLeft(2, rest).toInt(&parsed, 16);
+    const int code = fields.take(2).toInt(&parsed, 16);
     const auto type = parsed && code >= 1 ? ReferenceMonitorSetting::ActiveResponseTime
                                           : ReferenceMonitorSetting::OneSecond;
     // Kept with the reference monitoring, which this reply is the only source of.

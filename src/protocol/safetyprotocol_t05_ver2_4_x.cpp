@@ -1,12 +1,10 @@
 #include "safetyprotocol_t05_ver2_4_x.h"
 
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
 #include "vnstatusfields.h"
 
 #include "link/hexfields.h"
-
-namespace {
-constexpr int AreaNumberLimit = 128;
-}
 
 SafetyProtocol_t05_Ver2_4_X::SafetyProtocol_t05_Ver2_4_X(QObject *parent)
     : SafetyProtocol_t05_Ver2_4_X(7, SensorTypeInformation::VN, parent)
@@ -20,17 +18,18 @@ SafetyProtocol_t05_Ver2_4_X::SafetyProtocol_t05_Ver2_4_X(int versionType, Sensor
 void SafetyProtocol_t05_Ver2_4_X::parseStatusFields(QByteArray &data,
                                                     SafetyData::SafetyOperatingStatus &status)
 {
+    ReplyFieldReader fields(&data);
     bool ok = false;
-    const QByteArray field = takeLeft(2, data);
-    const uint area = field.toUInt(&ok, 16);
-    if (ok && area <= AreaNumberLimit)
+    const uint area = fields.take(2).toUInt(&ok, 16);
+    if (ok && area <= WiredRecords::Areas)
         status.setAreaNumber(int(area));
 }
 
 void SafetyProtocol_t05_Ver2_4_X::parsePatternNumber(QByteArray &rest,
                                                      SafetyData::SafetyOperatingStatus &status)
 {
-    const QByteArray digit = takeLeft(1, rest);
+    ReplyFieldReader fields(&rest);
+    const QByteArray digit = fields.take(1);
     const bool isDigit = digit.size() == 1 && digit.at(0) >= '0' && digit.at(0) <= '9';
     status.setPatternNumber(isDigit ? digit.at(0) - '0' : 0);
 }

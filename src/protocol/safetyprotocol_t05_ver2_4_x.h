@@ -4,6 +4,7 @@
 #include "safetyprotocol_t05_ver2_3_x.h"
 
 class EncoderPatternSetting;
+class ReplyFieldReader;
 
 // VN firmware 2.4.x: 128 areas, the large groups split into blocks of 32 areas, interlocks
 // with communication-error restarts, eight encoder patterns in three blocks, auxiliary outputs
@@ -45,7 +46,7 @@ protected:
                              int patternCount, int areas);
     // Speed check, use type, static area, independent check and the second input's speeds,
     // each a block of one field per pattern.
-    static void takePatternBlocks(QByteArray &rest, QVector<EncoderPatternSetting> &patterns);
+    static void takePatternBlocks(ReplyFieldReader &rest, QVector<EncoderPatternSetting> &patterns);
 
 private:
     void decodeEncoderHeader(const QByteArray &data);

@@ -1,6 +1,9 @@
 // The group decoders of the 2.4.x message set, which the VNQ protocols inherit.
 #include "safetyprotocol_t05_ver2_4_x.h"
 
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
+
 #include "areas/areaobject.h"
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
@@ -9,18 +12,10 @@
 #include <algorithm>
 
 namespace {
-constexpr int BlockAreas = 32;
 constexpr int SequenceAreas = 128;
 constexpr int EncoderPatterns = 8;
-constexpr int Areas = 128; // of the blocks of every pattern, and of the response times
-constexpr int AbsentSpeed = 32767;
 
-bool takeOne(QByteArray &rest, int width)
-{
-    return hexFieldToInt(takeLeft(width, rest)) == 1;
-}
-
-InterlockSetting::SRMode startRestartMode(int a, int b)
+InterlockSetting::SRMode vn24StartRestartMode(int a, int b)
 {
     if (a == 1 && b == 1)
         return InterlockSetting::StartManualRestartManual;
@@ -36,13 +31,12 @@ struct AreaSpeed
 };
 
 // The speeds of one pattern's block that carry a value, in area order.
-QVector<AreaSpeed> takeAreaSpeeds(QByteArray &rest, int areas)
+QVector<AreaSpeed> takeAreaSpeeds(ReplyFieldReader &rest, int areas)
 {
     QVector<AreaSpeed> speeds;
     for (int area = 0; area < areas; ++area) {
-        const int speed = hexToInt16(takeLeft(4, rest));
-        if (speed != AbsentSpeed)
-            speeds.append({ area, speed });
+        if (const std::optional<int> speed = rest.presentSpeed())
+            speeds.append({ area, *speed });
     }
     return speeds;
 }
@@ -56,18 +50,18 @@ void SafetyProtocol_t05_Ver2_4_X::onAreaSeq2ReadCommandReady(const QByteArray &d
     AreaSequenceSetting *sequence = settings ? settings->areaSequenceSetting() : nullptr;
     if (!sequence)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     QVector<AreaSequenceDestination> destinations;
     if (type == 0) {
         sequence->init();
         sequence->setAreaCount(SequenceAreas);
-        sequence->setEnabled(takeOne(rest, 2));
+        sequence->setEnabled(rest.flag(2));
     } else {
-        takeLeft(2, rest); // only the first block says whether the sequence is checked
+        rest.skip(2); // only the first block says whether the sequence is checked
         destinations = sequence->destination();
     }
-    for (int area = type; area < type + BlockAreas; ++area) {
-        const QByteArray row = takeLeft(SequenceAreas, rest);
+    for (int area = type; area < type + WiredRecords::BlockAreas; ++area) {
+        const QByteArray row = rest.take(SequenceAreas);
         QVector<int> targets;
         for (int target = 0; target < row.size(); ++target) {
             if (row.at(target) == '1' && target != area)
@@ -92,23 +86,23 @@ void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(const QByteArray &
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     if (!settings)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int protection = 0; protection < 2; ++protection) {
-        const int a = hexFieldToInt(takeLeft(2, rest));
-        const int b = hexFieldToInt(takeLeft(2, rest));
-        const int delayCode = hexFieldToInt(takeLeft(2, rest));
+        const int a = rest.value(2);
+        const int b = rest.value(2);
+        const int delayCode = rest.value(2);
         InterlockSetting *interlock = settings->interlockSetting(protection);
         if (!interlock)
             continue;
         interlock->init();
         interlock->setEnabled(a != 0 || b != 0);
-        interlock->setStartRestartMode(startRestartMode(a, b));
+        interlock->setStartRestartMode(vn24StartRestartMode(a, b));
         interlock->setDelay(settingIndex(&SafetyCommandGenerator::restartDelayCode, delayCode));
         settings->setInterlockSetting(protection, interlock);
     }
     for (int protection = 0; protection < 2; ++protection) {
-        const int c = hexFieldToInt(takeLeft(2, rest));
-        const int d = hexFieldToInt(takeLeft(2, rest));
+        const int c = rest.value(2);
+        const int d = rest.value(2);
         InterlockSetting *interlock = settings->interlockSetting(protection);
         if (!interlock)
             continue;
@@ -131,15 +125,15 @@ void SafetyProtocol_t05_Ver2_4_X::onAuxiliaryOutputReadCommandReady(const QByteA
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing)
         return;
-    QByteArray rest = data;
-    sensing->setAuxOutput1(hexFieldToInt(takeLeft(2, rest)));
-    sensing->setAuxOutput2(hexFieldToInt(takeLeft(2, rest)));
+    ReplyFieldReader rest(data);
+    sensing->setAuxOutput1(rest.value(2));
+    sensing->setAuxOutput2(rest.value(2));
     emit auxiliaryOutputReady(sensing);
 }
 
 void SafetyProtocol_t05_Ver2_4_X::onRespTimeReadCommandDone(const QByteArray &data)
 {
-    decodeResponseTimes(data, Areas);
+    decodeResponseTimes(data, WiredRecords::Areas);
 }
 
 void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(const QByteArray &data,
@@ -153,7 +147,7 @@ void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(const QByte
     if (type == 0)
         decodeEncoderHeader(data);
     else if ((type == 32 || type == 33) && encoder->enabled())
-        decodeEncoderSpeeds(data, type == 32, 0, EncoderPatterns, Areas);
+        decodeEncoderSpeeds(data, type == 32, 0, EncoderPatterns, WiredRecords::Areas);
     emit extendedEncoderInputReady(encoder, type);
 }
 
@@ -161,8 +155,8 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
 {
     EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
     encoder->init();
-    QByteArray rest = data;
-    encoder->setEnabled(takeOne(rest, 2));
+    ReplyFieldReader rest(data);
+    encoder->setEnabled(rest.flag(2));
     if (!encoder->enabled())
         return;
     QVector<EncoderPatternSetting> patterns(EncoderPatterns);
@@ -171,40 +165,39 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
         pattern.setIndepend1_or_Static12_FromSpeed_2Input(-2000);
         pattern.setIndepend1_or_Static12_ToSpeed_2Input(2000);
     }
-    const bool inputE = takeOne(rest, 2);
+    const bool inputE = rest.flag(2);
     encoder->setInputEEnabled(inputE);
     encoder->setInputPattern(inputE ? EncoderPatterns : EncoderPatterns / 2);
-    encoder->setEncoderPulse(0, hexFieldToInt(takeLeft(4, rest)));
-    encoder->setEncoderPulse(1, hexFieldToInt(takeLeft(4, rest)));
-    encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
+    encoder->setEncoderPulse(0, rest.value(4));
+    encoder->setEncoderPulse(1, rest.value(4));
+    encoder->setErrorTolerance(rest.value(2));
     takePatternBlocks(rest, patterns);
     encoder->setPatterns(patterns);
 }
 
-void SafetyProtocol_t05_Ver2_4_X::takePatternBlocks(QByteArray &rest,
+void SafetyProtocol_t05_Ver2_4_X::takePatternBlocks(ReplyFieldReader &rest,
                                                     QVector<EncoderPatternSetting> &patterns)
 {
     for (EncoderPatternSetting &pattern : patterns)
-        pattern.setCheckSpeed(takeOne(rest, 2));
+        pattern.setCheckSpeed(rest.flag(2));
     for (EncoderPatternSetting &pattern : patterns)
-        pattern.setType(UseType(hexFieldToInt(takeLeft(2, rest))));
+        pattern.setType(UseType(rest.value(2)));
     for (EncoderPatternSetting &pattern : patterns)
-        pattern.setStaticArea(hexFieldToInt(takeLeft(2, rest)));
+        pattern.setStaticArea(rest.value(2));
     for (EncoderPatternSetting &pattern : patterns)
-        pattern.setCheckIndepend(takeOne(rest, 2));
+        pattern.setCheckIndepend(rest.flag(2));
     for (EncoderPatternSetting &pattern : patterns)
-        pattern.setIndepend2_FromSpeed_2Input(hexToInt16(takeLeft(4, rest)));
+        pattern.setIndepend2_FromSpeed_2Input(rest.speed());
     for (EncoderPatternSetting &pattern : patterns)
-        pattern.setIndepend2_ToSpeed_2Input(hexToInt16(takeLeft(4, rest)));
+        pattern.setIndepend2_ToSpeed_2Input(rest.speed());
 }
 
 void SafetyProtocol_t05_Ver2_4_X::decodeEncoderSpeeds(const QByteArray &data, bool fromSpeeds,
-                                                      int firstPattern, int patternCount,
-                                                      int areas)
+                                                      int firstPattern, int patternCount, int areas)
 {
     EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     for (int index = firstPattern; index < firstPattern + patternCount; ++index) {
         const QVector<AreaSpeed> speeds = takeAreaSpeeds(rest, areas);
         if (index >= patterns.size())

@@ -14,7 +14,7 @@ namespace {
 using G = SafetyCommandGenerator;
 constexpr int Warnings = 2; // warning zones per area without dual protection
 
-RegionObject *regionOf(AreaObject &area, RegionType::RegionTypeEnum type, int id)
+RegionObject *listedRegionOf(AreaObject &area, RegionType::RegionTypeEnum type, int id)
 {
     return qobject_cast<RegionObject *>(area.region(type, id));
 }
@@ -158,7 +158,7 @@ SafetyProtocol_t05::buildAreaWriteCommands(SafetyData::SafetySensorSettings *set
         if (area->isReferenceArea()) {
             if (!reference || !reference->enabled())
                 continue;
-            RegionObject *region = regionOf(*area, RegionType::ReferenceRegionType, 0);
+            RegionObject *region = listedRegionOf(*area, RegionType::ReferenceRegionType, 0);
             for (const int type : { G::Center, G::Min, G::Max })
                 appendZonePayload(records,
                                   generator && region ? generator->referenceZoneWriteCommand(
@@ -168,8 +168,9 @@ SafetyProtocol_t05::buildAreaWriteCommands(SafetyData::SafetySensorSettings *set
         } else if (area->areaType() == AreaObject::SafetyArea) {
             for (int id = 0; id < area->regionCount(RegionType::ProtectionRegionType); ++id)
                 appendZonePayload(
-                    records, zone(id, row, regionOf(*area, RegionType::ProtectionRegionType, id)),
-                    row, "protection zone");
+                    records,
+                    zone(id, row, listedRegionOf(*area, RegionType::ProtectionRegionType, id)), row,
+                    "protection zone");
         }
     }
     // The first, then the second warning and muting zone of every area.
@@ -181,12 +182,13 @@ SafetyProtocol_t05::buildAreaWriteCommands(SafetyData::SafetySensorSettings *set
             if (area->regionCount(RegionType::WarningRegionType) > second)
                 appendZonePayload(
                     records,
-                    zone(second + 1, row, regionOf(*area, RegionType::WarningRegionType, second)),
+                    zone(second + 1, row,
+                         listedRegionOf(*area, RegionType::WarningRegionType, second)),
                     row, "warning zone");
             if (!area->isMutingEnabled()
                 || area->regionCount(RegionType::MutingRegionType) <= second)
                 continue;
-            RegionObject *muting = regionOf(*area, RegionType::MutingRegionType, second);
+            RegionObject *muting = listedRegionOf(*area, RegionType::MutingRegionType, second);
             if (muting && !muting->masterRegion())
                 muting->setMasterRegion(
                     area->sharedRegion(RegionType::ProtectionRegionType, second));

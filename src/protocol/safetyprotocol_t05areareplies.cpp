@@ -19,7 +19,7 @@ int stepsFactorOf(int resolutionType)
     return resolutionType == 1 ? 2 : resolutionType == 2 ? 4 : 1;
 }
 
-RegionObject *regionOf(const QSharedPointer<AreaObject> &area, int regionType, int id)
+RegionObject *repliedRegionOf(const QSharedPointer<AreaObject> &area, int regionType, int id)
 {
     return area
         ? qobject_cast<RegionObject *>(area->region(RegionType::RegionTypeEnum(regionType), id))
@@ -76,7 +76,7 @@ void SafetyProtocol_t05::fetchRegionData(int regionType, const RegionDataArgs &a
     area->setEnabled(true);
     area->setTotalSteps(totalStepsOf(args.resolutionType));
     area->setStepsFactor(stepsFactorOf(args.resolutionType));
-    RegionObject *region = regionOf(area, regionType, args.warningIndex);
+    RegionObject *region = repliedRegionOf(area, regionType, args.warningIndex);
     if (!region)
         return;
     // A reply always carries a full turn of words; a coarser region takes as many as it has.
@@ -92,8 +92,8 @@ void SafetyProtocol_t05::reduceMutingRegion(int row, int id)
 {
     // The sensor stores a muting region whole; where it runs along its protection region the
     // area model keeps range 0, which stands for the protection range.
-    RegionObject *muting
-        = regionOf(row < areaCount() ? areaAt(row) : nullptr, RegionType::MutingRegionType, id);
+    RegionObject *muting = repliedRegionOf(row < areaCount() ? areaAt(row) : nullptr,
+                                           RegionType::MutingRegionType, id);
     const auto *master
         = muting ? qobject_cast<const RegionObject *>(muting->masterRegion().data()) : nullptr;
     if (!master)

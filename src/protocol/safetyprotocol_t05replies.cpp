@@ -2,6 +2,9 @@
 // status fields and the helpers the firmware classes share.
 #include "safetyprotocol_t05.h"
 
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
+
 #include "link/hexfields.h"
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
@@ -11,7 +14,6 @@
 #include <limits>
 
 namespace {
-constexpr int AreaNumberLimit = 32;
 constexpr int LastErrorNumberLimit = 191;
 constexpr int AddressDigits = 12;
 
@@ -111,14 +113,15 @@ void SafetyProtocol_t05::onRefMoniReadCommandReady(const QByteArray &data)
 {
     setReadData(data);
     QByteArray rest = data;
-    const bool enabled = hexFieldToInt(takeLeft(2, rest)) == 1;
+    ReplyFieldReader fields(&rest);
+    const bool enabled = fields.value(2) == 1;
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     ReferenceMonitorSetting *setting = settings ? settings->referenceMonitorSetting() : nullptr;
     if (setting) {
         setting->init();
         setting->setEnabled(enabled);
         if (enabled)
-            setting->setTolerance(hexFieldToInt(takeLeft(4, rest)));
+            setting->setTolerance(fields.value(4));
     }
     setReferenceMonitorEnabled(enabled);
     if (setting)
@@ -134,6 +137,7 @@ void SafetyProtocol_t05::onAddressReadCommandReady(const QByteArray &data)
 
 IPAddressSetting *SafetyProtocol_t05::takeAddress(const QByteArray &data, QByteArray &rest)
 {
+    ReplyFieldReader fields(&rest);
     setReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     IPAddressSetting *setting = settings ? settings->ipAddressSetting() : nullptr;
@@ -141,9 +145,9 @@ IPAddressSetting *SafetyProtocol_t05::takeAddress(const QByteArray &data, QByteA
         return nullptr;
     rest = data;
     setting->init();
-    setting->setIpAddress(addressText(takeLeft(AddressDigits, rest)));
-    setting->setSubnetMask(addressText(takeLeft(AddressDigits, rest)));
-    setting->setDefaultGateway(addressText(takeLeft(AddressDigits, rest)));
+    setting->setIpAddress(addressText(fields.take(AddressDigits)));
+    setting->setSubnetMask(addressText(fields.take(AddressDigits)));
+    setting->setDefaultGateway(addressText(fields.take(AddressDigits)));
     return setting;
 }
 
@@ -155,27 +159,31 @@ void SafetyProtocol_t05::correctionDataWriteCommandDone(const QByteArray &receiv
 void SafetyProtocol_t05::fetchOperationMode(QByteArray &data,
                                             SafetyData::SafetyOperatingStatus &status)
 {
-    status.setOperationMode(takeLeft(1, data) == "1" ? 1 : 0);
+    ReplyFieldReader fields(&data);
+    status.setOperationMode(fields.take(1) == "1" ? 1 : 0);
 }
 
 void SafetyProtocol_t05::parseStatusFields(QByteArray &data,
                                            SafetyData::SafetyOperatingStatus &status)
 {
-    const int area = readHex(takeLeft(2, data));
-    if (area >= 0 && area <= AreaNumberLimit)
+    ReplyFieldReader fields(&data);
+    const int area = readHex(fields.take(2));
+    if (area >= 0 && area <= FirstSetRecords::Areas)
         status.setAreaNumber(area);
 }
 
 void SafetyProtocol_t05::fetchErrorStatus(QByteArray &data,
                                           SafetyData::SafetyOperatingStatus &status)
 {
-    status.setErrorStatus(takeLeft(1, data) == "1");
+    ReplyFieldReader fields(&data);
+    status.setErrorStatus(fields.take(1) == "1");
 }
 
 void SafetyProtocol_t05::parseLastErrorNumber(QByteArray &data,
                                               SafetyData::SafetyOperatingStatus &status)
 {
-    const int number = readHex(takeLeft(2, data));
+    ReplyFieldReader fields(&data);
+    const int number = readHex(fields.take(2));
     if (number >= 0 && number <= LastErrorNumberLimit)
         status.setLastErrorNumber(number);
 }
@@ -183,18 +191,21 @@ void SafetyProtocol_t05::parseLastErrorNumber(QByteArray &data,
 void SafetyProtocol_t05::fetchLockoutStatus(QByteArray &data,
                                             SafetyData::SafetyOperatingStatus &status)
 {
-    status.setLockoutStatus(takeLeft(1, data) == "1");
+    ReplyFieldReader fields(&data);
+    status.setLockoutStatus(fields.take(1) == "1");
 }
 
 void SafetyProtocol_t05::skipStatusFlags(QByteArray &data)
 {
-    takeLeft(2, data);
+    ReplyFieldReader fields(&data);
+    fields.take(2);
 }
 
 void SafetyProtocol_t05::fetchEncoderSpeed(QByteArray &data,
                                            SafetyData::SafetyOperatingStatus &status)
 {
-    status.setEncoderSpeed(hexToInt16(takeLeft(4, data)));
+    ReplyFieldReader fields(&data);
+    status.setEncoderSpeed(fields.speed());
 }
 
 void SafetyProtocol_t05::updateMonitorPatternNumber(SafetyData::SafetyOperatingStatus &status)
@@ -298,14 +309,14 @@ void SafetyProtocol_t05::decodeReferenceMonitor(const QByteArray &data)
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
     QByteArray rest = data;
-    const bool enabled = hexFieldToInt(takeLeft(2, rest)) == 1;
+    ReplyFieldReader fields(&rest);
+    const bool enabled = fields.value(2) == 1;
     if (reference) {
         reference->init();
         reference->setEnabled(enabled);
         if (enabled) {
-            reference->setTolerance(hexFieldToInt(takeLeft(4, rest)));
-            reference->setResponseTime(
-                ReferenceMonitorSetting::ResponseTimeType(hexFieldToInt(takeLeft(4, rest))));
+            reference->setTolerance(fields.value(4));
+            reference->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(fields.value(4)));
         }
     }
     setReferenceMonitorEnabled(enabled);
@@ -328,7 +339,8 @@ void SafetyProtocol_t05::decodeConfigurationId(const QByteArray &data)
     if (!general)
         return;
     QByteArray rest = data;
-    general->setConfigurationID(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
-    general->setConfigurationIDNotFull(withHexPrefix(QString::fromLatin1(takeLeft(8, rest))));
+    ReplyFieldReader fields(&rest);
+    general->setConfigurationID(withHexPrefix(QString::fromLatin1(fields.take(8))));
+    general->setConfigurationIDNotFull(withHexPrefix(QString::fromLatin1(fields.take(8))));
     emit configurationIdReady(general);
 }

@@ -2,18 +2,20 @@
 // values derived from a decoded status.
 #include "safetyprotocol_t05.h"
 
+#include "replyfieldreader.h"
 #include "stepword.h"
 
 #include "link/hexfields.h"
 
 namespace {
-using Status = SafetyData::SafetyOperatingStatus;
+using OperatingStatus = SafetyData::SafetyOperatingStatus;
 constexpr int ScanSteps = 1081;
 constexpr int ScanDigits = ScanSteps * StepWordDigits;
 
 QList<bool> takeFlags(QByteArray &data)
 {
-    const QByteArray flags = takeLeft(2, data);
+    ReplyFieldReader fields(&data);
+    const QByteArray flags = fields.take(2);
     return { flags.mid(0, 1) == "1", flags.mid(1, 1) == "1" };
 }
 
@@ -36,7 +38,7 @@ void SafetyProtocol_t05::fetchPDData(const QByteArray &data)
     emitScan(parseStatusMap(data), data);
 }
 
-void SafetyProtocol_t05::emitScan(Status status, const QByteArray &data)
+void SafetyProtocol_t05::emitScan(OperatingStatus status, const QByteArray &data)
 {
     updateMonitorLamps(status);
     updateMonitorAreaNumber(status);
@@ -74,40 +76,40 @@ MeasurementResponse SafetyProtocol_t05::parseMeasurementResponse(const QByteArra
     return response;
 }
 
-void SafetyProtocol_t05::fetchWarningStatus(QByteArray &data, Status &status)
+void SafetyProtocol_t05::fetchWarningStatus(QByteArray &data, OperatingStatus &status)
 {
     status.setWarningStatus(takeFlags(data));
 }
 
-void SafetyProtocol_t05::fetchMutingStateOssd(QByteArray &data, Status &status)
+void SafetyProtocol_t05::fetchMutingStateOssd(QByteArray &data, OperatingStatus &status)
 {
     status.setMutingStatus(takeFlags(data));
 }
 
-void SafetyProtocol_t05::fetchResetRequest(QByteArray &data, Status &status)
+void SafetyProtocol_t05::fetchResetRequest(QByteArray &data, OperatingStatus &status)
 {
     status.setResetRequest(takeFlags(data));
 }
 
-void SafetyProtocol_t05::fetchOssdStatus(QByteArray &data, Status &status)
+void SafetyProtocol_t05::fetchOssdStatus(QByteArray &data, OperatingStatus &status)
 {
     const QList<bool> channels = takeFlags(data);
     status.setOssdStatus({ channels.at(0) || channels.at(1) });
 }
 
-void SafetyProtocol_t05::appendOssdStatus(QByteArray &data, Status &status)
+void SafetyProtocol_t05::appendOssdStatus(QByteArray &data, OperatingStatus &status)
 {
     const QList<bool> channels = takeFlags(data);
     status.setOssdStatus(status.ossdStatus() << (channels.at(0) || channels.at(1)));
 }
 
-void SafetyProtocol_t05::updateMonitorLamps(Status &status)
+void SafetyProtocol_t05::updateMonitorLamps(OperatingStatus &status)
 {
     status.setMonitorProtectionLamp(asNumbers(status.ossdStatus()));
     status.setMonitorWarningLamp(asNumbers(status.warningStatus()));
 }
 
-void SafetyProtocol_t05::updateMonitorAreaNumber(Status &status)
+void SafetyProtocol_t05::updateMonitorAreaNumber(OperatingStatus &status)
 {
     status.setMonitorAreaNumber(status.areaNumber() + 1);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int MutingCount = 8;
-constexpr int RemoteAreas = 2;
+constexpr int RemoteAreaKind = 2;
 constexpr int DiscardCode = SafetyProtocolCommand::Discard;
 
 // The outline through the points at every thousandth of the path's length.
@@ -276,7 +276,7 @@ void SafetySensor::readConfiguration()
         }
         protocol->setMutingSettings(settings->mutingSettings());
     }
-    machine->setAreas(protocol->allAreas(RemoteAreas));
+    machine->setAreas(protocol->allAreas(RemoteAreaKind));
     startMachine(machine);
 }
 
@@ -396,7 +396,7 @@ QSharedPointer<AreaObject> SafetySensor::areaAt(int row) const
 KSensor::AreaList SafetySensor::allAreas() const
 {
     SafetyProtocol *protocol = currentProtocol();
-    return protocol ? protocol->allAreas(RemoteAreas) : AreaList();
+    return protocol ? protocol->allAreas(RemoteAreaKind) : AreaList();
 }
 
 int SafetySensor::maxProtectionRegionCount() const

@@ -2,26 +2,18 @@
 
 #include "detectionsteps.h"
 #include "generationrequests.h"
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
 
 #include "areas/areaobject.h"
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
-constexpr int TextWidth = 128;
-constexpr int BlockAreas = 32;
-constexpr char TextFill = 0x08;
-// The VNQ sends a detection width per zone; the setting keeps this index.
-constexpr int SensingDetectionWidth = 2;
-
-bool takeOne(QByteArray &rest, int width)
+QString takeVnqText(ReplyFieldReader &rest)
 {
-    return hexFieldToInt(takeLeft(width, rest)) == 1;
-}
-
-QString takeText(QByteArray &rest)
-{
-    return QString::fromLatin1(SafetyProtocol_t05::cutAtChar(takeLeft(TextWidth, rest), TextFill));
+    return QString::fromLatin1(
+        SafetyProtocol_t05::cutAtChar(rest.take(WiredRecords::TextWidth), WiredRecords::TextFill));
 }
 } // namespace
 
@@ -60,9 +52,10 @@ SafetyData::SafetyOperatingStatus
 SafetyVexProtocol_t05_Ver1_0_X::parseSensorData(const QByteArray &data)
 {
     QByteArray rest = data;
+    ReplyFieldReader fields(&rest);
     SafetyData::SafetyOperatingStatus status = parseStatusVer24(rest);
-    status.setEncoderAngularSpeed(hexToInt16(takeLeft(4, rest)));
-    takeLeft(1, rest); // reserved
+    status.setEncoderAngularSpeed(fields.speed());
+    fields.skip(1); // reserved
     parseDetectionSteps(rest, status, 2, 2);
     return status;
 }
@@ -85,28 +78,28 @@ void SafetyVexProtocol_t05_Ver1_0_X::decodeSensing(const QByteArray &data, bool 
     AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!sensing || !auxiliary)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     sensing->init();
-    sensing->setMinimumDetectionWidth(SensingDetectionWidth);
-    const int inputMode = hexFieldToInt(takeLeft(1, rest));
+    sensing->setMinimumDetectionWidth(WiredRecords::ZoneDetectionWidth);
+    const int inputMode = rest.value(1);
     if (withInputMode)
         sensing->setInputModeType(SensingSetting::InputModeType(inputMode));
-    sensing->setContamiWarningValue(hexFieldToInt(takeLeft(1, rest)));
-    sensing->setActiveAreas(hexFieldToInt(takeLeft(2, rest)));
-    sensing->setAreaInputDelay(settingIndex(&SafetyCommandGenerator::areaInputDelayCode,
-                                            hexFieldToInt(takeLeft(2, rest))));
-    applySensing(sensing, auxiliary, takeOne(rest, 2));
+    sensing->setContamiWarningValue(rest.value(1));
+    sensing->setActiveAreas(rest.value(2));
+    sensing->setAreaInputDelay(
+        settingIndex(&SafetyCommandGenerator::areaInputDelayCode, rest.value(2)));
+    applySensing(sensing, auxiliary, rest.flag(2));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray &data,
                                                                 FromAreaType type)
 {
     setReadData(data);
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     if (type == 0) {
-        const QString productId = takeText(rest);
-        const QString date = takeText(rest);
-        const QString userName = takeText(rest);
+        const QString productId = takeVnqText(rest);
+        const QString date = takeVnqText(rest);
+        const QString userName = takeVnqText(rest);
         if (GeneralSetting *general = resetGeneralSetting()) {
             general->setProductID(productId);
             general->setDate(date);
@@ -116,8 +109,8 @@ void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray
     }
     const int active = activeAreaCount();
     const int rows = areaCount();
-    for (int i = 0; i < BlockAreas; ++i) {
-        const QString text = takeText(rest);
+    for (int i = 0; i < WiredRecords::BlockAreas; ++i) {
+        const QString text = takeVnqText(rest);
         const int area = type + i + 1;
         // Areas beyond the active ones have no comment, whatever the reply holds.
         if (area < rows) {
@@ -144,19 +137,19 @@ void SafetyVexProtocol_t05_Ver1_0_X::decodeMasterSlave(const QByteArray &data, M
     MasterSlaveSetting *setting = settings ? settings->masterSlaveSetting() : nullptr;
     if (!setting)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     setting->init();
-    setting->setEnabled(takeOne(rest, 2));
+    setting->setEnabled(rest.flag(2));
     if (setting->enabled()) {
-        setting->setCurrentDevice(hexFieldToInt(takeLeft(2, rest)));
-        setting->setSlaveCount(hexFieldToInt(takeLeft(2, rest)));
-        setting->setSlaveOutputsUsed(takeOne(rest, 2));
+        setting->setCurrentDevice(rest.value(2));
+        setting->setSlaveCount(rest.value(2));
+        setting->setSlaveOutputsUsed(rest.flag(2));
         if (tail == ReservedTail) {
-            takeLeft(2, rest);
+            rest.take(2);
         } else {
-            setting->setVNCompatibleModeEnabled(takeOne(rest, 1));
+            setting->setVNCompatibleModeEnabled(rest.flag(1));
             if (tail == SendOssdTail)
-                setting->setSendSlaveOssd(takeOne(rest, 1));
+                setting->setSendSlaveOssd(rest.flag(1));
         }
     }
     publishMasterSlave(setting);

@@ -2,44 +2,38 @@
 // and the speed tables of the two-input and four-input layouts.
 #include "safetyvexprotocol_t05_ver1_0_x.h"
 
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
+
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
-constexpr int Patterns = 8;
-constexpr int TextWidth = 128;
 constexpr int Rows = 128;
 constexpr int AngularRows = 15;
-constexpr int AbsentSpeed = 0x7FFF;
 constexpr int AbsentArea = 0xFF;
 constexpr long LowSpeed = -2000;
 constexpr long HighSpeed = 2000;
 
-using Table = QVector<EncoderSpeedArgs>;
+using VnqSpeedTable = QVector<EncoderSpeedArgs>;
 enum Column { FromColumn, ToColumn, AreaColumn };
 
-bool takeOne(QByteArray &rest, int width)
-{
-    return hexFieldToInt(takeLeft(width, rest)) == 1;
-}
-
 // count signed speeds, the absent ones left out.
-QList<long> takeSpeeds(QByteArray &rest, int count)
+QList<long> takeSpeeds(ReplyFieldReader &rest, int count)
 {
     QList<long> speeds;
     for (int i = 0; i < count; ++i) {
-        const int speed = hexToInt16(takeLeft(4, rest));
-        if (speed != AbsentSpeed)
-            speeds.append(speed);
+        if (const std::optional<int> speed = rest.presentSpeed())
+            speeds.append(*speed);
     }
     return speeds;
 }
 
-QList<long> takeAreas(QByteArray &rest, int count)
+QList<long> takeAreas(ReplyFieldReader &rest, int count)
 {
     QList<long> areas;
     for (int i = 0; i < count; ++i) {
-        const int area = hexFieldToInt(takeLeft(2, rest));
+        const int area = rest.value(2);
         if (area != AbsentArea)
             areas.append(area);
     }
@@ -48,7 +42,8 @@ QList<long> takeAreas(QByteArray &rest, int count)
 
 // The k-th value goes to row k; a missing row is appended as the fallback row with the value
 // in its column. Rows beyond the values keep theirs; a table never shrinks.
-void applyColumn(Table &table, const QList<long> &values, Column column, EncoderSpeedArgs fallback)
+void applyColumn(VnqSpeedTable &table, const QList<long> &values, Column column,
+                 EncoderSpeedArgs fallback)
 {
     for (int row = 0; row < values.size(); ++row) {
         if (row >= table.size())
@@ -65,11 +60,11 @@ void applyColumn(Table &table, const QList<long> &values, Column column, Encoder
 
 // One speed per pattern of a block of the general reply; the setter runs on a value.
 template<typename Apply>
-void applyBlock(QByteArray &rest, QVector<EncoderPatternSetting> &patterns, Apply apply)
+void applyBlock(ReplyFieldReader &rest, QVector<EncoderPatternSetting> &patterns, Apply apply)
 {
-    for (int index = 0; index < Patterns; ++index) {
-        const long speed = hexToInt16(takeLeft(4, rest));
-        if (speed != AbsentSpeed && index < patterns.size())
+    for (int index = 0; index < WiredRecords::VnqPatterns; ++index) {
+        const long speed = rest.speed();
+        if (speed != ReplyFieldReader::SpeedGap && index < patterns.size())
             apply(patterns[index], speed);
     }
 }
@@ -82,14 +77,14 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoderPatternCommentReadDone(const QByte
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     // Every read starts the patterns afresh; the later encoder replies fill them in.
     QVector<EncoderPatternSetting> patterns;
-    patterns.reserve(Patterns);
-    for (int index = 0; index < Patterns; ++index) {
+    patterns.reserve(WiredRecords::VnqPatterns);
+    for (int index = 0; index < WiredRecords::VnqPatterns; ++index) {
         patterns.append(EncoderPatternSetting());
-        patterns.last().setPatternComment(
-            QString::fromLatin1(cutAtChar(takeLeft(TextWidth, rest), 0x08)));
+        patterns.last().setPatternComment(QString::fromLatin1(
+            cutAtChar(rest.take(WiredRecords::TextWidth), WiredRecords::TextFill)));
     }
     encoder->setPatterns(patterns);
     emit encoderInputReady(encoder);
@@ -102,9 +97,9 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return;
-    QByteArray rest = data;
+    ReplyFieldReader rest(data);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    encoder->setEnabled(takeOne(rest, 1));
+    encoder->setEnabled(rest.flag(1));
     if (!encoder->enabled()) {
         for (EncoderPatternSetting &pattern : patterns)
             pattern.setPatternComment(QString());
@@ -112,23 +107,23 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
         emit encoderInputReady(encoder);
         return;
     }
-    const bool fourInput = takeOne(rest, 1);
+    const bool fourInput = rest.flag(1);
     encoder->setEncoder34Use(fourInput);
-    encoder->setInputPattern(hexFieldToInt(takeLeft(1, rest)));
-    encoder->setRightSide(hexFieldToInt(takeLeft(1, rest)));
-    encoder->setEncoder3Tarminal(hexFieldToInt(takeLeft(1, rest)));
-    encoder->setEncoder4Tarminal(hexFieldToInt(takeLeft(1, rest)));
-    encoder->setBaseLine(hexFieldToInt(takeLeft(4, rest)));
+    encoder->setInputPattern(rest.value(1));
+    encoder->setRightSide(rest.value(1));
+    encoder->setEncoder3Tarminal(rest.value(1));
+    encoder->setEncoder4Tarminal(rest.value(1));
+    encoder->setBaseLine(rest.value(4));
     for (int index = 0; index < 4; ++index)
-        encoder->setEncoderPulse(index, hexFieldToInt(takeLeft(4, rest)));
-    encoder->setErrorTolerance(hexFieldToInt(takeLeft(2, rest)));
-    encoder->setErrorTolerance34(hexFieldToInt(takeLeft(2, rest)));
+        encoder->setEncoderPulse(index, rest.value(4));
+    encoder->setErrorTolerance(rest.value(2));
+    encoder->setErrorTolerance34(rest.value(2));
 
     // Per-pattern fields; values for patterns the vector lacks are read and dropped.
     const auto forEach
         = [&](int width, const std::function<void(EncoderPatternSetting &, int)> &set) {
-              for (int index = 0; index < Patterns; ++index) {
-                  const int value = hexFieldToInt(takeLeft(width, rest));
+              for (int index = 0; index < WiredRecords::VnqPatterns; ++index) {
+                  const int value = rest.value(width);
                   if (index < patterns.size())
                       set(patterns[index], value);
               }
@@ -197,14 +192,14 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteA
         return;
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     if (encoder->enabled() && !encoder->encoder34Use()) {
-        QByteArray rest = data;
+        ReplyFieldReader rest(data);
         for (int index = type; index < type + 2; ++index) {
             const QList<long> from = takeSpeeds(rest, Rows);
             const QList<long> to = takeSpeeds(rest, Rows);
             const QList<long> areas = takeAreas(rest, Rows);
             if (index < 0 || index >= patterns.size())
                 continue; // a pattern the vector lacks keeps nothing of the reply
-            Table table = patterns.at(index).speeds();
+            VnqSpeedTable table = patterns.at(index).speeds();
             applyColumn(table, from, FromColumn, EncoderSpeedArgs(0, HighSpeed, 0));
             applyColumn(table, to, ToColumn, EncoderSpeedArgs(LowSpeed, 0, 0));
             applyColumn(table, areas, AreaColumn, EncoderSpeedArgs(LowSpeed, HighSpeed, 0));
@@ -226,11 +221,11 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder4InputSettingReadDone(const QByteA
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     if (type >= 0 && type < patterns.size()) {
         EncoderPatternSetting &pattern = patterns[type];
-        Table speeds = pattern.speeds4Input();
-        Table angularSpeeds = pattern.angularSpeeds4Input();
+        VnqSpeedTable speeds = pattern.speeds4Input();
+        VnqSpeedTable angularSpeeds = pattern.angularSpeeds4Input();
         EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4Input();
         if (encoder->enabled() && encoder->encoder34Use()) {
-            QByteArray rest = data;
+            ReplyFieldReader rest(data);
             // The speed table lists its to-speeds first.
             applyColumn(speeds, takeSpeeds(rest, Rows), ToColumn,
                         EncoderSpeedArgs(HighSpeed, 0, 0));
@@ -243,10 +238,10 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder4InputSettingReadDone(const QByteA
             // Rows of the wire grid are speed rows; the table keeps one list per column.
             for (int row = 0; row < Rows; ++row) {
                 for (int column = 0; column < AngularRows; ++column) {
-                    const int area = hexFieldToInt(takeLeft(2, rest));
+                    const int area = rest.value(2);
                     if (column >= grid.size())
-                        grid.append(Table());
-                    Table &cells = grid[column];
+                        grid.append(VnqSpeedTable());
+                    VnqSpeedTable &cells = grid[column];
                     while (cells.size() < row)
                         cells.append(EncoderSpeedArgs());
                     if (row < cells.size())

@@ -1,52 +1,29 @@
 // The sensor information of the VNQ generations and their zone records.
 #include "safetyvexprotocol_t05_ver1_0_x.h"
 
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
+
 #include "areas/areaobject.h"
 #include "link/hexfields.h"
 
 namespace {
-// Field numbers of the sensor information record.
-enum Field {
-    OperationMode = 1,
-    AreaNumber = 2,
-    ErrorStatus = 3,
-    LastErrorNumber = 4,
-    StatusFlag1 = 5,
-    StatusFlag2 = 6,
-    StatusFlag3 = 7,
-    FirstOutput = 9,
-    FirstInput = 15,
-    FirstStability = 27,
-    FirstDirection = 39,
-    PatternNumber = 43,
-    FirstPulseCount = 44,
-    FirstVelocity = 48,
-    EncoderSpeed = 52,
-    EncoderAngularSpeed = 53,
-    FirstContamination = 54,
-    TimestampLow = 62,
-    TimestampHigh = 63
-};
-constexpr int AreaNumberLimit = 128;
-constexpr int Encoders = 4;
-
-int takeFlag(QByteArray &data)
-{
-    return takeLeft(1, data) == "1" ? 1 : 0;
-}
 
 // The bits of one 4-digit word into count fields, the highest bit first.
-void takeBits(QByteArray &data, SensorInformationData &info, int firstField, int count)
+void setInformationBits(QByteArray &data, SensorInformationData &info, int firstField, int count)
 {
-    const int word = hexFieldToInt(takeLeft(4, data));
+    ReplyFieldReader fields(&data);
+    const int word = fields.value(4);
     for (int i = 0; i < count; ++i)
         info.setField(firstField + i, (word >> (count - 1 - i)) & 1);
 }
 
-void takeValues(QByteArray &data, SensorInformationData &info, int firstField, int count, int width)
+void setInformationValues(QByteArray &data, SensorInformationData &info, int firstField, int count,
+                          int width)
 {
+    ReplyFieldReader fields(&data);
     for (int i = 0; i < count; ++i)
-        info.setField(firstField + i, hexFieldToInt(takeLeft(width, data)));
+        info.setField(firstField + i, fields.value(width));
 }
 } // namespace
 
@@ -79,116 +56,132 @@ SafetyVexProtocol_t05_Ver1_0_X::defaultSensorInformation(const QByteArray &data)
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoOperationMode(QByteArray &data,
                                                            SensorInformationData &info)
 {
-    info.setField(OperationMode, takeFlag(data));
+    ReplyFieldReader fields(&data);
+    info.setField(SensorInformationData::OperationMode, fields.flag(1));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoAreaNumber(QByteArray &data,
                                                         SensorInformationData &info)
 {
+    ReplyFieldReader fields(&data);
     bool ok = false;
-    const uint area = takeLeft(2, data).toUInt(&ok, 16);
-    if (ok && area <= AreaNumberLimit)
-        info.setField(AreaNumber, int(area));
+    const uint area = fields.take(2).toUInt(&ok, 16);
+    if (ok && area <= WiredRecords::Areas)
+        info.setField(SensorInformationData::AreaNumber, int(area));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoErrorStatus(QByteArray &data,
                                                          SensorInformationData &info)
 {
-    info.setField(ErrorStatus, takeFlag(data));
+    ReplyFieldReader fields(&data);
+    info.setField(SensorInformationData::ErrorStatus, fields.flag(1));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoLastErrorNumber(QByteArray &data,
                                                              SensorInformationData &info)
 {
-    takeValues(data, info, LastErrorNumber, 1, 2);
+    setInformationValues(data, info, SensorInformationData::LastErrorNumber, 1, 2);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoStatusFlag1(QByteArray &data,
                                                          SensorInformationData &info)
 {
-    info.setField(StatusFlag1, takeFlag(data));
+    ReplyFieldReader fields(&data);
+    info.setField(SensorInformationData::StatusFlag1, fields.flag(1));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoStatusFlag2(QByteArray &data,
                                                          SensorInformationData &info)
 {
-    info.setField(StatusFlag2, takeFlag(data));
+    ReplyFieldReader fields(&data);
+    info.setField(SensorInformationData::StatusFlag2, fields.flag(1));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoStatusFlags3And4(QByteArray &data,
                                                               SensorInformationData &info)
 {
-    info.setField(StatusFlag3, takeFlag(data));
-    info.setField(StatusFlag3 + 1, takeFlag(data));
+    ReplyFieldReader fields(&data);
+    info.setField(SensorInformationData::StatusFlag3, fields.flag(1));
+    info.setField(SensorInformationData::StatusFlag3 + 1, fields.flag(1));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoOutputSignals(QByteArray &data,
                                                            SensorInformationData &info)
 {
-    takeBits(data, info, FirstOutput, SensorInformationData::OutputStates);
+    setInformationBits(data, info, SensorInformationData::FirstOutput,
+                       SensorInformationData::OutputStates);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoInputSignals(QByteArray &data,
                                                           SensorInformationData &info)
 {
-    takeBits(data, info, FirstInput, SensorInformationData::InputStates);
+    setInformationBits(data, info, SensorInformationData::FirstInput,
+                       SensorInformationData::InputStates);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoInputStability(QByteArray &data,
                                                             SensorInformationData &info)
 {
-    takeBits(data, info, FirstStability, SensorInformationData::InputStates);
+    setInformationBits(data, info, SensorInformationData::FirstStability,
+                       SensorInformationData::InputStates);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoEncoderDirections(QByteArray &data,
                                                                SensorInformationData &info)
 {
-    takeValues(data, info, FirstDirection, Encoders, 1);
+    setInformationValues(data, info, SensorInformationData::FirstDirection,
+                         WiredRecords::VnqEncoders, 1);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoPatternNumber(QByteArray &data,
                                                            SensorInformationData &info)
 {
-    takeValues(data, info, PatternNumber, 1, 1);
+    setInformationValues(data, info, SensorInformationData::PatternNumber, 1, 1);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoEncoderPulseCounts(QByteArray &data,
                                                                 SensorInformationData &info)
 {
-    takeValues(data, info, FirstPulseCount, Encoders, 4);
+    setInformationValues(data, info, SensorInformationData::FirstPulseCount,
+                         WiredRecords::VnqEncoders, 4);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoEncoderVelocities(QByteArray &data,
                                                                SensorInformationData &info)
 {
-    for (int i = 0; i < Encoders; ++i)
-        info.setField(FirstVelocity + i, hexToInt16(takeLeft(4, data)));
+    ReplyFieldReader fields(&data);
+    for (int i = 0; i < WiredRecords::VnqEncoders; ++i)
+        info.setField(SensorInformationData::FirstVelocity + i, fields.speed());
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoEncoderSpeed(QByteArray &data,
                                                           SensorInformationData &info)
 {
-    info.setField(EncoderSpeed, hexToInt16(takeLeft(4, data)));
+    ReplyFieldReader fields(&data);
+    info.setField(SensorInformationData::EncoderSpeed, fields.speed());
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoEncoderAngularSpeed(QByteArray &data,
                                                                  SensorInformationData &info)
 {
-    info.setField(EncoderAngularSpeed, hexToInt16(takeLeft(4, data)));
+    ReplyFieldReader fields(&data);
+    info.setField(SensorInformationData::EncoderAngularSpeed, fields.speed());
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoContaminationLevels(QByteArray &data,
                                                                  SensorInformationData &info)
 {
-    takeValues(data, info, FirstContamination, SensorInformationData::ContaminationChannels, 2);
+    setInformationValues(data, info, SensorInformationData::FirstContamination,
+                         SensorInformationData::ContaminationChannels, 2);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::readInfoTimestamp(QByteArray &data,
                                                        SensorInformationData &info)
 {
-    const quint64 timestamp = quint64(hexToLongLong(takeLeft(8, data)));
-    info.setField(TimestampLow, int(quint32(timestamp)));
-    info.setField(TimestampHigh, int(quint32(timestamp >> 32)));
+    ReplyFieldReader fields(&data);
+    const quint64 timestamp = quint64(hexToLongLong(fields.take(8)));
+    info.setField(SensorInformationData::TimestampLow, int(quint32(timestamp)));
+    info.setField(SensorInformationData::TimestampHigh, int(quint32(timestamp >> 32)));
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::fetchRegionData(int regionType, const RegionDataArgs &args)

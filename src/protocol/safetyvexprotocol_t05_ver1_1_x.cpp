@@ -1,5 +1,7 @@
 #include "safetyvexprotocol_t05_ver1_1_x.h"
 
+#include "replyfieldreader.h"
+
 #include "link/hexfields.h"
 #include "settings/ipaddresssetting.h"
 
@@ -29,6 +31,7 @@ void SafetyVexProtocol_t05_Ver1_1_X::onAddressReadCommandReady(const QByteArray 
     if (!setting)
         return;
     // In units of 10 ms.
-    setting->setTCPReTransmissonTime(hexFieldToInt(takeLeft(2, rest)));
+    ReplyFieldReader fields(rest);
+    setting->setTCPReTransmissonTime(fields.value(2));
     emit addressReady(setting);
 }

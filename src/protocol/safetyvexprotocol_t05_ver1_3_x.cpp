@@ -1,6 +1,8 @@
 #include "safetyvexprotocol_t05_ver1_3_x.h"
 
 #include "detectionsteps.h"
+#include "replyfieldreader.h"
+#include "replyrecordsizes.h"
 #include "vnstatusfields.h"
 
 #include "link/hexfields.h"
@@ -8,35 +10,28 @@
 namespace {
 constexpr int Outputs = 6;
 constexpr int Inputs = 12;
-constexpr int Encoders = 4;
 constexpr int ContaminationChannels = 8;
-
-QList<bool> takeBits(QByteArray &rest, int count)
-{
-    const int word = hexFieldToInt(takeLeft(4, rest));
-    QList<bool> bits;
-    for (int bit = 0; bit < count; ++bit)
-        bits.append((word >> bit) & 1);
-    return bits;
-}
 } // namespace
 
 void SafetyVexProtocol_t05_Ver1_3_X::parseOutputSignalStates(
     QByteArray &rest, SafetyData::SafetyOperatingStatus &status)
 {
-    status.setOutputSignalStateAsSeenFromUser(takeBits(rest, Outputs));
+    ReplyFieldReader fields(&rest);
+    status.setOutputSignalStateAsSeenFromUser(fields.bits(4, Outputs));
 }
 
 void SafetyVexProtocol_t05_Ver1_3_X::parseInputSignalStates(
     QByteArray &rest, SafetyData::SafetyOperatingStatus &status)
 {
-    status.setInputSignalStateAsSeenFromUser(takeBits(rest, Inputs));
+    ReplyFieldReader fields(&rest);
+    status.setInputSignalStateAsSeenFromUser(fields.bits(4, Inputs));
 }
 
 void SafetyVexProtocol_t05_Ver1_3_X::parseInputSignalStability(
     QByteArray &rest, SafetyData::SafetyOperatingStatus &status)
 {
-    status.setInputSignalStability(takeBits(rest, Inputs));
+    ReplyFieldReader fields(&rest);
+    status.setInputSignalStability(fields.bits(4, Inputs));
 }
 
 SafetyData::SafetyOperatingStatus
@@ -44,6 +39,7 @@ SafetyVexProtocol_t05_Ver1_3_X::parseStatusMap(const QByteArray &data)
 {
     using namespace VnStatusFields;
     QByteArray rest = data;
+    ReplyFieldReader fields(&rest);
     SafetyData::SafetyOperatingStatus status;
     fetchOperationMode(rest, status);
     parseStatusFields(rest, status);
@@ -61,32 +57,32 @@ SafetyVexProtocol_t05_Ver1_3_X::parseStatusMap(const QByteArray &data)
     parseInputSignalStates(rest, status);
     parseInputSignalStability(rest, status);
     parsePatternNumber(rest, status);
-    int directions[Encoders];
+    int directions[WiredRecords::VnqEncoders];
     for (int &direction : directions)
-        direction = hexFieldToInt(takeLeft(1, rest));
+        direction = fields.value(1);
     status.setEncoder1DirectionHardwareInput(directions[0]);
     status.setEncoder2DirectionHardwareInput(directions[1]);
     status.setEncoder3DirectionHardwareInput(directions[2]);
     status.setEncoder4DirectionHardwareInput(directions[3]);
-    int pulses[Encoders];
+    int pulses[WiredRecords::VnqEncoders];
     for (int &pulse : pulses)
-        pulse = hexFieldToInt(takeLeft(4, rest));
+        pulse = fields.value(4);
     status.setEncoder1PulseCountHardwareInput(pulses[0]);
     status.setEncoder2PulseCountHardwareInput(pulses[1]);
     status.setEncoder3PulseCountHardwareInput(pulses[2]);
     status.setEncoder4PulseCountHardwareInput(pulses[3]);
-    int velocities[Encoders];
+    int velocities[WiredRecords::VnqEncoders];
     for (int &velocity : velocities)
-        velocity = hexToInt16(takeLeft(4, rest));
+        velocity = fields.speed();
     status.setEncoder1VelocityHardwareInput(velocities[0]);
     status.setEncoder2VelocityHardwareInput(velocities[1]);
     status.setEncoder3VelocityHardwareInput(velocities[2]);
     status.setEncoder4VelocityHardwareInput(velocities[3]);
     fetchEncoderSpeed(rest, status);
-    status.setEncoderAngularSpeed(hexToInt16(takeLeft(4, rest)));
+    status.setEncoderAngularSpeed(fields.speed());
     QList<int> levels;
     for (int channel = 0; channel < ContaminationChannels; ++channel)
-        levels.append(hexFieldToInt(takeLeft(2, rest)));
+        levels.append(fields.value(2));
     status.setContaminationLevelStatus(levels);
     parseDetectionSteps(rest, status, 2, 2);
     status.setTimestamp(takeTimestamp(rest));

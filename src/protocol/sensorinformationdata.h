@@ -16,6 +16,28 @@ public:
     static constexpr int OutputStates = 6; // OSSD1 to OSSD4, RES_REQ1, RES_REQ2
     static constexpr int InputStates = 12; // RESET1, RESET2, IN_A to IN_E, IN_A(Inv) to IN_E(Inv)
     static constexpr int ContaminationChannels = 8;
+    // Field numbers of the record.
+    enum Field {
+        OperationMode = 1,
+        AreaNumber = 2,
+        ErrorStatus = 3,
+        LastErrorNumber = 4,
+        StatusFlag1 = 5,
+        StatusFlag2 = 6,
+        StatusFlag3 = 7,
+        FirstOutput = 9,
+        FirstInput = 15,
+        FirstStability = 27,
+        FirstDirection = 39,
+        PatternNumber = 43,
+        FirstPulseCount = 44,
+        FirstVelocity = 48,
+        EncoderSpeed = 52,
+        EncoderAngularSpeed = 53,
+        FirstContamination = 54,
+        TimestampLow = 62,
+        TimestampHigh = 63,
+    };
 
     SensorInformationData();
 

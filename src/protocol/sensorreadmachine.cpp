@@ -5,6 +5,7 @@
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
 
 #include <QFinalState>
 #include <QState>
@@ -12,11 +13,6 @@
 namespace {
 constexpr int LastAreaSequencePart = 96;
 constexpr int LastExtendedEncoderPart = 33;
-
-QString withHexPrefix(const QString &text)
-{
-    return text.contains(QLatin1String("0x")) ? text : QStringLiteral("0x") + text;
-}
 } // namespace
 
 SensorReadMachine::SensorReadMachine(QObject *parent)

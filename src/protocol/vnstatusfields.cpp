@@ -1,5 +1,6 @@
 #include "vnstatusfields.h"
 
+#include "replyfieldreader.h"
 #include "safetyprotocol_t05.h"
 
 #include "link/hexfields.h"
@@ -8,12 +9,14 @@ namespace VnStatusFields {
 
 bool takeFlag(QByteArray &rest)
 {
-    return takeLeft(1, rest) == "1";
+    ReplyFieldReader fields(&rest);
+    return fields.take(1) == "1";
 }
 
 qint64 takeTimestamp(QByteArray &rest)
 {
-    return hexToLongLong(takeLeft(8, rest));
+    ReplyFieldReader fields(&rest);
+    return hexToLongLong(fields.take(8));
 }
 
 SafetyData::SafetyOperatingStatus parseFirst(SafetyProtocol_t05 &protocol, QByteArray &rest)

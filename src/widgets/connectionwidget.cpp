@@ -9,6 +9,7 @@
 #include "platform/devicewatcher.h"
 #include "platform/serialportlisting.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSettings>
@@ -16,6 +17,15 @@
 
 namespace {
 constexpr int DefaultConnectionRetries = 40;
+
+// Whether the form's own Connect button would take a click. The tool bar that holds the form
+// is left out: it is disabled on the welcome page, whose connect requests go through here too.
+bool formConnectButtonEnabled(QWidget *form)
+{
+    auto *button
+        = form ? form->findChild<QAbstractButton *>(QStringLiteral("connect_button_")) : nullptr;
+    return button && button->isEnabledTo(form) && !form->testAttribute(Qt::WA_ForceDisabled);
+}
 } // namespace
 
 ConnectionWidget::ConnectionWidget(QWidget *parent)
@@ -88,10 +98,15 @@ void ConnectionWidget::reconnect(int type)
     if (type != SerialKind && type != EthernetKind)
         return;
     m_connectionType = type;
-    if (type == SerialKind && m_serialForm)
-        m_serialForm->triggerConnect();
-    else if (type == EthernetKind && m_ethernetForm)
-        m_ethernetForm->triggerConnect();
+    pressConnect(type);
+}
+
+void ConnectionWidget::pressConnect(int type)
+{
+    if (type == SerialKind && formConnectButtonEnabled(m_serialForm))
+        m_serialForm->connectPressed();
+    else if (type == EthernetKind && formConnectButtonEnabled(m_ethernetForm))
+        m_ethernetForm->connectPressed();
 }
 
 void ConnectionWidget::setSerialConnected(bool connected)
@@ -314,10 +329,7 @@ void ConnectionWidget::lostSerial()
     emit connexionLost(m_serial);
     m_connectionType = SerialKind;
     // Not inside the port's own error report: the retries run their own event loops.
-    QTimer::singleShot(0, this, [this] {
-        if (m_serialForm)
-            m_serialForm->triggerConnect();
-    });
+    QTimer::singleShot(0, this, [this] { pressConnect(SerialKind); });
 }
 
 void ConnectionWidget::lostEthernet()
@@ -328,10 +340,7 @@ void ConnectionWidget::lostEthernet()
     if (!m_reconnectOnLoss)
         return;
     m_connectionType = EthernetKind;
-    QTimer::singleShot(0, this, [this] {
-        if (m_ethernetForm)
-            m_ethernetForm->triggerConnect();
-    });
+    QTimer::singleShot(0, this, [this] { pressConnect(EthernetKind); });
 }
 
 void ConnectionWidget::cancelOperation()

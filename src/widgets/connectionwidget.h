@@ -44,7 +44,8 @@ public:
     void setConnectionType(int type) { m_connectionType = type; }
     bool isSerialConnection() const { return m_connectionType == SerialKind; }
     bool isEthernetConnection() const { return m_connectionType != SerialKind; }
-    // Presses the connect button of that kind's form.
+    // Presses the connect button of that kind's form (whatever the state of the tool bar that
+    // holds it).
     void reconnect(int type);
     void setReconnectOnLoss(bool reconnect) { m_reconnectOnLoss = reconnect; }
     bool isReconnectOnLoss() const { return m_reconnectOnLoss; }
@@ -97,6 +98,8 @@ private:
     void setSerialFormEnabled(bool enabled);
     void setEthernetFormEnabled(bool enabled);
     void followEthernetOutcomes();
+    // Presses that kind's Connect button when the form would take the click.
+    void pressConnect(int type);
     bool openSerialWithRetries(const QString &device, long baude);
     void waitRetryPause();
 

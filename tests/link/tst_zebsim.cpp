@@ -7,6 +7,7 @@
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void cleanup();
     void servesTcpAndPseudoTerminal();
     void refusesABadFault();
+    void closesItsTerminalAsAnUnpluggedDevice();
 
 private:
     bool start(const QStringList &arguments);
@@ -135,6 +137,24 @@ void TestZebsim::refusesABadFault()
     QVERIFY(m_process.waitForFinished(5000));
     QCOMPARE(m_process.exitCode(), 2);
     QVERIFY(m_process.readAllStandardError().contains("sometimes"));
+}
+
+void TestZebsim::closesItsTerminalAsAnUnpluggedDevice()
+{
+    QVERIFY(start({ "--pty" }));
+    QVERIFY(QFileInfo::exists(m_pty));
+    KSerialConnection serial;
+    serial.setDrainQuietTime(5);
+    QVERIFY2(serial.open(m_pty, 115200), qPrintable(serial.errorString()));
+    QSignalSpy failed(&serial, &KConnection::connectionFailed);
+    m_process.write("close pty\n");
+    QVERIFY(m_process.waitForReadyRead(5000));
+    QCOMPARE(m_process.readAllStandardOutput(), QByteArray("pty closed\n"));
+    QVERIFY(failed.wait(5000));
+    QVERIFY(!serial.isConnected());
+    QVERIFY(!QFileInfo::exists(m_pty));
+    m_process.write("quit\n");
+    QVERIFY(m_process.waitForFinished(5000));
 }
 
 VAROLAN_TEST(TestZebsim)

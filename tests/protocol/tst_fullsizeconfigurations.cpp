@@ -1,3 +1,4 @@
+#include "fullsizeareas.h"
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
@@ -92,53 +93,6 @@ private:
     SensorSession m_session;
 };
 
-RegionObject *regionOf(AreaObject &area, R::RegionTypeEnum type, int id)
-{
-    return qobject_cast<RegionObject *>(area.region(type, id));
-}
-
-// A zone of its own shape for every area and kind: ranges that change from step to step and a
-// vertex every 25 steps. A muting zone keeps to its protection zone outside one band, where it
-// reaches further.
-void drawZone(RegionObject *region, int seed, int base, const RegionObject *protection = nullptr)
-{
-    const int band = 40 + seed % 150;
-    for (int step = 0; step < region->pointCount(); ++step) {
-        RegionPoint &point = region->pointRef(step);
-        int range = base + (seed * 37 + step * 13) % 700;
-        if (protection)
-            range = step >= band && step < band + 30 ? protection->pointAt(step).range + 400 : 0;
-        point.setRange(range);
-        point.setVertex(step % 25 == 0);
-    }
-    // As an edit leaves it: in the form its zone type keeps.
-    region->setPoints(region->regionType()->normalize(region->steps()));
-}
-
-// Grows what a wired sensor read into the largest configuration: every area active, each
-// with zones of its own and a muting zone on every protection zone.
-void growToFullSize(FullSizeSensor &sensor, SafetyData::SafetySensorSettings *settings, int areas,
-                    int resolution)
-{
-    settings->sensingSetting()->setActiveAreas(areas);
-    AreaTableModel &table = sensor.areas();
-    table.setItemCount(areas + 1);
-    table.setResolution(resolution);
-    table.setMutingEnabled(true);
-    for (int row = 1; row <= areas; ++row) {
-        AreaObject &area = *table.remoteArea(row);
-        area.setEnabled(true);
-        area.setMutingEnabled(true);
-        for (int id = 0; id < area.regionCount(R::ProtectionRegionType); ++id)
-            drawZone(regionOf(area, R::ProtectionRegionType, id), row + id, 800);
-        for (int id = 0; id < area.regionCount(R::WarningRegionType); ++id)
-            drawZone(regionOf(area, R::WarningRegionType, id), row * 3 + id, 1600);
-        for (int id = 0; id < area.regionCount(R::MutingRegionType); ++id)
-            drawZone(regionOf(area, R::MutingRegionType, id), row * 5 + id, 0,
-                     regionOf(area, R::ProtectionRegionType, id));
-    }
-}
-
 // The records that differ between two lists of the same configuration, by position.
 QStringList differing(const QByteArrayList &expected, const QByteArrayList &actual)
 {
@@ -184,8 +138,8 @@ QStringList differingSteps(AreaTableModel &drawn, AreaTableModel &read, int fact
         AreaObject &readArea = *read.remoteArea(row);
         for (const auto type : { R::ProtectionRegionType, R::WarningRegionType }) {
             for (int id = 0; id < drawnArea.regionCount(type); ++id) {
-                const RegionObject *a = regionOf(drawnArea, type, id);
-                const RegionObject *b = regionOf(readArea, type, id);
+                const RegionObject *a = FullSizeAreas::zone(drawnArea, type, id);
+                const RegionObject *b = FullSizeAreas::zone(readArea, type, id);
                 for (int step = 0; b && step < a->pointCount(); ++step) {
                     const RegionPoint p = a->pointAt(step);
                     const RegionPoint q = b->pointAt(step * factor);
@@ -249,7 +203,7 @@ void TestFullSizeConfigurations::writesAndReadsBackZoneForZone()
     SafetyData::SafetySensorSettings *settings = first.readSettings();
     first.sensor().setSensorSettings(settings);
     if (model.areas > 0)
-        growToFullSize(first, settings, model.areas, model.resolution);
+        FullSizeAreas::grow(first.areas(), settings, model.areas, model.resolution);
     if (model.fourEncoders) {
         EncoderInputSetting *encoder = settings->encoderInputSetting();
         encoder->setEnabled(true);
@@ -300,9 +254,9 @@ void TestFullSizeConfigurations::coarseMutingZonesTravelAtFullResolution()
     QVERIFY(first.read());
     SafetyData::SafetySensorSettings *settings = first.readSettings();
     first.sensor().setSensorSettings(settings);
-    growToFullSize(first, settings, 128, 2);
+    FullSizeAreas::grow(first.areas(), settings, 128, 2);
     AreaObject &last = *first.areas().remoteArea(128);
-    QCOMPARE(regionOf(last, R::MutingRegionType, 0)->pointCount(), 271);
+    QCOMPARE(FullSizeAreas::zone(last, R::MutingRegionType, 0)->pointCount(), 271);
     QVERIFY(first.write(settings));
 
     const QList<QByteArray> requests = first.sim()->requests();
@@ -314,8 +268,8 @@ void TestFullSizeConfigurations::coarseMutingZonesTravelAtFullResolution()
     // The sensor gives the zone the user drew: the drawn steps, the steps between them
     // filled in.
     const QByteArray stored = first.sim()->record("MR07F");
-    const RegionObject *drawn = regionOf(last, R::MutingRegionType, 0);
-    const RegionObject *protection = regionOf(last, R::ProtectionRegionType, 0);
+    const RegionObject *drawn = FullSizeAreas::zone(last, R::MutingRegionType, 0);
+    const RegionObject *protection = FullSizeAreas::zone(last, R::ProtectionRegionType, 0);
     for (int step = 0; step < drawn->pointCount(); ++step) {
         const int range = drawn->pointAt(step).range;
         const int expected = range > 0 ? range : protection->pointAt(step).range;

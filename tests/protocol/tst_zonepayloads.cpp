@@ -193,8 +193,8 @@ void TestZonePayloads::mutingStepsFollowProtectionZone()
 void TestZonePayloads::vnqZonesCarryParameters()
 {
     SafetyVexCommandGenerator_t05_Ver1_0_X builder;
-    const auto warning
-        = makeZone(RegionType::WarningRegionType, 1, steps({ { 500, false } }), 20000, 5, 10);
+    const auto warning = makeZone(RegionType::WarningRegionType, 1,
+                                  steps({ { 500, false }, { 900, false } }), 20000, 5, 10);
     warning->setMinDetectionWidth(3);
     warning->setRainFilterEnable(true);
     warning->setStepsFactor(4);
@@ -205,14 +205,15 @@ void TestZonePayloads::vnqZonesCarryParameters()
                         "0A"
                         "03"
                         "1"
-                        "01F4"));
+                        "01F4025802BC03200384"));
+    // Held at a quarter of the resolution, the zone travels with every step ("0").
     QCOMPARE(builder.zoneWriteCommand(1, 2, warning.data(), false),
              QByteArray("WW1020"
                         "05"
                         "0A"
                         "03"
                         "1"
-                        "01F4"));
+                        "01F4025802BC03200384"));
     QCOMPARE(builder.zoneReadCommand(1, 2, RegionType::WarningRegionType, 4), QByteArray("WR1020"));
     // Without region parameters the delays are unknown: FF.
     const auto bare = makeZone(RegionType::ProtectionRegionType, 0, steps({ { 0, false } }));

@@ -119,6 +119,21 @@ void SimPty::flushPending()
         m_writeNotifier->setEnabled(!m_pending.isEmpty());
 }
 
+void SimPty::unplug()
+{
+    delete m_readNotifier;
+    delete m_writeNotifier;
+    m_readNotifier = m_writeNotifier = nullptr;
+    delete m_session;
+    m_session = nullptr;
+    // As in hangUp: our slave side stays open until this object goes, so that the terminal's
+    // number is not handed to another process while the application's lock file still names it.
+    if (m_slave >= 0)
+        m_hungUpSlaves.append(m_slave);
+    m_slave = -1;
+    closeDevice();
+}
+
 void SimPty::hangUp()
 {
     // The session that asked is still on the stack: reopen once it has returned.

@@ -33,6 +33,9 @@ public:
     // them on asynchronously.
     bool waitForDelivery(int timeoutMs);
     void hangUp() override;
+    // Closes the terminal as an unplugged device goes: its device file vanishes and the
+    // application's port fails; no fresh terminal is opened.
+    void unplug();
 
 Q_SIGNALS:
     void reopened(QString devicePath);

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSettings>
 #include <QStandardPaths>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void serialOpenIsRetriedAsOftenAsThePreferencesSay_data();
     void serialOpenIsRetriedAsOftenAsThePreferencesSay();
     void cancelStopsTheRetries();
+    void reconnectPressesTheFormsOwnButton();
     void serialLinkOverAPseudoTerminal();
     void lostSerialLinkIsReconnected();
     void unpluggedSerialDeviceIsNotReconnected();
@@ -147,11 +149,35 @@ void TestConnectionWidget::cancelStopsTheRetries()
     QSignalSpy failed(&c.widget, &ConnectionWidget::connexionError);
     auto *cancel = c.widget.progressPanel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
     QVERIFY(cancel && !cancel->isHidden());
-    // Clicked during the first pause.
-    QTimer::singleShot(10, cancel, &QPushButton::click);
+    // Clicked while the first failed attempt is reported, so during the first pause.
+    auto *port = c.widget.serialConnection()->findChild<QSerialPort *>();
+    connect(port, &QSerialPort::errorOccurred, cancel, [cancel](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::DeviceNotFoundError)
+            cancel->click();
+    });
     c.serialForm.triggerConnect();
     QCOMPARE(attempts.count, 1);
     QCOMPARE(failed.count(), 1);
+}
+
+void TestConnectionWidget::reconnectPressesTheFormsOwnButton()
+{
+    QSettings().setValue(QStringLiteral("ConnectionRetries"), 1);
+    QWidget toolBar; // disabled on the welcome page, whose connect requests come here too
+    Controller c;
+    c.serialForm.setParent(&toolBar);
+    const auto unparent = qScopeGuard([&c] { c.serialForm.setParent(nullptr); });
+    toolBar.setEnabled(false);
+    c.offer({ QStringLiteral("/dev/varolan-missing-port") });
+    OpenAttempts attempts(c.widget);
+    c.widget.reconnect(ConnectionWidget::SerialKind);
+    QCOMPARE(attempts.count, 1);
+    QVERIFY(c.widget.isSerialConnection());
+
+    // A form disabled for itself (the other link is up) takes no click.
+    c.serialForm.setEnabled(false);
+    c.widget.reconnect(ConnectionWidget::SerialKind);
+    QCOMPARE(attempts.count, 1);
 }
 
 void TestConnectionWidget::serialLinkOverAPseudoTerminal()
@@ -190,7 +216,7 @@ void TestConnectionWidget::lostSerialLinkIsReconnected()
     QSignalSpy lost(&c.widget, &ConnectionWidget::connexionLost);
     QSignalSpy requests(&c.widget, &ConnectionWidget::information);
     QSignalSpy failed(&c.widget, &ConnectionWidget::connexionError);
-    sim.pty()->close();
+    sim.pty()->unplug();
     // The device is gone, but nobody watches devices: the link is reconnected as after a loss.
     QTRY_COMPARE(lost.count(), 1);
     QTRY_COMPARE(failed.count(), 1);
@@ -211,7 +237,7 @@ void TestConnectionWidget::unpluggedSerialDeviceIsNotReconnected()
     QSignalSpy removed(&c.widget, &ConnectionWidget::serialDeviceRemoved);
     QSignalSpy lost(&c.widget, &ConnectionWidget::connexionLost);
     QSignalSpy requests(&c.widget, &ConnectionWidget::information);
-    sim.pty()->close();
+    sim.pty()->unplug();
     QTRY_COMPARE(removed.count(), 1);
     QTest::qWait(100);
     QCOMPARE(removed.count(), 1);

@@ -4,7 +4,7 @@
 #include "link/hexfields.h"
 
 namespace {
-constexpr int StepData = 1081 * 4;
+constexpr int RtvStepData = 1081 * 4;
 // The Center copy of the reference zone: tolerance (4) and response time (2) before the steps.
 constexpr int CenterFields = 6;
 // Zone header: "0", running index (2), "0".
@@ -49,7 +49,7 @@ bool SafetyCatProtocolCommand::judgeReferenceAreaReadReply(const ReceivedEventAr
     record.value = 3;
     const int dataType = hexFieldToInt(reply.data.left(2));
     const int fields = dataType == 0 ? CenterFields : 0;
-    if (reply.data.size() != 4 + fields + StepData)
+    if (reply.data.size() != 4 + fields + RtvStepData)
         return lengthFault(reply);
     const QByteArray status = reply.data.mid(2, 2);
     if (!checkStatus(status, true))
@@ -65,7 +65,7 @@ bool SafetyCatProtocolCommand::judgeReferenceAreaReadReply(const ReceivedEventAr
 
 bool SafetyCatProtocolCommand::judgeReferenceAreaWriteReply(const ReceivedEventArgs &reply)
 {
-    const int data = reply.data.startsWith("00") ? CenterFields + StepData : StepData;
+    const int data = reply.data.startsWith("00") ? CenterFields + RtvStepData : RtvStepData;
     SendData out;
     if (!judgeZoneWriteReply(reply, out, 2, data, 2)) {
         emit areaWriteCommanderrorDetected();

@@ -8,12 +8,12 @@ using Pattern = EncoderPatternSetting;
 
 const int FirstFourInputGroup = SafetyCommandGenerator::RTVQ_4EncoderDynamicArea1;
 
-QByteArray hex(long value, int width)
+QByteArray rtvqHex(long value, int width)
 {
     return SafetyCommandGenerator::hexNumber(int(value), width);
 }
 
-QByteArray digit(bool value)
+QByteArray rtvqDigit(bool value)
 {
     return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
 }
@@ -27,7 +27,9 @@ Pattern patternAt(const QVector<Pattern> &patterns, int p)
 // One limit pair: from and to when the condition holds, 7FFF twice otherwise.
 QByteArray limits(bool condition, long from, long to)
 {
-    return condition ? hex(from, 4) + hex(to, 4) : hex(SafetyCommandGenerator::NoSpeed, 4) + hex(SafetyCommandGenerator::NoSpeed, 4);
+    return condition
+        ? rtvqHex(from, 4) + rtvqHex(to, 4)
+        : rtvqHex(SafetyCommandGenerator::NoSpeed, 4) + rtvqHex(SafetyCommandGenerator::NoSpeed, 4);
 }
 
 // The 123 characters of one pattern of the general encoder request. Only a static pattern
@@ -45,9 +47,10 @@ QByteArray generalPatternRecord(const Pattern &pattern, bool hardware, bool four
     const bool g = fixed && hardware && pattern.checkIndepend();
     const bool h = fixed && pattern.fsoeIndependMonitoringCheck();
     const Pattern &p = pattern;
-    return hex(p.type(), 1) + hex(fixed ? p.staticArea() : SafetyCommandGenerator::NoArea, 2) + digit(a) + digit(b)
-        + digit(c) + digit(d) + digit(e) + digit(f) + digit(g) + digit(h)
-        + limits(a, p.static1234_FromSpeed_4Input(), p.static1234_ToSpeed_4Input())
+    return rtvqHex(p.type(), 1)
+        + rtvqHex(fixed ? p.staticArea() : SafetyCommandGenerator::NoArea, 2) + rtvqDigit(a)
+        + rtvqDigit(b) + rtvqDigit(c) + rtvqDigit(d) + rtvqDigit(e) + rtvqDigit(f) + rtvqDigit(g)
+        + rtvqDigit(h) + limits(a, p.static1234_FromSpeed_4Input(), p.static1234_ToSpeed_4Input())
         + limits(b, p.fsoeVelocityMonitoring_Encoder_From(), p.fsoeVelocityMonitoring_Encoder_To())
         + limits(c, p.fsoeVelocityMonitoring_MainDevice_From(),
                  p.fsoeVelocityMonitoring_MainDevice_To())
@@ -148,10 +151,10 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::sensingWriteCommand(
     const QList<bool> interlock = sensing->interlockHardwareInputUsed();
     const QByteArray data
         = hexNumber(areaInputDelayCode(sensing->areaInputDelay(), Application_To_Sensor), 2)
-        + digit(display->enabled()) + hexNumber(sensing->activeAreas(), 2)
+        + rtvqDigit(display->enabled()) + hexNumber(sensing->activeAreas(), 2)
         + hexNumber(sensing->auxOutput1(), 2) + hexNumber(sensing->auxOutput2(), 2)
-        + digit(muting.value(0)) + digit(muting.value(1)) + digit(interlock.value(0))
-        + digit(interlock.value(1)) + hexNumber(sensing->contamiWarning(), 1);
+        + rtvqDigit(muting.value(0)) + rtvqDigit(muting.value(1)) + rtvqDigit(interlock.value(0))
+        + rtvqDigit(interlock.value(1)) + hexNumber(sensing->contamiWarning(), 1);
     return settingPayload(sensingSubHeader(), data, asReadReplies);
 }
 
@@ -189,8 +192,8 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::generalEncoderInputWriteCommand
     if (!encoder)
         return QByteArray();
     const bool four = encoder->encoder34Use();
-    QByteArray data = digit(encoder->enabled()) + digit(encoder->hardwareInputUsed())
-        + hexNumber(encoder->areaSwitchType(), 1) + digit(four)
+    QByteArray data = rtvqDigit(encoder->enabled()) + rtvqDigit(encoder->hardwareInputUsed())
+        + hexNumber(encoder->areaSwitchType(), 1) + rtvqDigit(four)
         + hexNumber(encoder->patternCount(), 2) + hexNumber(four ? encoder->rightSide() : 0, 1)
         + hexNumber(four ? encoder->baseLine() : 0, 4);
     appendEncoderPulses(data, encoder, 4);
@@ -231,7 +234,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocityWriteCommand
             const long speed = r >= bands.size() ? SafetyCommandGenerator::NoSpeed
                 : fromSpeeds                     ? bands.at(r).fromSpeed()
                                                  : bands.at(r).toSpeed();
-            data += hex(speed, 4);
+            data += rtvqHex(speed, 4);
         }
     }
     return settingPayload(subHeader, data, asReadReplies);
@@ -252,8 +255,10 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteComm
             : Pattern::SpeedTable();
         for (int r = 0; r < AngularBands; ++r) {
             const bool present = r < bands.size();
-            blocks[0] += hex(present ? bands.at(r).fromSpeed() : SafetyCommandGenerator::NoSpeed, 4);
-            blocks[1] += hex(present ? bands.at(r).toSpeed() : SafetyCommandGenerator::NoSpeed, 4);
+            blocks[0]
+                += rtvqHex(present ? bands.at(r).fromSpeed() : SafetyCommandGenerator::NoSpeed, 4);
+            blocks[1]
+                += rtvqHex(present ? bands.at(r).toSpeed() : SafetyCommandGenerator::NoSpeed, 4);
         }
     }
     return settingPayload("23", blocks[0] + blocks[1], asReadReplies);
@@ -273,7 +278,8 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand
         const Pattern::SpeedTable bands
             = pattern.type() == UseType::EncoderInput ? pattern.speeds() : Pattern::SpeedTable();
         for (int r = 0; r < AreaCount; ++r)
-            data += hexNumber(r < bands.size() ? bands.at(r).area() : SafetyCommandGenerator::NoArea, 2);
+            data += hexNumber(
+                r < bands.size() ? bands.at(r).area() : SafetyCommandGenerator::NoArea, 2);
     }
     return settingPayload(hexNumber(0x24 + part, 2), data, asReadReplies);
 }
@@ -298,7 +304,8 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand
     for (int r = 0; r < AreaCount; ++r) {
         for (int c = 0; c < AngularBands; ++c) {
             const bool present = c < grid.size() && r < grid.at(c).size();
-            data += hexNumber(present ? grid.at(c).at(r).area() : SafetyCommandGenerator::NoArea, 2);
+            data
+                += hexNumber(present ? grid.at(c).at(r).area() : SafetyCommandGenerator::NoArea, 2);
         }
     }
     return settingPayload(subHeader, data, asReadReplies);

@@ -13,11 +13,11 @@ QByteArray digit(bool value)
 }
 
 // Speed blocks of the general encoder request, in their order.
-enum SpeedBlock { StaticSpeed, AngularSpeed, Encoder1, Encoder2, Encoder3, Encoder4 };
+enum VexSpeedBlock { StaticSpeed, AngularSpeed, Encoder1, Encoder2, Encoder3, Encoder4 };
 
 // One speed of a pattern for one block. With encoders 3 and 4 in use (four) the four-input
 // limits apply; without them the two-input limits serve the static and encoder 1/2 blocks.
-int blockSpeed(const EncoderPatternSetting &pattern, SpeedBlock block, bool lower, bool four)
+int blockSpeed(const EncoderPatternSetting &pattern, VexSpeedBlock block, bool lower, bool four)
 {
     if (pattern.type() != StaticInput)
         return SafetyCommandGenerator::NoSpeed;
@@ -225,14 +225,16 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::generalEncoderInputWriteComma
     for (const EncoderPatternSetting &pattern : patterns)
         data += hexNumber(pattern.type(), 1);
     for (const EncoderPatternSetting &pattern : patterns)
-        data += hexNumber(pattern.type() == StaticInput ? pattern.staticArea() : SafetyCommandGenerator::NoArea, 2);
+        data += hexNumber(pattern.type() == StaticInput ? pattern.staticArea()
+                                                        : SafetyCommandGenerator::NoArea,
+                          2);
     for (const EncoderPatternSetting &pattern : patterns)
         data += digit(pattern.type() == StaticInput && pattern.checkSpeed());
     for (const EncoderPatternSetting &pattern : patterns)
         data += digit(four && pattern.type() == StaticInput && pattern.checkAngularSpeed());
     for (const EncoderPatternSetting &pattern : patterns)
         data += digit(pattern.type() == StaticInput && pattern.checkIndepend());
-    for (const SpeedBlock block :
+    for (const VexSpeedBlock block :
          { StaticSpeed, AngularSpeed, Encoder1, Encoder2, Encoder3, Encoder4 }) {
         for (const bool lower : { true, false }) {
             for (const EncoderPatternSetting &pattern : patterns)
@@ -258,7 +260,8 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder2InputSettingWriteComm
         appendBands(data, bands, used, BandCount, true);
         appendBands(data, bands, used, BandCount, false);
         for (int k = 0; k < BandCount; ++k)
-            data += hexNumber(used && k < bands.size() ? bands.at(k).area() : SafetyCommandGenerator::NoArea, 2);
+            data += hexNumber(
+                used && k < bands.size() ? bands.at(k).area() : SafetyCommandGenerator::NoArea, 2);
     }
     return settingPayload(encoder2InputSubHeader(index), data, asReadReplies);
 }
@@ -289,7 +292,8 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder4InputSettingWriteComm
     for (int k = 0; k < BandCount; ++k) {
         for (int i = 0; i < AngularBandCount; ++i) {
             const bool present = i < grid.size() && k < grid.at(i).size();
-            data += hexNumber(present ? grid.at(i).at(k).area() : SafetyCommandGenerator::NoArea, 2);
+            data
+                += hexNumber(present ? grid.at(i).at(k).area() : SafetyCommandGenerator::NoArea, 2);
         }
     }
     return settingPayload(encoder4InputSubHeader(index), data, asReadReplies);

@@ -419,6 +419,21 @@
     </message>
 </context>
 <context>
+    <name>BaseBitAssign</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -1918,6 +1933,163 @@
     </message>
 </context>
 <context>
+    <name>InputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Area Number</source>
+        <translation>Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Inverted Area Number</source>
+        <translation>Invertierte Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Restart Safety Function</source>
+        <translation>Sicherheitsfunktion neu starten</translation>
+    </message>
+    <message>
+        <source>Restart Communication</source>
+        <translation>Kommunikation neu starten</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>Muting1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>Muting2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Override</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset-Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>Invertierte Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>Encoder-A-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>Encoder-B-Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Encoder</name>
+    <message>
+        <source>Encoder Pattern Input</source>
+        <translation>Encoder-Mustereingang</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Sicherheitsgerät neu starten</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Velocity</source>
+        <translation>Encoder %1 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder Linear Velocity</source>
+        <translation>Encoder-Lineargeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder Angular Velocity</source>
+        <translation>Encoder-Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset-Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Static</name>
+    <message>
+        <source>Area Input</source>
+        <translation>Bereichseingang</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Sicherheitsgerät neu starten</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>Muting1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>Muting2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Override</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset-Eingang</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2207,6 +2379,88 @@
         <source>toolBar</source>
         <translation>Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>Aktualisieren Sie die Anwendung auf die neueste Version.</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>Der angeschlossene Sensor wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>Bitte prüfen Sie die Spezifikation des Sensors.</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>Der Sensor ist im Einstellmodus.</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>Verbindung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>Der Sensor wurde vom Computer getrennt.
+Die Anwendung schließt die Verbindung.</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>Die Konfiguration ist unvollständig!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>Bitte wiederholen Sie die Konfiguration über die USB-Verbindung.</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>Dieser Sensor unterstützt keine Gerätekonfiguration über eine Ethernet-Verbindung.</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>Die Verbindung wird getrennt.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>Die Anwendung wechselt in den Bearbeitungsmodus.</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>Möchten Sie die Einstellungen vom Sensor lesen?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Einstellungen werden vom Sensor gelesen...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>Die Anwendung liest die Einstellungen vom Sensor.</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2342,6 +2596,93 @@
     </message>
 </context>
 <context>
+    <name>OutputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Muting_Override</source>
+        <translation>Muting_Override</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>Reset-Anforderung</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>Encoder-A-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>Encoder-B-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>Invertierte Encoder-Musternummer</translation>
+    </message>
+    <message>
+        <source>Operation Area Number</source>
+        <translation>Betriebsbereichsnummer</translation>
+    </message>
+    <message>
+        <source>Inverted Operation Area Number</source>
+        <translation>Invertierte Betriebsbereichsnummer</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>Fehlerzustand</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>Verschmutzungsfehler</translation>
+    </message>
+    <message>
+        <source>Reference Status</source>
+        <translation>Referenzstatus</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2390,6 +2731,185 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Passwort und Bestätigung stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignWidget</name>
+    <message>
+        <source>Pin info</source>
+        <translation>Pin-Info</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>Bit-Info</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTV</name>
+    <message>
+        <source>RESET1</source>
+        <translation>RESET1</translation>
+    </message>
+    <message>
+        <source>RES_REQ1</source>
+        <translation>RES_REQ1</translation>
+    </message>
+    <message>
+        <source>RESET2</source>
+        <translation>RESET2</translation>
+    </message>
+    <message>
+        <source>RES_REQ2</source>
+        <translation>RES_REQ2</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1</source>
+        <translation>P1_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2</source>
+        <translation>P1_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1</source>
+        <translation>OVERRIDE1</translation>
+    </message>
+    <message>
+        <source>MUT_OUT1</source>
+        <translation>MUT_OUT1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1</source>
+        <translation>P2_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2</source>
+        <translation>P2_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2</source>
+        <translation>OVERRIDE2</translation>
+    </message>
+    <message>
+        <source>MUT_OUT2</source>
+        <translation>MUT_OUT2</translation>
+    </message>
+    <message>
+        <source>ENC1_A</source>
+        <translation>ENC1_A</translation>
+    </message>
+    <message>
+        <source>ENC1_B</source>
+        <translation>ENC1_B</translation>
+    </message>
+    <message>
+        <source>ENC2_A</source>
+        <translation>ENC2_A</translation>
+    </message>
+    <message>
+        <source>ENC2_B</source>
+        <translation>ENC2_B</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pinbelegung</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>+24V DC</source>
+        <translation>+24V DC</translation>
+    </message>
+    <message>
+        <source>0V DC</source>
+        <translation>0V DC</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTVQ</name>
+    <message>
+        <source>ENC3_A</source>
+        <translation>ENC3_A</translation>
+    </message>
+    <message>
+        <source>ENC3_B</source>
+        <translation>ENC3_B</translation>
+    </message>
+    <message>
+        <source>ENC4_A</source>
+        <translation>ENC4_A</translation>
+    </message>
+    <message>
+        <source>ENC4_B</source>
+        <translation>ENC4_B</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VN</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pinbelegung</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VNQ</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
     </message>
 </context>
 <context>

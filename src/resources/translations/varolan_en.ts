@@ -419,6 +419,21 @@
     </message>
 </context>
 <context>
+    <name>BaseBitAssign</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -1918,6 +1933,163 @@
     </message>
 </context>
 <context>
+    <name>InputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Area Number</source>
+        <translation>Area Number</translation>
+    </message>
+    <message>
+        <source>Inverted Area Number</source>
+        <translation>Inverted Area Number</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser Off Mode</translation>
+    </message>
+    <message>
+        <source>Restart Safety Function</source>
+        <translation>Restart Safety Function</translation>
+    </message>
+    <message>
+        <source>Restart Communication</source>
+        <translation>Restart Communication</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>Muting1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>Muting2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Override</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset In</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encoder Pattern Number</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>Inverted Encoder Pattern Number</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>Encoder A Speed</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>Encoder B Speed</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Encoder</name>
+    <message>
+        <source>Encoder Pattern Input</source>
+        <translation>Encoder Pattern Input</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser Off Mode</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Restart Safety Device</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Velocity</source>
+        <translation>Encoder %1 Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder Linear Velocity</source>
+        <translation>Encoder Linear Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder Angular Velocity</source>
+        <translation>Encoder Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset In</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Static</name>
+    <message>
+        <source>Area Input</source>
+        <translation>Area Input</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser Off Mode</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Restart Safety Device</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>Muting1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>Muting2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Override</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>Reset In</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2207,6 +2379,88 @@
         <source>toolBar</source>
         <translation>toolBar</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>This application is not compatible with the connected sensor version.</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>Update the application to the latest version.</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>The connected sensor is not supported.</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>Please check the sensor sepcification.</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>Sensor is in setting mode.</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>Connection failed.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Please restart the sensor.</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>Communication with sensor failed.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>The sensor is unpluged from the computer.
+The application is closing the connection.</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>The configuration is incomplete!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>Please redo the configuration using USB communication.</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>This sensor does not support device configuration via Ethernet connection.</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>Disconnects the connection.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>The application is transitioning to monitor mode.</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>The application is transitioning to edition mode.</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>Do you want to read settings from sensor?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Reading the settings from sensor...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>The application is reading settings from sensor.</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>Password has been corrupted and restored to its default setting.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2342,6 +2596,93 @@
     </message>
 </context>
 <context>
+    <name>OutputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Muting_Override</source>
+        <translation>Muting_Override</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>Reset Request</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>Encoder A Speed</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>Encoder B Speed</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encoder Pattern Number</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>Inverted Encoder Pattern Number</translation>
+    </message>
+    <message>
+        <source>Operation Area Number</source>
+        <translation>Operation Area Number</translation>
+    </message>
+    <message>
+        <source>Inverted Operation Area Number</source>
+        <translation>Inverted Operation Area Number</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Error Code</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>Error State</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>Laser Off Mode</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>Operation Mode</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>Contamination Warning</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>Contamination Error</translation>
+    </message>
+    <message>
+        <source>Reference Status</source>
+        <translation>Reference Status</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2390,6 +2731,185 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Password and confirmation do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignWidget</name>
+    <message>
+        <source>Pin info</source>
+        <translation>Pin info</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>Bit info</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTV</name>
+    <message>
+        <source>RESET1</source>
+        <translation>RESET1</translation>
+    </message>
+    <message>
+        <source>RES_REQ1</source>
+        <translation>RES_REQ1</translation>
+    </message>
+    <message>
+        <source>RESET2</source>
+        <translation>RESET2</translation>
+    </message>
+    <message>
+        <source>RES_REQ2</source>
+        <translation>RES_REQ2</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1</source>
+        <translation>P1_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2</source>
+        <translation>P1_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1</source>
+        <translation>OVERRIDE1</translation>
+    </message>
+    <message>
+        <source>MUT_OUT1</source>
+        <translation>MUT_OUT1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1</source>
+        <translation>P2_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2</source>
+        <translation>P2_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2</source>
+        <translation>OVERRIDE2</translation>
+    </message>
+    <message>
+        <source>MUT_OUT2</source>
+        <translation>MUT_OUT2</translation>
+    </message>
+    <message>
+        <source>ENC1_A</source>
+        <translation>ENC1_A</translation>
+    </message>
+    <message>
+        <source>ENC1_B</source>
+        <translation>ENC1_B</translation>
+    </message>
+    <message>
+        <source>ENC2_A</source>
+        <translation>ENC2_A</translation>
+    </message>
+    <message>
+        <source>ENC2_B</source>
+        <translation>ENC2_B</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pin assignment</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>+24V DC</source>
+        <translation>+24V DC</translation>
+    </message>
+    <message>
+        <source>0V DC</source>
+        <translation>0V DC</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTVQ</name>
+    <message>
+        <source>ENC3_A</source>
+        <translation>ENC3_A</translation>
+    </message>
+    <message>
+        <source>ENC3_B</source>
+        <translation>ENC3_B</translation>
+    </message>
+    <message>
+        <source>ENC4_A</source>
+        <translation>ENC4_A</translation>
+    </message>
+    <message>
+        <source>ENC4_B</source>
+        <translation>ENC4_B</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VN</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pin assignment</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VNQ</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,21 @@
     </message>
 </context>
 <context>
+    <name>BaseBitAssign</name>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -1918,6 +1933,163 @@
     </message>
 </context>
 <context>
+    <name>InputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>予約</translation>
+    </message>
+    <message>
+        <source>Area Number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Inverted Area Number</source>
+        <translation>反転エリア番号</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Restart Safety Function</source>
+        <translation>安全機能再起動</translation>
+    </message>
+    <message>
+        <source>Restart Communication</source>
+        <translation>通信再開</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>ミューティング1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>ミューティング2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>オーバーライド</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>リセット入力</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>反転エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>エンコーダA速度</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>エンコーダB速度</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Encoder</name>
+    <message>
+        <source>Encoder Pattern Input</source>
+        <translation>エンコーダパターン入力</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>安全装置再起動</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Velocity</source>
+        <translation>エンコーダ%1速度</translation>
+    </message>
+    <message>
+        <source>Encoder Linear Velocity</source>
+        <translation>エンコーダ線速度</translation>
+    </message>
+    <message>
+        <source>Encoder Angular Velocity</source>
+        <translation>エンコーダ角速度</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>リセット入力</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Static</name>
+    <message>
+        <source>Area Input</source>
+        <translation>エリア入力</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>安全装置再起動</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>ミューティング1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>ミューティング2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>オーバーライド</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>リセット入力</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2207,6 +2379,88 @@
         <source>toolBar</source>
         <translation>ツールバー</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>このアプリケーションは接続されたセンサーのバージョンに対応していません。</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>アプリケーションを最新バージョンに更新してください。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>接続されたセンサーはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>センサーの仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>センサーは設定モードです。</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>センサーを切断すると、以前の設定で通常動作を続けます。</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサーを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>センサーとの通信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>センサーがコンピューターから取り外されました。
+アプリケーションは接続を閉じます。</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>設定が完了していません!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>USB通信で設定をやり直してください。</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>このセンサーはイーサネット接続による機器設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>接続を切断します。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>アプリケーションはモニターモードに移行します。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>アプリケーションは編集モードに移行します。</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>センサーから設定を読み込みますか?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサーから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>アプリケーションはセンサーから設定を読み込みます。</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>パスワードが破損していたため、初期設定に戻されました。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2342,6 +2596,93 @@
     </message>
 </context>
 <context>
+    <name>OutputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>予約</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Muting_Override</source>
+        <translation>ミューティング_オーバーライド</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>リセット要求</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>エンコーダA速度</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>エンコーダB速度</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>反転エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>Operation Area Number</source>
+        <translation>動作エリア番号</translation>
+    </message>
+    <message>
+        <source>Inverted Operation Area Number</source>
+        <translation>反転動作エリア番号</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>エラーコード</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>エラー状態</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>レーザオフモード</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>汚れエラー</translation>
+    </message>
+    <message>
+        <source>Reference Status</source>
+        <translation>リファレンス状態</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2390,6 +2731,185 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>パスワードと確認用パスワードが一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignWidget</name>
+    <message>
+        <source>Pin info</source>
+        <translation>ピン情報</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>ビット情報</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>出力</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTV</name>
+    <message>
+        <source>RESET1</source>
+        <translation>RESET1</translation>
+    </message>
+    <message>
+        <source>RES_REQ1</source>
+        <translation>RES_REQ1</translation>
+    </message>
+    <message>
+        <source>RESET2</source>
+        <translation>RESET2</translation>
+    </message>
+    <message>
+        <source>RES_REQ2</source>
+        <translation>RES_REQ2</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1</source>
+        <translation>P1_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2</source>
+        <translation>P1_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1</source>
+        <translation>OVERRIDE1</translation>
+    </message>
+    <message>
+        <source>MUT_OUT1</source>
+        <translation>MUT_OUT1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1</source>
+        <translation>P2_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2</source>
+        <translation>P2_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2</source>
+        <translation>OVERRIDE2</translation>
+    </message>
+    <message>
+        <source>MUT_OUT2</source>
+        <translation>MUT_OUT2</translation>
+    </message>
+    <message>
+        <source>ENC1_A</source>
+        <translation>ENC1_A</translation>
+    </message>
+    <message>
+        <source>ENC1_B</source>
+        <translation>ENC1_B</translation>
+    </message>
+    <message>
+        <source>ENC2_A</source>
+        <translation>ENC2_A</translation>
+    </message>
+    <message>
+        <source>ENC2_B</source>
+        <translation>ENC2_B</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>ピン割り当て</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>+24V DC</source>
+        <translation>+24V DC</translation>
+    </message>
+    <message>
+        <source>0V DC</source>
+        <translation>0V DC</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTVQ</name>
+    <message>
+        <source>ENC3_A</source>
+        <translation>ENC3_A</translation>
+    </message>
+    <message>
+        <source>ENC3_B</source>
+        <translation>ENC3_B</translation>
+    </message>
+    <message>
+        <source>ENC4_A</source>
+        <translation>ENC4_A</translation>
+    </message>
+    <message>
+        <source>ENC4_B</source>
+        <translation>ENC4_B</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VN</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>ピン割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VNQ</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,21 @@
     </message>
 </context>
 <context>
+    <name>BaseBitAssign</name>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -1918,6 +1933,163 @@
     </message>
 </context>
 <context>
+    <name>InputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Area Number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Inverted Area Number</source>
+        <translation>反相区域编号</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>Restart Safety Function</source>
+        <translation>重新启动安全功能</translation>
+    </message>
+    <message>
+        <source>Restart Communication</source>
+        <translation>重新启动通信</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>屏蔽1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>屏蔽2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>超控</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>复位输入</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>编码器模式编号</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>反相编码器模式编号</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>编码器A速度</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>编码器B速度</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Encoder</name>
+    <message>
+        <source>Encoder Pattern Input</source>
+        <translation>编码器模式输入</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>重新启动安全装置</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Velocity</source>
+        <translation>编码器%1速度</translation>
+    </message>
+    <message>
+        <source>Encoder Linear Velocity</source>
+        <translation>编码器线速度</translation>
+    </message>
+    <message>
+        <source>Encoder Angular Velocity</source>
+        <translation>编码器角速度</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>复位输入</translation>
+    </message>
+</context>
+<context>
+    <name>InputBitAssign_RTVQ_Static</name>
+    <message>
+        <source>Area Input</source>
+        <translation>区域输入</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>重新启动安全装置</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Muting1</source>
+        <translation>屏蔽1</translation>
+    </message>
+    <message>
+        <source>Muting2</source>
+        <translation>屏蔽2</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>超控</translation>
+    </message>
+    <message>
+        <source>Reset In</source>
+        <translation>复位输入</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2207,6 +2379,88 @@
         <source>toolBar</source>
         <translation>工具栏</translation>
     </message>
+    <message>
+        <source>This application is not compatible with the connected sensor version.</source>
+        <translation>本应用程序与所连接传感器的版本不兼容。</translation>
+    </message>
+    <message>
+        <source>Update the application to the latest version.</source>
+        <translation>请将应用程序更新到最新版本。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.</source>
+        <translation>不支持所连接的传感器。</translation>
+    </message>
+    <message>
+        <source>Please check the sensor sepcification.</source>
+        <translation>请检查传感器规格。</translation>
+    </message>
+    <message>
+        <source>Sensor is in setting mode.</source>
+        <translation>传感器处于设置模式。</translation>
+    </message>
+    <message>
+        <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
+        <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
+    </message>
+    <message>
+        <source>Connection failed.</source>
+        <translation>连接失败。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>请重新启动传感器。</translation>
+    </message>
+    <message>
+        <source>Communication with sensor failed.</source>
+        <translation>与传感器通信失败。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.
+The application is closing the connection.</source>
+        <translation>传感器已从计算机上拔下。
+应用程序将关闭连接。</translation>
+    </message>
+    <message>
+        <source>The configuration is incomplete!</source>
+        <translation>配置不完整!</translation>
+    </message>
+    <message>
+        <source>Please redo the configuration using USB communication.</source>
+        <translation>请通过USB通信重新进行配置。</translation>
+    </message>
+    <message>
+        <source>This sensor does not support device configuration via Ethernet connection.</source>
+        <translation>此传感器不支持通过以太网连接进行设备配置。</translation>
+    </message>
+    <message>
+        <source>Disconnects the connection.</source>
+        <translation>将断开连接。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to monitor mode.</source>
+        <translation>应用程序正在切换到监视模式。</translation>
+    </message>
+    <message>
+        <source>The application is transitioning to edition mode.</source>
+        <translation>应用程序正在切换到编辑模式。</translation>
+    </message>
+    <message>
+        <source>Do you want to read settings from sensor?</source>
+        <translation>是否从传感器读取设置?</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置...</translation>
+    </message>
+    <message>
+        <source>The application is reading settings from sensor.</source>
+        <translation>应用程序正在从传感器读取设置。</translation>
+    </message>
+    <message>
+        <source>Password has been corrupted and restored to its default setting.</source>
+        <translation>密码已损坏，已恢复为默认设置。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2342,6 +2596,93 @@
     </message>
 </context>
 <context>
+    <name>OutputBitAssign_RTV</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Muting_Override</source>
+        <translation>屏蔽_超控</translation>
+    </message>
+    <message>
+        <source>Reset Request</source>
+        <translation>复位请求</translation>
+    </message>
+    <message>
+        <source>Encoder A Speed</source>
+        <translation>编码器A速度</translation>
+    </message>
+    <message>
+        <source>Encoder B Speed</source>
+        <translation>编码器B速度</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>编码器模式编号</translation>
+    </message>
+    <message>
+        <source>Inverted Encoder Pattern Number</source>
+        <translation>反相编码器模式编号</translation>
+    </message>
+    <message>
+        <source>Operation Area Number</source>
+        <translation>运行区域编号</translation>
+    </message>
+    <message>
+        <source>Inverted Operation Area Number</source>
+        <translation>反相运行区域编号</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>错误代码</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>错误状态</translation>
+    </message>
+    <message>
+        <source>Laser Off Mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>Operation Mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>污染错误</translation>
+    </message>
+    <message>
+        <source>Reference Status</source>
+        <translation>参考状态</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2390,6 +2731,185 @@
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>密码与确认密码不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignWidget</name>
+    <message>
+        <source>Pin info</source>
+        <translation>引脚信息</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>位信息</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTV</name>
+    <message>
+        <source>RESET1</source>
+        <translation>RESET1</translation>
+    </message>
+    <message>
+        <source>RES_REQ1</source>
+        <translation>RES_REQ1</translation>
+    </message>
+    <message>
+        <source>RESET2</source>
+        <translation>RESET2</translation>
+    </message>
+    <message>
+        <source>RES_REQ2</source>
+        <translation>RES_REQ2</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1</source>
+        <translation>P1_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2</source>
+        <translation>P1_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1</source>
+        <translation>OVERRIDE1</translation>
+    </message>
+    <message>
+        <source>MUT_OUT1</source>
+        <translation>MUT_OUT1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1</source>
+        <translation>P2_MUT_IN1</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2</source>
+        <translation>P2_MUT_IN2</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2</source>
+        <translation>OVERRIDE2</translation>
+    </message>
+    <message>
+        <source>MUT_OUT2</source>
+        <translation>MUT_OUT2</translation>
+    </message>
+    <message>
+        <source>ENC1_A</source>
+        <translation>ENC1_A</translation>
+    </message>
+    <message>
+        <source>ENC1_B</source>
+        <translation>ENC1_B</translation>
+    </message>
+    <message>
+        <source>ENC2_A</source>
+        <translation>ENC2_A</translation>
+    </message>
+    <message>
+        <source>ENC2_B</source>
+        <translation>ENC2_B</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>引脚分配</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>+24V DC</source>
+        <translation>+24V DC</translation>
+    </message>
+    <message>
+        <source>0V DC</source>
+        <translation>0V DC</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_RTVQ</name>
+    <message>
+        <source>ENC3_A</source>
+        <translation>ENC3_A</translation>
+    </message>
+    <message>
+        <source>ENC3_B</source>
+        <translation>ENC3_B</translation>
+    </message>
+    <message>
+        <source>ENC4_A</source>
+        <translation>ENC4_A</translation>
+    </message>
+    <message>
+        <source>ENC4_B</source>
+        <translation>ENC4_B</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VN</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>引脚分配</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssign_VNQ</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
     </message>
 </context>
 <context>

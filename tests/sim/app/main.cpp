@@ -1,6 +1,7 @@
 // zebsim: one simulated sensor over TCP (127.0.0.1) and a pseudo-terminal.
 //
-//   zebsim [--fixture FILE|first-vn|rtv|rtvq] [--tcp PORT] [--pty] [--fault FAULT]...
+//   zebsim [--fixture FILE|first-vn|rtv|rtvq|rtv-176|rtvq-176|vn24] [--tcp PORT] [--pty]
+//          [--fault FAULT]...
 //
 // Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). The
 // fixture's product and firmware choose the generation whose records the sensor has. Once
@@ -16,6 +17,7 @@
 #include "simsensor.h"
 #include "simserver.h"
 #include "simtcpserver.h"
+#include "simwiredconfiguration.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,7 +56,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption fixtureOption(QStringLiteral("fixture"),
                                            QStringLiteral("Sensor fixture (JSON), or first-vn, "
-                                                          "rtv or rtvq for a built-in "
+                                                          "rtv, rtvq, rtv-176, rtvq-176 (all "
+                                                          "areas) or vn24 for a built-in "
                                                           "configuration of that sensor."),
                                            QStringLiteral("file"));
     const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Serve TCP."),
@@ -73,6 +76,13 @@ int main(int argc, char *argv[])
     } else if (parser.value(fixtureOption) == QLatin1String("rtv")
                || parser.value(fixtureOption) == QLatin1String("rtvq")) {
         fixture = SimEtherCatConfiguration::fixture(parser.value(fixtureOption) == "rtv");
+    } else if (parser.value(fixtureOption) == QLatin1String("rtv-176")
+               || parser.value(fixtureOption) == QLatin1String("rtvq-176")) {
+        fixture = SimEtherCatConfiguration::fixture(parser.value(fixtureOption) == "rtv-176", 176);
+    } else if (parser.value(fixtureOption) == QLatin1String("vn24")) {
+        fixture = SimWiredConfiguration::vn(7);
+        fixture.product = "ZEB-05VN";
+        fixture.firmware = "02.04.03";
     } else if (parser.isSet(fixtureOption)) {
         QString problem;
         if (!SimFixture::load(parser.value(fixtureOption), fixture, &problem)) {
@@ -131,7 +141,7 @@ int main(int argc, char *argv[])
             else if (command == QLatin1String("clear"))
                 server.sensor()->clearFaults();
             else if (command == QLatin1String("close pty")) {
-                server.pty()->close();
+                server.pty()->unplug();
                 say(QStringLiteral("pty closed"));
             } else if (command.startsWith(QLatin1String("fault ")))
                 say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")

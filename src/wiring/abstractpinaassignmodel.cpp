@@ -1,0 +1,16 @@
+#include "abstractpinaassignmodel.h"
+
+#include "settings/safetysensorsettings.h"
+
+AbstractPinAassignModel::AbstractPinAassignModel(QObject *parent) : QObject(parent)
+{ }
+
+void AbstractPinAassignModel::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_settings = settings;
+}
+
+void AbstractPinAassignModel::update()
+{
+    setSensorSettings(m_settings.data());
+}

@@ -1,0 +1,682 @@
+#include "mainwindow.h"
+#include "mainwindowpagefactory.h"
+#include "mainwindowui.h"
+#include "modeselection.h"
+#include "opticalwindowreplacementwidget.h"
+#include "reportwidget.h"
+#include "scriptedprompter.h"
+#include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
+#include "simethercatconfiguration.h"
+#include "simlink.h"
+#include "simpty.h"
+#include "simtcpserver.h"
+#include "testregistry.h"
+#include "varolanresources.h"
+#include "welcomewindowwidget.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "link/ethernetconnectionwidget.h"
+#include "link/serialconnectionwidget.h"
+#include "platform/devicewatcher.h"
+#include "platform/taskbarindicator.h"
+#include "protocol/disconnectionmachine.h"
+#include "protocol/safetyprotocol.h"
+#include "protocol/safetysensor.h"
+#include "protocol/sensorreadmachine.h"
+#include "protocol/settingscollectionmachine.h"
+#include "protocol/versionreadmachine_v2.h"
+#include "widgets/connectionwidget.h"
+#include "widgets/operationprogress.h"
+#include "widgets/passworddialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// A configuration page that reports what the window asks of it and, like the real page,
+// reports the sensor's mode changes; its edition machine asks for the password or, when told
+// to, reports setting mode at once.
+class SessionEditionPage : public SensorEditionWidget
+{
+public:
+    explicit SessionEditionPage(QStringList *log) : m_log(log) { }
+
+    void setSensor(SafetySensor *sensor) override
+    {
+        if (!sensor)
+            return;
+        connect(sensor, &SafetySensor::modeChanged, this,
+                [this](KSensor::ActionMode mode, bool flash) {
+                    emit editModeChangeReady(mode, flash);
+                });
+    }
+    void startEditionMachine(const QVector<QSharedPointer<AreaObject>> &,
+                             SafetyData::SafetySensorSettings *, int *, bool read,
+                             bool asked) override
+    {
+        *m_log << QStringLiteral("edition.start(%1,%2)").arg(read).arg(asked);
+        if (askPassword) {
+            emit loginPasswordRequired();
+            return;
+        }
+        emit editModeChangeReady(KSensor::SettingMode, false);
+        emit editionModeMachineFinished(false, false);
+    }
+    void stopMachines() override { *m_log << QStringLiteral("edition.stopMachines"); }
+    void loadSettings(SafetyData::SafetySensorSettings *settings) override
+    {
+        *m_log << QStringLiteral("edition.settings(%1)").arg(settings ? "read" : "none");
+    }
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) override
+    {
+        *m_log << QStringLiteral("edition.areas(%1)").arg(areas.size());
+    }
+
+    bool askPassword = true;
+
+private:
+    QStringList *m_log;
+};
+
+class SessionMonitorPage : public SensorMonitorWidget
+{
+public:
+    explicit SessionMonitorPage(QStringList *log) : m_log(log) { }
+    void setRecordersEnabled(bool enabled) override
+    {
+        *m_log << QStringLiteral("monitor.recorders(%1)").arg(enabled);
+    }
+    void startMonitoring(bool, bool) override { *m_log << QStringLiteral("monitor.start"); }
+
+private:
+    QStringList *m_log;
+};
+
+class SessionPageFactory : public MainWindowPageFactory
+{
+public:
+    SensorEditionWidget *createEditionPage(QWidget *) override
+    {
+        edition = new SessionEditionPage(&log);
+        return edition;
+    }
+    SensorMonitorWidget *createMonitorPage(QWidget *) override
+    {
+        return new SessionMonitorPage(&log);
+    }
+
+    QStringList log;
+    SessionEditionPage *edition = nullptr;
+};
+
+const QString ConnectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+const QString Unplugged = QStringLiteral(
+    "The sensor is unpluged from the computer.\nThe application is closing the connection.");
+
+// A window with shortened waits beside a simulated sensor running on the same event loop.
+struct Session
+{
+    explicit Session(const SimFixture &fixture = SimFixture::withDefaults()) : sim(fixture)
+    {
+        window = std::make_unique<MainWindow>(nullptr, nullptr, &pages);
+        window->setMonitorEnableDelay(20);
+        window->readMachine()->setReadWait(20);
+        window->readMachine()->setStopWait(300);
+        window->disconnectionMachine()->setStopWait(300);
+        window->versionReadMachine()->setReplyTimeout(300);
+        window->connectionWidget()->setRetryPause(10);
+        window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+        window->show();
+    }
+
+    bool connectTcp()
+    {
+        if (!sim.listenTcp(0))
+            return false;
+        emit ui()->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+        return QTest::qWaitFor([this] { return sensor()->isConnected(); }, 5000);
+    }
+    // Connected and identified, in the monitor mode.
+    bool connectTcpToMonitor()
+    {
+        return connectTcp()
+            && QTest::qWaitFor([this] { return page() == MainWindowUi::MonitorPage; }, 5000);
+    }
+    void setReplyTimeout(int ms)
+    {
+        for (SafetyProtocol *protocol : sensor()->protocols())
+            protocol->setReplyTimeout(ms);
+    }
+
+    MainWindowUi *ui() const { return window->form(); }
+    SafetySensor *sensor() const { return window->sensor(); }
+    int page() const { return ui()->stackedMode->currentIndex(); }
+    int requests(const QByteArray &start) const
+    {
+        int count = 0;
+        for (const QByteArray &request : sim.sensor()->requests())
+            count += request.startsWith(start) ? 1 : 0;
+        return count;
+    }
+
+    ScriptedPrompter prompter;
+    SessionPageFactory pages;
+    SimServer sim;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Runs the steps one after the other, each once its condition holds: the window's modal
+// dialogs block the test's own code.
+class Script : public QObject
+{
+public:
+    void then(std::function<bool()> ready, std::function<void()> step)
+    {
+        m_steps.append({ std::move(ready), std::move(step) });
+        if (!m_timer.isActive()) {
+            connect(&m_timer, &QTimer::timeout, this, &Script::tick, Qt::UniqueConnection);
+            m_timer.start(10);
+        }
+    }
+    bool done() const { return m_steps.isEmpty(); }
+
+private:
+    void tick()
+    {
+        if (m_steps.isEmpty()) {
+            m_timer.stop();
+            return;
+        }
+        if (!m_steps.first().first())
+            return;
+        const auto step = m_steps.takeFirst().second;
+        step();
+    }
+
+    QList<QPair<std::function<bool()>, std::function<void()>>> m_steps;
+    QTimer m_timer;
+};
+
+QStringList comboTexts(QWidget *form)
+{
+    QStringList texts;
+    auto *combo = form->findChild<QComboBox *>(QStringLiteral("device_combobox_"));
+    for (int i = 0; combo && i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+} // namespace
+
+class TestMainWindowSession : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void identifiedSensorIsMonitored();
+    void rejectedSensorLeadsBackToWelcome_data();
+    void rejectedSensorLeadsBackToWelcome();
+    void wrongPasswordAsksAgainAndCancelGoesBack();
+    void readFromSensorReachesTheConfigurationPage_data();
+    void readFromSensorReachesTheConfigurationPage();
+    void silentSensorEndsTheSession();
+    void disconnectInSettingModeReturnsToNormalModeFirst();
+    void unpluggedSerialSensorIsReportedOnce();
+    void serialPortThatNeverOpens();
+    void stateSets_data();
+    void stateSets();
+    void reportAndDiagnosticNeedASensor();
+    void incompleteNoticeKeepsReportAndDiagnosticOff_data();
+    void incompleteNoticeKeepsReportAndDiagnosticOff();
+    void switchingTheInterfaceKindDropsTheLink();
+    void leavingTheWindowReplacementDropsTheLink();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestMainWindowSession::initTestCase()
+{
+    initVarolanResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("Session"));
+}
+
+void TestMainWindowSession::init()
+{
+    PluginsManager::setDefaultPluginsFolder(QString());
+}
+
+void TestMainWindowSession::cleanup()
+{
+    qunsetenv("VAROLAN_SENSOR_DEVICES");
+    QSettings().remove(QStringLiteral("ConnectionRetries"));
+}
+
+void TestMainWindowSession::identifiedSensorIsMonitored()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    QTRY_COMPARE(s.requests("NM"), 1);
+    const QString identity = s.window->identityText();
+    QVERIFY2(identity.contains(QStringLiteral("ZEB-05VN")), qPrintable(identity));
+    QVERIFY2(identity.contains(QStringLiteral("02.04.05")), qPrintable(identity));
+    QVERIFY2(identity.contains(QStringLiteral("SIM00000001")), qPrintable(identity));
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor connected"));
+    QCOMPARE(s.window->taskbarIndicator()->overlayDescription(),
+             QStringLiteral("Sensor connected"));
+    QTRY_VERIFY(s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
+    QVERIFY(s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
+    QVERIFY(s.pages.log.contains(QStringLiteral("monitor.start")));
+    QVERIFY(s.prompter.asked().isEmpty());
+}
+
+void TestMainWindowSession::rejectedSensorLeadsBackToWelcome_data()
+{
+    QTest::addColumn<QByteArray>("product");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("application too old")
+        << QByteArray("ZEB-05VN") << "cmd=VR42,count=-1,status=90,record=-5"
+        << "This application is not compatible with the connected sensor version.<br>Update "
+           "the application to the latest version.";
+    QTest::newRow("sensor not supported")
+        << QByteArray("ZEB-05XY") << QString()
+        << "The connected sensor is not supported.<br>Please check the sensor sepcification.";
+}
+
+void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
+{
+    QFETCH(QByteArray, product);
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    SimFixture fixture;
+    fixture.product = product;
+    Session s(fixture);
+    if (!fault.isEmpty())
+        s.sim.sensor()->addFault(simFault(fault));
+    QVERIFY(s.connectTcp());
+    QTRY_COMPARE(s.prompter.asked().size(), 1);
+    QVERIFY2(s.prompter.asked().first().text.startsWith(message),
+             qPrintable(s.prompter.asked().first().text));
+    QTRY_VERIFY(!s.sensor()->isConnected());
+    QCOMPARE(s.page(), int(MainWindowUi::WelcomePage));
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+}
+
+void TestMainWindowSession::wrongPasswordAsksAgainAndCancelGoesBack()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    PasswordDialog *dialog = s.window->passwordDialog();
+    auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("password"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QStringList warnings;
+    Script script;
+    script.then([dialog] { return dialog->isVisible(); },
+                [&] {
+                    warnings << dialog->warningText();
+                    password->setText(QStringLiteral("00000000"));
+                    buttons->button(QDialogButtonBox::Ok)->click();
+                });
+    // The sensor refuses it ("60"): the dialog comes back with its error line.
+    script.then([dialog, buttons] { return dialog->isVisible() && buttons->isEnabled(); },
+                [&] {
+                    warnings << dialog->warningText();
+                    buttons->button(QDialogButtonBox::Cancel)->click();
+                });
+    s.prompter.answerMessage(QMessageBox::No); // no read from the sensor
+    s.ui()->mode->setConfigurationChecked(true, false);
+    QTRY_VERIFY(script.done());
+    QCOMPARE(warnings, QStringList({ QString(), QStringLiteral("Password not correct!") }));
+    QTRY_VERIFY(s.pages.log.contains(QStringLiteral("edition.stopMachines")));
+    QCOMPARE(s.requests("SM"), 1);
+    // The login cancel went back to the mode the edition machine came from.
+    QVERIFY(s.ui()->mode->isMonitorChecked());
+    QVERIFY(s.sensor()->isConnected());
+}
+
+void TestMainWindowSession::readFromSensorReachesTheConfigurationPage_data()
+{
+    QTest::addColumn<bool>("etherCat");
+    QTest::addColumn<bool>("measuring");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("VN: settings first")
+        << false << false << QStringList { "edition.settings(read)", "edition.areas" };
+    QTest::newRow("VN, measuring")
+        << false << true << QStringList { "edition.settings(read)", "edition.areas" };
+    QTest::newRow("RTV: areas first")
+        << true << false << QStringList { "edition.areas", "edition.settings(read)" };
+}
+
+void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
+{
+    QFETCH(bool, etherCat);
+    QFETCH(bool, measuring);
+    QFETCH(QStringList, order);
+    SimFixture fixture = etherCat ? SimEtherCatConfiguration::fixture(true) : SimFixture();
+    if (etherCat) {
+        fixture.product = "ZEB-05RTV";
+        fixture.firmware = "01.00.02";
+    }
+    Session s(fixture);
+    s.pages.edition->askPassword = false; // the page reports setting mode at once
+    QVERIFY(s.connectTcpToMonitor());
+    s.prompter.answerMessage(QMessageBox::No);
+    s.ui()->mode->setConfigurationChecked(true, false);
+    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    QStringList sensorLog;
+    connect(s.sensor(), &SafetySensor::measurementPaused, s.window.get(),
+            [&] { sensorLog << "paused"; });
+    connect(s.sensor(), &SafetySensor::readingStarted, s.window.get(),
+            [&] { sensorLog << "read"; });
+    s.sensor()->currentReadMachine()->setReadIntervalWaitTime(0); // the catalogue's TCP pause
+    if (measuring)
+        s.sensor()->startMeasurement();
+    s.pages.log.clear();
+    QSignalSpy finished(s.window->readMachine(), &QStateMachine::finished);
+    emit s.pages.edition->readFromSensorTriggered();
+    QVERIFY(finished.wait(30000));
+    QVERIFY(s.window->readMachine()->isCollected());
+    QCOMPARE(sensorLog, measuring ? QStringList({ "paused", "read" }) : QStringList { "read" });
+    QStringList handed;
+    for (const QString &entry : s.pages.log) {
+        if (entry.startsWith(QLatin1String("edition.settings")))
+            handed << entry;
+        else if (entry.startsWith(QLatin1String("edition.areas")))
+            handed << QStringLiteral("edition.areas");
+    }
+    QCOMPARE(handed, order);
+    QVERIFY(!s.window->progressPanel()->isVisible());
+}
+
+void TestMainWindowSession::silentSensorEndsTheSession()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    // The monitor mode's own request goes out under the engine's time-out: answered first.
+    QVERIFY(QTest::qWaitFor([&s] { return s.sensor()->currentProtocol()->isIdle(); }, 10000));
+    s.setReplyTimeout(30);
+    s.sensor()->startMeasurement();
+    s.sim.sensor()->mute();
+    QTRY_VERIFY_WITH_TIMEOUT(s.prompter.askedTexts().contains(ConnectionFailed), 10000);
+    QTRY_COMPARE(s.page(), int(MainWindowUi::WelcomePage));
+    QVERIFY(!s.sensor()->isConnected());
+    QCOMPARE(s.window->identityText().count(QStringLiteral("--")), 3);
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+}
+
+void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
+{
+    Session s;
+    s.pages.edition->askPassword = false;
+    QVERIFY(s.connectTcpToMonitor());
+    s.prompter.answerMessage(QMessageBox::No);
+    s.ui()->mode->setConfigurationChecked(true, false);
+    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    const int normalModes = s.requests("NM");
+    QSignalSpy finished(s.window->disconnectionMachine(), &QStateMachine::finished);
+    // The link is still open when the sensor answers the normal-mode command.
+    bool linkOpenAtNormalMode = false;
+    connect(s.sensor(), &SafetySensor::modeChanged, s.window.get(), [&] {
+        linkOpenAtNormalMode = s.window->connectionWidget()->ethernetConnection()->isConnected();
+    });
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    s.window->disconnectFromSensor();
+    QVERIFY(s.prompter.askedTexts().contains(
+        QStringLiteral("Sensor is in setting mode.\n\nNormal operation will continue with the "
+                       "previous settings if the sensor is disconnected.")));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(s.requests("NM"), normalModes + 1);
+    QVERIFY(s.window->disconnectionMachine()->isEnded());
+    QVERIFY(linkOpenAtNormalMode);
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QVERIFY(!s.sensor()->isConnected());
+}
+
+void TestMainWindowSession::unpluggedSerialSensorIsReportedOnce()
+{
+    SimServer sim;
+    QVERIFY(sim.openPty());
+    qputenv("VAROLAN_SENSOR_DEVICES", sim.ptyPath().toLocal8Bit());
+    ScriptedPrompter prompter;
+    SessionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.versionReadMachine()->setReplyTimeout(300);
+    window.setMonitorEnableDelay(20);
+    window.show();
+    const QString entry = sim.ptyPath() + QStringLiteral(" [ZEB]");
+    SerialConnectionWidget *welcomeForm = window.form()->welcome->serialWidget();
+    QVERIFY(comboTexts(welcomeForm).contains(entry));
+
+    emit window.form()->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
+    QVERIFY(window.sensor()->isConnected());
+    QTRY_COMPARE(window.form()->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
+    // A device event while the device lives changes nothing.
+    emit window.deviceWatcher()->devicesChanged();
+    QVERIFY(window.sensor()->isConnected());
+    QVERIFY(prompter.asked().isEmpty());
+
+    pages.log.clear();
+    sim.pty()->unplug();
+    QTRY_VERIFY(prompter.askedTexts().contains(Unplugged));
+    QTest::qWait(300); // the device watcher's notice comes after the link's failure
+    emit window.deviceWatcher()->devicesChanged();
+    QCOMPARE(prompter.askedTexts(), QStringList { Unplugged });
+    QVERIFY(!window.sensor()->isConnected());
+    QVERIFY(pages.log.contains(QStringLiteral("monitor.recorders(0)")));
+    QVERIFY(!window.connectionWidget()->progressPanel()->isVisible());
+    QVERIFY(!comboTexts(welcomeForm).contains(entry));
+    for (SerialConnectionWidget *form : window.findChildren<SerialConnectionWidget *>())
+        QVERIFY(!comboTexts(form).contains(entry));
+}
+
+void TestMainWindowSession::serialPortThatNeverOpens()
+{
+    QSettings().setValue(QStringLiteral("ConnectionRetries"), 3);
+    ScriptedPrompter prompter;
+    SessionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.connectionWidget()->setRetryPause(10);
+    // Listed as the sensor's port, but its device never opens.
+    window.connectionWidget()->setPortLister([] {
+        return SerialPortList { { QStringLiteral("/dev/varolan-missing"),
+                                  QStringLiteral("VGD Series USB Device Driver") } };
+    });
+    int attempts = 0;
+    auto *port = window.connectionWidget()->serialConnection()->findChild<QSerialPort *>();
+    connect(port, &QSerialPort::errorOccurred, this, [&attempts](QSerialPort::SerialPortError e) {
+        attempts += e == QSerialPort::DeviceNotFoundError ? 1 : 0;
+    });
+    emit window.form()->welcome->connectToSerialSensor(QStringLiteral("/dev/varolan-missing"),
+                                                       115200);
+    QCOMPARE(attempts, 3);
+    QCOMPARE(prompter.askedTexts(), QStringList { ConnectionFailed });
+    QCOMPARE(window.form()->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+}
+
+void TestMainWindowSession::stateSets_data()
+{
+    using S = MainWindow::StateSet;
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+    QTest::newRow("service actions off")
+        << int(S::ServiceActionsOff) << QStringList {}
+        << QStringList { "actionPassword_Change", "actionInitialize",
+                         "actionInitialize_with_Ethernet", "actionOpticalWindowAdjust" };
+    QTest::newRow("monitor online")
+        << int(S::MonitorOnline) << QStringList { "action_Save", "actionSave_As", "menuWindow" }
+        << QStringList { "action_New", "action_Open", "menuEdition", "versionToolBar",
+                         "modelToolBar" };
+    QTest::newRow("monitor offline")
+        << int(S::MonitorOffline) << QStringList { "menuWindow", "configuration" }
+        << QStringList { "action_New",  "action_Open", "action_Save", "actionSave_As",
+                         "menuEdition", "report",      "diagnostic" };
+    QTest::newRow("configuration online")
+        << int(S::ConfigurationOnline)
+        << QStringList { "action_New", "action_Open", "action_Save", "actionSave_As",
+                         "menuEdition" }
+        << QStringList { "menuWindow", "versionToolBar", "modelToolBar" };
+    QTest::newRow("configuration offline, no edition step")
+        << int(S::ConfigurationOffline)
+        << QStringList { "action_New", "action_Open", "action_Save", "actionSave_As",
+                         "menuEdition" }
+        << QStringList { "menuWindow", "versionToolBar", "modelToolBar" };
+    QTest::newRow("setting-mode restore")
+        << int(S::SettingModeRestore)
+        << QStringList { "action_New",  "action_Save", "menuEdition", "menu_File",
+                         "menuOptions", "actionHome",  "mode" }
+        << QStringList { "menuWindow" };
+    QTest::newRow("normal-mode restore")
+        << int(S::NormalModeRestore) << QStringList { "menu_File", "menuOptions", "mode" }
+        << QStringList { "menuEdition", "actionPassword_Change", "actionInitialize",
+                         "actionOpticalWindowAdjust" };
+}
+
+void TestMainWindowSession::stateSets()
+{
+    QFETCH(int, set);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    ScriptedPrompter prompter;
+    SessionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.show();
+    MainWindowUi *ui = window.form();
+    const auto state = [&](const QString &name) -> int {
+        if (QAction *action = ui->action(name))
+            return action->isEnabled();
+        if (auto *menu = window.findChild<QMenu *>(name))
+            return menu->menuAction()->isEnabled();
+        if (auto *bar = window.findChild<QToolBar *>(name))
+            return bar->isEnabled();
+        if (name == QLatin1String("mode"))
+            return ui->mode->isVisible();
+        if (auto *button = ui->mode->findChild<QPushButton *>(name))
+            return button->isEnabled();
+        return -1;
+    };
+    // (The catalogue hides Sensor Reboot for these models, and a hidden action is disabled.)
+    // From the opposite of what the set gives, so each value shows the set's own doing.
+    for (const QString &name : enabled + disabled) {
+        const bool on = disabled.contains(name);
+        if (QAction *action = ui->action(name))
+            action->setEnabled(on);
+        else if (auto *menu = window.findChild<QMenu *>(name))
+            menu->menuAction()->setEnabled(on);
+        else if (auto *bar = window.findChild<QToolBar *>(name))
+            bar->setEnabled(on);
+        else if (name == QLatin1String("mode"))
+            ui->mode->setVisible(on);
+        else if (auto *button = ui->mode->findChild<QPushButton *>(name))
+            button->setEnabled(on);
+    }
+    ui->mode->setConfigurationChecked(true, true); // the file rule of the menu lock follows it
+    window.applyStateSet(MainWindow::StateSet(set));
+    for (const QString &name : enabled)
+        QVERIFY2(state(name) == 1, qPrintable(name));
+    for (const QString &name : disabled)
+        QVERIFY2(state(name) == 0, qPrintable(name));
+}
+
+void TestMainWindowSession::reportAndDiagnosticNeedASensor()
+{
+    ScriptedPrompter prompter;
+    SessionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.show();
+    MainWindowUi *ui = window.form();
+    for (const auto &toggle :
+         { &MainWindow::reportModeToggled, &MainWindow::diagnosticModeToggled }) {
+        for (QAction *action :
+             { ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })
+            action->setEnabled(true);
+        const int page = ui->stackedMode->currentIndex();
+        (window.*toggle)(true);
+        QCOMPARE(ui->stackedMode->currentIndex(), page);
+        for (QAction *action :
+             { ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })
+            QVERIFY(!action->isEnabled());
+    }
+}
+
+void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("warning");
+    const QString incomplete
+        = QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device.");
+    QTest::newRow("flash write incomplete") << QByteArray("66") << incomplete;
+    QTest::newRow("password corrupted") << QByteArray("61")
+                                        << incomplete
+            + QStringLiteral("\nPassword has been corrupted and restored to its default setting.");
+}
+
+void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QString, warning);
+    SimFixture fixture;
+    fixture.versionStatus = status; // the last flash write did not complete
+    Session s(fixture);
+    s.pages.edition->askPassword = false;
+    QVERIFY(s.connectTcp());
+    QTRY_VERIFY(s.window->incompleteNotice()->isVisible());
+    // Told once, outside the configuration mode, which the window then enters.
+    QTRY_COMPARE(s.prompter.askedTexts(), QStringList { warning });
+    QVERIFY(s.ui()->mode->isConfigurationChecked());
+    s.ui()->mode->setMonitorChecked(true, false);
+    QTRY_COMPARE(s.page(), int(MainWindowUi::MonitorPage));
+    QTest::qWait(100); // past the monitor delay
+    QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
+    QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
+}
+
+void TestMainWindowSession::leavingTheWindowReplacementDropsTheLink()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    s.window->connectionWidget()->setReconnectOnLoss(false); // as while the procedure runs
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    emit s.window->findChild<OpticalWindowReplacementWidget *>()->OWR_hideEvent();
+    QVERIFY(!s.sensor()->isConnected());
+    QVERIFY(s.window->connectionWidget()->isReconnectOnLoss());
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(s.sim.tcp()->acceptedCount(), 1); // no reconnection
+}
+
+void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    s.ui()->actionSerial_connection->setChecked(true);
+    QVERIFY(!s.sensor()->isConnected());
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(s.window->connectionIconLabel()->pixmap()->cacheKey(),
+             QPixmap(QStringLiteral(":/icons/usbdisconnected")).cacheKey());
+}
+
+VAROLAN_TEST(TestMainWindowSession)
+#include "tst_mainwindowsession.moc"
