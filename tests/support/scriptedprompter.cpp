@@ -25,7 +25,7 @@ QMessageBox::StandardButton ScriptedPrompter::message(Kind kind, QWidget *, cons
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton)
 {
-    m_asked.append({kind, title, text});
+    m_asked.append({ kind, title, text });
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
@@ -44,13 +44,19 @@ QString ScriptedPrompter::nextFile()
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &, const QString &)
+QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &folder,
+                                       const QString &filter)
 {
+    m_lastFolder = folder;
+    m_lastFilter = filter;
     return nextFile();
 }
 
-QString ScriptedPrompter::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &, const QString &folder,
+                                       const QString &filter)
 {
+    m_lastFolder = folder;
+    m_lastFilter = filter;
     return nextFile();
 }
 

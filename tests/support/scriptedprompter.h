@@ -29,6 +29,9 @@ public:
     const QList<Asked> &asked() const { return m_asked; }
     QStringList askedTexts() const;
     int fileDialogs() const { return m_fileDialogs; }
+    // The folder and filter the last file dialog was given.
+    QString lastFolder() const { return m_lastFolder; }
+    QString lastFilter() const { return m_lastFilter; }
 
     QMessageBox::StandardButton message(Kind kind, QWidget *parent, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
@@ -48,6 +51,8 @@ private:
     QList<QColor> m_colors;
     QList<Asked> m_asked;
     int m_fileDialogs = 0;
+    QString m_lastFolder;
+    QString m_lastFilter;
 };
 
 #endif // SCRIPTEDPROMPTER_H
