@@ -14,7 +14,7 @@
 #include "sensorprofilemodel.h"
 #include "splashscreen.h"
 #include "welcomewindowwidget.h"
-#include "wireconnectiondialog.h"
+#include "wiring/wireconnectiondialog.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
@@ -135,8 +135,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     switchToWelcomeWindow();
     connect(m_windowReplacementDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
             &MainWindow::initOpticalWindowAdjustConnection);
-    connect(m_importSelector, &ImportModelSelectorWidget::importFileDialogHideSignal, this,
-            &MainWindow::startSelectImportFile);
+    initSelectImportFileDialogConnection();
     advanceSplash(splash, 100);
 }
 
@@ -408,7 +407,8 @@ void MainWindow::connectMonitorPage()
 
 void MainWindow::connectReportPage()
 {
-    connect(m_reportPage, &ReportWidget::error, this, &MainWindow::notifyError);
+    connect(m_reportPage, &ReportWidget::error, this,
+            qOverload<QString, QString>(&MainWindow::notifyError));
 }
 
 void MainWindow::connectLinkForms()

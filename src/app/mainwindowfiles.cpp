@@ -258,6 +258,12 @@ void MainWindow::openWith(const QString &path, const QString &title, const QStri
     m_importSelector->activateWindow();
 }
 
+void MainWindow::initSelectImportFileDialogConnection()
+{
+    connect(m_importSelector, &ImportModelSelectorWidget::importFileDialogHideSignal, this,
+            &MainWindow::startSelectImportFile, Qt::UniqueConnection);
+}
+
 void MainWindow::startSelectImportFile(bool isImportFlag)
 {
     m_importSelector->restoreModelAndVersion();

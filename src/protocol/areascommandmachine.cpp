@@ -1,16 +1,11 @@
 #include "areascommandmachine.h"
 
 #include "guardedsignaltransition.h"
+#include "protocolgeneration.h"
 #include "singlecommandmachine.h"
 
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
-#include "protocol/commands/safetycatcommnadgenerator.h"
-#include "protocol/commands/safetycommandgenerator_rtvq_ver1_0_x.h"
-#include "protocol/commands/safetycommandgenerator_t05_v01.h"
-#include "protocol/commands/safetycommandgenerator_t05_ver2_3_x_lowcost.h"
-#include "protocol/commands/safetycommandgenerator_t05_ver2_4_x_lowcost.h"
-#include "protocol/commands/safetyvexcommandgenerator_t05_ver1_2_x.h"
 
 #include <QFinalState>
 
@@ -50,43 +45,7 @@ AreasCommandMachine::~AreasCommandMachine() = default;
 SafetyCommandGenerator *AreasCommandMachine::createBuilder(Model model, int versionType,
                                                            QObject *parent)
 {
-    switch (model) {
-    case SensorTypeInformation::VN:
-        switch (versionType) {
-        case 2:
-            return new SafetyCommandGenerator_t05_v02(parent);
-        case 3:
-        case 4:
-            return new SafetyCommandGenerator_t05_Ver2_1_X(parent);
-        case 5:
-            return new SafetyCommandGenerator_t05_Ver2_3_X(parent);
-        case 6:
-            return new SafetyCommandGenerator_t05_Ver2_3_X_Lowcost(parent);
-        case 7:
-            return new SafetyCommandGenerator_t05_Ver2_4_X(parent);
-        case 8:
-            return new SafetyCommandGenerator_t05_Ver2_4_X_Lowcost(parent);
-        default:
-            return new SafetyCommandGenerator_t05_v01(parent);
-        }
-    case SensorTypeInformation::RTV:
-        return new SafetyCatCommnadGenerator(parent);
-    case SensorTypeInformation::VNQ:
-        switch (versionType) {
-        case 2:
-            return new SafetyVexCommandGenerator_t05_Ver1_1_X(parent);
-        case 3:
-        case 4:
-        case 5:
-            return new SafetyVexCommandGenerator_t05_Ver1_2_X(parent);
-        default:
-            return new SafetyVexCommandGenerator_t05_Ver1_0_X(parent);
-        }
-    case SensorTypeInformation::RTVQ:
-        return new SafetyCommandGenerator_RTVQ_Ver1_0_X(parent);
-    default:
-        return new SafetyCommandGenerator_t05_v01(parent);
-    }
+    return ProtocolGeneration::findOrFirst(versionType, model).makeAreaBuilder(parent);
 }
 
 void AreasCommandMachine::setProtocol(SafetyProtocol *protocol)

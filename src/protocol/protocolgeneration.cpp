@@ -157,6 +157,13 @@ ProtocolGeneration withClasses(ProtocolGeneration row, const PairClasses &made)
     row.makeProtocol = made.protocol;
     row.makeBuilder = made.builder;
     row.makeJudge = made.judge;
+    row.makeAreaBuilder = made.builder;
+    return row;
+}
+
+ProtocolGeneration withAreaBuilder(ProtocolGeneration row, ProtocolGeneration::BuilderMaker make)
+{
+    row.makeAreaBuilder = make;
     return row;
 }
 
@@ -165,14 +172,15 @@ ProtocolGeneration vn(int versionType, const QByteArray &code, const QByteArray 
 {
     const Groups writes = without(reads, G::ConfigurationID);
     return withClasses({ versionType, S::VN, code, fileCode, reads, writes, parameters, reads,
-                         nullptr, nullptr, nullptr },
+                         nullptr, nullptr, nullptr, nullptr },
                        made);
 }
 
 ProtocolGeneration vnq(int versionType, const char *code, const PairClasses &made)
 {
     return withClasses({ versionType, S::VNQ, code, QByteArray(code) + QByteArray(11, '0'),
-                         VnqReads, vnqWrites(), VnqReads, vnqImage(), nullptr, nullptr, nullptr },
+                         VnqReads, vnqWrites(), VnqReads, vnqImage(), nullptr, nullptr, nullptr,
+                         nullptr },
                        made);
 }
 
@@ -180,7 +188,7 @@ ProtocolGeneration etherCat(S::SensorModel model, const char *code, const Groups
                             const Groups &writes, const Groups &image, const PairClasses &made)
 {
     return withClasses({ 1, model, code, QByteArray(code) + QByteArray(11, '0'), reads, writes,
-                         reads, image, nullptr, nullptr, nullptr },
+                         reads, image, nullptr, nullptr, nullptr, nullptr },
                        made);
 }
 } // namespace
@@ -188,16 +196,17 @@ ProtocolGeneration etherCat(S::SensorModel model, const char *code, const Groups
 const QList<ProtocolGeneration> &ProtocolGeneration::all()
 {
     // Several firmware lines share one builder or one judge. The first two VN rows differ on
-    // purpose: version 1 builds its requests as version 2 does but judges its replies as
-    // version 0 does.
+    // purpose: version 1 builds its requests as version 2 does but judges its replies, and its
+    // areas machine writes its zones, as version 0 does.
     // clang-format off
     static const QList<ProtocolGeneration> rows = {
         vn(0, {}, {}, FirstReads, FirstReads,
            classes<SafetyProtocol_t05_v01, SafetyCommandGenerator_t05_v01,
                    SafetyProtocolCommand_t05_v01>()),
-        vn(1, {}, {}, FirstReads, FirstReads,
-           classes<SafetyProtocol_t05_Ver1_0_X, SafetyCommandGenerator_t05_v02,
-                   SafetyProtocolCommand_t05_v01>()),
+        withAreaBuilder(vn(1, {}, {}, FirstReads, FirstReads,
+                           classes<SafetyProtocol_t05_Ver1_0_X, SafetyCommandGenerator_t05_v02,
+                                   SafetyProtocolCommand_t05_v01>()),
+                        newPairObject<SafetyCommandGenerator_t05_v01, SafetyCommandGenerator>),
         vn(2, {}, {}, V02Reads, V02Reads,
            classes<SafetyProtocol_t05_v02, SafetyCommandGenerator_t05_v02,
                    SafetyProtocolCommand_t05_v02>()),
@@ -252,4 +261,16 @@ const ProtocolGeneration *ProtocolGeneration::find(int versionType,
             return &row;
     }
     return nullptr;
+}
+
+const ProtocolGeneration &ProtocolGeneration::findOrFirst(int versionType,
+                                                          SensorTypeInformation::SensorModel model)
+{
+    if (const ProtocolGeneration *row = find(versionType, model))
+        return *row;
+    for (const ProtocolGeneration &row : all()) {
+        if (row.model == model)
+            return row;
+    }
+    return all().first();
 }

@@ -37,11 +37,17 @@ struct ProtocolGeneration
     ProtocolMaker makeProtocol;
     BuilderMaker makeBuilder;
     JudgeMaker makeJudge;
+    // The builder an areas machine writes zones with; the pair's own builder but for VN 1.
+    BuilderMaker makeAreaBuilder;
 
     // The row of a pair; null for a pair no row describes.
     static const ProtocolGeneration *find(int versionType,
                                           SensorTypeInformation::SensorModel model);
     static const QList<ProtocolGeneration> &all();
+    // The pair's row, else the model's first row, else the first row of all: for the areas
+    // machine, which writes with some builder for any pair.
+    static const ProtocolGeneration &findOrFirst(int versionType,
+                                                 SensorTypeInformation::SensorModel model);
 };
 
 #endif // PROTOCOLGENERATION_H

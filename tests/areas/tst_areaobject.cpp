@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <iterator>
 
 using namespace AreaTesting;
 using namespace RegionTesting;
@@ -24,6 +25,22 @@ QString zonesWith(const AreaObject &area, const std::function<bool(RegionObject 
     }
     return codes.join(QLatin1Char(' '));
 }
+
+// Setters that each change the area once.
+const struct
+{
+    const char *name;
+    void (*set)(AreaObject &);
+} areaSetters[] = {
+    { "maximum range", [](AreaObject &a) { a.setMaxRange(6000); } },
+    { "tolerance", [](AreaObject &a) { a.setTolerance(120); } },
+    { "steps factor", [](AreaObject &a) { a.setStepsFactor(4); } },
+    { "detection width", [](AreaObject &a) { a.setMinDetectionWidth(3); } },
+    { "scan skip count", [](AreaObject &a) { a.setScanSkipCount(2); } },
+    { "comment", [](AreaObject &a) { a.setComment(QStringLiteral("c")); } },
+    { "area type", [](AreaObject &a) { a.setAreaType(AreaObject::ReferenceArea); } },
+    { "master/slave", [](AreaObject &a) { a.setMasterSlaveEnabled(true); } },
+};
 } // namespace
 
 class TestAreaObject : public QObject
@@ -36,10 +53,13 @@ private Q_SLOTS:
     void labelAndColours();
     void settersReachZones();
     void referenceZoneRainFilterIsNotUsed();
+    void oneChangePerSetter_data();
     void oneChangePerSetter();
+    void unchangedValuesAndBatchesAnnounceLess();
     void zoneEnabling();
     void pagesSkipMutingZones();
     void parameterModelFollowsSkipCount();
+    void detectionWidthAgreement_data();
     void detectionWidthAgreement();
     void assignmentCopiesVersion();
     void removedAreaReleasesZones();
@@ -146,27 +166,30 @@ void TestAreaObject::referenceZoneRainFilterIsNotUsed()
     QVERIFY(!reference->isRainFilterUsed());
 }
 
+void TestAreaObject::oneChangePerSetter_data()
+{
+    QTest::addColumn<int>("setter");
+    for (int setter = 0; setter < int(std::size(areaSetters)); ++setter)
+        QTest::newRow(areaSetters[setter].name) << setter;
+}
+
 void TestAreaObject::oneChangePerSetter()
 {
+    QFETCH(int, setter);
     LaidOutArea area(0, 1, 3);
+    QSignalSpy changed(area.area.data(), &AreaObject::areaChanged);
+    areaSetters[setter].set(*area.area);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestAreaObject::unchangedValuesAndBatchesAnnounceLess()
+{
+    LaidOutArea area(0, 1, 3);
+    area->setMaxRange(6000);
+    area->setStepsFactor(4);
     QSignalSpy changed(area.area.data(), &AreaObject::areaChanged);
     QSignalSpy factor(area.area.data(), &AreaObject::onStepsFactorChanged);
     QSignalSpy enabled(area.area.data(), &AreaObject::enabledChanged);
-    const std::function<void()> setters[] = {
-        [&] { area->setMaxRange(6000); },
-        [&] { area->setTolerance(120); },
-        [&] { area->setStepsFactor(4); },
-        [&] { area->setMinDetectionWidth(3); },
-        [&] { area->setScanSkipCount(2); },
-        [&] { area->setComment(QStringLiteral("c")); },
-        [&] { area->setAreaType(AreaObject::ReferenceArea); },
-        [&] { area->setMasterSlaveEnabled(true); },
-    };
-    int expected = 0;
-    for (const auto &set : setters) {
-        set();
-        QCOMPARE(changed.count(), ++expected);
-    }
     // Unchanged values announce nothing; a change inside an open batch waits for its end.
     area->setMaxRange(6000);
     area->setStepsFactor(4);
@@ -174,8 +197,8 @@ void TestAreaObject::oneChangePerSetter()
     area->setResponseTime(2);
     area->setOffDelay(40);
     area->endUpdate();
-    QCOMPARE(changed.count(), expected + 1);
-    QCOMPARE(factor.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(factor.count(), 0);
 
     area->setEnabled(true);
     area->setEnabled(true);
@@ -208,9 +231,10 @@ void TestAreaObject::pagesSkipMutingZones()
     LaidOutArea area(0, 1, 3, true, true);
     area->setRegionsCount(RegionType::WarningRegionType, 2);
     QCOMPARE(layoutOf(*area.area), QStringLiteral("P0 P1 M0 M1 W0 W1"));
-    const QVector<int> positions = { 0, 1, 4, 5 };
-    for (int page = 0; page < positions.size(); ++page)
-        QCOMPARE(area->regionIndexForPage(page), positions.at(page));
+    QVector<int> positions;
+    for (int page = 0; page < 4; ++page)
+        positions.append(area->regionIndexForPage(page));
+    QCOMPARE(positions, QVector<int>({ 0, 1, 4, 5 }));
 
     LaidOutArea noWarnings(0, 1, 2, true, true);
     QCOMPARE(noWarnings->regionIndexForPage(2), 2);
@@ -242,35 +266,36 @@ void TestAreaObject::parameterModelFollowsSkipCount()
     QCOMPARE(area.zone(1)->parametersManager()->value(QStringLiteral("OnDelay")).toInt(), 200);
 }
 
+void TestAreaObject::detectionWidthAgreement_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("protections");
+    QTest::addColumn<int>("secondWidth");
+    QTest::addColumn<bool>("laserOff");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<int>("width");
+    QTest::newRow("no protection zone") << 1 << 0 << 0 << false << true << -1;
+    QTest::newRow("one zone") << 1 << 1 << 0 << false << true << 2;
+    QTest::newRow("two agreeing") << 0 << 2 << 2 << false << true << 2;
+    QTest::newRow("two differing") << 0 << 2 << 3 << false << false << 2;
+    QTest::newRow("laser-off area") << 0 << 2 << 3 << true << true << -1;
+}
+
 void TestAreaObject::detectionWidthAgreement()
 {
-    const struct
-    {
-        const char *name;
-        int model;
-        int protections;
-        int secondWidth;
-        bool laserOff;
-        bool agree;
-        int width;
-    } cases[] = {
-        { "no protection zone", 1, 0, 0, false, true, -1 },
-        { "one zone", 1, 1, 0, false, true, 2 },
-        { "two agreeing", 0, 2, 2, false, true, 2 },
-        { "two differing", 0, 2, 3, false, false, 2 },
-        { "laser-off area", 0, 2, 3, true, true, -1 },
-    };
-    for (const auto &c : cases) {
-        LaidOutArea area(c.model, 1, c.protections, false, c.protections == 2);
-        area->setMinDetectionWidth(2);
-        if (c.protections == 2)
-            area.zone(1)->setMinDetectionWidth(c.secondWidth);
-        if (c.laserOff)
-            area->setNoLaserAreaNumber(1);
-        int width = 99;
-        QVERIFY2(area->commonMinDetectionWidth(&width) == c.agree, c.name);
-        QVERIFY2(width == c.width, c.name);
-    }
+    QFETCH(int, model);
+    QFETCH(int, protections);
+    QFETCH(int, secondWidth);
+    QFETCH(bool, laserOff);
+    LaidOutArea area(model, 1, protections, false, protections == 2);
+    area->setMinDetectionWidth(2);
+    if (protections == 2)
+        area.zone(1)->setMinDetectionWidth(secondWidth);
+    if (laserOff)
+        area->setNoLaserAreaNumber(1);
+    int width = 99;
+    QTEST(area->commonMinDetectionWidth(&width), "agree");
+    QTEST(width, "width");
 }
 
 void TestAreaObject::assignmentCopiesVersion()

@@ -10,6 +10,8 @@ class TestRegionPolygonType : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void stepPointOfRangeAndAngle_data();
+    void stepPointOfRangeAndAngle();
     void stepRecordKeepsRangeAndAngle();
     void lineOnEmptyZoneChangesExactlyItsSteps();
     void removingLineCutsBackToIt();
@@ -28,6 +30,38 @@ private Q_SLOTS:
     void arcAroundSensorKeepsOnlyCurve();
     void emptyZoneOutlineStaysAtOrigin();
 };
+
+void TestRegionPolygonType::stepPointOfRangeAndAngle_data()
+{
+    // (range cos a, -range sin a): angles counter-clockwise from +x, y growing downwards.
+    QTest::addColumn<int>("range");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPointF>("point");
+    QTest::newRow("no range") << 0 << 37.0 << QPointF(0, 0);
+    QTest::newRow("along +x") << 1000 << 0.0 << QPointF(1000, 0);
+    QTest::newRow("straight ahead, y up") << 1000 << 90.0 << QPointF(0, -1000);
+    QTest::newRow("30 degrees") << 3000 << 30.0 << QPointF(2598.076211353316, -1500);
+    QTest::newRow("first step of the field, 135")
+        << 2000 << 135.0 << QPointF(-1414.2135623730949, -1414.2135623730949);
+    QTest::newRow("last step of the field, -135")
+        << 2000 << -135.0 << QPointF(-1414.2135623730949, 1414.2135623730949);
+    QTest::newRow("behind the sensor") << 500 << 180.0 << QPointF(-500, 0);
+    QTest::newRow("fine step, 0.25") << 20000 << 0.25 << QPointF(19999.809614415, -87.266185695);
+}
+
+void TestRegionPolygonType::stepPointOfRangeAndAngle()
+{
+    QFETCH(int, range);
+    QFETCH(double, angle);
+    QFETCH(QPointF, point);
+    const QPointF derived = RegionPoint(false, range, angle).point;
+    // A millionth of a millimetre: the worked points carry no more digits.
+    QVERIFY2(
+        QLineF(derived, point).length() < 1e-6,
+        qPrintable(
+            QStringLiteral("(%1, %2)").arg(derived.x(), 0, 'f', 9).arg(derived.y(), 0, 'f', 9)));
+    QVERIFY(QLineF(RegionPoint::polarPoint(range, angle), point).length() < 1e-6);
+}
 
 void TestRegionPolygonType::stepRecordKeepsRangeAndAngle()
 {

@@ -43,7 +43,8 @@ void TestEncoderPatternLine::writesTheItemsInOrder()
     const QString emptyLine = EncoderPatternLine::write(empty, 3, false);
     QVERIFY(emptyLine.endsWith(
         QStringLiteral("EncoderSpeedLow=:EncoderSpeedHigh=:EncoderSelectArea=")));
-    QCOMPARE(EncoderPatternLine::read(emptyLine).speeds(), EncoderPatternSetting::defaultSpeeds());
+    QCOMPARE(EncoderPatternLine::read(emptyLine).speeds(),
+             Table { EncoderSpeedArgs(-2000, 2000, 0) });
 }
 
 void TestEncoderPatternLine::readsBackEveryStoredField()
@@ -102,7 +103,7 @@ void TestEncoderPatternLine::tablesTakeTheRowsAllTheirListsHave()
     // A list missing altogether leaves the default table.
     QCOMPARE(
         EncoderPatternLine::read(QStringLiteral("EncoderSpeedLow=1:EncoderSpeedHigh=2")).speeds(),
-        EncoderPatternSetting::defaultSpeeds());
+        Table { EncoderSpeedArgs(-2000, 2000, 0) });
 }
 
 void TestEncoderPatternLine::gridRowsCountOnlyAfterTheirCounts()

@@ -279,12 +279,12 @@ void TestProjectFileSettings::encoderInputLines()
     QCOMPARE(encoder->patterns().at(3).staticArea(), 4);
     // Without the section the pattern list is empty.
     QVERIFY(read({ QStringLiteral("[General]") })->encoderInputSetting()->patterns().isEmpty());
-    // A value the file lacks keeps the default of the pair the file is read for.
+    // A value the file lacks keeps the default of the pair the file is read for: 32 patterns
+    // for RTV, 4 for VN.
     const FirmwareProfile rtv = PluginsManager::instance()->profile(-1, 1);
     QCOMPARE(read({ QStringLiteral("[EncoderInput]") }, rtv)->encoderInputSetting()->patternCount(),
-             EncoderInputSetting::initialPatternCount(1));
-    QCOMPARE(read({ QStringLiteral("[EncoderInput]") })->encoderInputSetting()->patternCount(),
-             EncoderInputSetting::initialPatternCount(0));
+             32);
+    QCOMPARE(read({ QStringLiteral("[EncoderInput]") })->encoderInputSetting()->patternCount(), 4);
 
     // More than four patterns need input E; encoders 3 and 4 bring their wiring lines.
     SafetySensorSettings source;

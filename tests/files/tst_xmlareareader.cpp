@@ -1,7 +1,6 @@
 #include "testregistry.h"
 #include "xmltesting.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace XmlTesting;
@@ -115,10 +114,10 @@ void TestXmlAreaReader::zoneNumberingIsCompleted()
     QCOMPARE(third.zoneCount(XmlZoneDetail::MutingKind), 176);
 }
 
+// Numbering up to two thousand million zones would take minutes and all memory: the read ends,
+// with the zone left out. (Its speed is measured by the XML benchmark.)
 void TestXmlAreaReader::hugeZoneIndexIsLeftOutAtOnce()
 {
-    QElapsedTimer clock;
-    clock.start();
     const XmlAreaDetails details
         = read(document(normalArea(1,
                                    { QStringLiteral("Protection2000000000 <Points>1</Points>"),
@@ -127,8 +126,6 @@ void TestXmlAreaReader::hugeZoneIndexIsLeftOutAtOnce()
     const XmlAreaDetail area = details.area(XmlAreaDetail::NormalType, 1);
     QCOMPARE(area.zoneCount(XmlZoneDetail::ProtectionKind), 0);
     QCOMPARE(area.zoneCount(XmlZoneDetail::WarningKind), 2);
-    // Numbering up to two thousand million zones would take minutes and all memory.
-    QVERIFY(clock.elapsed() < 5000);
 }
 
 void TestXmlAreaReader::repeatedElementsContinueOrReplace()

@@ -2,6 +2,7 @@
 #include "simlink.h"
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
+#include "waituntil.h"
 
 #include "simcrc.h"
 
@@ -156,7 +157,8 @@ void TestLinkSecrets::passwordShowsNowhere()
         for (AbstractProtocol *protocol : { static_cast<AbstractProtocol *>(&safety),
                                             static_cast<AbstractProtocol *>(&sharp) }) {
             protocol->setConnection(link.connection());
-            protocol->setReplyTimeout(100);
+            // Short: the exchanges of a password with a line feed end by time-out.
+            protocol->setReplyTimeout(40);
             protocol->setMaxRetryCount(2);
             collector.listenToProtocol(protocol);
         }
@@ -178,7 +180,7 @@ void TestLinkSecrets::passwordShowsNowhere()
             if (!step.second.isEmpty())
                 link.addFault(step.second);
             safety.appendCommand(step.first);
-            QTRY_VERIFY_WITH_TIMEOUT(safety.isIdle(), 3000);
+            QVERIFY(waitUntil([&safety] { return safety.isIdle(); }, 3000));
         }
         collector.texts << latin1(safety.writtenData()) << latin1(safety.readData())
                         << latin1(sharp.writtenData()) << latin1(sharp.readData());

@@ -2,6 +2,7 @@
 
 #include "link/sharpprotocol.h"
 #include "protocol/safetyprotocol.h"
+#include "protocol/sensorreadmachine.h"
 
 #include <QTest>
 
@@ -35,6 +36,8 @@ bool SensorSession::open()
     m_sensor->clearProtocolQueues();
     m_sensor->setVersionType(m_pair.version, m_pair.model);
     m_sensor->unsetUnsupportConnection();
+    if (SensorReadMachine *read = m_sensor->currentReadMachine())
+        read->setReadIntervalWaitTime(0);
     return true;
 }
 

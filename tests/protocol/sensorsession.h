@@ -9,7 +9,8 @@
 #include <QScopedPointer>
 
 // A sensor object linked to a simulated sensor of one pair, its protocol chosen and the others
-// detached as the main window does after the version read. Reply time-outs are shortened.
+// detached as the main window does after the version read. Reply time-outs are shortened, and
+// reads go without the catalogue's pause between requests.
 class SensorSession
 {
 public:

@@ -55,24 +55,30 @@ void TestAreaReplies::stepWords_data()
     QTest::addColumn<QByteArray>("word");
     QTest::addColumn<int>("range");
     QTest::addColumn<bool>("vertex");
-    QTest::newRow("vertex") << QByteArray("8BB8") << 3000 << true;
-    QTest::newRow("plain") << QByteArray("0BB8") << 3000 << false;
-    QTest::newRow("vertex without range") << QByteArray("8000") << 0 << false;
-    QTest::newRow("longest") << QByteArray("7FFF") << 32767 << false;
-    QTest::newRow("lower case") << QByteArray("8bb8") << 3000 << true;
-    QTest::newRow("not hexadecimal") << QByteArray("8B+8") << 0 << false;
+    // The step lies at 30 degrees: (range cos 30, -range sin 30).
+    QTest::addColumn<QPointF>("point");
+    const QPointF at3000(2598.076211353316, -1500);
+    QTest::newRow("vertex") << QByteArray("8BB8") << 3000 << true << at3000;
+    QTest::newRow("plain") << QByteArray("0BB8") << 3000 << false << at3000;
+    QTest::newRow("vertex without range") << QByteArray("8000") << 0 << false << QPointF(0, 0);
+    QTest::newRow("longest") << QByteArray("7FFF") << 32767 << false
+                             << QPointF(28377.0544058047, -16383.5);
+    QTest::newRow("lower case") << QByteArray("8bb8") << 3000 << true << at3000;
+    QTest::newRow("not hexadecimal") << QByteArray("8B+8") << 0 << false << QPointF(0, 0);
 }
 
 void TestAreaReplies::stepWords()
 {
     QFETCH(QByteArray, word);
     QFETCH(int, range);
+    QFETCH(QPointF, point);
     RegionPoint step(true, 500, 30.0);
     applyStepWord(step, hexWordAt(word.constData()));
     QCOMPARE(step.range, range);
     QTEST(step.isVertex, "vertex");
     QCOMPARE(step.angle, 30.0);
-    QCOMPARE(step.point, RegionPoint::polarPoint(range, 30.0));
+    QVERIFY2(QLineF(step.point, point).length() < 1e-6,
+             qPrintable(QStringLiteral("(%1, %2)").arg(step.point.x()).arg(step.point.y())));
 }
 
 void TestAreaReplies::repliesFillTheRegionOfTheirZone()

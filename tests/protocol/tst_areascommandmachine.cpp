@@ -35,11 +35,17 @@ AreasCommandMachine::AreaList configuration(bool referenceEnabled)
 struct AreasRun
 {
     AreasRun(const char *pairName, bool referenceEnabled)
+        : AreasRun(pairName, sensorPair(pairName).model, sensorPair(pairName).version,
+                   referenceEnabled)
+    { }
+    // A protocol made for the given model and version on a sensor of the named pair.
+    AreasRun(const char *pairName, SensorTypeInformation::SensorModel model, int version,
+             bool referenceEnabled)
         : pair(sensorPair(pairName)),
-          protocol(new KeepingProtocol(pair.version, pair.model)),
+          protocol(new KeepingProtocol(version, model)),
           session(pair, SimLink::Tcp, protocol)
     {
-        if (isEtherCat(pair))
+        if (model == SensorTypeInformation::RTV || model == SensorTypeInformation::RTVQ)
             machine.reset(new AreasCommandMachine_RTV);
         else
             machine.reset(new AreasCommandMachine);
@@ -92,7 +98,8 @@ private Q_SLOTS:
     void writesEveryRegionOnce();
     void mismatchOnAProtectionRegionFails();
     void waitsForTheProtocolToBeIdle();
-    void buildersByPair();
+    void everyPairWritesItsZoneLayout_data();
+    void everyPairWritesItsZoneLayout();
 };
 
 void TestAreasCommandMachine::writesEveryRegionOnce_data()
@@ -185,33 +192,78 @@ void TestAreasCommandMachine::waitsForTheProtocolToBeIdle()
     QCOMPARE(run.handed.size(), 10);
 }
 
-void TestAreasCommandMachine::buildersByPair()
+void TestAreasCommandMachine::everyPairWritesItsZoneLayout_data()
 {
-    // The machine's own table differs from the factory's: the VN index 1 writes with the
-    // first builder, and a pair the factory does not know still gets one.
-    const QList<std::tuple<SensorTypeInformation::SensorModel, int, const char *>> cases = {
-        { SensorTypeInformation::VN, 0, "SafetyCommandGenerator_t05_v01" },
-        { SensorTypeInformation::VN, 1, "SafetyCommandGenerator_t05_v01" },
-        { SensorTypeInformation::VN, 2, "SafetyCommandGenerator_t05_v02" },
-        { SensorTypeInformation::VN, 4, "SafetyCommandGenerator_t05_Ver2_1_X" },
-        { SensorTypeInformation::VN, 5, "SafetyCommandGenerator_t05_Ver2_3_X" },
-        { SensorTypeInformation::VN, 6, "SafetyCommandGenerator_t05_Ver2_3_X_Lowcost" },
-        { SensorTypeInformation::VN, 7, "SafetyCommandGenerator_t05_Ver2_4_X" },
-        { SensorTypeInformation::VN, 8, "SafetyCommandGenerator_t05_Ver2_4_X_Lowcost" },
-        { SensorTypeInformation::VN, 9, "SafetyCommandGenerator_t05_v01" },
-        { SensorTypeInformation::RTV, 7, "SafetyCatCommnadGenerator" },
-        { SensorTypeInformation::VNQ, 1, "SafetyVexCommandGenerator_t05_Ver1_0_X" },
-        { SensorTypeInformation::VNQ, 2, "SafetyVexCommandGenerator_t05_Ver1_1_X" },
-        { SensorTypeInformation::VNQ, 5, "SafetyVexCommandGenerator_t05_Ver1_2_X" },
-        { SensorTypeInformation::VNQ, 6, "SafetyVexCommandGenerator_t05_Ver1_0_X" },
-        { SensorTypeInformation::RTVQ, 0, "SafetyCommandGenerator_RTVQ_Ver1_0_X" },
-        { SensorTypeInformation::UnknownModel, 3, "SafetyCommandGenerator_t05_v01" },
-    };
-    for (const auto &entry : cases) {
-        std::unique_ptr<SafetyCommandGenerator> builder(
-            AreasCommandMachine::createBuilder(std::get<0>(entry), std::get<1>(entry), nullptr));
-        QCOMPARE(builder->metaObject()->className(), std::get<2>(entry));
+    using S = SensorTypeInformation;
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("sensor"); // the pair the simulated sensor is
+    QTest::addColumn<QByteArrayList>("reads"); // the read-back of each region, in order
+    QTest::addColumn<int>("zoneData"); // characters of a protection zone after its header
+
+    // Zone and area, with areas 1, 4 and 5 as area numbers 0, 3 and 4.
+    const QByteArrayList plain = { "PR000", "PR003", "PR004", "WR100", "WR200", "WR104", "MR000" };
+    // Also a resolution digit, or a 0 before the zone's delays; muting zones keep the short
+    // header.
+    const QByteArrayList extended
+        = { "PR0000", "PR0030", "PR0040", "WR1000", "WR2000", "WR1040", "MR000" };
+    // Numbered per kind over all areas.
+    const QByteArrayList framedIndex
+        = { "PR0000", "PR0010", "PR0020", "WR0000", "WR0010", "WR0020", "MR0000" };
+    const QByteArrayList index = { "PR00", "PR01", "PR02", "WR00", "WR01", "WR02", "MR00" };
+    constexpr int Steps = 1081 * 4;
+    for (const SensorPair &pair : allSensorPairs()) {
+        QByteArrayList reads = plain;
+        int zoneData = Steps;
+        if (pair.model == S::VN && pair.version >= 7) {
+            reads = extended;
+        } else if (pair.model == S::VNQ) {
+            reads = extended;
+            zoneData = 7 + Steps; // delays and width
+        } else if (pair.model == S::RTV) {
+            reads = framedIndex;
+            zoneData = 8 + Steps; // totals and delays
+        } else if (pair.model == S::RTVQ) {
+            reads = index;
+            zoneData = 10 + Steps; // totals, delays and width
+        }
+        QTest::newRow(pair.name) << int(pair.model) << pair.version << QByteArray(pair.name)
+                                 << reads << zoneData;
     }
+    // A firmware or model the application does not know writes as the first line of its model.
+    QTest::newRow("VN, unknown firmware")
+        << int(S::VN) << 9 << QByteArray("VN 0") << plain << Steps;
+    QTest::newRow("VNQ, unknown firmware")
+        << int(S::VNQ) << 6 << QByteArray("VNQ 1") << extended << 7 + Steps;
+    QTest::newRow("RTV, unknown firmware")
+        << int(S::RTV) << 7 << QByteArray("RTV 1") << framedIndex << 8 + Steps;
+    QTest::newRow("unknown model")
+        << int(S::UnknownModel) << 3 << QByteArray("VN 0") << plain << Steps;
+}
+
+void TestAreasCommandMachine::everyPairWritesItsZoneLayout()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QByteArray, sensor);
+    QFETCH(QByteArrayList, reads);
+    QFETCH(int, zoneData);
+
+    AreasRun run(sensor.constData(), SensorTypeInformation::SensorModel(model), version, false);
+    QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
+    QVERIFY(run.run());
+    // The simulated sensor took every record at the length its firmware stores, and the
+    // machine read each back unchanged.
+    QVERIFY(run.machine->isSucceeded());
+    const QByteArrayList requests = run.session.requests();
+    QCOMPARE(requests.size(), reads.size() * 2);
+    QByteArrayList readBacks;
+    for (int i = 1; i < requests.size(); i += 2)
+        readBacks << requests.at(i);
+    QCOMPARE(readBacks, reads);
+    const QByteArray firstWrite = requests.first();
+    QCOMPARE(firstWrite.size() - reads.first().size(), zoneData);
+    QCOMPARE(run.session.sensor()->record(reads.first()), firstWrite.mid(reads.first().size()));
 }
 
 VAROLAN_TEST(TestAreasCommandMachine)

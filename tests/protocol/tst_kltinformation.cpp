@@ -6,12 +6,36 @@
 
 #include <functional>
 
+namespace {
+using KltGetter = std::function<QVariant(const KltInformation &)>;
+
+// The typed getters the conversion cases read, by name.
+KltGetter kltGetter(const QString &name)
+{
+    static const QMap<QString, KltGetter> getters = {
+        { "maxRange", [](const KltInformation &i) { return QVariant::fromValue(i.maxRange()); } },
+        { "areaMaxRange + minRange",
+          [](const KltInformation &i) {
+              return QVariant::fromValue(i.areaMaxRange() + i.minRange());
+          } },
+        { "errDistLimit",
+          [](const KltInformation &i) { return QVariant::fromValue(i.errDistLimit()); } },
+        { "frontStep", [](const KltInformation &i) { return QVariant(i.frontStep()); } },
+        { "errDistThreshold",
+          [](const KltInformation &i) { return QVariant(i.errDistThreshold()); } },
+        { "serialNumber", [](const KltInformation &i) { return QVariant(i.serialNumber()); } },
+    };
+    return getters.value(name);
+}
+} // namespace
+
 // The sensor information list: its typed getters over (key, value) texts.
 class TestKltInformation : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void emptyListGivesDefaults();
+    void gettersConvertStoredTexts_data();
     void gettersConvertStoredTexts();
     void keysMatchByPrefixAndSetValueReplaces();
 };
@@ -32,61 +56,43 @@ void TestKltInformation::emptyListGivesDefaults()
              QStringLiteral("none"));
 }
 
+void TestKltInformation::gettersConvertStoredTexts_data()
+{
+    QTest::addColumn<QStringList>("pairs"); // key, value, key, value ...
+    QTest::addColumn<QString>("getter");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("range times its resolution")
+        << QStringList { "max_range", "200", "range_resolution", "10" } << "maxRange"
+        << QVariant::fromValue(2000L);
+    QTest::newRow("area and minimum range too")
+        << QStringList { "range_resolution", "10", "area_max_range", "300", "min_range", "5" }
+        << "areaMaxRange + minRange" << QVariant::fromValue(3050L);
+    QTest::newRow("limit with prefix") << QStringList { "error_dist_limit", "0x100" }
+                                       << "errDistLimit" << QVariant::fromValue(256L);
+    QTest::newRow("limit without prefix")
+        << QStringList { "error_dist_limit", "100" } << "errDistLimit" << QVariant::fromValue(256L);
+    QTest::newRow("limit that is not hexadecimal")
+        << QStringList { "error_dist_limit", "limit" } << "errDistLimit"
+        << QVariant::fromValue(1048575L);
+    QTest::newRow("decimal that does not convert")
+        << QStringList { "front_step", "front" } << "frontStep" << QVariant(0);
+    QTest::newRow("threshold") << QStringList { "error_dist_threshold", "500" }
+                               << "errDistThreshold" << QVariant(500);
+    QTest::newRow("serial number without its blanks")
+        << QStringList { "serial_number", "  SN0042 " } << "serialNumber"
+        << QVariant(QStringLiteral("SN0042"));
+}
+
 void TestKltInformation::gettersConvertStoredTexts()
 {
-    using Getter = std::function<QVariant(const KltInformation &)>;
-    struct Case
-    {
-        const char *name;
-        QList<QPair<QString, QString>> pairs;
-        Getter getter;
-        QVariant expected;
-    };
-    const auto maxRange = [](const KltInformation &i) { return QVariant::fromValue(i.maxRange()); };
-    const auto limit
-        = [](const KltInformation &i) { return QVariant::fromValue(i.errDistLimit()); };
-    const QList<Case> cases = {
-        { "range times its resolution",
-          { { "max_range", "200" }, { "range_resolution", "10" } },
-          maxRange,
-          QVariant::fromValue(2000L) },
-        { "area and minimum range too",
-          { { "range_resolution", "10" }, { "area_max_range", "300" }, { "min_range", "5" } },
-          [](const KltInformation &i) {
-              return QVariant::fromValue(i.areaMaxRange() + i.minRange());
-          },
-          QVariant::fromValue(3050L) },
-        { "limit with prefix",
-          { { "error_dist_limit", "0x100" } },
-          limit,
-          QVariant::fromValue(256L) },
-        { "limit without prefix",
-          { { "error_dist_limit", "100" } },
-          limit,
-          QVariant::fromValue(256L) },
-        { "limit that is not hexadecimal",
-          { { "error_dist_limit", "limit" } },
-          limit,
-          QVariant::fromValue(1048575L) },
-        { "decimal that does not convert",
-          { { "front_step", "front" } },
-          [](const KltInformation &i) { return QVariant(i.frontStep()); },
-          QVariant(0) },
-        { "threshold",
-          { { "error_dist_threshold", "500" } },
-          [](const KltInformation &i) { return QVariant(i.errDistThreshold()); },
-          QVariant(500) },
-        { "serial number without its blanks",
-          { { "serial_number", "  SN0042 " } },
-          [](const KltInformation &i) { return QVariant(i.serialNumber()); },
-          QVariant(QStringLiteral("SN0042")) },
-    };
-    for (const Case &c : cases) {
-        KltInformation information;
-        for (const auto &pair : c.pairs)
-            information.setValue(pair.first, pair.second);
-        QVERIFY2(c.getter(information) == c.expected, c.name);
-    }
+    QFETCH(QStringList, pairs);
+    QFETCH(QString, getter);
+    KltInformation information;
+    for (int i = 0; i + 1 < pairs.size(); i += 2)
+        information.setValue(pairs.at(i), pairs.at(i + 1));
+    const KltGetter read = kltGetter(getter);
+    QVERIFY(read);
+    QTEST(read(information), "expected");
 }
 
 void TestKltInformation::keysMatchByPrefixAndSetValueReplaces()

@@ -1,6 +1,7 @@
 #include "sensortables.h"
 #include "testregistry.h"
 
+#include "protocol/areascommandmachine.h"
 #include "protocol/commands/safetycommandgenerator.h"
 #include "protocol/commands/safetycommandgeneratorfactory.h"
 #include "protocol/commands/safetyprotocolcommand.h"
@@ -38,6 +39,7 @@ void TestPairTable::rowsMakeThePairsObjects_data()
     QTest::addColumn<QByteArray>("protocol");
     QTest::addColumn<QByteArray>("builder");
     QTest::addColumn<QByteArray>("judge");
+    QTest::addColumn<QByteArray>("areaBuilder");
     struct Expected
     {
         int version;
@@ -45,13 +47,15 @@ void TestPairTable::rowsMakeThePairsObjects_data()
         const char *protocol;
         const char *builder;
         const char *judge;
+        // The areas machine's builder where it is not the pair's.
+        const char *areaBuilder = nullptr;
     };
     const Expected rows[] = {
         { 0, S::VN, "SafetyProtocol_t05_v01", "SafetyCommandGenerator_t05_v01",
           "SafetyProtocolCommand_t05_v01" },
-        // Builds as version 2, judges as version 0.
+        // Builds as version 2, judges and writes zones as version 0.
         { 1, S::VN, "SafetyProtocol_t05_Ver1_0_X", "SafetyCommandGenerator_t05_v02",
-          "SafetyProtocolCommand_t05_v01" },
+          "SafetyProtocolCommand_t05_v01", "SafetyCommandGenerator_t05_v01" },
         { 2, S::VN, "SafetyProtocol_t05_v02", "SafetyCommandGenerator_t05_v02",
           "SafetyProtocolCommand_t05_v02" },
         { 3, S::VN, "SafetyProtocol_t05_Ver2_1_X", "SafetyCommandGenerator_t05_Ver2_1_X",
@@ -83,7 +87,7 @@ void TestPairTable::rowsMakeThePairsObjects_data()
     for (const Expected &row : rows)
         QTest::addRow("%d %d", row.version, int(row.model))
             << row.version << row.model << QByteArray(row.protocol) << QByteArray(row.builder)
-            << QByteArray(row.judge);
+            << QByteArray(row.judge) << QByteArray(row.areaBuilder ? row.areaBuilder : row.builder);
 }
 
 void TestPairTable::rowsMakeThePairsObjects()
@@ -93,6 +97,7 @@ void TestPairTable::rowsMakeThePairsObjects()
     QFETCH(QByteArray, protocol);
     QFETCH(QByteArray, builder);
     QFETCH(QByteArray, judge);
+    QFETCH(QByteArray, areaBuilder);
     const ProtocolGeneration *row = ProtocolGeneration::find(version, model);
     QVERIFY(row);
     QVERIFY(row->makeProtocol && row->makeBuilder && row->makeJudge);
@@ -105,11 +110,13 @@ void TestPairTable::rowsMakeThePairsObjects()
     QCOMPARE(made->model(), model);
     QCOMPARE(classOf(row->makeBuilder(&owner)), builder);
     QCOMPARE(classOf(row->makeJudge(&owner)), judge);
+    QCOMPARE(classOf(row->makeAreaBuilder(&owner)), areaBuilder);
 
     // The factories and the sensor object's table answer from the same row.
     QCOMPARE(classOf(SafetyCommandGeneratorFactory().create(version, model, &owner)), builder);
     QCOMPARE(classOf(SafetyProtocolCommandFactory::create(version, model, &owner)), judge);
     QCOMPARE(classOf(SensorProtocolTable::standard().create(version, model, &owner)), protocol);
+    QCOMPARE(classOf(AreasCommandMachine::createBuilder(model, version, &owner)), areaBuilder);
     // The protocol's own builder is its pair's.
     made->createCommandGenerator();
     QCOMPARE(classOf(made->commandGenerator()), builder);

@@ -1,9 +1,11 @@
+#include "sendpausewatch.h"
 #include "sensorpairs.h"
 #include "sensortables.h"
 #include "simethercatconfiguration.h"
 #include "simlink.h"
 #include "simwiredconfiguration.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areas/areatablemodel.h"
 #include "link/protocolmanager.h"
@@ -71,7 +73,8 @@ void identify(SafetySensor &sensor, SimLink &link, const SensorProtocolTable &ta
 
 // The sixteen pairs end to end against the simulated sensor as the main window drives them:
 // each one is identified and left alone on the link; those whose protocol the application has
-// are read whole and written back.
+// are read whole and written back. The reads go without the catalogue's pause between
+// requests, except in one row that shows the pause is kept.
 class TestSensorPairs : public QObject
 {
     Q_OBJECT
@@ -124,18 +127,26 @@ void TestSensorPairs::connectReadAndWrite_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<bool>("cataloguePause");
     const QList<SensorProtocolTable::Row> rows = protocolTableForTests().rows();
     for (int row = 0; row < rows.size(); ++row) {
         if (const SensorPair *pair = pairOf(rows.at(row)))
-            QTest::newRow(pair->name) << row << SimLink::Tcp;
+            QTest::newRow(pair->name) << row << SimLink::Tcp << false;
     }
-    QTest::newRow("first pair over a pseudo-terminal") << 0 << SimLink::Pty;
+    // The pair of this firmware line with the fewest requests whose catalogue asks for a pause.
+    for (int row = 0; row < rows.size(); ++row) {
+        const SensorPair *pair = pairOf(rows.at(row));
+        if (pair && qstrcmp(pair->name, "VN 6") == 0)
+            QTest::newRow("VN 6 with the catalogue's pause") << row << SimLink::Tcp << true;
+    }
+    QTest::newRow("first pair over a pseudo-terminal") << 0 << SimLink::Pty << false;
 }
 
 void TestSensorPairs::connectReadAndWrite()
 {
     QFETCH(int, row);
     QFETCH(SimLink::Kind, kind);
+    QFETCH(bool, cataloguePause);
     const SensorProtocolTable table = protocolTableForTests();
     const SensorPair &pair = *pairOf(table.rows().at(row));
     SimLink link(kind, configurationOf(pair));
@@ -154,24 +165,40 @@ void TestSensorPairs::connectReadAndWrite()
     connect(&sensor, &SafetySensor::allAreasReady, this, [&order] { order << "areas"; });
     connect(&sensor, &SafetySensor::sensorSettingsReady, this, [&order] { order << "settings"; });
     connect(&sensor, &SafetySensor::readingEnded, this, [&order] { order << "ended"; });
+    SensorReadMachine *readMachine = sensor.currentReadMachine();
+    const int pause = readMachine->readIntervalWaitTime();
+    if (cataloguePause)
+        QVERIFY(pause > 0);
+    else
+        readMachine->setReadIntervalWaitTime(0);
+    SendPauseWatch watch(sensor.currentProtocol(), link.sensor());
     QSignalSpy read(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
     QVERIFY(read.wait(30000));
     QCOMPARE(order, QStringList({ "areas", "settings", "ended" }));
-    QVERIFY(sensor.currentReadMachine()->isSucceeded());
+    QVERIFY(readMachine->isSucceeded());
     QVERIFY(sensor.areaCount() > 1);
+    // Every request of the read waited for the catalogue's pause, or none did.
+    const int reads = watch.requests();
+    QVERIFY(reads > 0);
+    QCOMPARE(watch.intervals(), QVector<int>(reads, cataloguePause ? pause : 0).toList());
+    QCOMPARE(watch.pauses(), cataloguePause ? reads : 0);
 
     QSignalSpy written(&sensor, &SafetySensor::writingEnded);
     QSignalSpy failed(&sensor, &SafetySensor::parameterWriteFailed);
     QVERIFY(sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
-    QTRY_VERIFY_WITH_TIMEOUT(written.count() == 2 || !failed.isEmpty(), 60000);
+    QVERIFY(waitUntil([&] { return written.count() == 2 || !failed.isEmpty(); }, 60000));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(written.at(0).first().value<SafetyProtocolCommand::ConfirmStatus>(),
              SafetyProtocolCommand::Complete);
     QCOMPARE(written.at(1).first().value<SafetyProtocolCommand::ConfirmStatus>(),
              SafetyProtocolCommand::Confirm);
-    QTRY_VERIFY(!sensor.currentWriteMachine()->isRunning());
+    QVERIFY(waitUntil([&sensor] { return !sensor.currentWriteMachine()->isRunning(); }));
     QVERIFY(sensor.currentWriteMachine()->isSucceeded());
+    // The pause belongs to the read: the write went out without one.
+    QVERIFY(watch.requests() > reads);
+    QCOMPARE(watch.pauses(), cataloguePause ? reads : 0);
+    QCOMPARE(watch.intervals().mid(reads), QVector<int>(watch.requests() - reads, 0).toList());
 }
 
 VAROLAN_TEST(TestSensorPairs)

@@ -1,5 +1,6 @@
 #include "decoderrig.h"
 #include "readsession.h"
+#include "sendpausewatch.h"
 #include "testregistry.h"
 
 #include "simfirstvnconfiguration.h"
@@ -77,11 +78,14 @@ private Q_SLOTS:
     void readsAWholeConfiguration_data();
     void readsAWholeConfiguration();
     void readConfigurationWritesBackUnchanged();
+    void pausesBeforeEveryRequestOverTcp_data();
     void pausesBeforeEveryRequestOverTcp();
     void silenceDuringTheAreasFails();
     void stoppedReadLetsTheProtocolGo();
     void configurationWithoutAreasFinishes();
     void catalogueValues();
+    void areaSequencePartsTaken_data();
+    void areaSequencePartsTaken();
     void collectorRules();
 
 private:
@@ -198,7 +202,11 @@ void TestSensorReadMachine::readsAWholeConfiguration()
     QVERIFY(read.read());
     QVERIFY(read.machine().isSucceeded());
     verifySettings(read);
+    if (QTest::currentTestFailed())
+        return;
     verifyAreas(read);
+    if (QTest::currentTestFailed())
+        return;
 
     // The IDs are those of the replies as the sensor framed them.
     const QByteArray wire = repliesOnTheWire(read.sensor());
@@ -240,34 +248,27 @@ void TestSensorReadMachine::readConfigurationWritesBackUnchanged()
     }
 }
 
+void TestSensorReadMachine::pausesBeforeEveryRequestOverTcp_data()
+{
+    addLinkRows();
+}
+
 void TestSensorReadMachine::pausesBeforeEveryRequestOverTcp()
 {
-    constexpr int Pause = 20;
-    // The clock reads whole milliseconds.
-    constexpr int Slack = 1;
-    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Pty }) {
-        ReadSession read(sensorPair("VN 0"), kind, Fixture::fixture());
-        QVERIFY2(read.open(), qPrintable(read.failure()));
-        read.machine().setReadIntervalWaitTime(Pause);
-        QList<int> intervals;
-        QObject::connect(read.sensor(), &SimSensor::requestReceived,
-                         [&] { intervals.append(read.protocol().commandInterval()); });
-        const qint64 start = SimSensor::now();
-        QVERIFY(read.read());
-        QVERIFY(read.machine().isSucceeded());
-        QCOMPARE(read.protocol().commandInterval(), 0);
-        // Over a serial link there is no pause.
-        const int expected = kind == SimLink::Tcp ? Pause : 0;
-        QCOMPARE(intervals, QVector<int>(30, expected).toList());
-        if (kind == SimLink::Pty)
-            continue;
-        const QList<qint64> times = read.sensor()->requestTimes();
-        QCOMPARE(times.size(), 30);
-        QVERIFY(times.first() - start >= Pause - Slack);
-        for (int i = 1; i < times.size(); ++i)
-            QVERIFY2(times.at(i) - times.at(i - 1) >= Pause - Slack,
-                     qPrintable(QString::number(i)));
-    }
+    QFETCH(SimLink::Kind, kind);
+    constexpr int Pause = 5;
+    ReadSession read(sensorPair("VN 0"), kind, Fixture::fixture());
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    read.machine().setReadIntervalWaitTime(Pause);
+    SendPauseWatch watch(&read.protocol(), read.sensor());
+    QVERIFY(read.read());
+    QVERIFY(read.machine().isSucceeded());
+    QCOMPARE(read.protocol().commandInterval(), 0);
+    // Over TCP each of the 30 requests, the first one too, waits for the pause; over a serial
+    // link none does.
+    const bool tcp = kind == SimLink::Tcp;
+    QCOMPARE(watch.intervals(), QVector<int>(30, tcp ? Pause : 0).toList());
+    QCOMPARE(watch.pausedBefore(), QVector<bool>(30, tcp).toList());
 }
 
 void TestSensorReadMachine::silenceDuringTheAreasFails()
@@ -283,6 +284,8 @@ void TestSensorReadMachine::silenceDuringTheAreasFails()
     QVERIFY(read.protocol().storedReplies().isEmpty());
     // The settings are complete, the areas filled up to the silence.
     verifySettings(read);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(differences(regionOf(read, 4, RegionType::ProtectionRegionType, 0),
                          Fixture::protectionZone(3)),
              QString());
@@ -346,33 +349,43 @@ void TestSensorReadMachine::catalogueValues()
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
 }
 
+void TestSensorReadMachine::areaSequencePartsTaken_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("VN 6, whole") << QByteArray("VN 6") << 0 << true;
+    QTest::newRow("VN 7, part from 64") << QByteArray("VN 7") << 64 << false;
+    QTest::newRow("VN 7, part from 96") << QByteArray("VN 7") << 96 << true;
+    // The low-cost line reads only the first part.
+    QTest::newRow("VN 8, first part") << QByteArray("VN 8") << 0 << true;
+    QTest::newRow("VNQ 3, part from 32") << QByteArray("VNQ 3") << 32 << false;
+    QTest::newRow("VNQ 3, part from 96") << QByteArray("VNQ 3") << 96 << true;
+    QTest::newRow("RTV 1, whole") << QByteArray("RTV 1") << 0 << true;
+    QTest::newRow("RTVQ 1, part from 32") << QByteArray("RTVQ 1") << 32 << true;
+}
+
+void TestSensorReadMachine::areaSequencePartsTaken()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(int, part);
+    QFETCH(bool, taken);
+    const SensorPair &sensor = sensorPair(pair.constData());
+    FirstVnProtocol protocol(sensor.version, sensor.model);
+    SensorReadMachine machine;
+    machine.setProtocol(&protocol);
+    AreaSequenceSetting sequence;
+    machine.setAreaSequence(&sequence, part);
+    QCOMPARE(machine.sensorSettings()->areaSequenceSetting() == &sequence, taken);
+    // A machine that is not reading takes nothing the protocol decodes, such as the
+    // read-backs of a write whose configuration is this machine's.
+    AreaSequenceSetting readBack;
+    emit protocol.areaSequenceReady(&readBack, part);
+    QVERIFY(machine.sensorSettings()->areaSequenceSetting() != &readBack);
+}
+
 void TestSensorReadMachine::collectorRules()
 {
-    struct Case
-    {
-        const char *pair;
-        int part;
-        bool taken;
-    };
-    const Case cases[] = { { "VN 6", 0, true },    { "VN 7", 64, false }, { "VN 7", 96, true },
-                           { "VN 8", 0, true }, // the low-cost line reads only the first part
-                           { "VNQ 3", 32, false }, { "VNQ 3", 96, true }, { "RTV 1", 0, true },
-                           { "RTVQ 1", 32, true } };
-    for (const Case &c : cases) {
-        const SensorPair &pair = sensorPair(c.pair);
-        FirstVnProtocol protocol(pair.version, pair.model);
-        SensorReadMachine machine;
-        machine.setProtocol(&protocol);
-        AreaSequenceSetting sequence;
-        machine.setAreaSequence(&sequence, c.part);
-        QVERIFY2((machine.sensorSettings()->areaSequenceSetting() == &sequence) == c.taken, c.pair);
-        // A machine that is not reading takes nothing the protocol decodes, such as the
-        // read-backs of a write whose configuration is this machine's.
-        AreaSequenceSetting readBack;
-        emit protocol.areaSequenceReady(&readBack, c.part);
-        QVERIFY(machine.sensorSettings()->areaSequenceSetting() != &readBack);
-    }
-
     FirstVnProtocol protocol;
     SensorReadMachine machine;
     machine.setProtocol(&protocol);

@@ -1,6 +1,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QtTest>
 
@@ -73,18 +74,19 @@ void TestSensorStreams::scansFollowEachOtherWithoutATimer()
     information->setValue(QStringLiteral("first_step"), QStringLiteral("44"));
     information->setValue(QStringLiteral("last_step"), QStringLiteral("725"));
     sensor.updateConverter();
-    // A long reply time-out: a scan that came only by a retry would take seconds.
-    session.setReplyTimeout(5000);
+    // A reply time-out longer than the wait: a scan that came only by a retry never arrives.
+    session.setReplyTimeout(60000);
     StreamLog log(&sensor);
-    QElapsedTimer clock;
-    clock.start();
     sensor.startMeasurement();
     QVERIFY(sensor.isMeasurementRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") >= 20, 4000);
-    QVERIFY(clock.elapsed() < 4000);
+    QVERIFY(waitUntil([&log] { return log.count("continuous") >= 20; }, 30000));
+    // Each reply asked for the next scan once: none was asked again.
+    const int scans = log.count("continuous");
+    const int asked = session.requestCount("AR00");
+    QVERIFY2(asked == scans || asked == scans + 1,
+             qPrintable(QStringLiteral("%1 requests for %2 scans").arg(asked).arg(scans)));
     QCOMPARE(log.count("single shot"), 0);
     QCOMPARE(log.scans.first().response.converter(), Converter(384, 1024, 44, 725));
-    QVERIFY(session.requestCount("AR00") >= 20);
     sensor.pauseMeasurement();
     QTRY_COMPARE(log.count("stopped"), 1);
 }

@@ -257,6 +257,7 @@ void TestShellMachines::disconnectionEndsInErrorWhenTheModeChangeIsNotAnswered()
     shell.session.link().addFault(QStringLiteral("cmd=NM,count=-1,silent"));
     DisconnectionMachine machine;
     machine.setSensor(&shell.sensor());
+    machine.setStopWait(200);
     machine.setForcePause(true);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();

@@ -44,19 +44,15 @@ QString ScriptedPrompter::nextFile()
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &folder,
-                                       const QString &filter)
+QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &, const QString &)
 {
-    m_lastFolder = folder;
-    m_lastFilter = filter;
     return nextFile();
 }
 
-QString ScriptedPrompter::saveFileName(QWidget *, const QString &, const QString &folder,
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &caption, const QString &folder,
                                        const QString &filter)
 {
-    m_lastFolder = folder;
-    m_lastFilter = filter;
+    m_savesAsked.append({ caption, folder, filter });
     return nextFile();
 }
 
@@ -68,4 +64,12 @@ QString ScriptedPrompter::existingFolder(QWidget *, const QString &, const QStri
 QColor ScriptedPrompter::color(QWidget *, const QColor &, const QString &)
 {
     return m_colors.isEmpty() ? QColor() : m_colors.takeFirst();
+}
+
+int ScriptedPrompter::printPreview(QDialog *preview)
+{
+    ++m_previews;
+    if (m_inspectPreview)
+        m_inspectPreview(preview);
+    return 0;
 }
