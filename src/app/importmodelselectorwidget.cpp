@@ -35,6 +35,9 @@ QString importEntryTitle(const QJsonObject &list, const QString &arrayKey, int c
         const QJsonObject entry = value.toObject();
         if (entry.value(QStringLiteral("value")).toInt(0) != code)
             continue;
+        // A plain text is the same in every language.
+        if (entry.value(QStringLiteral("title")).isString())
+            return entry.value(QStringLiteral("title")).toString();
         const QJsonObject title = entry.value(QStringLiteral("title")).toObject();
         if (title.value(language).isString())
             return title.value(language).toString();

@@ -280,6 +280,9 @@ private:
     bool passSaveChecks() const;
     bool save(bool fromConfigurationPage);
     bool writeProject(const QString &path, bool fromConfigurationPage);
+    // What the file registry records of the sensor: product, serial number, firmware, steps
+    // and range.
+    void copySensorIdentityToFileRegistry();
     bool openProjectStep(const QString &path, int *errors);
     void openWith(const QString &path, const QString &title, const QString &filter,
                   bool showDialog);

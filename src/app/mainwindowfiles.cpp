@@ -372,15 +372,20 @@ bool MainWindow::save(bool fromConfigurationPage)
     return saved;
 }
 
-bool MainWindow::writeProject(const QString &path, bool fromConfigurationPage)
+void MainWindow::copySensorIdentityToFileRegistry()
 {
-    m_editionPage->synchronizeAreaPage();
     KltInformation *information = m_sensor->information();
     m_fileRegistry->setProductName(information->productName());
     m_fileRegistry->setSerialNumber(information->serialNumber());
     m_fileRegistry->setFirmwareVersion(information->firmwareVersion());
     m_fileRegistry->setTotalSteps(information->totalSteps());
     m_fileRegistry->setMaxRange(int(information->maxRange()));
+}
+
+bool MainWindow::writeProject(const QString &path, bool fromConfigurationPage)
+{
+    m_editionPage->synchronizeAreaPage();
+    copySensorIdentityToFileRegistry();
     if (!fromConfigurationPage && !m_modeBar->isConfigurationChecked()) {
         m_fileRegistry->setAreaModel(m_sensor->areaModel());
         m_fileRegistry->setSensorSettings(m_monitorPage->sensorSettings());
