@@ -11,7 +11,7 @@
 #include "sensormonitorwidget.h"
 #include "splashscreen.h"
 #include "welcomewindowwidget.h"
-#include "wireconnectiondialog.h"
+#include "wiring/wireconnectiondialog.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
@@ -394,7 +394,8 @@ void MainWindow::connectMonitorPage()
 
 void MainWindow::connectReportPage()
 {
-    connect(m_reportPage, &ReportWidget::error, this, &MainWindow::notifyError);
+    connect(m_reportPage, &ReportWidget::error, this,
+            qOverload<QString, QString>(&MainWindow::notifyError));
 }
 
 void MainWindow::connectLinkForms()

@@ -6,6 +6,7 @@
 #include "files/fileareamanager.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/kconnection.h"
+#include "link/receivedeventargs.h"
 #include "link/serialconnectionwidget.h"
 #include "protocol/commands/zonedataargs.h"
 #include "protocol/ksensor.h"
@@ -166,6 +167,8 @@ public Q_SLOTS:
     void welcomeOpenTriggered();
     void welcomeTemplateOpenTriggered(QJsonObject templateObject);
     void askIfLogReplaying();
+    void initSelectImportFileDialogConnection();
+    void startSelectImportFile(bool isImportFlag);
     void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
     void changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> areas);
     void changeSdCardInfo(SDCardSettings info);
@@ -198,6 +201,7 @@ public Q_SLOTS:
     void updateZoneReadProgress(ZoneDataArgs args);
     void notifyStrangeError();
     void notifyError(QString header, QString message);
+    void notifyError(QString error, ReceivedEventArgs args, QByteArray status);
     void notifyWarning(QString header, QString message);
     void notifyInformation(QString header, QString message);
 

@@ -66,7 +66,8 @@ void MainWindow::connectConnectionLifecycle()
     connect(link, &ConnectionWidget::connexionLost, this, &MainWindow::connexionLost);
     connect(link, &ConnectionWidget::connexionError, this, &MainWindow::connexionError);
     connect(link, &ConnectionWidget::serialDeviceRemoved, this, &MainWindow::handleSerialUnplug);
-    connect(link, &ConnectionWidget::error, this, &MainWindow::notifyError);
+    connect(link, &ConnectionWidget::error, this,
+            qOverload<QString, QString>(&MainWindow::notifyError));
     connect(link, &ConnectionWidget::warning, this, &MainWindow::notifyWarning);
     connect(link, &ConnectionWidget::information, this, &MainWindow::notifyInformation);
     connect(m_deviceWatcher, &DeviceWatcher::devicesChanged, this, &MainWindow::handleDeviceChange);

@@ -96,3 +96,17 @@ void MainWindow::updateZoneReadProgress(ZoneDataArgs args)
 {
     Q_UNUSED(args)
 }
+void MainWindow::initSelectImportFileDialogConnection()
+{ }
+
+void MainWindow::startSelectImportFile(bool isImportFlag)
+{
+    Q_UNUSED(isImportFlag)
+}
+
+void MainWindow::notifyError(QString error, ReceivedEventArgs args, QByteArray status)
+{
+    Q_UNUSED(error)
+    Q_UNUSED(args)
+    Q_UNUSED(status)
+}

@@ -412,6 +412,8 @@ void TestMainWindowSession::silentSensorEndsTheSession()
 {
     Session s;
     QVERIFY(s.connectTcpToMonitor());
+    // The monitor mode's own request goes out under the engine's time-out: answered first.
+    QVERIFY(QTest::qWaitFor([&s] { return s.sensor()->currentProtocol()->isIdle(); }, 10000));
     s.setReplyTimeout(30);
     s.sensor()->startMeasurement();
     s.sim.sensor()->mute();

@@ -7,7 +7,6 @@
 
 #include "link/kserialconnection.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,15 +83,14 @@ void TestSerialConnection::openEndsWhileTheSensorKeepsSending()
     connection.setDrainQuietTime(50);
     connection.setDrainLimit(100);
     // A sensor that never pauses: written from another thread, since the open blocks this one.
-    // It stops on its own only far beyond the drain limit, so that an open that would never
-    // end fails here instead of hanging.
+    // It stops on its own only after thousands of messages, far beyond the drain limit, so that
+    // an open that would never end fails here instead of hanging.
+    constexpr int Messages = 5000;
     std::atomic<bool> running {true};
     std::atomic<bool> stoppedOnItsOwn {false};
     QThread *talker = QThread::create([&] {
-        QElapsedTimer talking;
-        talking.start();
-        while (running) {
-            if (talking.elapsed() > 10000) {
+        for (int sent = 0; running; ++sent) {
+            if (sent == Messages) {
                 stoppedOnItsOwn = true;
                 return;
             }
