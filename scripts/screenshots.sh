@@ -67,6 +67,20 @@ stop_varolan() {
     wait "$varolan" 2>/dev/null || true
 }
 settle() { sleep 1; }
+# Closes the modeless wire connection dialog with a click on its Close button, which sits in
+# its lower right corner.
+close_wiring() {
+    local wiring X Y WIDTH HEIGHT
+    wiring=$(xdotool search --onlyvisible --name '^(Wire connection|配線)$' | head -1)
+    if [ -z "$wiring" ]; then
+        echo "screenshots.sh: the wire connection dialog did not appear" >&2
+        return
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$wiring")"
+    xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 25)) click 1
+    settle
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
 shot() {
     import -window root "$out/$1.png"
     echo "$out/$1.png"
@@ -80,12 +94,19 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 settle
 shot welcome
 
+# The wire connection dialog (Help, Wire Connection) for the model chosen on the welcome page.
+xdotool key --window "$window" ctrl+w
+settle
+shot wire-connection
+close_wiring
+
 # The about dialog (Help, About Application).
 xdotool key --window "$window" ctrl+a
 settle
 shot about
 xdotool key Escape
 settle
+
 stop_varolan
 
 # The welcome page in Japanese, the language kept in the per-user store.
@@ -94,4 +115,9 @@ printf '[General]\ncurrentLanguage=ja_JP\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varol
 start_varolan
 settle
 shot welcome-ja
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" ctrl+w
+settle
+shot wire-connection-ja
+close_wiring
 stop_varolan

@@ -11,7 +11,7 @@
 #include "sensormonitorwidget.h"
 #include "splashscreen.h"
 #include "welcomewindowwidget.h"
-#include "wireconnectiondialog.h"
+#include "wiring/wireconnectiondialog.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"

@@ -5,7 +5,7 @@
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
-#include "wireconnectiondialog.h"
+#include "wiring/wireconnectiondialog.h"
 
 SensorEditionWidget *MainWindowPageFactory::createEditionPage(QWidget *parent)
 {

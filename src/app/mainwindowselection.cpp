@@ -7,7 +7,7 @@
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
-#include "wireconnectiondialog.h"
+#include "wiring/wireconnectiondialog.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"

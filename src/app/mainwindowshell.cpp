@@ -8,7 +8,7 @@
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
-#include "wireconnectiondialog.h"
+#include "wiring/wireconnectiondialog.h"
 
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // Every message box, question and file, folder or colour dialog goes through this interface,
@@ -16,10 +17,9 @@ public:
 
     virtual ~IPrompter() = default;
 
-    virtual QMessageBox::StandardButton message(Kind kind, QWidget *parent, const QString &title,
-                                                const QString &text,
-                                                QMessageBox::StandardButtons buttons,
-                                                QMessageBox::StandardButton defaultButton)
+    virtual QMessageBox::StandardButton
+    message(Kind kind, QWidget *parent, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
         = 0;
     // An empty text means the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
@@ -32,6 +32,8 @@ public:
         = 0;
     // An invalid colour means the user cancelled.
     virtual QColor color(QWidget *parent, const QColor &initial, const QString &title) = 0;
+    // Runs a print preview that the caller built and configured; its result code.
+    virtual int printPreview(QDialog *preview) = 0;
 };
 
 #endif // IPROMPTER_H

@@ -38,3 +38,8 @@ QMessageBox::StandardButton Prompts::question(QWidget *parent, const QString &ti
 {
     return instance()->message(IPrompter::Question, parent, title, text, buttons, defaultButton);
 }
+
+int Prompts::printPreview(QDialog *preview)
+{
+    return instance()->printPreview(preview);
+}

@@ -1,5 +1,7 @@
 #include "qtprompter.h"
 
+#include <QDialog>
+
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -41,4 +43,9 @@ QString QtPrompter::existingFolder(QWidget *parent, const QString &caption, cons
 QColor QtPrompter::color(QWidget *parent, const QColor &initial, const QString &title)
 {
     return QColorDialog::getColor(initial, parent, title);
+}
+
+int QtPrompter::printPreview(QDialog *preview)
+{
+    return preview->exec();
 }

@@ -16,6 +16,7 @@ public:
                          const QString &filter) override;
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
     QColor color(QWidget *parent, const QColor &initial, const QString &title) override;
+    int printPreview(QDialog *preview) override;
 };
 
 #endif // QTPROMPTER_H

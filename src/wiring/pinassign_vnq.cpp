@@ -65,12 +65,15 @@ void PinAssign_VNQ::updateInputRows(SafetySensorSettings *settings)
     // whose wire another function took moves to the E wires.
     const int areas = sensing->activeAreas();
     setPair(0, areas != 1, invertedText(0));
+    // Whether a pair moves depends on what the rules before this one took.
+    const int bPair = isAssigned(5) ? 4 : 1;
     if (areas > 2)
-        setPair(isAssigned(5) ? 4 : 1, true, invertedText(isAssigned(5) ? 4 : 1));
+        setPair(bPair, true, invertedText(bPair));
     else
         setPair(1, false, QString());
+    const int cPair = isAssigned(6) ? 4 : 2;
     if (areas > 6)
-        setPair(isAssigned(6) ? 4 : 2, true, invertedText(isAssigned(6) ? 4 : 2));
+        setPair(cPair, true, invertedText(cPair));
     else
         setPair(2, false, QString());
     setPair(3, areas > 20, invertedText(3));

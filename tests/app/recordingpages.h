@@ -6,7 +6,7 @@
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
-#include "wireconnectiondialog.h"
+#include "wiring/wireconnectiondialog.h"
 
 #include "settings/generalsetting.h"
 

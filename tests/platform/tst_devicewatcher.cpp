@@ -54,14 +54,21 @@ void TestDeviceWatcher::watchedPseudoTerminalIsReportedGone()
     watcher.watchPort(path);
     QVERIFY(watcher.portExists(path));
     QSignalSpy changed(&watcher, &DeviceWatcher::devicesChanged);
+    // What the port was at each notice: another process may take the freed terminal number
+    // at once, so the port may come back, but no state is ever told twice in a row.
+    QList<bool> toldPresent;
+    connect(&watcher, &DeviceWatcher::devicesChanged, this,
+            [&] { toldPresent << watcher.portExists(path); });
     QTest::qWait(50);
     QCOMPARE(changed.count(), 0); // nothing changed yet
 
     ::close(master); // the terminal's device goes with its master
     QVERIFY(changed.wait(5000));
-    QVERIFY(!watcher.portExists(path));
     QTest::qWait(50);
-    QCOMPARE(changed.count(), 1); // told once
+    QVERIFY(!toldPresent.isEmpty());
+    QCOMPARE(toldPresent.first(), false); // the first notice is the port gone
+    for (int i = 1; i < toldPresent.size(); ++i)
+        QVERIFY2(toldPresent.at(i) != toldPresent.at(i - 1), "a state was told twice");
 
     watcher.watchPort(QString());
     QCOMPARE(watcher.watchedPort(), QString());

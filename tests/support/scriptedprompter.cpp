@@ -25,7 +25,7 @@ QMessageBox::StandardButton ScriptedPrompter::message(Kind kind, QWidget *, cons
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton)
 {
-    m_asked.append({kind, title, text});
+    m_asked.append({ kind, title, text });
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
@@ -49,8 +49,10 @@ QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString
     return nextFile();
 }
 
-QString ScriptedPrompter::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &caption, const QString &folder,
+                                       const QString &filter)
 {
+    m_savesAsked.append({ caption, folder, filter });
     return nextFile();
 }
 
@@ -62,4 +64,12 @@ QString ScriptedPrompter::existingFolder(QWidget *, const QString &, const QStri
 QColor ScriptedPrompter::color(QWidget *, const QColor &, const QString &)
 {
     return m_colors.isEmpty() ? QColor() : m_colors.takeFirst();
+}
+
+int ScriptedPrompter::printPreview(QDialog *preview)
+{
+    ++m_previews;
+    if (m_inspectPreview)
+        m_inspectPreview(preview);
+    return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/iprompter.h"
 
+#include <functional>
 #include <QList>
 #include <QStringList>
 
@@ -19,6 +20,13 @@ public:
         QString text;
     };
 
+    struct FileAsked
+    {
+        QString caption;
+        QString folder;
+        QString filter;
+    };
+
     ScriptedPrompter();
     ~ScriptedPrompter() override;
 
@@ -29,6 +37,14 @@ public:
     const QList<Asked> &asked() const { return m_asked; }
     QStringList askedTexts() const;
     int fileDialogs() const { return m_fileDialogs; }
+    // What each save-file dialog proposed.
+    const QList<FileAsked> &savesAsked() const { return m_savesAsked; }
+    // A preview returns at once; `inspect` sees it first, while it still exists.
+    void onPrintPreview(const std::function<void(QDialog *)> &inspect)
+    {
+        m_inspectPreview = inspect;
+    }
+    int previews() const { return m_previews; }
 
     QMessageBox::StandardButton message(Kind kind, QWidget *parent, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
@@ -39,6 +55,7 @@ public:
                          const QString &filter) override;
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
     QColor color(QWidget *parent, const QColor &initial, const QString &title) override;
+    int printPreview(QDialog *preview) override;
 
 private:
     QString nextFile();
@@ -48,6 +65,9 @@ private:
     QList<QColor> m_colors;
     QList<Asked> m_asked;
     int m_fileDialogs = 0;
+    QList<FileAsked> m_savesAsked;
+    std::function<void(QDialog *)> m_inspectPreview;
+    int m_previews = 0;
 };
 
 #endif // SCRIPTEDPROMPTER_H

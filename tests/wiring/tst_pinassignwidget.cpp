@@ -4,10 +4,12 @@
 #include "wiring/inputbitassign_rtvq.h"
 #include "wiring/outputbitassign_rtv.h"
 #include "wiring/outputbitassign_rtvq.h"
+#include "wiring/pinassign_rtv.h"
 #include "wiring/pinassign_vn.h"
 #include "wiring/pinassignwidget.h"
 #include "wiringtablehelpers.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QPointer>
 #include <QStackedWidget>
@@ -173,6 +175,7 @@ private Q_SLOTS:
     void tablesBeforeAnyConfiguration();
     void entriesBeyondFiveChangeNothing();
     void shortBitRowsEndInADash();
+    void numbersCentredNamesLeft();
 };
 
 void TestBitAssignModels::variantReplacedOnlyWhenTheEncoderFlagChanges()
@@ -254,6 +257,30 @@ void TestBitAssignModels::shortBitRowsEndInADash()
     QCOMPARE(cellText(positions, 2, 1), QStringLiteral("BIT"));
 }
 
+void TestBitAssignModels::numbersCentredNamesLeft()
+{
+    QTableWidget pins, inputs;
+    PinAssign_RTV connector(&pins, nullptr);
+    InputBitAssign_RTVQ input(&inputs, nullptr);
+    QCOMPARE(dumpTable(pins), QStringList { "header|No|Pin assignment" });
+    auto settings = plainConfiguration();
+    connector.setSensorSettings(settings.get());
+    input.setSensorSettings(settings.get());
+    const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const int left = Qt::AlignVCenter; // left by default
+    for (int row : { 0, 11 }) {
+        QCOMPARE(pins.item(row, 0)->textAlignment(), centred);
+        QCOMPARE(pins.item(row, 1)->textAlignment(), left);
+    }
+    QCOMPARE(inputs.item(40, 0)->textAlignment(), centred);
+    QCOMPARE(inputs.item(40, 1)->textAlignment(), centred);
+    QCOMPARE(inputs.item(40, 2)->textAlignment(), left);
+    QVERIFY(pins.horizontalHeader()->stretchLastSection());
+    QVERIFY(!pins.verticalHeader()->isVisible());
+    QCOMPARE(pins.selectionMode(), QAbstractItemView::NoSelection);
+    QCOMPARE(pins.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
 // The wire swatches drawn at build time, in both resource sets.
 class TestWireSwatches : public QObject
 {
@@ -313,9 +340,13 @@ void TestWireSwatches::swatchesHaveTheirColours()
     QTableWidget wires;
     PinAssign_VN registersSwatches(&wires, nullptr);
     for (const QString prefix : { ":/PinAssignWidget/", ":/WireConnectionDialog/" }) {
+        QFile file(prefix + key);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(30);
+        QVERIFY(header.startsWith("BM"));
+        QCOMPARE(int(quint8(header.at(28))), 24); // bits per pixel
         const QImage image(prefix + key);
         QCOMPARE(image.size(), QSize(68, 25));
-        QCOMPARE(image.depth(), 32); // 24-bit bitmaps load as RGB32
         for (int y = 0; y < 25; ++y) {
             const QColor expected = y < upperRows ? upper : lower;
             QCOMPARE(image.pixelColor(0, y), expected);

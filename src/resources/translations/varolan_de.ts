@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Einstellungen der Felder</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Bereichskommentar:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Höchstens 64 Zeichen</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Übersprungene Scans:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>Totzone anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -3097,6 +3148,136 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>Warnung: Für Ansprechzeiten unter 120 ms müssen die Schutzausgänge aller Slave-Geräte verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>Die Antwort des Masters ist gegenüber der an den Slave-Geräten eingestellten Ansprechzeit um 60 ms verzögert. </translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2,5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5,3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2,1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3,3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2,8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>Feldeinstellungen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>Regen- / Staubfilter</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teach-in</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY-Koordinaten</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Polarkoordinaten</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Die Ansprechzeit des Geräts ändert sich mit der Anzahl übersprungener Scans.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Übersprungene Scans %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Ansprechzeit-Einstellung x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Bei Auswahl der Ausschalt-Ansprechzeit wechselt die Ansprechzeit zur Ansprechzeit des aktiven Bereichs.</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Maximale Schutzdistanz</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Nicht unterstützte Zeichen aus der Zwischenablage wurden auf 0 gesetzt.</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <source>Project File</source>
@@ -3374,6 +3555,106 @@ oder Messdatei öffnen</translation>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation>Verdrahtung</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF ausgeben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>Einzelseite anzeigen</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>Doppelseiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>Übersicht aller Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>Verdrahtungsplan speichern</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionTableData</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Regions Settings</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Area comment:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Size limit: 64 characters</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Scan skip count:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>DeadZoneVisibility</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Remaining</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -3097,6 +3148,136 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>Region Settings</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>Rain / Dust Filter</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teaching</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Controls XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Controls Polar</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Response time of the device will change with the scan skip count setting.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan skip count %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Response time setting x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Unsupported characters copied in the system clipboard are reset to 0.</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <source>Project File</source>
@@ -3374,6 +3555,106 @@ or measurement file</translation>
     <message>
         <source>Quit</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation>Wire connection</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Fit page</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>Show single page</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>Show facing pages</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>Show overview of all pages</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>Save wire connection diagram</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF File (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1</source>
+        <translation>The PDF file could not be written:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionTableData</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>領域の設定</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>エリアコメント:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>最大 64 文字</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>スキャンスキップ回数:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>領域</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>不感帯の表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>残り</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -3097,6 +3148,136 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>警告: 120ms 未満の応答時間を設定するには、すべてのスレーブユニットの保護出力を使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>マスタの応答は、スレーブユニットに設定した応答時間より 60ms 遅れます。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>領域設定</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>雨 / 粉塵フィルタ</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>オフ応答時間</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>ティーチング</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY座標</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>極座標</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>機器の応答時間はスキャンスキップ回数の設定によって変わります。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>スキャンスキップ回数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>応答時間設定 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>オフ応答時間を選択すると、応答時間は動作中エリアの応答時間に変わります。</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>クリップボードの未対応の文字は 0 に置き換えられました。</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <source>Project File</source>
@@ -3374,6 +3555,106 @@ or measurement file</source>
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation>配線</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>幅に合わせる</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>最初のページ</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>最後のページ</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>単一ページを表示</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>見開きページを表示</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>全ページの概要を表示</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>配線図を保存</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1</source>
+        <translation>PDFファイルを書き込めませんでした:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionTableData</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
     </message>
 </context>
 <context>

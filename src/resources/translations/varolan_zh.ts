@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>各区域设置</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>区域注释:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>长度上限：64 个字符</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>扫描跳过次数:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>盲区显示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -3097,6 +3148,136 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>警告：要将响应时间设置为低于 120ms，必须使用所有从机的保护输出。</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>主机的响应比从机上设置的响应时间延迟 60ms。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>区域设置</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>滤波</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>雨 / 尘埃滤波</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>关断响应时间</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY坐标</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>极坐标</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间随扫描跳过次数设置而变化。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>选择关断响应时间时，响应时间将变为运行区域的响应时间。</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>剪贴板中不支持的字符已重置为 0。</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <source>Project File</source>
@@ -3374,6 +3555,106 @@ or measurement file</source>
     <message>
         <source>Quit</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionDialog</name>
+    <message>
+        <source>Wire connection</source>
+        <translation>接线</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>适合宽度</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>显示单页</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>显示对开页</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>显示所有页面概览</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>保存接线图</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:
+%1</source>
+        <translation>无法写入PDF文件:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>WireConnectionTableData</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,0 @@
-#include "wireconnectiondialog.h"
-
-WireConnectionDialog::WireConnectionDialog(QWidget *parent) : QDialog(parent)
-{ }
