@@ -2,6 +2,7 @@
 
 #include <QScopedPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #ifdef VAROLAN_TEST_GUI
@@ -15,6 +16,15 @@ using TestApplication = QCoreApplication;
 // Usage: tst_folder [ClassName] [QtTest options...]
 int main(int argc, char *argv[])
 {
+    // CTest runs the test classes side by side: each process gets a home and configuration
+    // folders of its own, so no class reads the preferences or Settings.ini another one wrote.
+    QTemporaryDir home;
+    if (home.isValid()) {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    }
     TestApplication app(argc, argv);
     QStringList args = app.arguments();
     const QString program = args.takeFirst();
