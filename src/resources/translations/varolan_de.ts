@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>Von SD-Karte laden</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>Detailfunktion</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>Auf SD-Karte speichern</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>Vom Sensor lesen</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>An Sensor übertragen</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>Aus FoE-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>In FoE-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>

@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>Load from SD card</source>
+        <translation>Load from SD card</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>Detailed Function</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>Save to SD card</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>Read from sensor</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>Transmit to sensor</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>Load from FoE file</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>Save to FoE file</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>

@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>SDカードから読み込み</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>詳細機能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>SDカードに保存</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>センサから読み込み</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>センサへ送信</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>FoEファイルから読み込み</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>FoEファイルに保存</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>

@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>从SD卡加载</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>详细功能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>保存到SD卡</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>从传感器读取</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>发送到传感器</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>从FoE文件加载</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>保存到FoE文件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
