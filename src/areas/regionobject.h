@@ -100,6 +100,8 @@ public:
     }
     bool isMutingWithMaster() const;
     RegionParams *parametersManager() const { return m_parametersManager.data(); }
+    // For editors that keep the set alive while they show it.
+    QSharedPointer<RegionParams> sharedParametersManager() const { return m_parametersManager; }
     int onDelay() const;
     int offDelay() const;
 

@@ -28,3 +28,14 @@ bool filterText(int mode, QString &text)
     text = result;
     return changed;
 }
+
+QString removeUnsupportedCharacters(const QString &text, int mode)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (isAllowedTextChar(mode, c))
+            result.append(c);
+    }
+    return result;
+}

@@ -13,5 +13,7 @@ bool isAllowedTextChar(int mode, QChar character);
 // Drops the characters the mode refuses and cuts the text to 64 characters; true when the text
 // changed.
 bool filterText(int mode, QString &text);
+// A copy of the text with the characters the mode refuses dropped; nothing is cut.
+QString removeUnsupportedCharacters(const QString &text, int mode);
 
 #endif // COMMENTFILTER_H

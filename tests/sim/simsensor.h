@@ -140,6 +140,10 @@ private:
     QList<QByteArray> m_defaultsHeaders;
     int m_rebootRequests = 0;
     bool m_valueWriteMode = false;
+    QList<QByteArray> m_deviceStates; // left of a restart's sequence
+    QList<QByteArray> m_gtQueue;
+    qint64 m_quietUntil = 0;
+    void restart();
 };
 
 #endif // SIMSENSOR_H

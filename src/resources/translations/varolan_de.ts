@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Einstellungen der Felder</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Bereichskommentar:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Höchstens 64 Zeichen</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Übersprungene Scans:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>Totzone anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+</context>
+<context>
     <name>ArrowProcessWidget</name>
     <message>
         <source>Load from SD card</source>
@@ -2612,6 +2663,57 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>Der Sensor wurde vom Computer getrennt.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>Keine Verbindung zum Sensor möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_ContamiDataMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>Erstellte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3138,6 +3240,136 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Warning</source>
         <translation>Warnfeld</translation>
+    </message>
+</context>
+<context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>Warnung: Für Ansprechzeiten unter 120 ms müssen die Schutzausgänge aller Slave-Geräte verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>Die Antwort des Masters ist gegenüber der an den Slave-Geräten eingestellten Ansprechzeit um 60 ms verzögert. </translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2,5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5,3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2,1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3,3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2,8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>Feldeinstellungen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>Regen- / Staubfilter</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Ausschalt-Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teach-in</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY-Koordinaten</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Polarkoordinaten</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Die Ansprechzeit des Geräts ändert sich mit der Anzahl übersprungener Scans.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Übersprungene Scans %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Ansprechzeit-Einstellung x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Bei Auswahl der Ausschalt-Ansprechzeit wechselt die Ansprechzeit zur Ansprechzeit des aktiven Bereichs.</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Maximale Schutzdistanz</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Nicht unterstützte Zeichen aus der Zwischenablage wurden auf 0 gesetzt.</translation>
     </message>
 </context>
 <context>

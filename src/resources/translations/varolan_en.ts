@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Regions Settings</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Area comment:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Size limit: 64 characters</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Scan skip count:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>DeadZoneVisibility</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Remaining</translation>
+    </message>
+</context>
+<context>
     <name>ArrowProcessWidget</name>
     <message>
         <source>Load from SD card</source>
@@ -2612,6 +2663,57 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Failed to obtain parameters.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>The sensor is unpluged from the computer.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>Open Error</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>Could not connect to sensor.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_ContamiDataMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Failed to obtain parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>Created files</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Failed to obtain parameters.</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3138,6 +3240,136 @@ The application is closing the connection.</translation>
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>Region Settings</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>Rain / Dust Filter</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teaching</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Controls XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Controls Polar</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Response time of the device will change with the scan skip count setting.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan skip count %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Response time setting x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Unsupported characters copied in the system clipboard are reset to 0.</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>領域の設定</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>エリアコメント:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>最大 64 文字</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>スキャンスキップ回数:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>領域</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>不感帯の表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>残り</translation>
+    </message>
+</context>
+<context>
     <name>ArrowProcessWidget</name>
     <message>
         <source>Load from SD card</source>
@@ -2612,6 +2663,57 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>センサがコンピュータから外されました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>オープンエラー</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>センサに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_ContamiDataMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>作成されたファイル</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校正に失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3138,6 +3240,136 @@ The application is closing the connection.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>警告: 120ms 未満の応答時間を設定するには、すべてのスレーブユニットの保護出力を使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>マスタの応答は、スレーブユニットに設定した応答時間より 60ms 遅れます。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>領域設定</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>雨 / 粉塵フィルタ</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>オフ応答時間</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>ティーチング</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY座標</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>極座標</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>機器の応答時間はスキャンスキップ回数の設定によって変わります。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>スキャンスキップ回数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>応答時間設定 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>オフ応答時間を選択すると、応答時間は動作中エリアの応答時間に変わります。</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>クリップボードの未対応の文字は 0 に置き換えられました。</translation>
     </message>
 </context>
 <context>

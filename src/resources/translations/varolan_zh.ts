@@ -419,6 +419,57 @@
     </message>
 </context>
 <context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>各区域设置</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>区域注释:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>长度上限：64 个字符</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>扫描跳过次数:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>盲区显示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+</context>
+<context>
     <name>ArrowProcessWidget</name>
     <message>
         <source>Load from SD card</source>
@@ -2612,6 +2663,57 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>获取参数失败。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>传感器已从计算机断开。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>打开错误</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>无法连接到传感器。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_ContamiDataMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>获取参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>已创建的文件</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>获取参数失败。</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3138,6 +3240,136 @@ The application is closing the connection.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
+        <translation>警告：要将响应时间设置为低于 120ms，必须使用所有从机的保护输出。</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>主机的响应比从机上设置的响应时间延迟 60ms。</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>2.5 m</source>
+        <translation>2.5 m</translation>
+    </message>
+    <message>
+        <source>5.3 m</source>
+        <translation>5.3 m</translation>
+    </message>
+    <message>
+        <source>2.1 m</source>
+        <translation>2.1 m</translation>
+    </message>
+    <message>
+        <source>3.3 m</source>
+        <translation>3.3 m</translation>
+    </message>
+    <message>
+        <source>2.8 m</source>
+        <translation>2.8 m</translation>
+    </message>
+    <message>
+        <source>Region Settings</source>
+        <translation>区域设置</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>滤波</translation>
+    </message>
+    <message>
+        <source>Rain / Dust Filter</source>
+        <translation>雨 / 尘埃滤波</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>关断响应时间</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY坐标</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>极坐标</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间随扫描跳过次数设置而变化。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>选择关断响应时间时，响应时间将变为运行区域的响应时间。</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>剪贴板中不支持的字符已重置为 0。</translation>
     </message>
 </context>
 <context>

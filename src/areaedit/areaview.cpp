@@ -1,0 +1,727 @@
+#include "areaview.h"
+
+#include "areas/areaobject.h"
+#include "areas/regionobject.h"
+#include "ktoolbox.h"
+#include "plotareaform.h"
+#include "protocol/measurementresponse.h"
+#include "regionactionmenu.h"
+#include "regionview.h"
+#include "settings/commentfilter.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPathItem>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon areaViewColourIcon(const QColor &colour, int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+AreaView::AreaView(QWidget *parent) : QWidget(parent)
+{
+    buildForm();
+    m_regionMenu = new RegionActionMenu(this);
+    m_backgroundItem = new QGraphicsItemGroup;
+    m_backgroundItem->hide();
+
+    m_addMenu = new QMenu(this);
+    m_protectionAction = m_addMenu->addAction(areaViewColourIcon(Qt::red, 24), QString());
+    m_warningAction = m_addMenu->addAction(areaViewColourIcon(Qt::yellow, 24), QString());
+    m_addButton->setMenu(m_addMenu);
+    m_addButton->setPopupMode(QToolButton::InstantPopup);
+
+    m_toolBox->setCheckedIcon(QIcon(QStringLiteral(":/KToolBox/on")));
+    m_toolBox->setUncheckedIcon(QIcon(QStringLiteral(":/KToolBox/off")));
+    m_toolBox->setDeadZoneCheckedIcon(QIcon(QStringLiteral(":/KToolBox/deadZoneOn")));
+    m_toolBox->setDeadZoneUncheckedIcon(QIcon(QStringLiteral(":/KToolBox/deadZoneOff")));
+    m_toolBox->setValidIcon(QIcon(QStringLiteral(":/KToolBox/areaConfirmOK")));
+    m_toolBox->setInvalidIcon(QIcon(QStringLiteral(":/KToolBox/areaConfirmNG")));
+    m_toolBox->setRemoveIcon(QIcon(QStringLiteral(":/KToolBox/remove")));
+    retranslate();
+
+    connect(m_protectionAction, &QAction::triggered, this, [this] {
+        if (!m_area)
+            return;
+        m_area->addRegion(RegionType::ProtectionRegionType);
+        renumberPages();
+        emit changeProtectionRegionCount();
+    });
+    connect(m_warningAction, &QAction::triggered, this, [this] {
+        if (!m_area)
+            return;
+        m_area->addRegion(RegionType::WarningRegionType);
+        renumberPages();
+    });
+    connect(m_toolBox, &KToolBox::itemToggled, this, &AreaView::regionPathChanged);
+    connect(m_toolBox, &KToolBox::deadZoneToggled, this, &AreaView::regionDeadZoneViewChanged);
+    connect(m_toolBox, &KToolBox::mutingButtonClicked, this, [this](int index) {
+        m_toolBox->setCurrentIndex(index);
+        if (QStackedWidget *page = stack(index))
+            page->setCurrentIndex(1);
+        currentRegionChanged(index, 1);
+    });
+    connect(m_toolBox, &KToolBox::removeButtonClicked, this, [this](int index) {
+        // The tool box has let go of the page already; its editors go once control returns.
+        const auto stacks
+            = m_toolBox->findChildren<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QStackedWidget *page : stacks) {
+            if (m_toolBox->indexOf(page) < 0) {
+                for (int e = 0; e < page->count(); ++e)
+                    qobject_cast<RegionView *>(page->widget(e))->setRegion(nullptr);
+                page->deleteLater();
+            }
+        }
+        if (!m_area)
+            return;
+        m_area->removeRegion(m_area->regionIndexForPage(index));
+        renumberPages();
+        emit changeProtectionRegionCount();
+    });
+    connect(m_toolBox, &KToolBox::currentClicked, this, [this](int index, int buttonId) {
+        if (QStackedWidget *page = stack(index))
+            page->setCurrentIndex(buttonId);
+        currentRegionChanged(index, buttonId);
+    });
+    connect(m_comment, &QLineEdit::textEdited, this, &AreaView::areaSettingsCommentChanged);
+    connect(m_comment, &QLineEdit::editingFinished, this, &AreaView::changeAreaComment);
+    connect(m_scanSkipSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
+        if (m_area)
+            m_area->setScanSkipCount(value);
+    });
+}
+
+AreaView::~AreaView()
+{
+    // A plot that went first has deleted the group with its scene.
+    if (m_plotter)
+        m_plotter->removePlotItem(m_backgroundItem);
+    if (m_plotter || !m_backgroundAdded)
+        delete m_backgroundItem;
+}
+
+void AreaView::buildForm()
+{
+    resize(243, 357);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(5, 5, 5, 5);
+    m_areaSettings = new QWidget(this);
+    m_areaSettings->setObjectName(QStringLiteral("areaSettings"));
+    auto *settingsLayout = new QVBoxLayout(m_areaSettings);
+    settingsLayout->setContentsMargins(2, 5, 2, 5);
+    auto *commentRow = new QHBoxLayout;
+    commentRow->setSpacing(5);
+    m_commentLabel = new QLabel(m_areaSettings);
+    m_comment = new QLineEdit(m_areaSettings);
+    m_comment->setObjectName(QStringLiteral("comment"));
+    m_comment->setMaxLength(64);
+    commentRow->addWidget(m_commentLabel);
+    commentRow->addWidget(m_comment, 1);
+    settingsLayout->addLayout(commentRow);
+    m_sizeLimitLabel = new QLabel(m_areaSettings);
+    m_sizeLimitLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    settingsLayout->addWidget(m_sizeLimitLabel);
+
+    m_scanSkipWidget = new QWidget(m_areaSettings);
+    m_scanSkipWidget->setObjectName(QStringLiteral("scanSkipWidget"));
+    auto *scanSkipRow = new QHBoxLayout(m_scanSkipWidget);
+    scanSkipRow->setSpacing(5);
+    scanSkipRow->setContentsMargins(0, 0, 0, 0);
+    m_scanSkipLabel = new QLabel(m_scanSkipWidget);
+    m_scanSkipSpinBox = new QSpinBox(m_scanSkipWidget);
+    m_scanSkipSpinBox->setObjectName(QStringLiteral("scanSkipSpinBox"));
+    m_scanSkipSpinBox->setRange(0, 3);
+    scanSkipRow->addWidget(m_scanSkipLabel);
+    scanSkipRow->addWidget(m_scanSkipSpinBox, 1);
+    scanSkipRow->addWidget(new QLabel(QStringLiteral("(0 - 3)"), m_scanSkipWidget));
+    settingsLayout->addWidget(m_scanSkipWidget);
+
+    m_regionWidget = new QWidget(m_areaSettings);
+    m_regionWidget->setObjectName(QStringLiteral("regionWidget"));
+    auto *regionRow = new QHBoxLayout(m_regionWidget);
+    regionRow->setSpacing(10);
+    regionRow->setContentsMargins(0, 0, 0, 0);
+    m_regionsLabel = new QLabel(m_regionWidget);
+    m_regionsLabel->setFrameShape(QFrame::StyledPanel);
+    m_regionsLabel->setFrameShadow(QFrame::Plain);
+    m_regionCountUpper = new QLabel(m_regionWidget);
+    m_regionCountUpper->setObjectName(QStringLiteral("regionCountUpper"));
+    QFont bold = m_regionCountUpper->font();
+    bold.setBold(true);
+    m_regionCountUpper->setFont(bold);
+    m_regionCountUpper->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    m_addButton = new QToolButton(m_regionWidget);
+    m_addButton->setObjectName(QStringLiteral("toolButton"));
+    m_addButton->setIcon(QIcon(QStringLiteral(":/AreaViewWidget/add")));
+    m_addButton->setIconSize(QSize(24, 24));
+    regionRow->addWidget(m_regionsLabel);
+    regionRow->addWidget(m_regionCountUpper, 1);
+    regionRow->addWidget(m_addButton);
+    settingsLayout->addWidget(m_regionWidget);
+    layout->addWidget(m_areaSettings);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setMinimumSize(0, 0);
+    scroll->setLineWidth(0);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 230, 232);
+    auto *contentsLayout = new QVBoxLayout(contents);
+    contentsLayout->setSpacing(0);
+    contentsLayout->setContentsMargins(0, 0, 0, 0);
+    m_toolBox = new KToolBox(contents);
+    m_toolBox->setObjectName(QStringLiteral("toolBox"));
+    m_toolBox->setStyleSheet(
+        QStringLiteral("KToolBox, #toolBox{background-color: rgb(226, 226, 226);}"));
+    m_toolBox->setFrameShape(QFrame::Panel);
+    m_toolBox->setFrameShadow(QFrame::Sunken);
+    m_toolBox->setLineWidth(2);
+    contentsLayout->addWidget(m_toolBox);
+    scroll->setWidget(contents);
+    layout->addWidget(scroll, 1);
+}
+
+void AreaView::retranslate()
+{
+    setWindowTitle(tr("Regions Settings"));
+    m_commentLabel->setText(tr("Area comment:"));
+    m_sizeLimitLabel->setText(tr("Size limit: 64 characters"));
+    m_scanSkipLabel->setText(tr("Scan skip count:"));
+    m_regionsLabel->setText(tr("Regions"));
+    m_toolBox->setVisibilityToolTip(tr("Visibility"));
+    m_toolBox->setDeadZoneToolTip(tr("DeadZoneVisibility"));
+    m_toolBox->setRemoveToolTip(tr("Delete"));
+    m_toolBox->setMutingText(tr("Muting"));
+    m_protectionAction->setText(tr("Protection"));
+    m_warningAction->setText(tr("Warning"));
+}
+
+void AreaView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        if (!m_regionCountUpper->text().isEmpty())
+            setRestRegions(m_restRegions);
+    }
+    QWidget::changeEvent(event);
+}
+
+QStackedWidget *AreaView::stack(int index) const
+{
+    return qobject_cast<QStackedWidget *>(m_toolBox->widget(index));
+}
+
+RegionView *AreaView::regionView(int index, int stackIndex) const
+{
+    QStackedWidget *page = stack(index);
+    return page ? qobject_cast<RegionView *>(page->widget(stackIndex)) : nullptr;
+}
+
+RegionView *AreaView::currentRegionView(int index) const
+{
+    QStackedWidget *page = stack(index);
+    return page ? qobject_cast<RegionView *>(page->currentWidget()) : nullptr;
+}
+
+void AreaView::forEachEditor(const std::function<void(RegionView *)> &action) const
+{
+    for (int p = 0; p < m_toolBox->count(); ++p) {
+        QStackedWidget *page = stack(p);
+        for (int e = 0; page && e < page->count(); ++e)
+            action(qobject_cast<RegionView *>(page->widget(e)));
+    }
+}
+
+void AreaView::propagateToWarnings(const std::function<void(AbstractRegionObject *)> &change)
+{
+    if (!m_area)
+        return;
+    for (const QSharedPointer<AbstractRegionObject> &region : *m_area) {
+        if (region && region->zoneType() == RegionType::WarningRegionType)
+            change(region.data());
+    }
+}
+
+QStackedWidget *AreaView::createPage(const QIcon &icon, const QString &title)
+{
+    auto *page = new QStackedWidget(this);
+    for (int e = 0; e < 2; ++e) {
+        auto *editor = new RegionView(page);
+        connect(editor, &RegionView::regionSelected, this, &AreaView::regionSelected);
+        connect(editor, &RegionView::regionLabelChanged, this, &AreaView::updateTabsLabel);
+        connect(editor, &RegionView::visibleStateChecked, this,
+                [this, editor](bool checked) { stacksChanged(editor->pageIndex(), checked); });
+        if (e == 0) {
+            connect(editor, &RegionView::regionMinDetectionChanged, this, [this](int width) {
+                if (!m_isWarningVisible)
+                    propagateToWarnings([width](AbstractRegionObject *region) {
+                        region->setMinDetectionWidth(width);
+                    });
+            });
+            connect(editor, &RegionView::rainFilterChanged, this, [this](bool on) {
+                propagateToWarnings(
+                    [on](AbstractRegionObject *region) { region->setRainFilterEnable(on); });
+            });
+            connect(editor, &RegionView::onDelayChanged, this, [this](int delay) {
+                if (m_msVnCompatibleMode)
+                    propagateToWarnings(
+                        [delay](AbstractRegionObject *region) { region->setOnDelay(delay); });
+            });
+            connect(editor, &RegionView::offDelayChanged, this, [this](int delay) {
+                if (m_msVnCompatibleMode)
+                    propagateToWarnings(
+                        [delay](AbstractRegionObject *region) { region->setOffDelay(delay); });
+            });
+        }
+        if (m_plotter)
+            editor->setPlotter(m_plotter);
+        page->addWidget(editor);
+    }
+    const QSignalBlocker blocker(m_toolBox);
+    m_toolBox->insertItem(-1, page, icon, title);
+    return page;
+}
+
+void AreaView::setArea(QSharedPointer<AreaObject> area)
+{
+    if (!m_toolBox)
+        return;
+    const int previousId = m_area ? m_area->id() : -1;
+    m_area = area;
+    const QSignalBlocker selfBlocker(this);
+    if (!m_area) {
+        while (m_toolBox->count() > 0)
+            removeLastPage();
+        return;
+    }
+    const bool areaChangedId = previousId != m_area->id();
+    m_regionMenu->setArea(m_area);
+    if (m_areaActionMenu)
+        m_areaActionMenu->setRestRegions(m_restRegions + m_area->regionCount());
+    m_areaSettings->setVisible(!m_area->isReferenceArea());
+    m_comment->setText(m_area->comment());
+    m_scanSkipSpinBox->setValue(m_area->scanSkipCount());
+
+    int p = 0;
+    for (int v = 0; v < m_area->size(); ++v) {
+        auto *region = qobject_cast<RegionObject *>(m_area->regionAt(v));
+        if (!region || !region->isEnabled() || region->zoneType() == RegionType::MutingRegionType)
+            continue;
+        const QIcon icon = areaViewColourIcon(region->color(), 32);
+        QStackedWidget *page = stack(p);
+        if (!page)
+            page = createPage(icon, region->label());
+        auto *editor = qobject_cast<RegionView *>(page->widget(0));
+        auto *mutingEditor = qobject_cast<RegionView *>(page->widget(1));
+        editor->setMinDetectionWidthModel(m_minDetectionWidthModel);
+        editor->setRainFilterVisible(m_rainFilterVisible);
+        editor->setReferenceParameterVisible(m_referenceParameterVisible);
+        editor->setMSVNCompatibleModeEnabled(m_msVnCompatibleMode);
+        editor->setWarningVisible(m_warningVisible);
+        editor->setWarningMasterDelayVisible(m_warningMasterDelayVisible);
+        editor->setRegion(region);
+        editor->setMSVNCompatibleModeEnabled(m_msVnCompatibleMode);
+
+        const bool hasMuting = m_area->isMutingEnabled()
+            && m_area->isMutingItemEnabled(region->id())
+            && region->zoneType() == RegionType::ProtectionRegionType;
+        m_toolBox->setMutingButtonVisible(p, hasMuting);
+        RegionObject *muting = nullptr;
+        if (hasMuting) {
+            muting = qobject_cast<RegionObject *>(
+                m_area->region(RegionType::MutingRegionType, region->id()));
+            if (muting) {
+                muting->setMasterRegion(m_area->sharedRegionAt(v));
+                muting->setMaxRange(region->maxRange());
+                muting->setMinRange(region->minRange());
+                mutingEditor->setRegion(muting);
+            }
+        } else {
+            mutingEditor->setRegion(nullptr);
+            page->setCurrentIndex(0);
+        }
+        if (areaChangedId)
+            m_toolBox->setItemChecked(p, true);
+        m_toolBox->setItemDeadZoneChecked(p, false);
+        const bool protection = region->zoneType() == RegionType::ProtectionRegionType;
+        const bool warning = region->zoneType() == RegionType::WarningRegionType;
+        m_toolBox->setRemoveButtonVisible(
+            p, m_regionAddButtonVisible && ((protection && p != 0) || warning));
+        m_toolBox->setItemText(p, region->label());
+        m_toolBox->setItemIcon(p, icon);
+
+        QStringList errors;
+        bool valid = region->validate(&errors);
+        if (hasMuting && muting)
+            valid = muting->validate(&errors) && valid;
+        m_toolBox->setItemValid(p, valid);
+        m_toolBox->setItemErrors(p, errors);
+        editor->setPageIndex(p);
+        mutingEditor->setPageIndex(p);
+        ++p;
+    }
+    while (m_toolBox->count() > p)
+        removeLastPage();
+    connect(m_area.data(), &AreaObject::areaChanged, this, &AreaView::areaChanged,
+            Qt::UniqueConnection);
+}
+
+void AreaView::removeLastPage()
+{
+    const int last = m_toolBox->count() - 1;
+    QStackedWidget *page = stack(last);
+    if (!page)
+        return;
+    for (int e = 0; e < page->count(); ++e)
+        qobject_cast<RegionView *>(page->widget(e))->setRegion(nullptr);
+    m_toolBox->removeItem(last);
+    page->deleteLater();
+}
+
+void AreaView::renumberPages()
+{
+    if (!m_area)
+        return;
+    for (int n = 0; n < m_area->size(); ++n) {
+        QStackedWidget *page = stack(n);
+        if (!page)
+            continue;
+        for (int e = 0; e < page->count(); ++e)
+            qobject_cast<RegionView *>(page->widget(e))->setPageIndex(n);
+    }
+}
+
+void AreaView::areaChanged()
+{
+    if (m_area) {
+        {
+            const QSignalBlocker blocker(m_comment);
+            m_comment->setText(m_area->comment());
+        }
+        {
+            const QSignalBlocker blocker(m_scanSkipSpinBox);
+            m_scanSkipSpinBox->setValue(m_area->scanSkipCount());
+        }
+        setArea(m_area);
+        regionSelected(m_toolBox->currentIndex());
+    }
+    updateTabsLabel();
+    updateAddActions();
+}
+
+void AreaView::currentRegionChanged(int index, int stackIndex)
+{
+    const bool enabled = m_area && m_area->isEnabled();
+    m_areaSettings->setEnabled(enabled);
+    for (int p = 0; p < m_toolBox->count(); ++p) {
+        QStackedWidget *page = stack(p);
+        for (int e = 0; page && e < page->count(); ++e) {
+            auto *editor = qobject_cast<RegionView *>(page->widget(e));
+            const bool selected = p == index && e == stackIndex;
+            editor->setEnabled(enabled && selected);
+            if (selected) {
+                editor->setVisibilityChecked(true);
+                if (RegionObject *region = editor->region()) {
+                    m_regionMenu->setZoneType(region->zoneType());
+                    m_regionMenu->setRegionId(region->id());
+                }
+            }
+        }
+        m_toolBox->setItemCheckEnabled(p, p != index);
+        m_toolBox->setItemDeadZoneEnabled(p, p == index);
+    }
+    m_toolBox->setItemChecked(index, true);
+    m_toolBox->setItemDeadZoneChecked(index, false);
+    updateAddActions();
+}
+
+void AreaView::regionSelected(int index)
+{
+    if (index < 0 || index >= m_toolBox->count())
+        index = m_toolBox->count() - 1;
+    {
+        const QSignalBlocker blocker(m_toolBox);
+        m_toolBox->setCurrentIndex(index);
+    }
+    if (QStackedWidget *page = stack(index))
+        currentRegionChanged(index, page->currentIndex());
+}
+
+void AreaView::resetSelection()
+{
+    if (QStackedWidget *page = stack(0))
+        page->setCurrentIndex(0);
+    const int index = m_toolBox->count() > 0 ? 0 : -1;
+    {
+        const QSignalBlocker blocker(m_toolBox);
+        m_toolBox->setCurrentIndex(index);
+    }
+    if (QStackedWidget *page = stack(index))
+        currentRegionChanged(index, page->currentIndex());
+}
+
+void AreaView::updateAddActions()
+{
+    if (!m_area)
+        return;
+    int regions = m_area->regionCount();
+    const bool muting = m_area->isMutingEnabled();
+    if (muting)
+        regions = m_area->regionCount(RegionType::ProtectionRegionType)
+            + m_area->regionCount(RegionType::WarningRegionType);
+    const bool roomInArea = regions < 5;
+    bool warningAllowed = true;
+    bool protectionAllowed = true;
+    if (m_restRegions < 5) {
+        warningAllowed = m_restRegions > 0;
+        // A protection region brings its muting region along.
+        protectionAllowed = muting ? m_restRegions > 1 : m_restRegions > 0;
+    }
+    m_protectionAction->setEnabled(roomInArea && protectionAllowed);
+    m_warningAction->setEnabled(roomInArea && warningAllowed);
+}
+
+void AreaView::updateTabsLabel()
+{
+    if (!m_area)
+        return;
+    const QSignalBlocker blocker(m_toolBox);
+    int p = 0;
+    for (RegionType::RegionTypeEnum type :
+         { RegionType::ProtectionRegionType, RegionType::WarningRegionType }) {
+        const int count = m_area->regionCount(type);
+        for (int id = 0; id < count; ++id) {
+            auto *region = qobject_cast<RegionObject *>(m_area->region(type, id));
+            if (region && region->isEnabled())
+                m_toolBox->setItemText(p++, region->label());
+        }
+    }
+}
+
+void AreaView::stacksChanged(int index, bool checked)
+{
+    QStackedWidget *page = stack(index);
+    for (int e = 0; page && e < page->count(); ++e) {
+        auto *editor = qobject_cast<RegionView *>(page->widget(e));
+        editor->setVisibilityChecked(checked);
+        editor->regionChanged();
+    }
+}
+
+void AreaView::areaSettingsCommentChanged(const QString &text)
+{
+    if (!m_area)
+        return;
+    const int cursor = m_comment->cursorPosition();
+    const QString filtered = removeUnsupportedCharacters(text, m_area->profile().extendComment());
+    m_area->setComment(filtered);
+    m_comment->setText(filtered);
+    m_comment->setCursorPosition(cursor + filtered.size() - text.size());
+}
+
+void AreaView::setPlotter(PlotAreaForm *plotter)
+{
+    if (plotter == m_plotter)
+        return;
+    m_plotter = plotter;
+    if (m_plotter) {
+        m_plotter->addPlotItem(m_backgroundItem);
+        m_backgroundAdded = true;
+    }
+}
+
+void AreaView::setAreaActionModel(AreaActionMenu *model)
+{
+    m_areaActionMenu = model;
+}
+
+void AreaView::setRestRegions(int count)
+{
+    m_restRegions = count;
+    m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(count));
+    updateAddActions();
+    if (m_area && m_areaActionMenu)
+        m_areaActionMenu->setRestRegions(count + m_area->regionCount());
+}
+
+void AreaView::setBackgroundArea(AreaObject *area)
+{
+    m_backgroundArea = area;
+    if (!area) {
+        m_backgroundItem->hide();
+        return;
+    }
+    connect(area, &AreaObject::areaChanged, this, &AreaView::updateBackgroundArea,
+            Qt::UniqueConnection);
+    updateBackgroundArea();
+    m_backgroundItem->show();
+}
+
+void AreaView::removeBackgroundArea()
+{
+    if (m_backgroundArea)
+        disconnect(m_backgroundArea.data(), nullptr, this, nullptr);
+    m_backgroundArea = nullptr;
+    m_backgroundItem->hide();
+}
+
+void AreaView::setBackgroundAreaVisible(bool visible)
+{
+    if (m_backgroundArea)
+        m_backgroundItem->setVisible(visible);
+}
+
+void AreaView::updateBackgroundArea()
+{
+    if (!m_backgroundArea)
+        return;
+    AbstractRegionObject *region = m_backgroundArea->regionAt(0);
+    if (!region)
+        return;
+    QGraphicsPathItem *item = nullptr;
+    const QList<QGraphicsItem *> children = m_backgroundItem->childItems();
+    if (!children.isEmpty())
+        item = qgraphicsitem_cast<QGraphicsPathItem *>(children.first());
+    if (!item) {
+        item = new QGraphicsPathItem;
+        m_backgroundItem->addToGroup(item);
+    }
+    QColor fill = region->color();
+    fill.setAlpha(100);
+    item->setPen(Qt::NoPen);
+    item->setBrush(QBrush(fill, Qt::SolidPattern));
+    item->setGraphicsEffect(nullptr);
+    item->setPath(region->path());
+}
+
+void AreaView::measurementReady(const MeasurementResponse &response)
+{
+    for (int p = m_toolBox->count() - 1; p >= 0; --p) {
+        if (RegionView *editor = currentRegionView(p))
+            editor->measurementReady(response);
+    }
+}
+
+void AreaView::copyRegion()
+{
+    m_regionMenu->copyRegion();
+}
+
+void AreaView::cutRegion()
+{
+    m_regionMenu->cutRegion();
+}
+
+void AreaView::pasteRegion()
+{
+    m_regionMenu->pasteRegion();
+}
+
+void AreaView::deleteRegion()
+{
+    m_regionMenu->deleteRegion();
+}
+
+void AreaView::setWarningVisible(bool visible)
+{
+    m_warningVisible = visible;
+    for (int p = 0; p < m_toolBox->count(); ++p)
+        currentRegionView(p)->setWarningVisible(visible);
+}
+
+void AreaView::setWarningMasterDelayVisible(bool visible)
+{
+    m_warningMasterDelayVisible = visible;
+    for (int p = 0; p < m_toolBox->count(); ++p)
+        currentRegionView(p)->setWarningMasterDelayVisible(visible);
+}
+
+void AreaView::setMSVNCompatibleModeEnabled(bool enabled)
+{
+    m_msVnCompatibleMode = enabled;
+    for (int p = 0; p < m_toolBox->count(); ++p)
+        currentRegionView(p)->setMSVNCompatibleModeEnabled(enabled);
+}
+
+void AreaView::setScanSkipCountVisible(bool visible)
+{
+    if (!visible)
+        m_scanSkipSpinBox->setValue(0);
+    m_scanSkipWidget->setVisible(visible);
+}
+
+void AreaView::setRegionAddButtonVisible(bool visible)
+{
+    m_regionAddButtonVisible = visible;
+    m_regionWidget->setVisible(visible);
+}
+
+void AreaView::setMinDetectionWidthModel(const QJsonObject &model)
+{
+    m_minDetectionWidthModel = model;
+    const QJsonValue warning = model.value(QStringLiteral("isWarningVisible"));
+    m_isWarningVisible = warning.isBool() && warning.toBool();
+}
+
+void AreaView::setRainFilterVisible(bool visible)
+{
+    m_rainFilterVisible = visible;
+}
+
+void AreaView::setReferenceParameterVisible(bool visible)
+{
+    m_referenceParameterVisible = visible;
+}
+
+void AreaView::pasteContent(const QString &text, int index, bool xy)
+{
+    RegionView *editor = currentRegionView(index);
+    if (!editor)
+        return;
+    editor->pasteContent(text, xy);
+    editor->regionChanged();
+}
+
+void AreaView::pasteContent(const QString &text, int index)
+{
+    pasteContent(text, index, false);
+}
+
+void AreaView::regionPathChanged(int index, bool visible)
+{
+    QStackedWidget *page = stack(index);
+    for (int e = 0; page && e < page->count(); ++e) {
+        auto *editor = qobject_cast<RegionView *>(page->widget(e));
+        editor->setVisibilityChecked(visible);
+        editor->regionChanged();
+    }
+}
+
+void AreaView::regionDeadZoneViewChanged(int index, bool visible)
+{
+    QStackedWidget *page = stack(index);
+    for (int e = 0; page && e < page->count(); ++e) {
+        auto *editor = qobject_cast<RegionView *>(page->widget(e));
+        editor->setDeadZoneChecked(visible);
+        editor->regionChanged();
+    }
+}

@@ -1,0 +1,141 @@
+#ifndef AREAVIEW_H
+#define AREAVIEW_H
+
+#include "areas/abstractareatablemodel.h"
+#include "areas/areaactionmenu.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <functional>
+
+class AbstractRegionObject;
+class AreaObject;
+class KToolBox;
+class MeasurementResponse;
+class PlotAreaForm;
+class QAction;
+class QGraphicsItemGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+class RegionActionMenu;
+class RegionView;
+
+// The editor of one area: its comment, scan skip count and one tool box page per enabled
+// protection or warning region (protection first), each page a stack of the region's editor
+// and its muting region's editor. A menu adds regions while the area and the sensor have room;
+// the page headers remove regions, open the muting editor and mark invalid regions. The view
+// also draws a background area under the edited one and passes live scans to the editors.
+class AreaView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AreaView(QWidget *parent = nullptr);
+    ~AreaView() override;
+
+    QSharedPointer<AreaObject> area() const { return m_area; }
+    KToolBox *toolBox() const { return m_toolBox; }
+    RegionActionMenu *regionMenu() const { return m_regionMenu; }
+    QAction *protectionAction() const { return m_protectionAction; }
+    QAction *warningAction() const { return m_warningAction; }
+    // The editor of page `index` (0 region, 1 muting); null without that page.
+    RegionView *regionView(int index, int stackIndex = 0) const;
+    RegionView *currentRegionView(int index) const;
+    int restRegions() const { return m_restRegions; }
+
+public Q_SLOTS:
+    void setArea(QSharedPointer<AreaObject> area);
+    void setPlotter(PlotAreaForm *plotter);
+    void setAreaActionModel(AreaActionMenu *model);
+    void setRestRegions(int count);
+    void setBackgroundArea(AreaObject *area);
+    void removeBackgroundArea();
+    void setBackgroundAreaVisible(bool visible);
+    void updateBackgroundArea();
+    void measurementReady(const MeasurementResponse &response);
+    void copyRegion();
+    void cutRegion();
+    void pasteRegion();
+    void deleteRegion();
+    void setWarningVisible(bool visible);
+    void setWarningMasterDelayVisible(bool visible);
+    void setMSVNCompatibleModeEnabled(bool enabled);
+    void setScanSkipCountVisible(bool visible);
+    void setRegionAddButtonVisible(bool visible);
+    void setMinDetectionWidthModel(const QJsonObject &model);
+    void setRainFilterVisible(bool visible);
+    void setReferenceParameterVisible(bool visible);
+    void pasteContent(const QString &text, int index, bool xy);
+    void pasteContent(const QString &text, int index);
+    void resetSelection();
+    void regionPathChanged(int index, bool visible);
+    void regionDeadZoneViewChanged(int index, bool visible);
+
+Q_SIGNALS:
+    void changeProtectionRegionCount();
+    void changeAreaComment();
+    void restRegionsUpdated(int count);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void currentRegionChanged(int index, int stackIndex);
+    void regionSelected(int index);
+    void areaSettingsCommentChanged(const QString &text);
+    void areaChanged();
+    void updateTabsLabel();
+    void stacksChanged(int index, bool checked);
+
+private:
+    void buildForm();
+    void retranslate();
+    void updateAddActions();
+    void renumberPages();
+    void removeLastPage();
+    QStackedWidget *stack(int index) const;
+    QStackedWidget *createPage(const QIcon &icon, const QString &title);
+    void forEachEditor(const std::function<void(RegionView *)> &action) const;
+    void propagateToWarnings(const std::function<void(AbstractRegionObject *)> &change);
+
+    QSharedPointer<AreaObject> m_area;
+    QPointer<PlotAreaForm> m_plotter;
+    KToolBox *m_toolBox = nullptr;
+    QPointer<AreaObject> m_backgroundArea;
+    QGraphicsItemGroup *m_backgroundItem = nullptr;
+    bool m_backgroundAdded = false;
+    RegionActionMenu *m_regionMenu = nullptr;
+    QAction *m_protectionAction = nullptr;
+    QAction *m_warningAction = nullptr;
+    int m_restRegions = 0;
+    QPointer<AreaActionMenu> m_areaActionMenu;
+    QJsonObject m_minDetectionWidthModel;
+    bool m_isWarningVisible = false;
+    bool m_rainFilterVisible = false;
+    bool m_referenceParameterVisible = false;
+    bool m_msVnCompatibleMode = false;
+    bool m_warningMasterDelayVisible = false;
+    bool m_warningVisible = false;
+    bool m_regionAddButtonVisible = false;
+
+    QWidget *m_areaSettings = nullptr;
+    QLabel *m_commentLabel = nullptr;
+    QLineEdit *m_comment = nullptr;
+    QLabel *m_sizeLimitLabel = nullptr;
+    QWidget *m_scanSkipWidget = nullptr;
+    QLabel *m_scanSkipLabel = nullptr;
+    QSpinBox *m_scanSkipSpinBox = nullptr;
+    QWidget *m_regionWidget = nullptr;
+    QLabel *m_regionsLabel = nullptr;
+    QLabel *m_regionCountUpper = nullptr;
+    QToolButton *m_addButton = nullptr;
+    QMenu *m_addMenu = nullptr;
+};
+
+#endif // AREAVIEW_H

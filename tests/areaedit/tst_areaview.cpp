@@ -1,0 +1,229 @@
+#include "areaedit/areaview.h"
+#include "areaedit/ktoolbox.h"
+#include "areaedit/ktoolboxbutton.h"
+#include "areaedit/plotareaform.h"
+#include "areaedit/regionview.h"
+#include "areas/regionparams.h"
+#include "regionediting.h"
+#include "scriptedprompter.h"
+#include "testregistry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace RegionEditing;
+
+namespace {
+
+// Protection 0 and 1 and warning 0, muting on for protection 0, shown in a view.
+class ShownArea
+{
+public:
+    ShownArea() : edited(2, 1, true)
+    {
+        edited.area->setMutingItemEnabled(0, true);
+        view.setRegionAddButtonVisible(true);
+        view.setPlotter(&plot);
+        view.setArea(edited.area);
+        view.resetSelection();
+    }
+    AbstractRegionObject *region(RegionType::RegionTypeEnum type, int id) const
+    {
+        return edited.area->region(type, id);
+    }
+
+    PlotAreaForm plot;
+    EditedArea edited;
+    AreaView view;
+};
+
+} // namespace
+
+class TestAreaView : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { useAreaCatalogue(); }
+    void cleanupTestCase() { restoreCatalogue(); }
+    void pagesFollowTheRegions();
+    void mutingButtonShowsTheMutingEditor();
+    void removingAProtectionRegion();
+    void addMenuFollowsTheBudget_data();
+    void addMenuFollowsTheBudget();
+    void commentKeepsOnlyAllowedCharacters();
+    void scanSkipAndReferenceArea();
+    void editorsReachTheWarningRegions();
+
+private:
+    ScriptedPrompter m_prompter;
+};
+
+void TestAreaView::pagesFollowTheRegions()
+{
+    ShownArea shown;
+    KToolBox *box = shown.view.toolBox();
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(
+        box->itemText(0),
+        static_cast<RegionObject *>(shown.region(RegionType::ProtectionRegionType, 0))->label());
+    QCOMPARE(
+        box->itemText(1),
+        static_cast<RegionObject *>(shown.region(RegionType::ProtectionRegionType, 1))->label());
+    QCOMPARE(box->itemText(2),
+             static_cast<RegionObject *>(shown.region(RegionType::WarningRegionType, 0))->label());
+    QVERIFY(!box->isRemoveButtonVisible(0));
+    QVERIFY(box->isRemoveButtonVisible(1));
+    QVERIFY(box->isRemoveButtonVisible(2));
+    QVERIFY(box->isMutingButtonVisible(0));
+    QVERIFY(!box->isMutingButtonVisible(1));
+
+    // Without the add button no page can be removed.
+    shown.view.setRegionAddButtonVisible(false);
+    shown.view.setArea(shown.edited.area);
+    QVERIFY(!box->isRemoveButtonVisible(1));
+    QVERIFY(!box->isRemoveButtonVisible(2));
+
+    // The edited page's visibility cannot be switched off; the others can.
+    QVERIFY(!box->isItemCheckEnabled(0));
+    QVERIFY(box->isItemCheckEnabled(1));
+    QVERIFY(shown.view.regionView(0)->isEnabled());
+    QVERIFY(!shown.view.regionView(1)->isEnabled());
+}
+
+void TestAreaView::mutingButtonShowsTheMutingEditor()
+{
+    ShownArea shown;
+    shown.view.toolBox()->mutingButton(0)->click();
+    auto *page = qobject_cast<QStackedWidget *>(shown.view.toolBox()->widget(0));
+    QCOMPARE(page->currentIndex(), 1);
+    RegionView *mutingEditor = shown.view.regionView(0, 1);
+    QVERIFY(mutingEditor->isEnabled());
+    RegionObject *muting = mutingEditor->region();
+    QVERIFY(muting);
+    QCOMPARE(muting->zoneType(), RegionType::MutingRegionType);
+    auto *protection = shown.region(RegionType::ProtectionRegionType, 0);
+    QCOMPARE(muting->maxRange(), protection->maxRange());
+    QCOMPARE(muting->minRange(), protection->minRange());
+    // A click on the page header goes back to the region's own editor.
+    shown.view.toolBox()->tabButton(0)->click();
+    QCOMPARE(page->currentIndex(), 0);
+}
+
+void TestAreaView::removingAProtectionRegion()
+{
+    ShownArea shown;
+    QSignalSpy count(&shown.view, &AreaView::changeProtectionRegionCount);
+    shown.view.toolBox()->removeButton(1)->click();
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(shown.edited.area->regionCount(RegionType::ProtectionRegionType), 1);
+    QCOMPARE(shown.view.toolBox()->count(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(shown.view.toolBox()->itemText(1),
+             static_cast<RegionObject *>(shown.region(RegionType::WarningRegionType, 0))->label());
+}
+
+void TestAreaView::addMenuFollowsTheBudget_data()
+{
+    QTest::addColumn<int>("protections");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<bool>("protectionAllowed");
+    QTest::addColumn<bool>("warningAllowed");
+    QTest::newRow("one left, muting") << 1 << 0 << true << 1 << false << true;
+    QTest::newRow("two left, muting") << 1 << 0 << true << 2 << true << true;
+    QTest::newRow("none left") << 1 << 0 << false << 0 << false << false;
+    QTest::newRow("area full") << 3 << 2 << false << 12 << false << false;
+}
+
+void TestAreaView::addMenuFollowsTheBudget()
+{
+    QFETCH(int, protections);
+    QFETCH(int, warnings);
+    QFETCH(bool, muting);
+    QFETCH(int, remaining);
+    QFETCH(bool, protectionAllowed);
+    QFETCH(bool, warningAllowed);
+    EditedArea edited(protections, warnings, muting);
+    AreaView view;
+    view.setArea(edited.area);
+    view.setRestRegions(remaining);
+    QCOMPARE(view.protectionAction()->isEnabled(), protectionAllowed);
+    QCOMPARE(view.warningAction()->isEnabled(), warningAllowed);
+    QCOMPARE(view.findChild<QLabel *>(QStringLiteral("regionCountUpper"))->text(),
+             QStringLiteral("Remaining: %1").arg(remaining));
+}
+
+void TestAreaView::commentKeepsOnlyAllowedCharacters()
+{
+    ShownArea shown;
+    auto *comment = shown.view.findChild<QLineEdit *>(QStringLiteral("comment"));
+    comment->setFocus();
+    QTest::keyClicks(comment, QStringLiteral("a#b"));
+    QCOMPARE(comment->text(), QStringLiteral("ab"));
+    QCOMPARE(comment->cursorPosition(), 2);
+    QCOMPARE(shown.edited.area->comment(), QStringLiteral("ab"));
+}
+
+void TestAreaView::scanSkipAndReferenceArea()
+{
+    ShownArea shown;
+    shown.edited.area->setScanSkipCount(2);
+    QCOMPARE(shown.view.findChild<QSpinBox *>(QStringLiteral("scanSkipSpinBox"))->value(), 2);
+    shown.view.setScanSkipCountVisible(false);
+    QCOMPARE(shown.edited.area->scanSkipCount(), 0);
+
+    QScopedPointer<AbstractRegionFactory> factory(
+        PluginsManager::instance()->createRegionFactory(nullptr));
+    QSharedPointer<AreaObject> reference(new AreaObject(nullptr, factory.data()));
+    reference->setId(0);
+    reference->setAreaType(AreaObject::ReferenceArea);
+    reference->setRegionCount(1);
+    reference->setEnabled(true);
+    // Shown while reference monitoring is on.
+    qobject_cast<RegionObject *>(reference->regionAt(0))->setEnabled(true);
+    AreaView view;
+    view.setArea(reference);
+    QVERIFY(view.findChild<QWidget *>(QStringLiteral("areaSettings"))->isHidden());
+    QCOMPARE(view.toolBox()->count(), reference->regionCount(RegionType::ReferenceRegionType));
+    QVERIFY(view.toolBox()->count() >= 1);
+}
+
+void TestAreaView::editorsReachTheWarningRegions()
+{
+    ShownArea shown;
+    auto *warning = shown.region(RegionType::WarningRegionType, 0);
+    RegionView *editor = shown.view.regionView(0);
+    emit editor->rainFilterChanged(true);
+    QVERIFY(warning->isRainFilterEnable());
+    emit editor->regionMinDetectionChanged(3);
+    QCOMPARE(warning->minDetectionWidth(), 3);
+    // Warning regions of this model carry no delays of their own: give this one the set.
+    auto *warningZone = static_cast<RegionObject *>(warning);
+    warningZone->setParametersManager(new RegionParams);
+    warningZone->parametersManager()->setModel(
+        static_cast<RegionObject *>(shown.region(RegionType::ProtectionRegionType, 0))
+            ->parametersManager()
+            ->model());
+    const int onDelay = warningZone->onDelay();
+    QVERIFY(onDelay != 100);
+    emit editor->onDelayChanged(100);
+    QCOMPARE(static_cast<RegionObject *>(warning)->onDelay(), onDelay);
+    shown.view.setMSVNCompatibleModeEnabled(true);
+    emit editor->onDelayChanged(100);
+    QCOMPARE(static_cast<RegionObject *>(warning)->onDelay(), 100);
+
+    // With the width shown for warning regions too, each keeps its own.
+    shown.view.setMinDetectionWidthModel(
+        QJsonObject { { QStringLiteral("isWarningVisible"), true } });
+    emit editor->regionMinDetectionChanged(1);
+    QCOMPARE(warning->minDetectionWidth(), 3);
+}
+
+VAROLAN_TEST(TestAreaView)
+#include "tst_areaview.moc"
