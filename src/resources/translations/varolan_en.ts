@@ -473,7 +473,6 @@
     <name>ArrowProcessWidget</name>
     <message>
         <source>Load from SD card</source>
-        <translation>Load from SD card</source>
         <translation>Load from SD card</translation>
     </message>
     <message>
@@ -485,7 +484,8 @@
         <translation>Function</translation>
     </message>
     <message>
-        <source>Area</translation>
+        <source>Area</source>
+        <translation>Area</translation>
     </message>
     <message>
         <source>Detailed Function</source>
