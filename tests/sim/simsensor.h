@@ -73,6 +73,8 @@ public:
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
     bool isInSettingMode() const { return m_settingMode; }
+    // As after an accepted login, for tests of requests that need the setting mode.
+    void setSettingMode(bool on) { m_settingMode = on; }
     // The sub-headers of the accepted defaults requests, in order.
     QList<QByteArray> defaultsHeaders() const { return m_defaultsHeaders; }
     bool isInValueWriteMode() const { return m_valueWriteMode; }
