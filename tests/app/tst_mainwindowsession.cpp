@@ -20,6 +20,7 @@
 #include "link/serialconnectionwidget.h"
 #include "platform/devicewatcher.h"
 #include "platform/taskbarindicator.h"
+#include "platform/userinifile.h"
 #include "protocol/disconnectionmachine.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
@@ -263,6 +264,7 @@ void TestMainWindowSession::initTestCase()
 void TestMainWindowSession::init()
 {
     PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
 }
 
 void TestMainWindowSession::cleanup()
@@ -393,6 +395,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
         s.sensor()->startMeasurement();
     s.pages.log.clear();
     QSignalSpy finished(s.window->readMachine(), &QStateMachine::finished);
+    s.prompter.answerMessage(QMessageBox::No); // nothing to save first
     emit s.pages.edition->readFromSensorTriggered();
     QVERIFY(finished.wait(30000));
     QVERIFY(s.window->readMachine()->isCollected());
@@ -644,6 +647,7 @@ void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
     // Told once, outside the configuration mode, which the window then enters.
     QTRY_COMPARE(s.prompter.askedTexts(), QStringList { warning });
     QVERIFY(s.ui()->mode->isConfigurationChecked());
+    s.prompter.answerMessage(QMessageBox::No); // nothing to save on the way
     s.ui()->mode->setMonitorChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::MonitorPage));
     QTest::qWait(100); // past the monitor delay
