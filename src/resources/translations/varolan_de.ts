@@ -2833,6 +2833,39 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Deaktivieren Sie die Master-Slave-Funktion vor der Justierung mit dieser Anwendung.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor ist im Lockout-Zustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

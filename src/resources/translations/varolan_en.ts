@@ -2833,6 +2833,39 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Disable the master-slave function before the adjustment by this application.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Restoration file does not exist.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Failed to read restoration file.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

@@ -2833,6 +2833,39 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>このアプリケーションで調整する前に、マスタスレーブ機能を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサはロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>復元ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>復元ファイルの読み込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

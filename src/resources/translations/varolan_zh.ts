@@ -2833,6 +2833,39 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>使用本应用程序进行调整之前，请禁用主从功能。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>恢复文件不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>读取恢复文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>保存传感器参数失败。</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
