@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QStackedWidget>
+#include <QStateMachine>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -142,6 +143,15 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
 MainWindow::~MainWindow()
 {
     savePreferences();
+    // No reply that arrives while the window goes may reach its half-destroyed pages.
+    for (QStateMachine *machine : { static_cast<QStateMachine *>(m_disconnectionMachine),
+                                    static_cast<QStateMachine *>(m_readMachine) }) {
+        if (machine) {
+            machine->disconnect(this);
+            machine->stop();
+        }
+    }
+    m_sensor->disconnect(this);
     PluginsManager::deleteInstance();
     // The form goes first, while the sensor its pages were handed still exists.
     delete centralWidget();
