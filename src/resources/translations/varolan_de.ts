@@ -2695,6 +2695,13 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
+    </message>
+</context>
+<context>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>

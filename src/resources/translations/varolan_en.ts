@@ -2695,6 +2695,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>Target position is out of range.</translation>
+    </message>
+</context>
+<context>
     <name>MinMaxSpinBox</name>
     <message>
         <source>%1 - %2</source>
