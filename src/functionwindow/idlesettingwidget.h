@@ -4,6 +4,8 @@
 #include "settingfields/isensorsettingwidget.h"
 
 // A page that edits nothing: it holds the place of a function whose editor is not built yet.
+// Its save writes nothing, so the window's save-and-reload cycle leaves that function's fields at
+// their defaults: the window must not edit real configurations while a page is still idle.
 class IdleSettingWidget : public ISensorSettingWidget
 {
     Q_OBJECT
