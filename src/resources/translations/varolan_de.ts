@@ -2013,6 +2013,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP-Wiederholungszeitlimit</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warnung: Einstellungen unter 1 Sekunde können das Netzwerk beeinträchtigen, da der Netzwerkverkehr zunehmen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Erfassung</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Verriegelung</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Feldsequenz</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2032,6 +2109,37 @@
     <message>
         <source>(Disable)</source>
         <translation>(Deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>Datei wählen / Version der Datei</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>Modell/Version für den Import wählen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>Diese Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>Die Datei kann wegen zu vieler Funktionsunterschiede nicht importiert werden.</translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2671,145 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>Der Sensor wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>Der Sensor arbeitet normal. Die Neustartanforderung wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>Der Sensor wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>Der Sensor wird initialisiert.</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>Wird auf Werkseinstellungen zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>Der Sensor wurde initialisiert.</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>Die Initialisierung des Sensors ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>Die Beschreibung des XML-Dateiformats konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>Referenzbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>Schutzbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>Warnbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>Muting-Bereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoE-Datei</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>Sensoreinstellungen werden initialisiert...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>Die Anwendung öffnet eine Datei.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Projektdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>Projektdatei oder Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Einstellungen werden aus der Datei gelesen...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>Das Projekt konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>Für die Wiedergabe des Protokolls muss die Verbindung zum Sensor getrennt werden.</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>Möchten Sie die Verbindung trennen?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Projektdatei speichern</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>Einstellungen werden in der Datei gespeichert...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>Das Projekt konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>Die Anwendung wird beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>Für die gewählte Sprache ist kein Handbuch vorhanden.</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>Die Handbuchdatei konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2573,6 +2820,13 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
 </context>
 <context>
@@ -2711,6 +2965,39 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Deaktivieren Sie die Master-Slave-Funktion vor der Justierung mit dieser Anwendung.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor ist im Lockout-Zustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3443,41 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Längenbegrenzung : 64 Zeichen </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Längenbegrenzung : 50 Zeichen </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE-Adresse</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3201,6 +3523,13 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3225,6 +3554,45 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Einzelheiten siehe Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Die Ansprechzeit des Geräts ändert sich mit der Einstellung der Scan-Auslassanzahl.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan-Auslassanzahl %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Ansprechzeiteinstellung x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Bitte beachten Sie, dass sich die Ansprechzeit auf die Ansprechzeit des Betriebsfelds ändert, wenn die Aus-Ansprechzeit gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Einstellungen der Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
     </message>
 </context>
 <context>
@@ -3470,6 +3838,37 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>Min. Ver.</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
@@ -3564,6 +3963,41 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Template file</source>
         <translation>Vorlagendatei</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>Auf Anfrage</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Zielmodus</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Zyklus</translation>
     </message>
 </context>
 <context>

@@ -2013,6 +2013,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet information</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP Retransmission time out</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warning: Settings less than 1 second may affect the network as network traffic might increase.</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Sensing</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>Erhernet information</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2032,6 +2109,37 @@
     <message>
         <source>(Disable)</source>
         <translation>(Disable)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>Select File / Create File Version</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>Select Import Model/Version</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>This file is not supported.</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>Could not import the file due to a lot of functional differences.</translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2671,145 @@ The application is closing the connection.</translation>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>Sensor will reboot.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>Sensor is operating normally. Restart request is ignored.</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>Sensor is rebooting.</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>Sensor will be initialized.</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>Initializing in factory default state...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>Sensor is initialized.</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>Sensor initialization process failed.</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>XML file format could not be opened.</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>Reading the reference areas.</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>Reading the protection areas.</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>Reading the warning areas.</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>Reading the muting areas.</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>All File</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>Project File</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Log File</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoE File</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>Initializing sensor settings...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>Template file could not be opened.</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>The application is opening file.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Open project file</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>Open project file or measurement file</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Retrieving the settings from file...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>Project could not be opened.</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>The file does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>Log replay requires disconnecting from sensor.</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>Do you want to disconnect?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Open measurement file</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Save project file</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>Saving the settings to file...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>Project could not be saved</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>The application is quitting.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>Manual for the selected language is missing.</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>Manual file could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2573,6 +2820,13 @@ The application is closing the connection.</translation>
     <message>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>Target position is out of range.</translation>
     </message>
 </context>
 <context>
@@ -2711,6 +2965,39 @@ The application is closing the connection.</translation>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>Failed to obtain parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Disable the master-slave function before the adjustment by this application.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Restoration file does not exist.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Failed to read restoration file.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Failed to save sensor parameter.</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3443,41 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Size limit : 64 characters </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Size limit : 50 characters </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE address</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3201,6 +3523,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3225,6 +3554,45 @@ The application is closing the connection.</translation>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Response time of the device will change with the scan skip count setting.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan skip count %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Response time setting x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Reference monitor settings</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
     </message>
 </context>
 <context>
@@ -3470,6 +3838,37 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>Min Ver</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Supported</translation>
+    </message>
+</context>
+<context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
@@ -3564,6 +3963,41 @@ The application is closing the connection.</translation>
     <message>
         <source>Template file</source>
         <translation>Template file</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP settings</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>On request</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Target mode</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
     </message>
 </context>
 <context>

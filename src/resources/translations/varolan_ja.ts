@@ -2013,6 +2013,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>イーサネット情報</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP再送タイムアウト</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>機能設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>イーサネット情報</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2032,6 +2109,37 @@
     <message>
         <source>(Disable)</source>
         <translation>(無効)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>ファイルの選択 / 作成したファイルのバージョン</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>インポートするモデル/バージョンの選択</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルには対応していません。</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>機能の違いが大きいため、ファイルをインポートできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2671,145 @@ The application is closing the connection.</source>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損していたため、初期設定に戻されました。</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>センサを再起動します。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>センサは正常に動作しています。再起動要求は無視されました。</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>センサを再起動しています。</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>センサを初期化します。</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>工場出荷状態に初期化しています...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>センサを初期化しました。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>センサの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>XMLファイルフォーマットを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>参照エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>保護エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>警告エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>ミューティングエリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>ログファイル</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoEファイル</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>センサ設定を初期化しています...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>テンプレートファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>ファイルを開こうとしています。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>プロジェクトファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>ファイルから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>プロジェクトを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>このファイルは現在の設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>ログを再生するにはセンサとの接続を切断する必要があります。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>切断しますか?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>プロジェクトファイルの保存</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>設定をファイルに保存しています...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>プロジェクトを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>アプリケーションを終了しようとしています。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>選択した言語のマニュアルがありません。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>マニュアルファイルを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2573,6 +2820,13 @@ The application is closing the connection.</source>
     <message>
         <source>Slave %1</source>
         <translation>スレーブ%1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>目標位置が範囲外です。</translation>
     </message>
 </context>
 <context>
@@ -2711,6 +2965,39 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>このアプリケーションで調整する前に、マスタスレーブ機能を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサはロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>復元ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>復元ファイルの読み込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>センサパラメータの保存に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3443,41 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16進数</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別名</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>文字数上限 : 64文字 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>文字数上限 : 50文字 </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoEアドレス</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3201,6 +3523,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3225,6 +3554,45 @@ The application is closing the connection.</source>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>スキャンスキップ回数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>応答時間設定 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Off応答時間を選択した場合、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>基準監視設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容誤差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
     </message>
 </context>
 <context>
@@ -3470,6 +3838,37 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>利用可能</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>最小Ver</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>対応</translation>
+    </message>
+</context>
+<context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
@@ -3564,6 +3963,41 @@ The application is closing the connection.</source>
     <message>
         <source>Template file</source>
         <translation>テンプレートファイル</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP設定</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>データタイプ</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>要求時</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>ターゲットモード</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
     </message>
 </context>
 <context>

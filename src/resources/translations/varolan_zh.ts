@@ -2013,6 +2013,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP重传超时</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>警告: 设置小于1秒可能会增加网络流量，从而影响网络。</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2032,6 +2109,37 @@
     <message>
         <source>(Disable)</source>
         <translation>(禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>选择文件 / 文件创建版本</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>选择导入的型号/版本</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>由于功能差异较大，无法导入该文件。</translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2671,145 @@ The application is closing the connection.</source>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>传感器将重启。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>传感器正常运行。已忽略重启请求。</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>传感器正在重启。</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>将初始化传感器。</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>正在初始化为出厂默认状态...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>传感器已初始化。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>传感器初始化失败。</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>无法打开XML文件格式说明。</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>正在读取参考区域。</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>正在读取保护区域。</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>正在读取警告区域。</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>正在读取屏蔽区域。</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoE文件</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>正在初始化传感器设置...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>无法打开模板文件。</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>应用程序正在打开文件。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>打开项目文件</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>打开项目文件或测量文件</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>正在从文件读取设置...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>无法打开项目。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>该文件不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>回放日志需要断开与传感器的连接。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>是否断开连接?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>打开测量文件</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>保存项目文件</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>正在将设置保存到文件...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>无法保存项目</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>应用程序即将退出。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>缺少所选语言的手册。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>无法打开手册文件。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2573,6 +2820,13 @@ The application is closing the connection.</source>
     <message>
         <source>Slave %1</source>
         <translation>从机%1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>目标位置超出范围。</translation>
     </message>
 </context>
 <context>
@@ -2711,6 +2965,39 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>获取参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>使用本应用程序进行调整之前，请禁用主从功能。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>恢复文件不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>读取恢复文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>保存传感器参数失败。</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3443,41 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>长度上限 : 64个字符 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>长度上限 : 50个字符 </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE地址</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3201,6 +3523,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3225,6 +3554,45 @@ The application is closing the connection.</source>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>详情请参阅用户手册。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间随扫描跳过次数设置而变化。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>请注意，选择关闭响应时间时，响应时间将变为工作区域的响应时间。</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>参考监视设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
     </message>
 </context>
 <context>
@@ -3470,6 +3838,37 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>最低版本</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>支持</translation>
+    </message>
+</context>
+<context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
@@ -3564,6 +3963,41 @@ The application is closing the connection.</source>
     <message>
         <source>Template file</source>
         <translation>模板文件</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP设置</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>按请求</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>目标模式</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
     </message>
 </context>
 <context>
