@@ -16,7 +16,7 @@ AreaTableModel::AreaTableModel(const FirmwareProfile &profile, QObject *parent)
 {
     m_profile = profile;
     m_versionType = profile.version();
-    m_model = SensorTypeInformation::SensorModel(profile.model());
+    m_model = SensorTypeInformation::modelOfCode(profile.model());
     m_regionFactory = profile.createRegionFactory();
 }
 

@@ -3,6 +3,7 @@
 #include "safetyprojectfile05.h"
 
 #include "areas/areatablemodel.h"
+#include "platform/privatefile.h"
 #include "projectfileparsing.h"
 #include "projectfilesuffixes.h"
 #include "settings/safetysensorsettings.h"
@@ -104,14 +105,22 @@ bool SafetyProjectFile05::isOpen() const
 
 bool SafetyProjectFile05::openForWriting(const QString &fileName)
 {
+    // A scrambled file holds the sensor password: its owner alone may read it.
+    const bool ownerOnly = m_codec.isScrambled();
+    m_writeFileName = fileName;
     if (suffixIsScanLog(m_suffix)) {
         // A scan log is recorded over time: what was recorded must survive a crash.
-        m_writeFile = std::make_unique<QFile>(fileName);
-        if (!m_writeFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            m_writeFile.reset();
+        auto file = std::make_unique<QFile>(fileName);
+        const bool opened = ownerOnly ? PrivateFile::openForWriting(*file, fileName)
+                                      : file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (opened)
+            m_writeFile = std::move(file);
     } else {
+        // The replacing file gets its mode before the first byte.
         m_writeFile = std::make_unique<QSaveFile>(fileName);
-        if (!m_writeFile->open(QIODevice::WriteOnly))
+        if (!m_writeFile->open(QIODevice::WriteOnly)
+            || (ownerOnly
+                && !m_writeFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)))
             m_writeFile.reset();
     }
     if (!m_writeFile) {
@@ -232,7 +241,7 @@ void SafetyProjectFile05::discardWrite()
     // removed whole.
     if (!qobject_cast<QSaveFile *>(m_writeFile.get())) {
         m_writeFile->close();
-        QFile::remove(m_writeFile->fileName());
+        QFile::remove(m_writeFileName);
     }
     m_writeFile.reset();
     m_writtenText.clear();

@@ -184,6 +184,7 @@ private:
     bool m_inMemory = false;
     // Writing: the text with LF line ends for the trailer, and whether a write failed.
     std::unique_ptr<QFileDevice> m_writeFile;
+    QString m_writeFileName;
     QByteArray m_writtenText;
     bool m_writeFailed = false;
 

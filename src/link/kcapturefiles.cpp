@@ -10,9 +10,10 @@ bool KCaptureFiles::open(const QString &folder, const QDateTime &time)
     m_receiveName = folder + QStringLiteral("/usb_recieve_") + stamp + QStringLiteral(".txt");
     m_debugName = folder + QStringLiteral("/debug_message_") + stamp + QStringLiteral(".txt");
     // The link's bytes and traces are for the owner only.
-    const bool ok = PrivateFile::openForWriting(m_send, m_sendName)
-        && PrivateFile::openForWriting(m_receive, m_receiveName)
-        && PrivateFile::openForWriting(m_debug, m_debugName);
+    m_error.clear();
+    const bool ok = PrivateFile::openForWriting(m_send, m_sendName, &m_error)
+        && PrivateFile::openForWriting(m_receive, m_receiveName, &m_error)
+        && PrivateFile::openForWriting(m_debug, m_debugName, &m_error);
     if (!ok)
         close();
     return ok;

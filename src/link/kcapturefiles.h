@@ -11,6 +11,7 @@
 class KCaptureFiles
 {
 public:
+    // False when a file cannot be written privately (errorString names it); none stays open.
     bool open(const QString &folder, const QDateTime &time);
     void close();
     bool isOpen() const { return m_send.isOpen(); }
@@ -22,11 +23,13 @@ public:
     QString sendFileName() const { return m_sendName; }
     QString receiveFileName() const { return m_receiveName; }
     QString debugFileName() const { return m_debugName; }
+    QString errorString() const { return m_error; }
 
 private:
     QString m_sendName;
     QString m_receiveName;
     QString m_debugName;
+    QString m_error;
     QFile m_send;
     QFile m_receive;
     QFile m_debug;

@@ -53,8 +53,9 @@ bool KSerialConnection::open(const QString &device, long baud)
     m_port->setRequestToSend(true);
     m_port->setDataTerminalReady(true);
     m_port->clearError();
-    if (m_captureEnabled)
-        m_capture.open(captureFolder(), QDateTime::currentDateTime());
+    // The link works without its capture; the user learns which file was refused.
+    if (m_captureEnabled && !m_capture.open(captureFolder(), QDateTime::currentDateTime()))
+        emit error(QStringLiteral("Capture"), m_capture.errorString());
     m_sendMask.reset();
     m_receiveMask.reset();
     drainInput();

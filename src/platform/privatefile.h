@@ -4,15 +4,17 @@
 class QFile;
 class QString;
 
-// Log and capture files that only their owner may read: created with mode 0600 from the
-// first byte on (an existing file is truncated and narrowed to that mode), never through a
-// symbolic link.
+// Log and capture files that only their owner may read: a new file is created exclusively with
+// mode 0600 from the first byte on; an existing one is truncated and narrowed to that mode,
+// but only when it is a regular file of that one name (never through a symbolic link, a hard
+// link, a device or a pipe, whose other file would be overwritten).
 class PrivateFile
 {
 public:
-    // Opens `file` on the file at `path` for writing; false when it cannot be made private.
-    // The file keeps no name of its own afterwards (it is opened by its descriptor).
-    static bool openForWriting(QFile &file, const QString &path);
+    // Opens `file` on the file at `path` for writing; false when it cannot be made private,
+    // with the reason, naming the file, in `problem`. The file keeps no name of its own
+    // afterwards (it is opened by its descriptor).
+    static bool openForWriting(QFile &file, const QString &path, QString *problem = nullptr);
 };
 
 #endif // PRIVATEFILE_H

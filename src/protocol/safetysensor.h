@@ -142,8 +142,11 @@ public:
     // takes the transmission page's check box for its own choice of records.
     QByteArray buildSettingsImage(quint8 confirmCode);
     // The image replaces the file only once it is wholly written; false, with an existing file
-    // left as it was, when there is no image or the file cannot be written.
+    // left as it was, when there is no image or the file cannot be written. An image saved
+    // without the write guard its model needs is announced (settingsImageWithoutWriteGuard).
     bool saveSettingsImage(const QString &path, bool confirm);
+    // Whether the active pair's images need a write-guard code that is not configured.
+    bool isWriteGuardMissing() const;
     // (full, without information records), each "0x" and 8 hexadecimal digits: the IDs a read
     // of this configuration gives once it is written, taken over the replies of the groups a
     // read gets (less those a write leaves alone) and of the zones, in the read's order.
@@ -265,6 +268,8 @@ Q_SIGNALS:
     void versionTypeFailed();
     void versionChanged();
     void flashUpdateIncompleted();
+    // A settings image was saved at path, but its sensor will not take it: no write guard.
+    void settingsImageWithoutWriteGuard(QString path);
 
 private Q_SLOTS:
     void shift2normalMode();

@@ -5,6 +5,9 @@
 #include "safetyprotocol_t05.h"
 #include "settingsimage.h"
 
+#include "protocol/commands/safetycommandgenerator.h"
+#include "protocol/commands/writeguardcodes.h"
+
 #include "settings/kcrc32calculator.h"
 
 #include <QSaveFile>
@@ -49,7 +52,26 @@ bool SafetySensor::saveSettingsImage(const QString &path, bool confirm)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    if (isWriteGuardMissing()) {
+        emit warning(QStringLiteral("Settings image"),
+                     QStringLiteral("The settings image %1 carries no write guard: no code is "
+                                    "configured for this sensor model (%2).")
+                         .arg(path,
+                              m_model == SensorTypeInformation::RTV
+                                  ? QStringLiteral("VAROLAN_WRITE_GUARD_RTV")
+                                  : QStringLiteral("VAROLAN_WRITE_GUARD_RTVQ")));
+        emit settingsImageWithoutWriteGuard(path);
+    }
+    return true;
+}
+
+bool SafetySensor::isWriteGuardMissing() const
+{
+    const SafetyProtocol *protocol = currentProtocol();
+    const SafetyCommandGenerator *builder = protocol ? protocol->commandGenerator() : nullptr;
+    return builder && WriteGuardCodes::isGuarded(m_model) && builder->writeGuardCommand().isEmpty();
 }
 
 QPair<QString, QString>

@@ -1,6 +1,7 @@
 #include "areas/zeb_rtv_regionfactory.h"
 #include "areas/zeb_vn_regionfactory.h"
 #include "areatabletesting.h"
+#include "catalogue/pluginloader.h"
 #include "regiontesting.h"
 #include "testregistry.h"
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void cleanupTestCase() { RegionTesting::restoreCatalogue(); }
     void newTable();
     void factoryFollowsVersionType();
+    void catalogueModelOutsideTheRangeIsUnknown();
     void rowsAreNumberedByPosition();
     void refusedRowOperations();
     void localEditClearsErrorAndMarksRowChanged();
@@ -106,6 +108,24 @@ void TestAreaTableModel::factoryFollowsVersionType()
     fresh.setVersionType(0, SensorTypeInformation::VN);
     QCOMPARE(fresh.rowCount(), 1);
     QCOMPARE(fresh.localArea(0)->regionCount(), 3);
+}
+
+void TestAreaTableModel::catalogueModelOutsideTheRangeIsUnknown()
+{
+    using S = SensorTypeInformation;
+    for (const int code : { -7, -1, 4, 9, 1 << 20 }) {
+        FirmwareProfile::Sources sources;
+        sources.model = code;
+        sources.version = 0;
+        const AreaTableModel table(
+            FirmwareProfile::build(sources, PluginLoader(), FirmwareProfile()));
+        QCOMPARE(table.model(), S::UnknownModel);
+    }
+    FirmwareProfile::Sources sources;
+    sources.model = S::RTVQ;
+    QCOMPARE(
+        AreaTableModel(FirmwareProfile::build(sources, PluginLoader(), FirmwareProfile())).model(),
+        S::RTVQ);
 }
 
 void TestAreaTableModel::rowsAreNumberedByPosition()

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace ProjectFileTesting;
 using namespace AreaTableTesting;
 using SafetyData::SafetySensorSettings;
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void savedAreasLoadBackIntoTheSensorCopies_data();
     void savedAreasLoadBackIntoTheSensorCopies();
+    void scrambledKindsAreOwnerOnly_data();
+    void scrambledKindsAreOwnerOnly();
     void failedLoadsAnnounceNothing();
     void announcementOrderFollowsTheCatalogueModel_data();
     void announcementOrderFollowsTheCatalogueModel();
@@ -154,6 +158,47 @@ void TestProjectManagers::savedAreasLoadBackIntoTheSensorCopies()
     for (int row = 0; row < source.table.rowCount(); ++row) {
         QCOMPARE(target.remoteContent(row), source.table.localContent(row));
         QCOMPARE(seen.areas.at(row), target.remoteArea(row));
+    }
+}
+
+void TestProjectManagers::scrambledKindsAreOwnerOnly_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("kzx") << factory<KzxProjectManager>() << true;
+    QTest::newRow("ksx") << factory<KsxProjectManager>() << true;
+    QTest::newRow("tpl") << factory<TplProjectManager>() << true;
+    QTest::newRow("kzcx") << factory<KzcxProjectManager>() << true;
+    QTest::newRow("kzcsx") << factory<KzcsxProjectManager>() << true;
+    QTest::newRow("kzx plain") << factory<KzxProjectManager>() << false;
+}
+
+// A scrambled file holds the sensor password: it is its owner's alone, also where it replaces
+// a file others could read. A plain file gets the user's usual mode, or keeps the old one's.
+void TestProjectManagers::scrambledKindsAreOwnerOnly()
+{
+    QFETCH(Factory, make);
+    QFETCH(bool, scrambled);
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    QTemporaryDir dir;
+    Source source(0);
+    std::unique_ptr<ProjectManager> saver(make());
+    saver->setScrambled(scrambled);
+    source.settings->generalSetting()->setPassword(QStringLiteral("12345678"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.") + saver->extension());
+    const QString replaced = dir.filePath(QStringLiteral("replaced.") + saver->extension());
+    QFile old(replaced);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    QVERIFY(::chmod(QFile::encodeName(replaced).constData(), 0644) == 0);
+
+    for (const QString &path : { fresh, replaced }) {
+        QCOMPARE(source.save(*saver, path), int(ProjectManager::NoError));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        const int usual = path == replaced ? 0644 : int(0666 & ~mask);
+        QCOMPARE(int(info.st_mode & 07777), scrambled ? 0600 : usual);
     }
 }
 

@@ -140,6 +140,7 @@ void TestSettingsDumps::imagesReadBackAsTheirFirmware_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("foundVersion");
     QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<QByteArray>("guard"); // the model's write-guard code in the environment
     struct Row
     {
         const char *name;
@@ -160,13 +161,16 @@ void TestSettingsDumps::imagesReadBackAsTheirFirmware_data()
     };
     for (const Row &row : rows) {
         QTest::addRow("%s, serials", row.name)
-            << row.versionType << int(row.model) << row.found << ShortRecords;
+            << row.versionType << int(row.model) << row.found << ShortRecords << QByteArray();
         QTest::addRow("%s, product serials", row.name)
-            << row.versionType << int(row.model) << row.found << ProductRecords;
+            << row.versionType << int(row.model) << row.found << ProductRecords << QByteArray();
     }
-    // EtherCAT file transfer.
-    QTest::newRow("RTV") << 1 << int(S::RTV) << 1 << ShortRecords;
-    QTest::newRow("RTVQ") << 1 << int(S::RTVQ) << 1 << ProductRecords;
+    // EtherCAT file transfer, with and without a write guard.
+    QTest::newRow("RTV") << 1 << int(S::RTV) << 1 << ShortRecords << QByteArray();
+    QTest::newRow("RTVQ") << 1 << int(S::RTVQ) << 1 << ProductRecords << QByteArray();
+    QTest::newRow("RTV guarded") << 1 << int(S::RTV) << 1 << ShortRecords << QByteArray("20260314");
+    QTest::newRow("RTVQ guarded") << 1 << int(S::RTVQ) << 1 << ProductRecords
+                                  << QByteArray("00420017");
 }
 
 void TestSettingsDumps::imagesReadBackAsTheirFirmware()
@@ -175,14 +179,37 @@ void TestSettingsDumps::imagesReadBackAsTheirFirmware()
     QFETCH(int, model);
     QFETCH(int, foundVersion);
     QFETCH(QByteArrayList, records);
+    QFETCH(QByteArray, guard);
     const S::SensorModel sensorModel = S::SensorModel(model);
     const bool etherCat = sensorModel == S::RTV || sensorModel == S::RTVQ;
     if (!SensorProtocolTable::standard().contains(versionType, sensorModel))
         QSKIP("this build has no protocol class of the pair");
+    const char *guardVariable
+        = sensorModel == S::RTV ? "VAROLAN_WRITE_GUARD_RTV" : "VAROLAN_WRITE_GUARD_RTVQ";
+    struct Restore
+    {
+        const char *variable;
+        ~Restore() { qunsetenv(variable); }
+    } restore { guardVariable };
+    qputenv(guardVariable, guard);
     Configuration source(versionType, sensorModel);
     const QByteArray image
         = imageOf(versionType, sensorModel, &source.settings, &source.table, records);
     QVERIFY(!image.isEmpty());
+    // The write guard of an EtherCAT image, when there is one, is the frame right before the
+    // flash start.
+    if (etherCat) {
+        const QByteArray body = plainBody(image);
+        const int flashStart = body.indexOf("\x02"
+                                            "000EFS00");
+        QVERIFY(flashStart > 0);
+        const int previous = body.lastIndexOf('\x02', flashStart - 1);
+        const QByteArray before
+            = previous < 0 ? QByteArray() : body.mid(previous + 5, flashStart - previous - 5);
+        QCOMPARE(before.startsWith("SX"), !guard.isEmpty());
+        if (!guard.isEmpty())
+            QCOMPARE(before.chopped(5), "SX" + guard); // CRC and ETX cut off
+    }
     QTemporaryDir dir;
     const QString path
         = dir.filePath(etherCat ? QStringLiteral("settings.foe") : QStringLiteral("settings.zeb"));

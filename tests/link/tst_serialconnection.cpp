@@ -7,8 +7,11 @@
 
 #include "link/kserialconnection.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestSerialConnection : public QObject
 {
@@ -19,6 +22,8 @@ private Q_SLOTS:
     void openDropsWhatCameBefore();
     void openEndsWhileTheSensorKeepsSending();
     void capturesHoldNoPassword();
+    void captureRefusesAHardLinkedName();
+    void linkWithoutItsCaptureSaysWhy();
 };
 
 void TestSerialConnection::failedOpenLeavesItClosed()
@@ -149,6 +154,52 @@ void TestSerialConnection::capturesHoldNoPassword()
     // The version reply hides all after its second ',', the password first.
     QVERIFY(contents.value("usb_recieve").contains("02.04.05            ," + QByteArray(20, '*')));
     QVERIFY(contents.value("debug_message").contains("SafetyProtocol::SendCommand\n"));
+}
+
+// A capture name that is another name of a file of the user's is refused: that file stays as it
+// was, and the refusal names the capture file.
+void TestSerialConnection::captureRefusesAHardLinkedName()
+{
+    QTemporaryDir folder;
+    const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7, 8));
+    KCaptureFiles files;
+    QVERIFY(files.open(folder.path(), time));
+    files.close();
+    const QString received = files.receiveFileName();
+    for (const QString &name : { files.sendFileName(), received, files.debugFileName() })
+        QVERIFY(QFile::remove(name));
+    const QString target = folder.filePath("notes.txt");
+    {
+        QFile notes(target);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("my notes");
+    }
+    QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(received).constData()),
+             0);
+
+    QVERIFY(!files.open(folder.path(), time));
+    QVERIFY(!files.isOpen());
+    QVERIFY2(files.errorString().contains(received), qPrintable(files.errorString()));
+    QFile notes(target);
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("my notes"));
+}
+
+void TestSerialConnection::linkWithoutItsCaptureSaysWhy()
+{
+    QTemporaryDir folder;
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(5);
+    connection.setCaptureEnabled(true);
+    connection.setCaptureFolder(folder.filePath("missing"));
+    QSignalSpy errors(&connection, &KConnection::error);
+    QVERIFY2(connection.open(server.ptyPath(), 921600), qPrintable(connection.errorString()));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Capture"));
+    QVERIFY(errors.first().at(1).toString().contains(folder.filePath("missing/usb_send_")));
+    QVERIFY(!connection.captureFiles().isOpen());
 }
 
 VAROLAN_TEST(TestSerialConnection)

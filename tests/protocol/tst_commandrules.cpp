@@ -21,6 +21,8 @@ private Q_SLOTS:
     void generationRequests();
     void segmentSize();
     void writeGuardNeedsAConfiguredCode();
+    void factoryHandsTheConfiguredCodes_data();
+    void factoryHandsTheConfiguredCodes();
     void lookups_data();
     void lookups();
     void correctionDataFillsTo4096();
@@ -122,6 +124,51 @@ void TestCommandRules::writeGuardNeedsAConfiguredCode()
          { QByteArray("1234567"), QByteArray("123456789"), QByteArray("1234567A"), QByteArray() }) {
         QVERIFY(!builder.setWriteGuardCode(bad));
         QCOMPARE(builder.writeGuardCommand(), QByteArray());
+    }
+}
+
+void TestCommandRules::factoryHandsTheConfiguredCodes_data()
+{
+    QTest::addColumn<QByteArray>("rtv");
+    QTest::addColumn<QByteArray>("rtvq");
+    QTest::addColumn<QByteArray>("rtvGuard");
+    QTest::addColumn<QByteArray>("rtvqGuard");
+    QTest::newRow("none configured")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("both") << QByteArray("12345678") << QByteArray(" 87654321\n")
+                          << QByteArray("SX12345678") << QByteArray("SX87654321");
+    QTest::newRow("one of them") << QByteArray() << QByteArray("00000001") << QByteArray()
+                                 << QByteArray("SX00000001");
+    QTest::newRow("not a code") << QByteArray("1234567") << QByteArray("1234567X") << QByteArray()
+                                << QByteArray();
+}
+
+// The codes come from the environment (this build sets none) to the RTV and RTVQ builders
+// only; a text that is no code gives none.
+void TestCommandRules::factoryHandsTheConfiguredCodes()
+{
+    QFETCH(QByteArray, rtv);
+    QFETCH(QByteArray, rtvq);
+    QFETCH(QByteArray, rtvGuard);
+    QFETCH(QByteArray, rtvqGuard);
+    struct Restore
+    {
+        ~Restore()
+        {
+            qunsetenv("VAROLAN_WRITE_GUARD_RTV");
+            qunsetenv("VAROLAN_WRITE_GUARD_RTVQ");
+        }
+    } restore;
+    qputenv("VAROLAN_WRITE_GUARD_RTV", rtv);
+    qputenv("VAROLAN_WRITE_GUARD_RTVQ", rtvq);
+    SafetyCommandGeneratorFactory factory;
+    for (const SensorPair &pair : allSensorPairs()) {
+        std::unique_ptr<SafetyCommandGenerator> builder(factory.create(pair.version, pair.model));
+        QVERIFY(builder);
+        const QByteArray guard = pair.model == SensorTypeInformation::RTV ? rtvGuard
+            : pair.model == SensorTypeInformation::RTVQ                   ? rtvqGuard
+                                                                          : QByteArray();
+        QCOMPARE(builder->writeGuardCommand(), guard);
     }
 }
 

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void imageReadsBack();
     void savedImageReplacesTheFileWhole();
     void failedSaveKeepsTheFile();
+    void imageWithoutItsWriteGuardIsAnnounced_data();
+    void imageWithoutItsWriteGuardIsAnnounced();
     void withoutActiveProtocolNothingIsMade();
     void recordJoiners();
     void localChecksumIsTheChecksumOfTheRead();
@@ -173,6 +175,53 @@ void TestSensorSettingsImage::failedSaveKeepsTheFile()
     QVERIFY(writeFile(path, "previous image"));
     QVERIFY(!rig.sensor.saveSettingsImage(path, false));
     QCOMPARE(readFile(path), QByteArray("previous image"));
+}
+
+void TestSensorSettingsImage::imageWithoutItsWriteGuardIsAnnounced_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("RTV without code") << "RTV 1" << QByteArray() << true;
+    QTest::newRow("RTVQ without code") << "RTVQ 1" << QByteArray() << true;
+    QTest::newRow("RTVQ with a code that is none") << "RTVQ 1" << QByteArray("12ab5678") << true;
+    QTest::newRow("RTV with code") << "RTV 1" << QByteArray("31415926") << false;
+    QTest::newRow("RTVQ with code") << "RTVQ 1" << QByteArray("27182818") << false;
+    QTest::newRow("VN needs none") << "VN 7" << QByteArray() << false;
+}
+
+// The image is saved either way; without its write guard the sensor will refuse it, and the
+// save says so, naming the file and the setting.
+void TestSensorSettingsImage::imageWithoutItsWriteGuardIsAnnounced()
+{
+    QFETCH(QString, pair);
+    QFETCH(QByteArray, code);
+    QFETCH(bool, announced);
+    const SensorPair &sensorPair = ::sensorPair(pair.toLatin1().constData());
+    const char *variable = sensorPair.model == SensorTypeInformation::RTV
+        ? "VAROLAN_WRITE_GUARD_RTV"
+        : "VAROLAN_WRITE_GUARD_RTVQ";
+    struct Restore
+    {
+        const char *variable;
+        ~Restore() { qunsetenv(variable); }
+    } restore { variable };
+    qputenv(variable, code);
+    ImageRig rig(sensorPair);
+    QSignalSpy unguarded(&rig.sensor, &SafetySensor::settingsImageWithoutWriteGuard);
+    QSignalSpy warnings(&rig.sensor, &SafetySensor::warning);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("settings.foe");
+
+    QVERIFY(rig.sensor.saveSettingsImage(path, true));
+    QCOMPARE(rig.sensor.isWriteGuardMissing(), announced);
+    QCOMPARE(unguarded.count(), announced ? 1 : 0);
+    QCOMPARE(warnings.count(), announced ? 1 : 0);
+    if (announced) {
+        QCOMPARE(unguarded.first().first().toString(), path);
+        const QString text = warnings.first().at(1).toString();
+        QVERIFY2(text.contains(path) && text.contains(QLatin1String(variable)), qPrintable(text));
+    }
 }
 
 void TestSensorSettingsImage::withoutActiveProtocolNothingIsMade()

@@ -40,6 +40,15 @@ struct SimFixture
     QVector<int> scanRanges;
     static int defaultScanRange(int step) { return 3000 + (step % 100) * 10; }
 
+    // After a confirmed flash end ("FE01") the sensor restarts: it answers nothing for
+    // restartQuietMs, then each "#IN" takes its device state from restartDeviceStates in turn,
+    // and deviceState once they are used up.
+    int restartQuietMs = 0;
+    QList<QByteArray> restartDeviceStates;
+    // The value parts (pairs of 4-digit hexadecimal values) of the "GT" replies, one per
+    // request in turn; once used up, the default pattern.
+    QList<QByteArray> gtValueQueue;
+
     QByteArray gtFirstText = "GT";
     QByteArray gtSecondText = "0000";
     int gtPairs = 12; // the readers index up to the twelfth pair

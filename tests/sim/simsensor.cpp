@@ -53,6 +53,14 @@ void SimSensor::reset()
     closeFlashWrite();
     m_records = m_fixture.records;
     m_values = m_fixture.values.isEmpty() ? m_generation->values : m_fixture.values;
+    m_gtQueue = m_fixture.gtValueQueue;
+}
+
+void SimSensor::restart()
+{
+    m_quietUntil = now() + m_fixture.restartQuietMs;
+    m_deviceStates = m_fixture.restartDeviceStates;
+    m_valueWriteMode = false;
 }
 
 SimFault SimSensor::takeFault(const QByteArray &payload)
@@ -83,7 +91,7 @@ SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
     m_requests.append(payload);
     m_requestTimes.append(now());
     emit requestReceived(payload);
-    if (m_muted)
+    if (m_muted || now() < m_quietUntil)
         return SimReply();
     const auto &table = kind == SimFraming::Safety ? m_safetyHandlers : m_sharpHandlers;
     const Handler handler = table.value(payload.left(2));
@@ -305,6 +313,7 @@ SimReply SimSensor::flashEnd(const QByteArray &payload)
                 m_records.insert(it.key(), it.value());
             closeFlashWrite();
         }
+        restart();
     } else {
         closeFlashWrite();
     }
@@ -342,7 +351,8 @@ SimReply SimSensor::deviceInformation(const QByteArray &)
         "serial_number,S=" + m_fixture.serial,
         "firmware_version,S=" + m_fixture.firmware,
         "fpga_version,S=" + m_fixture.fpgaVersion,
-        "device_state,D=" + m_fixture.deviceState,
+        "device_state,D="
+            + (m_deviceStates.isEmpty() ? m_fixture.deviceState : m_deviceStates.takeFirst()),
     };
     return sharpReply("IN", m_generation->okStatus, ":" + parts.join(':') + ":");
 }
@@ -378,8 +388,9 @@ SimReply SimSensor::valueList(const QByteArray &)
 
 SimReply SimSensor::measurementBlock(const QByteArray &)
 {
-    QByteArray values;
-    for (int i = 0; i < m_fixture.gtPairs; ++i) {
+    const bool scripted = !m_gtQueue.isEmpty();
+    QByteArray values = scripted ? m_gtQueue.takeFirst() : QByteArray();
+    for (int i = 0; !scripted && i < m_fixture.gtPairs; ++i) {
         values += QByteArray::number(0x0100 + i, 16).toUpper().rightJustified(4, '0');
         values += QByteArray::number(0x1000 + i, 16).toUpper().rightJustified(4, '0');
     }

@@ -135,6 +135,10 @@ private:
     QByteArray m_password;
     bool m_settingMode = false;
     bool m_valueWriteMode = false;
+    QList<QByteArray> m_deviceStates; // left of a restart's sequence
+    QList<QByteArray> m_gtQueue;
+    qint64 m_quietUntil = 0;
+    void restart();
 };
 
 #endif // SIMSENSOR_H

@@ -1,5 +1,7 @@
 #include "safetycommandgeneratorfactory.h"
 
+#include "writeguardcodes.h"
+
 #include "protocol/protocolgeneration.h"
 
 SafetyCommandGeneratorFactory::SafetyCommandGeneratorFactory(QObject *parent) : QObject(parent)
@@ -9,5 +11,7 @@ SafetyCommandGenerator *SafetyCommandGeneratorFactory::create(
     const int &versionType, const SensorTypeInformation::SensorModel &model, QObject *parent) const
 {
     const ProtocolGeneration *row = ProtocolGeneration::find(versionType, model);
-    return row ? row->makeBuilder(parent) : nullptr;
+    SafetyCommandGenerator *builder = row ? row->makeBuilder(parent) : nullptr;
+    WriteGuardCodes::handTo(builder, model);
+    return builder;
 }

@@ -2612,6 +2612,57 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>Der Sensor wurde vom Computer getrennt.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>Keine Verbindung zum Sensor möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_ContamiDataMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>Erstellte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

@@ -2612,6 +2612,57 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The sensor is unpluged from the computer.</source>
+        <translation>センサがコンピュータから外されました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_AbstractProdutCommand</name>
+    <message>
+        <source>Open Error</source>
+        <translation>オープンエラー</translation>
+    </message>
+    <message>
+        <source>Could not connect to sensor.</source>
+        <translation>センサに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_ContamiDataMachine</name>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_LogsManager</name>
+    <message>
+        <source>Created files</source>
+        <translation>作成されたファイル</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_RebootMachine</name>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校正に失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>

@@ -1,0 +1,69 @@
+#ifndef OWR_ABSTRACTMACHINE_H
+#define OWR_ABSTRACTMACHINE_H
+
+#include <QStateMachine>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+#include <QFinalState>
+#include <QState>
+
+// The base of every machine of the window replacement procedure: an error text that gathers
+// the user-visible failures one per line, a reset hook, the control signals with one meaning
+// throughout, and the slots through which the procedure's common failures reach whichever
+// machine runs.
+class OWR_AbstractMachine : public QStateMachine
+{
+    Q_OBJECT
+public:
+    explicit OWR_AbstractMachine(QObject *parent = nullptr);
+
+    QString errorMessage() const { return m_errorMessage; }
+    void appendErrorMessage(const QString &text);
+    void clearErrorMessage() { m_errorMessage.clear(); }
+    virtual void initializeParameter() { }
+
+public Q_SLOTS:
+    void commandRetryCountError();
+    void forceDisconnectedError();
+    void failedContamiAveSignal();
+
+Q_SIGNALS:
+    void successSignal();
+    void failureSignal();
+    void nextStateSignal();
+    void returnStateSignal();
+    void errorSignal();
+
+protected:
+    // A plain state whose entry runs the given slot of this machine.
+    template<typename Machine> QState *addEntryState(void (Machine::*entry)())
+    {
+        auto *state = new QState(this);
+        connect(state, &QState::entered, static_cast<Machine *>(this), entry);
+        return state;
+    }
+    template<typename Machine> QFinalState *addFinalEntryState(void (Machine::*entry)())
+    {
+        auto *state = new QFinalState(this);
+        connect(state, &QState::entered, static_cast<Machine *>(this), entry);
+        return state;
+    }
+    static void log(const QString &text);
+    // Runs then after ms on a single-shot timer, unless the machine has stopped by then; one
+    // wait at a time, a new one replaces it. Replies that arrive meanwhile are handled by the
+    // state the machine is in, never inside the wait.
+    void waitThen(int ms, const std::function<void()> &then);
+    bool isWaiting() const { return m_wait.isActive(); }
+
+private:
+    void failWith(const char *logLine, const QString &text);
+
+    QString m_errorMessage;
+    QTimer m_wait;
+    std::function<void()> m_afterWait;
+};
+
+#endif // OWR_ABSTRACTMACHINE_H

@@ -1,0 +1,48 @@
+#include "owr_rtvqprodutcommand.h"
+
+namespace {
+const int OwrRtvqChannels = 8;
+const char OwrAllDaValue[] = "contami_da_value_all";
+} // namespace
+
+OWR_ProductTable OWR_RTVQProdutCommand::table()
+{
+    OWR_ProductTable table;
+    table.incompleteFlag = QStringLiteral("contami_calibration_incomplete");
+    table.highThreshold = QStringLiteral("contami_error_value");
+    table.daSelect = QString::fromLatin1(OwrAllDaValue);
+    table.contamiTable = "14";
+    table.backupTable = "15";
+    table.lockoutRequest = "PD00";
+    return table;
+}
+
+OWR_RTVQProdutCommand::OWR_RTVQProdutCommand(QObject *parent)
+    : OWR_AbstractProdutCommand(table(), parent)
+{ }
+
+void OWR_RTVQProdutCommand::clearAllDa(const QString &operation)
+{
+    log(QStringLiteral("OWR_RTVQProdutCommand::") + operation);
+    log(QStringLiteral("not use parameter / force write value [%1][0]").arg(OwrAllDaValue));
+    writeConfigurationValue(QString::fromLatin1(OwrAllDaValue), 0);
+}
+
+void OWR_RTVQProdutCommand::setContamiCh(int value)
+{
+    Q_UNUSED(value)
+    clearAllDa(QStringLiteral("setContamiCh"));
+}
+
+void OWR_RTVQProdutCommand::setContamiAverageCount(int value)
+{
+    Q_UNUSED(value)
+    clearAllDa(QStringLiteral("setContamiAverageCount"));
+}
+
+void OWR_RTVQProdutCommand::setContamiChDa(int ch, int value)
+{
+    if (ch < 0 || ch >= OwrRtvqChannels)
+        return;
+    writeConfigurationValue(QStringLiteral("contami_da_value_ch%1").arg(ch + 1), value);
+}

@@ -1,0 +1,230 @@
+#include "owrbench.h"
+
+#include "link/sharpprotocol.h"
+#include "protocol/safetyprotocol.h"
+#include "windowreplacement/owr_contamidatamachine.h"
+#include "windowreplacement/owr_rebootmachine.h"
+#include "windowreplacement/owr_rtvprodutcommand.h"
+#include "windowreplacement/owr_rtvqprodutcommand.h"
+#include "windowreplacement/owr_vnqprodutcommand.h"
+#include "windowreplacement/owr_withoutrebootmachine.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+struct BenchProduct
+{
+    int version;
+    SensorTypeInformation::SensorModel model;
+    const char *product;
+    const char *firmware;
+};
+
+BenchProduct benchProduct(int productType)
+{
+    using S = SensorTypeInformation;
+    switch (productType) {
+    case 1:
+        return { 5, S::VNQ, "ZEB-05VNQ", "01.04.03" };
+    case 2:
+        return { 1, S::RTV, "ZEB-05RTV", "01.00.02" };
+    case 3:
+        return { 1, S::RTVQ, "ZEB-05RTVQ", "01.00.02" };
+    default:
+        return { 7, S::VN, "ZEB-05VN", "02.04.03" };
+    }
+}
+
+OWR_AbstractProdutCommand *benchCommand(int productType, QObject *parent)
+{
+    switch (productType) {
+    case 1:
+        return new OWR_VNQProdutCommand(parent);
+    case 2:
+        return new OWR_RTVProdutCommand(parent);
+    case 3:
+        return new OWR_RTVQProdutCommand(parent);
+    default:
+        return new OWR_VNProdutCommand(parent);
+    }
+}
+
+SimFixture benchFixture(int productType, SimFixture fixture)
+{
+    const BenchProduct product = benchProduct(productType);
+    fixture.product = product.product;
+    fixture.firmware = product.firmware;
+    if (fixture.values.isEmpty())
+        fixture.values = OwrBench::listedValues(productType);
+    return fixture;
+}
+} // namespace
+
+QList<SimFixture::Value> OwrBench::listedValues(int productType)
+{
+    QList<QByteArray> names;
+    if (productType == 0 || productType == 2) {
+        names = { "s_reserved_02", "reserved_1", "reserved_2",
+                  "reserved_3",    "reserved_4", "reserved_5" };
+    } else {
+        names = { "contami_calibration_incomplete", "contami_error_value" };
+        if (productType == 1)
+            names << "contami_channel_select"
+                  << "contami_da_select"
+                  << "contami_average_count";
+        for (int ch = 1; productType == 3 && ch <= 8; ++ch)
+            names << "contami_da_value_ch" + QByteArray::number(ch);
+        if (productType == 3)
+            names << "contami_da_value_all";
+    }
+    names << "developer_mode";
+    QList<SimFixture::Value> values;
+    for (const QByteArray &name : names)
+        values.append({ name, "H", 4, "0000" });
+    return values;
+}
+
+OwrBench::OwrBench(int productType, SimLink::Kind kind, SimFixture fixture)
+    : m_link(kind, benchFixture(productType, fixture)),
+      m_sensor(new SafetySensor),
+      m_version(benchProduct(productType).version),
+      m_model(benchProduct(productType).model),
+      m_command(benchCommand(productType, this)),
+      m_confirmReboot(new OWR_RebootMachine(this, true)),
+      m_notConnectReboot(new OWR_RebootMachine(this, false)),
+      m_withOutReboot(new OWR_WithOutRebootMachine(this)),
+      m_collector(new OWR_ContamiDataMachine(this))
+{
+    for (SafetyProtocol *protocol : m_sensor->protocols())
+        protocol->setReplyTimeout(1000);
+    m_sensor->sharpProtocol()->setReplyTimeout(1000);
+    m_command->setSensor(m_sensor.data());
+
+    SafetySensor *sensor = m_sensor.data();
+    connect(sensor, &SafetySensor::configurationListDone, m_command,
+            &OWR_AbstractProdutCommand::setConfigurationList);
+    connect(sensor, &SafetySensor::configurationReadDone, m_command,
+            &OWR_AbstractProdutCommand::updateConfigurationValue);
+    connect(sensor, &SafetySensor::infoReadDone, this,
+            [this](const QVector<SharpGeneralData> &infos) {
+                for (OWR_AbstractRebootMachine *machine :
+                     { rebootMachine(ConfirmReboot), rebootMachine(WithOutReboot),
+                       rebootMachine(NotConnectReboot) }) {
+                    if (machine->isRunning())
+                        machine->infoRead(infos);
+                }
+            });
+    connect(sensor, &SafetySensor::flashWriteEnded, this,
+            [this](SafetyProtocolCommand::ConfirmStatus status) {
+                m_command->closeSensor(status);
+                for (OWR_AbstractRebootMachine *machine :
+                     { rebootMachine(ConfirmReboot), rebootMachine(WithOutReboot),
+                       rebootMachine(NotConnectReboot) }) {
+                    if (machine->isRunning())
+                        machine->receiveFlashEndCommand(status);
+                }
+            });
+    connect(sensor, &SafetySensor::measurementDataReady, this, [this](const SharpGTData &data) {
+        if (m_collector->isRunning())
+            m_collector->setContamiData(data);
+    });
+    connect(m_collector, &OWR_ContamiDataMachine::getContamiDataSignal, m_command,
+            &OWR_AbstractProdutCommand::getContamiData);
+}
+
+OwrBench::~OwrBench()
+{
+    m_sensor.reset();
+}
+
+OWR_AbstractRebootMachine *OwrBench::rebootMachine(RebootType type) const
+{
+    switch (type) {
+    case WithOutReboot:
+        return m_withOutReboot;
+    case NotConnectReboot:
+        return m_notConnectReboot;
+    default:
+        return m_confirmReboot;
+    }
+}
+
+bool OwrBench::open()
+{
+    if (!m_link.open())
+        return false;
+    m_sensor->setConnection(m_link.connection());
+    m_sensor->clearProtocolQueues();
+    m_sensor->setVersionType(m_version, m_model);
+    m_sensor->unsetUnsupportConnection();
+    // A flash end the sensor refuses is the reboot machine's failure.
+    connect(m_sensor->currentProtocol(), &AbstractProtocol::errorDetected, this,
+            [this](const QString &, const ReceivedEventArgs &reply, const QByteArray &) {
+                if (!reply.command.startsWith("FE"))
+                    return;
+                for (RebootType type : { ConfirmReboot, WithOutReboot, NotConnectReboot }) {
+                    if (rebootMachine(type)->isRunning())
+                        rebootMachine(type)->flashEndError();
+                }
+            });
+    return m_sensor->currentProtocol() != nullptr;
+}
+
+bool OwrBench::loadConfigurationList()
+{
+    QSignalSpy listed(m_sensor.data(), &SafetySensor::configurationListDone);
+    m_command->getConfigurationList();
+    return listed.wait(5000) && !m_command->configurationList().isEmpty();
+}
+
+bool OwrBench::settle(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [this] {
+            SafetyProtocol *protocol = m_sensor->currentProtocol();
+            return (!protocol || protocol->isIdle()) && m_sensor->sharpProtocol()->isIdle();
+        },
+        timeoutMs);
+}
+
+int OwrBench::requestCount(const QByteArray &start) const
+{
+    int count = 0;
+    for (const QByteArray &request : requests())
+        count += request.startsWith(start) ? 1 : 0;
+    return count;
+}
+
+void OwrBench::connectReboot(OWR_AbstractRebootMachine *machine)
+{
+    using M = OWR_AbstractRebootMachine;
+    using C = OWR_AbstractProdutCommand;
+    connect(machine, &M::writeConfirmSignal, m_command, &C::writeConfirm);
+    connect(machine, &M::writeConfirmWithOutRebootSignal, m_command, &C::writeConfirmWithOutReboot);
+    connect(machine, &M::reConnectSignal, m_command, &C::reConnect);
+    connect(machine, &M::getInformationSignal, m_command, &C::getInformation);
+    connect(m_command, &C::closedSignal, machine, &M::closeSuccess);
+    connect(m_command, &C::reConnectSuccess, machine, &M::reConnectSuccess);
+    connect(m_command, &C::reConnectFailed, machine, &M::reConnectFaild);
+}
+
+void OwrBench::disconnectReboot(OWR_AbstractRebootMachine *machine)
+{
+    disconnect(machine, nullptr, m_command, nullptr);
+    disconnect(m_command, nullptr, machine, nullptr);
+}
+
+bool OwrBench::runReboot(RebootType type, int timeoutMs)
+{
+    OWR_AbstractRebootMachine *machine = rebootMachine(type);
+    connectReboot(machine);
+    QSignalSpy succeeded(machine, &OWR_AbstractMachine::successSignal);
+    QSignalSpy failed(machine, &OWR_AbstractMachine::failureSignal);
+    machine->start();
+    const bool ended
+        = QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, timeoutMs);
+    machine->stop();
+    disconnectReboot(machine);
+    return ended && !succeeded.isEmpty();
+}

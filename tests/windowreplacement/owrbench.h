@@ -1,0 +1,69 @@
+#ifndef OWRBENCH_H
+#define OWRBENCH_H
+
+#include "simlink.h"
+
+#include "protocol/safetysensor.h"
+#include "windowreplacement/owr_abstractrebootmachine.h"
+
+#include <QList>
+#include <QObject>
+#include <QScopedPointer>
+
+class OWR_AbstractProdutCommand;
+class OWR_ContamiDataMachine;
+class OWR_RebootMachine;
+class OWR_WithOutRebootMachine;
+
+// A sensor object linked to a simulated sensor of one window-replacement product type, with
+// that type's product command, the three reboot machines and the contamination collector
+// wired to it the way the replacement dialog wires them: requests go from a machine through
+// the product command to the sensor, answers come back as the sensor's signals. The
+// simulated sensor lists the product's contamination values and developer_mode.
+class OwrBench : public QObject
+{
+    Q_OBJECT
+public:
+    // productType as the window replacement numbers products (0 VN, 1 VNQ, 2 RTV, 3 RTVQ).
+    OwrBench(int productType, SimLink::Kind kind, SimFixture fixture = SimFixture::withDefaults());
+    ~OwrBench() override;
+
+    // The values the simulated sensor lists for a product type, each with a 4-digit width.
+    static QList<SimFixture::Value> listedValues(int productType);
+
+    // Opens the link and selects the product's protocol; false with the reason in failure().
+    bool open();
+    QString failure() const { return m_link.failure(); }
+    // Reads the sensor's value list into the product command.
+    bool loadConfigurationList();
+    // Waits until both protocols have nothing queued or awaited.
+    bool settle(int timeoutMs = 10000);
+
+    SafetySensor &sensor() { return *m_sensor; }
+    SimSensor *sim() const { return m_link.sensor(); }
+    SimLink &link() { return m_link; }
+    OWR_AbstractProdutCommand *command() const { return m_command; }
+    OWR_ContamiDataMachine *collector() const { return m_collector; }
+    OWR_AbstractRebootMachine *rebootMachine(RebootType type) const;
+    QList<QByteArray> requests() const { return m_link.sensor()->requests(); }
+    int requestCount(const QByteArray &start) const;
+
+    // Runs the reboot machine of the type to its end; true when it succeeded.
+    bool runReboot(RebootType type, int timeoutMs = 10000);
+
+private:
+    void connectReboot(OWR_AbstractRebootMachine *machine);
+    void disconnectReboot(OWR_AbstractRebootMachine *machine);
+
+    SimLink m_link;
+    QScopedPointer<SafetySensor> m_sensor;
+    int m_version;
+    SensorTypeInformation::SensorModel m_model;
+    OWR_AbstractProdutCommand *m_command;
+    OWR_RebootMachine *m_confirmReboot;
+    OWR_RebootMachine *m_notConnectReboot;
+    OWR_WithOutRebootMachine *m_withOutReboot;
+    OWR_ContamiDataMachine *m_collector;
+};
+
+#endif // OWRBENCH_H
