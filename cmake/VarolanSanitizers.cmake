@@ -2,6 +2,18 @@
 # finding ends the program. VAROLAN_FUZZ: the same, plus libFuzzer's coverage, for the fuzz
 # targets of fuzz/ (clang only). Tests and tools started by CTest get VAROLAN_SANITIZER_ENV.
 set(VAROLAN_SANITIZER_ENV "")
+# VAROLAN_SANITIZE_THREAD: the whole build with ThreadSanitizer, for the worker threads of the
+# scan logs; races reported inside Qt's own libraries are suppressed in tsan.supp, none of ours.
+if(VAROLAN_SANITIZE_THREAD)
+    if(VAROLAN_SANITIZE OR VAROLAN_FUZZ)
+        message(FATAL_ERROR "VAROLAN_SANITIZE_THREAD does not combine with the other sanitizers")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    set(VAROLAN_SANITIZER_ENV
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp")
+    return()
+endif()
 if(NOT VAROLAN_SANITIZE AND NOT VAROLAN_FUZZ)
     return()
 endif()

@@ -1,14 +1,17 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "importmodelselectorwidget.h"
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
+#include "manualmenumanager.h"
 #include "modeselection.h"
 #include "opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
+#include "sensorprofilemodel.h"
 #include "splashscreen.h"
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"
@@ -34,6 +37,7 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QStackedWidget>
+#include <QStateMachine>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -84,6 +88,11 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     m_diagnosticPage->setSensor(m_sensor.get());
     advanceSplash(splash, 60);
 
+    m_manualMenu->setMenu(ui->menuManual, this);
+    if (!PluginsManager::instance()->sensorList().isEmpty())
+        m_manualMenu->setSensorModels(PluginsManager::instance()->sensorList());
+    associateExtensions();
+
     updateVersionList();
     updateModelList();
     updateTemplateMenu();
@@ -127,11 +136,22 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     switchToWelcomeWindow();
     connect(m_windowReplacementDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
             &MainWindow::initOpticalWindowAdjustConnection);
+    initSelectImportFileDialogConnection();
     advanceSplash(splash, 100);
 }
 
 MainWindow::~MainWindow()
 {
+    savePreferences();
+    // No reply that arrives while the window goes may reach its half-destroyed pages.
+    for (QStateMachine *machine : { static_cast<QStateMachine *>(m_disconnectionMachine),
+                                    static_cast<QStateMachine *>(m_readMachine) }) {
+        if (machine) {
+            machine->disconnect(this);
+            machine->stop();
+        }
+    }
+    m_sensor->disconnect(this);
     PluginsManager::deleteInstance();
     // The form goes first, while the sensor its pages were handed still exists.
     delete centralWidget();
@@ -144,6 +164,9 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     m_aboutDialog = new AboutDialog(this);
     m_wireDialog = factory.createWireDialog(this);
     m_windowReplacementDialog = factory.createWindowReplacementDialog(this);
+    m_importSelector = new ImportModelSelectorWidget(this);
+    m_profileModel = new SensorProfileModel(programRevision(), this);
+    m_manualMenu = new ManualMenuManager(this);
     m_fileRegistry = new FileAreaManager(this);
     m_sensor = std::make_unique<SafetySensor>();
     m_serialConnectionWidget = new SerialConnectionWidget;

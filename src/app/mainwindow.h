@@ -8,6 +8,7 @@
 #include "link/kconnection.h"
 #include "link/receivedeventargs.h"
 #include "link/serialconnectionwidget.h"
+#include "protocol/commands/safetyprotocolcommand.h"
 #include "protocol/commands/zonedataargs.h"
 #include "protocol/ksensor.h"
 #include "protocol/sdcardsettings.h"
@@ -41,7 +42,10 @@ struct SafetyLogData;
 class SensorInformationData;
 class EthernetConnectionWidget;
 class GeneralSetting;
+class ImportModelSelectorWidget;
 class MainWindowPageFactory;
+class ManualMenuManager;
+class SensorProfileModel;
 class MainWindowUi;
 class ModeSelection;
 class ModelSelectionWidget;
@@ -70,6 +74,24 @@ public:
     explicit MainWindow(QWidget *parent = nullptr, SplashScreen *splash = nullptr,
                         MainWindowPageFactory *factory = nullptr);
     ~MainWindow() override;
+
+    // The kinds of the open dialogs' filters.
+    enum OpenExtensionType { AllFiles = 0, ProjectFiles = 1, LogFiles = 2, DumpFiles = 3 };
+    // The filter of a kind list: the kinds' entries joined by ";;" in list order.
+    static QString openFilter(const QVector<OpenExtensionType> &kinds);
+    // The program revision the profile model and the about dialog show.
+    static QString programRevision() { return QStringLiteral("3787"); }
+
+    ImportModelSelectorWidget *importSelector() const { return m_importSelector; }
+    ManualMenuManager *manualMenuManager() const { return m_manualMenu; }
+    SensorProfileModel *profileModel() const { return m_profileModel; }
+    QString projectFilePath() const { return m_projectFilePath; }
+    // The folder beside the program that holds "format" (and "manual"); tests point it
+    // elsewhere.
+    QString programFolder() const;
+    void setProgramFolder(const QString &folder);
+    // Writes the window's "Settings.ini" keys.
+    void savePreferences();
 
     MainWindowUi *form() const { return ui; }
     SafetySensor *sensor() const { return m_sensor.get(); }
@@ -163,12 +185,16 @@ public Q_SLOTS:
     void saveTriggered();
     void saveAsTriggered();
     void openTriggered();
+    // The Open command with its own kinds (Read from sensor without a sensor lists the dumps
+    // first).
+    void openWithKinds(const QVector<OpenExtensionType> &kinds);
+    void startSelectImportFile(bool isImportFlag);
+    void warnUnsupportedCurrentSettings(int errors);
     void welcomeNewTriggered();
     void welcomeOpenTriggered();
     void welcomeTemplateOpenTriggered(QJsonObject templateObject);
     void askIfLogReplaying();
     void initSelectImportFileDialogConnection();
-    void startSelectImportFile(bool isImportFlag);
     void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
     void changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> areas);
     void changeSdCardInfo(SDCardSettings info);
@@ -196,7 +222,7 @@ public Q_SLOTS:
     void completeTransmission();
     void failTransmission();
     void startSensorWaiting();
-    void finishWriteProcessing();
+    void finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status);
     void updateSensorInformation();
     void updateZoneReadProgress(ZoneDataArgs args);
     void notifyStrangeError();
@@ -210,6 +236,9 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Construction steps.
@@ -248,6 +277,24 @@ private:
     bool askToSave(const QString &text, const QString &question, bool ask, bool dataSource);
     bool isProgressPanelActive() const;
     void openFile(const QString &path);
+    bool passSaveChecks() const;
+    bool save(bool fromConfigurationPage);
+    bool writeProject(const QString &path, bool fromConfigurationPage);
+    // What the file registry records of the sensor: product, serial number, firmware, steps
+    // and range.
+    void copySensorIdentityToFileRegistry();
+    bool openProjectStep(const QString &path, int *errors);
+    void openWith(const QString &path, const QString &title, const QString &filter,
+                  bool showDialog);
+    void showFileProgress(const QString &title, int direction);
+    void hideFileProgress();
+    void setTitleFileName(const QString &path);
+    void pauseStreams(bool paused);
+    QString xmlFormatLanguageCode() const;
+    void removeCloseButton();
+    void restoreViewPreferences();
+    void restoreCurrentPath();
+    void associateExtensions();
 
     // Modes.
     void applyFileRule(bool enabled);
@@ -343,6 +390,10 @@ private:
     DeviceWatcher *m_deviceWatcher = nullptr;
     TaskbarIndicator *m_taskbarIndicator = nullptr;
     QTimer m_monitorEnableTimer;
+    ImportModelSelectorWidget *m_importSelector = nullptr; // a child
+    SensorProfileModel *m_profileModel = nullptr; // a child
+    ManualMenuManager *m_manualMenu = nullptr; // a child
+    QString m_programFolder;
 };
 
 #endif // MAINWINDOW_H

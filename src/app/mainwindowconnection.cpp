@@ -187,12 +187,7 @@ void MainWindow::connexionReady(KConnection *connection)
         m_reportPage->setSensor(m_sensor.get());
         rebuildIdentityLabel();
         refreshConnectionIndicator();
-        KltInformation *information = m_sensor->information();
-        m_fileRegistry->setProductName(information->productName());
-        m_fileRegistry->setSerialNumber(information->serialNumber());
-        m_fileRegistry->setFirmwareVersion(information->firmwareVersion());
-        m_fileRegistry->setTotalSteps(information->totalSteps());
-        m_fileRegistry->setMaxRange(int(information->maxRange()));
+        copySensorIdentityToFileRegistry();
         ui->versionToolBar->setEnabled(false);
         ui->modelToolBar->setEnabled(false);
         if (connection->connectionType() == KSerialConnectionType)

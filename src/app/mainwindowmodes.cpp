@@ -321,7 +321,7 @@ void MainWindow::monitoringModeToggled(bool toggled)
         return;
     if (m_previousMode == 0
         && !askToSave(tr("The application is transitioning to monitor mode."),
-                      tr("Do you want to save your changes?"), true, false)) {
+                      tr("Do you want to save your changes?"), true, true)) {
         m_modeBar->setConfigurationChecked(true, true);
         return;
     }
@@ -493,7 +493,7 @@ void MainWindow::triggerReadFromSensor()
         }
         m_editionPage->returnToEdition();
     } else {
-        openTriggered();
+        openWithKinds({ DumpFiles, ProjectFiles });
     }
     m_editionPage->setReadFromSensorEnabled(true);
 }

@@ -253,15 +253,19 @@ void MainWindow::restorePreferences()
     // The stored pair, or the catalogue's default; an unknown model falls back to the default
     // model with its default version. The catalogue is first set to no pair, so that the
     // selection sees a change.
+    restoreViewPreferences();
     PluginsManager *catalogue = PluginsManager::instance();
     int model = 0;
     int version = 0;
     catalogue->defaultModelAndVersion(model, version);
-    const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
-    model = settings.value(QStringLiteral("ModelSelection"), model).toInt();
-    version = settings.value(QStringLiteral("VersionSelection"), version).toInt();
+    {
+        const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
+        model = settings.value(QStringLiteral("ModelSelection"), model).toInt();
+        version = settings.value(QStringLiteral("VersionSelection"), version).toInt();
+    }
     if (catalogue->replaceUnknownModel(model))
         version = -1;
     catalogue->setModelAndVersion(-1, -1);
     selectModelAndVersion(model, version);
+    restoreCurrentPath();
 }

@@ -271,6 +271,16 @@ void MainWindow::changeEvent(QEvent *event)
                                     + tr("Please reconfigure the device."));
 }
 
+QString MainWindow::programFolder() const
+{
+    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+}
+
+void MainWindow::setProgramFolder(const QString &folder)
+{
+    m_programFolder = folder;
+}
+
 void MainWindow::openCommandLineFile(const QString &path)
 {
     if (path.isEmpty())

@@ -4,6 +4,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "protocol/ksensor.h"
 #include "protocol/safetylogdata.h"
+#include "protocol/sdcardsettings.h"
 #include "settings/sensortypeinformation.h"
 
 #include "areas/areaobject.h"
@@ -106,6 +107,25 @@ public:
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings) { Q_UNUSED(settings) }
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
     virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
+    virtual void setSDCardInfo(const SDCardSettings &info) { Q_UNUSED(info) }
+    virtual void setDate(const QString &date) { Q_UNUSED(date) }
+    // Brings the area page in line with the current settings before a save.
+    virtual void synchronizeAreaPage() { }
+
+    // The checks before a save; each failing one has shown its own warning.
+    virtual bool isUdpSettingInvalid() const { return false; }
+    virtual bool isAreaSequenceIncomplete() const { return false; }
+    virtual bool isEncoderInputIncomplete() const { return false; }
+
+    // Sensor commands; each ends in sensorRebootFinished or defaultMachineFinished.
+    virtual void startRebootMachine() { }
+    virtual void startDefaultMachine(const QByteArray &subHeader) { Q_UNUSED(subHeader) }
+
+    // View preferences kept across runs.
+    virtual int zoomLevel() const { return 50; }
+    virtual void setZoomLevel(int level) { Q_UNUSED(level) }
+    virtual double sensorRotation() const { return 0; }
+    virtual bool isSensorFlipped() const { return false; }
 
 public Q_SLOTS:
     virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }

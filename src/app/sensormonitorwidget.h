@@ -37,6 +37,14 @@ public:
     virtual void setVersionInfo(const GeneralSetting &info) { Q_UNUSED(info) }
     virtual void clearIfPlayerShown() { }
     virtual int zoomLevel() const { return 50; }
+    virtual void setZoomLevel(int level) { Q_UNUSED(level) }
+    // Opens a scan log in the player; false when it cannot be read.
+    virtual bool openMeasurementFile(const QString &path)
+    {
+        Q_UNUSED(path)
+        return false;
+    }
+    virtual void setLogPlayerOpenEnabled(bool enabled) { Q_UNUSED(enabled) }
     virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
 
     // Sensor session.

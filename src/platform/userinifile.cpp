@@ -5,6 +5,6 @@
 
 QString UserIniFile::path()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation))
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .filePath(QStringLiteral("Settings.ini"));
 }

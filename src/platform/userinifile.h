@@ -3,8 +3,9 @@
 
 class QString;
 
-// "Settings.ini" in the per-user configuration folder: window state, last connection and the
-// other preferences kept as INI keys.
+// "Settings.ini" in the program's own per-user configuration folder (on Linux
+// ~/.config/<organisation>/<application>, not the shared ~/.config): window state, last
+// connection and the other preferences kept as INI keys.
 class UserIniFile
 {
 public:

@@ -2,6 +2,31 @@
 
 #include "link/hexfields.h"
 
+namespace {
+// The value of a field of one to seven plain hexadecimal digits, read without the locale-aware
+// parser; -1 for any other field, which the general parser then reads with its own rules
+// (spaces, signs, prefixes, overflow).
+int plainHexDigits(const QByteArray &field)
+{
+    if (field.isEmpty() || field.size() > 7)
+        return -1;
+    int value = 0;
+    for (const char c : field) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+} // namespace
+
 QByteArray ReplyFieldReader::take(int width)
 {
     const int count = qBound(0, width, remaining());
@@ -17,12 +42,16 @@ QByteArray ReplyFieldReader::take(int width)
 
 int ReplyFieldReader::value(int width)
 {
-    return hexFieldToInt(take(width));
+    const QByteArray field = take(width);
+    const int plain = plainHexDigits(field);
+    return plain >= 0 ? plain : hexFieldToInt(field);
 }
 
 int ReplyFieldReader::speed()
 {
-    return hexToInt16(take(4));
+    const QByteArray field = take(4);
+    const int plain = plainHexDigits(field);
+    return plain >= 0 ? int(qint16(quint16(plain))) : int(hexToInt16(field));
 }
 
 std::optional<int> ReplyFieldReader::presentSpeed()

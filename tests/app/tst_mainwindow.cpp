@@ -9,6 +9,7 @@
 #include "welcomewindowwidget.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "platform/userinifile.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
@@ -59,9 +60,9 @@ void TestMainWindow::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)
-                  + QStringLiteral("/Settings.ini"));
     QCoreApplication::setApplicationName(QStringLiteral("Varolan For Test"));
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                  + QStringLiteral("/Settings.ini"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
 }
 
@@ -70,6 +71,8 @@ void TestMainWindow::init()
     PluginsManager::setDefaultPluginsFolder(
         QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/shell"));
     m_pages.log.clear();
+    // Every window stores its preferences when it goes: each test starts without them.
+    QFile::remove(UserIniFile::path());
 }
 
 void TestMainWindow::cleanup()

@@ -20,6 +20,7 @@
 #include "link/serialconnectionwidget.h"
 #include "platform/devicewatcher.h"
 #include "platform/taskbarindicator.h"
+#include "platform/userinifile.h"
 #include "protocol/disconnectionmachine.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
@@ -86,7 +87,14 @@ public:
         *m_log << QStringLiteral("edition.areas(%1)").arg(areas.size());
     }
 
+    bool isTransmitEditionActive() const override { return transmitting; }
+    void startDefaultMachine(const QByteArray &subHeader) override
+    {
+        *m_log << QStringLiteral("edition.default(%1)").arg(QString::fromLatin1(subHeader));
+    }
+
     bool askPassword = true;
+    bool transmitting = false;
 
 private:
     QStringList *m_log;
@@ -245,6 +253,10 @@ private Q_SLOTS:
     void incompleteNoticeKeepsReportAndDiagnosticOff();
     void switchingTheInterfaceKindDropsTheLink();
     void leavingTheWindowReplacementDropsTheLink();
+    void closingInSettingModeReturnsToNormalModeFirst();
+    void closingDuringATransmissionDoesNothing();
+    void closingFromMonitorModeClosesTheLink();
+    void initializationSendsItsSubHeader();
 
 private:
     QTemporaryDir m_settings;
@@ -263,6 +275,7 @@ void TestMainWindowSession::initTestCase()
 void TestMainWindowSession::init()
 {
     PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
 }
 
 void TestMainWindowSession::cleanup()
@@ -393,6 +406,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
         s.sensor()->startMeasurement();
     s.pages.log.clear();
     QSignalSpy finished(s.window->readMachine(), &QStateMachine::finished);
+    s.prompter.answerMessage(QMessageBox::No); // nothing to save first
     emit s.pages.edition->readFromSensorTriggered();
     QVERIFY(finished.wait(30000));
     QVERIFY(s.window->readMachine()->isCollected());
@@ -644,6 +658,7 @@ void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
     // Told once, outside the configuration mode, which the window then enters.
     QTRY_COMPARE(s.prompter.askedTexts(), QStringList { warning });
     QVERIFY(s.ui()->mode->isConfigurationChecked());
+    s.prompter.answerMessage(QMessageBox::No); // nothing to save on the way
     s.ui()->mode->setMonitorChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::MonitorPage));
     QTest::qWait(100); // past the monitor delay
@@ -676,6 +691,93 @@ void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
     QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
     QCOMPARE(s.window->connectionIconLabel()->pixmap()->cacheKey(),
              QPixmap(QStringLiteral(":/icons/usbdisconnected")).cacheKey());
+}
+
+void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
+{
+    Session s;
+    s.pages.edition->askPassword = false; // the page reports setting mode at once
+    QVERIFY(s.connectTcpToMonitor());
+    s.prompter.answerMessage(QMessageBox::No);
+    s.ui()->mode->setConfigurationChecked(true, false);
+    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    const int normalModes = s.requests("NM");
+    const int asked = s.prompter.asked().size();
+    s.prompter.answerMessage(QMessageBox::No); // nothing to save
+    QVERIFY(!s.window->close()); // waits for the sensor's normal mode
+    QTRY_VERIFY_WITH_TIMEOUT(!s.window->isVisible(), 5000);
+    QCOMPARE(s.requests("NM"), normalModes + 1);
+    QCOMPARE(s.prompter.askedTexts().mid(asked),
+             QStringList({ "The application is quitting.\n\nDo you want to save your changes?",
+                           "Sensor is in setting mode.\n\nNormal operation will continue with "
+                           "the previous settings if the sensor is disconnected." }));
+    QVERIFY(!s.sensor()->isConnected());
+}
+
+void TestMainWindowSession::closingDuringATransmissionDoesNothing()
+{
+    Session s;
+    s.pages.edition->askPassword = false;
+    QVERIFY(s.connectTcpToMonitor());
+    s.prompter.answerMessage(QMessageBox::No);
+    s.ui()->mode->setConfigurationChecked(true, false);
+    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    s.pages.edition->transmitting = true;
+    const int asked = s.prompter.asked().size();
+    QVERIFY(!s.window->close());
+    QVERIFY(s.window->isVisible());
+    QVERIFY(s.sensor()->isConnected());
+    QCOMPARE(s.prompter.asked().size(), asked);
+    s.pages.edition->transmitting = false;
+    // The transmission takes the window's close button away and gives it back.
+    emit s.pages.edition->transmissionStarted();
+    QVERIFY(!s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    emit s.pages.edition->transmissionFailed();
+    QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QTRY_VERIFY(!s.sensor()->isConnected());
+}
+
+void TestMainWindowSession::closingFromMonitorModeClosesTheLink()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    QSignalSpy started(s.window->disconnectionMachine(), &QStateMachine::started);
+    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    QVERIFY(s.window->close());
+    QVERIFY(!s.window->isVisible());
+    QVERIFY(started.isEmpty());
+    QVERIFY(s.prompter.asked().isEmpty());
+    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+}
+
+void TestMainWindowSession::initializationSendsItsSubHeader()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    s.pages.log.clear();
+    s.prompter.answerMessage(QMessageBox::Yes);
+    s.ui()->actionInitialize->setEnabled(true);
+    s.ui()->actionInitialize->trigger();
+    s.prompter.answerMessage(QMessageBox::No); // refused: nothing starts
+    s.window->defaultSensorClicked(QByteArrayLiteral("01"));
+    s.prompter.answerMessage(QMessageBox::Yes);
+    s.ui()->actionInitialize_with_Ethernet->setEnabled(true);
+    s.ui()->actionInitialize_with_Ethernet->trigger();
+    QCOMPARE(s.pages.log.filter(QStringLiteral("edition.default")),
+             QStringList({ "edition.default(00)", "edition.default(01)" }));
+    QVERIFY(s.window->progressPanel()->isVisible());
+    // Zone records now set the panel's message.
+    ZoneDataArgs record;
+    record.regionType = 3;
+    s.window->updateZoneReadProgress(record);
+    QVERIFY(s.window->progressPanel()->findChildren<QLabel *>().size() > 0);
+    bool shown = false;
+    for (QLabel *label : s.window->progressPanel()->findChildren<QLabel *>())
+        shown = shown || label->text() == QStringLiteral("Reading the protection areas.");
+    QVERIFY(shown);
+    s.window->progressPanel()->hide();
 }
 
 VAROLAN_TEST(TestMainWindowSession)

@@ -44,8 +44,10 @@ QString ScriptedPrompter::nextFile()
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &, const QString &)
+QString ScriptedPrompter::openFileName(QWidget *, const QString &caption, const QString &folder,
+                                       const QString &filter)
 {
+    m_opensAsked.append({ caption, folder, filter });
     return nextFile();
 }
 

@@ -39,6 +39,8 @@ public:
     int fileDialogs() const { return m_fileDialogs; }
     // What each save-file dialog proposed.
     const QList<FileAsked> &savesAsked() const { return m_savesAsked; }
+    // What each open-file dialog proposed.
+    const QList<FileAsked> &opensAsked() const { return m_opensAsked; }
     // A preview returns at once; `inspect` sees it first, while it still exists.
     void onPrintPreview(const std::function<void(QDialog *)> &inspect)
     {
@@ -66,6 +68,7 @@ private:
     QList<Asked> m_asked;
     int m_fileDialogs = 0;
     QList<FileAsked> m_savesAsked;
+    QList<FileAsked> m_opensAsked;
     std::function<void(QDialog *)> m_inspectPreview;
     int m_previews = 0;
 };

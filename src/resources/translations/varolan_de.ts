@@ -1984,6 +1984,37 @@
     </message>
 </context>
 <context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>Datei wählen / Version der Datei</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>Modell/Version für den Import wählen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>Diese Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>Die Datei kann wegen zu vieler Funktionsunterschiede nicht importiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>InputBitAssign_RTV</name>
     <message>
         <source>Type</source>
@@ -2512,6 +2543,145 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>Der Sensor wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>Der Sensor arbeitet normal. Die Neustartanforderung wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>Der Sensor wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>Der Sensor wird initialisiert.</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>Wird auf Werkseinstellungen zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>Der Sensor wurde initialisiert.</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>Die Initialisierung des Sensors ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>Die Beschreibung des XML-Dateiformats konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>Referenzbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>Schutzbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>Warnbereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>Muting-Bereiche werden gelesen.</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>Projektdatei</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoE-Datei</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>Sensoreinstellungen werden initialisiert...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>Die Anwendung öffnet eine Datei.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Projektdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>Projektdatei oder Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Einstellungen werden aus der Datei gelesen...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>Das Projekt konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>Für die Wiedergabe des Protokolls muss die Verbindung zum Sensor getrennt werden.</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>Möchten Sie die Verbindung trennen?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Projektdatei speichern</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>Einstellungen werden in der Datei gespeichert...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>Das Projekt konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>Die Anwendung wird beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>Für die gewählte Sprache ist kein Handbuch vorhanden.</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>Die Handbuchdatei konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2522,6 +2692,13 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3593,37 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Untertemperaturfehler beim Einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>Min. Ver.</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Unterstützt</translation>
     </message>
 </context>
 <context>

@@ -1984,6 +1984,37 @@
     </message>
 </context>
 <context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>Select File / Create File Version</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>Select Import Model/Version</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>This file is not supported.</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>Could not import the file due to a lot of functional differences.</translation>
+    </message>
+</context>
+<context>
     <name>InputBitAssign_RTV</name>
     <message>
         <source>Type</source>
@@ -2512,6 +2543,145 @@ The application is closing the connection.</translation>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>Sensor will reboot.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>Sensor is operating normally. Restart request is ignored.</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>Sensor is rebooting.</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>Sensor will be initialized.</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>Initializing in factory default state...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>Sensor is initialized.</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>Sensor initialization process failed.</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>XML file format could not be opened.</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>Reading the reference areas.</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>Reading the protection areas.</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>Reading the warning areas.</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>Reading the muting areas.</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>All File</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>Project File</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Log File</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoE File</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>Initializing sensor settings...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>Template file could not be opened.</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>The application is opening file.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Open project file</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>Open project file or measurement file</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Retrieving the settings from file...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>Project could not be opened.</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>The file does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>Log replay requires disconnecting from sensor.</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>Do you want to disconnect?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Open measurement file</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Save project file</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>Saving the settings to file...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>Project could not be saved</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>The application is quitting.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>Manual for the selected language is missing.</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>Manual file could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2522,6 +2692,13 @@ The application is closing the connection.</translation>
     <message>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>Target position is out of range.</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3593,37 @@ The application is closing the connection.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Low temperature error at power-on</translation>
+    </message>
+</context>
+<context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>Min Ver</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Supported</translation>
     </message>
 </context>
 <context>

@@ -1984,6 +1984,37 @@
     </message>
 </context>
 <context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>ファイルの選択 / 作成したファイルのバージョン</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>インポートするモデル/バージョンの選択</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>このファイルには対応していません。</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>機能の違いが大きいため、ファイルをインポートできませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>InputBitAssign_RTV</name>
     <message>
         <source>Type</source>
@@ -2512,6 +2543,145 @@ The application is closing the connection.</source>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損していたため、初期設定に戻されました。</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>センサを再起動します。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>センサは正常に動作しています。再起動要求は無視されました。</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>センサを再起動しています。</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>センサを初期化します。</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>工場出荷状態に初期化しています...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>センサを初期化しました。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>センサの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>XMLファイルフォーマットを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>参照エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>保護エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>警告エリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>ミューティングエリアを読み込んでいます。</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>ログファイル</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoEファイル</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>センサ設定を初期化しています...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>テンプレートファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>ファイルを開こうとしています。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>プロジェクトファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>ファイルから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>プロジェクトを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>このファイルは現在の設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>ログを再生するにはセンサとの接続を切断する必要があります。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>切断しますか?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>プロジェクトファイルの保存</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>設定をファイルに保存しています...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>プロジェクトを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>アプリケーションを終了しようとしています。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>選択した言語のマニュアルがありません。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>マニュアルファイルを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2522,6 +2692,13 @@ The application is closing the connection.</source>
     <message>
         <source>Slave %1</source>
         <translation>スレーブ%1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>目標位置が範囲外です。</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3593,37 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>電源投入時の低温エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>利用可能</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>最小Ver</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>対応</translation>
     </message>
 </context>
 <context>

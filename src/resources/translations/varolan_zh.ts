@@ -1984,6 +1984,37 @@
     </message>
 </context>
 <context>
+    <name>ImportModelSelectorWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Select File / Create File Version</source>
+        <translation>选择文件 / 文件创建版本</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Select Import Model/Version</source>
+        <translation>选择导入的型号/版本</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>This file is not supported.</source>
+        <translation>不支持此文件。</translation>
+    </message>
+    <message>
+        <source>Could not import the file due to a lot of functional differences.</source>
+        <translation>由于功能差异较大，无法导入该文件。</translation>
+    </message>
+</context>
+<context>
     <name>InputBitAssign_RTV</name>
     <message>
         <source>Type</source>
@@ -2512,6 +2543,145 @@ The application is closing the connection.</source>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
+    <message>
+        <source>Sensor will reboot.</source>
+        <translation>传感器将重启。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续?</translation>
+    </message>
+    <message>
+        <source>Sensor is operating normally. Restart request is ignored.</source>
+        <translation>传感器正常运行。已忽略重启请求。</translation>
+    </message>
+    <message>
+        <source>Sensor is rebooting.</source>
+        <translation>传感器正在重启。</translation>
+    </message>
+    <message>
+        <source>Sensor will be initialized.</source>
+        <translation>将初始化传感器。</translation>
+    </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>正在初始化为出厂默认状态...</translation>
+    </message>
+    <message>
+        <source>Sensor is initialized.</source>
+        <translation>传感器已初始化。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>传感器初始化失败。</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>无法打开XML文件格式说明。</translation>
+    </message>
+    <message>
+        <source>Reading the reference areas.</source>
+        <translation>正在读取参考区域。</translation>
+    </message>
+    <message>
+        <source>Reading the protection areas.</source>
+        <translation>正在读取保护区域。</translation>
+    </message>
+    <message>
+        <source>Reading the warning areas.</source>
+        <translation>正在读取警告区域。</translation>
+    </message>
+    <message>
+        <source>Reading the muting areas.</source>
+        <translation>正在读取屏蔽区域。</translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>SD/FoE File</source>
+        <translation>SD/FoE文件</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>正在初始化传感器设置...</translation>
+    </message>
+    <message>
+        <source>Template file could not be opened.</source>
+        <translation>无法打开模板文件。</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>应用程序正在打开文件。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>打开项目文件</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>打开项目文件或测量文件</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>正在从文件读取设置...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>无法打开项目。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>该文件不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>Log replay requires disconnecting from sensor.</source>
+        <translation>回放日志需要断开与传感器的连接。</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect?</source>
+        <translation>是否断开连接?</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>打开测量文件</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>保存项目文件</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>正在将设置保存到文件...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>无法保存项目</translation>
+    </message>
+    <message>
+        <source>The application is quitting.</source>
+        <translation>应用程序即将退出。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualMenuManager</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>缺少所选语言的手册。</translation>
+    </message>
+    <message>
+        <source>Manual file could not be opened.</source>
+        <translation>无法打开手册文件。</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSetting</name>
@@ -2522,6 +2692,13 @@ The application is closing the connection.</source>
     <message>
         <source>Slave %1</source>
         <translation>从机%1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementManager</name>
+    <message>
+        <source>Target position is out of range.</source>
+        <translation>目标位置超出范围。</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3593,37 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>上电时低温错误</translation>
+    </message>
+</context>
+<context>
+    <name>SensorProfileModel</name>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Min Ver</source>
+        <translation>最低版本</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>支持</translation>
     </message>
 </context>
 <context>

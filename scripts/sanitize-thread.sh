@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the tests with ThreadSanitizer into build-tsan/ and runs those given by a CTest regex
+# (default: the scan-log tests, which own the worker threads) under a virtual X display:
+#   scripts/sanitize-thread.sh [regex]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${SANITIZE_JOBS:-4}
+regex=${1:-^logs\\.}
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAROLAN_SANITIZE_THREAD=ON \
+    -DVAROLAN_BUILD_BENCH=OFF -DVAROLAN_UNITY=OFF
+cmake --build build-tsan -j "$jobs" --target tst_logs
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+    -R "$regex"

@@ -1,0 +1,4 @@
+#include "isafetymeasurefile.h"
+
+ISafetyMeasureFile::ISafetyMeasureFile(QObject *parent) : ISafetyProjectFile(parent)
+{ }

@@ -1,0 +1,304 @@
+#include "measurementmanager.h"
+
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "protocol/safetylogdata.h"
+#include "safetymeasurefile05.h"
+#include "safetymeasurefile_rtv.h"
+#include "safetymeasurefile_rtvq.h"
+#include "safetymeasurefile_vnq.h"
+#include "safetymeasurefile_vnq_13x.h"
+#include "settings/generalsetting.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QLoggingCategory>
+
+using SafetyData::SafetyOperatingStatus;
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+Q_LOGGING_CATEGORY(measurementLog, "varolan.logs")
+
+// Replayed areas are drawn out to this range whatever their own.
+constexpr double ReplayProtectionRange = 5300.0;
+
+} // namespace
+
+MeasurementManager::MeasurementManager(QObject *parent, const FirmwareProfile &profile)
+    : QObject(parent),
+      m_sensorSettings(new SafetySensorSettings(parent, profile)),
+      m_profile(profile),
+      m_fileModel(profile.model()),
+      m_fileVersion(profile.version())
+{
+    SafetyOperatingStatus::registerMetaTypes();
+    FileErrorResponse::registerMetaType();
+    if (!parent)
+        m_sensorSettings->setParent(this);
+    createFiles();
+}
+
+MeasurementManager::~MeasurementManager()
+{
+    deleteFiles();
+}
+
+ISafetyMeasureFile *MeasurementManager::createMeasureFile(int model, int versionIndex, int mode,
+                                                          const FirmwareProfile &profile)
+{
+    switch (model) {
+    case 1:
+        return new SafetyMeasureFile_RTV(mode, nullptr, profile);
+    case 2:
+        if (versionIndex == 4 || versionIndex == 5)
+            return new SafetyMeasureFile_VNQ_13X(mode, nullptr, profile);
+        return new SafetyMeasureFile_VNQ(mode, nullptr, profile);
+    case 3:
+        return new SafetyMeasureFile_RTVQ(mode, nullptr, profile);
+    default:
+        return new SafetyMeasureFile05(mode, nullptr, profile);
+    }
+}
+
+void MeasurementManager::setFileVariant(int model, int versionIndex)
+{
+    m_fileModel = model;
+    m_fileVersion = versionIndex;
+}
+
+void MeasurementManager::setSensorSettings(SafetySensorSettings *settings)
+{
+    m_sensorSettings = settings;
+}
+
+void MeasurementManager::setVersion(int versionType, int model)
+{
+    m_versionType = versionType;
+    m_model = model;
+}
+
+QString MeasurementManager::applicationVersionText()
+{
+    return QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("4.2.0"), QStringLiteral("3787"));
+}
+
+void MeasurementManager::deleteFiles()
+{
+    for (QPointer<ISafetyMeasureFile> *file : { &m_writeFile, &m_readFile }) {
+        if (*file) {
+            (*file)->disconnect(this);
+            delete file->data();
+        }
+        *file = nullptr;
+    }
+}
+
+void MeasurementManager::createFiles()
+{
+    deleteFiles();
+    m_readFile = createMeasureFile(m_fileModel, m_fileVersion, 0, m_profile);
+    m_writeFile = createMeasureFile(m_fileModel, m_fileVersion, 1, m_profile);
+    for (ISafetyMeasureFile *file : { m_readFile.data(), m_writeFile.data() })
+        connect(file, &ISafetyProjectFile::onErrorDetected, this,
+                &MeasurementManager::measFileErrorDetected);
+    // The count of a file object already replaced (an aborted open) may still be queued; a new
+    // object can even have the old one's address, so each set of files has a number.
+    const int generation = ++m_fileGeneration;
+    connect(m_readFile, &ISafetyMeasureFile::onTotalRecordsCountReady, this,
+            [this, generation](qlonglong count) {
+                if (generation == m_fileGeneration && m_counting)
+                    onCountReady(count);
+            });
+    connect(m_readFile, &ISafetyMeasureFile::initProgress, this,
+            [this, generation](int progress, qlonglong left) {
+                if (generation == m_fileGeneration)
+                    emit loadProgress(progress, left);
+            });
+    connect(m_readFile, &ISafetyMeasureFile::onStartPositionChanged, this,
+            [this](qlonglong position) { m_position = int(position); });
+}
+
+bool MeasurementManager::save(const QString &path, bool scrambled)
+{
+    if (m_counting)
+        return false;
+    qCCritical(measurementLog) << "MeasurementManager::save";
+    qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
+    qCCritical(measurementLog) << "versionType :" << m_fileVersion;
+    createFiles();
+    if (!m_writeFile->open(path, scrambled))
+        return false;
+
+    m_usedAreaNumbers.clear();
+    // A log carries no sensor password.
+    GeneralSetting *general = m_sensorSettings ? m_sensorSettings->generalSetting() : nullptr;
+    const QString password = general ? general->password() : QString();
+    if (general)
+        general->setPassword(QString());
+    m_writeFile->writeSettings(m_sensorSettings);
+    if (general)
+        general->setPassword(password);
+    m_writeFile->setAreaFilter(m_usedAreaNumbers);
+    m_writeFile->writeAreas(m_allAreas);
+
+    MeasurementFileHeader header;
+    header.appVersion = applicationVersionText();
+    header.model = m_model;
+    header.modelName = m_modelName;
+    header.serialNumber = m_serialNumber;
+    // The geometry is written fixed, whatever the sensor reports.
+    header.startStep = 0;
+    header.endStep = 1080;
+    header.frontStep = 540;
+    header.minDistance = 20;
+    header.maxDistance = 6000;
+    header.totalSteps = 1440;
+    header.scanMsec = 30;
+    header.grouping = 1;
+    header.captureMode = QStringLiteral("GD_Capture_mode");
+    header.motorSpeed = 0;
+    header.version = m_versionType;
+    header.versionName = m_versionTypeName;
+    header.detectArea = true;
+    m_writeFile->writeHeader(header);
+    m_writtenCount = 0;
+    return m_writeFile->isOpen();
+}
+
+int MeasurementManager::writeScan(const SafetyLogData &log)
+{
+    if (log.response.distances().isEmpty())
+        return 0;
+    if (!m_writeFile || !m_writeFile->isOpen())
+        return -1;
+    MeasurementRecord record;
+    record.distances.append(log.response.distances());
+    record.secondValues.append(log.response.intensities());
+    record.logTime = log.response.logTime();
+    record.timestamp = log.status.timestamp();
+    record.status = log.status;
+    const int area = log.status.areaNumber();
+    if (!m_usedAreaNumbers.contains(area))
+        m_usedAreaNumbers.append(area);
+    m_writeFile->writeRecord(record);
+    return int(++m_writtenCount);
+}
+
+bool MeasurementManager::open(const QString &path, bool scrambled)
+{
+    // One log at a time: the count of the file being opened runs in the background.
+    if (m_counting)
+        return false;
+    if (m_areaModel) {
+        for (int row = 0; row < m_areaModel->rowCount(); ++row) {
+            if (const QSharedPointer<AreaObject> area = m_areaModel->localArea(row))
+                area->setProtectionRange(ReplayProtectionRange);
+        }
+    }
+    qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
+    qCCritical(measurementLog) << "versionType :" << m_fileVersion;
+    createFiles();
+    m_readFile->setAreaModel(m_areaModel);
+    if (!m_readFile->open(path, scrambled))
+        return false;
+
+    const MeasurementFileHeader header = m_readFile->header();
+    m_readFile->setDetectAreaOnly(header.detectArea);
+    SafetySensorSettings *settings = m_readFile->readSettings();
+    const Areas areas = m_readFile->readAreas();
+    if (header.modelName != QLatin1String("Model_Unknown"))
+        emit sensorModelNameChanged(header.modelName);
+    if (header.versionName != QLatin1String("Version_Unknown"))
+        emit versionTypeNameChanged(header.versionName);
+    if (!header.serialNumber.isEmpty())
+        emit serialNumberChanged(header.serialNumber);
+    emit allAreasChanged(areas);
+    emit sensorSettingsChanged(settings);
+    m_converter = Converter(header.frontStep, header.totalSteps, header.startStep, header.endStep);
+
+    m_receivedCount = -1;
+    m_counting = true;
+    m_countAborted = false;
+    QPointer<ISafetyMeasureFile> file = m_readFile;
+    file->startCount();
+    if (m_receivedCount < 0 && !m_countAborted)
+        m_countLoop.exec();
+    if (file)
+        file->waitForCount();
+    m_counting = false;
+    if (m_countAborted || !file) {
+        m_totalRecords = 0;
+        m_position = -1;
+        if (file)
+            file->close();
+        return false;
+    }
+    m_totalRecords = int(m_receivedCount);
+    m_position = -1;
+    file->seek(0);
+    return file->isOpen();
+}
+
+void MeasurementManager::abort()
+{
+    if (!m_counting)
+        return;
+    m_countAborted = true;
+    if (m_readFile)
+        m_readFile->abortCount();
+    m_countLoop.quit();
+}
+
+void MeasurementManager::onCountReady(qlonglong count)
+{
+    m_receivedCount = count;
+    m_countLoop.quit();
+}
+
+int MeasurementManager::readNext(MeasurementResponse *response, SafetyOperatingStatus *status)
+{
+    if (!m_readFile)
+        return -1;
+    const MeasurementRecord record = m_readFile->nextRecord();
+    if (!record.distances.isEmpty())
+        response->setDistances(record.distances.first());
+    if (!record.secondValues.isEmpty())
+        response->setIntensities(record.secondValues.first());
+    response->setTimestamp(record.timestamp);
+    response->setLogTime(record.logTime);
+    *status = record.status;
+    const int position = m_position;
+    if (position >= 0 && position < m_totalRecords) {
+        m_position = position + 1;
+        return position;
+    }
+    return -1;
+}
+
+int MeasurementManager::setPosition(qint64 index)
+{
+    if (m_readFile && m_readFile->isOpen() && !m_counting) {
+        m_readFile->seek(index);
+        return m_position;
+    }
+    m_errorString = tr("Target position is out of range.");
+    return -1;
+}
+
+bool MeasurementManager::isOpen(int role) const
+{
+    if (role == ReadFile)
+        return m_readFile && m_readFile->isOpen();
+    if (role == WriteFile)
+        return m_writeFile && m_writeFile->isOpen();
+    return false;
+}
+
+void MeasurementManager::close(int role)
+{
+    if (role == ReadFile && m_readFile)
+        m_readFile->close();
+    else if (role == WriteFile && m_writeFile)
+        m_writeFile->close();
+}

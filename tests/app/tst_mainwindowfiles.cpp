@@ -1,0 +1,440 @@
+#include "importmodelselectorwidget.h"
+#include "mainwindow.h"
+#include "mainwindowpagefactory.h"
+#include "mainwindowui.h"
+#include "modeselection.h"
+#include "scriptedprompter.h"
+#include "sensoreditionwidget.h"
+#include "testregistry.h"
+#include "varolanresources.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "platform/userinifile.h"
+#include "settingfields/modelselectionwidget.h"
+#include "settingfields/versionselectionwidget.h"
+#include "settings/safetysensorsettings.h"
+#include "widgets/operationprogress.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+// A configuration page that keeps the settings a file brought, or its own defaults, and
+// records the template values it is given.
+class FilesEditionPage : public SensorEditionWidget
+{
+public:
+    FilesEditionPage() : m_own(new SafetyData::SafetySensorSettings(this)) { m_current = m_own; }
+    void loadSettings(SafetyData::SafetySensorSettings *settings) override
+    {
+        m_current = settings ? settings : m_own;
+    }
+    void initSensorSettings() override
+    {
+        m_own->init();
+        m_current = m_own;
+    }
+    SafetyData::SafetySensorSettings *collectSettings() const override
+    {
+        return m_current ? m_current.data() : m_own;
+    }
+    void setOnDelay(int value) override { log << QStringLiteral("onDelay(%1)").arg(value); }
+    void setOffDelay(int value) override { log << QStringLiteral("offDelay(%1)").arg(value); }
+    void setEditMinDetectWidth(int value) override
+    {
+        log << QStringLiteral("minWidth(%1)").arg(value);
+    }
+    void startDefaultMachine(const QByteArray &subHeader) override
+    {
+        log << QStringLiteral("default(%1)").arg(QString::fromLatin1(subHeader));
+    }
+    void startRebootMachine() override { log << QStringLiteral("reboot"); }
+    int zoomLevel() const override { return zoom; }
+    void setZoomLevel(int level) override { zoom = level; }
+    double sensorRotation() const override { return rotation; }
+    void setSensorRotation(double degrees) override { rotation = degrees; }
+
+    QStringList log;
+    int zoom = 50;
+    double rotation = 0;
+
+private:
+    SafetyData::SafetySensorSettings *m_own;
+    QPointer<SafetyData::SafetySensorSettings> m_current;
+};
+
+class FilesPageFactory : public MainWindowPageFactory
+{
+public:
+    SensorEditionWidget *createEditionPage(QWidget *) override
+    {
+        edition = new FilesEditionPage;
+        return edition;
+    }
+    FilesEditionPage *edition = nullptr;
+};
+
+class HelpUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList files;
+public Q_SLOTS:
+    void open(const QUrl &url) { files.append(QFileInfo(url.toLocalFile()).fileName()); }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool dragAccepted(QWidget *window, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(path) });
+    QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    QCoreApplication::sendEvent(window, &event);
+    return event.isAccepted();
+}
+} // namespace
+
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void saveAsNamesTheProjectAndReopensIt();
+    void failedSaveKeepsTheOldFile();
+    void openOffersProjectsAndDumps();
+    void importFollowsTheModelFamily();
+    void templateBringsItsDelays();
+    void dragTakesProjectsOnly();
+    void preferencesRoundTrip();
+    void unknownStoredModelAndLanguage();
+    void xmlFormatDescriptionByLanguage();
+    void sensorCommandsNeedASensor();
+
+private:
+    void makeWindow();
+    QString newProject(ScriptedPrompter &prompter, const QString &name);
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_work;
+    std::unique_ptr<FilesPageFactory> m_pages;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowFiles::initTestCase()
+{
+    initVarolanResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varolan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+}
+
+void TestMainWindowFiles::init()
+{
+    PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
+    QSettings().remove(QStringLiteral("currentLanguage"));
+    QDir::setCurrent(m_work.path());
+}
+
+void TestMainWindowFiles::cleanup()
+{
+    m_window.reset();
+    m_pages.reset();
+}
+
+void TestMainWindowFiles::makeWindow()
+{
+    m_pages = std::make_unique<FilesPageFactory>();
+    m_window = std::make_unique<MainWindow>(nullptr, nullptr, m_pages.get());
+    m_window->show();
+}
+
+// An untitled project in the configuration mode, saved under the name typed.
+QString TestMainWindowFiles::newProject(ScriptedPrompter &prompter, const QString &name)
+{
+    m_window->welcomeNewTriggered();
+    m_window->form()->mode->setConfigurationChecked(true, true);
+    prompter.answerFile(m_work.filePath(name));
+    m_window->saveAsTriggered();
+    return m_window->projectFilePath();
+}
+
+void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    m_window->welcomeNewTriggered();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -* "));
+    const struct
+    {
+        const char *typed;
+        const char *saved;
+    } names[] = { { "abc", "abc.kzx" }, { "abc.txt", "abc.txt.kzx" }, { "abc.KZX", "abc.KZX" } };
+    for (const auto &name : names) {
+        const QString saved = newProject(prompter, QLatin1String(name.typed));
+        QCOMPARE(saved, m_work.filePath(QLatin1String(name.saved)));
+        QVERIFY(QFile::exists(saved));
+    }
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.KZX "));
+
+    prompter.answerMessage(QMessageBox::No); // nothing to save before the new project
+    m_window->welcomeNewTriggered();
+    m_window->form()->mode->setConfigurationChecked(true, true);
+    const int asked = prompter.savesAsked().size();
+    m_window->saveTriggered(); // untitled: asks, cancelled
+    QCOMPARE(prompter.savesAsked().size(), asked + 1);
+    QCOMPARE(prompter.savesAsked().last().folder, m_work.filePath("Project file.kzx"));
+    QCOMPARE(prompter.savesAsked().last().filter, QStringLiteral("Project File (*.kzx)"));
+    QVERIFY(m_window->projectFilePath().isEmpty());
+
+    // Re-opened and saved under another name, the project is the same.
+    const QString original = m_work.filePath("abc.kzx");
+    prompter.answerMessage(QMessageBox::No); // nothing to save before opening
+    m_window->openCommandLineFile(original);
+    QTRY_VERIFY(m_window->importSelector()->isVisible());
+    QVERIFY(m_window->importSelector()->importButton()->isEnabled());
+    m_window->importSelector()->importButton()->click();
+    QCOMPARE(m_window->projectFilePath(), original);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.kzx "));
+    prompter.answerFile(m_work.filePath("copy"));
+    m_window->saveAsTriggered();
+    QCOMPARE(m_window->projectFilePath(), m_work.filePath("copy.kzx"));
+    QCOMPARE(fileBytes(m_work.filePath("copy.kzx")), fileBytes(original));
+    // Save As cancelled keeps the project's name.
+    m_window->saveAsTriggered();
+    QCOMPARE(m_window->projectFilePath(), m_work.filePath("copy.kzx"));
+}
+
+void TestMainWindowFiles::failedSaveKeepsTheOldFile()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    const QString path = newProject(prompter, QStringLiteral("kept"));
+    const QByteArray before = fileBytes(path);
+    QVERIFY(before.size() > 512);
+    // A file-size limit makes every write past 512 bytes fail.
+    struct rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 512;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int asked = prompter.asked().size();
+    m_window->saveTriggered();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(prompter.askedTexts().mid(asked),
+             QStringList(QStringLiteral("Project could not be saved")));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(m_window->projectFilePath(), path);
+}
+
+void TestMainWindowFiles::openOffersProjectsAndDumps()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    m_window->openTriggered();
+    QCOMPARE(prompter.opensAsked().size(), 1);
+    QCOMPARE(prompter.opensAsked().first().caption, QStringLiteral("Open project file"));
+    QCOMPARE(prompter.opensAsked().first().filter,
+             QStringLiteral("Project File (*.kzx *.kzcx);;SD/FoE File (*.zeb *.foe)"));
+    QCOMPARE(MainWindow::openFilter({ MainWindow::ProjectFiles, MainWindow::LogFiles }),
+             QStringLiteral("Project File (*.kzx *.kzcx);;Log File (*.dsx *.dslx)"));
+    QVERIFY(!m_window->importSelector()->isVisible());
+}
+
+void TestMainWindowFiles::importFollowsTheModelFamily()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    m_window->selectModelAndVersion(2, -1); // VNQ
+    const QString path = newProject(prompter, QStringLiteral("vnq"));
+    prompter.answerMessage(QMessageBox::No); // nothing to save on the model change
+    m_window->selectModelAndVersion(0, -1);
+    PluginsManager *catalogue = PluginsManager::instance();
+
+    ImportModelSelectorWidget *selector = m_window->importSelector();
+    selector->prepare(path, QStringLiteral("Open project file"), QString(), false);
+    QCOMPARE(selector->fileModelText(), QStringLiteral("ZEB-05VNQ"));
+    const struct
+    {
+        int target;
+        bool allowed;
+    } targets[] = { { 0, true }, { 1, false }, { 3, false }, { 2, true } };
+    for (const auto &target : targets) {
+        emit selector->modelSelector()->modelSelectionChanged(
+            SensorTypeInformation::SensorModel(target.target));
+        QCOMPARE(selector->importModel(), target.target);
+        QCOMPARE(selector->importButton()->isEnabled(), target.allowed);
+        QCOMPARE(selector->statusText(),
+                 target.allowed
+                     ? QString()
+                     : QStringLiteral(
+                         "Could not import the file due to a lot of functional differences."));
+    }
+    // Closed without Import: the catalogue is back on the window's pair.
+    QSignalSpy hidden(selector, &ImportModelSelectorWidget::importFileDialogHideSignal);
+    selector->show();
+    selector->close();
+    QCOMPARE(hidden.size(), 1);
+    QCOMPARE(hidden.first().first().toBool(), false);
+    QCOMPARE(catalogue->currentModel(), 0);
+
+    // A file no analyzer reads.
+    QFile unknown(m_work.filePath("unknown.txt"));
+    QVERIFY(unknown.open(QIODevice::WriteOnly));
+    unknown.write("not a project\n");
+    unknown.close();
+    selector->prepare(unknown.fileName(), QString(), QString(), false);
+    QCOMPARE(selector->statusText(), QStringLiteral("This file is not supported."));
+    QVERIFY(!selector->importButton()->isEnabled());
+    selector->restoreModelAndVersion();
+}
+
+void TestMainWindowFiles::templateBringsItsDelays()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    const QString project = newProject(prompter, QStringLiteral("template source"));
+    const QString templatePath = m_work.filePath("t.tpl");
+    QVERIFY(QFile::copy(project, templatePath));
+    m_window->welcomeNewTriggered(); // back on the welcome page: no save question
+    m_window->form()->mode->setConfigurationChecked(false, true);
+    const int asked = prompter.asked().size();
+    m_pages->edition->log.clear();
+    m_window->welcomeTemplateOpenTriggered(
+        { { "path", templatePath }, { "offDelay", 7 }, { "title", QJsonObject() } });
+    QVERIFY2(prompter.asked().size() == asked, qPrintable(prompter.askedTexts().join('|')));
+    QCOMPARE(m_pages->edition->log, QStringList({ "onDelay(9)", "offDelay(7)", "minWidth(2)" }));
+    QVERIFY(m_window->projectFilePath().isEmpty()); // a template opens untitled
+
+    prompter.answerMessage(QMessageBox::No); // nothing to save first
+    m_window->welcomeTemplateOpenTriggered({ { "path", m_work.filePath("missing.tpl") } });
+    QCOMPARE(prompter.askedTexts().last(), QStringLiteral("Template file could not be opened."));
+}
+
+void TestMainWindowFiles::dragTakesProjectsOnly()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    QVERIFY(dragAccepted(m_window.get(), QStringLiteral("/tmp/a.kzx")));
+    QVERIFY(dragAccepted(m_window.get(), QStringLiteral("/tmp/a.KZCX")));
+    QVERIFY(!dragAccepted(m_window.get(), QStringLiteral("/tmp/a.dsx")));
+}
+
+void TestMainWindowFiles::preferencesRoundTrip()
+{
+    {
+        QSettings stored(UserIniFile::path(), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("SerialConnectionDefault"), false);
+        stored.setValue(QStringLiteral("EditionZoomLevel"), 70);
+        stored.setValue(QStringLiteral("SensorRotation"), 90.0);
+        stored.setValue(QStringLiteral("CurrentPath"), QDir::tempPath());
+        stored.setValue(QStringLiteral("ModelSelection"), 1);
+    }
+    // The window's own folder, beside the other programs' files.
+    QVERIFY(UserIniFile::path().endsWith(QStringLiteral("/VarolanTests/Varolan/Settings.ini")));
+    ScriptedPrompter prompter;
+    makeWindow();
+    QVERIFY(m_window->form()->actionEthernet_connection->isChecked());
+    QCOMPARE(m_pages->edition->zoom, 70);
+    QCOMPARE(m_pages->edition->rotation, 90.0);
+    QCOMPARE(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
+    QCOMPARE(m_window->modelSelector()->modelSelection(), 1);
+
+    m_pages->edition->zoom = 30;
+    m_window->savePreferences();
+    const QSettings stored(UserIniFile::path(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("EditionZoomLevel")).toInt(), 30);
+    QCOMPARE(stored.value(QStringLiteral("SerialConnectionDefault")).toBool(), false);
+    QCOMPARE(stored.value(QStringLiteral("ModelSelection")).toInt(), 1);
+    QCOMPARE(stored.value(QStringLiteral("VersionSelection")).toInt(),
+             m_window->versionSelector()->versionSelection());
+    QVERIFY(stored.contains(QStringLiteral("MainWindowGeometry")));
+}
+
+void TestMainWindowFiles::unknownStoredModelAndLanguage()
+{
+    QSettings(UserIniFile::path(), QSettings::IniFormat)
+        .setValue(QStringLiteral("ModelSelection"), 9);
+    QSettings().setValue(QStringLiteral("currentLanguage"), QStringLiteral("fr_FR"));
+    ScriptedPrompter prompter;
+    makeWindow();
+    int model = -1;
+    int version = -1;
+    PluginsManager::instance()->defaultModelAndVersion(model, version);
+    QCOMPARE(m_window->modelSelector()->modelSelection(), model);
+    QCOMPARE(m_window->versionSelector()->versionSelection(), version);
+    QVERIFY(m_window->form()->actionEnglish->isChecked());
+    QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
+             QStringLiteral("en_US"));
+    m_window->form()->actionJapanese->setChecked(true);
+    QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
+             QStringLiteral("ja_JP"));
+    m_window->form()->actionEnglish->setChecked(true);
+}
+
+void TestMainWindowFiles::xmlFormatDescriptionByLanguage()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    m_window->setProgramFolder(m_work.path());
+    QDir(m_work.path()).mkpath(QStringLiteral("format"));
+    const auto touch = [this](const char *name) {
+        QFile file(m_work.filePath(QStringLiteral("format/") + QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    };
+    HelpUrls urls;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+    m_window->form()->actionJapanese->setChecked(true);
+    m_window->xmlFileFormatButtonClicked(); // nothing there
+    QCOMPARE(prompter.asked().size(), 1);
+    QCOMPARE(prompter.asked().first().kind, IPrompter::Critical);
+    touch("XMLFileFormat_en.pdf");
+    m_window->xmlFileFormatButtonClicked();
+    touch("XMLFileFormat_jp.pdf");
+    m_window->xmlFileFormatButtonClicked();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    m_window->form()->actionEnglish->setChecked(true);
+    QCOMPARE(urls.files, QStringList({ "XMLFileFormat_en.pdf", "XMLFileFormat_jp.pdf" }));
+    QCOMPARE(prompter.asked().size(), 1);
+}
+
+void TestMainWindowFiles::sensorCommandsNeedASensor()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    m_pages->edition->log.clear();
+    m_window->actionSensorRebootClicked();
+    m_window->defaultSensorClicked(QByteArrayLiteral("00"));
+    m_window->changePasswordClicked();
+    QVERIFY(prompter.asked().isEmpty());
+    QVERIFY(m_pages->edition->log.isEmpty());
+    // Zone records change the panel only while it shows.
+    m_window->updateZoneReadProgress({});
+    QVERIFY(!m_window->progressPanel()->isVisible());
+}
+
+VAROLAN_TEST(TestMainWindowFiles)
+#include "tst_mainwindowfiles.moc"

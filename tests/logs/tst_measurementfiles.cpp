@@ -1,0 +1,380 @@
+#include "logs/measurementmanager.h"
+#include "logs/safetymeasurefile05.h"
+#include "logs/safetymeasurefile_rtv.h"
+#include "logs/safetymeasurefile_rtvq.h"
+#include "logtesting.h"
+#include "protocol/measurementresponse.h"
+#include "testregistry.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace LogTesting;
+Q_DECLARE_METATYPE(LogTesting::Variant)
+
+class TestMeasurementFiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void roundTripsEveryVariant_data();
+    void roundTripsEveryVariant();
+    void writesTheFixedHeader();
+    void readsRecordLines_data();
+    void readsRecordLines();
+    void endsPlainRecordsAfterTheLastResetTag();
+    void detectsOldApplications_data();
+    void detectsOldApplications();
+    void reportsBadHeaders();
+    void derivesMonitorValuesPerVariant();
+    void readsFixedCountsOfModelTagLines();
+    void boundsOverlongLines();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+// Model tag values of the two variants that carry them, each list of the length read back.
+void addModelTags(const Variant &variant, Status *s, int n)
+{
+    if (variant.model == 2 && (variant.version == 4 || variant.version == 5)) {
+        s->setInputSignalStateAsSeenFromUser(alternating(12, n));
+        s->setInputSignalStability(alternating(12, n + 1));
+        s->setOutputSignalStateAsSeenFromUser(alternating(6, n));
+        s->setContaminationLevelStatus({ n, 1, 2, 3, 4, 5, 6, 7 });
+        s->setEncoder3DirectionHardwareInput(n);
+        s->setEncoder2PulseCountHardwareInput(n * 2);
+        s->setEncoder4VelocityHardwareInput(-n);
+    } else if (variant.model == 3) {
+        s->setInputSignalStateAsSeenFromUser(alternating(8, n));
+        s->setOutputSignalStateAsSeenFromUser(alternating(2, n));
+        s->setAreaEncoderPatternInput(n % 7);
+        s->setResetInput(alternating(5, n));
+        s->setMutingInput(alternating(15, n));
+        s->setOtherInput(alternating(2, n + 1));
+        s->setEncoderFSoEAngularVelocity(n * 3);
+        s->setReferenceErrorStatus(n % 2);
+        s->setContaminationErrorStatus(n % 3 == 0);
+        s->setEncoderHWAngularVelocity(-n);
+        s->setEncoderFSoEChannelAngularVelocity(n + 9);
+        s->setContaminationLevelStatus({ 7, 6, 5, 4, 3, 2, 1, n });
+        s->setEncoder1PulseCountHardwareInput(n);
+    }
+}
+
+MeasurementFileHeader readHeaderOf(const QString &path, bool scrambled, QString *error)
+{
+    SafetyMeasureFile05 file(ISafetyProjectFile::ReadMode, nullptr, FirmwareProfile());
+    QSignalSpy errors(&file, &ISafetyProjectFile::onErrorDetected);
+    file.open(path, scrambled);
+    const MeasurementFileHeader header = file.header();
+    *error = errors.isEmpty()
+        ? QString()
+        : errors.last().at(0).value<FileErrorResponse>().message() + QLatin1Char('#')
+            + QString::number(errors.last().at(0).value<FileErrorResponse>().code());
+    return header;
+}
+
+} // namespace
+
+void TestMeasurementFiles::roundTripsEveryVariant_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::newRow("VN") << Variant { 0, 3, 2, 2, false };
+    QTest::newRow("RTV") << Variant { 1, 1, 8, 7, false };
+    QTest::newRow("VNQ 1.0") << Variant { 2, 0, 2, 2, true };
+    QTest::newRow("VNQ index 4") << Variant { 2, 4, 2, 2, true };
+    QTest::newRow("VNQ index 5") << Variant { 2, 5, 2, 2, true };
+    QTest::newRow("RTVQ") << Variant { 3, 0, 5, 4, true };
+}
+
+void TestMeasurementFiles::roundTripsEveryVariant()
+{
+    QFETCH(Variant, variant);
+    const QString path
+        = m_dir.filePath(QStringLiteral("round%1_%2.dsx").arg(variant.model).arg(variant.version));
+    QVector<SafetyLogData> scans;
+    {
+        MeasurementManager writer(nullptr, FirmwareProfile());
+        writer.setFileVariant(variant.model, variant.version);
+        writer.setVersion(variant.version, variant.model);
+        writer.setModelName(QStringLiteral("Model%1").arg(variant.model));
+        writer.setSerialNumber(QStringLiteral("SN-\u00e9-42"));
+        writer.setVersionTypeName(QStringLiteral("1.%1.0").arg(variant.version));
+        QVERIFY(writer.save(path, true));
+        for (int n = 0; n < 50; ++n) {
+            SafetyLogData scan = fullScan(variant, n);
+            addModelTags(variant, &scan.status, n);
+            scans.append(scan);
+            QCOMPARE(writer.writeScan(scan), n + 1);
+        }
+        writer.close(MeasurementManager::WriteFile);
+    }
+
+    MeasurementManager reader(nullptr, FirmwareProfile());
+    reader.setFileVariant(variant.model, variant.version);
+    QSignalSpy serials(&reader, &MeasurementManager::serialNumberChanged);
+    QSignalSpy settings(&reader, &MeasurementManager::sensorSettingsChanged);
+    QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(reader.open(path, true));
+    QCOMPARE(reader.totalRecords(), 50);
+    QCOMPARE(serials.value(0).value(0).toString(), QStringLiteral("SN-\u00e9-42"));
+    QCOMPARE(settings.size(), 1);
+    QCOMPARE(reader.converter().totalSteps(), 1440);
+    for (int n = 0; n < 50; ++n) {
+        MeasurementResponse response;
+        Status status;
+        QCOMPARE(reader.readNext(&response, &status), n);
+        const SafetyLogData &scan = scans.at(n);
+        QCOMPARE(response.distances(), scan.response.distances());
+        QCOMPARE(response.intensities(), scan.response.intensities());
+        QCOMPARE(response.timestamp(), scan.status.timestamp());
+        QCOMPARE(response.logTime(), scan.response.logTime());
+        for (const QString &key : scan.status.keys())
+            QVERIFY2(status.valueText(key) == scan.status.valueText(key), qPrintable(key));
+    }
+    QVERIFY(errors.isEmpty());
+}
+
+void TestMeasurementFiles::writesTheFixedHeader()
+{
+    const QString path = m_dir.filePath(QStringLiteral("header.dsx"));
+    {
+        MeasurementManager writer(nullptr, FirmwareProfile());
+        writer.setVersion(3, 0);
+        writer.setModelName(QStringLiteral("VN"));
+        QVERIFY(writer.save(path, false));
+    }
+    const QByteArray text = readAll(path);
+    const int start = text.indexOf("[appVersion]");
+    QVERIFY(start >= 0);
+    const QList<QByteArray> lines = text.mid(start).split('\n');
+    // 34 lines, each ended with CR LF, and nothing after them.
+    QCOMPARE(lines.size(), 35);
+    QVERIFY(lines.last().isEmpty());
+    QStringList values;
+    for (int i = 1; i < 34; i += 2)
+        values.append(QString::fromLatin1(lines.at(i).chopped(1)));
+    QCOMPARE(values,
+             QStringList({ "Ver_4.2.0:Rev_3787", "0", "VN", "", "0", "1080", "540", "20", "6000",
+                           "1440", "30", "GD_Capture_mode", "0", "1", "3", "", "1" }));
+}
+
+void TestMeasurementFiles::readsRecordLines_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QVector<int>>("distances");
+    QTest::addColumn<QVector<int>>("seconds");
+    QTest::addColumn<qint64>("timestamp");
+    QTest::addColumn<QList<bool>>("ossd");
+    QTest::newRow("items without a second value are dropped")
+        << QStringList { "[timestamp]", "1", "[logtime]", "t", "[scan]", "10|5;20|;30" }
+        << QVector<int> { 10, 30 } << QVector<int> { 5 } << qint64(1)
+        << QList<bool> { false, false };
+    QTest::newRow("two lines of one OSSD are ORed")
+        << QStringList { "[timestamp]",     "2", "[logtime]",       "t", "[scan]", "7",
+                         "[ossd1_1Status]", "0", "[ossd1_2Status]", "1" }
+        << QVector<int> { 7 } << QVector<int>() << qint64(2) << QList<bool> { true, false };
+    QTest::newRow("timestamps beyond 32 bits")
+        << QStringList { "[timestamp]", "2147483648000", "[logtime]", "t", "[scan]", "1" }
+        << QVector<int> { 1 } << QVector<int>() << qint64(2147483648000LL)
+        << QList<bool> { false, false };
+    QTest::newRow("a capital T is no timestamp")
+        << QStringList { "[Timestamp]", "9", "[logtime]", "t", "[scan]", "1" } << QVector<int> { 1 }
+        << QVector<int>() << qint64(0) << QList<bool> { false, false };
+}
+
+void TestMeasurementFiles::readsRecordLines()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QVector<int>, distances);
+    QFETCH(QVector<int>, seconds);
+    QFETCH(qint64, timestamp);
+    QFETCH(QList<bool>, ossd);
+    const QString path = m_dir.filePath(QStringLiteral("record.dsx"));
+    QVERIFY(writeAll(path, plainLog(standardHeader(), lines + QStringList { "[endScanTag]" })));
+    SafetyMeasureFile05 file(ISafetyProjectFile::ReadMode, nullptr, FirmwareProfile());
+    QVERIFY(file.open(path, false));
+    file.header();
+    file.startCount();
+    file.waitForCount();
+    file.seek(0);
+    const MeasurementRecord record = file.nextRecord();
+    QCOMPARE(record.distances.value(0), distances);
+    QCOMPARE(record.secondValues.value(0), seconds);
+    QCOMPARE(record.timestamp, timestamp);
+    QCOMPARE(record.status.ossdStatus(), ossd);
+}
+
+void TestMeasurementFiles::endsPlainRecordsAfterTheLastResetTag()
+{
+    // Logs of the earliest applications have no end tag: the last reset tag of the layout
+    // ends each record, after its value.
+    const QStringList record
+        = { "[timestamp]",     "5", "[logtime]",       "t", "[scan]",          "1;2",
+            "[resetRequest1]", "1", "[resetRequest2]", "1", "[resetRequest3]", "0",
+            "[resetRequest4]", "0", "[resetRequest5]", "1" };
+    const QString path = m_dir.filePath(QStringLiteral("noend.dsx"));
+    QVERIFY(writeAll(path, plainLog(standardHeader(), record + record)));
+    SafetyMeasureFile05 vn(ISafetyProjectFile::ReadMode, nullptr, FirmwareProfile());
+    SafetyMeasureFile_RTV rtv(ISafetyProjectFile::ReadMode, nullptr, FirmwareProfile());
+    const QList<bool> expected[]
+        = { { true, true }, { true, true, false, false, true, false, false, false } };
+    SafetyMeasureFile05 *files[] = { &vn, &rtv };
+    for (int i = 0; i < 2; ++i) {
+        SafetyMeasureFile05 *file = files[i];
+        QVERIFY(file->open(path, false));
+        file->header();
+        file->startCount();
+        file->waitForCount();
+        for (int n = 0; n < 2; ++n) {
+            file->seek(n);
+            const MeasurementRecord record = file->nextRecord();
+            QCOMPARE(record.status.resetRequest(), expected[i]);
+            QCOMPARE(record.distances.value(0), (QVector<int> { 1, 2 }));
+        }
+        file->close();
+    }
+    QCOMPARE(vn.recordEndTag(), QStringLiteral("[resetRequest2]"));
+    QCOMPARE(rtv.recordEndTag(), QStringLiteral("[resetRequest5]"));
+}
+
+void TestMeasurementFiles::detectsOldApplications_data()
+{
+    QTest::addColumn<QString>("appVersion");
+    QTest::addColumn<bool>("old");
+    QTest::newRow("3.9.1") << "Ver_3.9.1:Rev_100" << true;
+    QTest::newRow("4.2.0") << "Ver_4.2.0:Rev_3787" << false;
+    QTest::newRow("no underscore") << "Ver3.9.1" << false;
+}
+
+void TestMeasurementFiles::detectsOldApplications()
+{
+    QFETCH(QString, appVersion);
+    QFETCH(bool, old);
+    QCOMPARE(SafetyMeasureFile05::isOldApplicationVersion(appVersion), old);
+    const QString path = m_dir.filePath(QStringLiteral("old.dsx"));
+    QVERIFY(writeAll(path,
+                     plainLog(standardHeader(0, appVersion),
+                              { "[timestamp]", "1", "[logtime]", "t", "[scan]", "1",
+                                "[lastErrorNumber]", "5", "[endScanTag]" })));
+    SafetyMeasureFile05 file(ISafetyProjectFile::ReadMode, nullptr, FirmwareProfile());
+    QVERIFY(file.open(path, false));
+    file.header();
+    QCOMPARE(file.writtenByOldApplication(), old);
+    file.startCount();
+    file.waitForCount();
+    file.seek(0);
+    QCOMPARE(file.nextRecord().status.monitorErrorNumber(), old ? 5 : 69);
+}
+
+void TestMeasurementFiles::reportsBadHeaders()
+{
+    QStringList header = standardHeader();
+    header.removeAt(header.indexOf("[serialNumber]") + 1);
+    header.removeAll("[serialNumber]");
+    const QString path = m_dir.filePath(QStringLiteral("noserial.dsx"));
+    QVERIFY(writeAll(path, plainLog(header, {})));
+    QString error;
+    readHeaderOf(path, false, &error);
+    QVERIFY2(error.startsWith("[serialNumber]:") && error.endsWith("#2"), qPrintable(error));
+
+    // A plain log opened as scrambled has no tag to find.
+    QVERIFY(writeAll(path, plainLog(standardHeader(), {})));
+    readHeaderOf(path, true, &error);
+    QVERIFY2(error.endsWith("#2"), qPrintable(error));
+    const MeasurementFileHeader plain = readHeaderOf(path, false, &error);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(plain.versionName, QStringLiteral("Version_Unknown"));
+    QCOMPARE(plain.serialNumber, QStringLiteral("S1"));
+}
+
+void TestMeasurementFiles::derivesMonitorValuesPerVariant()
+{
+    const QString path = m_dir.filePath(QStringLiteral("monitor.dsx"));
+    QVERIFY(
+        writeAll(path,
+                 plainLog(standardHeader(3),
+                          { "[timestamp]", "1", "[logtime]", "t", "[scan]", "1", "[areaNumber]",
+                            "3", "[patternNumber]", "0", "[ossd1Status]", "1", "[endScanTag]" })));
+    SafetyMeasureFile05 base(ISafetyProjectFile::ReadMode, nullptr, FirmwareProfile());
+    SafetyMeasureFile_RTVQ rtvq(ISafetyProjectFile::ReadMode, nullptr, FirmwareProfile());
+    const struct
+    {
+        SafetyMeasureFile05 *file;
+        int area;
+        int pattern;
+        int lamp;
+    } cases[] = { { &base, 4, 0, 1 }, { &rtvq, 3, -1, 0 } };
+    for (const auto &c : cases) {
+        QVERIFY(c.file->open(path, false));
+        c.file->header();
+        c.file->startCount();
+        c.file->waitForCount();
+        c.file->seek(0);
+        const Status status = c.file->nextRecord().status;
+        QCOMPARE(status.monitorAreaNumber(), c.area);
+        QCOMPARE(status.monitorEncoderPatternNumber(), c.pattern);
+        QCOMPARE(status.monitorProtectionLamp().value(0), c.lamp);
+    }
+}
+
+void TestMeasurementFiles::readsFixedCountsOfModelTagLines()
+{
+    // A list of 10 muting states is written as the 15 the reader takes: the tag after it stays
+    // a tag of its own.
+    const QString path = m_dir.filePath(QStringLiteral("muting.dsx"));
+    {
+        MeasurementManager writer(nullptr, FirmwareProfile());
+        writer.setFileVariant(3, 0);
+        QVERIFY(writer.save(path, true));
+        SafetyLogData scan = fullScan(Variant { 3, 0, 5, 4, true }, 1);
+        scan.status.setMutingInput(alternating(10, 0));
+        scan.status.setOtherInput({ true, true });
+        QCOMPARE(writer.writeScan(scan), 1);
+    }
+    MeasurementManager reader(nullptr, FirmwareProfile());
+    reader.setFileVariant(3, 0);
+    QVERIFY(reader.open(path, true));
+    MeasurementResponse response;
+    Status status;
+    QCOMPARE(reader.readNext(&response, &status), 0);
+    QList<bool> muting = alternating(10, 0);
+    muting << false << false << false << false << false;
+    QCOMPARE(status.mutingInput(), muting);
+    QCOMPARE(status.otherInput(), (QList<bool> { true, true }));
+}
+
+void TestMeasurementFiles::boundsOverlongLines()
+{
+    // A line over the bound fails the record it is in, and the count goes past it.
+    const QString path = m_dir.filePath(QStringLiteral("long.dsx"));
+    QStringList record
+        = { "[timestamp]", "1",
+            "[logtime]",   "t",
+            "[scan]",      QString(SafetyMeasureFile05::MaxLineLength + 10, QLatin1Char('7')),
+            "[endScanTag]" };
+    QVERIFY(writeAll(path,
+                     plainLog(standardHeader(),
+                              record
+                                  + QStringList { "[timestamp]", "2", "[logtime]", "t", "[scan]",
+                                                  "5", "[endScanTag]" })));
+    MeasurementManager reader(nullptr, FirmwareProfile());
+    QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(reader.open(path, false));
+    QCOMPARE(reader.totalRecords(), 2);
+    MeasurementResponse response;
+    Status status;
+    reader.readNext(&response, &status);
+    QTRY_COMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).value<FileErrorResponse>().message(),
+             QStringLiteral("MeasurementData"));
+    QCOMPARE(reader.setPosition(1), 1);
+    QCOMPARE(reader.readNext(&response, &status), 1);
+    QCOMPARE(response.distances(), QVector<int> { 5 });
+}
+
+VAROLAN_TEST(TestMeasurementFiles)
+#include "tst_measurementfiles.moc"
