@@ -165,7 +165,7 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     m_wireDialog = factory.createWireDialog(this);
     m_windowReplacementDialog = factory.createWindowReplacementDialog(this);
     m_importSelector = new ImportModelSelectorWidget(this);
-    m_profileModel = new SensorProfileModel(programRevision(), this);
+    m_profileModel = new SensorProfileModel(AboutDialog::revision(), this);
     m_manualMenu = new ManualMenuManager(this);
     m_fileRegistry = new FileAreaManager(this);
     m_sensor = std::make_unique<SafetySensor>();

@@ -79,8 +79,6 @@ public:
     enum OpenExtensionType { AllFiles = 0, ProjectFiles = 1, LogFiles = 2, DumpFiles = 3 };
     // The filter of a kind list: the kinds' entries joined by ";;" in list order.
     static QString openFilter(const QVector<OpenExtensionType> &kinds);
-    // The program revision the profile model and the about dialog show.
-    static QString programRevision() { return QStringLiteral("3787"); }
 
     ImportModelSelectorWidget *importSelector() const { return m_importSelector; }
     ManualMenuManager *manualMenuManager() const { return m_manualMenu; }

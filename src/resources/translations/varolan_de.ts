@@ -1962,6 +1962,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP-Wiederholungszeitlimit</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warnung: Einstellungen unter 1 Sekunde können das Netzwerk beeinträchtigen, da der Netzwerkverkehr zunehmen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Erfassung</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Verriegelung</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Feldsequenz</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2840,6 +2917,39 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Deaktivieren Sie die Master-Slave-Funktion vor der Justierung mit dieser Anwendung.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor ist im Lockout-Zustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3282,6 +3392,41 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Längenbegrenzung : 64 Zeichen </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Längenbegrenzung : 50 Zeichen </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE-Adresse</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3327,6 +3472,13 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3351,6 +3503,45 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Einzelheiten siehe Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Die Ansprechzeit des Geräts ändert sich mit der Einstellung der Scan-Auslassanzahl.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan-Auslassanzahl %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Ansprechzeiteinstellung x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Bitte beachten Sie, dass sich die Ansprechzeit auf die Ansprechzeit des Betriebsfelds ändert, wenn die Aus-Ansprechzeit gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Einstellungen der Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
     </message>
 </context>
 <context>
@@ -3721,6 +3912,41 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Template file</source>
         <translation>Vorlagendatei</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>Auf Anfrage</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Zielmodus</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Zyklus</translation>
     </message>
 </context>
 <context>

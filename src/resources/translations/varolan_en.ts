@@ -1962,6 +1962,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet information</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP Retransmission time out</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warning: Settings less than 1 second may affect the network as network traffic might increase.</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Sensing</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>Erhernet information</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2840,6 +2917,39 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Disable the master-slave function before the adjustment by this application.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Restoration file does not exist.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Failed to read restoration file.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3282,6 +3392,41 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Size limit : 64 characters </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Size limit : 50 characters </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE address</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3327,6 +3472,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3351,6 +3503,45 @@ The application is closing the connection.</translation>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Response time of the device will change with the scan skip count setting.</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan skip count %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Response time setting x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Reference monitor settings</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
     </message>
 </context>
 <context>
@@ -3721,6 +3912,41 @@ The application is closing the connection.</translation>
     <message>
         <source>Template file</source>
         <translation>Template file</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP settings</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>On request</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Target mode</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
     </message>
 </context>
 <context>

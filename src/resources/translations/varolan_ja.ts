@@ -1962,6 +1962,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>イーサネット情報</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP再送タイムアウト</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>機能設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>イーサネット情報</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2840,6 +2917,39 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>このアプリケーションで調整する前に、マスタスレーブ機能を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサはロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>復元ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>復元ファイルの読み込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3282,6 +3392,41 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16進数</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別名</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>文字数上限 : 64文字 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>文字数上限 : 50文字 </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoEアドレス</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3327,6 +3472,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3351,6 +3503,45 @@ The application is closing the connection.</source>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>スキャンスキップ回数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>応答時間設定 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Off応答時間を選択した場合、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>基準監視設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容誤差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
     </message>
 </context>
 <context>
@@ -3721,6 +3912,41 @@ The application is closing the connection.</source>
     <message>
         <source>Template file</source>
         <translation>テンプレートファイル</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP設定</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>データタイプ</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>要求時</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>ターゲットモード</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
     </message>
 </context>
 <context>

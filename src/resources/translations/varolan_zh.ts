@@ -1962,6 +1962,83 @@
     </message>
 </context>
 <context>
+    <name>EthernetInformationWidget</name>
+    <message>
+        <source>Ethernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP重传超时</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>警告: 设置小于1秒可能会增加网络流量，从而影响网络。</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettingWindow</name>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCommonTabWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Erhernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2840,6 +2917,39 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>使用本应用程序进行调整之前，请禁用主从功能。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>恢复文件不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>读取恢复文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>保存传感器参数失败。</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Initialization</source>
@@ -3282,6 +3392,41 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProductInformationWidget</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>长度上限 : 64个字符 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>长度上限 : 50个字符 </translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE地址</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -3327,6 +3472,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ReferenceCommonSettingWidget</name>
+    <message>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceMonitorSetting</name>
     <message>
         <source>1 sec</source>
@@ -3351,6 +3503,45 @@ The application is closing the connection.</source>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>详情请参阅用户手册。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMonitorSettingWidget</name>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间随扫描跳过次数设置而变化。</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>请注意，选择关闭响应时间时，响应时间将变为工作区域的响应时间。</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>参考监视设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100 - 10000 [mm]</source>
+        <translation>100 - 10000 [mm]</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
     </message>
 </context>
 <context>
@@ -3721,6 +3912,41 @@ The application is closing the connection.</source>
     <message>
         <source>Template file</source>
         <translation>模板文件</translation>
+    </message>
+</context>
+<context>
+    <name>UDPSettingWidget</name>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP设置</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>按请求</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>目标模式</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,29 @@
+#include "cataloguecontrol.h"
+
+#include "settingfields/widgetmanager.h"
+#include "settings/jsondescriptionvalues.h"
+
+#include <QLayout>
+#include <QWidget>
+
+WidgetManager *createCatalogueControl(const QJsonObject &definition, QWidget *parent,
+                                      QWidget *container)
+{
+    WidgetManager *control = WidgetManager::create(
+        definition.value(QStringLiteral("widget_type")).toString().toLower(), parent, nullptr);
+    if (control)
+        container->layout()->addWidget(control->widget());
+    return control;
+}
+
+void reconfigureCatalogueControl(WidgetManager *control, const QJsonObject &definition)
+{
+    const QVariant remembered = control->localValue();
+    const QJsonValue values = definition.value(QStringLiteral("values"));
+    if (values.isArray()) {
+        if (remembered.isValid())
+            control->setPreferredValue(remembered);
+        control->initialize(values.toArray(), jsonDefaultValue(definition));
+    }
+    control->setLocalValue(remembered);
+}

@@ -1,0 +1,297 @@
+#include "catalogue/pluginsmanager.h"
+#include "functionwindow/addresslineedit.h"
+#include "functionwindow/ethernetinformationwidget.h"
+#include "functionwindow/generalcommontabwidget.h"
+#include "functionwindow/productinformationwidget.h"
+#include "functionwindow/udpsettingwidget.h"
+#include "settings/safetysensorsettings.h"
+#include "testregistry.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+QJsonObject generalModel(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+const char reTransmitDefinition[] =
+    R"({"EtherReTransmitTime": {"widget_type": "SpinBox", "values": [{"max": 1000}, {"min": 10}],
+        "default_value": "300"}})";
+
+const char fullDefinition[] = R"({
+    "functionSettingWindow": {"createTab": {"productInformation": true,
+                                            "erhernetInformation": true, "udp": true}},
+    "general": {"FSoeInformation": true},
+    "EthernetInformation": true,
+    "EtherReTransmitTime": {"widget_type": "SpinBox", "values": [{"max": 1000}, {"min": 10}],
+                            "default_value": "200"},
+    "udp": {"widget_type": "ComboBox", "default_value": 0,
+            "values": [{"value": 0, "title": "Status"}, {"value": 1, "title": "Distance"},
+                       {"value": 3, "title": "Full"}]}
+})";
+
+QStringList tabTitles(const QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+} // namespace
+
+class TestGeneralCommonTab : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tabsFollowTheCatalogue_data();
+    void tabsFollowTheCatalogue();
+    void hiddenSectionsSaveTheirFixedValues();
+    void reTransmitControlFallsBackToItsDefault();
+    void reTransmitWarningBelowOneSecond();
+    void productIdentityAndFsoeAddress();
+    void forbiddenCharacterLeavesTextAndCursor();
+    void uncheckingUdpReturnsToOnRequest();
+    void addressValidator_data();
+    void addressValidator();
+    void roundTripKeepsEveryField();
+};
+
+void TestGeneralCommonTab::tabsFollowTheCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("no createTab") << QByteArray("{}") << QStringList();
+    QTest::newRow("empty createTab")
+        << QByteArray(R"({"functionSettingWindow": {"createTab": {}}})") << QStringList();
+    QTest::newRow("udp only") << QByteArray(
+        R"({"functionSettingWindow": {"createTab": {"udp": true}}})")
+                              << QStringList { QStringLiteral("UDP") };
+    QTest::newRow("all") << QByteArray(fullDefinition)
+                         << QStringList { QStringLiteral("Product information"),
+                                          QStringLiteral("Erhernet information"),
+                                          QStringLiteral("UDP") };
+}
+
+void TestGeneralCommonTab::tabsFollowTheCatalogue()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, titles);
+    GeneralCommonTabWidget tab;
+    // A richer definition first: the later one must take its tabs away again.
+    tab.applyDefinition(generalModel(fullDefinition));
+    tab.applyDefinition(generalModel(json.constData()));
+    QCOMPARE(tabTitles(tab.tabWidget()), titles);
+}
+
+void TestGeneralCommonTab::hiddenSectionsSaveTheirFixedValues()
+{
+    GeneralCommonTabWidget tab;
+    tab.applyDefinition(QJsonObject());
+    SafetySensorSettings loaded;
+    loaded.ipAddressSetting()->setIpAddress(QStringLiteral("10.0.0.5"));
+    loaded.ipAddressSetting()->setSubnetMask(QStringLiteral("255.0.0.0"));
+    loaded.ipAddressSetting()->setDefaultGateway(QStringLiteral("10.0.0.1"));
+    loaded.ipAddressSetting()->setTCPReTransmissonTime(50);
+    loaded.generalSetting()->setSlaveAddress(77);
+    tab.load(&loaded);
+    tab.applyDefinition(QJsonObject());
+
+    SafetySensorSettings saved;
+    tab.save(&saved);
+    QCOMPARE(saved.ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
+    QCOMPARE(saved.ipAddressSetting()->subnetMask(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(saved.ipAddressSetting()->defaultGateway(), QStringLiteral("192.168.0.1"));
+    QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 200);
+    QCOMPARE(saved.generalSetting()->slaveAddress(), 1);
+    QVERIFY(tab.findChild<QGroupBox *>(QStringLiteral("addressGroupBox"))->isHidden());
+}
+
+void TestGeneralCommonTab::reTransmitControlFallsBackToItsDefault()
+{
+    EthernetInformationWidget widget;
+    widget.applyDefinition(generalModel(reTransmitDefinition));
+    SafetySensorSettings loaded;
+    loaded.ipAddressSetting()->setTCPReTransmissonTime(500);
+    widget.load(&loaded);
+    SafetySensorSettings saved;
+    widget.save(&saved);
+    QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 500);
+
+    widget.applyDefinition(QJsonObject());
+    widget.save(&saved);
+    QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 300);
+    QVERIFY(widget.findChild<QWidget *>(QStringLiteral("tcpReTransmitTimeParent"))->isHidden());
+}
+
+void TestGeneralCommonTab::reTransmitWarningBelowOneSecond()
+{
+    EthernetInformationWidget widget;
+    auto *warning = widget.findChild<QLabel *>(QStringLiteral("tcpReTransmitTimeWarningLabel"));
+    QVERIFY(warning->isHidden());
+    widget.applyDefinition(generalModel(reTransmitDefinition));
+    SafetySensorSettings settings;
+    for (const auto &[value, shown] : { std::pair { 99, true }, { 100, false }, { 10, true } }) {
+        settings.ipAddressSetting()->setTCPReTransmissonTime(value);
+        widget.load(&settings);
+        QCOMPARE(warning->isHidden(), !shown);
+    }
+}
+
+void TestGeneralCommonTab::productIdentityAndFsoeAddress()
+{
+    ProductInformationWidget widget;
+    widget.applyDefinition(generalModel(R"({"general": {"FSoeInformation": true}})"));
+    widget.show();
+    auto *productId = widget.findChild<QLineEdit *>(QStringLiteral("productId"));
+    auto *fsoe = widget.findChild<QSpinBox *>(QStringLiteral("fsoeSpinBox"));
+    fsoe->setValue(255);
+    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("fsoeHex"))->text(),
+             QStringLiteral("Hexadecimal: 0x00FF"));
+
+    QSignalSpy shown(&widget, &ProductInformationWidget::actualProductIdChanged);
+    productId->setFocus();
+    productId->clear();
+    productId->editingFinished();
+    QCOMPARE(productId->text(), QStringLiteral("Undefined"));
+    QCOMPARE(shown.last().first().toString(), QStringLiteral("Undefined"));
+
+    productId->clear();
+    SafetySensorSettings saved;
+    widget.save(&saved);
+    QCOMPARE(saved.generalSetting()->productID(), QStringLiteral("Undefined"));
+    QCOMPARE(saved.generalSetting()->slaveAddress(), 255);
+}
+
+void TestGeneralCommonTab::forbiddenCharacterLeavesTextAndCursor()
+{
+    ProductInformationWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    auto *userName = widget.findChild<QLineEdit *>(QStringLiteral("userName"));
+    userName->setText(QStringLiteral("abcd"));
+    userName->setFocus();
+    userName->setCursorPosition(2);
+    // A colon is refused by every character mode.
+    QTest::keyClicks(userName, QStringLiteral(":"));
+    QCOMPARE(userName->text(), QStringLiteral("abcd"));
+    QCOMPARE(userName->cursorPosition(), 2);
+    QTest::keyClicks(userName, QStringLiteral("X"));
+    QCOMPARE(userName->text(), QStringLiteral("abXcd"));
+}
+
+void TestGeneralCommonTab::uncheckingUdpReturnsToOnRequest()
+{
+    UDPSettingWidget widget;
+    widget.applyDefinition(generalModel(fullDefinition));
+    SafetySensorSettings loaded;
+    UdpCommunicationSetting *udp = loaded.udpCommunicationSetting();
+    udp->setEnabled(true);
+    udp->setCommunicationMode(UdpCommunicationSetting::TargetMode);
+    udp->setCommunicationData(UdpCommunicationSetting::StatusDistanceFull_AR07);
+    udp->setIpAddress(QStringLiteral("10.1.2.3"));
+    udp->setPortNumber(2000);
+    udp->setInterval(7);
+    widget.load(&loaded);
+    // The state machine switches on its next event.
+    QTRY_VERIFY(widget.findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
+
+    widget.findChild<QGroupBox *>(QStringLiteral("udpGroupBox"))->setChecked(false);
+    SafetySensorSettings saved;
+    saved.udpCommunicationSetting()->setEnabled(true);
+    widget.save(&saved);
+    const UdpCommunicationSetting *result = saved.udpCommunicationSetting();
+    QVERIFY(!result->enabled());
+    QCOMPARE(result->communicationMode(), UdpCommunicationSetting::OnRequestMode);
+    QCOMPARE(result->ipAddress(), QStringLiteral("192.168.0.10"));
+    QCOMPARE(result->portNumber(), 10940);
+    QCOMPARE(result->communicationData(), UdpCommunicationSetting::StatusOnly_XR00);
+    QCOMPARE(result->interval(), 7);
+}
+
+void TestGeneralCommonTab::addressValidator_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("255 accepted") << QString("192.168.0.25") << QString("5")
+                                  << QString("192.168.0.255");
+    QTest::newRow("256 refused") << QString("192.168.0.25") << QString("6")
+                                 << QString("192.168.0.25");
+    QTest::newRow("fifth octet refused")
+        << QString("1.2.3.4") << QString(".") << QString("1.2.3.4");
+    QTest::newRow("letter refused") << QString("1.2.3.") << QString("a") << QString("1.2.3.");
+}
+
+void TestGeneralCommonTab::addressValidator()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    AddressLineEdit edit;
+    edit.setText(before);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setCursorPosition(before.size());
+    QTest::keyClicks(&edit, typed);
+    QCOMPARE(edit.text(), after);
+    if (after == QStringLiteral("192.168.0.255"))
+        QVERIFY(edit.hasAcceptableInput());
+}
+
+void TestGeneralCommonTab::roundTripKeepsEveryField()
+{
+    GeneralCommonTabWidget tab;
+    tab.applyDefinition(generalModel(fullDefinition));
+    SafetySensorSettings loaded;
+    GeneralSetting *general = loaded.generalSetting();
+    general->setDate(QStringLiteral("2026/12/13"));
+    general->setProductID(QStringLiteral("Line 4 press"));
+    general->setUserName(QStringLiteral("A. Engineer"));
+    general->setSlaveAddress(4660);
+    IPAddressSetting *address = loaded.ipAddressSetting();
+    address->setIpAddress(QStringLiteral("172.16.3.4"));
+    address->setSubnetMask(QStringLiteral("255.255.0.0"));
+    address->setDefaultGateway(QStringLiteral("172.16.0.1"));
+    address->setTCPReTransmissonTime(450);
+    UdpCommunicationSetting *udp = loaded.udpCommunicationSetting();
+    udp->setEnabled(true);
+    udp->setCommunicationMode(UdpCommunicationSetting::TargetMode);
+    udp->setCommunicationData(UdpCommunicationSetting::StatusDistance_AR02);
+    udp->setIpAddress(QStringLiteral("172.16.9.9"));
+    udp->setPortNumber(5000);
+    udp->setInterval(12);
+    tab.load(&loaded);
+
+    SafetySensorSettings saved;
+    tab.save(&saved);
+    QCOMPARE(saved.generalSetting()->date(), general->date());
+    QCOMPARE(saved.generalSetting()->productID(), general->productID());
+    QCOMPARE(saved.generalSetting()->userName(), general->userName());
+    QCOMPARE(saved.generalSetting()->slaveAddress(), 4660);
+    QCOMPARE(saved.ipAddressSetting()->ipAddress(), address->ipAddress());
+    QCOMPARE(saved.ipAddressSetting()->subnetMask(), address->subnetMask());
+    QCOMPARE(saved.ipAddressSetting()->defaultGateway(), address->defaultGateway());
+    QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 450);
+    const UdpCommunicationSetting *result = saved.udpCommunicationSetting();
+    QCOMPARE(result->enabled(), true);
+    QCOMPARE(result->communicationMode(), UdpCommunicationSetting::TargetMode);
+    QCOMPARE(result->communicationData(), UdpCommunicationSetting::StatusDistance_AR02);
+    QCOMPARE(result->ipAddress(), udp->ipAddress());
+    QCOMPARE(result->portNumber(), 5000);
+    QCOMPARE(result->interval(), 12);
+}
+
+VAROLAN_TEST(TestGeneralCommonTab)
+#include "tst_generalcommontab.moc"
