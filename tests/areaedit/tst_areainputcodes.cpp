@@ -1,4 +1,5 @@
 #include "areaedit/areaeditgeometry.h"
+#include "areaedit/areainputpattern.h"
 #include "areaedit/fixedinputtabledata.h"
 #include "testregistry.h"
 
@@ -12,7 +13,50 @@ private Q_SLOTS:
     void codesFollowTheRule();
     void everyCodeHalfSetAndDistinct();
     void readoutGeometry();
+    void patternRow_data();
+    void patternRow();
 };
+
+void TestAreaInputCodes::patternRow_data()
+{
+    QTest::addColumn<bool>("fixedMode");
+    QTest::addColumn<int>("areaCount");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<QString>("cells");
+    // Pair mode columns: A B C D E A(Inv) ... E(Inv); fixed mode: A A(Inv) B B(Inv) ...
+    QTest::newRow("pair, 8 areas, area 6")
+        << false << 8 << 6 << false << false << "0 1 0 -- -- 1 0 1 -- --";
+    QTest::newRow("pair, one area")
+        << false << 1 << 1 << false << false << "-- -- -- -- -- -- -- -- -- --";
+    QTest::newRow("fixed, 6 areas, area 3")
+        << true << 6 << 3 << false << false << "1 0 0 1 -- -- -- -- -- --";
+    QTest::newRow("fixed, muting, 20 areas, area 1")
+        << true << 20 << 1 << true << false << "0 0 0 1 -- -- -- -- 1 1";
+    QTest::newRow("fixed, muting and dual, 20 areas, area 1")
+        << true << 20 << 1 << true << true << "0 0 -- -- -- -- -- -- 0 1";
+    QTest::newRow("fixed, beyond 128 areas")
+        << true << 200 << 150 << false << false << "0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("reference area, fixed")
+        << true << 8 << 0 << false << false << "-- -- -- -- -- -- -- -- -- --";
+    QTest::newRow("reference area, pair")
+        << false << 8 << 0 << false << false << "-- -- -- -- -- -- -- -- -- --";
+}
+
+void TestAreaInputCodes::patternRow()
+{
+    QFETCH(bool, fixedMode);
+    QFETCH(int, areaCount);
+    QFETCH(int, area);
+    QFETCH(bool, muting);
+    QFETCH(bool, dual);
+    QFETCH(QString, cells);
+    FixedInputTableData codes;
+    QCOMPARE(areaInputPatternCells(fixedMode, areaCount, area, muting, dual, codes)
+                 .join(QLatin1Char(' ')),
+             cells);
+}
 
 void TestAreaInputCodes::codesFollowTheRule_data()
 {
