@@ -138,8 +138,14 @@ void TestSimGenerations::writesAreStoredAndEchoed()
              QByteArray("02"));
     QCOMPARE(sensor.respond(SimFraming::Safety, "MW07F" + QByteArray(1081 * 4, 'A')).status,
              QByteArray("00"));
-    // Defaults bring back the records never written.
-    sensor.respond(SimFraming::Safety, "DS00");
+    // Defaults are refused outside setting mode and leave the records alone ...
+    QCOMPARE(sensor.respond(SimFraming::Safety, "DS00").status, QByteArray("01"));
+    QCOMPARE(sensor.record("PR07F1"), half);
+    // ... and in setting mode bring back the records never written.
+    QVERIFY(!sensor.respond(SimFraming::Safety, "SM" + sensor.password()).none);
+    QVERIFY(sensor.isInSettingMode());
+    QVERIFY(sensor.respond(SimFraming::Safety, "DS00").restarts);
+    QVERIFY(!sensor.isInSettingMode());
     QCOMPARE(sensor.record("PR07F1"), SimSensor::defaultRecord("PR07F1", 541 * 4));
     QVERIFY(sensor.record("PR07F1") != sensor.record("PR17F1")); // another zone, another text
 }

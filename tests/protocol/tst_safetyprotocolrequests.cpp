@@ -150,6 +150,8 @@ void TestSafetyProtocolRequests::oneShotRequests()
     const OneShot &entry = oneShot(name);
     ProtocolSession session(sensorPair("VN 0"), kind);
     QVERIFY2(session.open(), qPrintable(session.failure()));
+    // Defaults are accepted only in setting mode.
+    session.sensor()->setSettingMode(entry.request.startsWith("DS"));
     QSignalSpy answered(&session.protocol(), entry.signal);
     QVERIFY(session.run(entry.operation));
     QCOMPARE(answered.count(), 1);
@@ -177,6 +179,15 @@ void TestSafetyProtocolRequests::queuedRequestsGoOutInTurn()
     ProtocolSession session(sensorPair("VN 0"), SimLink::Tcp);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     FirstVnProtocol &protocol = session.protocol();
+    // Defaults need the setting mode, which the queued "NM00" leaves: it is back by the time
+    // the requests behind it arrive.
+    SimSensor *sim = session.sensor();
+    if (entry.request.startsWith("DS")) {
+        QObject::connect(sim, &SimSensor::requestReceived, sim, [sim](const QByteArray &request) {
+            if (request.startsWith("ER"))
+                sim->setSettingMode(true);
+        });
+    }
     QSignalSpy answered(&protocol, entry.signal ? entry.signal : SIGNAL(destroyed()));
     queueTwoBehindOne(session);
     QCOMPARE(protocol.sendQueue().size(), 2);

@@ -12,11 +12,12 @@ struct SimReply
     QByteArray head;
     QByteArray status;
     QByteArray tail;
+    bool restarts = false; // the sensor restarts (drops the link) once the reply is out
 
     static SimReply make(SimFraming::Kind kind, const QByteArray &head, const QByteArray &status,
                          const QByteArray &tail = QByteArray())
     {
-        return SimReply{false, kind, head, status, tail};
+        return SimReply { false, kind, head, status, tail, false };
     }
     // The record (the part after the status, or before it in a reply without data) grows
     // by recordDelta '0' characters, or loses as many at its end. A changed record keeps its

@@ -30,8 +30,8 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
     };
     m_safetyHandlers.insert("FS", &SimSensor::flashStart);
     m_safetyHandlers.insert("FE", &SimSensor::flashEnd);
-    for (const char *letters : { "CC", "SB" })
-        m_safetyHandlers.insert(letters, &SimSensor::acknowledge);
+    m_safetyHandlers.insert("CC", &SimSensor::acknowledge);
+    m_safetyHandlers.insert("SB", &SimSensor::reboot);
     for (const char *letters :
          { "SR", "OR", "PR", "WR", "MR", "RR", "AR", "PD", "ER", "DL", "CR", "CV", "SI" })
         m_safetyHandlers.insert(letters, &SimSensor::recordRead);
@@ -322,8 +322,25 @@ SimReply SimSensor::flashEnd(const QByteArray &payload)
 
 SimReply SimSensor::defaults(const QByteArray &payload)
 {
+    const QByteArray head = payload.left(4).leftJustified(4, '0');
+    if (!m_settingMode)
+        return shortReply(head, m_generation->unknownRecordStatus);
+    m_defaultsHeaders.append(payload.mid(2, 2));
     reset();
-    return shortReply(payload.left(4).leftJustified(4, '0'), m_generation->okStatus);
+    SimReply reply = shortReply(head, m_generation->okStatus);
+    reply.restarts = true;
+    m_settingMode = false; // it comes up again in normal operation
+    return reply;
+}
+
+SimReply SimSensor::reboot(const QByteArray &payload)
+{
+    // The sensor restarts on the second request in a row.
+    SimReply reply = shortReply(payload, m_generation->okStatus);
+    reply.restarts = ++m_rebootRequests % 2 == 0;
+    if (reply.restarts)
+        m_settingMode = false;
+    return reply;
 }
 
 SimReply SimSensor::errorClear(const QByteArray &payload)

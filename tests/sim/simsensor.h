@@ -73,6 +73,10 @@ public:
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
     bool isInSettingMode() const { return m_settingMode; }
+    // As after an accepted login, for tests of requests that need the setting mode.
+    void setSettingMode(bool on) { m_settingMode = on; }
+    // The sub-headers of the accepted defaults requests, in order.
+    QList<QByteArray> defaultsHeaders() const { return m_defaultsHeaders; }
     bool isInValueWriteMode() const { return m_valueWriteMode; }
 
 Q_SIGNALS:
@@ -96,6 +100,7 @@ private:
     SimReply flashStart(const QByteArray &payload);
     SimReply flashEnd(const QByteArray &payload);
     SimReply defaults(const QByteArray &payload);
+    SimReply reboot(const QByteArray &payload);
     SimReply errorClear(const QByteArray &payload);
     SimReply detectionClear(const QByteArray &payload);
 
@@ -134,6 +139,8 @@ private:
     int indexOfValue(const QByteArray &name) const;
     QByteArray m_password;
     bool m_settingMode = false;
+    QList<QByteArray> m_defaultsHeaders;
+    int m_rebootRequests = 0;
     bool m_valueWriteMode = false;
     QList<QByteArray> m_deviceStates; // left of a restart's sequence
     QList<QByteArray> m_gtQueue;

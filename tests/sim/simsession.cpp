@@ -6,11 +6,8 @@
 #include <QTimer>
 
 SimSession::SimSession(SimSensor *sensor, SimChannel *channel, QObject *parent)
-    : QObject(parent)
-    , m_sensor(sensor)
-    , m_channel(channel)
-{
-}
+    : QObject(parent), m_sensor(sensor), m_channel(channel)
+{ }
 
 void SimSession::receive(const QByteArray &bytes)
 {
@@ -46,8 +43,8 @@ void SimSession::answer(const SimFraming::Request &request)
     if (reply.none || fault.silent)
         return;
     const SimFraming::CrcMode crc = fault.wrongCrc ? SimFraming::WrongCrc
-        : fault.lowerCaseCrc                        ? SimFraming::LowerCaseCrc
-                                                    : SimFraming::GoodCrc;
+        : fault.lowerCaseCrc                       ? SimFraming::LowerCaseCrc
+                                                   : SimFraming::GoodCrc;
     const QByteArray bytes = fault.stray
         + SimFraming::build(reply.kind,
                             reply.payload(fault.status, fault.recordDelta, fault.change), crc,
@@ -58,6 +55,16 @@ void SimSession::answer(const SimFraming::Request &request)
     }
     schedule(m_held + bytes, fault);
     m_held.clear();
+    if (reply.restarts && fault.status.isEmpty())
+        restartAfterReply();
+}
+
+void SimSession::restartAfterReply()
+{
+    // A restarting sensor answers first; the link goes once the reply has left.
+    m_restartPending = true;
+    if (m_outbox.isEmpty())
+        QTimer::singleShot(RestartGapMs, this, [this] { m_channel->hangUp(); });
 }
 
 void SimSession::schedule(const QByteArray &bytes, const SimFault &fault)
@@ -66,8 +73,8 @@ void SimSession::schedule(const QByteArray &bytes, const SimFault &fault)
     const int pieces = qBound(1, fault.pieces, qMax(1, bytes.size()));
     const int size = (bytes.size() + pieces - 1) / pieces;
     for (int i = 0; i < pieces; ++i) {
-        m_outbox.enqueue({bytes.mid(i * size, i == pieces - 1 ? -1 : size),
-                          i == 0 ? fault.delayMs : fault.pieceGapMs});
+        m_outbox.enqueue({ bytes.mid(i * size, i == pieces - 1 ? -1 : size),
+                           i == 0 ? fault.delayMs : fault.pieceGapMs });
     }
     if (idle)
         writeNext();
@@ -85,4 +92,6 @@ void SimSession::writeNext()
         }
         m_channel->writeBytes(m_outbox.dequeue().bytes);
     }
+    if (m_restartPending)
+        QTimer::singleShot(RestartGapMs, this, [this] { m_channel->hangUp(); });
 }

@@ -25,6 +25,11 @@ private:
     void answer(const SimFraming::Request &request);
     void schedule(const QByteArray &bytes, const SimFault &fault);
     void writeNext();
+    void restartAfterReply();
+
+    // Between a restarting sensor's last reply and the end of its link.
+    static constexpr int RestartGapMs = 20;
+    bool m_restartPending = false;
 
     struct Piece
     {

@@ -2,10 +2,15 @@
 
 #include "link/sharpprotocol.h"
 #include "protocol/safetyprotocol.h"
+#include "settings/masterslavesetting.h"
+#include "windowreplacement/owr_adjustparameters.h"
 #include "windowreplacement/owr_contamidatamachine.h"
 #include "windowreplacement/owr_rebootmachine.h"
 #include "windowreplacement/owr_rtvprodutcommand.h"
 #include "windowreplacement/owr_rtvqprodutcommand.h"
+#include "windowreplacement/owr_startcheckmachine.h"
+#include "windowreplacement/owr_tablerecoverymaschine.h"
+#include "windowreplacement/owr_tablesavemachine.h"
 #include "windowreplacement/owr_vnqprodutcommand.h"
 #include "windowreplacement/owr_withoutrebootmachine.h"
 
@@ -226,5 +231,75 @@ bool OwrBench::runReboot(RebootType type, int timeoutMs)
         = QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, timeoutMs);
     machine->stop();
     disconnectReboot(machine);
+    return ended && !succeeded.isEmpty();
+}
+
+void OwrBench::wire(OWR_StartCheckMachine *machine)
+{
+    using M = OWR_StartCheckMachine;
+    using C = OWR_AbstractProdutCommand;
+    OWR_AdjustParameters::instance()->setTableEntryCount(m_command->tableEntryCount());
+    OWR_AdjustParameters::instance()->setMSSettingSupported(m_command->isMSSettingSupported());
+    connect(machine, &M::getInformationSignal, m_command, &C::getInformation);
+    connect(machine, &M::getContamiVersionSignal, m_command, &C::getContamiVersion);
+    connect(machine, &M::getMSSettingSignal, m_command, &C::getMSSetting);
+    connect(machine, &M::getConfigurationListSignal, m_command, &C::getConfigurationList);
+    connect(machine, &M::getContamiIncompleteSignal, m_command, &C::getContamiIncompleteFlag);
+    connect(m_sensor.data(), &SafetySensor::infoReadDone, machine,
+            [machine](const QVector<SharpGeneralData> &infos) {
+                if (!machine->isRunning())
+                    return;
+                OWR_AdjustParameters::instance()->setInformation(infos);
+                machine->setInformation();
+            });
+    connect(m_sensor.data(), &SafetySensor::contamiVersionReady, machine,
+            &M::receiveContamiVersionSignal);
+    connect(m_sensor->currentProtocol(), &AbstractProtocol::errorDetected, machine,
+            [this, machine](const QString &header, const ReceivedEventArgs &reply,
+                            const QByteArray &status) {
+                if (m_command->commandError(header, reply, status)
+                    && m_command->isContamiVersionError())
+                    machine->setContamiVersionPass();
+            });
+    connect(m_sensor->currentProtocol(), &SafetyProtocol::masterSlaveReady, machine,
+            &M::receiveMSSetting);
+    connect(m_sensor.data(), &SafetySensor::configurationListDone, machine,
+            &M::setConfigurationList);
+    connect(m_sensor.data(), &SafetySensor::configurationReadDone, machine,
+            &M::setConfigurationDataSignal);
+    connect(m_sensor.data(), &SafetySensor::retryCountError, machine,
+            &OWR_AbstractMachine::commandRetryCountError);
+}
+
+void OwrBench::wire(OWR_TableRecoveryMaschine *machine)
+{
+    OWR_AdjustParameters::instance()->setTableEntryCount(m_command->tableEntryCount());
+    connect(machine, &OWR_TableRecoveryMaschine::getContamiBackupTableSignal, m_command,
+            &OWR_AbstractProdutCommand::getContamiBackupTable);
+    connect(m_sensor.data(), &SafetySensor::collectionDataReady, machine,
+            &OWR_TableRecoveryMaschine::receiveContamiTable);
+    connect(m_sensor.data(), &SafetySensor::retryCountError, machine,
+            &OWR_AbstractMachine::commandRetryCountError);
+}
+
+void OwrBench::wire(OWR_TableSaveMachine *machine)
+{
+    machine->setTableEntryCount(m_command->tableEntryCount());
+    connect(machine, &OWR_TableSaveMachine::getContamiTableSignal, m_command,
+            &OWR_AbstractProdutCommand::getContamiTable);
+    connect(m_sensor.data(), &SafetySensor::collectionDataReady, machine,
+            &OWR_TableSaveMachine::receiveContamiTable);
+    connect(m_sensor.data(), &SafetySensor::retryCountError, machine,
+            &OWR_AbstractMachine::commandRetryCountError);
+}
+
+bool OwrBench::runStep(OWR_AbstractMachine *machine, int timeoutMs)
+{
+    QSignalSpy succeeded(machine, &OWR_AbstractMachine::successSignal);
+    QSignalSpy failed(machine, &OWR_AbstractMachine::failureSignal);
+    machine->start();
+    const bool ended
+        = QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, timeoutMs);
+    machine->stop();
     return ended && !succeeded.isEmpty();
 }

@@ -10,7 +10,11 @@
 #include <QObject>
 #include <QScopedPointer>
 
+class OWR_AbstractMachine;
 class OWR_AbstractProdutCommand;
+class OWR_StartCheckMachine;
+class OWR_TableRecoveryMaschine;
+class OWR_TableSaveMachine;
 class OWR_ContamiDataMachine;
 class OWR_RebootMachine;
 class OWR_WithOutRebootMachine;
@@ -50,6 +54,15 @@ public:
 
     // Runs the reboot machine of the type to its end; true when it succeeded.
     bool runReboot(RebootType type, int timeoutMs = 10000);
+
+    // The routes between a step machine, the product command and the sensor's answers, as the
+    // procedure machine and the dialog make them. The run parameters learn the product's table
+    // length and master/slave capability first, as the dialog tells them.
+    void wire(OWR_StartCheckMachine *machine);
+    void wire(OWR_TableRecoveryMaschine *machine);
+    void wire(OWR_TableSaveMachine *machine);
+    // Runs a wired step to its end; true when it succeeded.
+    bool runStep(OWR_AbstractMachine *machine, int timeoutMs = 10000);
 
 private:
     void connectReboot(OWR_AbstractRebootMachine *machine);

@@ -470,6 +470,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>Von SD-Karte laden</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>Detailfunktion</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>Auf SD-Karte speichern</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>Vom Sensor lesen</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>An Sensor übertragen</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>Aus FoE-Datei laden</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>In FoE-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -2914,6 +2965,39 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Deaktivieren Sie die Master-Slave-Funktion vor der Justierung mit dieser Anwendung.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor ist im Lockout-Zustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

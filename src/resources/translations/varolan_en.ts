@@ -470,6 +470,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>Load from SD card</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>Detailed Function</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>Save to SD card</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>Read from sensor</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>Transmit to sensor</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>Load from FoE file</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>Save to FoE file</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -2914,6 +2965,39 @@ The application is closing the connection.</translation>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>Failed to obtain parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>Disable the master-slave function before the adjustment by this application.</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>Restoration file does not exist.</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>Failed to read restoration file.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>Failed to save sensor parameter.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>SDカードから読み込み</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>詳細機能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>SDカードに保存</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>センサから読み込み</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>センサへ送信</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>FoEファイルから読み込み</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>FoEファイルに保存</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -2914,6 +2965,39 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>このアプリケーションで調整する前に、マスタスレーブ機能を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサはロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>復元ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>復元ファイルの読み込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>センサパラメータの保存に失敗しました。</translation>
     </message>
 </context>
 <context>

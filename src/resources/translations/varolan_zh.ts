@@ -470,6 +470,57 @@
     </message>
 </context>
 <context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Load from SD card</source>
+        <translation>从SD卡加载</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>详细功能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Save to SD card</source>
+        <translation>保存到SD卡</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>从传感器读取</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>发送到传感器</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>从FoE文件加载</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>保存到FoE文件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -2914,6 +2965,39 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to obtain parameters.</source>
         <translation>获取参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_StartCheckMachine</name>
+    <message>
+        <source>Disable the master-slave function before the adjustment by this application.</source>
+        <translation>使用本应用程序进行调整之前，请禁用主从功能。</translation>
+    </message>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableRecoveryMaschine</name>
+    <message>
+        <source>Restoration file does not exist.</source>
+        <translation>恢复文件不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to read restoration file.</source>
+        <translation>读取恢复文件失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_TableSaveMachine</name>
+    <message>
+        <source>Failed to save sensor parameter.</source>
+        <translation>保存传感器参数失败。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,101 @@
+#include "areaedit/areaview.h"
+#include "areaedit/ktoolbox.h"
+#include "areaedit/plotareaform.h"
+#include "areaedit/regionview.h"
+#include "areas/areaobject.h"
+#include "areas/regionfactory.h"
+#include "areas/regionobject.h"
+#include "catalogue/pluginsmanager.h"
+#include "scriptedprompter.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+// The region editors at full size: the release of a vertex drag on a region of about 1081
+// vertices shown in the area view (region change, area snapshot, tables, pages, handles,
+// validation), and a taught outline of 1081 points turned into steps and corner vertices.
+class BenchAreaView : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void dragReleaseOnAFullRegion();
+    void taughtOutlineIntoSteps();
+
+private:
+    // The shipped response-time rows name no editor: the settings page reports that once.
+    ScriptedPrompter m_prompter;
+};
+
+namespace {
+
+// Every step a vertex on a wavy outline, so no two neighbours lie on one line.
+void fillEveryStep(RegionObject &region)
+{
+    for (int s = 0; s < region.pointCount(); ++s) {
+        RegionPoint &step = region.pointRef(s);
+        step.setPolar(3000 + int(400 * std::sin(s / 7.0)), step.angle);
+        step.isVertex = true;
+    }
+    region.updatePoints();
+}
+
+} // namespace
+
+void BenchAreaView::dragReleaseOnAFullRegion()
+{
+    QScopedPointer<AbstractRegionFactory> factory(
+        PluginsManager::instance()->createRegionFactory(nullptr));
+    QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory.data()));
+    area->setId(1);
+    area->setEnabled(true);
+    area->setProtectionCount(1);
+    area->setWarningCount(1);
+    auto *region = qobject_cast<RegionObject *>(area->region(RegionType::WarningRegionType, 0));
+    QVERIFY(region);
+    region->beginUpdate();
+    fillEveryStep(*region);
+    region->endUpdate();
+    PlotAreaForm plot;
+    AreaView view;
+    view.setPlotter(&plot);
+    view.setArea(area);
+    view.resetSelection();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    RegionView *editor = view.regionView(1);
+    view.toolBox()->setCurrentIndex(1);
+    QVERIFY(region->vertexCount() > 1000);
+    int shift = 0;
+    QBENCHMARK
+    {
+        QMetaObject::invokeMethod(editor, "controlSelectionChanged", Q_ARG(int, 500));
+        const QPointF start = region->vertex(500);
+        editor->itemPositionChange(500, start + QPointF(++shift % 2 ? 30 : -30, 0), true, false,
+                                   false, false);
+        QMetaObject::invokeMethod(editor, "regionControlPlaced", Q_ARG(int, 500));
+    }
+}
+
+void BenchAreaView::taughtOutlineIntoSteps()
+{
+    RegionObject region;
+    region.setZoneType(RegionType::WarningRegionType);
+    region.setMaxRange(20000.0);
+    QVector<QPointF> outline;
+    for (int s = 0; s < region.pointCount(); ++s) {
+        const double range = 3000 + 400 * std::sin(s / 50.0);
+        outline.append(RegionPoint::polarPoint(range, region.pointAt(s).angle));
+    }
+    RegionView view;
+    view.setRegion(&region);
+    QBENCHMARK
+    {
+        view.teachingDataReady(outline);
+    }
+    QVERIFY(region.vertexCount() > 0);
+}
+
+VAROLAN_TEST(BenchAreaView)
+#include "bench_areaview.moc"

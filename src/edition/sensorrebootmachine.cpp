@@ -1,0 +1,88 @@
+#include "sensorrebootmachine.h"
+
+#include "link/kconnection.h"
+#include "protocol/safetysensor.h"
+
+#include <QFinalState>
+#include <QLoggingCategory>
+#include <QState>
+
+SensorRebootMachine::SensorRebootMachine(QObject *parent) : QStateMachine(parent)
+{ }
+
+void SensorRebootMachine::setSensor(KSensor *sensor)
+{
+    auto *safetySensor = qobject_cast<SafetySensor *>(sensor);
+    if (!safetySensor || m_sensor)
+        return;
+    m_sensor = safetySensor;
+    using M = SensorRebootMachine;
+    using S = SafetySensor;
+
+    auto *initialized = new QState(this);
+    auto *stopping = new QState(this);
+    auto *reboot1 = new QState(this);
+    auto *reboot2 = new QState(this);
+    auto *end = new QFinalState(this);
+    auto *error = new QFinalState(this);
+    setInitialState(initialized);
+
+    connect(initialized, &QState::entered, this, &M::parameterInitialized);
+    connect(stopping, &QState::entered, this, &M::measurementStopped);
+    connect(reboot1, &QState::entered, this, &M::sendRebootCommand);
+    connect(reboot2, &QState::entered, this, &M::sendRebootCommand);
+    connect(end, &QState::entered, this, &M::sensorRebootEnd);
+    connect(error, &QState::entered, this, &M::sensorError);
+
+    initialized->addTransition(this, &M::nextState, stopping);
+    stopping->addTransition(safetySensor, &S::measurementStopped, reboot1);
+    stopping->addTransition(this, &M::nextState, reboot1);
+    reboot1->addTransition(safetySensor, &S::rebootCommandDone, reboot2);
+    reboot2->addTransition(safetySensor, &S::rebootCommandDone, end);
+    for (QState *state : { reboot1, reboot2 }) {
+        state->addTransition(safetySensor, &S::rebootCommandFailed, error);
+        state->addTransition(this, &M::nextErrorState, error);
+    }
+}
+
+void SensorRebootMachine::parameterInitialized()
+{
+    qCritical("SensorRebootMachine::parameterInitialized");
+    m_succeeded = false;
+    emit nextState();
+}
+
+void SensorRebootMachine::measurementStopped()
+{
+    qCritical("SensorRebootMachine::measurementStopped");
+    m_wasMeasuring = m_sensor && m_sensor->isMeasurementRunning();
+    if (m_wasMeasuring)
+        m_sensor->pauseMeasurement();
+    else
+        emit nextState();
+}
+
+void SensorRebootMachine::sendRebootCommand()
+{
+    qCritical("SensorRebootMachine::sendRebootCommand");
+    if (!m_sensor || !m_sensor->sendRebootCommand()) {
+        qCritical("Failed");
+        emit nextErrorState();
+    }
+}
+
+void SensorRebootMachine::sensorRebootEnd()
+{
+    qCritical("SensorRebootMachine::sensorRebootEnd");
+    if (m_sensor)
+        m_sensor->close();
+    m_succeeded = true;
+}
+
+void SensorRebootMachine::sensorError()
+{
+    qCritical("SensorRebootMachine::sensorError");
+    m_succeeded = false;
+    if (m_wasMeasuring && m_sensor)
+        m_sensor->startMeasurement();
+}
