@@ -1,4 +1,5 @@
 #include "ethercatreplies.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
@@ -9,7 +10,6 @@
 #include "settings/safetysensorsettings.h"
 
 namespace {
-using G = SafetyCommandGenerator;
 constexpr int Destinations = 10;
 constexpr int AnyDestination = 0xFE;
 constexpr int CommentsPerReply = 32;

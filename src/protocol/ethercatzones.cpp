@@ -1,4 +1,5 @@
 #include "ethercatzones.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "safetyprotocol_t05.h"
 #include "stepword.h"
@@ -9,7 +10,6 @@
 #include "settings/safetysensorsettings.h"
 
 namespace {
-using G = SafetyCommandGenerator;
 using R = RegionType;
 constexpr int ReferenceFields = 6; // tolerance (4) and response time (2)
 

@@ -1,4 +1,5 @@
 #include "parameterscommandmachine.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "singlecommandmachine.h"
 
@@ -9,7 +10,6 @@
 #include <QMetaEnum>
 
 namespace {
-using G = SafetyCommandGenerator;
 
 bool inRange(G::SensorParamType group, G::SensorParamType first, G::SensorParamType last)
 {

@@ -1,4 +1,5 @@
 #include "protocolgeneration.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "commands/safetycatcommnadgenerator.h"
 #include "commands/safetycatprotocolcommand.h"
@@ -21,7 +22,6 @@
 #include "safetyvexprotocol_t05_ver1_4_x.h"
 
 namespace {
-using G = SafetyCommandGenerator;
 using Groups = ProtocolGeneration::Groups;
 using S = SensorTypeInformation;
 

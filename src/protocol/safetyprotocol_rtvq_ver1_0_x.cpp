@@ -1,4 +1,5 @@
 #include "safetyprotocol_rtvq_ver1_0_x.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "detectionsteps.h"
 #include "ethercatimage.h"
@@ -12,7 +13,6 @@
 #include "settings/safetysensorsettings.h"
 
 namespace {
-using G = SafetyCommandGenerator;
 using Status = SafetyData::SafetyOperatingStatus;
 using C = SafetyProtocol_RTVQ_Ver1_0_X;
 constexpr int RtvqChannels = 5; // interlock and muting channels

@@ -1,6 +1,7 @@
 // The request lists that cover every area of a configuration: the read list of a configuration
 // read and the write list of settings images and of the configuration checksum.
 #include "safetyprotocol_t05.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 
 namespace {
-using G = SafetyCommandGenerator;
 constexpr int Warnings = 2; // warning zones per area without dual protection
 
 RegionObject *listedRegionOf(AreaObject &area, RegionType::RegionTypeEnum type, int id)

@@ -1,6 +1,7 @@
 // Decoders of the encoder-input replies of the first message set: four patterns in the basic
 // reply, eight and the input-E flag in the extended one.
 #include "safetyprotocol_t05.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "replyfieldreader.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-using G = SafetyCommandGenerator;
 constexpr int SpeedAreas = 32;
 constexpr int NoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
 

@@ -2,6 +2,7 @@
 // last read data (write verification compares with it), decodes into the protocol's own
 // settings objects and announces them. Fields run in the order of the matching write payload.
 #include "safetyprotocol_t05.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "replyfieldreader.h"
 
@@ -12,7 +13,6 @@
 #include "settings/safetysensorsettings.h"
 
 namespace {
-using G = SafetyCommandGenerator;
 constexpr int Records = 2; // EDM, interlock and muting records of this message set
 constexpr int BlockAreas = 32; // areas of one comment, sequence or response-time block
 

@@ -1,4 +1,5 @@
 #include "ethercatcommandgenerator.h"
+#include "protocol/commands/generatorshortname.h"
 
 #include "safetycommandgenerator_t05_ver2_4_x.h"
 
@@ -10,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-using G = SafetyCommandGenerator;
 
 const int TextSize = G::ConfigurationName_Size;
 const int CommentsPerRequest = 32;
