@@ -1,4 +1,5 @@
 #include "areateachingform.h"
+#include "drawnshapeapplier.h"
 
 #include "areas/regionobject.h"
 #include "controlstable.h"
@@ -512,11 +513,8 @@ void AreaTeachingForm::lineObjectDrawn(DrawToolFrame::OperationType type, QPoint
 {
     if (!canDraw())
         return;
-    const QLineF line(canvasToRegion(startPt), canvasToRegion(endPt));
-    if (type == DrawToolFrame::Add)
-        m_limitRegion->addLine(line);
-    else if (type == DrawToolFrame::Remove)
-        m_limitRegion->removeLine(line);
+    DrawnShapeApplier::applyLine(*m_limitRegion, type,
+                                 QLineF(canvasToRegion(startPt), canvasToRegion(endPt)));
 }
 
 void AreaTeachingForm::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points)
@@ -526,10 +524,7 @@ void AreaTeachingForm::squareObjectDrawn(DrawToolFrame::OperationType type, QVec
     QPolygonF polygon;
     for (const QPointF &point : qAsConst(points))
         polygon.append(canvasToRegion(point));
-    if (type == DrawToolFrame::Add)
-        m_limitRegion->addPolygon(polygon);
-    else if (type == DrawToolFrame::Remove)
-        m_limitRegion->removePolygon(polygon);
+    DrawnShapeApplier::applyPolygon(*m_limitRegion, type, polygon);
 }
 
 void AreaTeachingForm::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt,
@@ -539,10 +534,7 @@ void AreaTeachingForm::circleObjectDrawn(DrawToolFrame::OperationType type, QPoi
         return;
     const QPointF centre = canvasToRegion(startPt);
     const double radius = QLineF(centre, canvasToRegion(endPt)).length();
-    if (type == DrawToolFrame::Add)
-        m_limitRegion->addCircle(centre, radius);
-    else if (type == DrawToolFrame::Remove)
-        m_limitRegion->removeCircle(centre, radius);
+    DrawnShapeApplier::applyCircle(*m_limitRegion, type, centre, radius);
 }
 
 void AreaTeachingForm::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center,
@@ -550,18 +542,8 @@ void AreaTeachingForm::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF
 {
     if (!canDraw())
         return;
-    double start = startAngle - m_rotation;
-    double end = endAngle - m_rotation;
-    if (m_flipped) {
-        const double flippedStart = 360.0 - end;
-        end = 360.0 - start;
-        start = flippedStart;
-    }
-    const QPointF centre = canvasToRegion(center);
-    if (type == DrawToolFrame::Add)
-        m_limitRegion->addArc(centre, radius, start, end);
-    else if (type == DrawToolFrame::Remove)
-        m_limitRegion->removeArc(centre, radius, start, end);
+    DrawnShapeApplier::applyArc(*m_limitRegion, type, canvasToRegion(center), radius, startAngle, endAngle,
+                                m_rotation, m_flipped);
 }
 
 bool AreaTeachingForm::canEditFromPlot() const

@@ -1,4 +1,5 @@
 #include "regionview.h"
+#include "drawnshapeapplier.h"
 
 #include "areas/regionobject.h"
 #include "areas/regionparams.h"
@@ -819,11 +820,8 @@ void RegionView::lineObjectDrawn(DrawToolFrame::OperationType type, QPointF star
 {
     if (!canDraw())
         return;
-    const QLineF line(plotToRegion(startPt), plotToRegion(endPt));
-    if (type == DrawToolFrame::Add)
-        m_region->addLine(line);
-    else if (type == DrawToolFrame::Remove)
-        m_region->removeLine(line);
+    DrawnShapeApplier::applyLine(*m_region, type,
+                                 QLineF(plotToRegion(startPt), plotToRegion(endPt)));
 }
 
 void RegionView::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points)
@@ -833,10 +831,7 @@ void RegionView::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QP
     QPolygonF polygon;
     for (const QPointF &point : qAsConst(points))
         polygon.append(plotToRegion(point));
-    if (type == DrawToolFrame::Add)
-        m_region->addPolygon(polygon);
-    else if (type == DrawToolFrame::Remove)
-        m_region->removePolygon(polygon);
+    DrawnShapeApplier::applyPolygon(*m_region, type, polygon);
 }
 
 void RegionView::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt,
@@ -846,10 +841,7 @@ void RegionView::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF st
         return;
     const QPointF centre = plotToRegion(startPt);
     const double radius = QLineF(centre, plotToRegion(endPt)).length();
-    if (type == DrawToolFrame::Add)
-        m_region->addCircle(centre, radius);
-    else if (type == DrawToolFrame::Remove)
-        m_region->removeCircle(centre, radius);
+    DrawnShapeApplier::applyCircle(*m_region, type, centre, radius);
 }
 
 void RegionView::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius,
@@ -857,18 +849,8 @@ void RegionView::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF cente
 {
     if (!canDraw())
         return;
-    double start = startAngle - m_sensorRotation;
-    double end = endAngle - m_sensorRotation;
-    if (m_sensorFlipped) {
-        const double mirroredStart = 360.0 - end;
-        end = 360.0 - start;
-        start = mirroredStart;
-    }
-    const QPointF centre = plotToRegion(center);
-    if (type == DrawToolFrame::Add)
-        m_region->addArc(centre, radius, start, end);
-    else if (type == DrawToolFrame::Remove)
-        m_region->removeArc(centre, radius, start, end);
+    DrawnShapeApplier::applyArc(*m_region, type, plotToRegion(center), radius, startAngle, endAngle,
+                                m_sensorRotation, m_sensorFlipped);
 }
 
 void RegionView::teachingVisibled(bool isVisibled)
