@@ -2271,6 +2271,65 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Längenbegrenzung : 64 Zeichen </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Längenbegrenzung : 50 Zeichen </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE-Adresse</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP-Wiederholungszeitlimit</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warnung: Einstellungen unter 1 Sekunde können das Netzwerk beeinträchtigen, da der Netzwerkverkehr zunehmen kann.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -3004,6 +3063,33 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSettingWidget</name>
+    <message>
+        <source>Master slave settings (Enabled)</source>
+        <translation>Master-Slave-Einstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Aktuelles Gerät</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Anzahl der Slaves</translation>
+    </message>
+    <message>
+        <source>Transmit OSSD state to master.</source>
+        <translation>OSSD-Zustand an den Master übertragen.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Kompatibilitätsmodus</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>Die Reaktion des Masters verzögert sich um 60 ms gegenüber der auf den Slave-Einheiten eingestellten Ansprechzeit. </translation>
+    </message>
+</context>
+<context>
     <name>MeasurementManager</name>
     <message>
         <source>Target position is out of range.</source>
@@ -3095,6 +3181,41 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>[min]</source>
         <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>Muting-Eingangsreihenfolge</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Zeitabstand zwischen den Eingängen</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximale Muting-Dauer</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximale Override-Dauer</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktiviert)</translation>
     </message>
 </context>
 <context>

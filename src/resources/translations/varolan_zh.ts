@@ -2271,6 +2271,65 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>长度上限 : 64个字符 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>长度上限 : 50个字符 </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE地址</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP重传超时</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>警告: 设置小于1秒可能会增加网络流量，从而影响网络。</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -3004,6 +3063,33 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSettingWidget</name>
+    <message>
+        <source>Master slave settings (Enabled)</source>
+        <translation>主从设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>当前设备</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>从机数量</translation>
+    </message>
+    <message>
+        <source>Transmit OSSD state to master.</source>
+        <translation>将OSSD状态发送给主机。</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>兼容模式</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>主机的响应比从机上设置的响应时间延迟60ms。 </translation>
+    </message>
+</context>
+<context>
     <name>MeasurementManager</name>
     <message>
         <source>Target position is out of range.</source>
@@ -3095,6 +3181,41 @@ The application is closing the connection.</source>
     <message>
         <source>[min]</source>
         <translation>[分钟]</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>输入之间的时间间隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最长超驰时间</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>屏蔽设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
     </message>
 </context>
 <context>
