@@ -1037,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 Muster</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encodereingangseinstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warnung: Geschwindigkeit so wählen, dass der erforderliche Sicherheitsabstand 5 m nicht überschreitet.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warnung: Die Encoderimpulse müssen denselben Wert wie die Master-Einstellung haben.</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>Einstellungen Encodereingang 1/2</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Fehlertoleranz</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>Encoder%1 Impulse</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min. Geschwindigkeit : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max. Geschwindigkeit : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Anzahl der Muster</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>Einstellungen Encodereingang 3/4</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Eingang für Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Eingang für Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Mustertyp</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/sec] wählen.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Geschwindigkeitswert außerhalb des Bereichs -9 bis 9 [cm/sec] wählen.</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Bitte Felder so zuweisen, dass kein Feld mehr als einmal verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Der Encodereingang muss mit mindestens einem Encodereingangsmuster konfiguriert werden.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>Den Encodereingangseinstellungen muss mindestens ein Feld zugewiesen werden.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoder 3 und 4 müssen verschiedenen Eingängen zugewiesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1099,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Muster %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Einstellung statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich wählen</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die Geschwindigkeitsüberwachung ist deaktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die unabhängige Prüfung ist aktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
     </message>
 </context>
 <context>

@@ -1037,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 patterns</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encoder input settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warning: Encoder pulses must have the same value as master setting.</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>Encoder input 1/2 settings</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Error tolerance</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Right side</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>Encoder%1 pulse</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min velocity : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max velocity : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>Encoder input 3/4 settings</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Input for Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Input for Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Base line</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Pattern type</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Please assign area so that no area is used more than once.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>At least one area must be assigned to encoder input settings.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoders 3 and 4 must be assigned different inputs.</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1099,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Pattern %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</translation>
     </message>
 </context>
 <context>

@@ -1037,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 パターン</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>エンコーダ入力設定（有効）</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：必要な安全距離が5mを超えないように速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告：エンコーダパルスはマスタ設定と同じ値にしてください。</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>エンコーダ入力1/2設定</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>誤差許容値</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右側</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>エンコーダ%1パルス</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>エンコーダ入力3/4設定</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>エンコーダ3の入力</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>エンコーダ4の入力</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>パターンコメント</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>パターン種別</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>エンコーダ入力設定には少なくとも1つのエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>エンコーダ3と4には異なる入力を割り当ててください。</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1099,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>パターン %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>静的入力設定</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立監視</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度監視</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 速度監視が無効です。
+ エンコーダ間の速度差は検出されません。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 独立チェックが有効です。
+ エンコーダ間の速度差は検出されません。</translation>
     </message>
 </context>
 <context>

@@ -1037,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 个模式</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>编码器输入设置（启用）</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：请选择速度，使所需的安全距离不超过5米。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告：编码器脉冲必须与主设备设置的值相同。</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>编码器输入1/2设置</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>误差容限</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>编码器%1脉冲</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>编码器输入3/4设置</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>编码器3的输入</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>编码器4的输入</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>基线</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>模式注释</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>模式类型</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>请分配区域，使任何区域都不被使用多次。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>编码器输入设置必须至少分配一个区域。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>编码器3和4必须分配不同的输入。</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1099,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>模式 %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度监视</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：速度监视已禁用。
+ 将不会检测编码器之间的速度差。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：独立检查已启用。
+ 将不会检测编码器之间的速度差。</translation>
     </message>
 </context>
 <context>
