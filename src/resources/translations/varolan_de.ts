@@ -4348,6 +4348,13 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>Funktion&amp;seinstellungen...</translation>
+    </message>
+</context>
+<context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>

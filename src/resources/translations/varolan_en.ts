@@ -4348,6 +4348,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>Function &amp;settings...</translation>
+    </message>
+</context>
+<context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>

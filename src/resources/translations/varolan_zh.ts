@@ -4348,6 +4348,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>功能设置(&amp;S)...</translation>
+    </message>
+</context>
+<context>
     <name>SensorProfileModel</name>
     <message>
         <source>Available</source>
