@@ -37,14 +37,23 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
                       m_areaPage->deleteAllAction() };
 }
 
+void SensorEditionWidget::applyAreaDefaults()
+{
+    m_areaPage->setOnDelay(m_onDelay);
+    m_areaPage->setOffDelay(m_offDelay);
+    m_areaPage->setMinDetectionWidth(m_minDetectionWidth);
+}
+
 void SensorEditionWidget::setSensor(SafetySensor *sensor)
 {
     m_areaPage->setSensor(sensor);
+    applyAreaDefaults();
 }
 
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
     m_areaPage->setProfile(profile);
+    applyAreaDefaults();
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
@@ -69,12 +78,20 @@ void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
 
 void SensorEditionWidget::setOnDelay(int value)
 {
+    m_onDelay = value;
     m_areaPage->setOnDelay(value);
 }
 
 void SensorEditionWidget::setOffDelay(int value)
 {
+    m_offDelay = value;
     m_areaPage->setOffDelay(value);
+}
+
+void SensorEditionWidget::setEditMinDetectWidth(int value)
+{
+    m_minDetectionWidth = value;
+    m_areaPage->setMinDetectionWidth(value);
 }
 
 void SensorEditionWidget::measurementReady(const SafetyLogData &log)

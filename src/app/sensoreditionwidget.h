@@ -66,9 +66,10 @@ public:
     virtual void resetArrowSteps() { }
     virtual void showGeneralEdition(bool blockSignals) { Q_UNUSED(blockSignals) }
     virtual void setReadFromSensorEnabled(bool enabled) { Q_UNUSED(enabled) }
+    // Defaults of every area of the area page.
     virtual void setOnDelay(int value);
     virtual void setOffDelay(int value);
-    virtual void setEditMinDetectWidth(int value) { Q_UNUSED(value) }
+    virtual void setEditMinDetectWidth(int value);
     // Checks the settings against the firmware rules; reports them when asked to.
     virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
     // A live scan, for area teaching.
@@ -149,7 +150,13 @@ Q_SIGNALS:
     void sensorFlipped(bool flipped);
 
 private:
+    // Areas made when the page is sized anew take the defaults given last.
+    void applyAreaDefaults();
+
     AreaEditionWidget *m_areaPage;
+    int m_onDelay = 9;
+    int m_offDelay = 5;
+    int m_minDetectionWidth = 2;
     AreaTableModel *m_areaModel;
     QList<QAction *> m_editActions;
 };

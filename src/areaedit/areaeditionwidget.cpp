@@ -11,6 +11,7 @@
 #include "areas/areaobject.h"
 #include "areas/areaselectoractionmenu.h"
 #include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
 #include "areas/regionobject.h"
 #include "catalogue/jsonvalues.h"
 #include "link/kconnection.h"
@@ -144,6 +145,21 @@ AreaEditionWidget::~AreaEditionWidget()
         m_plot->removePlotItem(m_measurementPlot.itemGroup());
     if (m_sensor)
         disconnect(m_sensor, nullptr, this, nullptr);
+}
+
+PlotAreaForm *AreaEditionWidget::plot() const
+{
+    return m_plot;
+}
+
+AreaView *AreaEditionWidget::areaView() const
+{
+    return m_areaView;
+}
+
+AreaTableView *AreaEditionWidget::areaTable() const
+{
+    return m_areaTable;
 }
 
 void AreaEditionWidget::buildForm()

@@ -3,7 +3,6 @@
 
 #include "measurementplotwidget.h"
 
-#include "areas/areatableview.h"
 #include "areas/iareafileregistry.h"
 #include "areas/regiontype.h"
 #include "catalogue/firmwareprofile.h"
@@ -21,6 +20,7 @@ class AreaActionMenu;
 class AreaItemDelegate;
 class AreaObject;
 class AreaSelectorActionMenu;
+class AreaTableView;
 class AreaTableModel;
 class AreaView;
 class FixedInputTableData;
@@ -56,9 +56,9 @@ public:
 
     const FirmwareProfile &profile() const { return m_profile; }
     AreaTableModel *areaTableModel() const { return m_model.data(); }
-    PlotAreaForm *plot() const { return m_plot; }
-    AreaView *areaView() const { return m_areaView; }
-    AreaTableView *areaTable() const { return m_areaTable; }
+    PlotAreaForm *plot() const;
+    AreaView *areaView() const;
+    AreaTableView *areaTable() const;
     AreaSelectorActionMenu *xmlMenu() const { return m_xmlMenu.data(); }
     MeasurementPlotWidget *measurementPlot() { return &m_measurementPlot; }
     QSpinBox *activeAreasBox() const { return m_activeAreas; }
