@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int AreaInputColumns = 10;
+constexpr int AreaInputTableColumns = 10;
 
 // The pair mode numbers the areas on A to E with the inverted lines after them; the fixed
 // mode takes each line as an input of its own.
@@ -1067,8 +1067,8 @@ void AreaEditionWidget::areaSelectionChanged(int index)
 void AreaEditionWidget::buildAreaInputHeader()
 {
     const QStringList texts = areaInputHeaderTexts(m_inputModeType == 1);
-    m_areaInputTable->setColumnCount(AreaInputColumns);
-    for (int column = 0; column < AreaInputColumns; ++column)
+    m_areaInputTable->setColumnCount(AreaInputTableColumns);
+    for (int column = 0; column < AreaInputTableColumns; ++column)
         m_areaInputTable->setHorizontalHeaderItem(column, centredAreaInputItem(texts.at(column)));
 }
 
@@ -1079,11 +1079,11 @@ void AreaEditionWidget::showAreaInputPattern(int area)
     const QStringList cells = areaInputPatternCells(
         m_inputModeType == 1, m_model->rowCount() - 1, area, m_model->isMutingEnabled(),
         m_model->isDualProtectionEnabled(), *m_fixedInputTables);
-    for (int column = 0; column < AreaInputColumns; ++column)
+    for (int column = 0; column < AreaInputTableColumns; ++column)
         m_areaInputTable->setItem(0, column, centredAreaInputItem(cells.value(column)));
     m_areaInputTable->resizeColumnsToContents();
     m_areaInputTable->horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < AreaInputColumns - 1; ++column) {
+    for (int column = 0; column < AreaInputTableColumns - 1; ++column) {
         const QString header = m_areaInputTable->horizontalHeaderItem(column)->text();
         m_areaInputTable->setColumnWidth(column, header.size() < 2 ? 40 : 60);
     }
