@@ -1,6 +1,7 @@
 #include "functionsettingwindow.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "encodercommontabwidget.h"
 #include "generalcommontabwidget.h"
 #include "idlesettingwidget.h"
 #include "referencecommonsettingwidget.h"
@@ -153,6 +154,8 @@ void FunctionSettingWindow::buildForm()
             tab = new GeneralCommonTabWidget(pageWidget);
         else if (page == ReferencePage)
             tab = new ReferenceCommonSettingWidget(pageWidget);
+        else if (page == EncoderPage)
+            tab = new EncoderCommonTabWidget(pageWidget);
         else
             tab = new IdleSettingWidget(pageWidget);
         tab->setObjectName(QLatin1String(row.tabName));
@@ -256,7 +259,7 @@ void FunctionSettingWindow::setProtectionCount(const int &count)
 void FunctionSettingWindow::setAreaComments(const QStringList &comments)
 {
     // Only the encoder tab shows area comments.
-    Q_UNUSED(comments)
+    static_cast<EncoderCommonTabWidget *>(m_tabs[EncoderPage])->setAreaComments(comments);
 }
 
 void FunctionSettingWindow::changeDependenceSettings()

@@ -778,6 +778,114 @@
     </message>
 </context>
 <context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Einstellung Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Einstellung Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangs-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warnung: Geschwindigkeit so wählen, dass der erforderliche Sicherheitsabstand 5 m nicht überschreitet.</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>Geschwindigkeit der Feldumschaltung</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>Konfiguration mit 4 Encodern</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV-Breite</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>Encoder rechts</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Einstellung Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Einstellung Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>Impulseinstellung</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>Encoder %1 Impulse</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>Min. Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>Max. Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
     <name>EncoderInputSetting</name>
     <message>
         <source>Pattern count</source>
@@ -1185,6 +1293,45 @@
     <message>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Anzahl der Muster</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Mustertyp</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>Bitte im Encoder-Einstellungsreiter die Konfiguration mit 4 Encodern aktivieren.</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,114 @@
     </message>
 </context>
 <context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Encoder 1/2 setting</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Encoder 3/4 setting</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>Area switching velocity</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>4 Encoder configuration</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV width</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>Right side encoders</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Encoder 1/2 setting</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Encoder 3/4 setting</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>Pulse setting</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>Encoder %1 Pulse</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>Min Velocity</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>Max Velocity</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
     <name>EncoderInputSetting</name>
     <message>
         <source>Pattern count</source>
@@ -1185,6 +1293,45 @@
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>Pattarn selection</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Pattern type</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>Enable 4 encoder configuration in the ecoder setting tab.</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,114 @@
     </message>
 </context>
 <context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>エンコーダ1/2設定</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>エンコーダ3/4設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：必要な安全距離が5mを超えないように速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>エリア切替速度</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>4エンコーダ構成</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV幅</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>右側エンコーダ</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>エンコーダ1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>エンコーダ3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>エンコーダ1/2設定</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>エンコーダ3/4設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>パルス設定</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>エンコーダ%1パルス</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>最小速度</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
     <name>EncoderInputSetting</name>
     <message>
         <source>Pattern count</source>
@@ -1185,6 +1293,45 @@
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>パターンコメント</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>パターン種別</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>エンコーダ設定タブで4エンコーダ構成を有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
     </message>
 </context>
 <context>

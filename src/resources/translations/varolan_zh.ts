@@ -778,6 +778,114 @@
     </message>
 </context>
 <context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>编码器1/2设置</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>编码器3/4设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：请选择速度，使所需的安全距离不超过5米。</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>区域切换速度</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>4编码器配置</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV宽度</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>右侧编码器</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>编码器1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>编码器3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>编码器1/2设置</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>编码器3/4设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>脉冲设置</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>编码器%1脉冲</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>最小速度</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
     <name>EncoderInputSetting</name>
     <message>
         <source>Pattern count</source>
@@ -1185,6 +1293,45 @@
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>模式注释</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>模式类型</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>请在编码器设置选项卡中启用4编码器配置。</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
     </message>
 </context>
 <context>
