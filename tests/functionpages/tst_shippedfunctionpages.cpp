@@ -1,159 +1,161 @@
+#include "areas/areaobject.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
-#include "functionpages/interlocksettingwidget.h"
-#include "functionpages/sensingsettingwidget.h"
+#include "functionpages/generalsettingwidget.h"
+#include "functionpages/masterslavesettingwidget.h"
+#include "functionpages/mutingsettingoncewidget.h"
+#include "functionpages/mutingsettingwidget.h"
 #include "messagerecorder.h"
-#include "settingfields/comboboxmodel.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QJsonObject>
+#include <QSpinBox>
 #include <QtTest>
 
-using Checker = AbstractCheckUnSupportSettings;
+using SafetyData::SafetySensorSettings;
 
 namespace {
-// The values a catalogue combo box in the named row offers.
-QList<int> shippedRowValues(const QWidget &page, const char *row)
+// Picks the last choice of every combo box below the widget: the offer furthest from the
+// defaults.
+void pickLastChoices(QWidget *widget)
 {
-    QList<int> values;
-    auto *box = page.findChild<QWidget *>(QLatin1String(row))->findChild<QComboBox *>();
-    auto *model = box ? qobject_cast<ComboBoxModel *>(box->model()) : nullptr;
-    for (int index = 0; model && index < model->rowCount(); ++index)
-        values << model->valueAt(index).toInt();
-    return values;
+    for (QComboBox *box : widget->findChildren<QComboBox *>())
+        box->setCurrentIndex(box->count() - 1);
 }
 
-// Whether the pair's firmware rules keep a configuration as it is.
-bool shippedRulesKeep(const FirmwareProfile &profile,
-                      const std::function<void(SafetyData::SafetySensorSettings &)> &change,
-                      const std::function<bool(const SafetyData::SafetySensorSettings &)> &same)
+bool isShownIn(QWidget *page, const char *name)
 {
-    SafetyData::SafetySensorSettings settings(nullptr, profile);
-    change(settings);
-    UnSupportAreaList areas;
-    profile.unSupportChecker()->check(&settings, areas);
-    return same(settings);
+    QWidget *widget = page->findChild<QWidget *>(QLatin1String(name));
+    return widget && widget->isVisibleTo(page);
 }
 } // namespace
 
-// The catalogue that ships beside the program, page by page for every pair: nothing offered
-// that the pair's firmware rules would take back.
 class TestShippedFunctionPages : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
-    void pagesOfferWhatTheFirmwareTakes_data();
-    void pagesOfferWhatTheFirmwareTakes();
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void offersPassTheFirmwareRules_data();
+    void offersPassTheFirmwareRules();
 };
 
-void TestShippedFunctionPages::pagesOfferWhatTheFirmwareTakes_data()
+void TestShippedFunctionPages::offersPassTheFirmwareRules_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
-    const QVector<QPair<int, QVector<int>>> pairs {
-        { 0, { 0, 1, 2, 3, 4, 5, 6, 7, 8 } }, { 1, { 1 } }, { 2, { 1, 2, 3, 4, 5 } }, { 3, { 1 } }
-    };
-    for (const auto &entry : pairs) {
-        for (int version : entry.second)
-            QTest::addRow("model %d version %d", entry.first, version) << entry.first << version;
+    QTest::addColumn<bool>("ethernet");
+    QTest::addColumn<bool>("retransmission");
+    QTest::addColumn<bool>("fsoe");
+    QTest::addColumn<bool>("masterSlave");
+    QTest::addColumn<bool>("sendSlaveOssd");
+    QTest::addColumn<bool>("compatibleMode");
+    QTest::addColumn<bool>("signalInputs");
+    // model, version: Ethernet, retransmission, FSoE, master/slave, OSSD transmission,
+    // compatibility mode, signal inputs
+    for (int version = 0; version <= 8; ++version) {
+        const bool lowCost = version == 6 || version == 8;
+        QTest::addRow("VN %d", version)
+            << 0 << version << !lowCost << false << false << true << false << false << false;
     }
+    for (int version = 1; version <= 5; ++version) {
+        QTest::addRow("VNQ %d", version) << 2 << version << true << (version >= 2) << false << true
+                                         << (version >= 3) << (version >= 2) << false;
+    }
+    QTest::newRow("RTV") << 1 << 1 << true << false << true << false << false << false << true;
+    QTest::newRow("RTVQ") << 3 << 1 << true << true << true << false << false << false << true;
 }
 
-void TestShippedFunctionPages::pagesOfferWhatTheFirmwareTakes()
+void TestShippedFunctionPages::offersPassTheFirmwareRules()
 {
     QFETCH(int, model);
     QFETCH(int, version);
-    const FirmwareProfile profile = PluginsManager::instance()->profile(version, model);
-    QVERIFY(!profile.settingEditionModel().value(QStringLiteral("sensing")).toObject().isEmpty());
-    const Checker::RuleTable &rules = profile.unSupportChecker()->rules();
-    const bool etherCat = model == 1 || model == 3;
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setModelAndVersion(model, version);
+    QCOMPARE(catalogue->currentModel(), model);
+    QCOMPARE(catalogue->currentVersion(), version);
+    const QJsonObject edition = catalogue->settingEditionModel();
 
-    MessageRecorder messages;
-    SensingSettingWidget sensing;
-    InterlockSettingWidget interlock;
-    sensing.applyProfile(profile);
-    interlock.applyProfile(profile);
-    interlock.setProtectionCount(2);
-    interlock.applyCommunicationErrorVisible(true);
-    QCOMPARE(messages.texts(), QStringList());
+    MessageRecorder recorder;
+    QWidget host;
+    auto *general = new GeneralSettingWidget(&host);
+    auto *masterSlave = new MasterSlaveSettingWidget(&host);
+    auto *muting = new MutingSettingWidget(&host);
+    general->applySettingsModel(edition.value(QStringLiteral("general")).toObject());
+    const QJsonObject masterSlaveJson = edition.value(QStringLiteral("master_slave")).toObject();
+    const bool masterSlaveOffered = masterSlaveJson.value(QStringLiteral("enable")).toBool();
+    if (masterSlaveOffered)
+        masterSlave->applySettingsModel(masterSlaveJson);
+    muting->applyDefinition(edition.value(QStringLiteral("muting")).toObject());
+    muting->setProtectionCount(2);
+    QCOMPARE(recorder.texts(), QStringList());
 
-    const QList<int> widths = shippedRowValues(sensing, "minDetectWidthWidget");
-    QVERIFY(widths.contains(0));
-    for (int width : widths) {
-        QVERIFY2(shippedRulesKeep(
-                     profile,
-                     [width](auto &s) { s.sensingSetting()->setMinimumDetectionWidth(width); },
-                     [width](const auto &s) {
-                         return s.sensingSetting()->minimumDetectionWidth() == width;
-                     }),
-                 qPrintable(QStringLiteral("width %1").arg(width)));
+    QTEST(isShownIn(general, "addressGroupBox"), "ethernet");
+    QTEST(isShownIn(general, "tcpReTransmitTimeParent"), "retransmission");
+    QTEST(isShownIn(general, "fsoeWidget"), "fsoe");
+    QTEST(masterSlaveOffered, "masterSlave");
+    QTEST(masterSlaveOffered && isShownIn(masterSlave, "SendSlaveOssdWidget"), "sendSlaveOssd");
+    QTEST(masterSlaveOffered && isShownIn(masterSlave, "VNCompatibleModeWidget"), "compatibleMode");
+    const QList<MutingSettingOnceWidget *> functions
+        = muting->findChildren<MutingSettingOnceWidget *>();
+    QCOMPARE(functions.size(), 2);
+    QTEST(isShownIn(functions.first(), "SignalWidget"), "signalInputs");
+
+    // Everything the pages offer, as far from the defaults as they go.
+    pickLastChoices(&host);
+    for (QCheckBox *box : host.findChildren<QCheckBox *>()) {
+        if (box->isVisibleTo(&host) && box->isEnabled())
+            box->setChecked(true);
+    }
+    masterSlave->setCurrentDevice(1);
+    masterSlave->setUseOssdOutputs(true);
+    masterSlave->setSendSlaveOssdChecked(isShownIn(masterSlave, "SendSlaveOssdWidget"));
+    if (isShownIn(general, "addressGroupBox")) {
+        general->setIpAddress(QStringLiteral("10.1.2.3"));
+        general->setSubnetMask(QStringLiteral("255.0.0.0"));
+        general->setDefaultGateway(QStringLiteral("10.0.0.1"));
+        QVERIFY(general->validateAddresses());
+    }
+    for (QSpinBox *spinBox : host.findChildren<QSpinBox *>()) {
+        if (spinBox->isVisibleTo(&host))
+            spinBox->setValue(spinBox->maximum());
     }
 
-    const bool auxiliary
-        = !sensing.findChild<QWidget *>(QStringLiteral("auxOutputGroupBox"))->isHidden();
-    QCOMPARE(auxiliary, rules[Checker::AuxiliaryOutputsRule] != Checker::VariantA);
-    for (bool interlockUsed : { false, true }) {
-        for (bool mutingUsed : { false, true }) {
-            sensing.updateAuxOutput1Choices(interlockUsed, mutingUsed, false);
-            sensing.updateAuxOutput2Choices(interlockUsed, mutingUsed, false);
-            const QList<int> codes1 = shippedRowValues(sensing, "auxOutput1Widget");
-            const QList<int> codes2 = shippedRowValues(sensing, "auxOutput2Widget");
-            QCOMPARE(codes1.isEmpty(), !auxiliary);
-            for (int code : codes1 + codes2) {
-                QVERIFY2(shippedRulesKeep(
-                             profile,
-                             [code](auto &s) {
-                                 s.sensingSetting()->setAuxOutput1(code);
-                                 s.sensingSetting()->setAuxOutput2(code);
-                             },
-                             [code](const auto &s) {
-                                 return s.sensingSetting()->auxOutput1() == code
-                                     && s.sensingSetting()->auxOutput2() == code;
-                             }),
-                         qPrintable(QStringLiteral("auxiliary code %1").arg(code)));
-            }
-        }
+    SafetySensorSettings settings;
+    if (masterSlaveOffered) {
+        MasterSlaveSetting *ms = settings.masterSlaveSetting();
+        ms->setEnabled(true);
+        ms->setCurrentDevice(masterSlave->currentDevice());
+        ms->setSlaveCount(masterSlave->slaveCount());
+        ms->setSlaveOutputsUsed(masterSlave->isUseOssdOutputs());
+        ms->setSendSlaveOssd(masterSlave->isSendSlaveOssdChecked());
+        ms->setVNCompatibleModeEnabled(masterSlave->isVNCompatibleModeChecked());
     }
-    if (auxiliary) {
-        sensing.updateAuxOutput1Choices(true, false, false);
-        sensing.setAuxOutput1(0);
-        QCOMPARE(sensing.auxOutput1CurrentText(), SensingSetting::auxOutput1Text(0, true, false));
-        sensing.updateAuxOutput2Choices(false, true, false);
-        sensing.setAuxOutput2(0);
-        QCOMPARE(sensing.auxOutput2CurrentText(), SensingSetting::auxOutput2Text(0, false, true));
+    IPAddressSetting *address = settings.ipAddressSetting();
+    address->setIpAddress(general->ipAddress());
+    address->setSubnetMask(general->subnetMask());
+    address->setDefaultGateway(general->defaultGateway());
+    address->setTCPReTransmissonTime(general->tcpReTransmitTime());
+    settings.generalSetting()->setSlaveAddress(general->fsoeAddress());
+    QList<bool> hardwareInputs;
+    for (int type = 0; type < functions.size(); ++type) {
+        MutingSetting *setting = settings.mutingSetting(type);
+        setting->setEnabled(muting->isChecked(type));
+        setting->setInputSequence(muting->inputSequence(type));
+        setting->setInputTimeDifference(muting->inputInterval(type));
+        setting->setMaximumMutingPeriod(muting->mutingPeriod(type));
+        setting->setMaximumOverridePeriod(muting->overridePeriod(type));
+        hardwareInputs << muting->isHWInputChecked(type);
     }
+    settings.sensingSetting()->setMutingHardwareInputUsed(hardwareInputs);
 
-    // A control shows only where no rule of the pair would undo it.
-    const auto shown = [&sensing](const char *name) {
-        return !sensing.findChild<QWidget *>(QLatin1String(name))->isHidden();
-    };
-    QCOMPARE(shown("laserOffCheckBox"), rules[Checker::LaserOffModeRule] == Checker::Lifted);
-    QCOMPARE(shown("nanoSegGroupBox"), rules[Checker::NanoSegDisplayRule] == Checker::Lifted);
-    QCOMPARE(shown("contamiWarningGroupBox"),
-             rules[Checker::ContaminationWarningRule] == Checker::Lifted);
-    if (shown("InputFixedGroupBox"))
-        QCOMPARE(rules[Checker::FixedInputModeRule], Checker::Lifted);
-    QCOMPARE(shown("InputFixedGroupBox"), model == 2 && version >= 2);
-
-    QCOMPARE(interlock.isCommunicationErrorUsed(),
-             rules[Checker::InterlockCommunicationErrorRule] == Checker::Lifted);
-    QCOMPARE(!interlock.findChild<QWidget *>(QStringLiteral("commError1Widget"))->isHidden(),
-             interlock.isCommunicationErrorUsed());
-    QCOMPARE(!interlock.findChild<QWidget *>(QStringLiteral("signalWidget1"))->isHidden(),
-             etherCat);
-    for (int mode : { 0, 1, 2 }) {
-        interlock.setStartRestartMode(0, mode);
-        QCOMPARE(interlock.startRestartMode(0), mode);
-    }
-    if (interlock.isCommunicationErrorUsed()) {
-        QVERIFY(!interlock.findChild<QGroupBox *>(QStringLiteral("commError1Widget"))
-                     ->title()
-                     .isEmpty());
-    }
+    UnSupportAreaList areas;
+    const int flags = catalogue->unSupportChecker()->check(&settings, areas);
+    QVERIFY2(flags == 0, qPrintable(catalogue->unSupportChecker()->messages(flags).join('\n')));
 }
 
 VAROLAN_TEST(TestShippedFunctionPages)
