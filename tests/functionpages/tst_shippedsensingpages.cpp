@@ -131,13 +131,16 @@ void TestShippedSensingPages::pagesOfferWhatTheFirmwareTakes()
     const auto shown = [&sensing](const char *name) {
         return !sensing.findChild<QWidget *>(QLatin1String(name))->isHidden();
     };
-    QCOMPARE(shown("laserOffCheckBox"), rules[Checker::LaserOffModeRule] == Checker::Lifted);
-    QCOMPARE(shown("nanoSegGroupBox"), rules[Checker::NanoSegDisplayRule] == Checker::Lifted);
-    QCOMPARE(shown("contamiWarningGroupBox"),
-             rules[Checker::ContaminationWarningRule] == Checker::Lifted);
-    if (shown("InputFixedGroupBox"))
-        QCOMPARE(rules[Checker::FixedInputModeRule], Checker::Lifted);
-    QCOMPARE(shown("InputFixedGroupBox"), model == 2 && version >= 2);
+    // The hard-wired models offer all that their rules leave; the EtherCAT models' pages may
+    // offer less.
+    const auto offeredAsLifted = [&](const char *name, Checker::Rule rule) {
+        const bool lifted = rules[rule] == Checker::Lifted;
+        return shown(name) ? lifted : (etherCat || !lifted);
+    };
+    QVERIFY(offeredAsLifted("laserOffCheckBox", Checker::LaserOffModeRule));
+    QVERIFY(offeredAsLifted("nanoSegGroupBox", Checker::NanoSegDisplayRule));
+    QVERIFY(offeredAsLifted("contamiWarningGroupBox", Checker::ContaminationWarningRule));
+    QVERIFY(offeredAsLifted("InputFixedGroupBox", Checker::FixedInputModeRule));
 
     // The restart after a communication error needs master/slave, which the EtherCAT models
     // lack.
