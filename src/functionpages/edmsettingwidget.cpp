@@ -1,5 +1,7 @@
 #include "edmsettingwidget.h"
 
+#include "functionpageform.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -14,13 +16,8 @@ namespace {
 QWidget *edmPageDelayRow(const char *name, const char *labelName, const char *boxName,
                          QLabel **label, QComboBox **box, QWidget *parent)
 {
-    auto *row = new QWidget(parent);
-    row->setObjectName(QLatin1String(name));
-    QFont font = row->font();
-    font.setWeight(50);
-    row->setFont(font);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *row = FunctionPageForm::row(QLatin1String(name), parent);
+    QLayout *layout = row->layout();
     *label = new QLabel(row);
     (*label)->setObjectName(QLatin1String(labelName));
     *box = new QComboBox(row);
@@ -54,11 +51,8 @@ EDMSettingWidget::EDMSettingWidget(QWidget *parent) : QWidget(parent)
     };
     for (int index = 0; index < 2; ++index) {
         Group &group = m_groups[index];
-        group.box = new QGroupBox(this);
-        group.box->setObjectName(QLatin1String(names[index].group));
-        QFont bold = group.box->font();
-        bold.setWeight(75);
-        group.box->setFont(bold);
+        group.box = FunctionPageForm::make<QGroupBox>(QLatin1String(names[index].group), this,
+                                                      FunctionPageForm::Bold);
         group.box->setCheckable(true);
         group.box->setChecked(true);
         auto *grid = new QGridLayout(group.box);

@@ -3,6 +3,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
 #include "definitioneditor.h"
+#include "functionpageform.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/functionexecutionsupport.h"
 #include "settingfields/localizedjsonstring.h"
@@ -27,15 +28,7 @@ namespace {
 
 QWidget *interlockPageRow(const QString &name, QWidget *parent)
 {
-    auto *row = new QWidget(parent);
-    row->setObjectName(name);
-    QFont font = row->font();
-    font.setWeight(50);
-    row->setFont(font);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    return row;
+    return FunctionPageForm::row(name, parent, 10);
 }
 
 QLabel *interlockPageLabel(const QString &name, QWidget *row)
@@ -110,11 +103,8 @@ void InterlockSettingWidget::buildForm()
     for (ProtectionType type = 0; type < GroupCount; ++type) {
         const QString number = QString::number(type + 1);
         Protection &protection = m_protections[type];
-        protection.group = new QGroupBox(contents);
-        protection.group->setObjectName(QStringLiteral("groupInterlock") + number);
-        QFont bold = protection.group->font();
-        bold.setWeight(75);
-        protection.group->setFont(bold);
+        protection.group = FunctionPageForm::make<QGroupBox>(
+            QStringLiteral("groupInterlock") + number, contents, FunctionPageForm::Bold);
         protection.group->setCheckable(type == 0);
         auto *grid = new QGridLayout(protection.group);
         grid->setSpacing(5);

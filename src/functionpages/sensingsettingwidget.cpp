@@ -3,6 +3,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
 #include "definitioneditor.h"
+#include "functionpageform.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
@@ -25,46 +26,10 @@ namespace {
 
 const QString SensingPageWarningStyle = QStringLiteral("color: rgb(255, 0, 0);");
 
-QGroupBox *sensingPageGroup(const char *name, QWidget *parent)
-{
-    auto *group = new QGroupBox(parent);
-    group->setObjectName(QLatin1String(name));
-    QFont font = group->font();
-    font.setWeight(75);
-    group->setFont(font);
-    return group;
-}
-
-// A row widget with a horizontal layout; its contents take the normal weight.
-QWidget *sensingPageRow(const char *name, QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    row->setObjectName(QLatin1String(name));
-    QFont font = row->font();
-    font.setWeight(50);
-    row->setFont(font);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return row;
-}
-
-template<typename Widget> Widget *sensingPageControl(const char *name, QWidget *parent)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    QFont font = widget->font();
-    font.setWeight(50);
-    widget->setFont(font);
-    return widget;
-}
-
 QLabel *sensingPageWarning(const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font = label->font();
-    font.setWeight(75);
-    label->setFont(font);
+    auto *label
+        = FunctionPageForm::make<QLabel>(QLatin1String(name), parent, FunctionPageForm::Bold);
     label->setStyleSheet(SensingPageWarningStyle);
     label->hide();
     return label;
@@ -78,8 +43,8 @@ QFrame *sensingPageCountFrame(const char *name, QLabel **caption, const char *ca
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Raised);
     auto *layout = new QVBoxLayout(frame);
-    *caption = sensingPageControl<QLabel>(captionName, frame);
-    *count = sensingPageControl<QLabel>(countName, frame);
+    *caption = FunctionPageForm::make<QLabel>(QLatin1String(captionName), frame);
+    *count = FunctionPageForm::make<QLabel>(QLatin1String(countName), frame);
     (*caption)->setAlignment(Qt::AlignCenter);
     (*count)->setAlignment(Qt::AlignCenter);
     (*count)->setText(QStringLiteral("0"));
@@ -133,34 +98,43 @@ void SensingSettingWidget::buildForm()
 {
     auto *pageLayout = new QVBoxLayout(this);
 
-    m_sensingGroup = sensingPageGroup("groupBox_2", this);
+    m_sensingGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("groupBox_2"), this,
+                                                       FunctionPageForm::Bold);
     auto *sensingLayout = new QVBoxLayout(m_sensingGroup);
 
     m_minWidthWidget = new QWidget(m_sensingGroup);
     m_minWidthWidget->setObjectName(QStringLiteral("minWidthWidget"));
     auto *minWidthLayout = new QVBoxLayout(m_minWidthWidget);
     minWidthLayout->setContentsMargins(0, 0, 0, 0);
-    m_minDetectWidthRow = sensingPageRow("minDetectWidthWidget", m_minWidthWidget);
-    m_minDetectWidthLabel = sensingPageControl<QLabel>("minDetectWidthLabel", m_minDetectWidthRow);
+    m_minDetectWidthRow
+        = FunctionPageForm::row(QLatin1String("minDetectWidthWidget"), m_minWidthWidget);
+    m_minDetectWidthLabel
+        = FunctionPageForm::make<QLabel>(QLatin1String("minDetectWidthLabel"), m_minDetectWidthRow);
     m_minDetectWidthRow->layout()->addWidget(m_minDetectWidthLabel);
-    m_maxProtectDist = sensingPageControl<QLabel>("maxProtectDist", m_minWidthWidget);
+    m_maxProtectDist
+        = FunctionPageForm::make<QLabel>(QLatin1String("maxProtectDist"), m_minWidthWidget);
     m_maxProtectDist->setStyleSheet(SensingPageWarningStyle);
     m_maxProtectDist->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minWidthLayout->addWidget(m_minDetectWidthRow);
     minWidthLayout->addWidget(m_maxProtectDist);
     sensingLayout->addWidget(m_minWidthWidget);
 
-    m_inputFixedGroup = sensingPageGroup("InputFixedGroupBox", m_sensingGroup);
+    m_inputFixedGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("InputFixedGroupBox"),
+                                                          m_sensingGroup, FunctionPageForm::Bold);
     auto *inputFixedLayout = new QHBoxLayout(m_inputFixedGroup);
-    auto *select = sensingPageRow("InputFixedinputSelectWidget", m_inputFixedGroup);
+    auto *select
+        = FunctionPageForm::row(QLatin1String("InputFixedinputSelectWidget"), m_inputFixedGroup);
     delete select->layout();
     auto *selectLayout = new QVBoxLayout(select);
     selectLayout->setContentsMargins(0, 0, 0, 0);
-    m_inputPair = sensingPageControl<QRadioButton>("InputPairRadioButton", select);
-    m_inputFixed = sensingPageControl<QRadioButton>("InputFixedRadioButton", select);
+    m_inputPair
+        = FunctionPageForm::make<QRadioButton>(QLatin1String("InputPairRadioButton"), select);
+    m_inputFixed
+        = FunctionPageForm::make<QRadioButton>(QLatin1String("InputFixedRadioButton"), select);
     selectLayout->addWidget(m_inputPair);
     selectLayout->addWidget(m_inputFixed);
-    m_inputFixedDetail = sensingPageRow("InputFixedDetailWidget", m_inputFixedGroup);
+    m_inputFixedDetail
+        = FunctionPageForm::row(QLatin1String("InputFixedDetailWidget"), m_inputFixedGroup);
     m_inputFixedDetail->layout()->addWidget(sensingPageCountFrame(
         "InputFixed_InputCountFrame", &m_inputCountText, "InputFixed_InputCountText", &m_inputCount,
         "InputFixed_InputCount", m_inputFixedDetail));
@@ -172,9 +146,10 @@ void SensingSettingWidget::buildForm()
     inputFixedLayout->addStretch();
     sensingLayout->addWidget(m_inputFixedGroup);
 
-    m_activeAreaWidget = sensingPageRow("activeAreaWidget", m_sensingGroup);
-    m_areaLabel = sensingPageControl<QLabel>("Area", m_activeAreaWidget);
-    m_areaDefinedCount = sensingPageControl<QSpinBox>("areaDefinedCount", m_activeAreaWidget);
+    m_activeAreaWidget = FunctionPageForm::row(QLatin1String("activeAreaWidget"), m_sensingGroup);
+    m_areaLabel = FunctionPageForm::make<QLabel>(QLatin1String("Area"), m_activeAreaWidget);
+    m_areaDefinedCount
+        = FunctionPageForm::make<QSpinBox>(QLatin1String("areaDefinedCount"), m_activeAreaWidget);
     m_areaDefinedCount->setRange(1, 32);
     m_areaDefinedCount->setSingleStep(1);
     m_activeAreaWidget->layout()->addWidget(m_areaLabel);
@@ -183,51 +158,63 @@ void SensingSettingWidget::buildForm()
     m_warnActiveAreas = sensingPageWarning("warnActiveAreas", m_sensingGroup);
     sensingLayout->addWidget(m_warnActiveAreas);
 
-    m_areaInputWidget = sensingPageRow("areaInputWidget", m_sensingGroup);
-    m_areaInputDelayLabel = sensingPageControl<QLabel>("label_6", m_areaInputWidget);
-    m_areaInputDelay = sensingPageControl<QComboBox>("areaInputDelay", m_areaInputWidget);
+    m_areaInputWidget = FunctionPageForm::row(QLatin1String("areaInputWidget"), m_sensingGroup);
+    m_areaInputDelayLabel
+        = FunctionPageForm::make<QLabel>(QLatin1String("label_6"), m_areaInputWidget);
+    m_areaInputDelay
+        = FunctionPageForm::make<QComboBox>(QLatin1String("areaInputDelay"), m_areaInputWidget);
     m_areaInputWidget->layout()->addWidget(m_areaInputDelayLabel);
     m_areaInputWidget->layout()->addWidget(m_areaInputDelay);
     sensingLayout->addWidget(m_areaInputWidget);
-    m_laserOff = sensingPageControl<QCheckBox>("laserOffCheckBox", m_sensingGroup);
+    m_laserOff
+        = FunctionPageForm::make<QCheckBox>(QLatin1String("laserOffCheckBox"), m_sensingGroup);
     sensingLayout->addWidget(m_laserOff);
     pageLayout->addWidget(m_sensingGroup);
 
-    m_operationModeGroup = sensingPageGroup("operationModeGroupBox", this);
+    m_operationModeGroup = FunctionPageForm::make<QGroupBox>(
+        QStringLiteral("operationModeGroupBox"), this, FunctionPageForm::Bold);
     auto *operationLayout = new QVBoxLayout(m_operationModeGroup);
-    m_warningOutput = sensingPageControl<QRadioButton>("warning_output", m_operationModeGroup);
-    m_dualProtectOutput
-        = sensingPageControl<QRadioButton>("dualProtect_output", m_operationModeGroup);
+    m_warningOutput = FunctionPageForm::make<QRadioButton>(QLatin1String("warning_output"),
+                                                           m_operationModeGroup);
+    m_dualProtectOutput = FunctionPageForm::make<QRadioButton>(QLatin1String("dualProtect_output"),
+                                                               m_operationModeGroup);
     m_warnOperationMode = sensingPageWarning("warnOperationMode", m_operationModeGroup);
     operationLayout->addWidget(m_warningOutput);
     operationLayout->addWidget(m_dualProtectOutput);
     operationLayout->addWidget(m_warnOperationMode);
     pageLayout->addWidget(m_operationModeGroup);
 
-    m_nanoSegGroup = sensingPageGroup("nanoSegGroupBox", this);
+    m_nanoSegGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("nanoSegGroupBox"), this,
+                                                       FunctionPageForm::Bold);
     auto *nanoLayout = new QVBoxLayout(m_nanoSegGroup);
-    m_upsideDown = sensingPageControl<QCheckBox>("upsideDownCheckBox", m_nanoSegGroup);
+    m_upsideDown
+        = FunctionPageForm::make<QCheckBox>(QLatin1String("upsideDownCheckBox"), m_nanoSegGroup);
     nanoLayout->addWidget(m_upsideDown);
     pageLayout->addWidget(m_nanoSegGroup);
 
-    m_auxOutputGroup = sensingPageGroup("auxOutputGroupBox", this);
+    m_auxOutputGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("auxOutputGroupBox"), this,
+                                                         FunctionPageForm::Bold);
     auto *auxLayout = new QVBoxLayout(m_auxOutputGroup);
     const char *rowNames[2] = { "auxOutput1Widget", "auxOutput2Widget" };
     const char *labelNames[2] = { "auxOutput1Label", "auxOutput2Label" };
     for (int output = 0; output < 2; ++output) {
         AuxOutput &aux = m_aux[output];
-        aux.row = sensingPageRow(rowNames[output], m_auxOutputGroup);
-        aux.label = sensingPageControl<QLabel>(labelNames[output], aux.row);
+        aux.row = FunctionPageForm::row(QLatin1String(rowNames[output]), m_auxOutputGroup);
+        aux.label = FunctionPageForm::make<QLabel>(QLatin1String(labelNames[output]), aux.row);
         aux.row->layout()->addWidget(aux.label);
         auxLayout->addWidget(aux.row);
     }
     pageLayout->addWidget(m_auxOutputGroup);
 
-    m_contamiWarningGroup = sensingPageGroup("contamiWarningGroupBox", this);
+    m_contamiWarningGroup = FunctionPageForm::make<QGroupBox>(
+        QStringLiteral("contamiWarningGroupBox"), this, FunctionPageForm::Bold);
     auto *contamiLayout = new QVBoxLayout(m_contamiWarningGroup);
-    auto *contamiRow = sensingPageRow("contamimWarningWidget", m_contamiWarningGroup);
-    m_contamiWarningLabel = sensingPageControl<QLabel>("contamiWarningLabel", contamiRow);
-    m_contamiWarning = sensingPageControl<QComboBox>("contamiWarningComboBox", contamiRow);
+    auto *contamiRow
+        = FunctionPageForm::row(QLatin1String("contamimWarningWidget"), m_contamiWarningGroup);
+    m_contamiWarningLabel
+        = FunctionPageForm::make<QLabel>(QLatin1String("contamiWarningLabel"), contamiRow);
+    m_contamiWarning
+        = FunctionPageForm::make<QComboBox>(QLatin1String("contamiWarningComboBox"), contamiRow);
     contamiRow->layout()->addWidget(m_contamiWarningLabel);
     contamiRow->layout()->addWidget(m_contamiWarning);
     contamiLayout->addWidget(contamiRow);
