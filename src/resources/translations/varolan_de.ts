@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(Inv)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(Inv)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>Die XML-Datei wurde erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Bitte prüfen Sie die importierten Daten, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>Die XML-Datei konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>Bereichseingangsmuster</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max.: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>Das Format der XML-Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>Die Anzahl aktiver Bereiche reicht nicht aus.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Die Bereichskonfiguration ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>Die Gesamtzahl der Zonen überschreitet das Maximum.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Bitte prüfen Sie den Inhalt der Datei.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Nicht unterstützte Zeichen wurden aus dem Bereichskommentar entfernt.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Die Funktion der Scan-Auslassungen ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Eine nicht unterstützte Anzahl von Scan-Auslassungen wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Eine nicht unterstützte Ansprechzeit wurde auf den nächstgelegenen Wert gesetzt.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Die minimale Erfassungsbreite wurde auf 70 mm geändert.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>Der verbundene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>

@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(Inv)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(Inv)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XML file could not be exported.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML file is imported successfully.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Please verify imported data before proceeding.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XML file could not be imported.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>Area Input Pattern</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XML file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>Active area count is insufficient.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Area configuration is invalid.</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>Total zones exceeds the maximum.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Please check the content of the file.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Unsupported characters from the area comment is removed.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Unsupported scan skip count is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Unsupported response time is reset to the nearest value.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Minimum detection width is modified to 70mm.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>

@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(反転)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(反転)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(反転)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(反転)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(反転)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XMLファイルをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XMLファイルをインポートしました。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>続行する前にインポートしたデータを確認してください。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XMLファイルをインポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>機能設定</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア数</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>エリア入力パターン</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XMLファイルの形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>アクティブエリア数が不足しています。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>エリア設定が無効です。</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>ゾーンの合計が最大値を超えています。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>ファイルの内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>エリアコメントからサポートされていない文字を削除しました。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>サポートされていないスキャンスキップ回数を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>サポートされていない応答時間を最も近い値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小検出幅を70mmに変更しました。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>接続中のセンサは現在の設定をサポートしていません。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>

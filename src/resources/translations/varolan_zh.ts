@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(反相)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(反相)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(反相)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(反相)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(反相)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>无法导出XML文件。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML文件已成功导入。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>继续之前请检查导入的数据。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>无法导入XML文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>找不到该文件。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域数</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步 : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>不支持该XML文件格式。</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>有效区域数不足。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>区域配置无效。</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>区域总数超过最大值。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>请检查文件内容。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>已删除区域注释中不支持的字符。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>不支持的扫描跳过次数已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>不支持的响应时间已重置为最接近的值。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小检测宽度已更改为70mm。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>详情请参阅用户手册。</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
