@@ -952,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM设置</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>保护 1 - EDM设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>保护 2 - EDM设置 (启用)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>接通延迟</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>断开延迟</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>保护 1 - EDM设置</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>保护 2 - EDM设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -2571,6 +2630,29 @@
     </message>
 </context>
 <context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2944,6 +3026,41 @@
     <message>
         <source>Protection</source>
         <translation>保护</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>复位/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
     </message>
 </context>
 <context>
@@ -4686,6 +4803,137 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>上电时低温错误</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>感测设置</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>成对输入模式</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>固定输入模式</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>有效输入信号</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)输入信号</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告：主单元的有效区域数应
+ 与所有从单元一致。</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>操作模式</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告：主单元的操作模式应
+ 与所有从单元一致。</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>激光关闭模式 (启用)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>激光关闭模式 (禁用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>倒置配置 (启用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>倒置配置 (禁用)</translation>
     </message>
 </context>
 <context>
