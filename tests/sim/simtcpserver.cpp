@@ -4,9 +4,7 @@
 
 #include <QTcpSocket>
 
-SimTcpServer::SimTcpServer(SimSensor *sensor, QObject *parent)
-    : QObject(parent)
-    , m_sensor(sensor)
+SimTcpServer::SimTcpServer(SimSensor *sensor, QObject *parent) : QObject(parent), m_sensor(sensor)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &SimTcpServer::onNewConnection);
 }
