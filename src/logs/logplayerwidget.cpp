@@ -67,7 +67,7 @@ LogPlayerWidget::LogPlayerWidget(QWidget *parent, const FirmwareProfile &profile
     connect(this, &LogPlayerWidget::readingStarted, this, &LogPlayerWidget::receivingThreadStarted);
     connect(this, &LogPlayerWidget::readingUpdate, this, &LogPlayerWidget::updateUI);
     connect(this, &LogPlayerWidget::logTimeUpdate, this, &LogPlayerWidget::updateLogTime);
-    connect(this, &LogPlayerWidget::readingStopped, this, &LogPlayerWidget::receivingThreadStopped);
+    connect(this, &LogPlayerWidget::readingStopped, this, &LogPlayerWidget::onReadingStopped);
 
     connect(m_manager, &MeasurementManager::loadProgress, this, &LogPlayerWidget::updateProgress);
     connect(m_manager, &MeasurementManager::allAreasChanged, this, &LogPlayerWidget::allAreasReady);
@@ -278,7 +278,7 @@ bool LogPlayerWidget::openFile(const QString &path)
             m_progressSlider->setValue(0);
         }
         m_isEndData = false;
-        m_readingThread->start();
+        startReading();
         m_startButton->setEnabled(true);
         m_playButton->setEnabled(true);
         m_endButton->setEnabled(true);
@@ -360,6 +360,7 @@ void LogPlayerWidget::runReading()
         QThread::msleep(m_replayPauseMs);
     }
     m_failedReads = 0;
+    m_loopEnded = true;
     emit readingStopped();
 }
 
@@ -413,7 +414,7 @@ void LogPlayerWidget::openFileCancelled()
 void LogPlayerWidget::playButtonClicked()
 {
     if (isReadOpen())
-        m_readingThread->start();
+        startReading();
 }
 
 void LogPlayerWidget::pauseButtonClicked()
@@ -446,7 +447,7 @@ void LogPlayerWidget::startButtonClicked()
     if (isReadOpen() && m_manager->setPosition(0) >= 0)
         replayProcess();
     if (wasRunning)
-        m_readingThread->start();
+        startReading();
 }
 
 void LogPlayerWidget::endButtonClicked()
@@ -490,7 +491,7 @@ void LogPlayerWidget::sliderReleased()
 {
     sliderValueChanged();
     if (m_progressSlider->property("Started").toBool())
-        m_readingThread->start();
+        startReading();
 }
 
 void LogPlayerWidget::receivingThreadStarted()
@@ -511,6 +512,21 @@ void LogPlayerWidget::updateUI(long pos)
 void LogPlayerWidget::updateLogTime(const QString &time)
 {
     m_logTime->setText(time);
+}
+
+void LogPlayerWidget::startReading()
+{
+    m_loopEnded = false;
+    m_readingThread->start();
+}
+
+void LogPlayerWidget::onReadingStopped()
+{
+    // The end of a run that a newer one has followed (Play right after Last) leaves that run
+    // alone.
+    if (m_readingThread->isRunning() && !m_loopEnded)
+        return;
+    receivingThreadStopped();
 }
 
 void LogPlayerWidget::receivingThreadStopped()

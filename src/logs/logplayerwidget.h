@@ -97,6 +97,7 @@ private Q_SLOTS:
     void updateUI(long pos);
     void updateLogTime(const QString &time);
     void receivingThreadStopped();
+    void onReadingStopped();
     void updateProgress(int progress, qlonglong left);
     void openFileCancelled();
 
@@ -108,6 +109,7 @@ private:
     void resetControls();
     void updatePlayEnabled();
     void stepTo(int index, int maximum);
+    void startReading();
     // The valid flag: fewer distances at or above the limit than the threshold.
     void judgeDistances(MeasurementResponse &response) const;
     Converter currentConverter() const;
@@ -119,6 +121,8 @@ private:
     std::atomic<long> m_errDistLimit { 0xFFFFF };
     std::atomic<int> m_errDistThreshold { 10000 };
     std::atomic<int> m_replayPauseMs { 30 };
+    // The last run of the reading loop has left its loop.
+    std::atomic<bool> m_loopEnded { true };
     QPointer<AreaTableModel> m_areaModel;
     mutable QMutex m_converterMutex;
     Converter m_converter;

@@ -34,6 +34,8 @@ inline SafetyLogData numberedScan(int n, bool protectionOff = false)
 {
     SafetyLogData log;
     log.response.setDistances({ n, 1000 + n, 2000 });
+    log.response.setLogTime(
+        QStringLiteral("2026-12-13 10:00:00.%1").arg(n % 1000, 3, 10, QLatin1Char('0')));
     log.status.setTimestamp(n);
     log.status.setAreaNumber(n % 3);
     log.status.setLogLastAreaUseProtectionCount(1);
