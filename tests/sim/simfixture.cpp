@@ -44,6 +44,10 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     result.versionStatus = text(root, "versionStatus", result.versionStatus);
     result.fpgaVersion = text(root, "fpgaVersion", result.fpgaVersion);
     result.deviceState = text(root, "deviceState", result.deviceState);
+    result.masterSlaveEnabled
+        = root.value(QStringLiteral("masterSlaveEnabled")).toBool(result.masterSlaveEnabled);
+    result.lockoutAfterRestart
+        = root.value(QStringLiteral("lockoutAfterRestart")).toBool(result.lockoutAfterRestart);
     result.gtPairs = root.value(QLatin1String("gtPairs")).toInt(result.gtPairs);
     result.answersAppVersion
         = root.value(QLatin1String("answersAppVersion")).toBool(result.answersAppVersion);

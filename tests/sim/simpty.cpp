@@ -13,8 +13,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-SimPty::SimPty(SimSensor *sensor, QObject *parent) : QObject(parent), m_sensor(sensor)
-{ }
+SimPty::SimPty(SimSensor *sensor, QObject *parent)
+    : QObject(parent)
+    , m_sensor(sensor)
+{
+}
 
 SimPty::~SimPty()
 {
@@ -100,7 +103,7 @@ bool SimPty::waitForDelivery(int timeoutMs)
 {
     if (m_slave < 0)
         return false;
-    pollfd slave { m_slave, POLLIN, 0 };
+    pollfd slave {m_slave, POLLIN, 0};
     return ::poll(&slave, 1, timeoutMs) > 0 && (slave.revents & POLLIN);
 }
 

@@ -5,11 +5,12 @@
 #include "simtcpserver.h"
 
 SimServer::SimServer(const SimFixture &fixture, QObject *parent)
-    : QObject(parent),
-      m_sensor(new SimSensor(fixture, this)),
-      m_tcp(new SimTcpServer(m_sensor, this)),
-      m_pty(new SimPty(m_sensor, this))
-{ }
+    : QObject(parent)
+    , m_sensor(new SimSensor(fixture, this))
+    , m_tcp(new SimTcpServer(m_sensor, this))
+    , m_pty(new SimPty(m_sensor, this))
+{
+}
 
 bool SimServer::listenTcp(quint16 port)
 {

@@ -5,7 +5,9 @@
 #include <QTcpSocket>
 
 SimTcpLink::SimTcpLink(SimSensor *sensor, QTcpSocket *socket, QObject *parent)
-    : QObject(parent), m_socket(socket), m_session(new SimSession(sensor, this, this))
+    : QObject(parent)
+    , m_socket(socket)
+    , m_session(new SimSession(sensor, this, this))
 {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this,

@@ -4,7 +4,9 @@
 
 #include <QTcpSocket>
 
-SimTcpServer::SimTcpServer(SimSensor *sensor, QObject *parent) : QObject(parent), m_sensor(sensor)
+SimTcpServer::SimTcpServer(SimSensor *sensor, QObject *parent)
+    : QObject(parent)
+    , m_sensor(sensor)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &SimTcpServer::onNewConnection);
 }
