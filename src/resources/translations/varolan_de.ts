@@ -952,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Schutzfeld 1 - EDM-Einstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Schutzfeld 2 - EDM-Einstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Schutzfeld 1 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Schutzfeld 2 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (deaktiviert)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -2571,6 +2630,29 @@
     </message>
 </context>
 <context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2944,6 +3026,41 @@
     <message>
         <source>Protection</source>
         <translation>Schutz</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset-/RES_REQ-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutzfeld</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Verriegelungseinstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (deaktiviert)</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3740,14 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>The sensor is unpluged from the computer.</source>
         <translation>Der Sensor wurde vom Computer getrennt.</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3636,6 +3761,13 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Der Parameter konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3643,10 +3775,28 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die angepassten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>Erstellte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor ist im Lockout-Zustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -3695,6 +3845,20 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die angepassten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Der Parameter konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -4639,6 +4803,137 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Untertemperaturfehler beim Einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimale Objektgröße</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Feldeingangsmodus</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Paariger Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fester Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Gültige Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Feste (EIN) Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Aktive Felder</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warnung: Die aktiven Felder der Master-Einheit müssen
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Feldeingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutzfeld1 + Warnfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Schutzfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warnung: Die Betriebsart der Master-Einheit muss
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Hilfsausgänge</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Hilfsausgang 1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Hilfsausgang 2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser-Aus-Modus (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser-Aus-Modus (deaktiviert)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Überkopfmontage (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Überkopfmontage (deaktiviert)</translation>
     </message>
 </context>
 <context>

@@ -952,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM settings</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Protection 1 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Protection 2 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Protection 1 - EDM settings</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Protection 2 - EDM settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -2571,6 +2630,29 @@
     </message>
 </context>
 <context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2944,6 +3026,41 @@
     <message>
         <source>Protection</source>
         <translation>Protection</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3740,14 @@ The application is closing the connection.</translation>
         <source>The sensor is unpluged from the computer.</source>
         <translation>The sensor is unpluged from the computer.</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3636,6 +3761,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3643,10 +3775,28 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>Created files</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
     </message>
 </context>
 <context>
@@ -3695,6 +3845,20 @@ The application is closing the connection.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
     </message>
 </context>
 <context>
@@ -4639,6 +4803,137 @@ The application is closing the connection.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Low temperature error at power-on</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Area input mode</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Pair input mode</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fixed input mode</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Valid Input  Signals</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Fixed(ON) Input Signals</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warning: Active areas of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warning: Operation mode of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Auxiliary Outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser off mode (Enabled)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser off mode (Disabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Upside down configuration (Enabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Upside down configuration (Disabled)</translation>
     </message>
 </context>
 <context>

@@ -952,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM設定</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>保護 1 - EDM設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>保護 2 - EDM設定 (有効)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>オン遅延</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>オフ遅延</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>保護 1 - EDM設定</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>保護 2 - EDM設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -2571,6 +2630,29 @@
     </message>
 </context>
 <context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2944,6 +3026,41 @@
     <message>
         <source>Protection</source>
         <translation>保護</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>リセット/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>インターロック設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3740,14 @@ The application is closing the connection.</source>
         <source>The sensor is unpluged from the computer.</source>
         <translation>センサがコンピュータから外されました。</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校正に失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3636,6 +3761,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>パラメータの書き込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3643,10 +3775,28 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整後のパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>作成されたファイル</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサはロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
     </message>
 </context>
 <context>
@@ -3695,6 +3845,20 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整後のパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>パラメータの書き込みに失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -4639,6 +4803,137 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>電源投入時の低温エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>センシング設定</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>エリア入力モード</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>ペア入力モード</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>固定入力モード</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>有効入力信号</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)入力信号</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告: マスターユニットの有効エリア数は
+ すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保護1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告: マスターユニットの動作モードは
+ すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>感度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>レーザーオフモード (有効)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>レーザーオフモード (無効)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>上下反転設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>上下反転設定 (無効)</translation>
     </message>
 </context>
 <context>

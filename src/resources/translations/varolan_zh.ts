@@ -952,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM设置</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>保护 1 - EDM设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>保护 2 - EDM设置 (启用)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>接通延迟</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>断开延迟</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>保护 1 - EDM设置</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>保护 2 - EDM设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -2571,6 +2630,29 @@
     </message>
 </context>
 <context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2944,6 +3026,41 @@
     <message>
         <source>Protection</source>
         <translation>保护</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>复位/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3740,14 @@ The application is closing the connection.</source>
         <source>The sensor is unpluged from the computer.</source>
         <translation>传感器已从计算机断开。</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3636,6 +3761,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>参数写入失败。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3643,10 +3775,28 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>已创建的文件</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
     </message>
 </context>
 <context>
@@ -3695,6 +3845,20 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>保存传感器参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>参数写入失败。</translation>
     </message>
 </context>
 <context>
@@ -4639,6 +4803,137 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>上电时低温错误</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>感测设置</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>成对输入模式</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>固定输入模式</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>有效输入信号</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)输入信号</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告：主单元的有效区域数应
+ 与所有从单元一致。</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>操作模式</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告：主单元的操作模式应
+ 与所有从单元一致。</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>激光关闭模式 (启用)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>激光关闭模式 (禁用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>倒置配置 (启用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>倒置配置 (禁用)</translation>
     </message>
 </context>
 <context>
