@@ -23,8 +23,9 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     m_functionButton->setText(tr("Function &settings..."));
     m_functionButton->hide();
     layout->addWidget(m_functionButton, 0, Qt::AlignLeft);
-    connect(m_functionButton, &QPushButton::clicked, this,
-            &SensorEditionWidget::openFunctionSettingWindow);
+    connect(m_functionButton, &QPushButton::clicked, this, [this] { openFunctionSettingWindow(); });
+    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
+            [this](int page) { openFunctionSettingWindow(page); });
     layout->addWidget(m_areaPage, 1);
     // Until the configuration page leads there, the area page is open for editing.
     m_areaPage->setEditionEnabled(true);
@@ -82,6 +83,8 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
     m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
     m_settingEditionModel = model;
+    m_areaPage->setFunctionSettingWidgetVisible(
+        model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false));
     const bool useWindow
         = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
     m_functionButton->setVisible(useWindow);
@@ -93,7 +96,7 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
     }
 }
 
-void SensorEditionWidget::openFunctionSettingWindow()
+void SensorEditionWidget::openFunctionSettingWindow(int page)
 {
     if (!m_functionWindow) {
         // A window of its own, not a child: the owner keeps it and closes it.
@@ -104,7 +107,7 @@ void SensorEditionWidget::openFunctionSettingWindow()
         m_settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1);
     m_functionWindow->setSensorSettings(m_settings);
     m_functionWindow->resetFunctionButtonColors();
-    m_functionWindow->openPage(FunctionSettingWindowPageEnum(-1));
+    m_functionWindow->openPage(FunctionSettingWindowPageEnum(page));
     m_functionWindow->show();
     m_functionWindow->raise();
     m_functionWindow->activateWindow();

@@ -63,8 +63,9 @@ public:
     virtual void updateConfirmSettingsModel(const QJsonArray &model);
     virtual void setVersionInfo(const GeneralSetting &info);
     virtual void closeFunctionSettingWindow();
-    // Shows the configuration in the function setting window (made on first use).
-    void openFunctionSettingWindow();
+    // Shows the configuration in the function setting window (made on first use) on a page;
+    // -1 for the page it showed last.
+    void openFunctionSettingWindow(int page = -1);
     FunctionSettingWindow *functionSettingWindow() const { return m_functionWindow; }
     virtual void returnToEdition() { }
     virtual void initSensorSettings();
