@@ -4171,11 +4171,11 @@ starten</translation>
     </message>
     <message>
         <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
-        <translation>・Diese Anwendung arbeitet nicht, wenn auf der LCD-Anzeige des ZEB "Unconfigured" angezeigt wird.</translation>
+        <translation>・Diese Anwendung arbeitet nicht, wenn auf der LCD-Anzeige des ZEB &quot;Unconfigured&quot; angezeigt wird.</translation>
     </message>
     <message>
         <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
-        <translation>・Diese Anwendung arbeitet nicht, wenn auf der 7-Segment-Anzeige des ZEB "CF" angezeigt wird.</translation>
+        <translation>・Diese Anwendung arbeitet nicht, wenn auf der 7-Segment-Anzeige des ZEB &quot;CF&quot; angezeigt wird.</translation>
     </message>
     <message>
         <source>Select Folder</source>

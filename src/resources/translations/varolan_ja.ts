@@ -4171,11 +4171,11 @@ Calibration</source>
     </message>
     <message>
         <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
-        <translation>・ZEBのLCDディスプレイに"Unconfigured"と表示されているときは、本アプリケーションは動作しません。</translation>
+        <translation>・ZEBのLCDディスプレイに&quot;Unconfigured&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
     </message>
     <message>
         <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
-        <translation>・ZEBの7セグメント表示に"CF"と表示されているときは、本アプリケーションは動作しません。</translation>
+        <translation>・ZEBの7セグメント表示に&quot;CF&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
     </message>
     <message>
         <source>Select Folder</source>

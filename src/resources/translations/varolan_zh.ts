@@ -4171,11 +4171,11 @@ Calibration</source>
     </message>
     <message>
         <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
-        <translation>・ZEB的LCD显示屏上显示"Unconfigured"时，本应用程序无法工作。</translation>
+        <translation>・ZEB的LCD显示屏上显示&quot;Unconfigured&quot;时，本应用程序无法工作。</translation>
     </message>
     <message>
         <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
-        <translation>・ZEB的7段显示器上显示"CF"时，本应用程序无法工作。</translation>
+        <translation>・ZEB的7段显示器上显示&quot;CF&quot;时，本应用程序无法工作。</translation>
     </message>
     <message>
         <source>Select Folder</source>
