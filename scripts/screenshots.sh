@@ -121,3 +121,37 @@ settle
 shot wire-connection-ja
 close_wiring
 stop_varolan
+
+# The function setting window of an RTVQ project on its encoder page: the configuration page's
+# "Function settings" button (top right) opens it, the last button of its column shows the
+# encoder page, whose check box switches the function on; then its pattern sub-tab.
+cat >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" <<'CONF'
+[General]
+currentLanguage=en_US
+CONF
+mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+printf '[General]\nModelSelection=3\nVersionSelection=1\n' \
+    >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+start_varolan
+xdotool windowsize "$window" 1280 900
+settle
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 356)) $((Y + 392)) click 1 # New, on the welcome page
+settle
+xdotool mousemove $((X + WIDTH - 70)) $((Y + 118)) click 1 # Function settings
+settle
+functions=$(timeout 20 xdotool search --sync --onlyvisible --name '^Function settings$' | head -1)
+if [ -n "$functions" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$functions")"
+    xdotool mousemove $((X + 26)) $((Y + 250)) click 1 # the encoder page
+    settle
+    xdotool mousemove $((X + 66)) $((Y + 27)) click 1 # Encoder (Enable)
+    settle
+    shot function-window-encoder
+    xdotool mousemove $((X + 243)) $((Y + 59)) click 1 # Pattern selection
+    settle
+    shot function-window-encoder-patterns
+else
+    echo "screenshots.sh: the function setting window did not appear" >&2
+fi
+stop_varolan

@@ -1,5 +1,7 @@
 #include "sensoreditionwidget.h"
 
+#include "functionwindowlauncher.h"
+
 #include "areas/areaactionmenu.h"
 #include "areas/areatablemodel.h"
 
@@ -26,6 +28,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
                       separator(),
                       m_areaActions->action(A::DeleteAction),
                       m_areaActions->action(A::DeleteAllAction) };
+    new FunctionWindowLauncher(this);
 }
 
 void SensorEditionWidget::setSensor(SafetySensor *sensor)

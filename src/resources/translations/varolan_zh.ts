@@ -2447,6 +2447,13 @@
     </message>
 </context>
 <context>
+    <name>FunctionWindowLauncher</name>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+</context>
+<context>
     <name>GeneralCommonTabWidget</name>
     <message>
         <source>Product information</source>
