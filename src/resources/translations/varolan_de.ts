@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(Inv)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(Inv)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>Die XML-Datei wurde erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Bitte prüfen Sie die importierten Daten, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>Die XML-Datei konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>Bereichseingangsmuster</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max.: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>Das Format der XML-Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>Die Anzahl aktiver Bereiche reicht nicht aus.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Die Bereichskonfiguration ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>Die Gesamtzahl der Zonen überschreitet das Maximum.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Bitte prüfen Sie den Inhalt der Datei.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Nicht unterstützte Zeichen wurden aus dem Bereichskommentar entfernt.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Die Funktion der Scan-Auslassungen ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Eine nicht unterstützte Anzahl von Scan-Auslassungen wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Eine nicht unterstützte Ansprechzeit wurde auf den nächstgelegenen Wert gesetzt.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Die minimale Erfassungsbreite wurde auf 70 mm geändert.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>Der verbundene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
@@ -790,6 +949,65 @@
     <message>
         <source>Off delay</source>
         <translation>Ausschaltverzögerung</translation>
+    </message>
+</context>
+<context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Schutzfeld 1 - EDM-Einstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Schutzfeld 2 - EDM-Einstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Schutzfeld 1 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Schutzfeld 2 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (deaktiviert)</translation>
     </message>
 </context>
 <context>
@@ -2412,6 +2630,29 @@
     </message>
 </context>
 <context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2792,6 +3033,41 @@
     <message>
         <source>Protection</source>
         <translation>Schutz</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset-/RES_REQ-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutzfeld</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Verriegelungseinstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (deaktiviert)</translation>
     </message>
 </context>
 <context>
@@ -4487,6 +4763,137 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Untertemperaturfehler beim Einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimale Objektgröße</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Feldeingangsmodus</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Paariger Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fester Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Gültige Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Feste (EIN) Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Aktive Felder</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warnung: Die aktiven Felder der Master-Einheit müssen
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Feldeingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutzfeld1 + Warnfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Schutzfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warnung: Die Betriebsart der Master-Einheit muss
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Hilfsausgänge</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Hilfsausgang 1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Hilfsausgang 2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser-Aus-Modus (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser-Aus-Modus (deaktiviert)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Überkopfmontage (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Überkopfmontage (deaktiviert)</translation>
     </message>
 </context>
 <context>
