@@ -150,36 +150,46 @@ settle
 shot monitor-player
 stop_varolan
 
-# The function setting window of an RTVQ project on its encoder page: the configuration page's
-# "Function settings" button (top right) opens it, the last button of its column shows the
-# encoder page, whose check box switches the function on; then its pattern sub-tab.
-cat >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" <<'CONF'
-[General]
-currentLanguage=en_US
-CONF
+# The function setting window of an RTV (the model kept in the per-user store): a new
+# configuration (the New button of the welcome page), then the configuration page's "Function
+# settings" button; its General page, then the Sensing, Interlock and Muting pages through the
+# buttons of its left column. Window-relative positions, as there is no window manager.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
-printf '[General]\nModelSelection=3\nVersionSelection=1\n' \
-    >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+printf '[General]\nModelSelection=1\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
 start_varolan
 xdotool windowsize "$window" 1280 900
 settle
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 356)) $((Y + 392)) click 1 # New, on the welcome page
+xdotool mousemove $((X + 357)) $((Y + 392)) click 1
 settle
-xdotool mousemove $((X + WIDTH - 70)) $((Y + 118)) click 1 # Function settings
+xdotool mousemove $((X + 74)) $((Y + 118)) click 1
 settle
-functions=$(timeout 20 xdotool search --sync --onlyvisible --name '^Function settings$' | head -1)
+functions=$(xdotool search --onlyvisible --name '^Function settings$' | head -1 || true)
 if [ -n "$functions" ]; then
+    xdotool windowsize "$functions" 1100 640
+    settle
+    shot function-settings
     eval "$(xdotool getwindowgeometry --shell "$functions")"
-    xdotool mousemove $((X + 26)) $((Y + 250)) click 1 # the encoder page
+    # The column of function buttons, top to bottom: General, Sensing, Interlock, Reference
+    # monitor, Muting, Area sequence, Encoder; each about 38 pixels high.
+    for page in 1:sensing 2:interlock 4:muting; do
+        xdotool mousemove $((X + 26)) $((Y + 22 + ${page%%:*} * 38)) click 1
+        settle
+        shot "function-settings-${page#*:}"
+    done
+    # The encoder page with its check box ticked, then its pattern sub-tab.
+    xdotool mousemove $((X + 26)) $((Y + 22 + 6 * 38)) click 1
     settle
-    xdotool mousemove $((X + 66)) $((Y + 27)) click 1 # Encoder (Enable)
+    xdotool mousemove $((X + 66)) $((Y + 27)) click 1
     settle
-    shot function-window-encoder
-    xdotool mousemove $((X + 243)) $((Y + 59)) click 1 # Pattern selection
+    shot function-settings-encoder
+    xdotool mousemove $((X + 243)) $((Y + 59)) click 1
     settle
-    shot function-window-encoder-patterns
+    shot function-settings-encoder-patterns
 else
     echo "screenshots.sh: the function setting window did not appear" >&2
 fi
-stop_varolan
+# The new configuration is unsaved, so a termination request would ask about it.
+kill -KILL "$varolan"
+wait "$varolan" 2>/dev/null || true

@@ -2725,13 +2725,6 @@
     </message>
 </context>
 <context>
-    <name>FunctionWindowLauncher</name>
-    <message>
-        <source>Function settings</source>
-        <translation>Funktionseinstellungen</translation>
-    </message>
-</context>
-<context>
     <name>GeneralCommonTabWidget</name>
     <message>
         <source>Product information</source>
@@ -5120,6 +5113,13 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>Überkopfmontage (deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>Funktion&amp;seinstellungen...</translation>
     </message>
 </context>
 <context>

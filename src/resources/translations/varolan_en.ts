@@ -2725,13 +2725,6 @@
     </message>
 </context>
 <context>
-    <name>FunctionWindowLauncher</name>
-    <message>
-        <source>Function settings</source>
-        <translation>Function settings</translation>
-    </message>
-</context>
-<context>
     <name>GeneralCommonTabWidget</name>
     <message>
         <source>Product information</source>
@@ -5120,6 +5113,13 @@ The application is closing the connection.</translation>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>Upside down configuration (Disabled)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>Function &amp;settings...</translation>
     </message>
 </context>
 <context>

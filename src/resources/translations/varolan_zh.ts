@@ -2725,13 +2725,6 @@
     </message>
 </context>
 <context>
-    <name>FunctionWindowLauncher</name>
-    <message>
-        <source>Function settings</source>
-        <translation>功能设置</translation>
-    </message>
-</context>
-<context>
     <name>GeneralCommonTabWidget</name>
     <message>
         <source>Product information</source>
@@ -5120,6 +5113,13 @@ The application is closing the connection.</source>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>倒置配置 (禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>功能设置(&amp;S)...</translation>
     </message>
 </context>
 <context>
