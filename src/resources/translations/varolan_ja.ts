@@ -5116,6 +5116,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>機能設定(&amp;S)...</translation>
+    </message>
+</context>
+<context>
     <name>SensorMonitorWidget</name>
     <message>
         <source>Open measurement file</source>
