@@ -9,6 +9,7 @@
 #include <functional>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -105,6 +106,8 @@ void TestFunctionSettingWindow::buttonRulesAndLamps_data()
         s.areaSequenceSetting()->setEnabled(true);
     }) << ButtonStates { true, true, true, true } << Lamps("NNEN");
     QTest::newRow("encoder on with used areas 1 and 3") << Setup([](SafetySensorSettings &s) {
+        // Patterns are cut to the active areas when the encoder page loads them.
+        s.sensingSetting()->setActiveAreas(4);
         s.encoderInputSetting()->setEnabled(true);
         QVector<EncoderPatternSetting> patterns(2);
         for (int i = 0; i < 2; ++i) {
@@ -231,7 +234,7 @@ void TestFunctionSettingWindow::cycleKeepsActiveAreasOfEtherCatModels_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("areasAfterCycle");
-    QTest::newRow("VN") << 0 << 1;
+    QTest::newRow("VN") << 0 << 6;
     QTest::newRow("RTV") << 1 << 4;
     QTest::newRow("RTVQ") << 3 << 4;
 }
@@ -248,7 +251,10 @@ void TestFunctionSettingWindow::cycleKeepsActiveAreasOfEtherCatModels()
     settings.sensingSetting()->setActiveAreas(4);
     settings.generalSetting()->setProductID(QStringLiteral("kept"));
     window.setSensorSettings(&settings);
-    // No sensing editor writes the count here, so a reset to defaults shows through.
+    // The sensing page shows another count; only the hard-wired models take it.
+    window.tab(SensingPage)
+        ->findChild<QSpinBox *>(QStringLiteral("areaDefinedCountSpinBox"))
+        ->setValue(6);
     emit window.tab(SensingPage)->changeDependenceSettings();
     QCOMPARE(settings.sensingSetting()->activeAreas(), areasAfterCycle);
     QCOMPARE(settings.generalSetting()->productID(), QStringLiteral("kept"));

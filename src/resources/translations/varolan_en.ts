@@ -314,6 +314,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(Inv)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(Inv)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XML file could not be exported.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML file is imported successfully.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Please verify imported data before proceeding.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XML file could not be imported.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>Area Input Pattern</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XML file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>Active area count is insufficient.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Area configuration is invalid.</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>Total zones exceeds the maximum.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Please check the content of the file.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Unsupported characters from the area comment is removed.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Unsupported scan skip count is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Unsupported response time is reset to the nearest value.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Minimum detection width is modified to 70mm.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
@@ -404,6 +563,13 @@
     <message>
         <source>Open XML file</source>
         <translation>Open XML file</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceCommonSettingWidget</name>
+    <message>
+        <source>AreaSequence</source>
+        <translation>AreaSequence</translation>
     </message>
 </context>
 <context>
@@ -626,6 +792,21 @@
     </message>
 </context>
 <context>
+    <name>AuxiliarySettingWidget</name>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Auxiliary Outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -705,6 +886,29 @@
     </message>
 </context>
 <context>
+    <name>ContamiWarningSettingWidget</name>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -725,6 +929,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettingWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Upside down configuration</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1061,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM settings</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Protection 1 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Protection 2 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Protection 1 - EDM settings</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Protection 2 - EDM settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -884,6 +1158,114 @@
     <message>
         <source>Area %1%2</source>
         <translation>Area %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Encoder 1/2 setting</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Encoder 3/4 setting</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>Area switching velocity</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>4 Encoder configuration</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV width</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>Right side encoders</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Encoder 1/2 setting</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Encoder 3/4 setting</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>Pulse setting</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>Encoder %1 Pulse</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>Min Velocity</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>Max Velocity</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1472,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 patterns</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encoder input settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warning: Encoder pulses must have the same value as master setting.</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>Encoder input 1/2 settings</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Error tolerance</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Right side</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>Encoder%1 pulse</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min velocity : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max velocity : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>Encoder input 3/4 settings</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Input for Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Input for Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Base line</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Pattern type</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Please assign area so that no area is used more than once.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>At least one area must be assigned to encoder input settings.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoders 3 and 4 must be assigned different inputs.</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1152,10 +1653,99 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Pattern %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>Pattarn selection</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Pattern type</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>Enable 4 encoder configuration in the ecoder setting tab.</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</translation>
     </message>
 </context>
 <context>
@@ -2149,6 +2739,29 @@
     </message>
 </context>
 <context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2243,6 +2856,65 @@
     <message>
         <source>FSoE address</source>
         <translation>FSoE address</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Size limit : 64 characters </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Size limit : 50 characters </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE address</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet information</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP Retransmission time out</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warning: Settings less than 1 second may affect the network as network traffic might increase.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
     </message>
 </context>
 <context>
@@ -2476,6 +3148,17 @@
     </message>
 </context>
 <context>
+    <name>InterlockCommonSettingWidget</name>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2516,6 +3199,64 @@
     <message>
         <source>signal</source>
         <translation>signal</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingOnceWidget</name>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3784,33 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSettingWidget</name>
+    <message>
+        <source>Master slave settings (Enabled)</source>
+        <translation>Master slave settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Current device</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Slave count</translation>
+    </message>
+    <message>
+        <source>Transmit OSSD state to master.</source>
+        <translation>Transmit OSSD state to master.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Compatibility Mode</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </translation>
+    </message>
+</context>
+<context>
     <name>MeasurementManager</name>
     <message>
         <source>Target position is out of range.</source>
@@ -3095,6 +3863,17 @@ The application is closing the connection.</translation>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingCommonSettingWidget</name>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
     </message>
 </context>
 <context>
@@ -3161,6 +3940,41 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>Muting input Sequence</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Time interval between inputs</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximum muting period</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximum override period</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
     <name>OWR_AbstractMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3169,6 +3983,14 @@ The application is closing the connection.</translation>
     <message>
         <source>The sensor is unpluged from the computer.</source>
         <translation>The sensor is unpluged from the computer.</translation>
+    </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
     </message>
 </context>
 <context>
@@ -3183,6 +4005,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3190,10 +4019,28 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>Created files</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
     </message>
 </context>
 <context>
@@ -3242,6 +4089,35 @@ The application is closing the connection.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>OperationModeSettingWidget</name>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
     </message>
 </context>
 <context>
@@ -4022,6 +4898,98 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>SensingCommonSettingWidget</name>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>Max protection distance: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Area input mode</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Pair input mode</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fixed input mode</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Valid Input  Signals</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Fixed(ON) Input Signals</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warning: Active areas of the master unit should
+ match with all the salve units.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser off mode</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonTabWidget</name>
+    <message>
+        <source>Sensing</source>
+        <translation>Sensing</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>Auxiliary outputs</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+</context>
+<context>
     <name>SensingSetting</name>
     <message>
         <source>Max protection distance</source>
@@ -4146,6 +5114,137 @@ The application is closing the connection.</translation>
     <message>
         <source>Auxiliary output</source>
         <translation>Auxiliary output</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Area input mode</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Pair input mode</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fixed input mode</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Valid Input  Signals</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Fixed(ON) Input Signals</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warning: Active areas of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warning: Operation mode of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Auxiliary Outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser off mode (Enabled)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser off mode (Disabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Upside down configuration (Enabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Upside down configuration (Disabled)</translation>
     </message>
 </context>
 <context>
