@@ -3,6 +3,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
+#include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 
 #include <QLineF>
