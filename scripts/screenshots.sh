@@ -49,9 +49,10 @@ mkfifo "$work/zebsim.in"
 pids+=($!)
 exec 6>"$work/zebsim.in"
 
-# Starts the program and waits for its main window; $varolan and $window name them.
+# Starts the program (with the arguments given) and waits for its main window; $varolan and
+# $window name them.
 start_varolan() {
-    "$build/bin/varolan" >"$work/varolan.log" 2>&1 &
+    "$build/bin/varolan" "$@" >"$work/varolan.log" 2>&1 &
     varolan=$!
     pids+=("$varolan")
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Varolan' | head -1)
@@ -64,6 +65,12 @@ start_varolan() {
 # Ends the program as a termination request does: it closes its window and saves.
 stop_varolan() {
     kill -TERM "$varolan"
+    wait "$varolan" 2>/dev/null || true
+}
+# Ends the program without its close sequence: closing from the configuration page asks
+# whether to save, and no one is there to answer.
+kill_varolan() {
+    kill -KILL "$varolan"
     wait "$varolan" 2>/dev/null || true
 }
 settle() { sleep 1; }
@@ -109,6 +116,17 @@ settle
 
 stop_varolan
 
+# The area edition page of a new project (File, New): area table, region controls and plot.
+start_varolan
+xdotool windowsize "$window" 1500 1000
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+settle
+xdotool key --window "$window" ctrl+n
+settle
+settle
+shot area-edition
+kill_varolan
+
 # The welcome page in Japanese, the language kept in the per-user store.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
 printf '[General]\ncurrentLanguage=ja_JP\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
@@ -120,6 +138,16 @@ xdotool key --window "$window" ctrl+w
 settle
 shot wire-connection-ja
 close_wiring
+stop_varolan
+
+# A scan log opened from the command line: the monitor page with its tool box on the player,
+# which has replayed the log to its last scan.
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan "$PWD/tests/fixtures/logs/replay.dsx"
+xdotool windowsize "$window" 1280 900
+settle
+settle
+shot monitor-player
 stop_varolan
 
 # Report mode against the simulated sensor over its pseudo-terminal: the welcome page's serial
