@@ -71,3 +71,8 @@ void MasterSlaveSetting::setVNCompatibleModeEnabled(bool enabled)
 {
     m_vnCompatibleModeEnabled = enabled;
 }
+
+QString MasterSlaveSetting::compatibilityModeLabel()
+{
+    return tr("Compatibility Mode");
+}

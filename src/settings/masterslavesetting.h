@@ -34,6 +34,7 @@ public:
     bool isMaster() const { return m_currentDevice == 0; }
 
     static QString deviceName(int device);
+    static QString compatibilityModeLabel();
 
 signals:
     void enabledChanged(bool enabled);

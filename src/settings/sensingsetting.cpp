@@ -242,3 +242,8 @@ QString SensingSetting::auxOutput2Text(int code, bool resetRequest, bool muting)
 {
     return auxOutputText(code, resetRequest, muting, 2);
 }
+
+QString SensingSetting::inputModeLabel()
+{
+    return tr("Area Input Mode");
+}

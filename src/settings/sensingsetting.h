@@ -73,6 +73,7 @@ public:
     static QString displayDirectionText(bool upsideDown);
     static QString contamiWarningText(int level);
     static QString inputModeTypeText(int type);
+    static QString inputModeLabel();
     static QString auxOutputText(int code, bool resetRequest, bool muting, int output);
     static QString auxOutput1Text(int code, bool resetRequest, bool muting);
     static QString auxOutput2Text(int code, bool resetRequest, bool muting);
