@@ -64,7 +64,7 @@ void FunctionModel::addSensingRows(FunctionItem *sensing)
         addRow(sensing, tr("Min detection width"),
                minDetectionWidthText(setting->minimumDetectionWidth()));
     if (visibleFlag(QStringLiteral("isInputModeTypeVisible")))
-        addRow(sensing, SensingSetting::inputModeLabel(),
+        addRow(sensing, SensingSetting::areaInputModeLabel(),
                SensingSetting::inputModeTypeText(setting->inputModeType()));
     addRow(sensing, tr("Active areas"), setting->activeAreas());
     addRow(sensing, tr("Area input delay"), areaInputDelayText(setting->areaInputDelay()));

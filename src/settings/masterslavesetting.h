@@ -34,7 +34,14 @@ public:
     bool isMaster() const { return m_currentDevice == 0; }
 
     static QString deviceName(int device);
+
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString currentDeviceLabel();
+    static QString slaveCountLabel();
+    static QString useSlaveOutputsLabel();
     static QString compatibilityModeLabel();
+    static QString transmitSlaveOutputLabel();
 
 signals:
     void enabledChanged(bool enabled);
