@@ -9,7 +9,7 @@
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "sensorprofilemodel.h"
 #include "splashscreen.h"

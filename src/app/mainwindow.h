@@ -13,7 +13,7 @@
 #include "protocol/ksensor.h"
 #include "protocol/sdcardsettings.h"
 #include "protocol/sensorinformationdata.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 

@@ -6,7 +6,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "areas/regiontype.h"

@@ -8,7 +8,7 @@
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 

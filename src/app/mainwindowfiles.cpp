@@ -5,7 +5,7 @@
 #include "importmodelselectorwidget.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 

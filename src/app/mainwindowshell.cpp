@@ -5,7 +5,7 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "reportwidget.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"

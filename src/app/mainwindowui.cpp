@@ -4,7 +4,7 @@
 #include "modeselection.h"
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 

@@ -4,7 +4,7 @@
 #include "mainwindowpagefactory.h"
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "wiring/wireconnectiondialog.h"
 

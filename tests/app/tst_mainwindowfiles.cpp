@@ -4,7 +4,7 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "scriptedprompter.h"
-#include "sensoreditionwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "testregistry.h"
 #include "varolanresources.h"
 

@@ -1,12 +1,10 @@
+#include "edition/sensoreditionwidget.h"
 #include "mainwindow.h"
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "windowreplacement/opticalwindowreplacementwidget.h"
-#include "windowreplacement/owr_timing.h"
 #include "reportwidget.h"
 #include "scriptedprompter.h"
-#include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "simethercatconfiguration.h"
 #include "simlink.h"
@@ -15,6 +13,8 @@
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
+#include "windowreplacement/owr_timing.h"
 
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
@@ -95,6 +95,11 @@ public:
     }
 
     bool isTransmitEditionActive() const override { return transmitting; }
+    // No step is open and the machine came from the monitor, whatever the real step bar says.
+    bool isGeneralEditionActive() const override { return false; }
+    bool isFunctionEditionActive() const override { return false; }
+    bool isAreaEditionActive() const override { return false; }
+    int editionMachinePreviousMode() const override { return 1; }
     void startDefaultMachine(const QByteArray &subHeader) override
     {
         *m_log << QStringLiteral("edition.default(%1)").arg(QString::fromLatin1(subHeader));
@@ -837,9 +842,9 @@ void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()
     QVERIFY(hidden.wait(60000));
     OWR_Timing::restoreDefaults();
     QCOMPARE(s.prompter.asked().last().title, QStringLiteral("OK"));
-    QVERIFY2(s.prompter.asked().last().text.startsWith(
-                 QStringLiteral("Adjustment has been completed.")),
-             qPrintable(s.prompter.asked().last().text));
+    QVERIFY2(
+        s.prompter.asked().last().text.startsWith(QStringLiteral("Adjustment has been completed.")),
+        qPrintable(s.prompter.asked().last().text));
     QCOMPARE(s.sim.sensor()->value("developer_mode"), QByteArray("00"));
     QCOMPARE(s.sim.sensor()->value("s_reserved_02"), QByteArray("00"));
     // The window takes the link back: the sensor is let go, as after any hide of the dialog.

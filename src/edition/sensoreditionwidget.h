@@ -12,12 +12,19 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
 
 class AreaEditionWidget;
 class AreaTableModel;
+class ArrowProcessWidget;
+class GeneralSettingWidget;
+class QStackedWidget;
+class SensorDefaultMachine;
+class SensorEditionMachine;
+class SensorRebootMachine;
 class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
@@ -26,11 +33,11 @@ namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// Stand-in for the configuration page until it is built: the interface the main window
-// drives, the area edition page of the current pair with its edit actions and, for the pairs
-// whose catalogue asks for it, the function setting window over the page's configuration, opened
-// from the area page. Every operation is virtual so that tests of the main window can record the
-// calls.
+// The configuration mode page: the step bar over the stack of the general page, the function
+// page, the area edition page, the confirmation page and the transmission page; the page's own
+// configuration; the function setting window for the pairs whose catalogue asks for it; and the
+// edition, default and reboot machines that act on the sensor. Every operation the main window
+// drives is virtual so that tests of the main window can record the calls.
 class SensorEditionWidget : public QWidget
 {
     Q_OBJECT
@@ -66,14 +73,14 @@ public:
     // -1 for the page it showed last.
     void openFunctionSettingWindow(int page = -1);
     FunctionSettingWindow *functionSettingWindow() const { return m_functionWindow; }
-    virtual void returnToEdition() { }
+    virtual void returnToEdition();
     virtual void initSensorSettings();
     virtual void clearAllAreas() { }
     virtual void resetTransmitSerialNumbers() { }
     virtual void resetChangeState() { }
-    virtual void resetArrowSteps() { }
-    virtual void showGeneralEdition(bool blockSignals) { Q_UNUSED(blockSignals) }
-    virtual void setReadFromSensorEnabled(bool enabled) { Q_UNUSED(enabled) }
+    virtual void resetArrowSteps();
+    virtual void showGeneralEdition(bool blockSignals);
+    virtual void setReadFromSensorEnabled(bool enabled);
     // Defaults of every area of the area page.
     virtual void setOnDelay(int value);
     virtual void setOffDelay(int value);
@@ -87,32 +94,30 @@ public:
     // configuration first when asked) and hands both flags back in editionModeMachineFinished.
     virtual void startEditionMachine(const QVector<QSharedPointer<AreaObject>> &areas,
                                      SafetyData::SafetySensorSettings *settings, int *previousMode,
-                                     bool readFromSensor, bool questionShown)
-    {
-        Q_UNUSED(areas)
-        Q_UNUSED(settings)
-        Q_UNUSED(previousMode)
-        Q_UNUSED(readFromSensor)
-        Q_UNUSED(questionShown)
-    }
-    virtual bool isEditionMachineRunning() const { return false; }
+                                     bool readFromSensor, bool questionShown);
+    virtual bool isEditionMachineRunning() const;
     // The previous-mode code the edition machine keeps.
-    virtual int editionMachinePreviousMode() const { return 1; }
-    virtual void stopMachines() { }
-    virtual bool isGeneralEditionActive() const { return false; }
-    virtual bool isFunctionEditionActive() const { return false; }
-    virtual bool isAreaEditionActive() const { return false; }
-    virtual bool isTransmitEditionActive() const { return false; }
+    virtual int editionMachinePreviousMode() const;
+    virtual void stopMachines();
+    virtual bool isGeneralEditionActive() const;
+    virtual bool isFunctionEditionActive() const;
+    virtual bool isAreaEditionActive() const;
+    virtual bool isTransmitEditionActive() const;
+    bool isAreaEditionPage() const;
     virtual bool isSensorTransmitPage() const { return false; }
     virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
     virtual void setTeachingEnabled(bool enabled);
     // The step bar's connected or disconnected texts.
-    virtual void setSensorConnected(bool connected) { Q_UNUSED(connected) }
-    virtual void setArrowTransmitEnabled(bool enabled) { Q_UNUSED(enabled) }
-    virtual void revertToFunctionStep() { }
+    virtual void setSensorConnected(bool connected);
+    virtual void setArrowTransmitEnabled(bool enabled);
+    // Step bar corrections after a refused step.
+    void revertToGeneralStep();
+    virtual void revertToFunctionStep();
+    void revertToAreaStep();
+    void revertToConfirmStep();
     virtual void clearMeasurementPlot();
-    virtual void cancelReadOperation() { }
-    virtual void cancelDefaultOperation() { }
+    virtual void cancelReadOperation();
+    virtual void cancelDefaultOperation();
     // The areas of a file or a read, reference area first, into the area page, sized to them.
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
@@ -129,8 +134,13 @@ public:
     virtual bool isEncoderInputIncomplete() const { return false; }
 
     // Sensor commands; each ends in sensorRebootFinished or defaultMachineFinished.
-    virtual void startRebootMachine() { }
-    virtual void startDefaultMachine(const QByteArray &subHeader) { Q_UNUSED(subHeader) }
+    virtual void startRebootMachine();
+    virtual void startDefaultMachine(const QByteArray &subHeader);
+
+    ArrowProcessWidget *stepBar() const { return m_stepBar; }
+    ConfigurationType editionType() const { return m_editionType; }
+    // The protection range in millimetres that a minimum detection width index allows.
+    static int protectionRangeMm(int minimumDetectionWidthIndex);
 
     // View preferences kept across runs.
     virtual int zoomLevel() const;
@@ -145,6 +155,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void editModeChangeReady(KSensor::ActionMode mode, bool flashIncomplete);
     void editionModeMachineFinished(bool isReading, bool isMonitor);
+    void editionReadSettingFinished();
+    void areaEditionReady();
     void defaultMachineFinished(bool ok);
     void sensorRebootFinished(bool ok);
     void loginPasswordRequired();
@@ -159,10 +171,31 @@ Q_SIGNALS:
     void sensorFlipped(bool flipped);
 
 private:
+    void wireStepBar();
+    void wireMachines();
+    void finishEditionModeMachine();
+    void pauseMeasurement();
+    void transitionToGeneralEdition(bool value, bool moveFlag);
+    void transitionToFunctionEdition(bool value);
+    void transitionToAreaEdition(bool value);
+    void transitionToDetailedEdition(bool value);
+    void selectEditionType(ConfigurationType type);
+    bool usesFunctionWindow() const;
+
     // Areas made when the page is sized anew take the defaults given last.
     void applyAreaDefaults();
 
+    ArrowProcessWidget *m_stepBar;
+    QStackedWidget *m_stack;
+    GeneralSettingWidget *m_generalPage;
     AreaEditionWidget *m_areaPage;
+    SensorEditionMachine *m_editionMachine;
+    SensorDefaultMachine *m_defaultMachine;
+    SensorRebootMachine *m_rebootMachine;
+    QPointer<KSensor> m_sensor;
+    ConfigurationType m_editionType = General;
+    SensorTypeInformation::SensorModel m_model = SensorTypeInformation::SensorModel(-1);
+    bool m_hasMinimumDetectionWidth = false;
     int m_onDelay = 9;
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;

@@ -1,0 +1,607 @@
+#include "edition/sensoreditionwidget.h"
+
+#include "areaedit/areaeditionwidget.h"
+#include "areas/areatablemodel.h"
+#include "arrowprocesswidget.h"
+#include "catalogue/pluginsmanager.h"
+#include "functionpages/generalsettingwidget.h"
+#include "functionwindow/functionsettingwindow.h"
+#include "link/kconnection.h"
+#include "protocol/safetysensor.h"
+#include "sensordefaultmachine.h"
+#include "sensoreditionmachine.h"
+#include "sensorrebootmachine.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The stack's pages, in the order the step bar leads through them.
+enum EditionStackPage {
+    GeneralStackPage,
+    FunctionStackPage,
+    AreaStackPage,
+    ConfirmStackPage,
+    TransmitStackPage
+};
+
+QWidget *editionStackPage(const QString &name, QWidget *content, QStackedWidget *stack)
+{
+    auto *page = new QWidget(stack);
+    page->setObjectName(name);
+    auto *layout = new QVBoxLayout(page);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (content)
+        layout->addWidget(content);
+    stack->addWidget(page);
+    return page;
+}
+} // namespace
+
+SensorEditionWidget::SensorEditionWidget(QWidget *parent)
+    : QWidget(parent),
+      m_stepBar(new ArrowProcessWidget(this)),
+      m_stack(new QStackedWidget(this)),
+      m_generalPage(new GeneralSettingWidget),
+      m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile())),
+      m_editionMachine(new SensorEditionMachine(this)),
+      m_defaultMachine(new SensorDefaultMachine(this)),
+      m_rebootMachine(new SensorRebootMachine(this)),
+      m_areaModel(m_areaPage->areaTableModel()),
+      m_settings(new SafetyData::SafetySensorSettings)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("SensorEditionWidget"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(5);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_stepBar->setObjectName(QStringLiteral("process"));
+    m_stack->setObjectName(QStringLiteral("stackedDisplay"));
+    layout->addWidget(m_stepBar);
+    layout->addWidget(m_stack, 1);
+    m_generalPage->setObjectName(QStringLiteral("general"));
+    m_areaPage->setObjectName(QStringLiteral("edition"));
+    editionStackPage(QStringLiteral("page_general"), m_generalPage, m_stack);
+    editionStackPage(QStringLiteral("page_function"), nullptr, m_stack);
+    editionStackPage(QStringLiteral("page_edition"), m_areaPage, m_stack);
+    editionStackPage(QStringLiteral("page_confirm"), nullptr, m_stack);
+    editionStackPage(QStringLiteral("page_transmit"), nullptr, m_stack);
+    m_stack->setCurrentIndex(GeneralStackPage);
+
+    connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
+            &SensorEditionWidget::sensorRotationChanged);
+    connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
+            &SensorEditionWidget::sensorFlipped);
+    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
+            [this](int page) { openFunctionSettingWindow(page); });
+    wireStepBar();
+    wireMachines();
+    const auto separator = [this] {
+        auto *action = new QAction(this);
+        action->setSeparator(true);
+        return action;
+    };
+    m_editActions = { m_areaPage->undoAction(),
+                      m_areaPage->redoAction(),
+                      separator(),
+                      m_areaPage->copyAction(),
+                      m_areaPage->cutAction(),
+                      m_areaPage->pasteAction(),
+                      separator(),
+                      m_areaPage->deleteAction(),
+                      m_areaPage->deleteAllAction() };
+}
+
+void SensorEditionWidget::wireStepBar()
+{
+    using W = SensorEditionWidget;
+    connect(m_stepBar, &ArrowProcessWidget::readFromSensorClicked, this,
+            &W::readFromSensorTriggered);
+    connect(m_stepBar, &ArrowProcessWidget::generalToggled, this,
+            [this](bool toggled) { transitionToGeneralEdition(toggled, true); });
+    connect(m_stepBar, &ArrowProcessWidget::functionToggled, this, &W::transitionToFunctionEdition);
+    connect(m_stepBar, &ArrowProcessWidget::editionToggled, this, &W::transitionToAreaEdition);
+    connect(m_stepBar, &ArrowProcessWidget::detailedToggled, this, &W::transitionToDetailedEdition);
+}
+
+void SensorEditionWidget::wireMachines()
+{
+    using W = SensorEditionWidget;
+    connect(m_editionMachine, &SensorEditionMachine::passwordRequired, this,
+            &W::loginPasswordRequired);
+    connect(m_editionMachine, &SensorEditionMachine::editModeChangeReady, this,
+            &W::editModeChangeReady);
+    connect(m_editionMachine, &QStateMachine::finished, this, &W::finishEditionModeMachine);
+    connect(m_defaultMachine, &QStateMachine::finished, this,
+            [this] { emit defaultMachineFinished(m_defaultMachine->isSucceeded()); });
+    connect(m_rebootMachine, &QStateMachine::finished, this,
+            [this] { emit sensorRebootFinished(m_rebootMachine->isSucceeded()); });
+}
+
+void SensorEditionWidget::applyAreaDefaults()
+{
+    m_areaPage->setOnDelay(m_onDelay);
+    m_areaPage->setOffDelay(m_offDelay);
+    m_areaPage->setMinDetectionWidth(m_minDetectionWidth);
+}
+
+void SensorEditionWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    m_sensor = sensor;
+    m_stepBar->setSensor(sensor);
+    m_editionMachine->setSensor(sensor);
+    m_defaultMachine->setSensor(sensor);
+    m_rebootMachine->setSensor(sensor);
+    m_areaPage->setSensor(sensor);
+    applyAreaDefaults();
+}
+
+void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
+{
+    m_areaPage->setProfile(profile);
+    applyAreaDefaults();
+}
+
+void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
+{
+    m_model = model;
+    m_areaPage->setVersionType(version, model);
+}
+
+SensorEditionWidget::~SensorEditionWidget()
+{
+    delete m_functionWindow;
+    delete m_settings;
+}
+
+void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
+{
+    m_settingEditionModel = model;
+    const bool useWindow
+        = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
+    m_hasMinimumDetectionWidth = model.value(QStringLiteral("sensing"))
+                                     .toObject()
+                                     .contains(QStringLiteral("minimum_detection_width"));
+    m_generalPage->applySettingsModel(model.value(QStringLiteral("general")).toObject());
+    m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
+    m_stepBar->applyArrowProcessModel(model.value(QStringLiteral("arrow_process")).toObject());
+    m_stepBar->setUseFunctionSettingWindow(useWindow);
+    m_areaPage->setFunctionSettingWidgetVisible(useWindow);
+    if (m_functionWindow) {
+        if (useWindow)
+            m_functionWindow->applyDefinition(model);
+        else
+            closeFunctionSettingWindow();
+    }
+}
+
+void SensorEditionWidget::openFunctionSettingWindow(int page)
+{
+    if (!m_functionWindow) {
+        // A window of its own, not a child: the owner keeps it and closes it.
+        m_functionWindow = new FunctionSettingWindow;
+        m_functionWindow->applyDefinition(m_settingEditionModel);
+    }
+    m_functionWindow->setProtectionCount(
+        m_settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1);
+    m_functionWindow->setSensorSettings(m_settings);
+    m_functionWindow->resetFunctionButtonColors();
+    m_functionWindow->openPage(FunctionSettingWindowPageEnum(page));
+    m_functionWindow->show();
+    m_functionWindow->raise();
+    m_functionWindow->activateWindow();
+}
+
+void SensorEditionWidget::closeFunctionSettingWindow()
+{
+    if (!m_functionWindow)
+        return;
+    m_functionWindow->notifyWindowClose();
+    m_functionWindow->close();
+}
+
+void SensorEditionWidget::initSensorSettings()
+{
+    m_settings->init();
+    if (m_functionWindow)
+        m_functionWindow->setSensorSettings(m_settings);
+}
+
+void SensorEditionWidget::loadSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings || settings == m_settings)
+        return;
+    auto *previous = m_settings;
+    m_settings = new SafetyData::SafetySensorSettings(*settings);
+    // The window must never hold the configuration about to be deleted.
+    if (m_functionWindow)
+        m_functionWindow->setSensorSettings(m_settings);
+    delete previous;
+}
+
+void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
+{
+    Q_UNUSED(model)
+}
+
+void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
+{
+    Q_UNUSED(info)
+}
+
+void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (areas.isEmpty())
+        return;
+    m_areaPage->setAreaCount(areas.size() - 1);
+    QStringList contents;
+    for (const auto &area : areas)
+        contents.append(area ? area->content() : QString());
+    m_areaPage->setAllAreasContent(contents);
+    m_areaPage->updateAreas();
+}
+
+QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
+{
+    return m_areaPage->areas();
+}
+
+void SensorEditionWidget::setOnDelay(int value)
+{
+    m_onDelay = value;
+    m_areaPage->setOnDelay(value);
+}
+
+void SensorEditionWidget::setOffDelay(int value)
+{
+    m_offDelay = value;
+    m_areaPage->setOffDelay(value);
+}
+
+void SensorEditionWidget::setEditMinDetectWidth(int value)
+{
+    m_minDetectionWidth = value;
+    m_areaPage->setMinDetectionWidth(value);
+    if (m_hasMinimumDetectionWidth)
+        m_areaPage->setProtectionRange(protectionRangeMm(value));
+}
+
+int SensorEditionWidget::protectionRangeMm(int minimumDetectionWidthIndex)
+{
+    switch (minimumDetectionWidthIndex) {
+    case 1:
+        return 3300;
+    case 4:
+        return 2800;
+    default:
+        return minimumDetectionWidthIndex <= 0 ? 2100 : 5300;
+    }
+}
+
+void SensorEditionWidget::measurementReady(const SafetyLogData &log)
+{
+    m_areaPage->measurementReady(log);
+}
+
+void SensorEditionWidget::setTeachingEnabled(bool enabled)
+{
+    m_areaPage->setTeachingEnabled(enabled);
+}
+
+void SensorEditionWidget::clearMeasurementPlot()
+{
+    m_areaPage->clearMeasurementPlot();
+}
+
+int SensorEditionWidget::zoomLevel() const
+{
+    return m_areaPage->zoomLevel();
+}
+
+void SensorEditionWidget::setZoomLevel(int level)
+{
+    m_areaPage->setZoomLevel(level);
+}
+
+double SensorEditionWidget::sensorRotation() const
+{
+    return m_areaPage->sensorRotation();
+}
+
+bool SensorEditionWidget::isSensorFlipped() const
+{
+    return m_areaPage->isSensorFlipped();
+}
+
+void SensorEditionWidget::setSensorRotation(double degrees)
+{
+    m_areaPage->setSensorRotation(degrees);
+}
+
+void SensorEditionWidget::setSensorFlipped(bool flipped)
+{
+    m_areaPage->setSensorFlipped(flipped);
+}
+
+bool SensorEditionWidget::usesFunctionWindow() const
+{
+    return m_settingEditionModel.value(QStringLiteral("m_isUseFunctionSettingWindow"))
+        .toBool(false);
+}
+
+void SensorEditionWidget::pauseMeasurement()
+{
+    if (m_sensor && m_sensor->isMeasurementRunning())
+        m_sensor->pauseMeasurement();
+}
+
+void SensorEditionWidget::transitionToGeneralEdition(bool value, bool moveFlag)
+{
+    if (moveFlag)
+        m_editionType = General;
+    m_stepBar->show();
+    if (value) {
+        pauseMeasurement();
+        m_areaPage->setEditionEnabled(false);
+        m_stack->setCurrentIndex(GeneralStackPage);
+    }
+    emit editionTypeChanged(General);
+}
+
+void SensorEditionWidget::showGeneralEdition(bool blockSignals)
+{
+    if (!m_stepBar->isGeneralChecked())
+        m_stepBar->setGeneralChecked(true, blockSignals);
+    m_stepBar->setTransmitEnabled(false);
+    transitionToGeneralEdition(true, true);
+}
+
+void SensorEditionWidget::transitionToFunctionEdition(bool value)
+{
+    if (!value)
+        return;
+    m_editionType = Function;
+    m_stepBar->setAreaEnabled(true);
+    pauseMeasurement();
+    m_areaPage->setEditionEnabled(false);
+    m_stack->setCurrentIndex(FunctionStackPage);
+    emit editionTypeChanged(Function);
+}
+
+void SensorEditionWidget::transitionToAreaEdition(bool value)
+{
+    if (!value)
+        return;
+    m_editionType = EditArea;
+    if (m_model == SensorTypeInformation::RTV)
+        m_stepBar->setDetailedEnabled(true);
+    else
+        m_stepBar->setConfirmEnabled(true);
+    m_stack->setCurrentIndex(AreaStackPage);
+    m_areaPage->updateAreas();
+    m_areaPage->setEditionEnabled(true);
+    if (m_hasMinimumDetectionWidth)
+        m_areaPage->setProtectionRange(protectionRangeMm(m_minDetectionWidth));
+    if (m_sensor && m_sensor->isConnected() && !m_sensor->isMeasurementRunning())
+        m_sensor->startMeasurement();
+    emit areaEditionReady();
+    emit editionTypeChanged(EditArea);
+}
+
+void SensorEditionWidget::transitionToDetailedEdition(bool value)
+{
+    m_editionType = Detailed;
+    if (!value)
+        return;
+    m_stepBar->setConfirmEnabled(true);
+    pauseMeasurement();
+    m_stack->setCurrentIndex(FunctionStackPage);
+    emit editionTypeChanged(Detailed);
+}
+
+void SensorEditionWidget::selectEditionType(ConfigurationType type)
+{
+    switch (type) {
+    case Function:
+        if (!m_stepBar->isFunctionChecked())
+            m_stepBar->setFunctionChecked(true, true);
+        transitionToFunctionEdition(true);
+        break;
+    case EditArea:
+        if (!m_stepBar->isAreaChecked())
+            m_stepBar->setAreaChecked(true, true);
+        m_stepBar->setTransmitEnabled(false);
+        transitionToAreaEdition(true);
+        break;
+    default:
+        showGeneralEdition(true);
+        break;
+    }
+    m_editionType = type;
+}
+
+void SensorEditionWidget::returnToEdition()
+{
+    if (usesFunctionWindow())
+        selectEditionType(EditArea);
+    else
+        showGeneralEdition(false);
+    m_stepBar->resetSteps();
+}
+
+void SensorEditionWidget::resetArrowSteps()
+{
+    m_stepBar->resetSteps();
+}
+
+void SensorEditionWidget::revertToGeneralStep()
+{
+    if (usesFunctionWindow()) {
+        revertToAreaStep();
+        return;
+    }
+    m_stepBar->setGeneralChecked(true, true);
+    m_stepBar->resetSteps();
+}
+
+void SensorEditionWidget::revertToFunctionStep()
+{
+    if (usesFunctionWindow()) {
+        m_stepBar->setAreaChecked(true, true);
+        m_stepBar->setConfirmEnabled(true);
+    } else {
+        m_stepBar->setFunctionChecked(true, true);
+        m_stepBar->setDetailedEnabled(false);
+        m_stepBar->setConfirmEnabled(false);
+    }
+    m_stepBar->setTransmitEnabled(false);
+}
+
+void SensorEditionWidget::revertToAreaStep()
+{
+    m_stepBar->setAreaChecked(true, true);
+    m_stepBar->setConfirmEnabled(true);
+    m_stepBar->setTransmitEnabled(false);
+}
+
+void SensorEditionWidget::revertToConfirmStep()
+{
+    m_stepBar->setConfirmChecked(true, true);
+    m_stepBar->setTransmitEnabled(false);
+}
+
+bool SensorEditionWidget::isGeneralEditionActive() const
+{
+    return m_stepBar->isGeneralChecked();
+}
+
+bool SensorEditionWidget::isFunctionEditionActive() const
+{
+    return m_stepBar->isFunctionChecked();
+}
+
+bool SensorEditionWidget::isAreaEditionActive() const
+{
+    return m_stepBar->isAreaChecked();
+}
+
+bool SensorEditionWidget::isTransmitEditionActive() const
+{
+    return m_stepBar->isTransmitChecked();
+}
+
+bool SensorEditionWidget::isAreaEditionPage() const
+{
+    return m_stack->currentIndex() == AreaStackPage;
+}
+
+void SensorEditionWidget::setReadFromSensorEnabled(bool enabled)
+{
+    m_stepBar->setReadFromSensorEnabled(enabled);
+}
+
+void SensorEditionWidget::setSensorConnected(bool connected)
+{
+    if (connected)
+        m_stepBar->setSensorTexts();
+    else
+        m_stepBar->setFileTexts();
+}
+
+void SensorEditionWidget::setArrowTransmitEnabled(bool enabled)
+{
+    m_stepBar->setTransmitEnabled(enabled);
+}
+
+void SensorEditionWidget::startEditionMachine(const QVector<QSharedPointer<AreaObject>> &areas,
+                                              SafetyData::SafetySensorSettings *settings,
+                                              int *previousMode, bool readFromSensor,
+                                              bool questionShown)
+{
+    if (m_editionMachine->isRunning())
+        return;
+    m_editionMachine->setAreas(areas);
+    if (settings)
+        m_editionMachine->setSettings(settings);
+    m_editionMachine->setReading(readFromSensor);
+    m_editionMachine->setMonitor(questionShown);
+    m_editionMachine->setEditionReturnMode(previousMode ? *previousMode : 0);
+    m_editionMachine->start();
+}
+
+void SensorEditionWidget::finishEditionModeMachine()
+{
+    const bool reading = m_editionMachine->isReading();
+    const bool monitor = m_editionMachine->isMonitor();
+    if (reading && m_editionMachine->isSucceeded()) {
+        const auto areas = m_editionMachine->areas();
+        SafetyData::SafetySensorSettings *settings = m_editionMachine->settings();
+        if (settings && settings->sensingSetting() && !areas.isEmpty())
+            settings->sensingSetting()->setActiveAreas(areas.size() - 1);
+        // The area limits of the RTV lines follow the areas, those of the VN lines the settings.
+        if (m_model == SensorTypeInformation::RTV || m_model == SensorTypeInformation::RTVQ) {
+            setAllAreas(areas);
+            loadSettings(settings);
+        } else {
+            loadSettings(settings);
+            setAllAreas(areas);
+        }
+        emit editionReadSettingFinished();
+    }
+    emit editionModeMachineFinished(reading, monitor);
+}
+
+bool SensorEditionWidget::isEditionMachineRunning() const
+{
+    return m_editionMachine->isRunning();
+}
+
+int SensorEditionWidget::editionMachinePreviousMode() const
+{
+    return m_editionMachine->editionReturnMode();
+}
+
+void SensorEditionWidget::stopMachines()
+{
+    for (QStateMachine *machine : { static_cast<QStateMachine *>(m_editionMachine),
+                                    static_cast<QStateMachine *>(m_defaultMachine),
+                                    static_cast<QStateMachine *>(m_rebootMachine) })
+        if (machine->isRunning())
+            machine->stop();
+}
+
+void SensorEditionWidget::cancelReadOperation()
+{
+    if (m_editionMachine->isRunning())
+        emit m_editionMachine->stateMachineCancelled();
+}
+
+void SensorEditionWidget::cancelDefaultOperation()
+{
+    if (m_defaultMachine->isRunning())
+        emit m_defaultMachine->stateMachineCancelled();
+}
+
+void SensorEditionWidget::startDefaultMachine(const QByteArray &subHeader)
+{
+    if (m_defaultMachine->isRunning() || !m_sensor || !m_sensor->isSettingMode()) {
+        emit defaultMachineFinished(false);
+        return;
+    }
+    m_defaultMachine->setSubHeader(subHeader);
+    m_defaultMachine->start();
+}
+
+void SensorEditionWidget::startRebootMachine()
+{
+    if (m_rebootMachine->isRunning()) {
+        emit sensorRebootFinished(false);
+        return;
+    }
+    m_rebootMachine->start();
+}
