@@ -4,8 +4,8 @@
 #include "protocol/safetysensor.h"
 #include "reportmode/abstractdetectionlogmodel.h"
 #include "reportmode/detectionlogreportwidget.h"
-#include "settings/safetysensorsettings.h"
 #include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
 #include "testregistry.h"
 
@@ -65,8 +65,8 @@ void TestDetectionLogReport::initTestCase()
     // A sensor of eight areas as identification leaves it.
     KltInformation *information = m_sensor.information();
     const QList<QPair<const char *, const char *>> values
-        = { { "max_areas", "8" },        { "max_regions", "4" },       { "max_range", "20000" },
-            { "area_max_range", "5300" }, { "min_range", "100" },      { "field_of_view", "270" } };
+        = { { "max_areas", "8" },         { "max_regions", "4" }, { "max_range", "20000" },
+            { "area_max_range", "5300" }, { "min_range", "100" }, { "field_of_view", "270" } };
     for (const auto &value : values)
         information->setValue(QLatin1String(value.first), QLatin1String(value.second));
 }
@@ -81,7 +81,8 @@ void TestDetectionLogReport::markerSizeAndRay()
     QCOMPARE(near.boundingRect().width(), 320.0);
     const QPainterPath far = plotter.markerPath(QPointF(1000, 0));
     QCOMPARE(far.toSubpathPolygons().size(), 2);
-    QCOMPARE(far.toSubpathPolygons().at(1), QPolygonF(QVector<QPointF> { QPointF(0, 0), QPointF(840, 0) }));
+    QCOMPARE(far.toSubpathPolygons().at(1),
+             QPolygonF(QVector<QPointF> { QPointF(0, 0), QPointF(840, 0) }));
     for (int ignored : { 0, -5 }) {
         plotter.setZoomLevel(ignored);
         QCOMPARE(plotter.zoomLevel(), 50);
@@ -136,8 +137,8 @@ void TestDetectionLogReport::referenceAreaHeldBackForAreaZero()
     areas->setLocalContent(0, reference);
     QVERIFY(areas->localContent(0).contains(QStringLiteral("Comment=Wall|")));
     report.setReferenceMonitorEnabled(true);
-    report.setDetectionDataLogs({ reportEntry(0, { false }), reportEntry(0, { false }),
-                                  reportEntry(3, { false }) });
+    report.setDetectionDataLogs(
+        { reportEntry(0, { false }), reportEntry(0, { false }), reportEntry(3, { false }) });
     report.showFirstEntry();
     QVERIFY(!areas->localContent(0).contains(QStringLiteral("Wall")));
     // A second area-0 entry holds nothing back again.
