@@ -67,6 +67,12 @@ stop_varolan() {
     kill -TERM "$varolan"
     wait "$varolan" 2>/dev/null || true
 }
+# Ends the program without its close sequence: closing from the configuration page asks
+# whether to save, and no one is there to answer.
+kill_varolan() {
+    kill -KILL "$varolan"
+    wait "$varolan" 2>/dev/null || true
+}
 settle() { sleep 1; }
 # Closes the modeless wire connection dialog with a click on its Close button, which sits in
 # its lower right corner.
@@ -109,6 +115,17 @@ xdotool key Escape
 settle
 
 stop_varolan
+
+# The area edition page of a new project (File, New): area table, region controls and plot.
+start_varolan
+xdotool windowsize "$window" 1500 1000
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+settle
+xdotool key --window "$window" ctrl+n
+settle
+settle
+shot area-edition
+kill_varolan
 
 # The welcome page in Japanese, the language kept in the per-user store.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"

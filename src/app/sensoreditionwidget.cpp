@@ -64,6 +64,8 @@ void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::Sen
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
     m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
+    m_areaPage->setFunctionSettingWidgetVisible(
+        model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false));
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
