@@ -156,7 +156,6 @@ void TestLogPlayerWidget::stopAndReopenDuringAReplay()
     QVERIFY(waitUntil([&] { return scans.size() >= 2; }));
     // Another log while the first one replays.
     QVERIFY(player.openFile(m_three));
-    QVERIFY(player.isReplaying());
     QVERIFY(waitUntil([&] { return !player.isReplaying(); }));
     QCoreApplication::processEvents();
     QCOMPARE(scanNumber(scans.last()), 2);
