@@ -149,3 +149,38 @@ settle
 settle
 shot monitor-player
 stop_varolan
+
+# The function setting window of an RTV (the model kept in the per-user store): a new
+# configuration (the New button of the welcome page), then the configuration page's "Function
+# settings" button; its General page, then the Sensing, Interlock and Muting pages through the
+# buttons of its left column. Window-relative positions, as there is no window manager.
+mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+printf '[General]\nModelSelection=1\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan
+xdotool windowsize "$window" 1280 900
+settle
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 357)) $((Y + 392)) click 1
+settle
+xdotool mousemove $((X + 74)) $((Y + 118)) click 1
+settle
+functions=$(xdotool search --onlyvisible --name '^Function settings$' | head -1 || true)
+if [ -n "$functions" ]; then
+    xdotool windowsize "$functions" 1100 640
+    settle
+    shot function-settings
+    eval "$(xdotool getwindowgeometry --shell "$functions")"
+    # The column of function buttons, top to bottom: General, Sensing, Interlock, Reference
+    # monitor, Muting, Area sequence, Encoder; each about 38 pixels high.
+    for page in 1:sensing 2:interlock 4:muting; do
+        xdotool mousemove $((X + 26)) $((Y + 22 + ${page%%:*} * 38)) click 1
+        settle
+        shot "function-settings-${page#*:}"
+    done
+else
+    echo "screenshots.sh: the function setting window did not appear" >&2
+fi
+# The new configuration is unsaved, so a termination request would ask about it.
+kill -KILL "$varolan"
+wait "$varolan" 2>/dev/null || true

@@ -2,7 +2,7 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "opticalwindowreplacementwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "scriptedprompter.h"
 #include "sensoreditionwidget.h"

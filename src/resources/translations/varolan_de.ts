@@ -4107,6 +4107,45 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Die Protokolldatei konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Justierung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Justierte Parameter werden in den Sensor geschrieben</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Sensorparameter werden geprüft</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justierung</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Justierung wird beendet</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Justierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Justierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Sensor is in lockout state.</source>
@@ -4227,6 +4266,95 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Verbleibende Zeit: etwa </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Frontscheibentausch</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>Ordner für die Wiederherstellungsdateien</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・Tauschen Sie das neue optische Fenster in sauberer Umgebung ein.</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・Deaktivieren Sie die Master-Slave-Funktion während der Justierung mit dieser Anwendung.</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>Zur Fehlernummer siehe die Fehlerbehebung.</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>Kalibrierung
+starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・Diese Anwendung arbeitet nicht, wenn auf der LCD-Anzeige des ZEB &quot;Unconfigured&quot; angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・Diese Anwendung arbeitet nicht, wenn auf der 7-Segment-Anzeige des ZEB &quot;CF&quot; angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>Die Wiederherstellungsdateien konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>Der Speicherort der Wiederherstellungsdateien muss ein beschreibbarer Ordner sein.</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>Fehler bei der Pfadauswahl</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>Es ist kein Ordner ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>Der Ordner ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Kalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>Die Justierung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -5271,6 +5399,13 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>Überkopfmontage (deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>Funktion&amp;seinstellungen...</translation>
     </message>
 </context>
 <context>

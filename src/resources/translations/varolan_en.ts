@@ -4107,6 +4107,45 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Failed to create log file.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Preparing adjustment</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Updating adjusted parameters in sensor</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Checking sensor parameters</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Ending adjustment</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Finished adjustment</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Failed adjustment</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Sensor is in lockout state.</source>
@@ -4227,6 +4266,95 @@ The application is closing the connection.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Time remaining: About </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Optical Window Replacement</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>Folder for saving restoration files</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・Replace the new optical window at clean environment.</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・Disable the master-slave function during the adjustment by this application.</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>Refer to the troubleshooting for the error number.</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>Start
+Calibration</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>Was not able to create restoration  files.</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>Save location of restoration files must be writable folder.</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>Select Path Error</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>Folder not selected.</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>Folder not exists.</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Start Calibration</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>Adjustment has been completed.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Failed to obtain parameters.</translation>
     </message>
 </context>
 <context>
@@ -5271,6 +5399,13 @@ The application is closing the connection.</translation>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>Upside down configuration (Disabled)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>Function &amp;settings...</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,45 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>ログファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>調整の準備中</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>調整済みパラメータをセンサに書き込み中</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>センサパラメータを確認中</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>調整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>調整を終了中</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>調整が完了しました</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>調整に失敗しました</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Sensor is in lockout state.</source>
@@ -4227,6 +4266,95 @@ The application is closing the connection.</source>
     <message>
         <source>Time remaining: About </source>
         <translation>残り時間: 約 </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窓交換</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>復元ファイルの保存フォルダ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・新しい光学窓は清浄な環境で交換してください。</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・本アプリケーションによる調整中はマスタスレーブ機能を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>エラー番号についてはトラブルシューティングを参照してください。</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>校正
+開始</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・ZEBのLCDディスプレイに&quot;Unconfigured&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・ZEBの7セグメント表示に&quot;CF&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>フォルダの選択</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>復元ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>復元ファイルの保存先は書き込み可能なフォルダにしてください。</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>パス選択エラー</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>フォルダが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>フォルダが存在しません。</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>校正開始</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>調整が完了しました。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -5271,6 +5399,13 @@ The application is closing the connection.</source>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>上下反転設定 (無効)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>機能設定(&amp;S)...</translation>
     </message>
 </context>
 <context>

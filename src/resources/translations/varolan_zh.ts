@@ -4107,6 +4107,45 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>无法创建日志文件。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>正在准备调整</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>正在将调整后的参数写入传感器</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>正在检查传感器参数</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>正在结束调整</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>调整已完成</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>调整失败</translation>
+    </message>
+</context>
+<context>
     <name>OWR_PreparationMachine</name>
     <message>
         <source>Sensor is in lockout state.</source>
@@ -4227,6 +4266,95 @@ The application is closing the connection.</source>
     <message>
         <source>Time remaining: About </source>
         <translation>剩余时间: 约 </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窗口更换</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>恢复文件的保存文件夹</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・请在洁净的环境中更换新的光学窗口。</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・使用本应用程序调整期间，请禁用主从功能。</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>有关错误编号，请参阅故障排除。</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>开始
+校准</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・ZEB的LCD显示屏上显示&quot;Unconfigured&quot;时，本应用程序无法工作。</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・ZEB的7段显示器上显示&quot;CF&quot;时，本应用程序无法工作。</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>无法创建恢复文件。</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>恢复文件的保存位置必须是可写入的文件夹。</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>路径选择错误</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>未选择文件夹。</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>开始校准</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>调整已完成。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>获取参数失败。</translation>
     </message>
 </context>
 <context>
@@ -5271,6 +5399,13 @@ The application is closing the connection.</source>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>倒置配置 (禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Function &amp;settings...</source>
+        <translation>功能设置(&amp;S)...</translation>
     </message>
 </context>
 <context>
