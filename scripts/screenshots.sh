@@ -178,6 +178,15 @@ if [ -n "$functions" ]; then
         settle
         shot "function-settings-${page#*:}"
     done
+    # The encoder page with its check box ticked, then its pattern sub-tab.
+    xdotool mousemove $((X + 26)) $((Y + 22 + 6 * 38)) click 1
+    settle
+    xdotool mousemove $((X + 66)) $((Y + 27)) click 1
+    settle
+    shot function-settings-encoder
+    xdotool mousemove $((X + 243)) $((Y + 59)) click 1
+    settle
+    shot function-settings-encoder-patterns
 else
     echo "screenshots.sh: the function setting window did not appear" >&2
 fi
