@@ -5,9 +5,14 @@
 #include "reportmode/detectionlogreportwidget.h"
 #include "reportmode/errorlogmodel.h"
 #include "settings/safetysensorsettings.h"
+#include "sheets/areareportwidget.h"
+#include "sheets/generalreportwidget.h"
+#include "sheets/reportmodelentry.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,39 +29,104 @@ QTableView *reportErrorTable(ErrorLogModel *model, QWidget *parent)
 }
 } // namespace
 
-ReportWidget::ReportWidget(QWidget *parent)
-    : QWidget(parent),
-      m_tabs(new QTabWidget(this)),
-      m_ramErrors(new ErrorLogModel(this)),
-      m_flashErrors(new ErrorLogModel(this)),
-      m_detectionReport(new DetectionLogReportWidget(this))
+ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
 {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("reportTabs"));
+    layout->addWidget(m_tabs);
+    auto *generalScroll = new QScrollArea(m_tabs);
+    generalScroll->setWidgetResizable(true);
+    m_general = new GeneralReportWidget(generalScroll);
+    generalScroll->setWidget(m_general);
+    m_area = new AreaReportWidget(m_tabs);
+    m_tabs->addTab(generalScroll, QString());
+    m_tabs->addTab(m_area, QString());
     auto *errors = new QWidget(m_tabs);
     auto *errorLayout = new QVBoxLayout(errors);
-    errorLayout->addWidget(new QLabel(tr("Errors since power-on"), errors));
+    m_ramErrors = new ErrorLogModel(this);
+    m_flashErrors = new ErrorLogModel(this);
+    m_ramCaption = new QLabel(errors);
+    m_flashCaption = new QLabel(errors);
+    errorLayout->addWidget(m_ramCaption);
     errorLayout->addWidget(reportErrorTable(m_ramErrors, errors));
-    errorLayout->addWidget(new QLabel(tr("Errors before power-on"), errors));
+    errorLayout->addWidget(m_flashCaption);
     errorLayout->addWidget(reportErrorTable(m_flashErrors, errors));
-    m_tabs->addTab(errors, tr("Error log"));
-    m_tabs->addTab(m_detectionReport, tr("Detection log"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
+    m_tabs->addTab(errors, QString());
+    m_detectionReport = new DetectionLogReportWidget(m_tabs);
+    m_tabs->addTab(m_detectionReport, QString());
+    retranslate();
+}
+
+void ReportWidget::retranslate()
+{
+    m_tabs->setTabText(0, tr("General"));
+    m_tabs->setTabText(1, tr("Area"));
+    m_tabs->setTabText(2, tr("Error log"));
+    m_tabs->setTabText(3, tr("Detection log"));
+    m_ramCaption->setText(tr("Errors since power-on"));
+    m_flashCaption->setText(tr("Errors before power-on"));
+}
+
+void ReportWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void ReportWidget::setSensor(SafetySensor *sensor)
 {
+    if (m_sensor == sensor)
+        return;
+    if (m_sensor)
+        disconnect(m_sensor, nullptr, this, nullptr);
     m_sensor = sensor;
+    m_area->setSensor(sensor);
     m_detectionReport->setSensor(sensor);
-    if (sensor) {
-        m_ramErrors->setErrorDetails(sensor->errorDetails());
-        m_flashErrors->setErrorDetails(sensor->errorDetails());
-    }
+    if (!sensor)
+        return;
+    m_ramErrors->setErrorDetails(sensor->errorDetails());
+    m_flashErrors->setErrorDetails(sensor->errorDetails());
+    // Only a read this page asked for (no configuration handed over) reaches the sheets.
+    // The areas are those the sensor object holds once the read is through.
+    connect(sensor, &SafetySensor::sensorSettingsReady, this, [this](auto *settings) {
+        if (m_handedSettings)
+            return;
+        showConfiguration(settings);
+        showReadAreas(m_sensor->allAreas());
+        readSensorLogs();
+    });
 }
 
 void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
-    Q_UNUSED(version)
+    m_area->setVersionType(version, model);
     m_detectionReport->updateDetectionLogModel(int(model));
+}
+
+void ReportWidget::applyReportModel(const QJsonArray &model)
+{
+    m_general->setWidgetModel(reportModelEntry(model, QStringLiteral("generalmodel")));
+    m_area->setWidgetModel(reportModelEntry(model, QStringLiteral("areamodel")));
+}
+
+void ReportWidget::setVersionInfo(const GeneralSetting &info)
+{
+    m_general->setVersionInfo(info);
+}
+
+void ReportWidget::showFirstTab()
+{
+    m_tabs->setCurrentIndex(0);
+}
+
+void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_handedSettings = settings != nullptr;
+    if (settings)
+        showConfiguration(settings);
 }
 
 void ReportWidget::setProtectionCount(int count)
@@ -64,21 +134,13 @@ void ReportWidget::setProtectionCount(int count)
     m_detectionReport->setProtectionCount(count);
 }
 
-void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
-{
-    m_detectionReport->setSensorSettings(settings);
-    if (settings && settings->masterSlaveSetting()) {
-        m_detectionReport->setMasterSlaveSettings(settings->masterSlaveSetting());
-        m_detectionReport->setSlaveIOVisible(true);
-    }
-}
-
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    m_detectionReport->setAllAreas(areas);
+    if (!areas.isEmpty())
+        showReadAreas(areas);
 }
 
-void ReportWidget::refreshLogs()
+void ReportWidget::readSensorLogs()
 {
     if (!m_sensor || !m_sensor->isConnected())
         return;
@@ -123,12 +185,56 @@ void ReportWidget::clearDetectionLog()
     m_detectionReport->setAreaVisible(false);
 }
 
+void ReportWidget::refreshLogs()
+{
+    // Without a configuration handed over, the logs follow the configuration read.
+    if (!m_handedSettings && m_sensor && m_sensor->isConnected())
+        m_sensor->readConfiguration();
+    else
+        readSensorLogs();
+}
+
 void ReportWidget::setSensorRotation(double degrees)
 {
+    m_area->setSensorRotation(degrees);
     m_detectionReport->setSensorRotation(degrees);
 }
 
 void ReportWidget::setSensorFlipped(bool flipped)
 {
+    m_area->setSensorFlipped(flipped);
     m_detectionReport->setSensorFlipped(flipped);
+}
+
+void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
+{
+    if (m_settings)
+        disconnect(m_settings, nullptr, this, nullptr);
+    m_settings = settings;
+    // The sheets keep plain pointers: they let go when the configuration goes.
+    connect(settings, &QObject::destroyed, this, [this] {
+        m_general->setSensorSettings(nullptr);
+        m_area->setReferenceMonitor(nullptr);
+        m_area->setMutingSettings({});
+    });
+    m_general->setSensorSettings(settings);
+    m_area->setMutingSettings(settings->mutingSettings());
+    m_area->setReferenceMonitor(settings->referenceMonitorSetting());
+    m_area->setEncoderInput(settings->encoderInputSetting()->enabled());
+    m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->sendSlaveOssd());
+    m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
+    m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
+    m_detectionReport->setSensorSettings(settings);
+    m_detectionReport->setMasterSlaveSettings(settings->masterSlaveSetting());
+    m_detectionReport->setSlaveIOVisible(true);
+}
+
+void ReportWidget::showReadAreas(QVector<QSharedPointer<AreaObject>> areas)
+{
+    m_detectionReport->setAllAreas(areas);
+    m_area->setAllAreas(areas);
+    m_area->applyMutingSettings();
+    if (m_settings)
+        m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
+    m_area->resetAreaView();
 }

@@ -8,12 +8,16 @@
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
 
+class AreaReportWidget;
 class DetectionLogReportWidget;
 class ErrorLogModel;
+class GeneralReportWidget;
+class QLabel;
 class GeneralSetting;
 class QTabWidget;
 class SafetySensor;
@@ -21,9 +25,11 @@ namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// Stand-in for the report page until it is built: the interface the main window drives.
-// Every operation is virtual so that tests of the main window can record the calls. It
-// already shows the sensor's error logs and its detection log report.
+// Stand-in for the report page until it is built: the interface the main window drives, and
+// the setting sheets (general and area) of the configuration it is handed, or, when it is
+// handed none, of the configuration it reads from the connected sensor, then the sensor's
+// error logs and its detection log report. Every operation is virtual so that tests of the
+// main window can record the calls.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
@@ -33,14 +39,18 @@ public:
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile) { Q_UNUSED(profile) }
     virtual void setVersionType(int version, SensorTypeInformation::SensorModel model);
-    virtual void applyReportModel(const QJsonArray &model) { Q_UNUSED(model) }
-    virtual void setVersionInfo(const GeneralSetting &info) { Q_UNUSED(info) }
-    virtual void showFirstTab() { }
+    virtual void applyReportModel(const QJsonArray &model);
+    virtual void setVersionInfo(const GeneralSetting &info);
+    virtual void showFirstTab();
     virtual void setProtectionCount(int count);
     virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
-    // Reads the error and detection logs from the sensor again.
+    // Reads the error and detection logs from the sensor again; the stand-in reads the
+    // configuration instead when it was handed none.
     virtual void refreshLogs();
+
+    GeneralReportWidget *generalSheet() const { return m_general; }
+    AreaReportWidget *areaSheet() const { return m_area; }
 
 public Q_SLOTS:
     virtual void updateErrorLog(ErrorLogData data);
@@ -54,11 +64,23 @@ Q_SIGNALS:
     void error(QString title, QString text);
 
 private:
-    SafetySensor *m_sensor = nullptr;
-    QTabWidget *m_tabs;
-    ErrorLogModel *m_ramErrors;
-    ErrorLogModel *m_flashErrors;
-    DetectionLogReportWidget *m_detectionReport;
+    void showConfiguration(SafetyData::SafetySensorSettings *settings);
+    void showReadAreas(QVector<QSharedPointer<AreaObject>> areas);
+    void retranslate();
+    void readSensorLogs();
+    void changeEvent(QEvent *event) override;
+
+    QTabWidget *m_tabs = nullptr;
+    GeneralReportWidget *m_general = nullptr;
+    AreaReportWidget *m_area = nullptr;
+    ErrorLogModel *m_ramErrors = nullptr;
+    ErrorLogModel *m_flashErrors = nullptr;
+    QLabel *m_ramCaption = nullptr;
+    QLabel *m_flashCaption = nullptr;
+    DetectionLogReportWidget *m_detectionReport = nullptr;
+    QPointer<SafetySensor> m_sensor;
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    bool m_handedSettings = false;
 };
 
 #endif // REPORTWIDGET_H
