@@ -1,5 +1,11 @@
+#include "reportmode/reportblankconfiguration.h"
 #include "reportmode/reportlogprofile.h"
 #include "reportmode/reportpdfoutput.h"
+#include "settings/encoderinputsetting.h"
+#include "settings/generalsetting.h"
+#include "settings/ipaddresssetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -43,6 +49,7 @@ private Q_SLOTS:
     void failedWriteLeavesTheExistingReport();
     void errorDataFromTheTables();
     void areaPicturesSkipHiddenAreas();
+    void blankConfigurationReplacesAReadOne();
 };
 
 void TestReportPageRules::profileEntriesAreMatchedByTrimmedName()
@@ -191,6 +198,38 @@ void TestReportPageRules::areaPicturesSkipHiddenAreas()
     const QVector<QPixmap> withReference = ReportPdfOutput::areaImages(areas, true);
     QCOMPARE(withReference.size(), 3);
     QVERIFY(!withReference.first().isNull());
+}
+
+void TestReportPageRules::blankConfigurationReplacesAReadOne()
+{
+    SafetyData::SafetySensorSettings settings;
+    settings.generalSetting()->setUserName(QStringLiteral("Operator"));
+    settings.referenceMonitorSetting()->setEnabled(true);
+    settings.encoderInputSetting()->setEncoderPulse(QList<int> { 7, 9 });
+    ReportBlankConfiguration::apply(&settings, QDate(2026, 3, 4));
+
+    QCOMPARE(settings.generalSetting()->date(), QStringLiteral("2026/03/04"));
+    QCOMPARE(settings.generalSetting()->productID(), QStringLiteral("Undefined"));
+    QCOMPARE(settings.generalSetting()->userName(), QStringLiteral("Undefined"));
+    QCOMPARE(settings.ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
+    QCOMPARE(settings.ipAddressSetting()->subnetMask(), QStringLiteral("255.255.255.0"));
+    QCOMPARE(settings.ipAddressSetting()->defaultGateway(), QStringLiteral("192.168.0.1"));
+    QVERIFY(!settings.referenceMonitorSetting()->enabled());
+
+    const EncoderInputSetting *encoder = settings.encoderInputSetting();
+    QCOMPARE(encoder->encoderPulse(), QList<int>({ 50, 50 }));
+    QCOMPARE(encoder->staticSpeedLow(), QVector<long>(8, -2000).toList());
+    QCOMPARE(encoder->staticSpeedHigh(), QVector<long>(8, 2000).toList());
+    QCOMPARE(encoder->speedLow().size(), 8);
+    for (int pattern = 0; pattern < 8; ++pattern) {
+        for (const auto &pair : { qMakePair(encoder->speedLow().at(pattern), -2000L),
+                                  qMakePair(encoder->speedHigh().at(pattern), 2000L) }) {
+            QList<long> expected = QVector<long>(128, 32767).toList();
+            expected[0] = pair.second;
+            QCOMPARE(pair.first, expected);
+        }
+    }
+    ReportBlankConfiguration::apply(nullptr); // nothing to fill
 }
 
 VAROLAN_TEST(TestReportPageRules)
