@@ -4,6 +4,7 @@
 #include "encoderspeedtable.h"
 #include "formstyle.h"
 #include "platform/prompts.h"
+#include "speedtablechain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,11 +27,6 @@ static void initCanvasPictures()
     }();
     Q_UNUSED(registered)
 }
-
-namespace {
-// The controller supplies the velocity in these modes; the encoders' limits do not apply.
-
-} // namespace
 
 EncoderPattern2EncoderTableWidget::EncoderPattern2EncoderTableWidget(QWidget *parent)
     : AbstractEncoderPatternSettingWidget(parent)
@@ -89,8 +85,8 @@ void EncoderPattern2EncoderTableWidget::setupUi()
     m_copyToolButton
         = FormStyle::toolButton(buttons, "copyToolButton", QStringLiteral(":/DrawToolFrame/copy"));
     buttonsLayout->addWidget(m_copyToolButton);
-    m_pasteToolButton
-        = FormStyle::toolButton(buttons, "PasteToolButton", QStringLiteral(":/DrawToolFrame/paste"));
+    m_pasteToolButton = FormStyle::toolButton(buttons, "PasteToolButton",
+                                              QStringLiteral(":/DrawToolFrame/paste"));
     m_pasteToolButton->setIconSize(QSize(16, 16));
     buttonsLayout->addWidget(m_pasteToolButton);
     toolsLayout->addWidget(buttons);
@@ -196,39 +192,9 @@ void EncoderPattern2EncoderTableWidget::applySpeedLimit()
 {
     const int limit = speedLimit();
     m_table->setMinSpeed(-limit);
-    applyMinSpeed(-limit);
+    chainSpeedTableFromMinimum(m_table, -limit, isMinMaxSpeedEditEnabled());
     m_table->setMaxSpeed(limit);
-    applyMaxSpeed(limit);
-}
-
-void EncoderPattern2EncoderTableWidget::applyMinSpeed(int min)
-{
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (row == 0) {
-            m_table->setFromSpeedMin(0, min);
-            m_table->setToSpeedMin(0, min);
-            if (m_table->fromSpeed(0) < min || !isMinMaxSpeedEditEnabled())
-                m_table->setFromSpeed(0, min);
-        } else if (m_table->fromSpeed(row) < m_table->toSpeed(row - 1) + 1) {
-            m_table->setFromSpeed(row, m_table->toSpeed(row - 1) + 1);
-        }
-        if (m_table->toSpeed(row) < m_table->fromSpeed(row)) {
-            m_table->setToSpeedMin(row, int(m_table->fromSpeed(row)));
-            m_table->setToSpeed(row, m_table->fromSpeed(row));
-        }
-    }
-}
-
-void EncoderPattern2EncoderTableWidget::applyMaxSpeed(int max)
-{
-    const int last = m_table->rowCount() - 1;
-    for (int row = last; row >= 0; --row) {
-        const int cap = max - (last - row);
-        m_table->setToSpeedMax(row, cap);
-        m_table->setFromSpeedMax(row, cap);
-        if (m_table->toSpeed(row) > cap || (row == last && !isMinMaxSpeedEditEnabled()))
-            m_table->setToSpeed(row, cap);
-    }
+    capSpeedTableToMaximum(m_table, limit, isMinMaxSpeedEditEnabled());
 }
 
 void EncoderPattern2EncoderTableWidget::changeSpeedDivisor(int count)

@@ -48,8 +48,6 @@ private:
     // The band limit: the encoders' own limit unless the controller supplies the velocity.
     int speedLimit() const;
     void applySpeedLimit();
-    void applyMinSpeed(int min);
-    void applyMaxSpeed(int max);
 
     QPointer<QGroupBox> m_groupBox;
     QPointer<QLabel> m_speedDivisorLabel;

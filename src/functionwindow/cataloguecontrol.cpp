@@ -11,8 +11,12 @@ WidgetManager *createCatalogueControl(const QJsonObject &definition, QWidget *pa
 {
     WidgetManager *control = WidgetManager::create(
         definition.value(QStringLiteral("widget_type")).toString().toLower(), parent, nullptr);
-    if (control)
-        container->layout()->addWidget(control->widget());
+    if (!control)
+        return nullptr;
+    container->layout()->addWidget(control->widget());
+    // A new editor starts at the definition's default, not at its empty range's value.
+    control->initializeFromDescription(definition);
+    control->setDefault();
     return control;
 }
 

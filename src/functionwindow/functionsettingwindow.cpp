@@ -1,9 +1,13 @@
 #include "functionsettingwindow.h"
 
+#include "areasequencecommonsettingwidget.h"
 #include "catalogue/pluginsmanager.h"
 #include "generalcommontabwidget.h"
 #include "idlesettingwidget.h"
+#include "interlockcommonsettingwidget.h"
+#include "mutingcommonsettingwidget.h"
 #include "referencecommonsettingwidget.h"
+#include "sensingcommontabwidget.h"
 #include "settings/safetysensorsettings.h"
 #include "wiring/pinassignwidget.h"
 
@@ -151,8 +155,16 @@ void FunctionSettingWindow::buildForm()
         ISensorSettingWidget *tab = nullptr;
         if (page == GeneralPage)
             tab = new GeneralCommonTabWidget(pageWidget);
+        else if (page == SensingPage)
+            tab = new SensingCommonTabWidget(pageWidget);
+        else if (page == InterlockPage)
+            tab = new InterlockCommonSettingWidget(pageWidget);
+        else if (page == MutingPage)
+            tab = new MutingCommonSettingWidget(pageWidget);
         else if (page == ReferencePage)
             tab = new ReferenceCommonSettingWidget(pageWidget);
+        else if (page == AreaSequencePage)
+            tab = new AreaSequenceCommonSettingWidget(pageWidget);
         else
             tab = new IdleSettingWidget(pageWidget);
         tab->setObjectName(QLatin1String(row.tabName));
@@ -249,8 +261,9 @@ void FunctionSettingWindow::saveSettings(SafetyData::SafetySensorSettings *setti
 
 void FunctionSettingWindow::setProtectionCount(const int &count)
 {
-    // The per-protection tabs pick the count up once they exist.
     m_protectionCount = count;
+    static_cast<InterlockCommonSettingWidget *>(m_tabs[InterlockPage])->setProtectionCount(count);
+    static_cast<MutingCommonSettingWidget *>(m_tabs[MutingPage])->setProtectionCount(count);
 }
 
 void FunctionSettingWindow::setAreaComments(const QStringList &comments)

@@ -1,8 +1,7 @@
 #include "productinformationwidget.h"
 
 #include "catalogue/jsonvalues.h"
-#include "catalogue/pluginsmanager.h"
-#include "settings/commentfilter.h"
+#include "functionpages/editedtextfilter.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/settingtexts.h"
@@ -147,43 +146,24 @@ void ProductInformationWidget::setDate(QString text)
     m_dateLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QString ProductInformationWidget::filterEdited(QLineEdit *edit, const QString &text)
-{
-    const QString filtered
-        = removeUnsupportedCharacters(text, PluginsManager::instance()->extendComment());
-    if (filtered != text) {
-        const int cursor = edit->cursorPosition() - (text.size() - filtered.size());
-        edit->setText(filtered);
-        edit->setCursorPosition(qMax(0, cursor));
-    }
-    return filtered;
-}
-
-QString ProductInformationWidget::finishedText(QLineEdit *edit)
-{
-    if (edit->text().isEmpty())
-        edit->setText(QStringLiteral("Undefined"));
-    return edit->text();
-}
-
 void ProductInformationWidget::productIdTextEdited(QString text)
 {
-    emit actualProductIdChanged(filterEdited(m_productId, text));
+    emit actualProductIdChanged(filterEditedText(m_productId, text));
 }
 
 void ProductInformationWidget::productIdEditFinished()
 {
-    emit actualProductIdChanged(finishedText(m_productId));
+    emit actualProductIdChanged(finishedIdentityText(m_productId));
 }
 
 void ProductInformationWidget::userNameTextEdited(QString text)
 {
-    emit actualUserNameChanged(filterEdited(m_userName, text));
+    emit actualUserNameChanged(filterEditedText(m_userName, text));
 }
 
 void ProductInformationWidget::userNameEditFinished()
 {
-    emit actualUserNameChanged(finishedText(m_userName));
+    emit actualUserNameChanged(finishedIdentityText(m_userName));
 }
 
 void ProductInformationWidget::fsoeSpinBoxChanged(int value)

@@ -38,9 +38,6 @@ protected:
 private:
     void retranslate();
     void refreshHexLabel();
-    // Drops what the catalogue's character mode forbids, keeping the cursor where it was.
-    static QString filterEdited(QLineEdit *edit, const QString &text);
-    static QString finishedText(QLineEdit *edit);
 
     QGroupBox *m_group = nullptr;
     QLabel *m_dateTitle = nullptr;

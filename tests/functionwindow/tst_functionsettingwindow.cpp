@@ -9,6 +9,7 @@
 #include <functional>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -231,7 +232,7 @@ void TestFunctionSettingWindow::cycleKeepsActiveAreasOfEtherCatModels_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("areasAfterCycle");
-    QTest::newRow("VN") << 0 << 1;
+    QTest::newRow("VN") << 0 << 6;
     QTest::newRow("RTV") << 1 << 4;
     QTest::newRow("RTVQ") << 3 << 4;
 }
@@ -248,7 +249,10 @@ void TestFunctionSettingWindow::cycleKeepsActiveAreasOfEtherCatModels()
     settings.sensingSetting()->setActiveAreas(4);
     settings.generalSetting()->setProductID(QStringLiteral("kept"));
     window.setSensorSettings(&settings);
-    // No sensing editor writes the count here, so a reset to defaults shows through.
+    // The sensing page shows another count; only the hard-wired models take it.
+    window.tab(SensingPage)
+        ->findChild<QSpinBox *>(QStringLiteral("areaDefinedCountSpinBox"))
+        ->setValue(6);
     emit window.tab(SensingPage)->changeDependenceSettings();
     QCOMPARE(settings.sensingSetting()->activeAreas(), areasAfterCycle);
     QCOMPARE(settings.generalSetting()->productID(), QStringLiteral("kept"));

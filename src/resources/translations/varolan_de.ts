@@ -321,6 +321,13 @@
     </message>
 </context>
 <context>
+    <name>AreaSequenceCommonSettingWidget</name>
+    <message>
+        <source>AreaSequence</source>
+        <translation>Bereichsfolge</translation>
+    </message>
+</context>
+<context>
     <name>AreaSequenceSettingWidget</name>
     <message>
         <source>Form</source>
@@ -521,6 +528,21 @@
     </message>
 </context>
 <context>
+    <name>AuxiliarySettingWidget</name>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Hilfsausgänge</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Hilfsausgang1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Hilfsausgang2</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -600,6 +622,29 @@
     </message>
 </context>
 <context>
+    <name>ContamiWarningSettingWidget</name>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -620,6 +665,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettingWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Kopfüber-Anzeige</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 Muster</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encodereingangseinstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warnung: Geschwindigkeit so wählen, dass der erforderliche Sicherheitsabstand 5 m nicht überschreitet.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warnung: Die Encoderimpulse müssen denselben Wert wie die Master-Einstellung haben.</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>Einstellungen Encodereingang 1/2</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Fehlertoleranz</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>Encoder%1 Impulse</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min. Geschwindigkeit : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max. Geschwindigkeit : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Anzahl der Muster</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>Einstellungen Encodereingang 3/4</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Eingang für Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Eingang für Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Mustertyp</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/sec] wählen.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Geschwindigkeitswert außerhalb des Bereichs -9 bis 9 [cm/sec] wählen.</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Bitte Felder so zuweisen, dass kein Feld mehr als einmal verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Der Encodereingang muss mit mindestens einem Encodereingangsmuster konfiguriert werden.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>Den Encodereingangseinstellungen muss mindestens ein Feld zugewiesen werden.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoder 3 und 4 müssen verschiedenen Eingängen zugewiesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1043,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Muster %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Einstellung statischer Eingang</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Bereich wählen</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die Geschwindigkeitsüberwachung ist deaktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die unabhängige Prüfung ist aktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2327,65 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Längenbegrenzung : 64 Zeichen </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Längenbegrenzung : 50 Zeichen </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE-Adresse</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP-Wiederholungszeitlimit</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warnung: Einstellungen unter 1 Sekunde können das Netzwerk beeinträchtigen, da der Netzwerkverkehr zunehmen kann.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2300,6 +2596,17 @@
     </message>
 </context>
 <context>
+    <name>InterlockCommonSettingWidget</name>
+    <message>
+        <source>Interlock</source>
+        <translation>Verriegelung</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2320,6 +2627,29 @@
     <message>
         <source>sec</source>
         <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingOnceWidget</name>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset-/RES_REQ-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3153,33 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSettingWidget</name>
+    <message>
+        <source>Master slave settings (Enabled)</source>
+        <translation>Master-Slave-Einstellungen (Aktiviert)</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Aktuelles Gerät</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Anzahl der Slaves</translation>
+    </message>
+    <message>
+        <source>Transmit OSSD state to master.</source>
+        <translation>OSSD-Zustand an den Master übertragen.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Kompatibilitätsmodus</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>Die Reaktion des Masters verzögert sich um 60 ms gegenüber der auf den Slave-Einheiten eingestellten Ansprechzeit. </translation>
+    </message>
+</context>
+<context>
     <name>MeasurementManager</name>
     <message>
         <source>Target position is out of range.</source>
@@ -2878,6 +3235,17 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>MutingCommonSettingWidget</name>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+</context>
+<context>
     <name>MutingSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2914,6 +3282,41 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>[min]</source>
         <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>Muting-Eingangsreihenfolge</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Zeitabstand zwischen den Eingängen</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximale Muting-Dauer</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximale Override-Dauer</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Deaktiviert)</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3401,21 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OperationModeSettingWidget</name>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutzfeld1 + Warnfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Schutzfeld1, 2</translation>
     </message>
 </context>
 <context>
@@ -3953,6 +4371,98 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Area %0%1</source>
         <translation>Bereich %0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonSettingWidget</name>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimale Erkennungsbreite</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>Maximale Schutzdistanz: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Bereichseingangsmodus</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Paareingangsmodus</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Festeingangsmodus</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Gültige Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Feste (EIN) Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warnung: Die aktiven Bereiche der Master-Einheit müssen
+mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonTabWidget</name>
+    <message>
+        <source>Sensing</source>
+        <translation>Erfassung</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>Hilfsausgänge</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,13 @@
     </message>
 </context>
 <context>
+    <name>AreaSequenceCommonSettingWidget</name>
+    <message>
+        <source>AreaSequence</source>
+        <translation>AreaSequence</translation>
+    </message>
+</context>
+<context>
     <name>AreaSequenceSettingWidget</name>
     <message>
         <source>Form</source>
@@ -521,6 +528,21 @@
     </message>
 </context>
 <context>
+    <name>AuxiliarySettingWidget</name>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Auxiliary Outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -600,6 +622,29 @@
     </message>
 </context>
 <context>
+    <name>ContamiWarningSettingWidget</name>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -620,6 +665,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettingWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Upside down configuration</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 patterns</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encoder input settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warning: Encoder pulses must have the same value as master setting.</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>Encoder input 1/2 settings</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Error tolerance</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Right side</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>Encoder%1 pulse</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min velocity : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max velocity : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>Encoder input 3/4 settings</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>Input for Encoder3</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>Input for Encoder4</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>Base line</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Pattern type</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Please assign area so that no area is used more than once.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>At least one area must be assigned to encoder input settings.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoders 3 and 4 must be assigned different inputs.</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1043,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Pattern %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>Independent monitoring</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>Angular velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2327,65 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Size limit : 64 characters </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Size limit : 50 characters </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE address</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet information</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP Retransmission time out</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>Warning: Settings less than 1 second may affect the network as network traffic might increase.</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2300,6 +2596,17 @@
     </message>
 </context>
 <context>
+    <name>InterlockCommonSettingWidget</name>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2320,6 +2627,29 @@
     <message>
         <source>sec</source>
         <translation>sec</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingOnceWidget</name>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3153,33 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSettingWidget</name>
+    <message>
+        <source>Master slave settings (Enabled)</source>
+        <translation>Master slave settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Current device</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Slave count</translation>
+    </message>
+    <message>
+        <source>Transmit OSSD state to master.</source>
+        <translation>Transmit OSSD state to master.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Compatibility Mode</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </translation>
+    </message>
+</context>
+<context>
     <name>MeasurementManager</name>
     <message>
         <source>Target position is out of range.</source>
@@ -2878,6 +3235,17 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>MutingCommonSettingWidget</name>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+</context>
+<context>
     <name>MutingSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2914,6 +3282,41 @@ The application is closing the connection.</translation>
     <message>
         <source>[min]</source>
         <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>Muting input Sequence</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Time interval between inputs</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximum muting period</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximum override period</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3401,21 @@ The application is closing the connection.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>OperationModeSettingWidget</name>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
     </message>
 </context>
 <context>
@@ -3953,6 +4371,98 @@ The application is closing the connection.</translation>
     <message>
         <source>Area %0%1</source>
         <translation>Area %0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonSettingWidget</name>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>Max protection distance: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Area input mode</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Pair input mode</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fixed input mode</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Valid Input  Signals</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Fixed(ON) Input Signals</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warning: Active areas of the master unit should
+ match with all the salve units.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser off mode</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonTabWidget</name>
+    <message>
+        <source>Sensing</source>
+        <translation>Sensing</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>Auxiliary outputs</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,13 @@
     </message>
 </context>
 <context>
+    <name>AreaSequenceCommonSettingWidget</name>
+    <message>
+        <source>AreaSequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+</context>
+<context>
     <name>AreaSequenceSettingWidget</name>
     <message>
         <source>Form</source>
@@ -521,6 +528,21 @@
     </message>
 </context>
 <context>
+    <name>AuxiliarySettingWidget</name>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>補助出力2</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -600,6 +622,29 @@
     </message>
 </context>
 <context>
+    <name>ContamiWarningSettingWidget</name>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>感度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -620,6 +665,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettingWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>表示器</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下反転表示</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 パターン</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>エンコーダ入力設定（有効）</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：必要な安全距離が5mを超えないように速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告：エンコーダパルスはマスタ設定と同じ値にしてください。</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>エンコーダ入力1/2設定</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>誤差許容値</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右側</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>エンコーダ%1パルス</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>エンコーダ入力3/4設定</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>エンコーダ3の入力</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>エンコーダ4の入力</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>パターンコメント</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>パターン種別</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>エンコーダ入力設定には少なくとも1つのエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>エンコーダ3と4には異なる入力を割り当ててください。</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1043,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静的入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>パターン %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>静的入力設定</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立監視</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度監視</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 速度監視が無効です。
+ エンコーダ間の速度差は検出されません。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 独立チェックが有効です。
+ エンコーダ間の速度差は検出されません。</translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2327,65 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別名</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>文字数上限 : 64文字 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>文字数上限 : 50文字 </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoEアドレス</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>イーサネット情報</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP再送タイムアウト</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16進数</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2300,6 +2596,17 @@
     </message>
 </context>
 <context>
+    <name>InterlockCommonSettingWidget</name>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2320,6 +2627,29 @@
     <message>
         <source>sec</source>
         <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingOnceWidget</name>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>リセット/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3153,33 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSettingWidget</name>
+    <message>
+        <source>Master slave settings (Enabled)</source>
+        <translation>マスタースレーブ設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>現在のデバイス</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>スレーブ数</translation>
+    </message>
+    <message>
+        <source>Transmit OSSD state to master.</source>
+        <translation>OSSDの状態をマスターへ送信する。</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>互換モード</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>マスターの応答は、スレーブユニットに設定した応答時間より60ms遅れます。 </translation>
+    </message>
+</context>
+<context>
     <name>MeasurementManager</name>
     <message>
         <source>Target position is out of range.</source>
@@ -2878,6 +3235,17 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MutingCommonSettingWidget</name>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+</context>
+<context>
     <name>MutingSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2914,6 +3282,41 @@ The application is closing the connection.</source>
     <message>
         <source>[min]</source>
         <translation>[分]</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>ミューティング入力順序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>入力間の時間差</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>ミューティング設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3401,21 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OperationModeSettingWidget</name>
+    <message>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保護1、2</translation>
     </message>
 </context>
 <context>
@@ -3953,6 +4371,98 @@ The application is closing the connection.</source>
     <message>
         <source>Area %0%1</source>
         <translation>エリア%0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonSettingWidget</name>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>検出設定</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>最大保護距離: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>エリア入力モード</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>ペア入力モード</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>固定入力モード</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>有効入力信号</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)入力信号</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告: マスターユニットの有効エリア数は
+すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>レーザーオフモード</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonTabWidget</name>
+    <message>
+        <source>Sensing</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,13 @@
     </message>
 </context>
 <context>
+    <name>AreaSequenceCommonSettingWidget</name>
+    <message>
+        <source>AreaSequence</source>
+        <translation>区域顺序</translation>
+    </message>
+</context>
+<context>
     <name>AreaSequenceSettingWidget</name>
     <message>
         <source>Form</source>
@@ -521,6 +528,21 @@
     </message>
 </context>
 <context>
+    <name>AuxiliarySettingWidget</name>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+</context>
+<context>
     <name>BaseBitAssign</name>
     <message>
         <source>Position</source>
@@ -600,6 +622,29 @@
     </message>
 </context>
 <context>
+    <name>ContamiWarningSettingWidget</name>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -620,6 +665,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettingWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下颠倒显示</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1037,125 @@
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 个模式</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>编码器输入设置（启用）</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：请选择速度，使所需的安全距离不超过5米。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告：编码器脉冲必须与主设备设置的值相同。</translation>
+    </message>
+    <message>
+        <source>Encoder input 1/2 settings</source>
+        <translation>编码器输入1/2设置</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>误差容限</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Encoder%1 pulse</source>
+        <translation>编码器%1脉冲</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Encoder input 3/4 settings</source>
+        <translation>编码器输入3/4设置</translation>
+    </message>
+    <message>
+        <source>Input for Encoder3</source>
+        <translation>编码器3的输入</translation>
+    </message>
+    <message>
+        <source>Input for Encoder4</source>
+        <translation>编码器4的输入</translation>
+    </message>
+    <message>
+        <source>Base line</source>
+        <translation>基线</translation>
+    </message>
+    <message>
+        <source>10 - 500 [cm]</source>
+        <translation>10 - 500 [cm]</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>模式注释</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>模式类型</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>请分配区域，使任何区域都不被使用多次。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>编码器输入设置必须至少分配一个区域。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>编码器3和4必须分配不同的输入。</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
         <source>Encoder input settings</source>
@@ -1043,10 +1218,72 @@
     </message>
 </context>
 <context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>模式 %1</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternNoneWidget</name>
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度监视</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：速度监视已禁用。
+ 将不会检测编码器之间的速度差。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：独立检查已启用。
+ 将不会检测编码器之间的速度差。</translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2327,65 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>长度上限 : 64个字符 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>长度上限 : 50个字符 </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE地址</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP重传超时</translation>
+    </message>
+    <message>
+        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
+        <translation>警告: 设置小于1秒可能会增加网络流量，从而影响网络。</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -2300,6 +2596,17 @@
     </message>
 </context>
 <context>
+    <name>InterlockCommonSettingWidget</name>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+</context>
+<context>
     <name>InterlockSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2320,6 +2627,29 @@
     <message>
         <source>sec</source>
         <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingOnceWidget</name>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>复位/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
     </message>
 </context>
 <context>
@@ -2823,6 +3153,33 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MasterSlaveSettingWidget</name>
+    <message>
+        <source>Master slave settings (Enabled)</source>
+        <translation>主从设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>当前设备</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>从机数量</translation>
+    </message>
+    <message>
+        <source>Transmit OSSD state to master.</source>
+        <translation>将OSSD状态发送给主机。</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>兼容模式</translation>
+    </message>
+    <message>
+        <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
+        <translation>主机的响应比从机上设置的响应时间延迟60ms。 </translation>
+    </message>
+</context>
+<context>
     <name>MeasurementManager</name>
     <message>
         <source>Target position is out of range.</source>
@@ -2878,6 +3235,17 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MutingCommonSettingWidget</name>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+</context>
+<context>
     <name>MutingSetting</name>
     <message>
         <source>Use hardware IO</source>
@@ -2914,6 +3282,41 @@ The application is closing the connection.</source>
     <message>
         <source>[min]</source>
         <translation>[分钟]</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingOnceWidget</name>
+    <message>
+        <source>Muting input Sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>输入之间的时间间隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最长超驰时间</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>屏蔽设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3401,21 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>保存传感器参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OperationModeSettingWidget</name>
+    <message>
+        <source>Operation mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1、2</translation>
     </message>
 </context>
 <context>
@@ -3953,6 +4371,98 @@ The application is closing the connection.</source>
     <message>
         <source>Area %0%1</source>
         <translation>区域%0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonSettingWidget</name>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>检测设置</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>最大保护距离: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>成对输入模式</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>固定输入模式</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>有效输入信号</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)输入信号</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告: 主机的有效区域数应
+与所有从机一致。</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+</context>
+<context>
+    <name>SensingCommonTabWidget</name>
+    <message>
+        <source>Sensing</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
     </message>
 </context>
 <context>

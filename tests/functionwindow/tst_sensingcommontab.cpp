@@ -1,0 +1,258 @@
+#include "catalogue/pluginsmanager.h"
+#include "functionwindow/auxiliarysettingwidget.h"
+#include "functionwindow/sensingcommonsettingwidget.h"
+#include "functionwindow/sensingcommontabwidget.h"
+#include "settings/safetysensorsettings.h"
+#include "testregistry.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+QJsonObject sensingModel(const char *json)
+{
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray(json), &error).object();
+    if (error.error != QJsonParseError::NoError)
+        qFatal("fixture: %s", qPrintable(error.errorString()));
+    return object;
+}
+
+const char sensingDefinition[] = R"({"sensing": {
+    "minimum_detection_width": {"widget_type": "ComboBox", "title": "Width", "default_value": "1",
+        "values": [{"value": 0, "title": "30 mm"}, {"value": 1, "title": "50 mm"},
+                   {"value": 3, "title": "150 mm"}]},
+    "InputFixedModeVisible": true, "laserOffMode": true, "maxAreaEncoderEnableCheck": true}})";
+
+// Auxiliary outputs whose variants differ in length, as the firmware lists do.
+const char auxiliaryDefinition[] = R"({
+  "functionSettingWindow": {"createTab": {"commonSensing": true}},
+  "muting": {"signal_input_use_count": 0},
+  "sensing": {"auxiliary_output1": {"widget_type": "ComboBox", "title": "Output 1", "default_value": "0",
+      "values": [
+        {"id": 0, "model": [{"value": 0, "title": "None"}, {"value": 1, "title": "Error"},
+                            {"value": 4, "title": "Sync"}]},
+        {"id": 1, "model": [{"value": 0, "title": "Reset Request1"}, {"value": 1, "title": "Error"}]},
+        {"id": 2, "model": [{"value": 0, "title": "Muting Output1"}, {"value": 1, "title": "Error"}]}]}}})";
+
+QSpinBox *activeAreaBox(QWidget *panel)
+{
+    return panel->findChild<QSpinBox *>(QStringLiteral("areaDefinedCountSpinBox"));
+}
+
+QString comboTitles(QComboBox *box)
+{
+    QStringList titles;
+    for (int i = 0; box && i < box->count(); ++i)
+        titles << box->itemText(i);
+    return titles.join(QLatin1Char('|'));
+}
+} // namespace
+
+class TestSensingCommonSetting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void activeAreaMaximum_data();
+    void activeAreaMaximum();
+    void loadedCountIsClampedAndSaved();
+    void fixedModeInputCounts();
+    void widthRowFollowsTheDefinition();
+    void etherCatModelsKeepTheirAreas();
+};
+
+void TestSensingCommonSetting::activeAreaMaximum_data()
+{
+    QTest::addColumn<int>("inputMode");
+    QTest::addColumn<bool>("edm");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<bool>("encoder");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("pair, none") << 0 << false << false << false << false << 32;
+    QTest::newRow("pair, EDM") << 0 << true << false << false << false << 16;
+    QTest::newRow("pair, muting") << 0 << false << true << false << false << 4;
+    QTest::newRow("pair, muting + EDM") << 0 << true << true << false << false << 4;
+    QTest::newRow("pair, muting + dual") << 0 << false << true << true << false << 2;
+    QTest::newRow("pair, encoder") << 0 << false << false << false << true << 128;
+    QTest::newRow("fixed, none") << 1 << false << false << false << false << 128;
+    QTest::newRow("fixed, EDM") << 1 << true << false << false << false << 70;
+    QTest::newRow("fixed, muting") << 1 << false << true << false << false << 20;
+    QTest::newRow("fixed, muting + EDM") << 1 << true << true << false << false << 6;
+    QTest::newRow("fixed, muting + dual") << 1 << false << true << true << false << 6;
+    QTest::newRow("fixed, muting + dual + EDM") << 1 << true << true << true << false << 2;
+}
+
+void TestSensingCommonSetting::activeAreaMaximum()
+{
+    QFETCH(int, inputMode);
+    QFETCH(bool, edm);
+    QFETCH(bool, muting);
+    QFETCH(bool, dual);
+    QFETCH(bool, encoder);
+    QFETCH(int, maximum);
+    SensingCommonSettingWidget panel;
+    panel.applyDefinition(sensingModel(sensingDefinition));
+    SafetySensorSettings settings;
+    settings.edmSetting(0)->setEnabled(edm);
+    settings.mutingSetting(1)->setEnabled(muting);
+    settings.auxiliarySetting()->setDualProtectionEnabled(dual);
+    settings.encoderInputSetting()->setEnabled(encoder);
+    settings.sensingSetting()->setInputModeType(SensingSetting::InputModeType(inputMode));
+    settings.sensingSetting()->setActiveAreas(128);
+    panel.load(&settings);
+    QCOMPARE(activeAreaBox(&panel)->maximum(), maximum);
+    QCOMPARE(activeAreaBox(&panel)->value(), maximum);
+    QCOMPARE(panel.findChild<QWidget *>(QStringLiteral("InputFixedDetailWidget"))->isHidden(),
+             inputMode == 0);
+}
+
+void TestSensingCommonSetting::loadedCountIsClampedAndSaved()
+{
+    SensingCommonSettingWidget panel;
+    SafetySensorSettings settings;
+    settings.mutingSetting(0)->setEnabled(true);
+    settings.auxiliarySetting()->setDualProtectionEnabled(true);
+    settings.sensingSetting()->setActiveAreas(30);
+    QSignalSpy finished(&panel, &SensingCommonSettingWidget::activeAreaCountEditFinished);
+    panel.load(&settings);
+    QCOMPARE(finished.last().first().toInt(), 2);
+    SafetySensorSettings saved;
+    panel.save(&saved);
+    QCOMPARE(saved.sensingSetting()->activeAreas(), 2);
+
+    // The next configuration is clamped by its own maximum, not by the previous one's.
+    SafetySensorSettings plain;
+    plain.sensingSetting()->setActiveAreas(30);
+    panel.load(&plain);
+    panel.save(&saved);
+    QCOMPARE(saved.sensingSetting()->activeAreas(), 30);
+}
+
+void TestSensingCommonSetting::fixedModeInputCounts()
+{
+    SensingCommonSettingWidget panel;
+    SafetySensorSettings settings;
+    settings.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
+    panel.load(&settings);
+    auto *inputs = panel.findChild<QLabel *>(QStringLiteral("InputFixed_InputCount"));
+    auto *high = panel.findChild<QLabel *>(QStringLiteral("InputFixed_HighCount"));
+    const QVector<QPair<int, QString>> rows
+        = { { 1, "0/0" }, { 2, "2/1" }, { 7, "6/3" }, { 21, "8/4" }, { 71, "10/5" } };
+    for (const auto &row : rows) {
+        activeAreaBox(&panel)->setValue(row.first);
+        QCOMPARE(inputs->text() + QLatin1Char('/') + high->text(), row.second);
+    }
+}
+
+void TestSensingCommonSetting::widthRowFollowsTheDefinition()
+{
+    SensingCommonSettingWidget panel;
+    panel.show();
+    QVERIFY(panel.findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"))->isVisible());
+    panel.applyDefinition(QJsonObject());
+    QVERIFY(panel.findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"))->isHidden());
+    QVERIFY(panel.findChild<QLabel *>(QStringLiteral("maxProtectDistLabel"))->isHidden());
+    SafetySensorSettings saved;
+    panel.save(&saved);
+    QCOMPARE(saved.sensingSetting()->minimumDetectionWidth(), -1);
+
+    SensingCommonSettingWidget defined;
+    defined.applyDefinition(sensingModel(sensingDefinition));
+    SafetySensorSettings settings;
+    settings.sensingSetting()->setMinimumDetectionWidth(3);
+    QSignalSpy areaNotices(&defined, &ISensorSettingWidget::changeDependenceAreaSettings);
+    defined.load(&settings);
+    QCOMPARE(areaNotices.count(), 1);
+    QCOMPARE(defined.findChild<QLabel *>(QStringLiteral("maxProtectDistLabel"))->text(),
+             SensingSetting::maxProtectionDistanceText(3));
+    defined.save(&saved);
+    QCOMPARE(saved.sensingSetting()->minimumDetectionWidth(), 3);
+}
+
+void TestSensingCommonSetting::etherCatModelsKeepTheirAreas()
+{
+    for (int model : { 1, 3 }) {
+        PluginsManager::instance()->setModelAndVersion(model, -1);
+        SensingCommonSettingWidget panel;
+        SafetySensorSettings settings;
+        settings.sensingSetting()->setActiveAreas(5);
+        panel.load(&settings);
+        activeAreaBox(&panel)->setValue(9);
+        SafetySensorSettings saved;
+        saved.sensingSetting()->setActiveAreas(17);
+        panel.save(&saved);
+        QCOMPARE(saved.sensingSetting()->activeAreas(), 17);
+    }
+}
+
+class TestSensingCommonTab : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void parkedPanelsStillSave();
+    void auxiliaryOutputFollowsTheFunctions();
+};
+
+void TestSensingCommonTab::parkedPanelsStillSave()
+{
+    SensingCommonTabWidget tab;
+    tab.applyDefinition(QJsonObject());
+    QCOMPARE(tab.tabWidget()->count(), 0);
+    tab.applyDefinition(sensingModel(auxiliaryDefinition));
+    QCOMPARE(tab.tabWidget()->count(), 1);
+    QCOMPARE(tab.tabWidget()->tabText(0), QStringLiteral("Sensing"));
+
+    SafetySensorSettings settings;
+    settings.sensingSetting()->setContamiWarningValue(2);
+    settings.nanoSegDisplaySetting()->setEnabled(true);
+    tab.load(&settings);
+    SafetySensorSettings saved;
+    tab.save(&saved);
+    QCOMPARE(saved.sensingSetting()->contamiWarning(), 2);
+}
+
+void TestSensingCommonTab::auxiliaryOutputFollowsTheFunctions()
+{
+    SensingCommonTabWidget tab;
+    tab.show();
+    tab.applyDefinition(sensingModel(auxiliaryDefinition));
+    AuxiliarySettingWidget *auxiliary = tab.auxiliaryPanel();
+    // Only output 1 is defined: its row and the group show, output 2's row does not.
+    QVERIFY(auxiliary->findChild<QGroupBox *>(QStringLiteral("auxOutputGroupBox"))
+                ->isVisibleTo(auxiliary));
+    QVERIFY(auxiliary->findChild<QWidget *>(QStringLiteral("auxOutput2Widget"))->isHidden());
+    auto *box = auxiliary->findChild<QWidget *>(QStringLiteral("auxOutput1Widget"))
+                    ->findChild<QComboBox *>();
+    QCOMPARE(comboTitles(box), QStringLiteral("None|Error|Sync"));
+
+    QSignalSpy marks(&tab, &ISensorSettingWidget::forceChangeSettings);
+    SafetySensorSettings settings;
+    settings.sensingSetting()->setAuxOutput1(4);
+    tab.load(&settings);
+    QCOMPARE(auxiliary->auxOutput(0), 4);
+    settings.interlockSetting(0)->setEnabled(true);
+    tab.load(&settings);
+    QCOMPARE(comboTitles(box), QStringLiteral("Reset Request1|Error"));
+    QCOMPARE(marks.count(), 2); // the first load chose 4, the second shortened the list
+    tab.load(&settings);
+    QCOMPARE(marks.count(), 2);
+    settings.interlockSetting(0)->setEnabled(false);
+    settings.mutingSetting(0)->setEnabled(true);
+    tab.load(&settings);
+    QCOMPARE(comboTitles(box), QStringLiteral("Muting Output1|Error"));
+}
+
+VAROLAN_TEST(TestSensingCommonSetting)
+VAROLAN_TEST(TestSensingCommonTab)
+#include "tst_sensingcommontab.moc"
