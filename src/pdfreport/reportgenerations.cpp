@@ -1,9 +1,9 @@
 #include "reportgenerations.h"
 
 namespace {
-using F = ReportForms;
 
-template<typename Change> ReportForms changed(ReportForms forms, int versionType, Change change)
+template<typename Change>
+ReportForms generationWith(ReportForms forms, int versionType, Change change)
 {
     forms.versionType = versionType;
     change(forms);
@@ -25,14 +25,14 @@ void fieldbusForms(ReportForms &forms)
     forms.fsoeAddressRow = true;
     forms.operationModeRow = false;
     forms.laserOffRow = false;
-    forms.displayRow = F::LcdRow;
-    forms.auxiliaryRows = F::HardwareInputAuxiliaryRows;
+    forms.displayRow = ReportForms::LcdRow;
+    forms.auxiliaryRows = ReportForms::HardwareInputAuxiliaryRows;
     forms.udpRows = true;
     forms.edmSupported = false;
     forms.masterSlaveSupported = false;
-    forms.functions = F::PerZone;
+    forms.functions = ReportForms::PerZone;
     forms.interlockCommErrorRows = false;
-    forms.detection = F::ZoneOutputs;
+    forms.detection = ReportForms::ZoneOutputs;
 }
 } // namespace
 
@@ -45,49 +45,50 @@ ReportForms vn05()
 
 ReportForms vn20()
 {
-    return changed(vn05(), 2, [](F &f) {
+    return generationWith(vn05(), 2, [](ReportForms &f) {
         f.laserOffRow = true;
-        f.displayRow = F::SegmentDisplayRow;
-        f.area = F::ScanSkipAndResponseTimes;
-        f.detection = F::OwnOutputsAndSlaves;
+        f.displayRow = ReportForms::SegmentDisplayRow;
+        f.area = ReportForms::ScanSkipAndResponseTimes;
+        f.detection = ReportForms::OwnOutputsAndSlaves;
     });
 }
 
 ReportForms vn21()
 {
-    return changed(vn20(), 3, [](F &f) { f.reference = F::ToleranceAndResponseTime; });
+    return generationWith(
+        vn20(), 3, [](ReportForms &f) { f.reference = ReportForms::ToleranceAndResponseTime; });
 }
 
 ReportForms vn23()
 {
-    return changed(vn21(), 5, [](F &f) { f.timedErrorLog = true; });
+    return generationWith(vn21(), 5, [](ReportForms &f) { f.timedErrorLog = true; });
 }
 
 ReportForms vn23LowCost()
 {
-    return changed(vn23(), 6, withoutEthernetAndEncoders);
+    return generationWith(vn23(), 6, withoutEthernetAndEncoders);
 }
 
 ReportForms vn24()
 {
-    return changed(vn23(), 7, [](F &f) {
+    return generationWith(vn23(), 7, [](ReportForms &f) {
         f.interlockCommErrorRows = true;
-        f.auxiliaryRows = F::FunctionAuxiliaryRows;
-        f.staticPattern = F::IndependentCheckRow;
+        f.auxiliaryRows = ReportForms::FunctionAuxiliaryRows;
+        f.staticPattern = ReportForms::IndependentCheckRow;
     });
 }
 
 ReportForms vn24LowCost()
 {
-    return changed(vn24(), 8, withoutEthernetAndEncoders);
+    return generationWith(vn24(), 8, withoutEthernetAndEncoders);
 }
 
 ReportForms rtv()
 {
-    ReportForms forms = changed(vn24(), 1, [](F &f) {
+    ReportForms forms = generationWith(vn24(), 1, [](ReportForms &f) {
         fieldbusForms(f);
-        f.reference = F::ReferenceZoneTolerance;
-        f.area = F::WarningZones;
+        f.reference = ReportForms::ReferenceZoneTolerance;
+        f.area = ReportForms::WarningZones;
         f.timedErrorLog = false;
     });
     forms.sensorModel = 1;
@@ -96,11 +97,11 @@ ReportForms rtv()
 
 ReportForms vnq10x()
 {
-    ReportForms forms = changed(vn24(), 1, [](F &f) {
+    ReportForms forms = generationWith(vn24(), 1, [](ReportForms &f) {
         f.minDetectionWidthRow = false;
         f.contaminationRow = true;
-        f.area = F::ZoneWidths;
-        f.staticPattern = F::CommentAndIndependentCheck;
+        f.area = ReportForms::ZoneWidths;
+        f.staticPattern = ReportForms::CommentAndIndependentCheck;
         f.patternComments = true;
     });
     forms.sensorModel = 2;
@@ -109,33 +110,33 @@ ReportForms vnq10x()
 
 ReportForms vnq11x()
 {
-    return changed(vnq10x(), 1, [](F &f) {
+    return generationWith(vnq10x(), 1, [](ReportForms &f) {
         f.tcpRetransmissionRow = true;
         f.areaInputModeRow = true;
-        f.masterSlave = F::CompatibilityMode;
+        f.masterSlave = ReportForms::CompatibilityMode;
     });
 }
 
 ReportForms vnq12x()
 {
-    return changed(vnq11x(), 1, [](F &f) {
-        f.area = F::ZoneWidthsAndDevices;
-        f.masterSlave = F::SlaveOutputTransmission;
+    return generationWith(vnq11x(), 1, [](ReportForms &f) {
+        f.area = ReportForms::ZoneWidthsAndDevices;
+        f.masterSlave = ReportForms::SlaveOutputTransmission;
     });
 }
 
 // Built on the first VN report, not on the later generations.
 ReportForms rtvq()
 {
-    ReportForms forms = changed(vn05(), 1, [](F &f) {
+    ReportForms forms = generationWith(vn05(), 1, [](ReportForms &f) {
         fieldbusForms(f);
         f.minDetectionWidthRow = false;
         f.contaminationRow = true;
-        f.encoderTable = F::ZebAndFsoeEncoders;
+        f.encoderTable = ReportForms::ZebAndFsoeEncoders;
         f.patternComments = true;
-        f.staticPattern = F::ZebAndFsoeVelocities;
-        f.reference = F::ToleranceAndResponseTime;
-        f.area = F::ZoneAndWarningWidths;
+        f.staticPattern = ReportForms::ZebAndFsoeVelocities;
+        f.reference = ReportForms::ToleranceAndResponseTime;
+        f.area = ReportForms::ZoneAndWarningWidths;
         f.timedErrorLog = true;
     });
     forms.sensorModel = 3;

@@ -111,6 +111,8 @@ class TestPdfReportFile : public QObject
 private Q_SLOTS:
     void initTestCase();
     void savedReportIsA4WithItsSections();
+    void everyModelPrintsItsSections_data();
+    void everyModelPrintsItsSections();
     void pairsWithoutReportWriteNothing_data();
     void pairsWithoutReportWriteNothing();
     void unwritableTargetKeepsWhatIsThere();
@@ -149,6 +151,41 @@ void TestPdfReportFile::savedReportIsA4WithItsSections()
     // No temporary file stays beside the report.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList { "report.PDF" });
+}
+
+void TestPdfReportFile::everyModelPrintsItsSections_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("VN 2.4") << 0 << 7
+                            << QStringList { "Ethernet information", "7 segment display",
+                                             "Auxiliary output1" };
+    QTest::newRow("RTV") << 1 << 1 << QStringList { "FSoE address", "LCD", "UDP settings" };
+    QTest::newRow("VNQ 2") << 2 << 2
+                           << QStringList { "TCP Retransmission time out", "Area Input Mode",
+                                            "Contamination warning" };
+    QTest::newRow("RTVQ") << 3 << 1 << QStringList { "FSoE address", "LCD", "UDP settings" };
+}
+
+void TestPdfReportFile::everyModelPrintsItsSections()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QStringList, texts);
+    ReportRegistry registry(model, version);
+    const QString path = m_dir.filePath(QStringLiteral("model%1.pdf").arg(model));
+    QVERIFY(registry.registry->saveFile(path, false));
+    const QMap<QString, QString> info = pdfInfo(path);
+    QVERIFY(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
+    QCOMPARE(info.value(QStringLiteral("Pages")).toInt(), registry.pageBreaks(model, version) + 1);
+    const QString text = pdfText(path);
+    QVERIFY2(inOrder(text,
+                     { "1. Application Information", "2. General settings", "3. Function settings",
+                       "4. Areas", "Area1", "5. Error logs", "6. Detection logs" }),
+             qPrintable(text));
+    for (const QString &part : texts)
+        QVERIFY2(text.contains(part), qPrintable(part));
 }
 
 void TestPdfReportFile::pairsWithoutReportWriteNothing_data()

@@ -7,6 +7,7 @@
 
 #include "files/fileareamanager.h"
 #include "settings/auxiliarysetting.h"
+#include "settings/masterslavesetting.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ class TestReportDetectionLogOnSensor : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void readLogPrintsEachEntry();
+    void masterPrintsItsSlaves();
 };
 
 void TestReportDetectionLogOnSensor::readLogPrintsEachEntry()
@@ -73,6 +75,34 @@ void TestReportDetectionLogOnSensor::readLogPrintsEachEntry()
                                  "--",           "Log2",         "Protection1", "OFF",
                                  "Min distance", "Protection1",  "1500 [mm]",   "Protection2",
                                  "1600 [mm]" }),
+                 qPrintable(text));
+    }
+    FileAreaManager::setReportManagerFactory(FileAreaManager::ReportManagerFactory());
+}
+
+void TestReportDetectionLogOnSensor::masterPrintsItsSlaves()
+{
+    const QVector<DetectionLogData> logs = detectionLogOf(sensorPair("VN 7"));
+    QCOMPARE(logs.size(), 2);
+    QTemporaryDir dir;
+    SafetySensorSettings settings;
+    settings.masterSlaveSetting()->setEnabled(true);
+    settings.masterSlaveSetting()->setSlaveCount(2);
+    PdfProjectManager::registerWithFileRegistry();
+    {
+        FileAreaManager registry;
+        registry.setVersionType(7, SensorTypeInformation::VN);
+        registry.setSensorSettings(&settings);
+        registry.setDetectionLogs(logs);
+        const QString path = dir.filePath(QStringLiteral("slaves.pdf"));
+        QVERIFY(registry.saveFile(path, false));
+        const QString text = pdfText(path);
+        // Entry 1 was seen ON by slave 1 and OFF by slave 2; entry 2 by neither.
+        QVERIFY2(inOrder(text, { "Log1",        "Master",  "IO",          "Area",        "3",
+                                 "Step",        "Slave 1", "IO",          "Protection1", "ON",
+                                 "Slave 2",     "IO",      "Protection1", "OFF",         "Log2",
+                                 "Master",      "Slave 1", "Protection1", "OFF",         "Slave 2",
+                                 "Protection1", "OFF" }),
                  qPrintable(text));
     }
     FileAreaManager::setReportManagerFactory(FileAreaManager::ReportManagerFactory());
