@@ -2,10 +2,13 @@
 
 namespace {
 
+// The parent's forms with the changed rows; a model code of -1 keeps the parent's model.
 template<typename Change>
-ReportForms generationWith(ReportForms forms, int versionType, Change change)
+ReportForms generationWith(ReportForms forms, int versionType, Change change, int model = -1)
 {
     forms.versionType = versionType;
+    if (model >= 0)
+        forms.sensorModel = model;
     change(forms);
     return forms;
 }
@@ -85,27 +88,29 @@ ReportForms vn24LowCost()
 
 ReportForms rtv()
 {
-    ReportForms forms = generationWith(vn24(), 1, [](ReportForms &f) {
-        fieldbusForms(f);
-        f.reference = ReportForms::ReferenceZoneTolerance;
-        f.area = ReportForms::WarningZones;
-        f.timedErrorLog = false;
-    });
-    forms.sensorModel = 1;
-    return forms;
+    return generationWith(
+        vn24(), 1,
+        [](ReportForms &f) {
+            fieldbusForms(f);
+            f.reference = ReportForms::ReferenceZoneTolerance;
+            f.area = ReportForms::WarningZones;
+            f.timedErrorLog = false;
+        },
+        1);
 }
 
 ReportForms vnq10x()
 {
-    ReportForms forms = generationWith(vn24(), 1, [](ReportForms &f) {
-        f.minDetectionWidthRow = false;
-        f.contaminationRow = true;
-        f.area = ReportForms::ZoneWidths;
-        f.staticPattern = ReportForms::CommentAndIndependentCheck;
-        f.patternComments = true;
-    });
-    forms.sensorModel = 2;
-    return forms;
+    return generationWith(
+        vn24(), 1,
+        [](ReportForms &f) {
+            f.minDetectionWidthRow = false;
+            f.contaminationRow = true;
+            f.area = ReportForms::ZoneWidths;
+            f.staticPattern = ReportForms::CommentAndIndependentCheck;
+            f.patternComments = true;
+        },
+        2);
 }
 
 ReportForms vnq11x()
@@ -128,19 +133,20 @@ ReportForms vnq12x()
 // Built on the first VN report, not on the later generations.
 ReportForms rtvq()
 {
-    ReportForms forms = generationWith(vn05(), 1, [](ReportForms &f) {
-        fieldbusForms(f);
-        f.minDetectionWidthRow = false;
-        f.contaminationRow = true;
-        f.encoderTable = ReportForms::ZebAndFsoeEncoders;
-        f.patternComments = true;
-        f.staticPattern = ReportForms::ZebAndFsoeVelocities;
-        f.reference = ReportForms::ToleranceAndResponseTime;
-        f.area = ReportForms::ZoneAndWarningWidths;
-        f.timedErrorLog = true;
-    });
-    forms.sensorModel = 3;
-    return forms;
+    return generationWith(
+        vn05(), 1,
+        [](ReportForms &f) {
+            fieldbusForms(f);
+            f.minDetectionWidthRow = false;
+            f.contaminationRow = true;
+            f.encoderTable = ReportForms::ZebAndFsoeEncoders;
+            f.patternComments = true;
+            f.staticPattern = ReportForms::ZebAndFsoeVelocities;
+            f.reference = ReportForms::ToleranceAndResponseTime;
+            f.area = ReportForms::ZoneAndWarningWidths;
+            f.timedErrorLog = true;
+        },
+        3);
 }
 
 } // namespace ReportGenerations

@@ -184,11 +184,35 @@ void addDetectionHead(const DetectionLogData &entry, int index, ReportRows &rows
         QObject::tr("Timestamp"),
         entry.detectionTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")), rows, 0);
 }
+
+// The sensor's own view of a detection: the area, then state, distance and step per output,
+// the last row ending the framed group.
+void addOutputBlocks(const DetectionLogDetail &detail, int outputs, ReportRows &rows)
+{
+    using Report = SafetyProjectReport;
+    Report::addRow(QStringLiteral("IO"), rows, 1, 1);
+    Report::addRow(QObject::tr("Area"), QString::number(detail.areaNumber), rows, 0);
+    for (int output = 0; output < outputs; ++output)
+        Report::addRow(Report::protectionLabel(output),
+                       DetectionLogData::onOffText(detail.outputStates.value(output)), rows, 0);
+    Report::addRow(QObject::tr("Min distance"), rows, 1);
+    for (int output = 0; output < outputs; ++output)
+        Report::addRow(Report::protectionLabel(output),
+                       Report::distanceText(detail.minimumDistances.value(output),
+                                            detail.outputStates.value(output))
+                           + QStringLiteral(" [mm]"),
+                       rows, 0);
+    Report::addRow(QObject::tr("Step"), rows, 1);
+    for (int output = 0; output < outputs; ++output)
+        Report::addRow(Report::protectionLabel(output),
+                       Report::distanceText(detail.detectionSteps.value(output),
+                                            detail.outputStates.value(output)),
+                       rows, 0, output == outputs - 1 ? 2 : 0);
+}
 } // namespace
 
 ReportRows SafetyProjectReport05::ownDetectionRows(const DetectionLogData &entry, int index) const
 {
-    const DetectionLogDetail &detail = entry.detail;
     const MasterSlaveSetting *masterSlave = settings()->masterSlaveSetting();
     const bool withSlaves = m_forms.detection == ReportForms::OwnOutputsAndSlaves
         && masterSlave->enabled() && masterSlave->currentDevice() == 0;
@@ -197,23 +221,7 @@ ReportRows SafetyProjectReport05::ownDetectionRows(const DetectionLogData &entry
     addDetectionHead(entry, index, rows);
     if (withSlaves)
         addRow(MasterSlaveSetting::deviceName(0), rows, 1);
-    addRow(QStringLiteral("IO"), rows, 1, 1);
-    addRow(QObject::tr("Area"), QString::number(detail.areaNumber), rows, 0);
-    for (int output = 0; output < outputs; ++output)
-        addRow(protectionLabel(output),
-               DetectionLogData::onOffText(detail.outputStates.value(output)), rows, 0);
-    addRow(QObject::tr("Min distance"), rows, 1);
-    for (int output = 0; output < outputs; ++output)
-        addRow(
-            protectionLabel(output),
-            distanceText(detail.minimumDistances.value(output), detail.outputStates.value(output))
-                + QStringLiteral(" [mm]"),
-            rows, 0);
-    addRow(QObject::tr("Step"), rows, 1);
-    for (int output = 0; output < outputs; ++output)
-        addRow(protectionLabel(output),
-               distanceText(detail.detectionSteps.value(output), detail.outputStates.value(output)),
-               rows, 0, output == outputs - 1 ? 2 : 0);
+    addOutputBlocks(entry.detail, outputs, rows);
     if (!withSlaves)
         return rows;
     for (int slave = 1; slave <= masterSlave->slaveCount(); ++slave) {
@@ -228,28 +236,11 @@ ReportRows SafetyProjectReport05::ownDetectionRows(const DetectionLogData &entry
     return rows;
 }
 
+// Every zone is named by its number, the sixth to eighth as well.
 ReportRows SafetyProjectReport05::zoneDetectionRows(const DetectionLogData &entry, int index) const
 {
-    const DetectionLogDetail &detail = entry.detail;
-    const int zones = zoneCount();
     ReportRows rows;
     addDetectionHead(entry, index, rows);
-    addRow(QStringLiteral("IO"), rows, 1, 1);
-    addRow(QObject::tr("Area"), QString::number(detail.areaNumber), rows, 0);
-    // Every zone is named by its number, the sixth to eighth as well.
-    for (int zone = 0; zone < zones; ++zone)
-        addRow(protectionLabel(zone), DetectionLogData::onOffText(detail.outputStates.value(zone)),
-               rows, 0);
-    addRow(QObject::tr("Min distance"), rows, 1);
-    for (int zone = 0; zone < zones; ++zone)
-        addRow(protectionLabel(zone),
-               distanceText(detail.minimumDistances.value(zone), detail.outputStates.value(zone))
-                   + QStringLiteral(" [mm]"),
-               rows, 0);
-    addRow(QObject::tr("Step"), rows, 1);
-    for (int zone = 0; zone < zones; ++zone)
-        addRow(protectionLabel(zone),
-               distanceText(detail.detectionSteps.value(zone), detail.outputStates.value(zone)),
-               rows, 0, zone == zones - 1 ? 2 : 0);
+    addOutputBlocks(entry.detail, zoneCount(), rows);
     return rows;
 }

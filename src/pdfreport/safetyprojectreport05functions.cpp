@@ -26,28 +26,33 @@ bool SafetyProjectReport05::isEdmUsed() const
     return m_forms.edmSupported && SafetyProjectReport::isEdmUsed();
 }
 
+namespace {
+// Whether the setting of any of the first zones is enabled.
+template<typename Getter> bool anyReportZoneEnabled(int zones, Getter setting)
+{
+    for (int zone = 0; zone < zones; ++zone) {
+        const auto *function = setting(zone);
+        if (function && function->enabled())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool SafetyProjectReport05::isInterlockUsed() const
 {
     if (m_forms.functions == ReportForms::PerDevice)
         return SafetyProjectReport::isInterlockUsed();
-    for (int zone = 0; zone < zoneCount(); ++zone) {
-        const InterlockSetting *interlock = settings()->interlockSetting(zone);
-        if (interlock && interlock->enabled())
-            return true;
-    }
-    return false;
+    return anyReportZoneEnabled(zoneCount(),
+                                [this](int zone) { return settings()->interlockSetting(zone); });
 }
 
 bool SafetyProjectReport05::isMutingUsed() const
 {
     if (m_forms.functions == ReportForms::PerDevice)
         return SafetyProjectReport::isMutingUsed();
-    for (int zone = 0; zone < zoneCount(); ++zone) {
-        const MutingSetting *muting = settings()->mutingSetting(zone);
-        if (muting && muting->enabled())
-            return true;
-    }
-    return false;
+    return anyReportZoneEnabled(zoneCount(),
+                                [this](int zone) { return settings()->mutingSetting(zone); });
 }
 
 ReportRows SafetyProjectReport05::edmRows() const
