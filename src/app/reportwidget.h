@@ -8,6 +8,7 @@
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
@@ -19,7 +20,9 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the report page until it is built: the interface the main window drives.
-// Every operation is virtual so that tests of the main window can record the calls.
+// Every operation is virtual so that tests of the main window can record the calls. It offers
+// the configuration shown as a PDF settings report, without the sensor's logs, which the
+// report page will add.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
@@ -30,18 +33,17 @@ public:
     virtual void setProfile(const FirmwareProfile &profile) { Q_UNUSED(profile) }
     virtual void setVersionType(int version, SensorTypeInformation::SensorModel model)
     {
-        Q_UNUSED(version)
-        Q_UNUSED(model)
+        m_version = version;
+        m_model = model;
     }
     virtual void applyReportModel(const QJsonArray &model) { Q_UNUSED(model) }
     virtual void setVersionInfo(const GeneralSetting &info) { Q_UNUSED(info) }
     virtual void showFirstTab() { }
-    virtual void setProtectionCount(int count) { Q_UNUSED(count) }
-    virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings)
-    {
-        Q_UNUSED(settings)
-    }
-    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
+    virtual void setProtectionCount(int count) { m_protectionCount = count; }
+    virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { m_areas = areas; }
+    // Writes the settings report of what the page was given; false when it was not written.
+    bool saveSettingsReport(const QString &fileName);
     // Reads the error and detection logs from the sensor again.
     virtual void refreshLogs() { }
 
@@ -55,6 +57,15 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void error(QString title, QString text);
+
+private:
+    void chooseReportFile();
+
+    int m_version = -1;
+    SensorTypeInformation::SensorModel m_model = SensorTypeInformation::UnknownModel;
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    int m_protectionCount = 1;
 };
 
 #endif // REPORTWIDGET_H

@@ -4318,6 +4318,29 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>Einstellungsbericht speichern (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>Berichtsdatei</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>Bitte prüfen Sie den Ordner und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>SafetyProjectReport</name>
     <message>
         <source>Details</source>

@@ -4318,6 +4318,29 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>Save settings report (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>Save report file</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>Report File</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Report file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>Please check the folder and try again.</translation>
+    </message>
+</context>
+<context>
     <name>SafetyProjectReport</name>
     <message>
         <source>Details</source>

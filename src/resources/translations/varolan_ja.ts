@@ -4318,6 +4318,29 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>設定レポートを保存 (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>レポートファイルを保存</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>レポートファイル</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>フォルダを確認して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>SafetyProjectReport</name>
     <message>
         <source>Details</source>

@@ -4318,6 +4318,29 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>保存设置报告 (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>保存报告文件</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>报告文件</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>请检查文件夹后重试。</translation>
+    </message>
+</context>
+<context>
     <name>SafetyProjectReport</name>
     <message>
         <source>Details</source>
