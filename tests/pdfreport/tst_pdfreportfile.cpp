@@ -10,6 +10,7 @@
 
 #include "files/fileareamanager.h"
 #include "settings/generalsetting.h"
+#include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QNetworkReply>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void savedReportIsA4WithItsSections();
     void everyModelPrintsItsSections_data();
     void everyModelPrintsItsSections();
+    void referencePictureComesFirst();
     void pairsWithoutReportWriteNothing_data();
     void pairsWithoutReportWriteNothing();
     void unwritableTargetKeepsWhatIsThere();
@@ -186,6 +188,24 @@ void TestPdfReportFile::everyModelPrintsItsSections()
              qPrintable(text));
     for (const QString &part : texts)
         QVERIFY2(text.contains(part), qPrintable(part));
+}
+
+void TestPdfReportFile::referencePictureComesFirst()
+{
+    ReportRegistry vn(0, 3);
+    vn.settings.referenceMonitorSetting()->setEnabled(true);
+    vn.settings.referenceMonitorSetting()->setTolerance(120);
+    vn.registry->setAreaImages({ areaPicture(), areaPicture() });
+    const QString path = m_dir.filePath(QStringLiteral("reference.pdf"));
+    QVERIFY(vn.registry->saveFile(path, false));
+    const QString text = pdfText(path);
+    // The first picture is the reference area's, so one area section follows it.
+    QVERIFY2(inOrder(text,
+                     { "4. Areas", "Reference monitor settings", "Tolerance", "120 [mm]", "Area1",
+                       "dock", "5. Error logs" }),
+             qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Area comment")), 1);
+    QCOMPARE(text.count(QStringLiteral("4. Areas")), 1);
 }
 
 void TestPdfReportFile::pairsWithoutReportWriteNothing_data()
