@@ -49,9 +49,10 @@ mkfifo "$work/zebsim.in"
 pids+=($!)
 exec 6>"$work/zebsim.in"
 
-# Starts the program and waits for its main window; $varolan and $window name them.
+# Starts the program (with the arguments given) and waits for its main window; $varolan and
+# $window name them.
 start_varolan() {
-    "$build/bin/varolan" >"$work/varolan.log" 2>&1 &
+    "$build/bin/varolan" "$@" >"$work/varolan.log" 2>&1 &
     varolan=$!
     pids+=("$varolan")
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Varolan' | head -1)
@@ -120,4 +121,14 @@ xdotool key --window "$window" ctrl+w
 settle
 shot wire-connection-ja
 close_wiring
+stop_varolan
+
+# A scan log opened from the command line: the monitor page with its tool box on the player,
+# which has replayed the log to its last scan.
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan "$PWD/tests/fixtures/logs/replay.dsx"
+xdotool windowsize "$window" 1280 900
+settle
+settle
+shot monitor-player
 stop_varolan

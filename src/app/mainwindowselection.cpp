@@ -200,23 +200,7 @@ void MainWindow::fillSensorInformation(bool clearFirst)
     KltInformation *information = m_sensor->information();
     if (clearFirst)
         information->clear();
-    const QString productName = catalogue->productName();
-    if (!productName.isEmpty())
-        information->setProductName(productName);
-    for (const QJsonValue &value : catalogue->productInformation()) {
-        const QJsonObject entry = value.toObject();
-        const QString nameKey = QStringLiteral("name");
-        const QString valueKey = QStringLiteral("value");
-        if (!entry.contains(nameKey) || !entry.contains(valueKey))
-            continue;
-        const QJsonValue stored = entry.value(valueKey);
-        QString text;
-        if (stored.isDouble())
-            text = QString::number(stored.toInt());
-        else if (stored.isString())
-            text = stored.toString();
-        information->setValue(entry.value(nameKey).toString(), text);
-    }
+    information->fill(catalogue->productName(), catalogue->productInformation());
     updateSensorInformation();
 }
 

@@ -1,52 +1,69 @@
 #include "sensoreditionwidget.h"
 
-#include "areas/areaactionmenu.h"
+#include "areaedit/areaeditionwidget.h"
 #include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
 
 #include <QAction>
+#include <QVBoxLayout>
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent),
-      m_areaModel(new AreaTableModel(this)),
-      m_areaActions(new AreaActionMenu(this))
+      m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile(), this)),
+      m_areaModel(m_areaPage->areaTableModel())
 {
-    m_areaActions->setModel(m_areaModel);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_areaPage);
+    // Until the configuration page leads there, the area page is open for editing.
+    m_areaPage->setEditionEnabled(true);
+    connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
+            &SensorEditionWidget::sensorRotationChanged);
+    connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
+            &SensorEditionWidget::sensorFlipped);
     const auto separator = [this] {
         auto *action = new QAction(this);
         action->setSeparator(true);
         return action;
     };
-    using A = AreaActionMenu;
-    m_editActions = { m_areaActions->action(A::UndoAction),
-                      m_areaActions->action(A::RedoAction),
+    m_editActions = { m_areaPage->undoAction(),
+                      m_areaPage->redoAction(),
                       separator(),
-                      m_areaActions->action(A::CopyAction),
-                      m_areaActions->action(A::CutAction),
-                      m_areaActions->action(A::PasteAction),
+                      m_areaPage->copyAction(),
+                      m_areaPage->cutAction(),
+                      m_areaPage->pasteAction(),
                       separator(),
-                      m_areaActions->action(A::DeleteAction),
-                      m_areaActions->action(A::DeleteAllAction) };
+                      m_areaPage->deleteAction(),
+                      m_areaPage->deleteAllAction() };
+}
+
+void SensorEditionWidget::applyAreaDefaults()
+{
+    m_areaPage->setOnDelay(m_onDelay);
+    m_areaPage->setOffDelay(m_offDelay);
+    m_areaPage->setMinDetectionWidth(m_minDetectionWidth);
 }
 
 void SensorEditionWidget::setSensor(SafetySensor *sensor)
 {
-    Q_UNUSED(sensor)
+    m_areaPage->setSensor(sensor);
+    applyAreaDefaults();
 }
 
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
-    m_areaModel->setProfile(profile);
+    m_areaPage->setProfile(profile);
+    applyAreaDefaults();
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
-    Q_UNUSED(version)
-    Q_UNUSED(model)
+    m_areaPage->setVersionType(version, model);
 }
 
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
-    Q_UNUSED(model)
+    m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
@@ -57,4 +74,67 @@ void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
 {
     Q_UNUSED(info)
+}
+
+void SensorEditionWidget::setOnDelay(int value)
+{
+    m_onDelay = value;
+    m_areaPage->setOnDelay(value);
+}
+
+void SensorEditionWidget::setOffDelay(int value)
+{
+    m_offDelay = value;
+    m_areaPage->setOffDelay(value);
+}
+
+void SensorEditionWidget::setEditMinDetectWidth(int value)
+{
+    m_minDetectionWidth = value;
+    m_areaPage->setMinDetectionWidth(value);
+}
+
+void SensorEditionWidget::measurementReady(const SafetyLogData &log)
+{
+    m_areaPage->measurementReady(log);
+}
+
+void SensorEditionWidget::setTeachingEnabled(bool enabled)
+{
+    m_areaPage->setTeachingEnabled(enabled);
+}
+
+void SensorEditionWidget::clearMeasurementPlot()
+{
+    m_areaPage->clearMeasurementPlot();
+}
+
+int SensorEditionWidget::zoomLevel() const
+{
+    return m_areaPage->zoomLevel();
+}
+
+void SensorEditionWidget::setZoomLevel(int level)
+{
+    m_areaPage->setZoomLevel(level);
+}
+
+double SensorEditionWidget::sensorRotation() const
+{
+    return m_areaPage->sensorRotation();
+}
+
+bool SensorEditionWidget::isSensorFlipped() const
+{
+    return m_areaPage->isSensorFlipped();
+}
+
+void SensorEditionWidget::setSensorRotation(double degrees)
+{
+    m_areaPage->setSensorRotation(degrees);
+}
+
+void SensorEditionWidget::setSensorFlipped(bool flipped)
+{
+    m_areaPage->setSensorFlipped(flipped);
 }

@@ -16,7 +16,7 @@
 #include <QVector>
 #include <QWidget>
 
-class AreaActionMenu;
+class AreaEditionWidget;
 class AreaTableModel;
 class QAction;
 class GeneralSetting;
@@ -26,8 +26,8 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the configuration page until it is built: the interface the main window
-// drives, an area table of the current pair and the area page's edit actions, nothing more.
-// Every operation is virtual so that tests of the main window can record the calls.
+// drives and, as its only page, the area edition page of the current pair with its edit
+// actions. Every operation is virtual so that tests of the main window can record the calls.
 class SensorEditionWidget : public QWidget
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ public:
     // separator (an action whose isSeparator is true) after Redo and after Paste.
     virtual QList<QAction *> editActions() const { return m_editActions; }
     AreaTableModel *areaTableModel() const { return m_areaModel; }
+    AreaEditionWidget *areaPage() const { return m_areaPage; }
 
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile);
@@ -65,13 +66,14 @@ public:
     virtual void resetArrowSteps() { }
     virtual void showGeneralEdition(bool blockSignals) { Q_UNUSED(blockSignals) }
     virtual void setReadFromSensorEnabled(bool enabled) { Q_UNUSED(enabled) }
-    virtual void setOnDelay(int value) { Q_UNUSED(value) }
-    virtual void setOffDelay(int value) { Q_UNUSED(value) }
-    virtual void setEditMinDetectWidth(int value) { Q_UNUSED(value) }
+    // Defaults of every area of the area page.
+    virtual void setOnDelay(int value);
+    virtual void setOffDelay(int value);
+    virtual void setEditMinDetectWidth(int value);
     // Checks the settings against the firmware rules; reports them when asked to.
     virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
     // A live scan, for area teaching.
-    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
+    virtual void measurementReady(const SafetyLogData &log);
 
     // Sensor session: the edition machine brings the sensor into setting mode (reading the
     // configuration first when asked) and hands both flags back in editionModeMachineFinished.
@@ -95,12 +97,12 @@ public:
     virtual bool isTransmitEditionActive() const { return false; }
     virtual bool isSensorTransmitPage() const { return false; }
     virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
-    virtual void setTeachingEnabled(bool enabled) { Q_UNUSED(enabled) }
+    virtual void setTeachingEnabled(bool enabled);
     // The step bar's connected or disconnected texts.
     virtual void setSensorConnected(bool connected) { Q_UNUSED(connected) }
     virtual void setArrowTransmitEnabled(bool enabled) { Q_UNUSED(enabled) }
     virtual void revertToFunctionStep() { }
-    virtual void clearMeasurementPlot() { }
+    virtual void clearMeasurementPlot();
     virtual void cancelReadOperation() { }
     virtual void cancelDefaultOperation() { }
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
@@ -122,14 +124,14 @@ public:
     virtual void startDefaultMachine(const QByteArray &subHeader) { Q_UNUSED(subHeader) }
 
     // View preferences kept across runs.
-    virtual int zoomLevel() const { return 50; }
-    virtual void setZoomLevel(int level) { Q_UNUSED(level) }
-    virtual double sensorRotation() const { return 0; }
-    virtual bool isSensorFlipped() const { return false; }
+    virtual int zoomLevel() const;
+    virtual void setZoomLevel(int level);
+    virtual double sensorRotation() const;
+    virtual bool isSensorFlipped() const;
 
 public Q_SLOTS:
-    virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }
-    virtual void setSensorFlipped(bool flipped) { Q_UNUSED(flipped) }
+    virtual void setSensorRotation(double degrees);
+    virtual void setSensorFlipped(bool flipped);
 
 Q_SIGNALS:
     void editModeChangeReady(KSensor::ActionMode mode, bool flashIncomplete);
@@ -148,8 +150,14 @@ Q_SIGNALS:
     void sensorFlipped(bool flipped);
 
 private:
+    // Areas made when the page is sized anew take the defaults given last.
+    void applyAreaDefaults();
+
+    AreaEditionWidget *m_areaPage;
+    int m_onDelay = 9;
+    int m_offDelay = 5;
+    int m_minDetectionWidth = 2;
     AreaTableModel *m_areaModel;
-    AreaActionMenu *m_areaActions;
     QList<QAction *> m_editActions;
 };
 

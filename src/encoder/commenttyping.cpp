@@ -2,6 +2,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "settings/commentfilter.h"
+#include "settings/encoderpatternsetting.h"
 
 #include <QLineEdit>
 
@@ -14,4 +15,15 @@ void filterTypedComment(QLineEdit *field, const QString &typed)
         return;
     field->setText(kept);
     field->setCursorPosition(cursor + kept.size() - typed.size());
+}
+
+void storeFieldComment(const QLineEdit *field, EncoderPatternSetting *pattern)
+{
+    if (!pattern)
+        return;
+    const QString comment = field->text();
+    if (pattern->patternComment() != comment)
+        pattern->setPatternComment(comment);
+    else
+        emit pattern->patternCommentChanged(comment);
 }

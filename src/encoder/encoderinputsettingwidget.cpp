@@ -814,14 +814,7 @@ void EncoderInputSettingWidget::patternCommentChanged(const QString &text)
 
 void EncoderInputSettingWidget::storePatternComment()
 {
-    const QSharedPointer<EncoderPatternSetting> pattern = currentPattern();
-    if (!pattern)
-        return;
-    const QString comment = m_patternComment->text();
-    if (pattern->patternComment() != comment)
-        pattern->setPatternComment(comment);
-    else
-        emit pattern->patternCommentChanged(comment);
+    storeFieldComment(m_patternComment, currentPattern().data());
 }
 
 void EncoderInputSettingWidget::showPatternComment()

@@ -2,6 +2,7 @@
 
 #include "areasequencecommonsettingwidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "encodercommontabwidget.h"
 #include "generalcommontabwidget.h"
 #include "idlesettingwidget.h"
 #include "interlockcommonsettingwidget.h"
@@ -165,6 +166,8 @@ void FunctionSettingWindow::buildForm()
             tab = new ReferenceCommonSettingWidget(pageWidget);
         else if (page == AreaSequencePage)
             tab = new AreaSequenceCommonSettingWidget(pageWidget);
+        else if (page == EncoderPage)
+            tab = new EncoderCommonTabWidget(pageWidget);
         else
             tab = new IdleSettingWidget(pageWidget);
         tab->setObjectName(QLatin1String(row.tabName));
@@ -269,7 +272,7 @@ void FunctionSettingWindow::setProtectionCount(const int &count)
 void FunctionSettingWindow::setAreaComments(const QStringList &comments)
 {
     // Only the encoder tab shows area comments.
-    Q_UNUSED(comments)
+    static_cast<EncoderCommonTabWidget *>(m_tabs[EncoderPage])->setAreaComments(comments);
 }
 
 void FunctionSettingWindow::changeDependenceSettings()

@@ -1,5 +1,7 @@
 #include "kltinformation.h"
 
+#include <QJsonObject>
+
 namespace {
 const QString NotSet = QStringLiteral("Not set");
 constexpr long DefaultErrDistLimit = 0xFFFFF;
@@ -132,4 +134,24 @@ long KltInformation::areaMaxRange() const
 long KltInformation::minRange() const
 {
     return range(QStringLiteral("min_range"));
+}
+
+void KltInformation::fill(const QString &productName, const QJsonArray &information)
+{
+    if (!productName.isEmpty())
+        setProductName(productName);
+    for (const QJsonValue &value : information) {
+        const QJsonObject entry = value.toObject();
+        const QString nameKey = QStringLiteral("name");
+        const QString valueKey = QStringLiteral("value");
+        if (!entry.contains(nameKey) || !entry.contains(valueKey))
+            continue;
+        const QJsonValue stored = entry.value(valueKey);
+        QString text;
+        if (stored.isDouble())
+            text = QString::number(stored.toInt());
+        else if (stored.isString())
+            text = stored.toString();
+        setValue(entry.value(nameKey).toString(), text);
+    }
 }

@@ -1,6 +1,7 @@
 #ifndef KLTINFORMATION_H
 #define KLTINFORMATION_H
 
+#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -23,6 +24,9 @@ public:
     Q_INVOKABLE void setValue(const QString &key, const QString &value);
     Q_INVOKABLE void setProductName(const QString &name);
     Q_INVOKABLE void clear();
+    // The catalogue's product facts: the product name when it is not empty, then every entry
+    // of the information array with a "name" and a "value" (a number as its whole decimal).
+    void fill(const QString &productName, const QJsonArray &information);
     int count() const { return m_pairs.size(); }
 
     Q_INVOKABLE int frontStep() const;

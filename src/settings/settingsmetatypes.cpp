@@ -34,6 +34,7 @@ void registerAll()
     qRegisterMetaType<SafetyData::SafetySensorSettings>("SafetyData::SafetySensorSettings");
     qRegisterMetaType<SafetyData::SafetySensorSettings>("SafetySensorSettings");
 
+    qRegisterMetaType<SafetyData::ProtectionType>("ProtectionType");
     qRegisterMetaType<UseType>("UseType");
     qRegisterMetaType<QList<UseType>>("QList<UseType>");
     registerEnum<SensingSetting::SensorType>("SensingSetting::SensorType", "SensorType");

@@ -1,5 +1,8 @@
 #include "areaedit/regionparametersview.h"
 #include "areas/regionparams.h"
+#include "catalogue/firmwareprofile.h"
+#include "catalogue/pluginsmanager.h"
+#include "scriptedprompter.h"
 #include "settingfields/settingfield.h"
 #include "testregistry.h"
 
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void delaysFollowTheRows_data();
     void delaysFollowTheRows();
     void rowsFollowTheRegion();
+    void shippedTablesBuildEveryRow();
 };
 
 void TestRegionParametersView::delaysFollowTheRows_data()
@@ -117,6 +121,55 @@ void TestRegionParametersView::rowsFollowTheRegion()
     // Another model rebuilds the rows.
     view.setParametersManager(paramsWith(R"(, {"value": 7, "title": "7"})"));
     QVERIFY(row(view, "OffDelay") != nullptr);
+}
+
+void TestRegionParametersView::shippedTablesBuildEveryRow()
+{
+    PluginsManager::setDefaultPluginsFolder(QStringLiteral(VAROLAN_BIN_DIR "/plugins"));
+    PluginsManager::deleteInstance();
+    using MasterSlave = FirmwareProfile::MasterSlave;
+    // Master/slave states that reach response types 0 to 3.
+    const QList<MasterSlave> states { MasterSlave(), MasterSlave { true, 0, false, false },
+                                      MasterSlave { true, 1, false, false },
+                                      MasterSlave { true, 0, false, true },
+                                      MasterSlave { true, 1, false, true } };
+    int tables = 0;
+    for (int model = 0; model < 4; ++model) {
+        const QJsonArray versions = PluginsManager::instance()
+                                        ->versionSettings(model)
+                                        .value(QStringLiteral("versions"))
+                                        .toArray();
+        for (const QJsonValue &version : versions) {
+            const FirmwareProfile profile = FirmwareProfile::of(
+                version.toObject().value(QStringLiteral("value")).toInt(), model);
+            for (const MasterSlave &state : states) {
+                for (int skip = 0; skip < 4; ++skip) {
+                    const QJsonArray data = profile.responseTimeData(skip, state);
+                    if (data.isEmpty())
+                        continue;
+                    ++tables;
+                    ScriptedPrompter prompter;
+                    QSharedPointer<RegionParams> params(new RegionParams);
+                    params->setModel(data);
+                    RegionParametersView view;
+                    view.setParametersManager(params);
+                    const QString where = QStringLiteral("model %1, version %2, skip %3")
+                                              .arg(model)
+                                              .arg(profile.version())
+                                              .arg(skip);
+                    QVERIFY2(prompter.asked().isEmpty(),
+                             qPrintable(where + ": " + prompter.askedTexts().join(' ')));
+                    QCOMPARE(view.container()->parameterRecords().size(), data.size());
+                    SettingField *onDelay = row(view, "OnDelay");
+                    QVERIFY2(onDelay, qPrintable(where));
+                    QCOMPARE(onDelay->localValue(), params->value(QStringLiteral("OnDelay")));
+                }
+            }
+        }
+    }
+    QVERIFY(tables >= 40);
+    PluginsManager::setDefaultPluginsFolder(QString());
+    PluginsManager::deleteInstance();
 }
 
 VAROLAN_TEST(TestRegionParametersView)

@@ -106,6 +106,8 @@ void TestFunctionSettingWindow::buttonRulesAndLamps_data()
         s.areaSequenceSetting()->setEnabled(true);
     }) << ButtonStates { true, true, true, true } << Lamps("NNEN");
     QTest::newRow("encoder on with used areas 1 and 3") << Setup([](SafetySensorSettings &s) {
+        // Patterns are cut to the active areas when the encoder page loads them.
+        s.sensingSetting()->setActiveAreas(4);
         s.encoderInputSetting()->setEnabled(true);
         QVector<EncoderPatternSetting> patterns(2);
         for (int i = 0; i < 2; ++i) {

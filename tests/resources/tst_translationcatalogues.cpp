@@ -179,10 +179,15 @@ void TestTranslationCatalogues::cataloguesCoverTheCode()
     QString error;
     QVERIFY2(catalogue.load(path, &error), qPrintable(path + QStringLiteral(": ") + error));
     QStringList problems = catalogue.problemsAgainst(m_extracted);
-    // English is the source language: its texts are the code's own.
+    // English is the source language: its texts are the code's own, except where the English
+    // catalogue mends a misspelt source text that stays as it is.
+    const QStringList mendedEnglish { QStringLiteral(
+        "Warning: Active areas of the master unit should\n match with all the salve "
+        "units.") };
     if (code == QLatin1String("en")) {
         for (const TsCatalogue::Message &message : catalogue.messages()) {
-            if (!message.unfinished && message.translations != QStringList { message.source })
+            if (!message.unfinished && message.translations != QStringList { message.source }
+                && !mendedEnglish.contains(message.source))
                 problems << QStringLiteral("not source  ") + TsCatalogue::describe(message);
         }
     }

@@ -1,8 +1,10 @@
 #ifndef SIMFIXTURE_H
 #define SIMFIXTURE_H
 
+#include "simcontamination.h"
 #include "simgeneration.h"
 #include "simlogs.h"
+#include "simscanscript.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,6 +28,8 @@ struct SimFixture
     QByteArray versionStatus = "00";
     QByteArray fpgaVersion = "01.00";
     QByteArray deviceState = "0";
+    bool masterSlaveEnabled = false; // "SR07" starts with the enabled flag set
+    bool lockoutAfterRestart = false; // scans after a restart carry the lockout flag
     bool answersAppVersion = true; // "VR42"; older firmware answers only "VR00"
 
     // Stored records by the request that reads them ("SR00", "PR0051", ...); a record not
@@ -39,6 +43,9 @@ struct SimFixture
     QByteArray scanStatus;
     QVector<int> scanRanges;
     static int defaultScanRange(int step) { return 3000 + (step % 100) * 10; }
+    // When it holds scans, the "AR00" replies of the VN and VNQ lines play it in a loop, each
+    // with its own status and ranges, no faster than one per period.
+    SimScanScript scanScript;
 
     // After a confirmed flash end ("FE01") the sensor restarts: it answers nothing for
     // restartQuietMs, then each "#IN" takes its device state from restartDeviceStates in turn,
@@ -52,6 +59,9 @@ struct SimFixture
     QByteArray gtFirstText = "GT";
     QByteArray gtSecondText = "0000";
     int gtPairs = 12; // the readers index up to the twelfth pair
+    // With curves, "GT" replies are computed from them and from the stored "#" values that
+    // select channel and DA, instead of the pattern above.
+    SimContamination contamination;
 
     // A JSON file with any of the keys above (records as an object, values as an array of
     // {name, type, width, value}); absent keys keep their defaults.

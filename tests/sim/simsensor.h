@@ -15,8 +15,8 @@
 // come from the generation its identity names. Records and "#" values are stored and echoed:
 // a write stores its data, a read returns what is stored, and a record never written holds a
 // default text of its length. Writes between a flash start ("FS00") and its end are held
-// apart: reads return them, "FE00" then "FE01" make them the stored configuration, "FE02"
-// (or "FE03") drops them.
+// apart: reads return them; "FE00" or the checksum "CC00" completes them, then "FE01" (with a
+// restart) or "FE03" (without) makes them the stored configuration; "FE02" drops them.
 class SimSensor : public QObject
 {
     Q_OBJECT
@@ -69,6 +69,8 @@ public:
     // A scan reply: the fixture's status text, cut or filled with '0' to the characters the
     // generation puts before the ranges, then one 4-digit range per step.
     QByteArray scanRecord(const QByteArray &readRequest, int length) const;
+    // Scans of the fixture's scan script replied so far.
+    int scriptedScans() const { return m_scriptIndex; }
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
@@ -99,6 +101,7 @@ private:
     SimReply acknowledge(const QByteArray &payload);
     SimReply flashStart(const QByteArray &payload);
     SimReply flashEnd(const QByteArray &payload);
+    SimReply checksum(const QByteArray &payload);
     SimReply defaults(const QByteArray &payload);
     SimReply reboot(const QByteArray &payload);
     SimReply errorClear(const QByteArray &payload);
@@ -113,6 +116,10 @@ private:
     SimReply valueNormalMode(const QByteArray &payload);
 
     SimFixture m_fixture;
+    int m_scriptIndex = 0;
+    qint64 m_nextScanAt = 0;
+    // The next scan of the script as an "AR00" reply text, and the delay that paces it.
+    QByteArray scriptedScan(int length, int *delayMs);
     const SimGeneration *m_generation;
     QHash<QByteArray, Handler> m_safetyHandlers;
     QHash<QByteArray, Handler> m_sharpHandlers;
@@ -145,6 +152,9 @@ private:
     QList<QByteArray> m_deviceStates; // left of a restart's sequence
     QList<QByteArray> m_gtQueue;
     qint64 m_quietUntil = 0;
+    bool m_lockedOut = false; // scans carry the lockout flag
+    int m_gtRecords = 0; // computed contamination records so far
+    SimContamination::Settings contaminationSettings() const;
     void restart();
 };
 

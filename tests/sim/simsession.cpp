@@ -47,13 +47,16 @@ void SimSession::answer(const SimFraming::Request &request)
                                                    : SimFraming::GoodCrc;
     const QByteArray bytes = fault.stray
         + SimFraming::build(reply.kind,
-                            reply.payload(fault.status, fault.recordDelta, fault.change), crc,
-                            fault.lengthDelta);
+                            reply.payload(fault.status, fault.recordDelta, fault.change,
+                                          fault.changeAt),
+                            crc, fault.lengthDelta);
     if (fault.hold) {
         m_held += bytes;
         return;
     }
-    schedule(m_held + bytes, fault);
+    SimFault paced = fault;
+    paced.delayMs = qMax(fault.delayMs, reply.delayMs);
+    schedule(m_held + bytes, paced);
     m_held.clear();
     if (reply.restarts && fault.status.isEmpty())
         restartAfterReply();

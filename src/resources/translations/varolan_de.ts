@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(Inv)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(Inv)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>Die XML-Datei wurde erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Bitte prüfen Sie die importierten Daten, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>Die XML-Datei konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>Bereichseingangsmuster</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max.: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>Das Format der XML-Datei wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>Die Anzahl aktiver Bereiche reicht nicht aus.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Die Bereichskonfiguration ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>Die Gesamtzahl der Zonen überschreitet das Maximum.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Bitte prüfen Sie den Inhalt der Datei.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Nicht unterstützte Zeichen wurden aus dem Bereichskommentar entfernt.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Die Funktion der Scan-Auslassungen ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Eine nicht unterstützte Anzahl von Scan-Auslassungen wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Eine nicht unterstützte Ansprechzeit wurde auf den nächstgelegenen Wert gesetzt.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Die minimale Erfassungsbreite wurde auf 70 mm geändert.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>Der verbundene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
@@ -793,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Schutzfeld 1 - EDM-Einstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Schutzfeld 2 - EDM-Einstellungen (aktiviert)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Schutzfeld 1 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Schutzfeld 2 - EDM-Einstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (deaktiviert)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -831,6 +1049,114 @@
     <message>
         <source>Area %1%2</source>
         <translation>Bereich %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Einstellung Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Einstellung Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encodereingangs-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warnung: Geschwindigkeit so wählen, dass der erforderliche Sicherheitsabstand 5 m nicht überschreitet.</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>Geschwindigkeit der Feldumschaltung</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>Konfiguration mit 4 Encodern</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV-Breite</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>Encoder rechts</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Einstellung Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Einstellung Encoder 3/4</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>Impulseinstellung</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>Encoder %1 Impulse</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>Min. Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>Max. Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1567,33 @@
     <message>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>Musterauswahl</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Anzahl der Muster</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Musterkommentar</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Mustertyp</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>Bitte im Encoder-Einstellungsreiter die Konfiguration mit 4 Encodern aktivieren.</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2630,66 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>Bitte einen Ordner angeben!</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Aufzeichnung starten</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>Aufzeichnungsdauer vor und nach
+ dem Abschalten des Schutzausgangs</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>Aufzeichnung läuft.</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Messdatei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2653,6 +3066,41 @@
     </message>
 </context>
 <context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset-/RES_REQ-Signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Hardware-E/A verwenden</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutzfeld</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Verriegelungseinstellungen</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (aktiviert)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (deaktiviert)</translation>
+    </message>
+</context>
+<context>
     <name>InverterProxyModel</name>
     <message>
         <source>Area is confirmed</source>
@@ -2723,6 +3171,133 @@
     <message>
         <source>Set</source>
         <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>Sensoreinstellungen werden aus der Datei gelesen...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>Die Messdatei konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>Bitte eine Datei angeben!</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>Aufzeichnung in Logdatei starten</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>Scan-Grenze:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>Verstrichene Zeit:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>Anzahl Scans:</translation>
+    </message>
+    <message>
+        <source>%0 already exists.
+Do you want to replace it?</source>
+        <translation>%0 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Messdatei speichern</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>Logdatei (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>Sensoreinstellungen werden in der Datei gespeichert...</translation>
+    </message>
+    <message>
+        <source>%0 scans were saved.</source>
+        <translation>%0 Scans wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 Scans</translation>
+    </message>
+    <message>
+        <source>%1 scans</source>
+        <translation>%1 Scans</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidgetTexts</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>Beim Lesen der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>Auf die Datei konnte nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3788,21 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Rekorder</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>Ereignisrekorder</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+</context>
+<context>
     <name>MultiLineDrawForm</name>
     <message>
         <source>Form</source>
@@ -3329,6 +3919,14 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>The sensor is unpluged from the computer.</source>
         <translation>Der Sensor wurde vom Computer getrennt.</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3342,6 +3940,13 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Der Parameter konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3349,10 +3954,28 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die angepassten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>Erstellte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor ist im Lockout-Zustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -3401,6 +4024,20 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die angepassten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Der Parameter konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +5206,148 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Untertemperaturfehler beim Einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimale Objektgröße</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Feldeingangsmodus</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Paariger Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fester Eingangsmodus</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Gültige Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Feste (EIN) Eingangssignale</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Aktive Felder</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warnung: Die aktiven Felder der Master-Einheit müssen
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Feldeingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutzfeld1 + Warnfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Schutzfeld1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warnung: Die Betriebsart der Master-Einheit muss
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Hilfsausgänge</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Hilfsausgang 1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Hilfsausgang 2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser-Aus-Modus (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser-Aus-Modus (deaktiviert)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Überkopfmontage (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Überkopfmontage (deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Log File (*.dsx *.dslx)</source>
+        <translation>Logdatei (*.dsx *.dslx)</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(Inv)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(Inv)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(Inv)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(Inv)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(Inv)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XML file could not be exported.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML file is imported successfully.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Please verify imported data before proceeding.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XML file could not be imported.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>Area Input Pattern</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>Max: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XML file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>Active area count is insufficient.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Area configuration is invalid.</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>Total zones exceeds the maximum.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Please check the content of the file.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Unsupported characters from the area comment is removed.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Unsupported scan skip count is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Unsupported response time is reset to the nearest value.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Minimum detection width is modified to 70mm.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
@@ -793,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM settings</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>Protection 1 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>Protection 2 - EDM settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>Protection 1 - EDM settings</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>Protection 2 - EDM settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -831,6 +1049,114 @@
     <message>
         <source>Area %1%2</source>
         <translation>Area %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Encoder 1/2 setting</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Encoder 3/4 setting</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>Area switching velocity</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>4 Encoder configuration</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV width</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>Right side encoders</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>Encoder 1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>Encoder 3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>Encoder 1/2 setting</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>Encoder 3/4 setting</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>Pulse setting</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>Encoder %1 Pulse</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>Min Velocity</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>Max Velocity</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1567,33 @@
     <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>Pattarn selection</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>Pattern comment</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>Pattern type</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>Enable 4 encoder configuration in the ecoder setting tab.</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2630,66 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>Please specify a folder!</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>Log duration before and after
+ the Protection output is off</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Elapsed time</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>Log recording.</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Save measurement file</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2653,6 +3066,41 @@
     </message>
 </context>
 <context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
     <name>InverterProxyModel</name>
     <message>
         <source>Area is confirmed</source>
@@ -2723,6 +3171,133 @@
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>Retrieving the sensor settings from file...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>Measurement file could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>Please specify a file!</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>Start recording to Log file</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>Scan limit:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>Elapsed time:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>Scan count:</translation>
+    </message>
+    <message>
+        <source>%0 already exists.
+Do you want to replace it?</source>
+        <translation>%0 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Save measurement file</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>Log File (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>Saving the Sensor settings to file...</translation>
+    </message>
+    <message>
+        <source>%0 scans were saved.</source>
+        <translation>%0 scans were saved.</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 scans</translation>
+    </message>
+    <message>
+        <source>%1 scans</source>
+        <translation>%1 scans</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidgetTexts</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>An error occurred when writing to the file.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>An error occurred when reading from the file.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>The file could not be accessed.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>The file could not be opened.</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3788,21 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>Event Recorder</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+</context>
+<context>
     <name>MultiLineDrawForm</name>
     <message>
         <source>Form</source>
@@ -3329,6 +3919,14 @@ The application is closing the connection.</translation>
         <source>The sensor is unpluged from the computer.</source>
         <translation>The sensor is unpluged from the computer.</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3342,6 +3940,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3349,10 +3954,28 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>Created files</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
     </message>
 </context>
 <context>
@@ -3401,6 +4024,20 @@ The application is closing the connection.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +5206,148 @@ The application is closing the connection.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Low temperature error at power-on</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>Area input mode</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>Pair input mode</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>Fixed input mode</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>Valid Input  Signals</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Fixed(ON) Input Signals</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warning: Active areas of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warning: Operation mode of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Auxiliary Outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser off mode (Enabled)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser off mode (Disabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Upside down configuration (Enabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Upside down configuration (Disabled)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Open measurement file</translation>
+    </message>
+    <message>
+        <source>Log File (*.dsx *.dslx)</source>
+        <translation>Log File (*.dsx *.dslx)</translation>
     </message>
 </context>
 <context>

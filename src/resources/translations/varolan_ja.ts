@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(反転)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(反転)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(反転)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(反転)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(反転)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XMLファイルをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XMLファイルをインポートしました。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>続行する前にインポートしたデータを確認してください。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XMLファイルをインポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>機能設定</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア数</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>エリア入力パターン</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XMLファイルの形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>アクティブエリア数が不足しています。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>エリア設定が無効です。</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>ゾーンの合計が最大値を超えています。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>ファイルの内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>エリアコメントからサポートされていない文字を削除しました。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能を無効にしました。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>サポートされていないスキャンスキップ回数を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>サポートされていない応答時間を最も近い値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小検出幅を70mmに変更しました。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>接続中のセンサは現在の設定をサポートしていません。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
@@ -793,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM設定</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>保護 1 - EDM設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>保護 2 - EDM設定 (有効)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>オン遅延</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>オフ遅延</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>保護 1 - EDM設定</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>保護 2 - EDM設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -831,6 +1049,114 @@
     <message>
         <source>Area %1%2</source>
         <translation>エリア%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>エンコーダ1/2設定</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>エンコーダ3/4設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：必要な安全距離が5mを超えないように速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>エリア切替速度</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>4エンコーダ構成</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV幅</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>右側エンコーダ</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>エンコーダ1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>エンコーダ3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>エンコーダ1/2設定</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>エンコーダ3/4設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>パルス設定</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>エンコーダ%1パルス</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>最小速度</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1567,33 @@
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>パターンコメント</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>パターン種別</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>エンコーダ設定タブで4エンコーダ構成を有効にしてください。</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2630,66 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>フォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>記録開始</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録停止</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>保護出力オフの前後の
+ ログ記録時間</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>ログ記録中。</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>測定ファイルの保存</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2653,6 +3066,41 @@
     </message>
 </context>
 <context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>リセット/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>インターロック設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
+    </message>
+</context>
+<context>
     <name>InverterProxyModel</name>
     <message>
         <source>Area is confirmed</source>
@@ -2723,6 +3171,133 @@
     <message>
         <source>Set</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>先頭</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>ファイルからセンサー設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>測定ファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>ログファイルへの記録開始</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録停止</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>スキャン上限:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>経過時間:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>スキャン数:</translation>
+    </message>
+    <message>
+        <source>%0 already exists.
+Do you want to replace it?</source>
+        <translation>%0 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>測定ファイルの保存</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>ログファイル (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>センサー設定をファイルに保存しています...</translation>
+    </message>
+    <message>
+        <source>%0 scans were saved.</source>
+        <translation>%0 スキャンを保存しました。</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 スキャン</translation>
+    </message>
+    <message>
+        <source>%1 scans</source>
+        <translation>%1 スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidgetTexts</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>ファイルの読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>ファイルにアクセスできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3788,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>レコーダー</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>イベントレコーダー</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+</context>
+<context>
     <name>MultiLineDrawForm</name>
     <message>
         <source>Form</source>
@@ -3329,6 +3919,14 @@ The application is closing the connection.</source>
         <source>The sensor is unpluged from the computer.</source>
         <translation>センサがコンピュータから外されました。</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校正に失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3342,6 +3940,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>パラメータの書き込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3349,10 +3954,28 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整後のパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>作成されたファイル</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサはロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
     </message>
 </context>
 <context>
@@ -3401,6 +4024,20 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整後のパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>パラメータの書き込みに失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +5206,148 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>電源投入時の低温エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>センシング設定</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>エリア入力モード</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>ペア入力モード</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>固定入力モード</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>有効入力信号</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)入力信号</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告: マスターユニットの有効エリア数は
+ すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保護1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告: マスターユニットの動作モードは
+ すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>感度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>レーザーオフモード (有効)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>レーザーオフモード (無効)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>上下反転設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>上下反転設定 (無効)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Open measurement file</source>
+        <translation>測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Log File (*.dsx *.dslx)</source>
+        <translation>ログファイル (*.dsx *.dslx)</translation>
     </message>
 </context>
 <context>

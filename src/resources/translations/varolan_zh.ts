@@ -287,6 +287,165 @@
     </message>
 </context>
 <context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A(Inv)</source>
+        <translation>A(反相)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B(Inv)</source>
+        <translation>B(反相)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C(Inv)</source>
+        <translation>C(反相)</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D(Inv)</source>
+        <translation>D(反相)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E(Inv)</source>
+        <translation>E(反相)</translation>
+    </message>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>无法导出XML文件。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML文件已成功导入。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>继续之前请检查导入的数据。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>无法导入XML文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>找不到该文件。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域数</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Area Input Pattern</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Max: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步 : %1</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>不支持该XML文件格式。</translation>
+    </message>
+    <message>
+        <source>Active area count is insufficient.</source>
+        <translation>有效区域数不足。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>区域配置无效。</translation>
+    </message>
+    <message>
+        <source>Total zones exceeds the maximum.</source>
+        <translation>区域总数超过最大值。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>请检查文件内容。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>已删除区域注释中不支持的字符。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>不支持的扫描跳过次数已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>不支持的响应时间已重置为最接近的值。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小检测宽度已更改为70mm。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>详情请参阅用户手册。</translation>
+    </message>
+</context>
+<context>
     <name>AreaPreview</name>
     <message>
         <source>No Area</source>
@@ -793,6 +952,65 @@
     </message>
 </context>
 <context>
+    <name>EDMSettingWidget</name>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM设置</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings (Enabled)</source>
+        <translation>保护 1 - EDM设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings (Enabled)</source>
+        <translation>保护 2 - EDM设置 (启用)</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>接通延迟</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>断开延迟</translation>
+    </message>
+    <message>
+        <source>90 ms</source>
+        <translation>90 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>300 ms</source>
+        <translation>300 ms</translation>
+    </message>
+    <message>
+        <source>330 ms</source>
+        <translation>330 ms</translation>
+    </message>
+    <message>
+        <source>360 ms</source>
+        <translation>360 ms</translation>
+    </message>
+    <message>
+        <source>Protection 1 - EDM settings</source>
+        <translation>保护 1 - EDM设置</translation>
+    </message>
+    <message>
+        <source>Protection 2 - EDM settings</source>
+        <translation>保护 2 - EDM设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
         <source>ZEB</source>
@@ -831,6 +1049,114 @@
     <message>
         <source>Area %1%2</source>
         <translation>区域%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonFSoESettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>编码器1/2设置</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>编码器3/4设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonSettingWidget</name>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告：请选择速度，使所需的安全距离不超过5米。</translation>
+    </message>
+    <message>
+        <source>Area switching velocity</source>
+        <translation>区域切换速度</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>4 Encoder configuration</source>
+        <translation>4编码器配置</translation>
+    </message>
+    <message>
+        <source>AGV width</source>
+        <translation>AGV宽度</translation>
+    </message>
+    <message>
+        <source>Right side encoders</source>
+        <translation>右侧编码器</translation>
+    </message>
+    <message>
+        <source>Encoder 1/2</source>
+        <translation>编码器1/2</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4</source>
+        <translation>编码器3/4</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonTabWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderCommonZEBSettingWidget</name>
+    <message>
+        <source>Encoder 1/2 setting</source>
+        <translation>编码器1/2设置</translation>
+    </message>
+    <message>
+        <source>Encoder 3/4 setting</source>
+        <translation>编码器3/4设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Pulse setting</source>
+        <translation>脉冲设置</translation>
+    </message>
+    <message>
+        <source>Encoder %1 Pulse</source>
+        <translation>编码器%1脉冲</translation>
+    </message>
+    <message>
+        <source>50 ～ 1000 [count/cm]</source>
+        <translation>50 ～ 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>最小速度</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1567,33 @@
     <message>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternSettingWidget</name>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>Pattarn selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Pattern comment</source>
+        <translation>模式注释</translation>
+    </message>
+    <message>
+        <source>Pattern type</source>
+        <translation>模式类型</translation>
+    </message>
+    <message>
+        <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
+        <translation>请在编码器设置选项卡中启用4编码器配置。</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2630,66 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>请指定文件夹！</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>开始记录</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>保护输出关闭前后的
+ 日志时长</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>经过时间</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>正在记录日志。</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>保存测量文件</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSettingWindow</name>
     <message>
         <source>Function settings</source>
@@ -2653,6 +3066,41 @@
     </message>
 </context>
 <context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>复位/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
     <name>InverterProxyModel</name>
     <message>
         <source>Area is confirmed</source>
@@ -2723,6 +3171,133 @@
     <message>
         <source>Set</source>
         <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>第一个</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最后一个</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>正在从文件读取传感器设置...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>无法打开测量文件。</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>请指定文件！</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>开始记录到日志文件</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>扫描上限：</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>经过时间：</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>扫描数：</translation>
+    </message>
+    <message>
+        <source>%0 already exists.
+Do you want to replace it?</source>
+        <translation>%0 已存在。
+是否替换？</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>保存测量文件</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>日志文件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>正在将传感器设置保存到文件...</translation>
+    </message>
+    <message>
+        <source>%0 scans were saved.</source>
+        <translation>已保存 %0 次扫描。</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 次扫描</translation>
+    </message>
+    <message>
+        <source>%1 scans</source>
+        <translation>%1 次扫描</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidgetTexts</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>写入文件时出错。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>读取文件时出错。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>找不到该文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>无法访问该文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开该文件。</translation>
     </message>
 </context>
 <context>
@@ -3213,6 +3788,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>记录器</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>事件记录器</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+</context>
+<context>
     <name>MultiLineDrawForm</name>
     <message>
         <source>Form</source>
@@ -3329,6 +3919,14 @@ The application is closing the connection.</source>
         <source>The sensor is unpluged from the computer.</source>
         <translation>传感器已从计算机断开。</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3342,6 +3940,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>参数写入失败。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3349,10 +3954,28 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>已创建的文件</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
     </message>
 </context>
 <context>
@@ -3401,6 +4024,20 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>保存传感器参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>参数写入失败。</translation>
     </message>
 </context>
 <context>
@@ -4569,6 +5206,148 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>上电时低温错误</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Sensing settings</source>
+        <translation>感测设置</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Area input mode</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Pair input mode</source>
+        <translation>成对输入模式</translation>
+    </message>
+    <message>
+        <source>Fixed input mode</source>
+        <translation>固定输入模式</translation>
+    </message>
+    <message>
+        <source>Valid Input  Signals</source>
+        <translation>有效输入信号</translation>
+    </message>
+    <message>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)输入信号</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告：主单元的有效区域数应
+ 与所有从单元一致。</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>操作模式</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1, 2</translation>
+    </message>
+    <message>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告：主单元的操作模式应
+ 与所有从单元一致。</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>激光关闭模式 (启用)</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>激光关闭模式 (禁用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>倒置配置 (启用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>倒置配置 (禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Open measurement file</source>
+        <translation>打开测量文件</translation>
+    </message>
+    <message>
+        <source>Log File (*.dsx *.dslx)</source>
+        <translation>日志文件 (*.dsx *.dslx)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // zebsim: one simulated sensor over TCP (127.0.0.1) and a pseudo-terminal.
 //
-//   zebsim [--fixture FILE|first-vn|rtv|rtvq|rtv-176|rtvq-176|vn24] [--tcp PORT] [--pty]
+//   zebsim [--fixture FILE|first-vn|rtv|rtvq|rtv-176|rtvq-176|vn24|room] [--tcp PORT] [--pty]
 //          [--fault FAULT]...
 //
 // Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). The
@@ -14,6 +14,7 @@
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
 #include "simpty.h"
+#include "simroomscan.h"
 #include "simsensor.h"
 #include "simserver.h"
 #include "simtcpserver.h"
@@ -58,7 +59,8 @@ int main(int argc, char *argv[])
                                            QStringLiteral("Sensor fixture (JSON), or first-vn, "
                                                           "rtv, rtvq, rtv-176, rtvq-176 (all "
                                                           "areas) or vn24 for a built-in "
-                                                          "configuration of that sensor."),
+                                                          "configuration of that sensor; room "
+                                                          "for scans of a rectangular room."),
                                            QStringLiteral("file"));
     const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Serve TCP."),
                                        QStringLiteral("port"));
@@ -83,6 +85,8 @@ int main(int argc, char *argv[])
         fixture = SimWiredConfiguration::vn(7);
         fixture.product = "ZEB-05VN";
         fixture.firmware = "02.04.03";
+    } else if (parser.value(fixtureOption) == QLatin1String("room")) {
+        fixture = SimRoomScan::fixture();
     } else if (parser.isSet(fixtureOption)) {
         QString problem;
         if (!SimFixture::load(parser.value(fixtureOption), fixture, &problem)) {

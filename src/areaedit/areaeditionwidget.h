@@ -1,0 +1,251 @@
+#ifndef AREAEDITIONWIDGET_H
+#define AREAEDITIONWIDGET_H
+
+#include "measurementplotwidget.h"
+
+#include "areas/iareafileregistry.h"
+#include "areas/regiontype.h"
+#include "catalogue/firmwareprofile.h"
+#include "protocol/safetylogdata.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QWidget>
+
+class AreaActionMenu;
+class AreaItemDelegate;
+class AreaObject;
+class AreaSelectorActionMenu;
+class AreaTableView;
+class AreaTableModel;
+class AreaView;
+class FixedInputTableData;
+class PlotAreaForm;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QToolBar;
+class QVBoxLayout;
+class SafetySensor;
+
+// The page on which the user edits every area of one sensor: the area table with the
+// active-area count and the region controls beside the plot with the live scan, and the area
+// input pattern of the selected area below. It keeps all areas within the sensor's region
+// budget, limits the active-area count so that they fit, and offers the largest protection and
+// warning zone counts to the function settings. Its area table answers for the profile the
+// page was made for.
+class AreaEditionWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // The sensor's budget of zones over all areas, and the limits per area.
+    static constexpr int RegionBudget = 176;
+    static constexpr int MaxProtectionRegions = 5;
+    static constexpr int MaxWarningRegions = 4;
+    static constexpr int FixedAreaMaximum = 128;
+
+    explicit AreaEditionWidget(const FirmwareProfile &profile, QWidget *parent = nullptr);
+    ~AreaEditionWidget() override;
+
+    const FirmwareProfile &profile() const { return m_profile; }
+    AreaTableModel *areaTableModel() const { return m_model.data(); }
+    PlotAreaForm *plot() const;
+    AreaView *areaView() const;
+    AreaTableView *areaTable() const;
+    AreaSelectorActionMenu *xmlMenu() const { return m_xmlMenu.data(); }
+    MeasurementPlotWidget *measurementPlot() { return &m_measurementPlot; }
+    QSpinBox *activeAreasBox() const { return m_activeAreas; }
+    QTableWidget *areaInputTable() const { return m_areaInputTable; }
+
+    // Content.
+    QVector<QSharedPointer<AreaObject>> areas() const;
+    QStringList areaComments() const;
+    int areaCount() const;
+    int noLaserAreaNumber() const;
+    bool validateAreas(QList<QStringList> *errors) const;
+    void setAllAreasContent(const QString &content);
+    // One text per row, reference area first, each ending with the area separator.
+    void setAllAreasContent(const QStringList &contents);
+
+    // Budget and active-area count.
+    int protectionCount() const { return m_protectionCount; }
+    int warningCount() const { return m_warningCount; }
+    int resolutionForAreaCount(int count) const;
+
+    // Plot posture.
+    int zoomLevel() const;
+    double sensorRotation() const;
+    bool isSensorFlipped() const;
+
+    QAction *undoAction() const;
+    QAction *redoAction() const;
+    QAction *copyAction() const;
+    QAction *cutAction() const;
+    QAction *pasteAction() const;
+    QAction *deleteAction() const;
+    QAction *deleteAllAction() const;
+
+public Q_SLOTS:
+    // Another pair for the same page: the area table takes it (another model keeps only the
+    // reference row) and an attached sensor sizes the table again.
+    void setProfile(const FirmwareProfile &profile);
+    void setSensor(SafetySensor *sensor);
+    void initAreaModel(int rowCount);
+    void updateAreas();
+    void applySettingsModel(const QJsonObject &model);
+    void setFunctionSettingWidgetVisible(bool visible);
+    void setAreaInputModeType(int type);
+    void setEncoderInputEnabled(bool enabled);
+
+    void setChangeState(bool state);
+    void setScanSkipCount(int count);
+    void setRainFilterEnable(bool enabled);
+    void setOnDelay(int delay);
+    void setOffDelay(int delay);
+    void setRefMoniTolerance(int tolerance);
+    void setProtectionRange(double range);
+    void setWarningRange(double range);
+    void setMinDetectionWidth(int width);
+    void setResolution(int type);
+    void cleanAreas();
+    void resetUndo();
+    void resetCopy();
+    void setVersionType(int type, SensorTypeInformation::SensorModel model);
+
+    void copyArea();
+    void cutArea();
+    void pasteArea();
+    void deleteArea();
+    void deleteAllArea();
+    void undo();
+    void redo();
+    void pasteCsvContent(const QString &text, RegionType::RegionTypeEnum type, bool xy = false);
+    void setPlotEditable(bool value);
+    void setEditionEnabled(bool enabled);
+    void setTeachingEnabled(bool enabled);
+
+    void setZoomLevel(int value);
+    void setCenterPos(QPointF pos);
+    void setSensorRotation(double degrees);
+    void setSensorFlipped(bool flipped);
+
+    void setLaserOffArea(bool laserOff, int areaNumber);
+    void setReferenceMonitorEnabled(bool value);
+    void setMutingEnabled(bool enabled);
+    void setMutingItemEnabled(int index, bool state);
+    void setDualProtectionEnabled(bool enabled);
+    void setMasterSlaveEnabled(bool enabled);
+    void setCurrentDevice(int device);
+    void setSlaveOutputsUsed(bool used);
+    void setTransmitSlaveOSSD(bool transmit);
+    void setMSVNCompatibleModeEnabled(bool on);
+
+    void setAreaCount(int count, bool isAreaChangeEventNotify = false);
+    void setActiveArea(int count, bool isAreaChangeEventNotify = true);
+    void updateRestRegions();
+
+    void measurementReady(const SafetyLogData &log);
+    void clearMeasurementPlot();
+
+    // The XML menu's reports.
+    void reportImportErrors(ImportFailErrors errors);
+    void reportUnsupportedAreas(AreaUnsupportErrors errors);
+
+Q_SIGNALS:
+    void sensorRotationChanged(double value);
+    void sensorFlipped(bool state);
+    void zoomLevelChanged(int value);
+    void plotMoved(QPointF pos);
+    void resolutionChanged(int type);
+    // The function setting window is to open on the page given (-1: the one it shows).
+    void openFunctionSettingWindow(int page);
+    void changeAreaSettings();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos);
+    void onPlotViewSelected(QPointF point);
+    void areaSelectionChanged(int index);
+    void modelAreaChanged();
+    void activeAreasEdited();
+    void loadImportedAreas(const QVector<QSharedPointer<AreaObject>> &allAreas);
+
+private:
+    void buildForm();
+    void retranslate();
+    void wirePlot();
+    void updateAreasMaximum(bool muting, bool update = false);
+    void updateMaxAreasLabel();
+    void updateDrawingEnabled();
+    void setDrawingEnabled(bool on);
+    void updateWarningVisibility();
+    void applyAreaInputVisibility();
+    void showAreaInputPattern(int area);
+    void buildAreaInputHeader();
+    void showMessage(int kind, const QString &text);
+
+    FirmwareProfile m_profile;
+    MeasurementPlotWidget m_measurementPlot;
+    QSharedPointer<AreaTableModel> m_model;
+    QSharedPointer<AreaItemDelegate> m_delegate;
+    QSharedPointer<AreaActionMenu> m_actionMenu;
+    QSharedPointer<AreaSelectorActionMenu> m_xmlMenu;
+    FixedInputTableData *m_fixedInputTables = nullptr;
+    QToolBar *m_xmlToolBar = nullptr;
+
+    QPointer<PlotAreaForm> m_plot;
+    QPointer<AreaView> m_areaView;
+    QPointer<AreaTableView> m_areaTable;
+    QPointer<SafetySensor> m_sensor;
+
+    QWidget *m_functionSettingWindowWidget = nullptr;
+    QLabel *m_functionLabel = nullptr;
+    QPushButton *m_functionSettingWindowOpenButton = nullptr;
+    QVBoxLayout *m_areaLayout = nullptr;
+    QLabel *m_areaLabel = nullptr;
+    QWidget *m_activeAreasWidget = nullptr;
+    QLabel *m_activeAreasLabel = nullptr;
+    QSpinBox *m_activeAreas = nullptr;
+    QLabel *m_activeAreasUpper = nullptr;
+    QLabel *m_controlsLabel = nullptr;
+    QGroupBox *m_areaInputGroupBox = nullptr;
+    QTableWidget *m_areaInputTable = nullptr;
+
+    bool m_referenceMonitorEnabled = false;
+    int m_currentIndex = -1;
+    bool m_editionEnabled = true;
+    bool m_responseTimeWarningTextVisible = false;
+    bool m_masterSlaveEnabled = false;
+    int m_currentDevice = 0;
+    bool m_vnCompatibleMode = false;
+    bool m_transmitSlaveOssd = false;
+    QHash<int, bool> m_mutingItems;
+    int m_protectionCount = 1;
+    int m_warningCount = 0;
+    int m_lastAreaCount = 1;
+    int m_versionType = -1;
+    SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::UnknownModel;
+    bool m_resolutionScriptEnabled = false;
+    bool m_areaCountEditable = false;
+    QString m_resolutionScript;
+    int m_laserOffOnDelay = 10;
+    int m_laserOffOffDelay = 4;
+    int m_laserOffMinDetection = 0;
+    int m_inputTableArea = 0;
+    int m_inputModeType = 0;
+    bool m_areaInputTableVisible = false;
+    bool m_encoderInputEnabled = false;
+    // Cutting zones over the limits changes areas, which asks for the budget again.
+    int m_budgetDepth = 0;
+};
+
+#endif // AREAEDITIONWIDGET_H
