@@ -67,6 +67,12 @@ stop_varolan() {
     kill -TERM "$varolan"
     wait "$varolan" 2>/dev/null || true
 }
+# Ends the program without its close sequence: closing from the configuration page asks
+# whether to save, and no one is there to answer.
+kill_varolan() {
+    kill -KILL "$varolan"
+    wait "$varolan" 2>/dev/null || true
+}
 settle() { sleep 1; }
 # Closes the modeless wire connection dialog with a click on its Close button, which sits in
 # its lower right corner.
@@ -110,6 +116,17 @@ settle
 
 stop_varolan
 
+# The area edition page of a new project (File, New): area table, region controls and plot.
+start_varolan
+xdotool windowsize "$window" 1500 1000
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+settle
+xdotool key --window "$window" ctrl+n
+settle
+settle
+shot area-edition
+kill_varolan
+
 # The welcome page in Japanese, the language kept in the per-user store.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
 printf '[General]\ncurrentLanguage=ja_JP\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
@@ -132,3 +149,74 @@ settle
 settle
 shot monitor-player
 stop_varolan
+
+# Report mode against the simulated sensor over its pseudo-terminal: the welcome page's serial
+# tab lists it first, its Connect button identifies the sensor and the window goes to the
+# monitor mode; the Report button then reads the configuration into the setting sheets.
+# Positions are those of the 1280 x 900 window in English.
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+for _ in $(seq 100); do
+    grep -q '^pty ' "$work/zebsim.out" && break
+    sleep 0.1
+done
+VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
+export VAROLAN_SENSOR_DEVICES
+start_varolan
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+settle
+xdotool mousemove 357 565 click 1
+sleep 8
+xdotool mousemove 775 84 click 1
+sleep 15
+shot report-general
+# The Area tab: the first area of the configuration read, with its zones and plot.
+xdotool mousemove 105 112 click 1
+settle
+shot report-area
+stop_varolan
+unset VAROLAN_SENSOR_DEVICES
+
+# The function setting window of an RTV (the model kept in the per-user store): a new
+# configuration (the New button of the welcome page), then the area page's function button (the
+# gear at its top left); its General page, then the Sensing, Interlock and Muting pages through
+# the buttons of its left column. Window-relative positions, as there is no window manager.
+mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+printf '[General]\nModelSelection=1\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan
+xdotool windowsize "$window" 1280 900
+settle
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 357)) $((Y + 392)) click 1
+settle
+xdotool mousemove $((X + 86)) $((Y + 134)) click 1
+settle
+functions=$(xdotool search --onlyvisible --name '^Function settings$' | head -1 || true)
+if [ -n "$functions" ]; then
+    xdotool windowsize "$functions" 1100 640
+    settle
+    shot function-settings
+    eval "$(xdotool getwindowgeometry --shell "$functions")"
+    # The column of function buttons, top to bottom: General, Sensing, Interlock, Reference
+    # monitor, Muting, Area sequence, Encoder; each about 38 pixels high.
+    for page in 1:sensing 2:interlock 4:muting; do
+        xdotool mousemove $((X + 26)) $((Y + 22 + ${page%%:*} * 38)) click 1
+        settle
+        shot "function-settings-${page#*:}"
+    done
+    # The encoder page with its check box ticked, then its pattern sub-tab.
+    xdotool mousemove $((X + 26)) $((Y + 22 + 6 * 38)) click 1
+    settle
+    xdotool mousemove $((X + 66)) $((Y + 27)) click 1
+    settle
+    shot function-settings-encoder
+    xdotool mousemove $((X + 243)) $((Y + 59)) click 1
+    settle
+    shot function-settings-encoder-patterns
+else
+    echo "screenshots.sh: the function setting window did not appear" >&2
+fi
+# The new configuration is unsaved, so a termination request would ask about it.
+kill -KILL "$varolan"
+wait "$varolan" 2>/dev/null || true

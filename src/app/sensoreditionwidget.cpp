@@ -3,6 +3,8 @@
 #include "areaedit/areaeditionwidget.h"
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
+#include "functionwindow/functionsettingwindow.h"
+#include "settings/safetysensorsettings.h"
 
 #include <QAction>
 #include <QVBoxLayout>
@@ -10,7 +12,8 @@
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile(), this)),
-      m_areaModel(m_areaPage->areaTableModel())
+      m_areaModel(m_areaPage->areaTableModel()),
+      m_settings(new SafetyData::SafetySensorSettings)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,6 +24,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
             &SensorEditionWidget::sensorRotationChanged);
     connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
             &SensorEditionWidget::sensorFlipped);
+    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
+            [this](int page) { openFunctionSettingWindow(page); });
     const auto separator = [this] {
         auto *action = new QAction(this);
         action->setSeparator(true);
@@ -61,9 +66,69 @@ void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::Sen
     m_areaPage->setVersionType(version, model);
 }
 
+SensorEditionWidget::~SensorEditionWidget()
+{
+    delete m_functionWindow;
+    delete m_settings;
+}
+
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
     m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
+    m_settingEditionModel = model;
+    const bool useWindow
+        = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
+    m_areaPage->setFunctionSettingWidgetVisible(useWindow);
+    if (m_functionWindow) {
+        if (useWindow)
+            m_functionWindow->applyDefinition(model);
+        else
+            closeFunctionSettingWindow();
+    }
+}
+
+void SensorEditionWidget::openFunctionSettingWindow(int page)
+{
+    if (!m_functionWindow) {
+        // A window of its own, not a child: the owner keeps it and closes it.
+        m_functionWindow = new FunctionSettingWindow;
+        m_functionWindow->applyDefinition(m_settingEditionModel);
+    }
+    m_functionWindow->setProtectionCount(
+        m_settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1);
+    m_functionWindow->setSensorSettings(m_settings);
+    m_functionWindow->resetFunctionButtonColors();
+    m_functionWindow->openPage(FunctionSettingWindowPageEnum(page));
+    m_functionWindow->show();
+    m_functionWindow->raise();
+    m_functionWindow->activateWindow();
+}
+
+void SensorEditionWidget::closeFunctionSettingWindow()
+{
+    if (!m_functionWindow)
+        return;
+    m_functionWindow->notifyWindowClose();
+    m_functionWindow->close();
+}
+
+void SensorEditionWidget::initSensorSettings()
+{
+    m_settings->init();
+    if (m_functionWindow)
+        m_functionWindow->setSensorSettings(m_settings);
+}
+
+void SensorEditionWidget::loadSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings || settings == m_settings)
+        return;
+    auto *previous = m_settings;
+    m_settings = new SafetyData::SafetySensorSettings(*settings);
+    // The window must never hold the configuration about to be deleted.
+    if (m_functionWindow)
+        m_functionWindow->setSensorSettings(m_settings);
+    delete previous;
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
@@ -74,6 +139,23 @@ void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
 {
     Q_UNUSED(info)
+}
+
+void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (areas.isEmpty())
+        return;
+    m_areaPage->setAreaCount(areas.size() - 1);
+    QStringList contents;
+    for (const auto &area : areas)
+        contents.append(area ? area->content() : QString());
+    m_areaPage->setAllAreasContent(contents);
+    m_areaPage->updateAreas();
+}
+
+QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
+{
+    return m_areaPage->areas();
 }
 
 void SensorEditionWidget::setOnDelay(int value)

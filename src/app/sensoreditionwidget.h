@@ -18,6 +18,7 @@
 
 class AreaEditionWidget;
 class AreaTableModel;
+class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
 class SafetySensor;
@@ -26,8 +27,10 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the configuration page until it is built: the interface the main window
-// drives and, as its only page, the area edition page of the current pair with its edit
-// actions. Every operation is virtual so that tests of the main window can record the calls.
+// drives, the area edition page of the current pair with its edit actions and, for the pairs
+// whose catalogue asks for it, the function setting window over the page's configuration, opened
+// from the area page. Every operation is virtual so that tests of the main window can record the
+// calls.
 class SensorEditionWidget : public QWidget
 {
     Q_OBJECT
@@ -44,6 +47,7 @@ public:
     Q_FLAG(ConfigurationTypes)
 
     explicit SensorEditionWidget(QWidget *parent = nullptr);
+    ~SensorEditionWidget() override;
 
     // The area page's Undo, Redo, Copy, Cut, Paste, Delete and Delete All actions, with a
     // separator (an action whose isSeparator is true) after Redo and after Paste.
@@ -57,9 +61,13 @@ public:
     virtual void updateSensorSettingsModel(const QJsonObject &model);
     virtual void updateConfirmSettingsModel(const QJsonArray &model);
     virtual void setVersionInfo(const GeneralSetting &info);
-    virtual void closeFunctionSettingWindow() { }
+    virtual void closeFunctionSettingWindow();
+    // Shows the configuration in the function setting window (made on first use) on a page;
+    // -1 for the page it showed last.
+    void openFunctionSettingWindow(int page = -1);
+    FunctionSettingWindow *functionSettingWindow() const { return m_functionWindow; }
     virtual void returnToEdition() { }
-    virtual void initSensorSettings() { }
+    virtual void initSensorSettings();
     virtual void clearAllAreas() { }
     virtual void resetTransmitSerialNumbers() { }
     virtual void resetChangeState() { }
@@ -105,9 +113,10 @@ public:
     virtual void clearMeasurementPlot();
     virtual void cancelReadOperation() { }
     virtual void cancelDefaultOperation() { }
-    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
-    virtual void loadSettings(SafetyData::SafetySensorSettings *settings) { Q_UNUSED(settings) }
-    virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
+    // The areas of a file or a read, reference area first, into the area page, sized to them.
+    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
+    virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
     virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
     virtual void setSDCardInfo(const SDCardSettings &info) { Q_UNUSED(info) }
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
@@ -159,6 +168,9 @@ private:
     int m_minDetectionWidth = 2;
     AreaTableModel *m_areaModel;
     QList<QAction *> m_editActions;
+    QJsonObject m_settingEditionModel;
+    SafetyData::SafetySensorSettings *m_settings;
+    FunctionSettingWindow *m_functionWindow = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)
