@@ -4,6 +4,7 @@
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
+#include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportmodelentry.h"
 
@@ -23,8 +24,10 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
     generalScroll->setWidgetResizable(true);
     m_general = new GeneralReportWidget(generalScroll);
     generalScroll->setWidget(m_general);
+    m_function = new FunctionReportWidget(m_tabs);
     m_area = new AreaReportWidget(m_tabs);
     m_tabs->addTab(generalScroll, QString());
+    m_tabs->addTab(m_function, QString());
     m_tabs->addTab(m_area, QString());
     retranslate();
 }
@@ -32,7 +35,8 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
 void ReportWidget::retranslate()
 {
     m_tabs->setTabText(0, tr("General"));
-    m_tabs->setTabText(1, tr("Area"));
+    m_tabs->setTabText(1, tr("Function"));
+    m_tabs->setTabText(2, tr("Area"));
 }
 
 void ReportWidget::changeEvent(QEvent *event)
@@ -57,6 +61,7 @@ void ReportWidget::setSensor(SafetySensor *sensor)
     connect(sensor, &SafetySensor::sensorSettingsReady, this, [this](auto *settings) {
         if (m_handedSettings)
             return;
+        m_function->setProtectionCount(m_sensor->maxProtectionRegionCount());
         showConfiguration(settings);
         showReadAreas(m_sensor->allAreas());
     });
@@ -64,12 +69,19 @@ void ReportWidget::setSensor(SafetySensor *sensor)
 
 void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
+    m_function->setVersionType(version, model);
     m_area->setVersionType(version, model);
+}
+
+void ReportWidget::setProtectionCount(int count)
+{
+    m_function->setProtectionCount(count);
 }
 
 void ReportWidget::applyReportModel(const QJsonArray &model)
 {
     m_general->setWidgetModel(reportModelEntry(model, QStringLiteral("generalmodel")));
+    m_function->setWidgetModel(reportModelEntry(model, QStringLiteral("functionmodel")));
     m_area->setWidgetModel(reportModelEntry(model, QStringLiteral("areamodel")));
 }
 
@@ -120,10 +132,12 @@ void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
     // The sheets keep plain pointers: they let go when the configuration goes.
     connect(settings, &QObject::destroyed, this, [this] {
         m_general->setSensorSettings(nullptr);
+        m_function->setSensorSettings(nullptr);
         m_area->setReferenceMonitor(nullptr);
         m_area->setMutingSettings({});
     });
     m_general->setSensorSettings(settings);
+    m_function->setSensorSettings(settings);
     m_area->setMutingSettings(settings->mutingSettings());
     m_area->setReferenceMonitor(settings->referenceMonitorSetting());
     m_area->setEncoderInput(settings->encoderInputSetting()->enabled());

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class AreaReportWidget;
+class FunctionReportWidget;
 class GeneralReportWidget;
 class GeneralSetting;
 class QTabWidget;
@@ -23,7 +24,7 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the report page until it is built: the interface the main window drives, and
-// the setting sheets (general and area) of the configuration it is handed, or, when it is
+// the setting sheets (general, function and area) of the configuration it is handed, or, when it is
 // handed none, of the configuration it reads from the connected sensor. Every operation is
 // virtual so that tests of the main window can record the calls.
 class ReportWidget : public QWidget
@@ -38,7 +39,7 @@ public:
     virtual void applyReportModel(const QJsonArray &model);
     virtual void setVersionInfo(const GeneralSetting &info);
     virtual void showFirstTab();
-    virtual void setProtectionCount(int count) { Q_UNUSED(count) }
+    virtual void setProtectionCount(int count);
     virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     // Reads the error and detection logs from the sensor again; the stand-in reads the
@@ -46,6 +47,7 @@ public:
     virtual void refreshLogs();
 
     GeneralReportWidget *generalSheet() const { return m_general; }
+    FunctionReportWidget *functionSheet() const { return m_function; }
     AreaReportWidget *areaSheet() const { return m_area; }
 
 public Q_SLOTS:
@@ -67,6 +69,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     GeneralReportWidget *m_general = nullptr;
+    FunctionReportWidget *m_function = nullptr;
     AreaReportWidget *m_area = nullptr;
     QPointer<SafetySensor> m_sensor;
     QPointer<SafetyData::SafetySensorSettings> m_settings;

@@ -2,7 +2,6 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "scriptedprompter.h"
 #include "sensoreditionwidget.h"
@@ -14,6 +13,7 @@
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
@@ -29,6 +29,7 @@
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
 #include "sheets/areareportwidget.h"
+#include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportvariabletableview.h"
 #include "widgets/connectionwidget.h"
@@ -656,6 +657,8 @@ void TestMainWindowSession::reportModeShowsTheSheetsOfTheConfigurationRead()
     QTRY_VERIFY(productTable->rowCount() > 0);
     QCOMPARE(page->generalSheet()->serialNumber(), QStringLiteral("SIM00000001"));
     QTRY_VERIFY(page->areaSheet()->areaModel()->rowCount() > 1);
+    const auto *sensing = page->functionSheet()->findChild<QGroupBox *>(QStringLiteral("sensing"));
+    QVERIFY(sensing->findChild<ReportVariableTableView *>()->rowCount() > 0);
     QVERIFY(page->areaSheet()->areaModel()->localArea(1));
     QVERIFY(s.prompter.asked().isEmpty());
 }

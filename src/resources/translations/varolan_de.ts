@@ -5180,6 +5180,21 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5188,6 +5203,10 @@ starten</translation>
     <message>
         <source>Area</source>
         <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
     </message>
 </context>
 <context>
