@@ -27,7 +27,7 @@ FunctionReportWidget::FunctionReportWidget(QWidget *parent) : QScrollArea(parent
              << new ReportMutingWidget(content) << new ReportAreaSequenceWidget(content)
              << new ReportMasterSlaveWidget(content) << new ReportEncoderWidget(content)
              << new ReportEncoderRTVQ10XWidget(content);
-    for (AbstractReportSettingWidget *sheet : qAsConst(m_sheets)) {
+    for (AbstractReportSettingWidget *sheet : m_sheets.alive()) {
         sheet->hide();
         layout->addWidget(sheet->groupBox(content));
     }
@@ -37,24 +37,17 @@ FunctionReportWidget::FunctionReportWidget(QWidget *parent) : QScrollArea(parent
 
 FunctionReportWidget::~FunctionReportWidget()
 {
-    for (const QPointer<AbstractReportSettingWidget> &sheet : qAsConst(m_sheets))
-        delete sheet.data();
+    m_sheets.deleteAll();
 }
 
 QList<AbstractReportSettingWidget *> FunctionReportWidget::sheets() const
 {
-    QList<AbstractReportSettingWidget *> alive;
-    for (const QPointer<AbstractReportSettingWidget> &sheet : m_sheets) {
-        if (sheet)
-            alive << sheet.data();
-    }
-    return alive;
+    return m_sheets.alive();
 }
 
 void FunctionReportWidget::setWidgetModel(const QJsonObject &model)
 {
-    for (AbstractReportSettingWidget *sheet : sheets())
-        sheet->setWidgetModel(model);
+    m_sheets.setWidgetModel(model);
     updateSheets();
 }
 
@@ -68,8 +61,7 @@ void FunctionReportWidget::setVersionType(int version, SensorTypeInformation::Se
 
 void FunctionReportWidget::updateSheets()
 {
-    for (AbstractReportSettingWidget *sheet : sheets())
-        sheet->setSensorSettings(m_settings);
+    m_sheets.setSensorSettings(m_settings);
 }
 
 void FunctionReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)

@@ -3,6 +3,8 @@
 
 #include "settings/sensortypeinformation.h"
 
+#include "reportsheetlist.h"
+
 #include <QList>
 #include <QPointer>
 #include <QScrollArea>
@@ -40,7 +42,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QList<QPointer<AbstractReportSettingWidget>> m_sheets;
+    ReportSheetList m_sheets;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
 };
 
