@@ -5574,13 +5574,6 @@ Calibration</translation>
     </message>
 </context>
 <context>
-    <name>SensorEditionWidget</name>
-    <message>
-        <source>Function &amp;settings...</source>
-        <translation>Function &amp;settings...</translation>
-    </message>
-</context>
-<context>
     <name>SensorMonitorWidget</name>
     <message>
         <source>Open measurement file</source>

@@ -5574,13 +5574,6 @@ Calibration</source>
     </message>
 </context>
 <context>
-    <name>SensorEditionWidget</name>
-    <message>
-        <source>Function &amp;settings...</source>
-        <translation>功能设置(&amp;S)...</translation>
-    </message>
-</context>
-<context>
     <name>SensorMonitorWidget</name>
     <message>
         <source>Open measurement file</source>
