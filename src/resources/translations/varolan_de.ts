@@ -879,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -929,6 +936,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2794,185 @@
     </message>
 </context>
 <context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>Slave %1</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Erfassung</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area configuration</source>
+        <translation>Bereichskonfiguration</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min. Erfassungsbreite</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Schutz1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutz1 + Warnung1, 2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7-Segment-Anzeige</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Überkopf-Einstellung</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>Hilfsausgänge</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>Hilfsausgang1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>Hilfsausgang2</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Wiederanlaufsperre</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Bereichsfolge</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>Master/Slave</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Aktuelles Gerät</translation>
+    </message>
+    <message>
+        <source>Use the OSSD output</source>
+        <translation>OSSD-Ausgang verwenden</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>Ausgangszustand des Slaves an den Master übertragen</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Anzahl Slaves</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan-Auslassungen</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter</source>
+        <translation>Regen-/Staubfilter</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSelector</name>
     <message>
         <source>IN_A(Inv)</source>
@@ -3182,6 +3379,49 @@
     <message>
         <source>Reset In</source>
         <translation>Reset-Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>Area number</source>
+        <translation>Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>Musternummer</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>Fehlernummer</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>Fehlerdetail</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>Fehlerdetails</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[°/s]</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +5092,48 @@ starten</translation>
     <message>
         <source>The canvas image could not be saved to %1.</source>
         <translation>Das Bild der Zeichenfläche konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>ChangeColor</source>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>Totzone anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>Zonenansicht</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>Erfassung hervorheben</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Entfernung</translation>
     </message>
 </context>
 <context>

@@ -879,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>色の選択</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -929,6 +936,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2794,185 @@
     </message>
 </context>
 <context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>スレーブ %1</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area configuration</source>
+        <translation>エリア構成</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>レーザー停止モード</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保護1、2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7セグメント表示</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下反転設定</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>マスタースレーブ</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>現在の機器</translation>
+    </message>
+    <message>
+        <source>Use the OSSD output</source>
+        <translation>OSSD出力を使用</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>スレーブの出力状態をマスターへ送信</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>スレーブ数</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダー入力</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ数</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter</source>
+        <translation>雨/塵フィルター</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSelector</name>
     <message>
         <source>IN_A(Inv)</source>
@@ -3182,6 +3379,49 @@
     <message>
         <source>Reset In</source>
         <translation>リセット入力</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>Area number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>パターン番号</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>エラー番号</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>エラー詳細</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>エラーの詳細</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +5092,48 @@ Calibration</source>
     <message>
         <source>The canvas image could not be saved to %1.</source>
         <translation>キャンバス画像を %1 に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>ChangeColor</source>
+        <translation>色を変更</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>不感帯の表示</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>ゾーン表示</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>検出の強調表示</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>距離</translation>
     </message>
 </context>
 <context>

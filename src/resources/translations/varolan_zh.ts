@@ -879,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>选择颜色</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -929,6 +936,17 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2794,185 @@
     </message>
 </context>
 <context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>从机 %1</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area configuration</source>
+        <translation>区域配置</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1、2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7段显示</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下倒置设置</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>主从</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>当前设备</translation>
+    </message>
+    <message>
+        <source>Use the OSSD output</source>
+        <translation>使用OSSD输出</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>将从机输出状态发送给主机</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>从机数</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter</source>
+        <translation>雨/尘过滤</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从机</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSelector</name>
     <message>
         <source>IN_A(Inv)</source>
@@ -3182,6 +3379,49 @@
     <message>
         <source>Reset In</source>
         <translation>复位输入</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>Area number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>模式编号</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>错误编号</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>错误详情</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>错误详细信息</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +5092,48 @@ Calibration</source>
     <message>
         <source>The canvas image could not be saved to %1.</source>
         <translation>无法将画布图像保存到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>ChangeColor</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>死区显示</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>区域显示</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>检测高亮</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>距离</translation>
     </message>
 </context>
 <context>
