@@ -14,8 +14,11 @@
 #include <QWidget>
 
 class AreaReportWidget;
+class DetectionLogReportWidget;
+class ErrorLogModel;
 class FunctionReportWidget;
 class GeneralReportWidget;
+class QLabel;
 class GeneralSetting;
 class QTabWidget;
 class SafetySensor;
@@ -24,9 +27,10 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the report page until it is built: the interface the main window drives, and
-// the setting sheets (general, function and area) of the configuration it is handed, or, when it is
-// handed none, of the configuration it reads from the connected sensor. Every operation is
-// virtual so that tests of the main window can record the calls.
+// the setting sheets (general, function and area) of the configuration it is handed, or, when
+// it is handed none, of the configuration it reads from the connected sensor, then the sensor's
+// error logs and its detection log report. Every operation is virtual so that tests of the
+// main window can record the calls.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
@@ -51,10 +55,10 @@ public:
     AreaReportWidget *areaSheet() const { return m_area; }
 
 public Q_SLOTS:
-    virtual void updateErrorLog(ErrorLogData data) { Q_UNUSED(data) }
-    virtual void clearErrorLog() { }
-    virtual void updateDetectionLog(QVector<DetectionLogData> data) { Q_UNUSED(data) }
-    virtual void clearDetectionLog() { }
+    virtual void updateErrorLog(ErrorLogData data);
+    virtual void clearErrorLog();
+    virtual void updateDetectionLog(QVector<DetectionLogData> data);
+    virtual void clearDetectionLog();
     virtual void setSensorRotation(double degrees);
     virtual void setSensorFlipped(bool flipped);
 
@@ -65,12 +69,18 @@ private:
     void showConfiguration(SafetyData::SafetySensorSettings *settings);
     void showReadAreas(QVector<QSharedPointer<AreaObject>> areas);
     void retranslate();
+    void readSensorLogs();
     void changeEvent(QEvent *event) override;
 
     QTabWidget *m_tabs = nullptr;
     GeneralReportWidget *m_general = nullptr;
     FunctionReportWidget *m_function = nullptr;
     AreaReportWidget *m_area = nullptr;
+    ErrorLogModel *m_ramErrors = nullptr;
+    ErrorLogModel *m_flashErrors = nullptr;
+    QLabel *m_ramCaption = nullptr;
+    QLabel *m_flashCaption = nullptr;
+    DetectionLogReportWidget *m_detectionReport = nullptr;
     QPointer<SafetySensor> m_sensor;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     bool m_handedSettings = false;

@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>Schutz1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Schutz2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Schutz3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Schutz4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Schutz5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>Keine Erfassungsprotokolle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -936,6 +967,95 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min. Abstand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>Master/Slave</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min. Abstand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2824,25 @@
     <message>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Das Passwort war beschädigt und wurde auf die Standardeinstellung zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Systemfehler</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
     </message>
 </context>
 <context>
@@ -5485,6 +5624,22 @@ starten</translation>
     <message>
         <source>Area</source>
         <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>Erfassungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>Fehler seit dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>Fehler vor dem Einschalten</translation>
     </message>
     <message>
         <source>Function</source>

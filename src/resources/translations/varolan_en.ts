@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Protection3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Protection4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Protection5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>No detection logs</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -936,6 +967,95 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>Master/slave</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2824,25 @@
     <message>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>System Error</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
     </message>
 </context>
 <context>
@@ -5485,6 +5624,22 @@ Calibration</translation>
     <message>
         <source>Area</source>
         <translation>Area</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>Error log</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>Detection log</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>Errors since power-on</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>Errors before power-on</translation>
     </message>
     <message>
         <source>Function</source>

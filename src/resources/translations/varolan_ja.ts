@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>保護1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保護2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保護3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保護4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保護5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>検出ログはありません</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -936,6 +967,95 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>マスター/スレーブ</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2824,25 @@
     <message>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損したため、初期設定に戻しました。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>システムエラー</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
     </message>
 </context>
 <context>
@@ -5485,6 +5624,22 @@ Calibration</source>
     <message>
         <source>Area</source>
         <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>エラーログ</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>検出ログ</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>電源投入前のエラー</translation>
     </message>
     <message>
         <source>Function</source>
