@@ -112,11 +112,6 @@ void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorMode
     m_detectionReport->updateDetectionLogModel(int(model));
 }
 
-void ReportWidget::setProtectionCount(int count)
-{
-    m_function->setProtectionCount(count);
-}
-
 void ReportWidget::applyReportModel(const QJsonArray &model)
 {
     m_general->setWidgetModel(reportModelEntry(model, QStringLiteral("generalmodel")));
@@ -143,6 +138,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 
 void ReportWidget::setProtectionCount(int count)
 {
+    m_function->setProtectionCount(count);
     m_detectionReport->setProtectionCount(count);
 }
 
