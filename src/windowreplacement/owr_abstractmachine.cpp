@@ -1,6 +1,7 @@
 #include "owr_abstractmachine.h"
 
 #include "owr_logsmanager.h"
+#include "owr_timing.h"
 
 OWR_AbstractMachine::OWR_AbstractMachine(QObject *parent) : QStateMachine(parent)
 {
@@ -19,6 +20,40 @@ void OWR_AbstractMachine::waitThen(int ms, const std::function<void()> &then)
 {
     m_afterWait = then;
     m_wait.start(ms);
+}
+
+void OWR_AbstractMachine::chainStates(const QList<QState *> &chain, QAbstractState *end,
+                                      QAbstractState *error)
+{
+    if (chain.isEmpty())
+        return;
+    setInitialState(chain.first());
+    QAbstractState *second = chain.size() > 1 ? chain.at(1) : end;
+    chain.first()->addTransition(this, &QStateMachine::started, second);
+    chain.first()->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
+    linkStates(chain.mid(1), end, error);
+}
+
+void OWR_AbstractMachine::linkStates(const QList<QState *> &chain, QAbstractState *end,
+                                     QAbstractState *error)
+{
+    for (int i = 0; i < chain.size(); ++i) {
+        QAbstractState *next = i + 1 < chain.size() ? chain.at(i + 1) : end;
+        chain.at(i)->addTransition(this, &OWR_AbstractMachine::nextStateSignal, next);
+        chain.at(i)->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
+    }
+}
+
+void OWR_AbstractMachine::settleThenNext(const QString &logLine)
+{
+    log(logLine);
+    waitThen(OWR_Timing::settleWaitMs(), [this] { emit nextStateSignal(); });
+}
+
+QString OWR_AbstractMachine::calibrationFailedText()
+{
+    return tr("Calibration failed. Please try again.") + QLatin1Char('\n')
+        + tr("If it fails repeatedly, contact the help desk.");
 }
 
 void OWR_AbstractMachine::appendErrorMessage(const QString &text)

@@ -23,6 +23,8 @@ public:
     QString errorMessage() const { return m_errorMessage; }
     void appendErrorMessage(const QString &text);
     void clearErrorMessage() { m_errorMessage.clear(); }
+    // The two lines a failed restart or a failed check shows.
+    static QString calibrationFailedText();
     virtual void initializeParameter() { }
 
 public Q_SLOTS:
@@ -51,12 +53,20 @@ protected:
         connect(state, &QState::entered, static_cast<Machine *>(this), entry);
         return state;
     }
+    // Links the states one after another on nextStateSignal, the first on started() and the
+    // last to end; every state of the chain goes to error on errorSignal.
+    void chainStates(const QList<QState *> &chain, QAbstractState *end, QAbstractState *error);
+    // The same without a start: every state moves on to the next on nextStateSignal.
+    void linkStates(const QList<QState *> &chain, QAbstractState *end, QAbstractState *error);
     static void log(const QString &text);
     // Runs then after ms on a single-shot timer, unless the machine has stopped by then; one
     // wait at a time, a new one replaces it. Replies that arrive meanwhile are handled by the
     // state the machine is in, never inside the wait.
     void waitThen(int ms, const std::function<void()> &then);
     bool isWaiting() const { return m_wait.isActive(); }
+    // Logs the line, then moves on after the settle wait that follows a mode change, a flash
+    // write start or a checksum.
+    void settleThenNext(const QString &logLine);
 
 private:
     void failWith(const char *logLine, const QString &text);

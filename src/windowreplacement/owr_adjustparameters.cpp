@@ -36,6 +36,8 @@ void OWR_AdjustParameters::initialize()
     clearRecoveryTable();
     m_cpuContamiVersion.clear();
     m_fpgaContamiVersion.clear();
+    m_readLowThreshold = -1;
+    m_readHighThreshold = -1;
 }
 
 int OWR_AdjustParameters::productTypeOf(const QString &productName)

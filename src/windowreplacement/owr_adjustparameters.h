@@ -40,6 +40,12 @@ public:
     bool hasRecoveryTable() const { return m_recoveryPending; }
     QVector<int> recoveryTable() const { return m_recoveryTable; }
     int recoveryRebootType() const { return m_recoveryRebootType; }
+    // The contamination thresholds as the preparation found them; -1 until read. A return
+    // before any substrate is known puts these back.
+    int readLowThreshold() const { return m_readLowThreshold; }
+    int readHighThreshold() const { return m_readHighThreshold; }
+    void setReadLowThreshold(int value) { m_readLowThreshold = value; }
+    void setReadHighThreshold(int value) { m_readHighThreshold = value; }
 
     // Fewer than four bytes change nothing.
     void setContamiVersion(const QByteArray &data);
@@ -65,6 +71,8 @@ private:
     int m_recoveryRebootType = 0;
     QString m_cpuContamiVersion;
     QString m_fpgaContamiVersion;
+    int m_readLowThreshold = -1;
+    int m_readHighThreshold = -1;
 };
 
 #endif // OWR_ADJUSTPARAMETERS_H

@@ -23,15 +23,7 @@ OWR_StartCheckMachine::OWR_StartCheckMachine(QObject *parent) : OWR_AbstractMach
     };
     QFinalState *end = addFinalEntryState(&M::entryEndState);
     QFinalState *error = addFinalEntryState(&M::entryErrorState);
-    setInitialState(chain.first());
-    chain.first()->addTransition(this, &QStateMachine::started, chain.at(1));
-    for (int i = 1; i < chain.size(); ++i) {
-        QAbstractState *next
-            = i + 1 < chain.size() ? static_cast<QAbstractState *>(chain.at(i + 1)) : end;
-        chain.at(i)->addTransition(this, &OWR_AbstractMachine::nextStateSignal, next);
-    }
-    for (QState *state : chain)
-        state->addTransition(this, &OWR_AbstractMachine::errorSignal, error);
+    chainStates(chain, end, error);
 }
 
 bool OWR_StartCheckMachine::incompleteFlagOf(const QString &value)

@@ -6,6 +6,7 @@ int OWR_Timing::s_pollWait = 3000;
 int OWR_Timing::s_restartWait = 15000;
 int OWR_Timing::s_readyLimit = 60000;
 int OWR_Timing::s_collectionLimit = 10000;
+int OWR_Timing::s_checkReadingLimit = 100;
 
 void OWR_Timing::restoreDefaults()
 {
@@ -15,4 +16,5 @@ void OWR_Timing::restoreDefaults()
     s_restartWait = 15000;
     s_readyLimit = 60000;
     s_collectionLimit = 10000;
+    s_checkReadingLimit = 100;
 }

@@ -25,6 +25,9 @@ public:
     // Measurement records one contamination collection may take before it gives up.
     static int collectionRecordLimit() { return s_collectionLimit; }
     static void setCollectionRecordLimit(int count) { s_collectionLimit = count; }
+    // Readings the all-channel DA check takes at most to see both signal levels.
+    static int checkReadingLimit() { return s_checkReadingLimit; }
+    static void setCheckReadingLimit(int count) { s_checkReadingLimit = count; }
 
     // Back to the values the procedure runs with.
     static void restoreDefaults();
@@ -36,6 +39,7 @@ private:
     static int s_restartWait;
     static int s_readyLimit;
     static int s_collectionLimit;
+    static int s_checkReadingLimit;
 };
 
 #endif // OWR_TIMING_H

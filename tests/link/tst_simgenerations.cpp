@@ -158,7 +158,11 @@ void TestSimGenerations::flashWriteHoldsWritesUntilConfirmed_data()
     QTest::newRow("complete, confirm") << QByteArrayList { "FE00", "FE01" } << true << false;
     QTest::newRow("discard") << QByteArrayList { "FE02" } << false << false;
     QTest::newRow("complete, discard") << QByteArrayList { "FE00", "FE02" } << false << false;
-    QTest::newRow("abort") << QByteArrayList { "FE00", "FE03" } << false << false;
+    QTest::newRow("complete, confirm without restart")
+        << QByteArrayList { "FE00", "FE03" } << true << false;
+    QTest::newRow("checksum, confirm") << QByteArrayList { "CC00", "FE01" } << true << false;
+    QTest::newRow("checksum, confirm without restart")
+        << QByteArrayList { "CC00", "FE03" } << true << false;
     QTest::newRow("confirm before complete") << QByteArrayList { "FE01" } << false << true;
 }
 

@@ -29,7 +29,10 @@ bool SimFault::parse(const QString &text, SimFault &fault, QString *problem)
             result.hold = true;
         else if (key == QLatin1String("change"))
             result.change = true;
-        else if (key == QLatin1String("mute"))
+        else if (key == QLatin1String("changeat")) {
+            result.change = true;
+            result.changeAt = value.toInt(&ok);
+        } else if (key == QLatin1String("mute"))
             result.mute = true;
         else if (key == QLatin1String("crc"))
             result.wrongCrc = true;

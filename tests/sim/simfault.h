@@ -16,7 +16,8 @@ struct SimFault
     bool silent = false;     // no reply at all
     bool drop = false;       // close the link instead of replying
     bool hold = false;       // keep the reply and write it together with the next one
-    bool change = false;     // the record read back with its last character changed
+    bool change = false;     // the record read back with its last character changed ...
+    int changeAt = -1;       // ... or the one at this place
     bool mute = false;       // silent from now on: neither this nor a later request answered
     bool wrongCrc = false;   // a valid-looking but wrong CRC
     bool lowerCaseCrc = false;
@@ -30,7 +31,8 @@ struct SimFault
 
     bool matches(const QByteArray &payload) const;
 
-    // Text form, comma-separated: cmd=VR, count=5, after=2, silent, drop, hold, change, mute,
+    // Text form, comma-separated: cmd=VR, count=5, after=2, silent, drop, hold, change,
+    // changeat=3 (implies change), mute,
     // crc, lowercrc, length=1, record=-1, status=60, split=3, gap=5, delay=50, stray=<hex bytes>.
     // Returns false (and leaves fault untouched) on an unknown or malformed item.
     static bool parse(const QString &text, SimFault &fault, QString *problem = nullptr);

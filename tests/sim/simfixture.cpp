@@ -44,16 +44,20 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     result.versionStatus = text(root, "versionStatus", result.versionStatus);
     result.fpgaVersion = text(root, "fpgaVersion", result.fpgaVersion);
     result.deviceState = text(root, "deviceState", result.deviceState);
+    result.masterSlaveEnabled
+        = root.value(QStringLiteral("masterSlaveEnabled")).toBool(result.masterSlaveEnabled);
+    result.lockoutAfterRestart
+        = root.value(QStringLiteral("lockoutAfterRestart")).toBool(result.lockoutAfterRestart);
     result.gtPairs = root.value(QLatin1String("gtPairs")).toInt(result.gtPairs);
-    result.answersAppVersion = root.value(QLatin1String("answersAppVersion"))
-                                   .toBool(result.answersAppVersion);
+    result.answersAppVersion
+        = root.value(QLatin1String("answersAppVersion")).toBool(result.answersAppVersion);
     const QJsonObject records = root.value(QLatin1String("records")).toObject();
     for (auto it = records.begin(); it != records.end(); ++it) {
         // Records are named by the request that reads them: "SR00", not "00".
         if (it.key().size() < 4) {
             if (problem)
-                *problem = QStringLiteral("%1: record \"%2\" is not a read request")
-                               .arg(path, it.key());
+                *problem
+                    = QStringLiteral("%1: record \"%2\" is not a read request").arg(path, it.key());
             return false;
         }
         result.records.insert(it.key().toLatin1(), it.value().toString().toLatin1());
@@ -61,9 +65,9 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     if (root.contains(QLatin1String("values"))) {
         for (const QJsonValue &entry : root.value(QLatin1String("values")).toArray()) {
             const QJsonObject object = entry.toObject();
-            result.values.append({text(object, "name", QByteArray()), text(object, "type", "H"),
-                                  object.value(QLatin1String("width")).toInt(4),
-                                  text(object, "value", QByteArray())});
+            result.values.append({ text(object, "name", QByteArray()), text(object, "type", "H"),
+                                   object.value(QLatin1String("width")).toInt(4),
+                                   text(object, "value", QByteArray()) });
         }
     }
     fixture = result;

@@ -1,6 +1,7 @@
 #ifndef SIMFIXTURE_H
 #define SIMFIXTURE_H
 
+#include "simcontamination.h"
 #include "simgeneration.h"
 #include "simlogs.h"
 
@@ -26,6 +27,8 @@ struct SimFixture
     QByteArray versionStatus = "00";
     QByteArray fpgaVersion = "01.00";
     QByteArray deviceState = "0";
+    bool masterSlaveEnabled = false; // "SR07" starts with the enabled flag set
+    bool lockoutAfterRestart = false; // scans after a restart carry the lockout flag
     bool answersAppVersion = true; // "VR42"; older firmware answers only "VR00"
 
     // Stored records by the request that reads them ("SR00", "PR0051", ...); a record not
@@ -52,6 +55,9 @@ struct SimFixture
     QByteArray gtFirstText = "GT";
     QByteArray gtSecondText = "0000";
     int gtPairs = 12; // the readers index up to the twelfth pair
+    // With curves, "GT" replies are computed from them and from the stored "#" values that
+    // select channel and DA, instead of the pattern above.
+    SimContamination contamination;
 
     // A JSON file with any of the keys above (records as an object, values as an array of
     // {name, type, width, value}); absent keys keep their defaults.

@@ -149,6 +149,7 @@ SimGeneration rtvLine()
 SimGeneration rtvqLine()
 {
     SimGeneration g = etherCatModel("RTVQ 1.0", "ZEB-05RTVQ", "3");
+    g.informationProduct = "ZEB-05RTVQ-W482";
     g.settings.insert("00", 14); // sensing
     g.settings.insert("02", 33); // UDP output without gateway
     g.settings.insert("04", 40); // five interlock channels
@@ -164,6 +165,7 @@ SimGeneration rtvqLine()
     g.zoneValues = 10; // totals, on and off delay, minimum detection width
     g.scanData = 4443;
     g.pdData = 4538;
+    g.pdLockout = 69; // after inputs, encoders, FSoE velocities, outputs, area, mode, laser off
     g.detectionLog = 1560;
     g.collectionTables = { "14", "15" };
     g.contaminationVersion = 4;

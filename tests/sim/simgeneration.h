@@ -48,6 +48,7 @@ struct SimGeneration
     int areas = 32;
     int scanData = 4363; // "AR00"
     int pdData = 0; // "PD00"; 0: none
+    int pdLockout = 6; // place of the lockout flag in the "PD00" status ("AR00": 6 throughout)
     int detectionLog = 1920; // "DL00"
     QByteArray errorLog = "01"; // "ER" sub-header
     QByteArrayList collectionTables = { "10" }; // "CR"/"CW" table ids

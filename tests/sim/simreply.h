@@ -21,9 +21,10 @@ struct SimReply
     }
     // The record (the part after the status, or before it in a reply without data) grows
     // by recordDelta '0' characters, or loses as many at its end. A changed record keeps its
-    // length and differs in its last character: a read-back that is not what was written.
+    // length and differs in its last character (or the one at changeAt): a read-back that
+    // is not what was written.
     QByteArray payload(const QByteArray &statusOverride = QByteArray(), int recordDelta = 0,
-                       bool changed = false) const
+                       bool changed = false, int changeAt = -1) const
     {
         QByteArray front = head;
         QByteArray back = tail;
@@ -32,8 +33,10 @@ struct SimReply
             record.append(QByteArray(recordDelta, '0'));
         else if (recordDelta < 0)
             record.chop(-recordDelta);
-        if (changed && !back.isEmpty())
-            back[back.size() - 1] = back.at(back.size() - 1) == '0' ? '1' : '0';
+        if (changed && !back.isEmpty()) {
+            const int at = changeAt >= 0 && changeAt < back.size() ? changeAt : back.size() - 1;
+            back[at] = back.at(at) == '0' ? '1' : '0';
+        }
         return front + (statusOverride.isEmpty() ? status : statusOverride) + back;
     }
 };

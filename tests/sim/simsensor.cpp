@@ -30,7 +30,7 @@ SimSensor::SimSensor(const SimFixture &fixture, QObject *parent)
     };
     m_safetyHandlers.insert("FS", &SimSensor::flashStart);
     m_safetyHandlers.insert("FE", &SimSensor::flashEnd);
-    m_safetyHandlers.insert("CC", &SimSensor::acknowledge);
+    m_safetyHandlers.insert("CC", &SimSensor::checksum);
     m_safetyHandlers.insert("SB", &SimSensor::reboot);
     for (const char *letters :
          { "SR", "OR", "PR", "WR", "MR", "RR", "AR", "PD", "ER", "DL", "CR", "CV", "SI" })
@@ -54,6 +54,11 @@ void SimSensor::reset()
     m_records = m_fixture.records;
     m_values = m_fixture.values.isEmpty() ? m_generation->values : m_fixture.values;
     m_gtQueue = m_fixture.gtValueQueue;
+    m_lockedOut = false;
+    // The master/slave record begins with its enabled flag, two digits.
+    const int masterSlave = m_generation->recordLength("SR07");
+    if (m_fixture.masterSlaveEnabled && masterSlave >= 2 && !m_records.contains("SR07"))
+        m_records.insert("SR07", "01" + defaultRecord("SR07", masterSlave).mid(2));
 }
 
 void SimSensor::restart()
@@ -61,6 +66,7 @@ void SimSensor::restart()
     m_quietUntil = now() + m_fixture.restartQuietMs;
     m_deviceStates = m_fixture.restartDeviceStates;
     m_valueWriteMode = false;
+    m_lockedOut = m_fixture.lockoutAfterRestart;
 }
 
 SimFault SimSensor::takeFault(const QByteArray &payload)
@@ -189,6 +195,9 @@ QByteArray SimSensor::scanRecord(const QByteArray &readRequest, int length) cons
     if (statusLength < 0)
         return defaultRecord(readRequest, length);
     QByteArray text = m_fixture.scanStatus.left(statusLength).leftJustified(statusLength, '0');
+    const int lockout = readRequest == "PD00" ? m_generation->pdLockout : 6;
+    if (m_lockedOut && lockout < text.size())
+        text[lockout] = '1';
     for (int step = 0; step < SimFixture::ScanSteps; ++step) {
         const int range = m_fixture.scanRanges.value(step, SimFixture::defaultScanRange(step));
         text += QByteArray::number(range & 0xFFFF, 16).toUpper().rightJustified(4, '0');
@@ -306,17 +315,26 @@ SimReply SimSensor::flashEnd(const QByteArray &payload)
     const QByteArray code = payload.mid(2);
     if (code == "00") {
         m_flashComplete = m_flashOpen;
-    } else if (code == "01") {
+    } else if (code == "01" || code == "03") {
         // Confirms only a completed flash write; an early confirm leaves the writes held.
+        // "03" confirms without the restart.
         if (m_flashComplete) {
             for (auto it = m_held.constBegin(); it != m_held.constEnd(); ++it)
                 m_records.insert(it.key(), it.value());
             closeFlashWrite();
         }
-        restart();
+        if (code == "01")
+            restart();
     } else {
         closeFlashWrite();
     }
+    return shortReply(payload, m_generation->okStatus);
+}
+
+SimReply SimSensor::checksum(const QByteArray &payload)
+{
+    // The checksum over the written records completes a flash write as "FE00" does.
+    m_flashComplete = m_flashOpen;
     return shortReply(payload, m_generation->okStatus);
 }
 
@@ -403,8 +421,39 @@ SimReply SimSensor::valueList(const QByteArray &)
     return sharpReply("CL", m_generation->okStatus, ":" + parts.join(':') + ":");
 }
 
+SimContamination::Settings SimSensor::contaminationSettings() const
+{
+    // The value names each product keeps its contamination selections under.
+    auto number = [this](const char *name) { return value(name).toInt(nullptr, 16); };
+    SimContamination::Settings settings;
+    settings.da = QVector<int>(8, 0);
+    if (indexOfValue("contami_da_value_all") >= 0) {
+        const int all = number("contami_da_value_all");
+        for (int ch = 0; ch < 8; ++ch) {
+            const int own
+                = number(("contami_da_value_ch" + QByteArray::number(ch + 1)).constData());
+            settings.da[ch] = own != 0 ? own : all;
+        }
+    } else {
+        const bool quad = indexOfValue("contami_da_select") >= 0;
+        settings.da.fill(number(quad ? "contami_da_select" : "reserved_5"));
+        settings.channel = number(quad ? "contami_channel_select" : "reserved_4");
+    }
+    const QByteArray table = record("CR" + m_generation->collectionTables.value(0));
+    for (int i = 0; i + 4 <= table.size() && settings.table.size() < 16; i += 4)
+        settings.table.append(table.mid(i, 4).toInt(nullptr, 16));
+    return settings;
+}
+
 SimReply SimSensor::measurementBlock(const QByteArray &)
 {
+    if (m_fixture.contamination.isActive() && m_gtQueue.isEmpty()) {
+        const QByteArray values
+            = m_fixture.contamination.record(m_gtRecords++, contaminationSettings());
+        return sharpReply("GT", m_generation->okStatus,
+                          ":" + m_fixture.gtFirstText + ":" + m_fixture.gtSecondText + ":"
+                              + values);
+    }
     const bool scripted = !m_gtQueue.isEmpty();
     QByteArray values = scripted ? m_gtQueue.takeFirst() : QByteArray();
     for (int i = 0; !scripted && i < m_fixture.gtPairs; ++i) {

@@ -15,8 +15,8 @@
 // come from the generation its identity names. Records and "#" values are stored and echoed:
 // a write stores its data, a read returns what is stored, and a record never written holds a
 // default text of its length. Writes between a flash start ("FS00") and its end are held
-// apart: reads return them, "FE00" then "FE01" make them the stored configuration, "FE02"
-// (or "FE03") drops them.
+// apart: reads return them; "FE00" or the checksum "CC00" completes them, then "FE01" (with a
+// restart) or "FE03" (without) makes them the stored configuration; "FE02" drops them.
 class SimSensor : public QObject
 {
     Q_OBJECT
@@ -99,6 +99,7 @@ private:
     SimReply acknowledge(const QByteArray &payload);
     SimReply flashStart(const QByteArray &payload);
     SimReply flashEnd(const QByteArray &payload);
+    SimReply checksum(const QByteArray &payload);
     SimReply defaults(const QByteArray &payload);
     SimReply reboot(const QByteArray &payload);
     SimReply errorClear(const QByteArray &payload);
@@ -145,6 +146,9 @@ private:
     QList<QByteArray> m_deviceStates; // left of a restart's sequence
     QList<QByteArray> m_gtQueue;
     qint64 m_quietUntil = 0;
+    bool m_lockedOut = false; // scans carry the lockout flag
+    int m_gtRecords = 0; // computed contamination records so far
+    SimContamination::Settings contaminationSettings() const;
     void restart();
 };
 

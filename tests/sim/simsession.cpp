@@ -47,8 +47,9 @@ void SimSession::answer(const SimFraming::Request &request)
                                                    : SimFraming::GoodCrc;
     const QByteArray bytes = fault.stray
         + SimFraming::build(reply.kind,
-                            reply.payload(fault.status, fault.recordDelta, fault.change), crc,
-                            fault.lengthDelta);
+                            reply.payload(fault.status, fault.recordDelta, fault.change,
+                                          fault.changeAt),
+                            crc, fault.lengthDelta);
     if (fault.hold) {
         m_held += bytes;
         return;

@@ -3,8 +3,13 @@
 #include "link/sharpprotocol.h"
 #include "protocol/safetyprotocol.h"
 #include "settings/masterslavesetting.h"
+#include "windowreplacement/owr_abstractdacalculationmachine.h"
+#include "windowreplacement/owr_abstractdacheckmachine.h"
+#include "windowreplacement/owr_abstractreturnparametermachine.h"
+#include "windowreplacement/owr_abstractsubstratecheckmachine.h"
 #include "windowreplacement/owr_adjustparameters.h"
 #include "windowreplacement/owr_contamidatamachine.h"
+#include "windowreplacement/owr_preparationmachine.h"
 #include "windowreplacement/owr_rebootmachine.h"
 #include "windowreplacement/owr_rtvprodutcommand.h"
 #include "windowreplacement/owr_rtvqprodutcommand.h"
@@ -13,9 +18,12 @@
 #include "windowreplacement/owr_tablesavemachine.h"
 #include "windowreplacement/owr_vnqprodutcommand.h"
 #include "windowreplacement/owr_withoutrebootmachine.h"
+#include "windowreplacement/owr_writecontamitablemachine.h"
 
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 struct BenchProduct
@@ -59,7 +67,9 @@ SimFixture benchFixture(int productType, SimFixture fixture)
 {
     const BenchProduct product = benchProduct(productType);
     fixture.product = product.product;
-    fixture.firmware = product.firmware;
+    // A fixture may name a firmware of the product line of its own.
+    if (fixture.firmware == SimFixture().firmware)
+        fixture.firmware = product.firmware;
     if (fixture.values.isEmpty())
         fixture.values = OwrBench::listedValues(productType);
     return fixture;
@@ -136,6 +146,41 @@ OwrBench::OwrBench(int productType, SimLink::Kind kind, SimFixture fixture)
     });
     connect(m_collector, &OWR_ContamiDataMachine::getContamiDataSignal, m_command,
             &OWR_AbstractProdutCommand::getContamiData);
+    connect(m_collector, &QStateMachine::finished, this, [this] {
+        m_collector->stop();
+        emit contamiAve(m_collector->contamiAverageDetail());
+    });
+    connect(m_collector, &OWR_AbstractMachine::failureSignal, this, [this] {
+        m_collector->stop();
+        emit contamiFailed();
+    });
+}
+
+void OwrBench::collect(OWR_ContamiDataMachine::ContamiDataGetType type)
+{
+    m_collector->stop();
+    m_collector->setContamiGetType(type);
+    m_collector->start();
+}
+
+template<typename Machine, typename ModeSlot>
+void OwrBench::wireMeasuring(Machine *machine, ModeSlot settingModeReady, ModeSlot normalModeReady)
+{
+    using C = OWR_AbstractProdutCommand;
+    SafetySensor *sensor = m_sensor.data();
+    connect(machine, &Machine::changeSettingModeSignal, m_command, &C::changeSettingMode);
+    connect(machine, &Machine::changeNormalModeSignal, m_command, &C::changeNormalMode);
+    connect(machine, &Machine::setContamiChSignal, m_command, &C::setContamiCh);
+    connect(machine, &Machine::setContamiDaSignal, m_command, &C::setContamiDa);
+    connect(machine, &Machine::setContamiChDaSignal, m_command, &C::setContamiChDa);
+    connect(machine, &Machine::getContamiDataSignal, this, &OwrBench::collect);
+    connect(sensor, &SafetySensor::settingModeReady, machine, settingModeReady);
+    connect(sensor, &SafetySensor::normalModeReady, machine, normalModeReady);
+    connect(sensor, &SafetySensor::configurationWriteDone, machine,
+            &Machine::configurationWriteDone);
+    connect(this, &OwrBench::contamiAve, machine, &Machine::setContamiAve);
+    connect(this, &OwrBench::contamiFailed, machine, &Machine::failedContamiAveSignal);
+    connect(sensor, &SafetySensor::retryCountError, machine, &Machine::commandRetryCountError);
 }
 
 OwrBench::~OwrBench()
@@ -225,10 +270,8 @@ bool OwrBench::runReboot(RebootType type, int timeoutMs)
     OWR_AbstractRebootMachine *machine = rebootMachine(type);
     connectReboot(machine);
     QSignalSpy succeeded(machine, &OWR_AbstractMachine::successSignal);
-    QSignalSpy failed(machine, &OWR_AbstractMachine::failureSignal);
     machine->start();
-    const bool ended
-        = QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, timeoutMs);
+    const bool ended = runUntilEnded(machine, timeoutMs);
     machine->stop();
     disconnectReboot(machine);
     return ended && !succeeded.isEmpty();
@@ -296,10 +339,149 @@ void OwrBench::wire(OWR_TableSaveMachine *machine)
 bool OwrBench::runStep(OWR_AbstractMachine *machine, int timeoutMs)
 {
     QSignalSpy succeeded(machine, &OWR_AbstractMachine::successSignal);
-    QSignalSpy failed(machine, &OWR_AbstractMachine::failureSignal);
     machine->start();
-    const bool ended
-        = QTest::qWaitFor([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }, timeoutMs);
+    const bool ended = runUntilEnded(machine, timeoutMs);
     machine->stop();
     return ended && !succeeded.isEmpty();
+}
+
+bool OwrBench::runUntilEnded(OWR_AbstractMachine *machine, int timeoutMs)
+{
+    // An event loop of its own rather than a polling wait: every reply is handled the moment
+    // it arrives, so long exchanges take no pauses between the requests.
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool ended = false;
+    auto end = [&] {
+        ended = true;
+        loop.quit();
+    };
+    connect(machine, &OWR_AbstractMachine::successSignal, &loop, end);
+    connect(machine, &OWR_AbstractMachine::failureSignal, &loop, end);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(timeoutMs);
+    loop.exec();
+    return ended;
+}
+
+void OwrBench::rebootSensor(RebootType type)
+{
+    OWR_AbstractRebootMachine *machine = rebootMachine(type);
+    for (RebootType other : { ConfirmReboot, WithOutReboot, NotConnectReboot }) {
+        rebootMachine(other)->stop();
+        disconnectReboot(rebootMachine(other));
+        disconnect(rebootMachine(other), &QStateMachine::finished, this, nullptr);
+        disconnect(rebootMachine(other), &OWR_AbstractMachine::failureSignal, this, nullptr);
+    }
+    connectReboot(machine);
+    connect(machine, &OWR_AbstractMachine::failureSignal, this, [this, machine] {
+        disconnect(machine, &QStateMachine::finished, this, nullptr);
+        disconnectReboot(machine);
+        emit errorRebooted();
+    });
+    connect(machine, &QStateMachine::finished, this, [this, machine] {
+        disconnect(machine, &OWR_AbstractMachine::failureSignal, this, nullptr);
+        disconnectReboot(machine);
+        emit rebooted();
+    });
+    machine->start();
+}
+
+template<typename Machine> void OwrBench::wireRebooting(Machine *machine)
+{
+    connect(machine, &Machine::rebootRequestSignal, this, &OwrBench::rebootSensor);
+    connect(this, &OwrBench::rebooted, machine, &Machine::rebooted);
+    connect(this, &OwrBench::errorRebooted, machine, &Machine::errorRebooted);
+    connect(m_sensor.data(), &SafetySensor::retryCountError, machine,
+            &Machine::commandRetryCountError);
+}
+
+void OwrBench::wire(OWR_PreparationMachine *machine)
+{
+    using M = OWR_PreparationMachine;
+    using C = OWR_AbstractProdutCommand;
+    SafetySensor *sensor = m_sensor.data();
+    connect(machine, &M::changeSettingModeSignal, m_command, &C::changeSettingMode);
+    connect(machine, &M::getContamiLowSignal, m_command, &C::getContamiLowThreshold);
+    connect(machine, &M::getContamiHighSignal, m_command, &C::getContamiHighThreshold);
+    connect(machine, &M::setContamiIncompleteSignal, m_command, &C::setContamiIncomplete);
+    connect(machine, &M::setContamiLowThresholdSignal, m_command, &C::setContamiLowThreshold);
+    connect(machine, &M::setContamiHighThresholdSignal, m_command, &C::setContamiHighThreshold);
+    connect(machine, &M::setDeveloperModeSignal, m_command, &C::setDeveloperMode);
+    connect(machine, &M::getLockoutStateSignal, m_command, &C::getLockoutState);
+    connect(sensor, &SafetySensor::settingModeReady, machine, &M::changedSettingMode);
+    connect(sensor, &SafetySensor::configurationReadDone, machine, &M::setConfigurationData);
+    connect(sensor, &SafetySensor::configurationWriteDone, machine, &M::configurationWriteDone);
+    connect(sensor, &SafetySensor::measurmentSingleShotReady, machine,
+            [machine](const SafetyLogData &log) {
+                machine->setLockoutState(log.status.lockoutStatus());
+            });
+    wireRebooting(machine);
+}
+
+void OwrBench::wire(OWR_WriteContamiTableMachine *machine)
+{
+    using M = OWR_WriteContamiTableMachine;
+    using C = OWR_AbstractProdutCommand;
+    SafetySensor *sensor = m_sensor.data();
+    connect(machine, &M::changeSettingModeSignal, m_command, &C::changeSettingMode);
+    connect(machine, &M::flashWriteStartSignal, m_command, &C::writeStart);
+    connect(machine, &M::writeContamiTable, m_command, &C::writeContamiTable);
+    connect(machine, &M::crcCalculation, m_command, &C::crcCalculation);
+    connect(machine, &M::getContamiTableSignal, m_command, &C::getContamiTable);
+    connect(sensor, &SafetySensor::settingModeReady, machine, &M::settingModeReadySignal);
+    connect(sensor, &SafetySensor::flashWriteStarted, machine, &M::flashWriteStartRedadySignal);
+    connect(sensor, &SafetySensor::correctionDataWriteDone, machine, &M::correctionWriteDone);
+    connect(sensor, &SafetySensor::crcCalculationDone, machine, &M::crcCalculationDone);
+    connect(sensor, &SafetySensor::collectionDataReady, machine, &M::receiveContamiTable);
+    wireRebooting(machine);
+}
+
+void OwrBench::wire(OWR_AbstractReturnParameterMachine *machine)
+{
+    using M = OWR_AbstractReturnParameterMachine;
+    using C = OWR_AbstractProdutCommand;
+    SafetySensor *sensor = m_sensor.data();
+    connect(machine, &M::reConnectSignal, m_command, &C::reConnect);
+    connect(machine, &M::changeSettingModeSignal, m_command, &C::changeSettingMode);
+    connect(machine, &M::flashWriteStartSignal, m_command, &C::writeStart);
+    connect(machine, &M::writeContamiTable, m_command, &C::writeContamiTable);
+    connect(machine, &M::getContamiTableSignal, m_command, &C::getContamiTable);
+    connect(machine, &M::setContamiLowThresholdSignal, m_command, &C::setContamiLowThreshold);
+    connect(machine, &M::setContamiHighThresholdSignal, m_command, &C::setContamiHighThreshold);
+    connect(machine, &M::setContamiChSignal, m_command, &C::setContamiCh);
+    connect(machine, &M::setContamiDaSignal, m_command, &C::setContamiDa);
+    connect(machine, &M::setContamiChDaSignal, m_command, &C::setContamiChDa);
+    connect(machine, &M::setContamiAverageCountSignal, m_command, &C::setContamiAverageCount);
+    connect(machine, &M::setDeveloperModeSignal, m_command, &C::setDeveloperMode);
+    connect(machine, &M::setContamiIncompleteSignal, m_command, &C::setContamiIncomplete);
+    connect(machine, &M::crcCalculation, m_command, &C::crcCalculation);
+    connect(m_command, &C::reConnectSuccess, machine, &M::reConnectSuccess);
+    connect(m_command, &C::reConnectFailed, machine, &M::reConnectFailed);
+    connect(sensor, &SafetySensor::settingModeReady, machine, &M::changedSettingMode);
+    connect(sensor, &SafetySensor::flashWriteStarted, machine, &M::flashWriteStartRedadySignal);
+    connect(sensor, &SafetySensor::configurationWriteDone, machine, &M::configurationWriteDone);
+    connect(sensor, &SafetySensor::correctionDataWriteDone, machine, &M::correctionWriteDone);
+    connect(sensor, &SafetySensor::crcCalculationDone, machine, &M::crcCalculationDone);
+    connect(sensor, &SafetySensor::collectionDataReady, machine, &M::receiveContamiTable);
+    wireRebooting(machine);
+}
+
+void OwrBench::wire(OWR_AbstractSubstrateCheckMachine *machine)
+{
+    using M = OWR_AbstractSubstrateCheckMachine;
+    wireMeasuring(machine, &M::changedSettingMode, &M::changedNormalMode);
+}
+
+void OwrBench::wire(OWR_AbstractDACalculationMachine *machine)
+{
+    using M = OWR_AbstractDACalculationMachine;
+    wireMeasuring(machine, &M::changedSettingMode, &M::changedNormalMode);
+}
+
+void OwrBench::wire(OWR_AbstractDACheckMachine *machine)
+{
+    using M = OWR_AbstractDACheckMachine;
+    wireMeasuring(machine, &M::settingModeReadySignal, &M::normalModeReadySignal);
 }

@@ -5,6 +5,8 @@
 
 #include "protocol/safetysensor.h"
 #include "windowreplacement/owr_abstractrebootmachine.h"
+#include "windowreplacement/owr_contamidatamachine.h"
+#include "windowreplacement/owr_contamidetail.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +17,12 @@ class OWR_AbstractProdutCommand;
 class OWR_StartCheckMachine;
 class OWR_TableRecoveryMaschine;
 class OWR_TableSaveMachine;
-class OWR_ContamiDataMachine;
+class OWR_PreparationMachine;
+class OWR_WriteContamiTableMachine;
+class OWR_AbstractReturnParameterMachine;
+class OWR_AbstractSubstrateCheckMachine;
+class OWR_AbstractDACalculationMachine;
+class OWR_AbstractDACheckMachine;
 class OWR_RebootMachine;
 class OWR_WithOutRebootMachine;
 
@@ -61,10 +68,38 @@ public:
     void wire(OWR_StartCheckMachine *machine);
     void wire(OWR_TableRecoveryMaschine *machine);
     void wire(OWR_TableSaveMachine *machine);
+    // These steps end flash writes: their reboot requests run the bench's reboot machines,
+    // whose outcome comes back as rebooted() or errorRebooted().
+    void wire(OWR_PreparationMachine *machine);
+    void wire(OWR_WriteContamiTableMachine *machine);
+    void wire(OWR_AbstractReturnParameterMachine *machine);
+    // These measure: their reading requests run the bench's contamination collector, whose
+    // result comes back as contamiAve() or contamiFailed().
+    void wire(OWR_AbstractSubstrateCheckMachine *machine);
+    void wire(OWR_AbstractDACalculationMachine *machine);
+    void wire(OWR_AbstractDACheckMachine *machine);
     // Runs a wired step to its end; true when it succeeded.
     bool runStep(OWR_AbstractMachine *machine, int timeoutMs = 10000);
+    // Runs events until the started machine succeeds or fails; false after the time-out.
+    static bool runUntilEnded(OWR_AbstractMachine *machine, int timeoutMs);
+
+public Q_SLOTS:
+    // Starts the reboot machine of the type, as the dialog does on a step's request.
+    void rebootSensor(RebootType type);
+    // Starts the contamination collector for one reading of the type.
+    void collect(OWR_ContamiDataMachine::ContamiDataGetType type);
+
+Q_SIGNALS:
+    void rebooted();
+    void errorRebooted();
+    void contamiAve(const OWR_ContamiDetail &detail);
+    void contamiFailed();
 
 private:
+    // The requests every measuring step makes and the answers it waits for.
+    template<typename Machine> void wireRebooting(Machine *machine);
+    template<typename Machine, typename ModeSlot>
+    void wireMeasuring(Machine *machine, ModeSlot settingModeReady, ModeSlot normalModeReady);
     void connectReboot(OWR_AbstractRebootMachine *machine);
     void disconnectReboot(OWR_AbstractRebootMachine *machine);
 

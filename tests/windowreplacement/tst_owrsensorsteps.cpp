@@ -78,6 +78,11 @@ void TestOwrSensorSteps::startCheck_data()
     QTest::newRow("VNQ ready") << 1 << QByteArray("3") << QString() << QString() << vnq;
     QTest::newRow("VNQ lockout") << 1 << QByteArray("4") << QString() << Lockout
                                  << QByteArrayList { "IN", "CV00", "SR07" };
+    QTest::newRow("VN master/slave on")
+        << 0 << QByteArray("0") << QStringLiteral("masterslave")
+        << QStringLiteral(
+               "Disable the master-slave function before the adjustment by this application.")
+        << QByteArrayList { "IN", "CV00", "SR07" };
     QTest::newRow("RTVQ has no master/slave")
         << 3 << QByteArray("0") << QString() << QString()
         << QByteArrayList { "IN", "CV00", "CL", "CRcontami_calibration_incomplete" };
@@ -96,9 +101,10 @@ void TestOwrSensorSteps::startCheck()
     RunFolder folder;
     SimFixture fixture = SimFixture::withDefaults();
     fixture.deviceState = deviceState;
+    fixture.masterSlaveEnabled = fault == QLatin1String("masterslave");
     OwrBench bench(productType, SimLink::Tcp, fixture);
     QVERIFY2(bench.open(), qPrintable(bench.failure()));
-    if (!fault.isEmpty())
+    if (!fault.isEmpty() && !fixture.masterSlaveEnabled)
         bench.link().addFault(fault);
     OWR_StartCheckMachine machine;
     bench.wire(&machine);

@@ -3740,6 +3740,14 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>The sensor is unpluged from the computer.</source>
         <translation>Der Sensor wurde vom Computer getrennt.</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>Wenn der Fehler wiederholt auftritt, wenden Sie sich an den Helpdesk.</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3753,6 +3761,13 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Der Parameter konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3760,10 +3775,28 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die angepassten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>Erstellte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Der Sensor ist im Lockout-Zustand.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3845,20 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Der Sensorparameter konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Die angepassten Parameter sind ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Der Parameter konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

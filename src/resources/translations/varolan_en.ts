@@ -3740,6 +3740,14 @@ The application is closing the connection.</translation>
         <source>The sensor is unpluged from the computer.</source>
         <translation>The sensor is unpluged from the computer.</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>Calibration failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>If it fails repeatedly, contact the help desk.</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3753,6 +3761,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3760,10 +3775,28 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>Created files</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>Sensor is in lockout state.</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>Can not start adjustment.</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3845,20 @@ The application is closing the connection.</translation>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>Failed to save sensor parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>Adjusted parameters are illegal.</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>Failed to write parameter.</translation>
     </message>
 </context>
 <context>

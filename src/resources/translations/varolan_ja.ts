@@ -3740,6 +3740,14 @@ The application is closing the connection.</source>
         <source>The sensor is unpluged from the computer.</source>
         <translation>センサがコンピュータから外されました。</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校正に失敗しました。もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3753,6 +3761,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>パラメータの書き込みに失敗しました。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3760,10 +3775,28 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整後のパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>作成されたファイル</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>センサはロックアウト状態です。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>調整を開始できません。</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3845,20 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>センサパラメータの保存に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>調整後のパラメータが不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>パラメータの書き込みに失敗しました。</translation>
     </message>
 </context>
 <context>

@@ -3740,6 +3740,14 @@ The application is closing the connection.</source>
         <source>The sensor is unpluged from the computer.</source>
         <translation>传感器已从计算机断开。</translation>
     </message>
+    <message>
+        <source>Calibration failed. Please try again.</source>
+        <translation>校准失败。请重试。</translation>
+    </message>
+    <message>
+        <source>If it fails repeatedly, contact the help desk.</source>
+        <translation>如果反复失败，请联系服务台。</translation>
+    </message>
 </context>
 <context>
     <name>OWR_AbstractProdutCommand</name>
@@ -3753,6 +3761,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_AbstractReturnParameterMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>参数写入失败。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_ContamiDataMachine</name>
     <message>
         <source>Failed to obtain parameters.</source>
@@ -3760,10 +3775,28 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_DACalculationMachine_No5</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
     <name>OWR_LogsManager</name>
     <message>
         <source>Created files</source>
         <translation>已创建的文件</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_PreparationMachine</name>
+    <message>
+        <source>Sensor is in lockout state.</source>
+        <translation>传感器处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>Can not start adjustment.</source>
+        <translation>无法开始调整。</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3845,20 @@ The application is closing the connection.</source>
     <message>
         <source>Failed to save sensor parameter.</source>
         <translation>保存传感器参数失败。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_VariablePitchBase</name>
+    <message>
+        <source>Adjusted parameters are illegal.</source>
+        <translation>调整后的参数不合法。</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_WriteContamiTableMachine</name>
+    <message>
+        <source>Failed to write parameter.</source>
+        <translation>参数写入失败。</translation>
     </message>
 </context>
 <context>
