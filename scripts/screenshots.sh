@@ -107,6 +107,7 @@ shot about
 xdotool key Escape
 settle
 
+
 stop_varolan
 
 # The welcome page in Japanese, the language kept in the per-user store.
@@ -120,4 +121,18 @@ xdotool key --window "$window" ctrl+w
 settle
 shot wire-connection-ja
 close_wiring
+stop_varolan
+
+# The function page of the configuration mode, in English again: the welcome page's New button
+# (the large "+" left of the model selector), then the Function tab beside the area page.
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan
+xdotool windowsize "$window" 1280 900
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+settle
+xdotool mousemove --window "$window" 340 392 click 1
+settle
+xdotool mousemove --window "$window" 101 112 click 1
+settle
+shot function-page
 stop_varolan

@@ -99,6 +99,8 @@ public:
     void setMaximumOverridePeriod(ProtectionType type, int index);
     void setMutingHWChecked(const QList<bool> &checks);
     void setEDMChecked(bool on, bool isBlocked = false);
+    void changeEDM1Enabled(bool on);
+    void changeEDM2Enabled(bool on);
     void setEDMOnDelay(ProtectionType type, int index);
     void setEDMOffDelay(ProtectionType type, int index);
     void setReferenceMonitorChecked(bool on);
@@ -249,8 +251,6 @@ private slots:
     void changeVNCompatibleMode(bool on);
     void areaSwitchingInputModeTypeChanged(SensingSetting::InputModeType type);
     void updateEncoderSequence();
-    void changeEDM1Enabled(bool on);
-    void changeEDM2Enabled(bool on);
     void showAuxiliaryOutputWarning();
 
 private:
