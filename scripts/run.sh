@@ -73,7 +73,12 @@ cleanup() {
 trap cleanup EXIT
 
 if [ "$simulator" = 1 ]; then
-    printf '{ "product": "%s", "firmware": "%s" }\n' "$product" "$version" >"$workdir/sensor.json"
+    # Scans in a loop: three seconds clear, then an object in the protection zone for one.
+    printf '{ "product": "%s", "firmware": "%s", "scanScript": { "periodMs": 30, "scans": [
+        { "repeat": 100 },
+        { "repeat": 33, "range": 900, "protectionOff": [true, false],
+          "protectionSteps": [[500, 580]] } ] } }\n' \
+        "$product" "$version" >"$workdir/sensor.json"
     mkfifo "$workdir/input"
     # zebsim serves until its input closes with "quit" or it is killed; its input stays open
     # through the fifo held below.

@@ -49,9 +49,10 @@ mkfifo "$work/zebsim.in"
 pids+=($!)
 exec 6>"$work/zebsim.in"
 
-# Starts the program and waits for its main window; $varolan and $window name them.
+# Starts the program (with the arguments given) and waits for its main window; $varolan and
+# $window name them.
 start_varolan() {
-    "$build/bin/varolan" >"$work/varolan.log" 2>&1 &
+    "$build/bin/varolan" "$@" >"$work/varolan.log" 2>&1 &
     varolan=$!
     pids+=("$varolan")
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Varolan' | head -1)
@@ -64,6 +65,12 @@ start_varolan() {
 # Ends the program as a termination request does: it closes its window and saves.
 stop_varolan() {
     kill -TERM "$varolan"
+    wait "$varolan" 2>/dev/null || true
+}
+# Ends the program without its close sequence: closing from the configuration page asks
+# whether to save, and no one is there to answer.
+kill_varolan() {
+    kill -KILL "$varolan"
     wait "$varolan" 2>/dev/null || true
 }
 settle() { sleep 1; }
@@ -107,8 +114,18 @@ shot about
 xdotool key Escape
 settle
 
-
 stop_varolan
+
+# The area edition page of a new project (File, New): area table, region controls and plot.
+start_varolan
+xdotool windowsize "$window" 1500 1000
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+settle
+xdotool key --window "$window" ctrl+n
+settle
+settle
+shot area-edition
+kill_varolan
 
 # The welcome page in Japanese, the language kept in the per-user store.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
@@ -123,9 +140,54 @@ shot wire-connection-ja
 close_wiring
 stop_varolan
 
+# A scan log opened from the command line: the monitor page with its tool box on the player,
+# which has replayed the log to its last scan.
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan "$PWD/tests/fixtures/logs/replay.dsx"
+xdotool windowsize "$window" 1280 900
+settle
+settle
+shot monitor-player
+stop_varolan
+
+# The function setting window of an RTV (the model kept in the per-user store): a new
+# configuration (the New button of the welcome page), then the configuration page's "Function
+# settings" button; its General page, then the Sensing, Interlock and Muting pages through the
+# buttons of its left column. Window-relative positions, as there is no window manager.
+mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+printf '[General]\nModelSelection=1\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+start_varolan
+xdotool windowsize "$window" 1280 900
+settle
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 357)) $((Y + 392)) click 1
+settle
+xdotool mousemove $((X + 74)) $((Y + 118)) click 1
+settle
+functions=$(xdotool search --onlyvisible --name '^Function settings$' | head -1 || true)
+if [ -n "$functions" ]; then
+    xdotool windowsize "$functions" 1100 640
+    settle
+    shot function-settings
+    eval "$(xdotool getwindowgeometry --shell "$functions")"
+    # The column of function buttons, top to bottom: General, Sensing, Interlock, Reference
+    # monitor, Muting, Area sequence, Encoder; each about 38 pixels high.
+    for page in 1:sensing 2:interlock 4:muting; do
+        xdotool mousemove $((X + 26)) $((Y + 22 + ${page%%:*} * 38)) click 1
+        settle
+        shot "function-settings-${page#*:}"
+    done
+else
+    echo "screenshots.sh: the function setting window did not appear" >&2
+fi
+# The new configuration is unsaved, so a termination request would ask about it.
+kill -KILL "$varolan"
+wait "$varolan" 2>/dev/null || true
+
 # The function page of the configuration mode, in English again: the welcome page's New button
 # (the large "+" left of the model selector), then the Function tab beside the area page.
-rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
 start_varolan
 xdotool windowsize "$window" 1280 900
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -135,4 +197,5 @@ settle
 xdotool mousemove --window "$window" 101 112 click 1
 settle
 shot function-page
-stop_varolan
+kill -KILL "$varolan"
+wait "$varolan" 2>/dev/null || true

@@ -24,7 +24,7 @@ private Q_SLOTS:
     void taughtOutlineIntoSteps();
 
 private:
-    // The shipped response-time rows name no editor: the settings page reports that once.
+    // Any message of the region pages is answered, never waited for.
     ScriptedPrompter m_prompter;
 };
 

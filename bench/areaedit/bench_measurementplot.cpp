@@ -5,6 +5,8 @@
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <QGraphicsItemGroup>
+#include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>

@@ -152,6 +152,13 @@ MainWindow::~MainWindow()
         }
     }
     m_sensor->disconnect(this);
+    // The sensor closes its link when it goes, after the form: the link forms must not reach
+    // the form's actions then.
+    for (QObject *form : { static_cast<QObject *>(m_serialConnectionWidget),
+                           static_cast<QObject *>(m_ethernetConnectionWidget) }) {
+        if (form)
+            form->disconnect(this);
+    }
     PluginsManager::deleteInstance();
     // The form goes first, while the sensor its pages were handed still exists.
     delete centralWidget();

@@ -4,8 +4,11 @@
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
 #include "functionpages/functionselector.h"
+#include "functionwindow/functionsettingwindow.h"
+#include "settings/safetysensorsettings.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -13,17 +16,26 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile(), this)),
       m_functionSelector(new FunctionSelector(this)),
-      m_areaModel(m_areaPage->areaTableModel())
+      m_areaModel(m_areaPage->areaTableModel()),
+      m_settings(new SafetyData::SafetySensorSettings),
+      m_functionButton(new QPushButton(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_functionButton->setObjectName(QStringLiteral("functionSettingButton"));
+    m_functionButton->setText(tr("Function &settings..."));
+    m_functionButton->hide();
+    layout->addWidget(m_functionButton, 0, Qt::AlignLeft);
+    connect(m_functionButton, &QPushButton::clicked, this, [this] { openFunctionSettingWindow(); });
+    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
+            [this](int page) { openFunctionSettingWindow(page); });
     // Until the configuration page's steps lead there, the function page is a tab beside the
     // area page.
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("editionTabs"));
     tabs->addTab(m_areaPage, tr("Areas"));
     tabs->addTab(m_functionSelector, tr("Function"));
-    layout->addWidget(tabs);
+    layout->addWidget(tabs, 1);
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
     // Until the configuration page leads there, the area page is open for editing.
     m_areaPage->setEditionEnabled(true);
@@ -73,9 +85,71 @@ void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::Sen
     m_functionSelector->setVersionType(version, model);
 }
 
+SensorEditionWidget::~SensorEditionWidget()
+{
+    delete m_functionWindow;
+    delete m_settings;
+}
+
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
     m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
+    m_settingEditionModel = model;
+    m_areaPage->setFunctionSettingWidgetVisible(
+        model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false));
+    const bool useWindow
+        = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
+    m_functionButton->setVisible(useWindow);
+    if (m_functionWindow) {
+        if (useWindow)
+            m_functionWindow->applyDefinition(model);
+        else
+            closeFunctionSettingWindow();
+    }
+}
+
+void SensorEditionWidget::openFunctionSettingWindow(int page)
+{
+    if (!m_functionWindow) {
+        // A window of its own, not a child: the owner keeps it and closes it.
+        m_functionWindow = new FunctionSettingWindow;
+        m_functionWindow->applyDefinition(m_settingEditionModel);
+    }
+    m_functionWindow->setProtectionCount(
+        m_settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1);
+    m_functionWindow->setSensorSettings(m_settings);
+    m_functionWindow->resetFunctionButtonColors();
+    m_functionWindow->openPage(FunctionSettingWindowPageEnum(page));
+    m_functionWindow->show();
+    m_functionWindow->raise();
+    m_functionWindow->activateWindow();
+}
+
+void SensorEditionWidget::closeFunctionSettingWindow()
+{
+    if (!m_functionWindow)
+        return;
+    m_functionWindow->notifyWindowClose();
+    m_functionWindow->close();
+}
+
+void SensorEditionWidget::initSensorSettings()
+{
+    m_settings->init();
+    if (m_functionWindow)
+        m_functionWindow->setSensorSettings(m_settings);
+}
+
+void SensorEditionWidget::loadSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings || settings == m_settings)
+        return;
+    auto *previous = m_settings;
+    m_settings = new SafetyData::SafetySensorSettings(*settings);
+    // The window must never hold the configuration about to be deleted.
+    if (m_functionWindow)
+        m_functionWindow->setSensorSettings(m_settings);
+    delete previous;
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)

@@ -19,6 +19,8 @@
 class AreaEditionWidget;
 class AreaTableModel;
 class FunctionSelector;
+class FunctionSettingWindow;
+class QPushButton;
 class QAction;
 class GeneralSetting;
 class SafetySensor;
@@ -27,8 +29,10 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the configuration page until it is built: the interface the main window
-// drives and, as its only page, the area edition page of the current pair with its edit
-// actions. Every operation is virtual so that tests of the main window can record the calls.
+// drives, the area edition page of the current pair with its edit actions and, for the pairs
+// whose catalogue asks for it, a button that opens the function setting window over the page's
+// configuration. Every operation is virtual so that tests of the main window can record the
+// calls.
 class SensorEditionWidget : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,7 @@ public:
     Q_FLAG(ConfigurationTypes)
 
     explicit SensorEditionWidget(QWidget *parent = nullptr);
+    ~SensorEditionWidget() override;
 
     // The area page's Undo, Redo, Copy, Cut, Paste, Delete and Delete All actions, with a
     // separator (an action whose isSeparator is true) after Redo and after Paste.
@@ -59,9 +64,13 @@ public:
     virtual void updateSensorSettingsModel(const QJsonObject &model);
     virtual void updateConfirmSettingsModel(const QJsonArray &model);
     virtual void setVersionInfo(const GeneralSetting &info);
-    virtual void closeFunctionSettingWindow() { }
+    virtual void closeFunctionSettingWindow();
+    // Shows the configuration in the function setting window (made on first use) on a page;
+    // -1 for the page it showed last.
+    void openFunctionSettingWindow(int page = -1);
+    FunctionSettingWindow *functionSettingWindow() const { return m_functionWindow; }
     virtual void returnToEdition() { }
-    virtual void initSensorSettings() { }
+    virtual void initSensorSettings();
     virtual void clearAllAreas() { }
     virtual void resetTransmitSerialNumbers() { }
     virtual void resetChangeState() { }
@@ -108,7 +117,7 @@ public:
     virtual void cancelReadOperation() { }
     virtual void cancelDefaultOperation() { }
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
-    virtual void loadSettings(SafetyData::SafetySensorSettings *settings) { Q_UNUSED(settings) }
+    virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
     virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
     virtual void setSDCardInfo(const SDCardSettings &info) { Q_UNUSED(info) }
@@ -162,6 +171,10 @@ private:
     int m_minDetectionWidth = 2;
     AreaTableModel *m_areaModel;
     QList<QAction *> m_editActions;
+    QJsonObject m_settingEditionModel;
+    SafetyData::SafetySensorSettings *m_settings;
+    QPushButton *m_functionButton;
+    FunctionSettingWindow *m_functionWindow = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)

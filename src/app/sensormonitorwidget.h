@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class GeneralSetting;
+class MonitorToolBox;
 class QMainWindow;
 class QMenu;
 class SafetySensor;
@@ -21,14 +22,16 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the monitor page until it is built: the interface the main window drives.
-// Every operation is virtual so that tests of the main window can record the calls.
+// Every operation is virtual so that tests of the main window can record the calls. It
+// already holds the scan-log tool box: live scans reach both recorders, and logs open in
+// the player.
 class SensorMonitorWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit SensorMonitorWidget(QWidget *parent = nullptr);
 
-    virtual void setSensor(SafetySensor *sensor) { Q_UNUSED(sensor) }
+    virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile) { Q_UNUSED(profile) }
     // Puts the page's dock panels on the window and their toggles into the menu.
     virtual void createDocks(QMainWindow *window, QMenu *windowMenu);
@@ -39,13 +42,9 @@ public:
     virtual int zoomLevel() const { return 50; }
     virtual void setZoomLevel(int level) { Q_UNUSED(level) }
     // Opens a scan log in the player; false when it cannot be read.
-    virtual bool openMeasurementFile(const QString &path)
-    {
-        Q_UNUSED(path)
-        return false;
-    }
-    virtual void setLogPlayerOpenEnabled(bool enabled) { Q_UNUSED(enabled) }
-    virtual void measurementReady(const SafetyLogData &log) { Q_UNUSED(log) }
+    virtual bool openMeasurementFile(const QString &path);
+    virtual void setLogPlayerOpenEnabled(bool enabled);
+    virtual void measurementReady(const SafetyLogData &log);
 
     // Sensor session.
     virtual void startMonitoring(bool fromConfiguration, bool second)
@@ -54,9 +53,9 @@ public:
         Q_UNUSED(second)
     }
     virtual void stopMonitorMachine() { }
-    virtual void stopRecording() { }
-    virtual bool isRecording() const { return false; }
-    virtual void setRecordersEnabled(bool enabled) { Q_UNUSED(enabled) }
+    virtual void stopRecording();
+    virtual bool isRecording() const;
+    virtual void setRecordersEnabled(bool enabled);
     virtual void clearMonitor() { }
     virtual void clearAreaView() { }
     virtual void resetIndicators() { }
@@ -71,8 +70,8 @@ public Q_SLOTS:
         Q_UNUSED(version)
         Q_UNUSED(model)
     }
-    virtual void setErrDistThreshold(int threshold) { Q_UNUSED(threshold) }
-    virtual void setErrDistLimit(long limit) { Q_UNUSED(limit) }
+    virtual void setErrDistThreshold(int threshold);
+    virtual void setErrDistLimit(long limit);
     virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }
     virtual void setSensorFlipped(bool flipped) { Q_UNUSED(flipped) }
 
@@ -91,6 +90,12 @@ Q_SIGNALS:
     void serialNumberChanged(QString number);
     void sensorRotationChanged(double degrees);
     void sensorFlipped(bool flipped);
+
+private:
+    void askForMeasurementFile();
+
+    MonitorToolBox *m_toolBox;
+    SafetySensor *m_sensor = nullptr;
 };
 
 #endif // SENSORMONITORWIDGET_H

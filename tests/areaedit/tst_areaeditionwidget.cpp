@@ -65,6 +65,7 @@ private Q_SLOTS:
     void mouseReadout();
     void undoWaitsForTeaching();
     void drawingFollowsEditionAndLaserOffArea();
+    void referenceMonitorSelectsTheReferenceAreaOnce();
 
 private:
     ScriptedPrompter m_prompter;
@@ -343,6 +344,28 @@ void TestAreaEditionWidget::drawingFollowsEditionAndLaserOffArea()
     page.setEditionEnabled(true);
     QVERIFY(drawing());
     QCOMPARE(page.noLaserAreaNumber(), -1);
+}
+
+void TestAreaEditionWidget::referenceMonitorSelectsTheReferenceAreaOnce()
+{
+    AreaEditionWidget page(FirmwareProfile::of(0, 0));
+    page.setAreaCount(2);
+    page.areaTable()->setCurrentSelectedIndex(2);
+    page.setReferenceMonitorEnabled(true);
+    QCOMPARE(page.areaTable()->currentSelectedIndex(), 0);
+    QCOMPARE(page.areaView()->area(), page.areaTableModel()->localArea(0));
+    QVERIFY(page.areaTableModel()->isEnabled(0));
+
+    // Again: the row stays enabled and shown, the user's choice of area stays.
+    page.areaTable()->setCurrentSelectedIndex(2);
+    page.setReferenceMonitorEnabled(true);
+    QCOMPARE(page.areaTable()->currentSelectedIndex(), 2);
+    QVERIFY(!page.areaTable()->isItemHidden(0));
+
+    page.setReferenceMonitorEnabled(false);
+    QCOMPARE(page.areaTable()->currentSelectedIndex(), 1);
+    QVERIFY(page.areaTable()->isItemHidden(0));
+    QVERIFY(!page.areaTableModel()->isEnabled(0));
 }
 
 VAROLAN_TEST(TestAreaEditionWidget)

@@ -70,6 +70,9 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
                                    text(object, "value", QByteArray()) });
         }
     }
+    if (root.contains(QLatin1String("scanScript")))
+        result.scanScript
+            = SimScanScript::fromJson(root.value(QLatin1String("scanScript")).toObject());
     fixture = result;
     return true;
 }

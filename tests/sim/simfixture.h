@@ -4,6 +4,7 @@
 #include "simcontamination.h"
 #include "simgeneration.h"
 #include "simlogs.h"
+#include "simscanscript.h"
 
 #include <QByteArray>
 #include <QList>
@@ -42,6 +43,9 @@ struct SimFixture
     QByteArray scanStatus;
     QVector<int> scanRanges;
     static int defaultScanRange(int step) { return 3000 + (step % 100) * 10; }
+    // When it holds scans, the "AR00" replies of the VN and VNQ lines play it in a loop, each
+    // with its own status and ranges, no faster than one per period.
+    SimScanScript scanScript;
 
     // After a confirmed flash end ("FE01") the sensor restarts: it answers nothing for
     // restartQuietMs, then each "#IN" takes its device state from restartDeviceStates in turn,

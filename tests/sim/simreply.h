@@ -13,11 +13,12 @@ struct SimReply
     QByteArray status;
     QByteArray tail;
     bool restarts = false; // the sensor restarts (drops the link) once the reply is out
+    int delayMs = 0; // before the first byte, as a paced scan stream has it
 
     static SimReply make(SimFraming::Kind kind, const QByteArray &head, const QByteArray &status,
                          const QByteArray &tail = QByteArray())
     {
-        return SimReply { false, kind, head, status, tail, false };
+        return SimReply { false, kind, head, status, tail, false, 0 };
     }
     // The record (the part after the status, or before it in a reply without data) grows
     // by recordDelta '0' characters, or loses as many at its end. A changed record keeps its

@@ -275,7 +275,37 @@ SimReply SimSensor::recordRead(const QByteArray &payload)
 {
     if (recordLength(payload) < 0)
         return shortReply(payload, m_generation->unknownRecordStatus);
+    // The EtherCAT lines lay their status out otherwise and keep the fixture's text.
+    if (payload == "AR00" && !m_fixture.scanScript.isEmpty() && !kept(payload)
+        && !m_fixture.product.contains("RTV")) {
+        SimReply reply = SimReply::make(SimFraming::Safety, payload, m_generation->okStatus);
+        reply.tail = scriptedScan(recordLength(payload), &reply.delayMs);
+        return reply;
+    }
     return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus, record(payload));
+}
+
+QByteArray SimSensor::scriptedScan(int length, int *delayMs)
+{
+    const SimScanScript &script = m_fixture.scanScript;
+    const int index = m_scriptIndex++;
+    const SimScan &scan = script.at(index);
+    const qint64 now = SimSensor::now();
+    *delayMs = int(qMax<qint64>(0, m_nextScanAt - now));
+    m_nextScanAt = qMax(now, m_nextScanAt) + script.periodMs;
+
+    const int statusLength = length - SimFixture::ScanSteps * 4;
+    const qint64 timestamp = scan.timestamp >= 0 ? scan.timestamp : qint64(index) * script.periodMs;
+    QByteArray text = SimScanScript::arStatus(scan, timestamp)
+                          .left(qMax(0, statusLength))
+                          .leftJustified(qMax(0, statusLength), '0');
+    for (int step = 0; step < SimFixture::ScanSteps; ++step) {
+        const int range = !scan.ranges.isEmpty() ? scan.ranges.value(step)
+            : scan.range > 0                     ? scan.range
+                             : m_fixture.scanRanges.value(step, SimFixture::defaultScanRange(step));
+        text += QByteArray::number(range & 0xFFFF, 16).toUpper().rightJustified(4, '0');
+    }
+    return text;
 }
 
 SimReply SimSensor::normalMode(const QByteArray &payload)

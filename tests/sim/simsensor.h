@@ -69,6 +69,8 @@ public:
     // A scan reply: the fixture's status text, cut or filled with '0' to the characters the
     // generation puts before the ranges, then one 4-digit range per step.
     QByteArray scanRecord(const QByteArray &readRequest, int length) const;
+    // Scans of the fixture's scan script replied so far.
+    int scriptedScans() const { return m_scriptIndex; }
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
@@ -114,6 +116,10 @@ private:
     SimReply valueNormalMode(const QByteArray &payload);
 
     SimFixture m_fixture;
+    int m_scriptIndex = 0;
+    qint64 m_nextScanAt = 0;
+    // The next scan of the script as an "AR00" reply text, and the delay that paces it.
+    QByteArray scriptedScan(int length, int *delayMs);
     const SimGeneration *m_generation;
     QHash<QByteArray, Handler> m_safetyHandlers;
     QHash<QByteArray, Handler> m_sharpHandlers;

@@ -54,7 +54,9 @@ void SimSession::answer(const SimFraming::Request &request)
         m_held += bytes;
         return;
     }
-    schedule(m_held + bytes, fault);
+    SimFault paced = fault;
+    paced.delayMs = qMax(fault.delayMs, reply.delayMs);
+    schedule(m_held + bytes, paced);
     m_held.clear();
     if (reply.restarts && fault.status.isEmpty())
         restartAfterReply();

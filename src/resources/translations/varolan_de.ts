@@ -2630,6 +2630,43 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>Bitte einen Ordner angeben!</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Aufzeichnung starten</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>Aufzeichnungsdauer vor und nach
+ dem Abschalten des Schutzausgangs</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>Aufzeichnung läuft.</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Messdatei speichern</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSelector</name>
     <message>
         <source>IN_A(Inv)</source>
@@ -3197,6 +3234,133 @@
     </message>
 </context>
 <context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>Sensoreinstellungen werden aus der Datei gelesen...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>Die Messdatei konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>Bitte eine Datei angeben!</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>Aufzeichnung in Logdatei starten</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>Scan-Grenze:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>Verstrichene Zeit:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>Anzahl Scans:</translation>
+    </message>
+    <message>
+        <source>%0 already exists.
+Do you want to replace it?</source>
+        <translation>%0 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Messdatei speichern</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>Logdatei (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>Sensoreinstellungen werden in der Datei gespeichert...</translation>
+    </message>
+    <message>
+        <source>%0 scans were saved.</source>
+        <translation>%0 Scans wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 Scans</translation>
+    </message>
+    <message>
+        <source>%1 scans</source>
+        <translation>%1 Scans</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidgetTexts</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>Beim Lesen der Datei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>Auf die Datei konnte nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Application will switch to home screen.</source>
@@ -3681,6 +3845,21 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Diagnostic</source>
         <translation>Diagnose</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>Rekorder</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>Ereignisrekorder</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
     </message>
 </context>
 <context>
@@ -4999,12 +5178,27 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
+        <source>Function &amp;settings...</source>
+        <translation>Funktion&amp;seinstellungen...</translation>
+    </message>
+    <message>
         <source>Areas</source>
         <translation>Felder</translation>
     </message>
     <message>
         <source>Function</source>
         <translation>Funktion</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Messdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Log File (*.dsx *.dslx)</source>
+        <translation>Logdatei (*.dsx *.dslx)</translation>
     </message>
 </context>
 <context>

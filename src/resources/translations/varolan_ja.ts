@@ -2630,6 +2630,43 @@
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>フォルダーを指定してください。</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>記録開始</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録停止</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>保護出力オフの前後の
+ ログ記録時間</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>ログ記録中。</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>測定ファイルの保存</translation>
+    </message>
+</context>
+<context>
     <name>FunctionSelector</name>
     <message>
         <source>IN_A(Inv)</source>
@@ -3197,6 +3234,133 @@
     </message>
 </context>
 <context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>先頭</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>ファイルからセンサー設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>測定ファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>ログファイルへの記録開始</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録停止</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>スキャン上限:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>経過時間:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>スキャン数:</translation>
+    </message>
+    <message>
+        <source>%0 already exists.
+Do you want to replace it?</source>
+        <translation>%0 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>測定ファイルの保存</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>ログファイル (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>センサー設定をファイルに保存しています...</translation>
+    </message>
+    <message>
+        <source>%0 scans were saved.</source>
+        <translation>%0 スキャンを保存しました。</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 スキャン</translation>
+    </message>
+    <message>
+        <source>%1 scans</source>
+        <translation>%1 スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidgetTexts</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>ファイルの読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>ファイルにアクセスできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Application will switch to home screen.</source>
@@ -3681,6 +3845,21 @@ The application is closing the connection.</source>
     <message>
         <source>Diagnostic</source>
         <translation>診断</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>Recorder</source>
+        <translation>レコーダー</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>イベントレコーダー</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
     </message>
 </context>
 <context>
@@ -4999,12 +5178,27 @@ The application is closing the connection.</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
+        <source>Function &amp;settings...</source>
+        <translation>機能設定(&amp;S)...</translation>
+    </message>
+    <message>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>
     <message>
         <source>Function</source>
         <translation>機能</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorWidget</name>
+    <message>
+        <source>Open measurement file</source>
+        <translation>測定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Log File (*.dsx *.dslx)</source>
+        <translation>ログファイル (*.dsx *.dslx)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,161 @@
+#include "areaeditionwidget.h"
+
+#include "areaview.h"
+
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "settingfields/functionexecutionsupport.h"
+
+#include <QLabel>
+#include <QSpinBox>
+
+#include <cmath>
+
+// The area page: the zone budget over all areas and the active-area count.
+
+// Region budget and active-area count
+
+void AreaEditionWidget::setAreaCount(int count, bool isAreaChangeEventNotify)
+{
+    m_model->setItemCount(count + 1);
+    m_model->setResolution(resolutionForAreaCount(count));
+    updateRestRegions();
+    if (isAreaChangeEventNotify)
+        emit changeAreaSettings();
+}
+
+void AreaEditionWidget::setActiveArea(int count, bool isAreaChangeEventNotify)
+{
+    m_activeAreas->setValue(count);
+    setAreaCount(m_activeAreas->value(), isAreaChangeEventNotify);
+}
+
+int AreaEditionWidget::resolutionForAreaCount(int count) const
+{
+    if (!m_resolutionScriptEnabled)
+        return 0;
+    return FunctionExecutionSupport::instance()
+        ->execute(m_resolutionScript, QVariant(count), QString())
+        .toInt();
+}
+
+void AreaEditionWidget::updateRestRegions()
+{
+    ++m_budgetDepth;
+    int protectionCount = 1;
+    int warningCount = 0;
+    int total = 0;
+    const bool muting = m_model->isMutingEnabled();
+    for (int row = 1; row < m_model->rowCount(); ++row) {
+        const auto area = m_model->localArea(row);
+        if (!area)
+            continue;
+        if (area->regionCount(RegionType::ProtectionRegionType) > MaxProtectionRegions)
+            area->setRegionsCount(RegionType::ProtectionRegionType, MaxProtectionRegions);
+        const int protections = area->regionCount(RegionType::ProtectionRegionType);
+        protectionCount = qMax(protectionCount, protections);
+        if (muting && area->regionCount(RegionType::MutingRegionType) > protections)
+            area->setRegionsCount(RegionType::MutingRegionType, protections);
+        if (area->regionCount(RegionType::WarningRegionType) > MaxWarningRegions)
+            area->setRegionsCount(RegionType::WarningRegionType, MaxWarningRegions);
+        warningCount = qMax(warningCount, area->regionCount(RegionType::WarningRegionType));
+        total += area->regionCount();
+    }
+    m_protectionCount = protectionCount;
+    m_warningCount = warningCount;
+    m_areaView->setRestRegions(m_areaCountEditable ? RegionBudget - total : RegionBudget);
+    updateAreasMaximum(muting, true);
+    --m_budgetDepth;
+}
+
+void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
+{
+    QSpinBox *box = m_activeAreas;
+    if (!m_areaCountEditable) {
+        box->setMaximum(FixedAreaMaximum);
+        updateMaxAreasLabel();
+        return;
+    }
+    int value = box->value();
+    int limit = box->maximum();
+    int candidate = box->maximum();
+    const int rest = m_areaView->restRegions();
+    int total = 0;
+    bool exceeded = false;
+    for (int row = 1; row < m_model->rowCount(); ++row) {
+        const auto area = m_model->localArea(row);
+        const int regions = area ? area->regionCount() : 0;
+        total += regions;
+        // Without muting every area has one zone for free.
+        if (!muting)
+            total -= 1;
+        if (total > RegionBudget) {
+            total -= regions;
+            candidate = row - 1;
+            limit = total == RegionBudget ? row - 1 : row;
+            exceeded = true;
+            total = RegionBudget;
+            break;
+        }
+    }
+    int grant = 0;
+    if (muting) {
+        const int half = rest > 0 ? int(std::lround(rest * 0.5)) : 0;
+        value = qMin(value, candidate);
+        grant = update ? value - half - total + RegionBudget : candidate;
+        if (grant < 0)
+            grant = candidate;
+        if (update && grant < value) {
+            box->setValue(grant);
+            setAreaCount(box->value(), true);
+            value = grant;
+        }
+    } else {
+        grant = RegionBudget - total;
+    }
+    if (!exceeded)
+        limit = grant;
+    // Areas without zones (a table not sized for a sensor yet) would lift the maximum past any
+    // sensor's area count.
+    limit = qMin(limit, RegionBudget);
+    if (limit <= 0 || limit < value) {
+        updateMaxAreasLabel();
+        return;
+    }
+    if (value < box->value()) {
+        box->setValue(value);
+        setAreaCount(box->value(), true);
+    }
+    box->setMaximum(limit);
+    updateMaxAreasLabel();
+}
+
+void AreaEditionWidget::updateMaxAreasLabel()
+{
+    m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+}
+
+void AreaEditionWidget::modelAreaChanged()
+{
+    // Cutting zones inside the budget step changes areas: that step finishes the work.
+    if (m_budgetDepth == 0) {
+        updateRestRegions();
+        updateAreasMaximum(m_model->isMutingEnabled(), false);
+    }
+    if (m_model->rowCount() != m_lastAreaCount + 1) {
+        const bool blocked = m_activeAreas->blockSignals(true);
+        m_activeAreas->setValue(m_model->rowCount() - 1);
+        m_activeAreas->blockSignals(blocked);
+    }
+    m_lastAreaCount = m_model->rowCount() - 1;
+}
+
+void AreaEditionWidget::activeAreasEdited()
+{
+    setAreaCount(m_activeAreas->value(), true);
+    for (int index = 0; index < 8; ++index) {
+        const auto it = m_mutingItems.constFind(index);
+        if (it != m_mutingItems.constEnd())
+            m_model->setMutingItemEnabled(index, it.value());
+    }
+}

@@ -1,0 +1,233 @@
+#include "logs/logplayerwidget.h"
+#include "logwidgettesting.h"
+#include "scriptedprompter.h"
+#include "testregistry.h"
+#include "waituntil.h"
+#include "widgets/operationprogress.h"
+
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace LogWidgetTesting;
+
+namespace {
+QList<SafetyLogData> numberedScans(int count)
+{
+    QList<SafetyLogData> scans;
+    for (int n = 0; n < count; ++n)
+        scans << numberedScan(n);
+    return scans;
+}
+
+int scanNumber(const QList<QVariant> &emission)
+{
+    return emission.at(0).value<MeasurementResponse>().distances().value(0, -1);
+}
+
+QToolButton *playerButton(LogPlayerWidget &player, const char *name)
+{
+    return player.findChild<QToolButton *>(QLatin1String(name));
+}
+} // namespace
+
+// The player on logs written by the manager: the reading loop, the steps and the controls.
+class TestLogPlayerWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void replayEndsAfterTheLastScan();
+    void lastAndFirstWhileReplaying();
+    void errorDistancesMakeAScanInvalid();
+    void stopAndReopenDuringAReplay();
+    void cancelAbortsTheOpening();
+    void unreadableLogIsRefused();
+    void destroyingWhileReplayingJoinsTheReader();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_three;
+    QString m_long;
+};
+
+void TestLogPlayerWidget::initTestCase()
+{
+    m_three = m_dir.filePath(QStringLiteral("three.dsx"));
+    m_long = m_dir.filePath(QStringLiteral("long.dsx"));
+    QVERIFY(writeLog(m_three, numberedScans(3)));
+    QVERIFY(writeLog(m_long, numberedScans(400)));
+}
+
+void TestLogPlayerWidget::replayEndsAfterTheLastScan()
+{
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    player.setReplayPause(1);
+    QSignalSpy scans(&player, &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(&player, &LogPlayerWidget::readingStopped);
+    QVERIFY(player.openFile(m_three));
+    QVERIFY(!playerButton(player, "openButton")->isEnabled());
+    QVERIFY(waitUntil([&] { return !stopped.isEmpty(); }));
+    QCoreApplication::processEvents();
+    QCOMPARE(scans.size(), 3);
+    for (int n = 0; n < 3; ++n) {
+        QCOMPARE(scanNumber(scans.at(n)), n);
+        QVERIFY(scans.at(n).at(0).value<MeasurementResponse>().distancesValid());
+    }
+    // The controls stand on the last scan read, with nothing left to play.
+    QCOMPARE(player.findChild<QSlider *>()->value(), 2);
+    QCOMPARE(player.findChild<QSpinBox *>()->value(), 2);
+    QVERIFY(!playerButton(player, "playButton")->isEnabled());
+    QVERIFY(!playerButton(player, "pauseButton")->isEnabled());
+    QVERIFY(!player.isReplaying());
+}
+
+void TestLogPlayerWidget::lastAndFirstWhileReplaying()
+{
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    player.setReplayPause(5);
+    QSignalSpy scans(&player, &LogPlayerWidget::measurementAvailable);
+    QVERIFY(player.openFile(m_long));
+    QVERIFY(waitUntil([&] { return scans.size() >= 3; }));
+
+    playerButton(player, "endButton")->click();
+    QVERIFY(!player.isReplaying());
+    QVERIFY(player.isEndData());
+    QCOMPARE(scanNumber(scans.last()), 399);
+    QVERIFY(!playerButton(player, "playButton")->isEnabled());
+    // Moving back makes Play possible again.
+    player.findChild<QSlider *>()->setValue(100);
+    QCOMPARE(scanNumber(scans.last()), 100);
+    QVERIFY(playerButton(player, "playButton")->isEnabled());
+
+    playerButton(player, "playButton")->click();
+    QVERIFY(waitUntil([&] { return scanNumber(scans.last()) > 103; }));
+    scans.clear();
+    playerButton(player, "startButton")->click();
+    QVERIFY(player.isReplaying());
+    QVERIFY(waitUntil([&] { return scans.size() >= 3; }));
+    QCOMPARE(scanNumber(scans.at(0)), 0);
+    QCOMPARE(scanNumber(scans.at(1)), 1);
+    playerButton(player, "pauseButton")->click();
+    QVERIFY(!player.isReplaying());
+}
+
+void TestLogPlayerWidget::errorDistancesMakeAScanInvalid()
+{
+    // 150 distances of at least 500 among 1081.
+    SafetyLogData scan;
+    QVector<int> distances(1081, 100);
+    for (int i = 0; i < 150; ++i)
+        distances[i * 7] = 500 + i;
+    scan.response.setDistances(distances);
+    scan.response.setLogTime(QStringLiteral("2026-12-13 10:00:00.000"));
+    const QString path = m_dir.filePath(QStringLiteral("errors.dsx"));
+    QVERIFY(writeLog(path, { scan, scan }));
+
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    player.setReplayPause(1);
+    QSignalSpy scans(&player, &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(&player, &LogPlayerWidget::readingStopped);
+    player.setErrDistLimit(500);
+    player.setErrDistThreshold(100);
+    QVERIFY(player.openFile(path));
+    QVERIFY(waitUntil([&] { return !stopped.isEmpty(); }));
+    QCOMPARE(scans.size(), 2);
+    QVERIFY(!scans.at(0).at(0).value<MeasurementResponse>().distancesValid());
+    // A single step judges the scan the same way.
+    player.findChild<QSpinBox *>()->setValue(0);
+    QCOMPARE(scans.size(), 3);
+    QVERIFY(!scans.last().at(0).value<MeasurementResponse>().distancesValid());
+    player.setErrDistThreshold(151);
+    player.findChild<QSpinBox *>()->setValue(1);
+    QVERIFY(scans.last().at(0).value<MeasurementResponse>().distancesValid());
+}
+
+void TestLogPlayerWidget::stopAndReopenDuringAReplay()
+{
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    player.setReplayPause(2);
+    QSignalSpy scans(&player, &LogPlayerWidget::measurementAvailable);
+    QVERIFY(player.openFile(m_long));
+    QVERIFY(waitUntil([&] { return scans.size() >= 2; }));
+    // Another log while the first one replays.
+    QVERIFY(player.openFile(m_three));
+    QVERIFY(player.isReplaying());
+    QVERIFY(waitUntil([&] { return !player.isReplaying(); }));
+    QCoreApplication::processEvents();
+    QCOMPARE(scanNumber(scans.last()), 2);
+
+    QVERIFY(player.openFile(m_long));
+    QVERIFY(waitUntil([&] { return scans.size() >= 10; }));
+    player.stopReplay();
+    QVERIFY(!player.isReplaying());
+    QVERIFY(playerButton(player, "openButton")->isEnabled());
+    QVERIFY(!playerButton(player, "playButton")->isEnabled());
+    const int count = scans.size();
+    QCoreApplication::processEvents();
+    playerButton(player, "playButton")->click();
+    QCOMPARE(scans.size(), count);
+}
+
+void TestLogPlayerWidget::cancelAbortsTheOpening()
+{
+    const QString big = m_dir.filePath(QStringLiteral("big.dsx"));
+    QVERIFY(writeLog(big, numberedScans(20000)));
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    ScriptedPrompter prompter;
+    // Cancel as soon as the panel turns up, while the records are still being counted.
+    QTimer cancel;
+    cancel.setInterval(0);
+    connect(&cancel, &QTimer::timeout, &player, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *panel = qobject_cast<OperationProgress *>(widget);
+            if (panel && panel->isVisible()) {
+                cancel.stop();
+                panel->cancelButtonClicked();
+                emit panel->operationCanceled();
+            }
+        }
+    });
+    cancel.start();
+    QVERIFY(!player.openFile(big));
+    QVERIFY(prompter.asked().isEmpty());
+    QVERIFY(playerButton(player, "openButton")->isEnabled());
+    QVERIFY(!player.isReplaying());
+    // The next open goes through.
+    QVERIFY(player.openFile(m_three));
+}
+
+void TestLogPlayerWidget::unreadableLogIsRefused()
+{
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    ScriptedPrompter prompter;
+    QSignalSpy opened(&player, &LogPlayerWidget::measurementFileOpened);
+    playerButton(player, "openButton")->click();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(!playerButton(player, "openButton")->isEnabled());
+    QVERIFY(!player.openFile(m_dir.filePath(QStringLiteral("missing.dsx"))));
+    QCOMPARE(prompter.askedTexts(), QStringList { "Measurement file could not be opened." });
+    // The owner gives Open back after a failed open from the Open button.
+    QVERIFY(!playerButton(player, "openButton")->isEnabled());
+    player.enableOpenButton();
+    QVERIFY(playerButton(player, "openButton")->isEnabled());
+}
+
+void TestLogPlayerWidget::destroyingWhileReplayingJoinsTheReader()
+{
+    auto *player = new LogPlayerWidget(nullptr, FirmwareProfile());
+    player->setReplayPause(1);
+    QSignalSpy scans(player, &LogPlayerWidget::measurementAvailable);
+    QVERIFY(player->openFile(m_long));
+    QVERIFY(waitUntil([&] { return scans.size() >= 2; }));
+    QVERIFY(player->isReplaying());
+    delete player;
+    QCoreApplication::processEvents();
+}
+
+VAROLAN_TEST(TestLogPlayerWidget)
+#include "tst_logplayerwidget.moc"
