@@ -150,6 +150,33 @@ settle
 shot monitor-player
 stop_varolan
 
+# Report mode against the simulated sensor over its pseudo-terminal: the welcome page's serial
+# tab lists it first, its Connect button identifies the sensor and the window goes to the
+# monitor mode; the Report button then reads the configuration into the setting sheets.
+# Positions are those of the 1280 x 900 window in English.
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+for _ in $(seq 100); do
+    grep -q '^pty ' "$work/zebsim.out" && break
+    sleep 0.1
+done
+VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
+export VAROLAN_SENSOR_DEVICES
+start_varolan
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+settle
+xdotool mousemove 357 565 click 1
+sleep 8
+xdotool mousemove 775 84 click 1
+sleep 15
+shot report-general
+# The Area tab: the first area of the configuration read, with its zones and plot.
+xdotool mousemove 105 112 click 1
+settle
+shot report-area
+stop_varolan
+unset VAROLAN_SENSOR_DEVICES
+
 # The function setting window of an RTV (the model kept in the per-user store): a new
 # configuration (the New button of the welcome page), then the configuration page's "Function
 # settings" button; its General page, then the Sensing, Interlock and Muting pages through the
@@ -178,6 +205,15 @@ if [ -n "$functions" ]; then
         settle
         shot "function-settings-${page#*:}"
     done
+    # The encoder page with its check box ticked, then its pattern sub-tab.
+    xdotool mousemove $((X + 26)) $((Y + 22 + 6 * 38)) click 1
+    settle
+    xdotool mousemove $((X + 66)) $((Y + 27)) click 1
+    settle
+    shot function-settings-encoder
+    xdotool mousemove $((X + 243)) $((Y + 59)) click 1
+    settle
+    shot function-settings-encoder-patterns
 else
     echo "screenshots.sh: the function setting window did not appear" >&2
 fi

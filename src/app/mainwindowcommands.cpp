@@ -3,10 +3,11 @@
 // progress.
 #include "mainwindow.h"
 
+#include "catalogue/firmwareprofile.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "opticalwindowreplacementwidget.h"
 #include "sensoreditionwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "areas/regiontype.h"
 #include "platform/documentopener.h"
@@ -81,7 +82,10 @@ void MainWindow::opticalWindowAdjustButtonClicked()
     m_connectionWidget->setReconnectOnLoss(false);
     pauseStreams(true);
     m_editionPage->clearMeasurementPlot();
-    m_windowReplacementDialog->attachSensor(QPointer<SafetySensor>(m_sensor.get()));
+    // The profile of the connected sensor, which may differ from the project's pair.
+    m_windowReplacementDialog->attachSensor(
+        QPointer<SafetySensor>(m_sensor.get()),
+        FirmwareProfile::of(m_sensor->versionType(), int(m_sensor->model())));
     m_windowReplacementDialog->show();
     m_windowReplacementDialog->raise();
     m_windowReplacementDialog->activateWindow();

@@ -4,7 +4,7 @@
 
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "opticalwindowreplacementwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"

@@ -1,6 +1,6 @@
 #include "mainwindowpagefactory.h"
 
-#include "opticalwindowreplacementwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"

@@ -8,53 +8,69 @@
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
 
+class AreaReportWidget;
+class GeneralReportWidget;
 class GeneralSetting;
+class QTabWidget;
 class SafetySensor;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// Stand-in for the report page until it is built: the interface the main window drives.
-// Every operation is virtual so that tests of the main window can record the calls.
+// Stand-in for the report page until it is built: the interface the main window drives, and
+// the setting sheets (general and area) of the configuration it is handed, or, when it is
+// handed none, of the configuration it reads from the connected sensor. Every operation is
+// virtual so that tests of the main window can record the calls.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit ReportWidget(QWidget *parent = nullptr);
 
-    virtual void setSensor(SafetySensor *sensor) { Q_UNUSED(sensor) }
+    virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile) { Q_UNUSED(profile) }
-    virtual void setVersionType(int version, SensorTypeInformation::SensorModel model)
-    {
-        Q_UNUSED(version)
-        Q_UNUSED(model)
-    }
-    virtual void applyReportModel(const QJsonArray &model) { Q_UNUSED(model) }
-    virtual void setVersionInfo(const GeneralSetting &info) { Q_UNUSED(info) }
-    virtual void showFirstTab() { }
+    virtual void setVersionType(int version, SensorTypeInformation::SensorModel model);
+    virtual void applyReportModel(const QJsonArray &model);
+    virtual void setVersionInfo(const GeneralSetting &info);
+    virtual void showFirstTab();
     virtual void setProtectionCount(int count) { Q_UNUSED(count) }
-    virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings)
-    {
-        Q_UNUSED(settings)
-    }
-    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
-    // Reads the error and detection logs from the sensor again.
-    virtual void refreshLogs() { }
+    virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // Reads the error and detection logs from the sensor again; the stand-in reads the
+    // configuration instead when it was handed none.
+    virtual void refreshLogs();
+
+    GeneralReportWidget *generalSheet() const { return m_general; }
+    AreaReportWidget *areaSheet() const { return m_area; }
 
 public Q_SLOTS:
     virtual void updateErrorLog(ErrorLogData data) { Q_UNUSED(data) }
     virtual void clearErrorLog() { }
     virtual void updateDetectionLog(QVector<DetectionLogData> data) { Q_UNUSED(data) }
     virtual void clearDetectionLog() { }
-    virtual void setSensorRotation(double degrees) { Q_UNUSED(degrees) }
-    virtual void setSensorFlipped(bool flipped) { Q_UNUSED(flipped) }
+    virtual void setSensorRotation(double degrees);
+    virtual void setSensorFlipped(bool flipped);
 
 Q_SIGNALS:
     void error(QString title, QString text);
+
+private:
+    void showConfiguration(SafetyData::SafetySensorSettings *settings);
+    void showReadAreas(QVector<QSharedPointer<AreaObject>> areas);
+    void retranslate();
+    void changeEvent(QEvent *event) override;
+
+    QTabWidget *m_tabs = nullptr;
+    GeneralReportWidget *m_general = nullptr;
+    AreaReportWidget *m_area = nullptr;
+    QPointer<SafetySensor> m_sensor;
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    bool m_handedSettings = false;
 };
 
 #endif // REPORTWIDGET_H

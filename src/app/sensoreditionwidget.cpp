@@ -162,6 +162,23 @@ void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
     Q_UNUSED(info)
 }
 
+void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (areas.isEmpty())
+        return;
+    m_areaPage->setAreaCount(areas.size() - 1);
+    QStringList contents;
+    for (const auto &area : areas)
+        contents.append(area ? area->content() : QString());
+    m_areaPage->setAllAreasContent(contents);
+    m_areaPage->updateAreas();
+}
+
+QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
+{
+    return m_areaPage->areas();
+}
+
 void SensorEditionWidget::setOnDelay(int value)
 {
     m_onDelay = value;

@@ -116,9 +116,10 @@ public:
     virtual void clearMeasurementPlot();
     virtual void cancelReadOperation() { }
     virtual void cancelDefaultOperation() { }
-    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { Q_UNUSED(areas) }
+    // The areas of a file or a read, reference area first, into the area page, sized to them.
+    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
-    virtual QVector<QSharedPointer<AreaObject>> allAreas() const { return {}; }
+    virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
     virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
     virtual void setSDCardInfo(const SDCardSettings &info) { Q_UNUSED(info) }
     virtual void setDate(const QString &date) { Q_UNUSED(date) }

@@ -66,3 +66,23 @@ void AreaSequenceSetting::rebuildDestinations()
         records.append(AreaSequenceDestination(nullptr, area));
     setDestination(records);
 }
+
+QString AreaSequenceSetting::sectionLabel()
+{
+    return tr("Area sequence settings");
+}
+
+QString AreaSequenceSetting::toAreasLabel()
+{
+    return tr("To areas");
+}
+
+QString AreaSequenceSetting::fromAreasLabel()
+{
+    return tr("From areas");
+}
+
+QString AreaSequenceSetting::fromAreaLabel(int index)
+{
+    return tr("From area%1").arg(index + 1);
+}

@@ -26,6 +26,13 @@ public:
     // True when every record has at least one destination (also when there is no record).
     bool isAllDestinationsSet() const;
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString toAreasLabel();
+    static QString fromAreasLabel();
+    // "From area" directly followed by the area number (index + 1).
+    static QString fromAreaLabel(int index);
+
 signals:
     void enabledChanged(bool isEnabled);
     void destinationChanged(QVector<AreaSequenceDestination> destination);

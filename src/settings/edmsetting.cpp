@@ -60,3 +60,8 @@ QString EDMSetting::offDelayText()
 {
     return tr("Off delay");
 }
+
+QString EDMSetting::sectionLabel()
+{
+    return tr("EDM settings");
+}

@@ -29,6 +29,9 @@ public:
     static QString onDelayText();
     static QString offDelayText();
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+
 signals:
     void enabledChanged(bool enabled);
     void onDelayChanged(int onDelay);

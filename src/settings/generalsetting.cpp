@@ -142,3 +142,58 @@ QDebug operator<<(QDebug debug, const GeneralSetting &setting)
                     << ", slave address " << setting.slaveAddress() << ')';
     return debug;
 }
+
+QString GeneralSetting::sensorInformationLabel()
+{
+    return tr("Sensor information");
+}
+
+QString GeneralSetting::productNameLabel()
+{
+    return tr("Product name");
+}
+
+QString GeneralSetting::firmwareVersionLabel()
+{
+    return tr("Firmware version");
+}
+
+QString GeneralSetting::serialNumberLabel()
+{
+    return tr("Serial number");
+}
+
+QString GeneralSetting::productInformationLabel()
+{
+    return tr("Product information");
+}
+
+QString GeneralSetting::productIdentityLabel()
+{
+    return tr("Product identity");
+}
+
+QString GeneralSetting::userNameLabel()
+{
+    return tr("User name");
+}
+
+QString GeneralSetting::dateLabel()
+{
+    return tr("Date");
+}
+
+QString GeneralSetting::configurationIdLabel()
+{
+    return tr("Configuration ID (Complete settings)");
+}
+
+QString GeneralSetting::configurationIdWithoutIpLabel()
+{
+    return tr("Configuration ID (Without IP configuration and Date)");
+}
+
+QString GeneralSetting::fsoeAddressLabel()
+{
+    return tr("FSoE address");
+}

@@ -59,6 +59,19 @@ public:
     QString configurationIDNotFull() const { return m_configurationIDNotFull; }
     int slaveAddress() const { return m_slaveAddress; }
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sensorInformationLabel();
+    static QString productNameLabel();
+    static QString firmwareVersionLabel();
+    static QString serialNumberLabel();
+    static QString productInformationLabel();
+    static QString productIdentityLabel();
+    static QString userNameLabel();
+    static QString dateLabel();
+    static QString configurationIdLabel();
+    static QString configurationIdWithoutIpLabel();
+    static QString fsoeAddressLabel();
+
 signals:
     void sensorModelChanged(QString sensorModel);
     void serialNumberChanged(QString serialNumber);

@@ -96,3 +96,28 @@ QString InterlockSetting::delayText(int code)
 {
     return QStringLiteral("%1 [%2]").arg(code + 1).arg(tr("sec"));
 }
+
+QString InterlockSetting::sectionLabel()
+{
+    return tr("Interlock settings");
+}
+
+QString InterlockSetting::startRestartLabel()
+{
+    return tr("Start / Restart setting");
+}
+
+QString InterlockSetting::delayLabel()
+{
+    return tr("Delay");
+}
+
+QString InterlockSetting::independentCommErrorLabel()
+{
+    return tr("Independent setting for master/slave communication error");
+}
+
+QString InterlockSetting::resetSignalLabel()
+{
+    return QStringLiteral("Reset/RES_REQ %1").arg(tr("signal"));
+}

@@ -44,6 +44,13 @@ public:
     static QString startRestartModeText(int mode);
     static QString delayText(int code);
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString startRestartLabel();
+    static QString delayLabel();
+    static QString independentCommErrorLabel();
+    static QString resetSignalLabel();
+
 signals:
     void enabledChanged(bool enabled);
     void startRestartModeChanged(SRMode startRestartMode);

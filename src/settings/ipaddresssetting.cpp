@@ -101,3 +101,28 @@ void IPAddressSetting::setTCPReTransmissonTime(int time)
 {
     m_tcpReTransmissionTime = time;
 }
+
+QString IPAddressSetting::sectionLabel()
+{
+    return tr("Ethernet information");
+}
+
+QString IPAddressSetting::ipAddressLabel()
+{
+    return tr("IP address");
+}
+
+QString IPAddressSetting::subnetMaskLabel()
+{
+    return tr("Subnet mask");
+}
+
+QString IPAddressSetting::defaultGatewayLabel()
+{
+    return tr("Default gateway");
+}
+
+QString IPAddressSetting::tcpRetransmissionTimeLabel()
+{
+    return tr("TCP Retransmission time out");
+}

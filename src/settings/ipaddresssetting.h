@@ -42,6 +42,13 @@ public:
     void restoreDefaults();
     static QString tcpReTransmissionTimeText(int time);
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString ipAddressLabel();
+    static QString subnetMaskLabel();
+    static QString defaultGatewayLabel();
+    static QString tcpRetransmissionTimeLabel();
+
 signals:
     void ipAddressChanged(QString ipAddress);
     void subnetMaskChanged(QString subnetMask);

@@ -1,12 +1,9 @@
 #include "kcrc16calculator.h"
 
-KCRC16Calculator::KCRC16Calculator()
-    : m_table(0x1021, 0x8408)
-{
-}
+KCRC16Calculator::KCRC16Calculator() : m_table(0x1021, 0x8408)
+{ }
 
-void KCRC16Calculator::configure(int mode, unsigned initialValue, bool complement,
-                                   bool swapBytes)
+void KCRC16Calculator::configure(int mode, unsigned initialValue, bool complement, bool swapBytes)
 {
     m_table.configure(mode, initialValue, complement, swapBytes);
 }

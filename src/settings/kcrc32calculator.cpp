@@ -1,12 +1,9 @@
 #include "kcrc32calculator.h"
 
-KCRC32Calculator::KCRC32Calculator()
-    : m_table(0x04C11DB7, 0xEDB88320)
-{
-}
+KCRC32Calculator::KCRC32Calculator() : m_table(0x04C11DB7, 0xEDB88320)
+{ }
 
-void KCRC32Calculator::configure(int mode, unsigned initialValue, bool complement,
-                                   bool swapBytes)
+void KCRC32Calculator::configure(int mode, unsigned initialValue, bool complement, bool swapBytes)
 {
     m_table.configure(mode, initialValue, complement, swapBytes);
 }

@@ -1,21 +1,19 @@
 #ifndef KCRCTABLE_H
 #define KCRCTABLE_H
 
+#include <array>
 #include <QByteArray>
 #include <QtGlobal>
-#include <array>
 
 #include "kcrccalculator.h"
 
 // The shared engine of the 16- and 32-bit calculators: table, register walk, complement and
 // byte reversal, for a register of Bits bits.
-template<typename Word, int Bits>
-class KCRCTable
+template<typename Word, int Bits> class KCRCTable
 {
 public:
     KCRCTable(Word polynomial, Word reflectedPolynomial)
-        : m_polynomial(polynomial)
-        , m_reflectedPolynomial(reflectedPolynomial)
+        : m_polynomial(polynomial), m_reflectedPolynomial(reflectedPolynomial)
     {
         configure(KCRCCalculator::Reflected, 0, false, false);
     }

@@ -71,3 +71,33 @@ void MasterSlaveSetting::setVNCompatibleModeEnabled(bool enabled)
 {
     m_vnCompatibleModeEnabled = enabled;
 }
+
+QString MasterSlaveSetting::sectionLabel()
+{
+    return tr("Master slave settings");
+}
+
+QString MasterSlaveSetting::currentDeviceLabel()
+{
+    return tr("Current device");
+}
+
+QString MasterSlaveSetting::slaveCountLabel()
+{
+    return tr("Slave count");
+}
+
+QString MasterSlaveSetting::useSlaveOutputsLabel()
+{
+    return tr("Use slave outputs");
+}
+
+QString MasterSlaveSetting::compatibilityModeLabel()
+{
+    return tr("Compatibility Mode");
+}
+
+QString MasterSlaveSetting::transmitSlaveOutputLabel()
+{
+    return tr("Transmit slave's output state to master");
+}

@@ -35,6 +35,14 @@ public:
 
     static QString deviceName(int device);
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString currentDeviceLabel();
+    static QString slaveCountLabel();
+    static QString useSlaveOutputsLabel();
+    static QString compatibilityModeLabel();
+    static QString transmitSlaveOutputLabel();
+
 signals:
     void enabledChanged(bool enabled);
     void slaveCountChanged(int slaveCount);

@@ -107,3 +107,33 @@ QString MutingSetting::maximumOverridePeriodText(int code)
     const char *minutes = code <= 0 ? "1 " : code == 1 ? "6 " : "12 ";
     return QLatin1String(minutes) + tr("[min]");
 }
+
+QString MutingSetting::sectionLabel()
+{
+    return tr("Muting settings");
+}
+
+QString MutingSetting::inputSequenceLabel()
+{
+    return tr("Muting input sequence");
+}
+
+QString MutingSetting::inputIntervalLabel()
+{
+    return tr("Time interval between inputs");
+}
+
+QString MutingSetting::maxMutingPeriodLabel()
+{
+    return tr("Maximum muting period");
+}
+
+QString MutingSetting::maxOverridePeriodLabel()
+{
+    return tr("Maximum override period");
+}
+
+QString MutingSetting::overrideSignalLabel()
+{
+    return QStringLiteral("MUTING/OVERRIDE %1").arg(tr("signal"));
+}

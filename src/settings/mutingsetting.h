@@ -39,6 +39,14 @@ public:
     static QString maximumMutingPeriodText(int code);
     static QString maximumOverridePeriodText(int code);
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString inputSequenceLabel();
+    static QString inputIntervalLabel();
+    static QString maxMutingPeriodLabel();
+    static QString maxOverridePeriodLabel();
+    static QString overrideSignalLabel();
+
 signals:
     void enabledChanged(bool enabled);
     void inputSequenceChanged(int inputSequence);

@@ -74,3 +74,18 @@ QString ReferenceMonitorSetting::applicationNoteText()
               "configured on each side such that displacements are detected easily.")
         + QLatin1Char('\n') + tr("Refer to user's manual for detail.");
 }
+
+QString ReferenceMonitorSetting::sectionLabel()
+{
+    return tr("Reference monitor settings");
+}
+
+QString ReferenceMonitorSetting::toleranceLabel()
+{
+    return tr("Tolerance");
+}
+
+QString ReferenceMonitorSetting::responseTimeLabel()
+{
+    return tr("Response time");
+}

@@ -36,6 +36,11 @@ public:
     static QString responseTimeText(int code, int model);
     static QString applicationNoteText();
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString toleranceLabel();
+    static QString responseTimeLabel();
+
 signals:
     void enabledChanged(bool enabled);
     void toleranceChanged(int tolerance);

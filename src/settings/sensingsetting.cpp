@@ -242,3 +242,58 @@ QString SensingSetting::auxOutput2Text(int code, bool resetRequest, bool muting)
 {
     return auxOutputText(code, resetRequest, muting, 2);
 }
+
+QString SensingSetting::sectionLabel()
+{
+    return tr("Sensing settings");
+}
+
+QString SensingSetting::minDetectionWidthLabel()
+{
+    return tr("Min detection width");
+}
+
+QString SensingSetting::activeAreasLabel()
+{
+    return tr("Active areas");
+}
+
+QString SensingSetting::operationModeLabel()
+{
+    return tr("Operation mode");
+}
+
+QString SensingSetting::areaInputDelayLabel()
+{
+    return tr("Area input delay");
+}
+
+QString SensingSetting::laserOffModeLabel()
+{
+    return tr("Laser off mode");
+}
+
+QString SensingSetting::segmentDisplayLabel()
+{
+    return tr("7 segment display");
+}
+
+QString SensingSetting::lcdLabel()
+{
+    return tr("LCD");
+}
+
+QString SensingSetting::contaminationWarningLabel()
+{
+    return tr("Contamination warning");
+}
+
+QString SensingSetting::areaInputModeLabel()
+{
+    return tr("Area Input Mode");
+}
+
+QString SensingSetting::auxiliaryOutputLabel(int output)
+{
+    return QStringLiteral("%1%2").arg(tr("Auxiliary output")).arg(output);
+}

@@ -77,6 +77,20 @@ public:
     static QString auxOutput1Text(int code, bool resetRequest, bool muting);
     static QString auxOutput2Text(int code, bool resetRequest, bool muting);
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString minDetectionWidthLabel();
+    static QString activeAreasLabel();
+    static QString operationModeLabel();
+    static QString areaInputDelayLabel();
+    static QString laserOffModeLabel();
+    static QString segmentDisplayLabel();
+    static QString lcdLabel();
+    static QString contaminationWarningLabel();
+    static QString areaInputModeLabel();
+    // "Auxiliary output" directly followed by the output number.
+    static QString auxiliaryOutputLabel(int output);
+
 signals:
     void minimumDetectionWidthChanged(int minimumDetectionWidth);
     void activeAreasChanged(int activeAreas);

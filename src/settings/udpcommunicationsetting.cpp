@@ -121,3 +121,33 @@ void UdpCommunicationSetting::setInterval(int interval)
     if (storeIfChanged(m_interval, interval))
         emit intervalChanged(interval);
 }
+
+QString UdpCommunicationSetting::sectionLabel()
+{
+    return tr("UDP settings");
+}
+
+QString UdpCommunicationSetting::communicationModeLabel()
+{
+    return tr("Communication mode");
+}
+
+QString UdpCommunicationSetting::ipAddressLabel()
+{
+    return tr("IP address");
+}
+
+QString UdpCommunicationSetting::portNumberLabel()
+{
+    return tr("Port number");
+}
+
+QString UdpCommunicationSetting::cycleLabel()
+{
+    return tr("Cycle");
+}
+
+QString UdpCommunicationSetting::dataTypeLabel()
+{
+    return tr("Data type");
+}

@@ -57,6 +57,14 @@ public:
     static QString communicationModeText(const UdpCommunicationSetting *setting);
     static QString communicationDataText(CommunicationDataType data);
 
+    // Row labels and titles shared by the setting sheets and the printed report.
+    static QString sectionLabel();
+    static QString communicationModeLabel();
+    static QString ipAddressLabel();
+    static QString portNumberLabel();
+    static QString cycleLabel();
+    static QString dataTypeLabel();
+
 signals:
     void enabledChanged(bool enabled);
     void communicationModeChanged(CommunicationModeType communicationMode);

@@ -2,7 +2,7 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "opticalwindowreplacementwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportwidget.h"
 #include "scriptedprompter.h"
 #include "sensoreditionwidget.h"
@@ -15,6 +15,7 @@
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
 
+#include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
@@ -27,12 +28,16 @@
 #include "protocol/sensorreadmachine.h"
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
+#include "sheets/areareportwidget.h"
+#include "sheets/generalreportwidget.h"
+#include "sheets/reportvariabletableview.h"
 #include "widgets/connectionwidget.h"
 #include "widgets/operationprogress.h"
 #include "widgets/passworddialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -249,6 +254,7 @@ private Q_SLOTS:
     void stateSets_data();
     void stateSets();
     void reportAndDiagnosticNeedASensor();
+    void reportModeShowsTheSheetsOfTheConfigurationRead();
     void incompleteNoticeKeepsReportAndDiagnosticOff_data();
     void incompleteNoticeKeepsReportAndDiagnosticOff();
     void switchingTheInterfaceKindDropsTheLink();
@@ -631,6 +637,27 @@ void TestMainWindowSession::reportAndDiagnosticNeedASensor()
              { ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })
             QVERIFY(!action->isEnabled());
     }
+}
+
+void TestMainWindowSession::reportModeShowsTheSheetsOfTheConfigurationRead()
+{
+    Session s;
+    QVERIFY(s.connectTcpToMonitor());
+    auto *report = s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"));
+    QTRY_VERIFY(report->isEnabled());
+    s.sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
+    report->click();
+    QTRY_COMPARE(s.page(), int(MainWindowUi::ReportPage));
+    // The monitor page hands over no configuration: the page reads the sensor's.
+    auto *page = s.ui()->stackedMode->findChild<ReportWidget *>();
+    const auto *product
+        = page->generalSheet()->findChild<QGroupBox *>(QStringLiteral("productInformation"));
+    const auto *productTable = product->findChild<ReportVariableTableView *>();
+    QTRY_VERIFY(productTable->rowCount() > 0);
+    QCOMPARE(page->generalSheet()->serialNumber(), QStringLiteral("SIM00000001"));
+    QTRY_VERIFY(page->areaSheet()->areaModel()->rowCount() > 1);
+    QVERIFY(page->areaSheet()->areaModel()->localArea(1));
+    QVERIFY(s.prompter.asked().isEmpty());
 }
 
 void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff_data()

@@ -63,6 +63,8 @@ public:
     bool isFlashWriteOpen() const { return m_flashOpen; }
     // From now on the sensor answers nothing.
     void mute() { m_muted = true; }
+    // Answers again, as after a power cycle that kept its stored values.
+    void unmute() { m_muted = false; }
     // The text a record holds until it is written: hexadecimal digits in a pattern that
     // depends on the request, so that a record shifted by a character shows.
     static QByteArray defaultRecord(const QByteArray &readRequest, int length);

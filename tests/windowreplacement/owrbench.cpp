@@ -103,8 +103,7 @@ QList<SimFixture::Value> OwrBench::listedValues(int productType)
 OwrBench::OwrBench(int productType, SimLink::Kind kind, SimFixture fixture)
     : m_link(kind, benchFixture(productType, fixture)),
       m_sensor(new SafetySensor),
-      m_version(benchProduct(productType).version),
-      m_model(benchProduct(productType).model),
+      m_productType(productType),
       m_command(benchCommand(productType, this)),
       m_confirmReboot(new OWR_RebootMachine(this, true)),
       m_notConnectReboot(new OWR_RebootMachine(this, false)),
@@ -202,12 +201,8 @@ OWR_AbstractRebootMachine *OwrBench::rebootMachine(RebootType type) const
 
 bool OwrBench::open()
 {
-    if (!m_link.open())
+    if (!connectSensor(m_link, *m_sensor, m_productType))
         return false;
-    m_sensor->setConnection(m_link.connection());
-    m_sensor->clearProtocolQueues();
-    m_sensor->setVersionType(m_version, m_model);
-    m_sensor->unsetUnsupportConnection();
     // A flash end the sensor refuses is the reboot machine's failure.
     connect(m_sensor->currentProtocol(), &AbstractProtocol::errorDetected, this,
             [this](const QString &, const ReceivedEventArgs &reply, const QByteArray &) {
@@ -219,6 +214,23 @@ bool OwrBench::open()
                 }
             });
     return m_sensor->currentProtocol() != nullptr;
+}
+
+bool OwrBench::connectSensor(SimLink &link, SafetySensor &sensor, int productType)
+{
+    if (!link.open())
+        return false;
+    const BenchProduct product = benchProduct(productType);
+    sensor.setConnection(link.connection());
+    sensor.clearProtocolQueues();
+    sensor.setVersionType(product.version, product.model);
+    sensor.unsetUnsupportConnection();
+    return sensor.currentProtocol() != nullptr;
+}
+
+SimFixture OwrBench::productFixture(int productType, const SimFixture &fixture)
+{
+    return benchFixture(productType, fixture);
 }
 
 bool OwrBench::loadConfigurationList()

@@ -44,6 +44,10 @@ public:
 
     // Opens the link and selects the product's protocol; false with the reason in failure().
     bool open();
+    // The same for any sensor object: opens (or opens again) the link and hands it over.
+    static bool connectSensor(SimLink &link, SafetySensor &sensor, int productType);
+    // The fixture with the product's identity and "#" values.
+    static SimFixture productFixture(int productType, const SimFixture &fixture);
     QString failure() const { return m_link.failure(); }
     // Reads the sensor's value list into the product command.
     bool loadConfigurationList();
@@ -105,8 +109,7 @@ private:
 
     SimLink m_link;
     QScopedPointer<SafetySensor> m_sensor;
-    int m_version;
-    SensorTypeInformation::SensorModel m_model;
+    int m_productType;
     OWR_AbstractProdutCommand *m_command;
     OWR_RebootMachine *m_confirmReboot;
     OWR_RebootMachine *m_notConnectReboot;

@@ -186,6 +186,33 @@
     </message>
 </context>
 <context>
+    <name>AbstractReportSettingWidget</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutzfeld</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+</context>
+<context>
     <name>AngularSpeedTableCornerWidget</name>
     <message>
         <source>Velocity Range</source>
@@ -457,6 +484,65 @@
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnfeld</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutzfeld</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Bereichskommentar</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min. Erfassungsbreite</translation>
+    </message>
+    <message>
+        <source>Muting not used</source>
+        <translation>Muting nicht verwendet</translation>
+    </message>
+</context>
+<context>
     <name>AreaSelectorActionMenu</name>
     <message>
         <source>Import</source>
@@ -484,6 +570,25 @@
     <message>
         <source>AreaSequence</source>
         <translation>Bereichsfolge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSetting</name>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>Bereichsfolge-Einstellungen</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>Zu Bereichen</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>Von Bereichen</translation>
+    </message>
+    <message>
+        <source>From area%1</source>
+        <translation>Von Bereich%1</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1054,10 @@
     <message>
         <source>Off delay</source>
         <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM-Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2909,53 @@
     </message>
 </context>
 <context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>Sensorinformationen</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Produktinformationen</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>Konfigurations-ID (alle Einstellungen)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>Konfigurations-ID (ohne IP-Konfiguration und Datum)</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE-Adresse</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>Product information</source>
@@ -2867,6 +3023,26 @@
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet-Informationen</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP-Wiederholungs-Timeout</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3276,26 @@
     <message>
         <source>sec</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Wiederanlaufsperre-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>Anlauf-/Wiederanlauf-Einstellung</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>Separate Einstellung für Master/Slave-Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>Signal</translation>
     </message>
 </context>
 <context>
@@ -3786,6 +3982,30 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
     </message>
+    <message>
+        <source>Master slave settings</source>
+        <translation>Master/Slave-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Aktuelles Gerät</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Anzahl Slaves</translation>
+    </message>
+    <message>
+        <source>Use slave outputs</source>
+        <translation>Slave-Ausgänge verwenden</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Kompatibilitätsmodus</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>Ausgangszustand des Slaves an den Master übertragen</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSettingWidget</name>
@@ -3933,6 +4153,30 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>[min]</source>
         <translation>[min]</translation>
     </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>Muting-Eingangsreihenfolge</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Zeitabstand zwischen den Eingängen</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximale Muting-Dauer</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximale Override-Dauer</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>Signal</translation>
+    </message>
 </context>
 <context>
     <name>MutingSettingOnceWidget</name>
@@ -4025,6 +4269,45 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Created files</source>
         <translation>Erstellte Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Die Protokolldatei konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Justierung wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Justierte Parameter werden in den Sensor geschrieben</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Sensorparameter werden geprüft</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justierung</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Justierung wird beendet</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Justierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Justierung fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4431,95 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Verbleibende Zeit: etwa </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Frontscheibentausch</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>Ordner für die Wiederherstellungsdateien</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・Tauschen Sie das neue optische Fenster in sauberer Umgebung ein.</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・Deaktivieren Sie die Master-Slave-Funktion während der Justierung mit dieser Anwendung.</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>Zur Fehlernummer siehe die Fehlerbehebung.</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>Kalibrierung
+starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・Diese Anwendung arbeitet nicht, wenn auf der LCD-Anzeige des ZEB &quot;Unconfigured&quot; angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・Diese Anwendung arbeitet nicht, wenn auf der 7-Segment-Anzeige des ZEB &quot;CF&quot; angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>Die Wiederherstellungsdateien konnten nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>Der Speicherort der Wiederherstellungsdateien muss ein beschreibbarer Ordner sein.</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>Fehler bei der Pfadauswahl</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>Es ist kein Ordner ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>Der Ordner ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Kalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>Die Justierung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Die Parameter konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +5042,18 @@ Die Anwendung schließt die Verbindung.</translation>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Einzelheiten siehe Benutzerhandbuch.</translation>
     </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Referenzüberwachungs-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
@@ -4853,6 +5237,17 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
         <translation>Nicht unterstützte Zeichen aus der Zwischenablage wurden auf 0 gesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
     </message>
 </context>
 <context>
@@ -5042,6 +5437,50 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Untertemperaturfehler beim Einschalten</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min. Erfassungsbreite</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7-Segment-Anzeige</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>Bereichseingangsmodus</translation>
+    </message>
+    <message>
+        <source>Auxiliary output</source>
+        <translation>Hilfsausgang</translation>
     </message>
 </context>
 <context>
@@ -5401,6 +5840,30 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>multiple packets</source>
         <translation>mehrere Pakete</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Kommunikationsmodus</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Zyklus</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
     </message>
 </context>
 <context>

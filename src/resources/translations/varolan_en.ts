@@ -186,6 +186,33 @@
     </message>
 </context>
 <context>
+    <name>AbstractReportSettingWidget</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>Off delay</translation>
+    </message>
+</context>
+<context>
     <name>AngularSpeedTableCornerWidget</name>
     <message>
         <source>Velocity Range</source>
@@ -457,6 +484,65 @@
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>Area number</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Area comment</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Muting not used</source>
+        <translation>Muting not used</translation>
+    </message>
+</context>
+<context>
     <name>AreaSelectorActionMenu</name>
     <message>
         <source>Import</source>
@@ -484,6 +570,25 @@
     <message>
         <source>AreaSequence</source>
         <translation>AreaSequence</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSetting</name>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>Area sequence settings</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>From areas</translation>
+    </message>
+    <message>
+        <source>From area%1</source>
+        <translation>From area%1</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1054,10 @@
     <message>
         <source>Off delay</source>
         <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM settings</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2909,53 @@
     </message>
 </context>
 <context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>Sensor information</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>Configuration ID (Complete settings)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>Configuration ID (Without IP configuration and Date)</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE address</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>Product information</source>
@@ -2867,6 +3023,26 @@
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet information</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP Retransmission time out</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3276,26 @@
     <message>
         <source>sec</source>
         <translation>sec</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>Start / Restart setting</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>Independent setting for master/slave communication error</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>signal</translation>
     </message>
 </context>
 <context>
@@ -3786,6 +3982,30 @@ The application is closing the connection.</translation>
         <source>Slave %1</source>
         <translation>Slave %1</translation>
     </message>
+    <message>
+        <source>Master slave settings</source>
+        <translation>Master slave settings</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Current device</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Slave count</translation>
+    </message>
+    <message>
+        <source>Use slave outputs</source>
+        <translation>Use slave outputs</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>Compatibility Mode</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>Transmit slave&apos;s output state to master</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSettingWidget</name>
@@ -3933,6 +4153,30 @@ The application is closing the connection.</translation>
         <source>[min]</source>
         <translation>[min]</translation>
     </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting settings</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>Muting input sequence</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Time interval between inputs</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximum muting period</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximum override period</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>signal</translation>
+    </message>
 </context>
 <context>
     <name>MutingSettingOnceWidget</name>
@@ -4025,6 +4269,45 @@ The application is closing the connection.</translation>
     <message>
         <source>Created files</source>
         <translation>Created files</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>Failed to create log file.</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>Preparing adjustment</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>Updating adjusted parameters in sensor</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>Checking sensor parameters</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>Ending adjustment</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>Finished adjustment</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>Failed adjustment</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4431,95 @@ The application is closing the connection.</translation>
     <message>
         <source>Time remaining: About </source>
         <translation>Time remaining: About </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>Optical Window Replacement</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>Folder for saving restoration files</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・Replace the new optical window at clean environment.</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・Disable the master-slave function during the adjustment by this application.</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>Refer to the troubleshooting for the error number.</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>Start
+Calibration</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>Was not able to create restoration  files.</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>Save location of restoration files must be writable folder.</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>Select Path Error</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>Folder not selected.</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>Folder not exists.</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Start Calibration</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>Adjustment has been completed.</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>Failed to obtain parameters.</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +5042,18 @@ The application is closing the connection.</translation>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Reference monitor settings</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
@@ -4853,6 +5237,17 @@ The application is closing the connection.</translation>
     <message>
         <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
         <translation>Unsupported characters copied in the system clipboard are reset to 0.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidget</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
     </message>
 </context>
 <context>
@@ -5042,6 +5437,50 @@ The application is closing the connection.</translation>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>Low temperature error at power-on</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser off mode</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7 segment display</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>Area Input Mode</translation>
+    </message>
+    <message>
+        <source>Auxiliary output</source>
+        <translation>Auxiliary output</translation>
     </message>
 </context>
 <context>
@@ -5401,6 +5840,30 @@ The application is closing the connection.</translation>
     <message>
         <source>multiple packets</source>
         <translation>multiple packets</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP settings</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Communication mode</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
     </message>
 </context>
 <context>

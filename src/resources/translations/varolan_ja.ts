@@ -186,6 +186,33 @@
     </message>
 </context>
 <context>
+    <name>AbstractReportSettingWidget</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>オンディレイ</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>オフディレイ</translation>
+    </message>
+</context>
+<context>
     <name>AngularSpeedTableCornerWidget</name>
     <message>
         <source>Velocity Range</source>
@@ -457,6 +484,65 @@
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>リファレンスエリア</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>エリアコメント</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Muting not used</source>
+        <translation>ミューティング未使用</translation>
+    </message>
+</context>
+<context>
     <name>AreaSelectorActionMenu</name>
     <message>
         <source>Import</source>
@@ -484,6 +570,25 @@
     <message>
         <source>AreaSequence</source>
         <translation>エリアシーケンス</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSetting</name>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>エリアシーケンス設定</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>切替先エリア</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>切替元エリア</translation>
+    </message>
+    <message>
+        <source>From area%1</source>
+        <translation>切替元エリア%1</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1054,10 @@
     <message>
         <source>Off delay</source>
         <translation>オフ遅延</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM設定</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2909,53 @@
     </message>
 </context>
 <context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>センサ情報</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別名</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザ名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>コンフィギュレーションID (全設定)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>コンフィギュレーションID (IP設定と日付を除く)</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoEアドレス</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>Product information</source>
@@ -2867,6 +3023,26 @@
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>イーサネット情報</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP再送タイムアウト</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3276,26 @@
     <message>
         <source>sec</source>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>インターロック設定</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>起動 / 再起動設定</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>ディレイ</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>マスター/スレーブ通信エラー時の個別設定</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
     </message>
 </context>
 <context>
@@ -3786,6 +3982,30 @@ The application is closing the connection.</source>
         <source>Slave %1</source>
         <translation>スレーブ%1</translation>
     </message>
+    <message>
+        <source>Master slave settings</source>
+        <translation>マスター/スレーブ設定</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>現在のデバイス</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>スレーブ数</translation>
+    </message>
+    <message>
+        <source>Use slave outputs</source>
+        <translation>スレーブ出力を使用</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>互換モード</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>スレーブの出力状態をマスターへ送信</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSettingWidget</name>
@@ -3933,6 +4153,30 @@ The application is closing the connection.</source>
         <source>[min]</source>
         <translation>[分]</translation>
     </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>ミューティング設定</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>ミューティング入力順序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>入力間の時間間隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
 </context>
 <context>
     <name>MutingSettingOnceWidget</name>
@@ -4025,6 +4269,45 @@ The application is closing the connection.</source>
     <message>
         <source>Created files</source>
         <translation>作成されたファイル</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>ログファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>調整の準備中</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>調整済みパラメータをセンサに書き込み中</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>センサパラメータを確認中</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>調整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>調整を終了中</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>調整が完了しました</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>調整に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4431,95 @@ The application is closing the connection.</source>
     <message>
         <source>Time remaining: About </source>
         <translation>残り時間: 約 </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窓交換</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>復元ファイルの保存フォルダ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・新しい光学窓は清浄な環境で交換してください。</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・本アプリケーションによる調整中はマスタスレーブ機能を無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>エラー番号についてはトラブルシューティングを参照してください。</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>校正
+開始</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・ZEBのLCDディスプレイに&quot;Unconfigured&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・ZEBの7セグメント表示に&quot;CF&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>フォルダの選択</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>復元ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>復元ファイルの保存先は書き込み可能なフォルダにしてください。</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>パス選択エラー</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>フォルダが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>フォルダが存在しません。</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>校正開始</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>調整が完了しました。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>パラメータの取得に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +5042,18 @@ The application is closing the connection.</source>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>詳細はユーザーズマニュアルを参照してください。</translation>
     </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>リファレンス監視設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容範囲</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
@@ -4853,6 +5237,17 @@ The application is closing the connection.</source>
     <message>
         <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
         <translation>クリップボードの未対応の文字は 0 に置き換えられました。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidget</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
     </message>
 </context>
 <context>
@@ -5042,6 +5437,50 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>電源投入時の低温エラー</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>検出設定</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力ディレイ</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>レーザーオフモード</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7セグメント表示</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>エリア入力モード</translation>
+    </message>
+    <message>
+        <source>Auxiliary output</source>
+        <translation>補助出力</translation>
     </message>
 </context>
 <context>
@@ -5401,6 +5840,30 @@ The application is closing the connection.</source>
     <message>
         <source>multiple packets</source>
         <translation>複数パケット</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP設定</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信モード</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>データ種別</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,33 @@
     </message>
 </context>
 <context>
+    <name>AbstractReportSettingWidget</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>On delay</source>
+        <translation>接通延迟</translation>
+    </message>
+    <message>
+        <source>Off delay</source>
+        <translation>断开延迟</translation>
+    </message>
+</context>
+<context>
     <name>AngularSpeedTableCornerWidget</name>
     <message>
         <source>Velocity Range</source>
@@ -457,6 +484,65 @@
     </message>
 </context>
 <context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>接通</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Muting not used</source>
+        <translation>未使用屏蔽</translation>
+    </message>
+</context>
+<context>
     <name>AreaSelectorActionMenu</name>
     <message>
         <source>Import</source>
@@ -484,6 +570,25 @@
     <message>
         <source>AreaSequence</source>
         <translation>区域顺序</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSetting</name>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>区域顺序设置</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>目标区域</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>源区域</translation>
+    </message>
+    <message>
+        <source>From area%1</source>
+        <translation>源区域%1</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1054,10 @@
     <message>
         <source>Off delay</source>
         <translation>断开延迟</translation>
+    </message>
+    <message>
+        <source>EDM settings</source>
+        <translation>EDM设置</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2909,53 @@
     </message>
 </context>
 <context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Sensor information</source>
+        <translation>传感器信息</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>配置ID (全部设置)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>配置ID (不含IP配置和日期)</translation>
+    </message>
+    <message>
+        <source>FSoE address</source>
+        <translation>FSoE地址</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>Product information</source>
@@ -2867,6 +3023,26 @@
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>TCP Retransmission time out</source>
+        <translation>TCP重传超时</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3276,26 @@
     <message>
         <source>sec</source>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>启动 / 重启设置</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error</source>
+        <translation>主站/从站通信错误的独立设置</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
     </message>
 </context>
 <context>
@@ -3786,6 +3982,30 @@ The application is closing the connection.</source>
         <source>Slave %1</source>
         <translation>从机%1</translation>
     </message>
+    <message>
+        <source>Master slave settings</source>
+        <translation>主从设置</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>当前设备</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>从站数量</translation>
+    </message>
+    <message>
+        <source>Use slave outputs</source>
+        <translation>使用从站输出</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode</source>
+        <translation>兼容模式</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>将从站输出状态发送到主站</translation>
+    </message>
 </context>
 <context>
     <name>MasterSlaveSettingWidget</name>
@@ -3933,6 +4153,30 @@ The application is closing the connection.</source>
         <source>[min]</source>
         <translation>[分钟]</translation>
     </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>屏蔽设置</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>输入之间的时间间隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最长超驰时间</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
 </context>
 <context>
     <name>MutingSettingOnceWidget</name>
@@ -4025,6 +4269,45 @@ The application is closing the connection.</source>
     <message>
         <source>Created files</source>
         <translation>已创建的文件</translation>
+    </message>
+</context>
+<context>
+    <name>OWR_Machine</name>
+    <message>
+        <source>Failed to create log file.</source>
+        <translation>无法创建日志文件。</translation>
+    </message>
+    <message>
+        <source>Preparing adjustment</source>
+        <translation>正在准备调整</translation>
+    </message>
+    <message>
+        <source>Updating adjusted parameters in sensor</source>
+        <translation>正在将调整后的参数写入传感器</translation>
+    </message>
+    <message>
+        <source>Checking sensor parameters</source>
+        <translation>正在检查传感器参数</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整中</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认中</translation>
+    </message>
+    <message>
+        <source>Ending adjustment</source>
+        <translation>正在结束调整</translation>
+    </message>
+    <message>
+        <source>Finished adjustment</source>
+        <translation>调整已完成</translation>
+    </message>
+    <message>
+        <source>Failed adjustment</source>
+        <translation>调整失败</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4431,95 @@ The application is closing the connection.</source>
     <message>
         <source>Time remaining: About </source>
         <translation>剩余时间: 约 </translation>
+    </message>
+</context>
+<context>
+    <name>OpticalWindowReplacementWidget</name>
+    <message>
+        <source>Optical Window Replacement</source>
+        <translation>光学窗口更换</translation>
+    </message>
+    <message>
+        <source>Folder for saving restoration files</source>
+        <translation>恢复文件的保存文件夹</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>・Replace the new optical window at clean environment.</source>
+        <translation>・请在洁净的环境中更换新的光学窗口。</translation>
+    </message>
+    <message>
+        <source>・Disable the master-slave function during the adjustment by this application.</source>
+        <translation>・使用本应用程序调整期间，请禁用主从功能。</translation>
+    </message>
+    <message>
+        <source>Refer to the troubleshooting for the error number.</source>
+        <translation>有关错误编号，请参阅故障排除。</translation>
+    </message>
+    <message>
+        <source>Start
+Calibration</source>
+        <translation>开始
+校准</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
+        <translation>・ZEB的LCD显示屏上显示&quot;Unconfigured&quot;时，本应用程序无法工作。</translation>
+    </message>
+    <message>
+        <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
+        <translation>・ZEB的7段显示器上显示&quot;CF&quot;时，本应用程序无法工作。</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Was not able to create restoration  files.</source>
+        <translation>无法创建恢复文件。</translation>
+    </message>
+    <message>
+        <source>Save location of restoration files must be writable folder.</source>
+        <translation>恢复文件的保存位置必须是可写入的文件夹。</translation>
+    </message>
+    <message>
+        <source>Select Path Error</source>
+        <translation>路径选择错误</translation>
+    </message>
+    <message>
+        <source>Folder not selected.</source>
+        <translation>未选择文件夹。</translation>
+    </message>
+    <message>
+        <source>Folder not exists.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>开始校准</translation>
+    </message>
+    <message>
+        <source>Adjustment has been completed.</source>
+        <translation>调整已完成。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameters.</source>
+        <translation>获取参数失败。</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +5042,18 @@ The application is closing the connection.</source>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>详情请参阅用户手册。</translation>
     </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>参考监视设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>公差</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
@@ -4853,6 +5237,17 @@ The application is closing the connection.</source>
     <message>
         <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
         <translation>剪贴板中不支持的字符已重置为 0。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidget</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
     </message>
 </context>
 <context>
@@ -5042,6 +5437,50 @@ The application is closing the connection.</source>
     <message>
         <source>Low temperature error at power-on</source>
         <translation>上电时低温错误</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>检测设置</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7段显示</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Area Input Mode</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <source>Auxiliary output</source>
+        <translation>辅助输出</translation>
     </message>
 </context>
 <context>
@@ -5401,6 +5840,30 @@ The application is closing the connection.</source>
     <message>
         <source>multiple packets</source>
         <translation>多个数据包</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP设置</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信模式</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
     </message>
 </context>
 <context>

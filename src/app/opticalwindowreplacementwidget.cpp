@@ -1,6 +1,0 @@
-#include "opticalwindowreplacementwidget.h"
-
-OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent) : QDialog(parent)
-{
-    setModal(true);
-}

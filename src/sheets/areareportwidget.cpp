@@ -1,0 +1,631 @@
+#include "areareportwidget.h"
+
+#include "abstractreportsettingwidget.h"
+#include "areaedit/areaview.h"
+#include "areaedit/plotareaform.h"
+#include "areas/areaitemdelegate.h"
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
+#include "areas/inverterproxymodel.h"
+#include "areas/regionobject.h"
+#include "catalogue/firmwareprofile.h"
+#include "catalogue/jsonvalues.h"
+#include "link/kconnection.h"
+#include "platform/userinifile.h"
+#include "protocol/safetysensor.h"
+#include "reportvariabletableview.h"
+#include "settings/laseroffmodesetting.h"
+#include "settings/mutingsetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/sensingsetting.h"
+#include "settings/settingtexts.h"
+#include "settings/zonecolors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const areaSheetGrey = "#eeeeee";
+const char *const areaSheetWhite = "#ffffff";
+
+ReportVariableTableArgs areaSheetHeading(const QString &text)
+{
+    return ReportVariableTableArgs(text, QColor(QLatin1String(areaSheetGrey)));
+}
+
+ReportVariableTableArgs areaSheetValue(const QString &text)
+{
+    return ReportVariableTableArgs(text, QColor(QLatin1String(areaSheetWhite)),
+                                   Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+ReportVariableTableArgs areaSheetZoneCell(const QString &text)
+{
+    return ReportVariableTableArgs(text, QColor(QLatin1String(areaSheetWhite)));
+}
+
+QLabel *areaLegendSwatch(const QColor &color)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(color);
+    auto *swatch = new QLabel;
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setLineWidth(1);
+    swatch->setPixmap(pixmap);
+    swatch->setMaximumSize(20, 20);
+    return swatch;
+}
+
+} // namespace
+
+AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
+{
+    m_itemDelegate = new AreaItemDelegate(this);
+    m_areaModel = new AreaTableModel(this);
+    m_areaEditor = new AreaView(this);
+    m_ownReferenceMonitor
+        = new ReferenceMonitorSetting(this, false, 100, ReferenceMonitorSetting::OneSecond, false);
+    m_referenceMonitor = m_ownReferenceMonitor;
+    m_model = SensorTypeInformation::modelOfCode(FirmwareProfile::current().model());
+    m_areaModel->setProfile(FirmwareProfile::current());
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *left = new QWidget(this);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    layout->addWidget(left);
+
+    auto *navigation = new QWidget(left);
+    auto *navigationLayout = new QHBoxLayout(navigation);
+    navigationLayout->setContentsMargins(0, 0, 0, 0);
+    navigationLayout->setSpacing(0);
+    m_backButton = new QToolButton(navigation);
+    m_areaView = new AreaTableView(navigation);
+    m_nextButton = new QToolButton(navigation);
+    navigationLayout->addWidget(m_backButton);
+    navigationLayout->addWidget(m_areaView, 1);
+    navigationLayout->addWidget(m_nextButton);
+    m_areaView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_areaView->setItemDelegate(m_itemDelegate);
+    auto *proxy = new InverterProxyModel(this);
+    proxy->setSourceModel(m_areaModel);
+    m_areaView->setModel(proxy);
+
+    m_areaModel->updateRegionFactory();
+    m_areaModel->deleteLocalAreas();
+    m_areaModel->setMaxUndoSize(0);
+    m_areaModel->resetUndoState();
+    m_areaEditor->setEnabled(false);
+    m_areaEditor->hide();
+
+    m_plot = new PlotAreaForm(this);
+    m_plot->hideSensorPosturePanel();
+    m_plot->hideMousePosGroup();
+    m_plot->hideDrawFrame();
+    m_plot->centerView(QPointF(0, 0));
+    m_plot->setMinimumWidth(400);
+    const QSettings store(UserIniFile::path(), QSettings::IniFormat);
+    m_plot->setZoomLevel(store.value(QStringLiteral("confirmZoomLevel"), 50).toInt());
+    m_areaEditor->setPlotter(m_plot);
+    layout->addWidget(m_plot);
+
+    connect(m_areaView, &AreaTableView::currentSelectionChanged, this,
+            &AreaReportWidget::updateArea);
+    connect(m_backButton, &QToolButton::clicked, this, &AreaReportWidget::backButtonClicked);
+    connect(m_nextButton, &QToolButton::clicked, this, &AreaReportWidget::nextButtonClicked);
+    connect(this, &AreaReportWidget::languageChanged, this, [this] {
+        if (m_areaView->currentSelectedIndex() >= 0)
+            updateArea(m_areaView->currentSelectedIndex());
+        updateMutingNote();
+    });
+    connect(m_areaView, &AreaTableView::currentSelectionChanged, this,
+            &AreaReportWidget::updateNavigationButtons);
+    connect(this, &AreaReportWidget::selectReset, this,
+            [this] { updateNavigationButtons(m_areaView->currentSelectedIndex()); });
+    setupArrowButton(m_backButton, Qt::LeftArrow);
+    setupArrowButton(m_nextButton, Qt::RightArrow);
+
+    auto *scroll = new QScrollArea(left);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget(scroll);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    m_note = new QLabel(content);
+    m_note->setMargin(5);
+    m_note->setStyleSheet(QStringLiteral("QLabel{color: red;}"));
+    m_note->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_note->hide();
+    m_areaTable = new ReportVariableTableView(content);
+    m_zoneTable = new ReportVariableTableView(content);
+    for (ReportVariableTableView *table : { m_areaTable.data(), m_zoneTable.data() }) {
+        table->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+        table->setFrameShape(QFrame::NoFrame);
+        table->setStretchLastSection(true);
+        table->setMinimumColumnWidth(-1);
+    }
+    contentLayout->addWidget(m_note);
+    contentLayout->addWidget(m_areaTable);
+    contentLayout->addWidget(m_zoneTable);
+    contentLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    scroll->setWidget(content);
+
+    leftLayout->addWidget(navigation);
+    leftLayout->addWidget(scroll, 1);
+    leftLayout->addWidget(createLegend());
+    left->setMaximumWidth(289 + 2 * (m_backButton->width() - 1));
+}
+
+AreaReportWidget::~AreaReportWidget() = default;
+
+AreaTableModel *AreaReportWidget::areaModel() const
+{
+    return m_areaModel;
+}
+
+AreaTableView *AreaReportWidget::areaView() const
+{
+    return m_areaView;
+}
+
+ReportVariableTableView *AreaReportWidget::areaTable() const
+{
+    return m_areaTable;
+}
+
+ReportVariableTableView *AreaReportWidget::zoneTable() const
+{
+    return m_zoneTable;
+}
+
+QLabel *AreaReportWidget::mutingNote() const
+{
+    return m_note;
+}
+
+QStackedWidget *AreaReportWidget::legend() const
+{
+    return m_legend;
+}
+
+QToolButton *AreaReportWidget::backButton() const
+{
+    return m_backButton;
+}
+
+QToolButton *AreaReportWidget::nextButton() const
+{
+    return m_nextButton;
+}
+
+PlotAreaForm *AreaReportWidget::plot() const
+{
+    return m_plot;
+}
+
+void AreaReportWidget::setupArrowButton(QToolButton *button, Qt::ArrowType arrow)
+{
+    button->setAutoRepeat(true);
+    button->setAutoRaise(true);
+    button->setArrowType(arrow);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setMinimumSize(56, 100);
+    button->setAutoRepeatDelay(300);
+    button->setAutoRepeatInterval(100);
+    button->setMaximumHeight(m_areaView->maximumHeight());
+}
+
+QWidget *AreaReportWidget::createLegend()
+{
+    m_legend = new QStackedWidget(this);
+    const auto addPage = [this](const QVector<QColor> &colors) {
+        auto *page = new QFrame(m_legend);
+        auto *pageLayout = new QHBoxLayout(page);
+        pageLayout->setContentsMargins(2, 2, 2, 2);
+        pageLayout->setSpacing(2);
+        for (const QColor &color : colors) {
+            pageLayout->addWidget(areaLegendSwatch(color));
+            auto *text = new QLabel(page);
+            text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            pageLayout->addWidget(text);
+            m_legendTexts << text;
+        }
+        m_legend->addWidget(page);
+    };
+    addPage({ protectionZoneColor(), mutingZoneColor(), warningZoneColor(), referenceZoneColor() });
+    addPage({ protectionZoneColor(), mutingZoneColor(), warning1ZoneColor(), warningZoneColor(),
+              referenceZoneColor() });
+    m_legend->setCurrentIndex(1);
+    retranslateLegend();
+    return m_legend;
+}
+
+void AreaReportWidget::retranslateLegend()
+{
+    const QString warning = tr("Warning");
+    const QStringList texts = { tr("Protection"),
+                                tr("Muting"),
+                                warning,
+                                tr("Reference area"),
+                                tr("Protection"),
+                                tr("Muting"),
+                                QStringLiteral("%1 %2").arg(warning, QStringLiteral("1")),
+                                QStringLiteral("%1 %2").arg(warning, QStringLiteral("2")),
+                                tr("Reference area") };
+    for (int i = 0; i < m_legendTexts.size() && i < texts.size(); ++i)
+        m_legendTexts.at(i)->setText(texts.at(i));
+}
+
+void AreaReportWidget::setWidgetModel(const QJsonObject &model)
+{
+    const auto flag
+        = [&model](const char *key) { return jsonBoolValue(model, QLatin1String(key), false); };
+    m_isWarningResponseVisible = flag("isWarningResponseVisible");
+    m_isScanSkipCountVisible = flag("isScanSkipCountVisible");
+    m_isMinDetectionWidthVisible = flag("isMinDetectionWidthVisible");
+    m_isMinDetectionWidthWarningVisible = flag("isMinDetectionWidthWarningVisible");
+    m_rainFilterVisible = flag("RainFilterVisible");
+    m_isReferenceSettingToArea = flag("isReferenceSettingToArea");
+    m_isReferenceResponseVisible = flag("isReferenceResponseVisible");
+}
+
+void AreaReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = version;
+    m_model = model;
+    m_areaModel->setItemCount(0);
+    m_areaModel->setProfile(FirmwareProfile::of(version, model));
+    m_areaModel->setVersionType(version, model);
+}
+
+void AreaReportWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    KltInformation *information = sensor->information();
+    m_areaModel->setItemCount(information->maxAreas());
+    m_areaModel->setRegionCount(information->maxRegions());
+    m_areaModel->beginUpdate();
+    m_areaModel->setFieldOfView(sensor->detectionRangePath());
+    m_areaModel->setMinRange(double(information->minRange()));
+    m_areaModel->setMaxRange(double(information->areaMaxRange()));
+    m_areaModel->setProtectionRange(double(protectionRangeMm(2)));
+    m_areaModel->setWarningRange(double(information->areaMaxRange()));
+    m_areaModel->updateAreaTypes(false);
+    m_areaModel->endUpdate();
+    m_plot->setSensorMaxRange(int(information->maxRange()));
+    m_plot->setSensorOpening(information->fieldOfView());
+    m_plot->setAreaMaxRange(int(information->areaMaxRange()));
+    m_plot->setAreaMinRange(int(information->minRange()));
+}
+
+void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_areaModel->setItemCount(areas.size());
+    m_areaModel->updateAreaTypes(false);
+    QString content;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (area)
+            content += area->content();
+        content += QStringLiteral("\n\n");
+    }
+    m_areaModel->setLocalContent(content);
+    m_areaModel->resetUndoState();
+    const bool oneWarning
+        = m_model == SensorTypeInformation::RTV || m_model == SensorTypeInformation::RTVQ;
+    m_legend->setCurrentIndex(oneWarning ? 0 : 1);
+}
+
+void AreaReportWidget::setContent(const QString &content)
+{
+    m_areaModel->setLocalContent(content);
+    m_areaModel->resetUndoState();
+}
+
+void AreaReportWidget::setMutingSettings(const QList<MutingSetting *> &settings)
+{
+    // A null entry counts as not enabled at its own place, so that the flags of the settings
+    // after it stay with their protections.
+    m_mutingFlags.clear();
+    for (const MutingSetting *setting : settings)
+        m_mutingFlags << (setting && setting->enabled());
+}
+
+void AreaReportWidget::setReferenceMonitor(ReferenceMonitorSetting *setting)
+{
+    m_referenceMonitor = setting ? setting : m_ownReferenceMonitor;
+}
+
+void AreaReportWidget::setEncoderInput(bool enabled)
+{
+    m_encoderInput = enabled;
+}
+
+void AreaReportWidget::setEncoderPatterns(const QVector<EncoderPatternSetting> &patterns)
+{
+    if (patterns != m_encoderPatterns)
+        m_encoderPatterns = patterns;
+}
+
+void AreaReportWidget::setTransmitSlaveOSSD(bool enabled)
+{
+    m_transmitSlaveOSSD = enabled;
+}
+
+void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *setting)
+{
+    m_areaModel->setNoLaserAreaNumber(setting && setting->enabled() ? setting->areaNumber() + 1
+                                                                    : -1);
+}
+
+void AreaReportWidget::setSensorRotation(double degrees)
+{
+    m_plot->setSensorRotation(degrees);
+    m_areaModel->setRotationOffset(degrees);
+}
+
+void AreaReportWidget::setSensorFlipped(bool flipped)
+{
+    m_plot->setSensorFlipped(flipped);
+    m_areaModel->setMirrored(flipped);
+}
+
+void AreaReportWidget::setZoomLevel(int level)
+{
+    m_plot->setZoomLevel(level);
+}
+
+void AreaReportWidget::setCenterPos(QPointF position)
+{
+    m_plot->setCenterPos(position);
+}
+
+void AreaReportWidget::setAreaCount(int count)
+{
+    m_areaModel->setItemCount(count);
+}
+
+void AreaReportWidget::applyMutingSettings()
+{
+    for (int i = 0; i < m_mutingFlags.size(); ++i)
+        m_areaModel->setMutingItemEnabled(i, m_mutingFlags.at(i));
+}
+
+void AreaReportWidget::resetAreaView()
+{
+    const bool reference = m_referenceMonitor && m_referenceMonitor->enabled();
+    m_areaModel->setEnabled(0, reference);
+    m_areaView->setItemVisible(0, reference);
+    const QSharedPointer<AreaObject> referenceArea = m_areaModel->localArea(0);
+    if (reference && referenceArea)
+        m_areaEditor->setBackgroundArea(referenceArea.data());
+    else
+        m_areaEditor->removeBackgroundArea();
+    m_areaView->setCurrentSelectedIndex(reference ? 0 : 1);
+    for (int row = 0; row < m_areaModel->rowCount(); ++row)
+        m_areaModel->setForceValid(row, false);
+    const int first = m_areaModel->firstEnabledArea();
+    if (first >= 0)
+        updateArea(first);
+    emit selectReset();
+}
+
+bool AreaReportWidget::allAreasVerified() const
+{
+    for (int row = 0; row < m_areaModel->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = m_areaModel->localArea(row);
+        if (area && area->isEnabled() && area->isValid() && !m_areaModel->isForceValid(row))
+            return false;
+    }
+    return true;
+}
+
+QString AreaReportWidget::wrapComment(const QString &comment)
+{
+    QStringList lines;
+    for (int start = 0; start < comment.size(); start += 15)
+        lines << comment.mid(start, 15);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString AreaReportWidget::minDetectionWidthText(int index, bool rainFilter)
+{
+    if (rainFilter && index != 2 && index != 3)
+        return QString();
+    return SensingSetting::detectionWidthText(index);
+}
+
+void AreaReportWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateLegend();
+        emit languageChanged();
+    }
+    QWidget::changeEvent(event);
+}
+
+void AreaReportWidget::nextButtonClicked()
+{
+    m_areaView->setCurrentSelectedIndex(m_areaView->currentSelectedIndex() + 1);
+}
+
+void AreaReportWidget::backButtonClicked()
+{
+    const int previous = m_areaView->currentSelectedIndex() - 1;
+    if (previous >= 0)
+        m_areaView->setCurrentSelectedIndex(previous);
+}
+
+void AreaReportWidget::updateNavigationButtons(int index)
+{
+    m_backButton->setEnabled(index != m_areaModel->firstEnabledArea());
+    m_nextButton->setEnabled(index != m_areaModel->lastEnabledArea());
+}
+
+void AreaReportWidget::updateArea(int index)
+{
+    // Making the cell current calls back here through the view's selection signal.
+    if (m_showingArea)
+        return;
+    m_showingArea = true;
+    const QSharedPointer<AreaObject> area = m_areaModel->localArea(index);
+    if (area) {
+        m_areaView->setCurrentSelectedIndex(index);
+        m_areaEditor->setArea(area);
+        if (area->isReferenceArea())
+            showReferenceArea(area);
+        else
+            showSafetyArea(index, area);
+        updateMutingNote();
+    }
+    m_areaModel->setForceValid(index, true);
+    m_showingArea = false;
+}
+
+void AreaReportWidget::showReferenceArea(const QSharedPointer<AreaObject> &area)
+{
+    ReportVariableTableRows rows;
+    const auto *region
+        = qobject_cast<const RegionObject *>(area->region(RegionType::ReferenceRegionType, 0));
+    if (region) {
+        const bool fromArea = m_isReferenceSettingToArea || !m_referenceMonitor;
+        const int tolerance = fromArea ? region->tolerance() : m_referenceMonitor->tolerance();
+        const int response = fromArea ? region->responseTime() : m_referenceMonitor->responseTime();
+        rows << ReportVariableTableRow {
+            areaSheetHeading(ReferenceMonitorSetting::toleranceLabel()),
+            areaSheetValue(millimetreText(tolerance)), areaSheetHeading(QString())
+        };
+        if (m_isReferenceResponseVisible)
+            rows << ReportVariableTableRow {
+                areaSheetHeading(ReferenceMonitorSetting::responseTimeLabel()),
+                areaSheetValue(ReferenceMonitorSetting::responseTimeText(response, m_model)),
+                areaSheetHeading(QString())
+            };
+    }
+    m_areaTable->setReportVariableArgs(rows);
+    m_zoneTable->setReportVariableArgs({});
+    m_shownProtectionCount = 0;
+}
+
+void AreaReportWidget::showSafetyArea(int index, const QSharedPointer<AreaObject> &area)
+{
+    ReportVariableTableRows areaRows;
+    areaRows << ReportVariableTableRow { areaSheetHeading(tr("Area number")),
+                                         areaSheetValue(QString::number(index)),
+                                         areaSheetHeading(QString()) }
+             << ReportVariableTableRow { areaSheetHeading(tr("Area comment")),
+                                         areaSheetValue(wrapComment(area->comment())),
+                                         areaSheetHeading(QString()) };
+    if (m_isScanSkipCountVisible)
+        areaRows << ReportVariableTableRow { areaSheetHeading(tr("Scan skip count")),
+                                             areaSheetValue(QString::number(area->scanSkipCount())),
+                                             areaSheetHeading(QString()) };
+
+    const int protections = area->regionCount(RegionType::ProtectionRegionType);
+    ReportVariableTableRows zoneTableRows;
+    zoneTableRows << zoneHeaderRow();
+    zoneTableRows << zoneRows(*area, RegionType::ProtectionRegionType, protections);
+    if (m_isWarningResponseVisible)
+        zoneTableRows << zoneRows(*area, RegionType::WarningRegionType,
+                                  area->regionCount(RegionType::WarningRegionType));
+    m_areaTable->setReportVariableArgs(areaRows);
+    m_zoneTable->setReportVariableArgs(zoneTableRows);
+    m_shownProtectionCount = protections;
+}
+
+ReportVariableTableRow AreaReportWidget::zoneHeaderRow() const
+{
+    ReportVariableTableRow header { areaSheetHeading(tr("Zone")) };
+    if (m_rainFilterVisible)
+        header << areaSheetHeading(QStringLiteral("Rain filter"));
+    if (m_transmitSlaveOSSD) {
+        const QString slave = tr("Slave");
+        const QString master = tr("Master");
+        header << areaSheetHeading(QStringLiteral("%1 %2").arg(slave, tr("On")))
+               << areaSheetHeading(QStringLiteral("%1 %2").arg(slave, tr("Off")))
+               << areaSheetHeading(QStringLiteral("%1 %2").arg(master, tr("On")))
+               << areaSheetHeading(QStringLiteral("%1 %2").arg(master, tr("Off")));
+    } else {
+        header << areaSheetHeading(tr("On")) << areaSheetHeading(tr("Off"));
+    }
+    if (m_isMinDetectionWidthVisible)
+        header << areaSheetHeading(tr("Min detection width"));
+    header << areaSheetHeading(QString());
+    return header;
+}
+
+ReportVariableTableRows AreaReportWidget::zoneRows(const AreaObject &area, int zoneType,
+                                                   int count) const
+{
+    const auto type = RegionType::RegionTypeEnum(zoneType);
+    const bool protection = type == RegionType::ProtectionRegionType;
+    ReportVariableTableRows rows;
+    for (int id = 0; id < count; ++id) {
+        const auto *region = qobject_cast<const RegionObject *>(area.region(type, id));
+        if (!region)
+            continue;
+        const QString name = protection ? tr("Protection") : tr("Warning");
+        ReportVariableTableRow row { areaSheetZoneCell(
+            QStringLiteral("%1%2").arg(name).arg(id + 1)) };
+        if (m_rainFilterVisible)
+            row << areaSheetZoneCell(
+                protection ? AbstractReportSettingWidget::enabledText(region->isRainFilterEnable())
+                           : QStringLiteral("--"));
+        const int on = region->onDelay();
+        const int off = region->offDelay();
+        row << areaSheetZoneCell(responseTimeText(on, m_model))
+            << areaSheetZoneCell(responseTimeText(off, m_model));
+        if (m_transmitSlaveOSSD)
+            row << areaSheetZoneCell(responseTimeText(on + 2, m_model))
+                << areaSheetZoneCell(responseTimeText(off + 2, m_model));
+        if (m_isMinDetectionWidthVisible) {
+            const bool widthShown = protection || m_isMinDetectionWidthWarningVisible;
+            row << areaSheetZoneCell(widthShown ? minDetectionWidthText(
+                                         region->minDetectionWidth(), region->isRainFilterEnable())
+                                                : QStringLiteral("--"));
+        }
+        row << areaSheetHeading(QString());
+        rows << row;
+    }
+    return rows;
+}
+
+QString AreaReportWidget::responseTimeText(int scans, int model)
+{
+    int milliseconds = 0;
+    if (scans > 0) {
+        milliseconds = scans * 30;
+        if (model == SensorTypeInformation::RTV || model == SensorTypeInformation::RTVQ)
+            milliseconds += 20;
+    }
+    return QStringLiteral("%1 [ms]").arg(milliseconds);
+}
+
+void AreaReportWidget::updateMutingNote()
+{
+    QVector<int> unused;
+    for (int i = 0; i < m_shownProtectionCount; ++i) {
+        if (i < m_mutingFlags.size() && !m_mutingFlags.at(i))
+            unused << i;
+    }
+    const bool anyMuting = m_mutingFlags.contains(true);
+    if (!anyMuting || unused.isEmpty()) {
+        m_note->hide();
+        return;
+    }
+    m_note->setText(QStringLiteral(" %1: %2%3")
+                        .arg(tr("Muting not used"), tr("Protection"), numberRangeText(unused, 1)));
+    m_note->show();
+}

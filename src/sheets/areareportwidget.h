@@ -1,0 +1,137 @@
+#ifndef AREAREPORTWIDGET_H
+#define AREAREPORTWIDGET_H
+
+#include "reportvariabletableargs.h"
+#include "settings/encoderpatternsetting.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+class AreaItemDelegate;
+class AreaObject;
+class AreaTableModel;
+class AreaTableView;
+class AreaView;
+class FirmwareProfile;
+class LaserOffModeSetting;
+class MutingSetting;
+class PlotAreaForm;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+class ReferenceMonitorSetting;
+class ReportVariableTableView;
+class SafetySensor;
+
+// The read-only "area" page: a strip of area cells between two arrow buttons, the parameters
+// and zones of the area shown, a zone colour legend, and the area's plot. Every area shown
+// counts as verified until the next resetAreaView; a transmission waits for allAreasVerified.
+class AreaReportWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AreaReportWidget(QWidget *parent = nullptr);
+    ~AreaReportWidget() override;
+
+    // The catalogue's "areamodel" object: the seven view flags. No refill.
+    void setWidgetModel(const QJsonObject &model);
+    // Empties the strip and lays it out for the pair; the areas are handed over again after.
+    void setVersionType(int version, SensorTypeInformation::SensorModel model);
+    void applyMutingSettings();
+    // Restarts the verification: only areas shown from now on count.
+    void resetAreaView();
+    // No enabled, valid area is left unshown since the last reset.
+    bool allAreasVerified() const;
+
+    static QString wrapComment(const QString &comment);
+    static QString minDetectionWidthText(int index, bool rainFilter);
+    // A zone's delay of `scans` scans in ms: 30 ms a scan, 20 ms more on RTV and RTVQ.
+    static QString responseTimeText(int scans, int model);
+
+    // The parts, for the pages that own the sheet and for tests.
+    AreaTableModel *areaModel() const;
+    AreaTableView *areaView() const;
+    ReportVariableTableView *areaTable() const;
+    ReportVariableTableView *zoneTable() const;
+    QLabel *mutingNote() const;
+    QStackedWidget *legend() const;
+    QToolButton *backButton() const;
+    QToolButton *nextButton() const;
+    PlotAreaForm *plot() const;
+    int shownProtectionCount() const { return m_shownProtectionCount; }
+
+public Q_SLOTS:
+    void setSensor(SafetySensor *sensor);
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void setContent(const QString &content);
+    void setMutingSettings(const QList<MutingSetting *> &settings);
+    void setReferenceMonitor(ReferenceMonitorSetting *setting);
+    void setEncoderInput(bool enabled);
+    void setEncoderPatterns(const QVector<EncoderPatternSetting> &patterns);
+    void setTransmitSlaveOSSD(bool enabled);
+    void setLaserOffModeSetting(const LaserOffModeSetting *setting);
+    void setSensorRotation(double degrees);
+    void setSensorFlipped(bool flipped);
+    void setZoomLevel(int level);
+    void setCenterPos(QPointF position);
+    void setAreaCount(int count);
+
+Q_SIGNALS:
+    void languageChanged();
+    void selectReset();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void updateArea(int index);
+    void nextButtonClicked();
+    void backButtonClicked();
+
+private:
+    void setupArrowButton(QToolButton *button, Qt::ArrowType arrow);
+    void updateNavigationButtons(int index);
+    void updateMutingNote();
+    QWidget *createLegend();
+    void retranslateLegend();
+    void showReferenceArea(const QSharedPointer<AreaObject> &area);
+    void showSafetyArea(int index, const QSharedPointer<AreaObject> &area);
+    ReportVariableTableRow zoneHeaderRow() const;
+    ReportVariableTableRows zoneRows(const AreaObject &area, int zoneType, int count) const;
+
+    QPointer<PlotAreaForm> m_plot;
+    QPointer<AreaTableView> m_areaView;
+    AreaItemDelegate *m_itemDelegate = nullptr;
+    QPointer<AreaTableModel> m_areaModel;
+    QPointer<AreaView> m_areaEditor;
+    QPointer<ReportVariableTableView> m_areaTable;
+    QPointer<ReportVariableTableView> m_zoneTable;
+    QPointer<QLabel> m_note;
+    QPointer<QStackedWidget> m_legend;
+    QPointer<QToolButton> m_backButton;
+    QPointer<QToolButton> m_nextButton;
+    QVector<QLabel *> m_legendTexts;
+    QVector<EncoderPatternSetting> m_encoderPatterns;
+    ReferenceMonitorSetting *m_ownReferenceMonitor = nullptr;
+    QPointer<ReferenceMonitorSetting> m_referenceMonitor;
+    bool m_encoderInput = false;
+    bool m_transmitSlaveOSSD = false;
+    QVector<bool> m_mutingFlags;
+    int m_shownProtectionCount = 0;
+    int m_versionType = 0;
+    SensorTypeInformation::SensorModel m_model = SensorTypeInformation::VN;
+    bool m_showingArea = false;
+
+    bool m_isWarningResponseVisible = false;
+    bool m_isScanSkipCountVisible = false;
+    bool m_isMinDetectionWidthVisible = false;
+    bool m_isMinDetectionWidthWarningVisible = false;
+    bool m_rainFilterVisible = false;
+    bool m_isReferenceSettingToArea = false;
+    bool m_isReferenceResponseVisible = false;
+};
+
+#endif // AREAREPORTWIDGET_H

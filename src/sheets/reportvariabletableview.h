@@ -1,0 +1,35 @@
+#ifndef REPORTVARIABLETABLEVIEW_H
+#define REPORTVARIABLETABLEVIEW_H
+
+#include "reportvariabletableargs.h"
+
+#include <QPointer>
+#include <QTableView>
+
+class ReportVariableTableModel;
+
+// A read-only grid without headers or selection, exactly as high as its rows, so that several
+// can be stacked in one scroll area. It owns the model it shows: its own first one, or one
+// handed in through setModel (a model replaced later is the caller's to release).
+class ReportVariableTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit ReportVariableTableView(QWidget *parent = nullptr);
+    ~ReportVariableTableView() override;
+
+    void setModel(QAbstractItemModel *model) override;
+    virtual int rowCount() const;
+    ReportVariableTableModel *reportModel() const;
+    void setStretchLastSection(const bool &stretch);
+    void setMinimumColumnWidth(int width);
+
+public Q_SLOTS:
+    void setReportVariableArgs(QVector<QVector<ReportVariableTableArgs>> args);
+    void resetHeight();
+
+private:
+    QPointer<QAbstractItemModel> m_model;
+};
+
+#endif // REPORTVARIABLETABLEVIEW_H

@@ -1,0 +1,334 @@
+#include "areas/areaactionmenu.h"
+#include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
+#include "areas/regionobject.h"
+#include "areasheettesting.h"
+#include "scriptedprompter.h"
+#include "settings/mutingsetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "sheets/areareportwidget.h"
+#include "sheettesting.h"
+#include "testregistry.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace AreaSheetTesting;
+using namespace SheetTesting;
+
+namespace {
+
+// A sheet of the model showing the given areas, as the owning page sets it up (the region
+// count stands for the sensor's geometry).
+void showAreas(AreaReportWidget &sheet, const SheetAreas &areas, int model)
+{
+    sheet.setVersionType(shippedVersion(model), SensorTypeInformation::SensorModel(model));
+    sheet.areaModel()->setRegionCount(3);
+    sheet.setAllAreas(areas.areas());
+}
+
+QList<QStringList> zoneTexts(const AreaReportWidget &sheet)
+{
+    return tableTexts(sheet.zoneTable());
+}
+
+} // namespace
+
+class TestAreaReportWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { useAreaCatalogue(); }
+    void cleanupTestCase()
+    {
+        restoreCatalogue();
+        // Showing areas builds the hidden editor's zone parameters: no setting may be refused.
+        QCOMPARE(m_prompter.askedTexts(), QStringList());
+    }
+    void plainZoneTable();
+    void responseTimesByModel_data();
+    void responseTimesByModel();
+    void flagsAddColumnsAndRows();
+    void areaTableWrapsTheComment();
+    void widthTexts_data();
+    void widthTexts();
+    void mutingNote_data();
+    void mutingNote();
+    void verificationNeedsEveryAreaShown();
+    void referenceMonitorOffHidesTheReferenceCell();
+    void referenceAreaShowsItsTolerance();
+
+private:
+    ScriptedPrompter m_prompter;
+};
+
+void TestAreaReportWidget::plainZoneTable()
+{
+    SheetAreas areas(3, 0, 2, 1);
+    AreaReportWidget sheet;
+    showAreas(sheet, areas, 0);
+    sheet.resetAreaView();
+    const QList<QStringList> zones = zoneTexts(sheet);
+    QCOMPARE(zones.size(), 3);
+    QCOMPARE(zones.at(0),
+             QStringList({ QStringLiteral("Zone"), QStringLiteral("On"), QStringLiteral("Off"),
+                           QString() }));
+    QCOMPARE(zones.at(1).at(0), QStringLiteral("Protection1"));
+    QCOMPARE(zones.at(2).at(0), QStringLiteral("Protection2"));
+    QCOMPARE(sheet.shownProtectionCount(), 2);
+    QCOMPARE(sheet.legend()->currentIndex(), 1);
+}
+
+void TestAreaReportWidget::responseTimesByModel_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<QString>("master");
+    QTest::newRow("VN") << 0 << "90 [ms]"
+                        << "60 [ms]"
+                        << "150 [ms]";
+    QTest::newRow("RTV") << 1 << "110 [ms]"
+                         << "80 [ms]"
+                         << "170 [ms]";
+    QTest::newRow("VNQ") << 2 << "90 [ms]"
+                         << "60 [ms]"
+                         << "150 [ms]";
+    QTest::newRow("RTVQ") << 3 << "110 [ms]"
+                          << "80 [ms]"
+                          << "170 [ms]";
+}
+
+void TestAreaReportWidget::responseTimesByModel()
+{
+    QFETCH(int, model);
+    QFETCH(QString, on);
+    QFETCH(QString, off);
+    QFETCH(QString, master);
+    SheetAreas areas(2, model);
+    areas.area(1)->setOnDelay(3);
+    areas.area(1)->setOffDelay(2);
+    AreaReportWidget sheet;
+    showAreas(sheet, areas, model);
+    sheet.resetAreaView();
+    QCOMPARE(zoneTexts(sheet).at(1),
+             QStringList({ QStringLiteral("Protection1"), on, off, QString() }));
+    // No scans (a count the zone parameters never hold) read 0 ms.
+    QCOMPARE(AreaReportWidget::responseTimeText(0, model), QStringLiteral("0 [ms]"));
+    QCOMPARE(AreaReportWidget::responseTimeText(-2, model), QStringLiteral("0 [ms]"));
+
+    sheet.setTransmitSlaveOSSD(true);
+    sheet.resetAreaView();
+    const QList<QStringList> zones = zoneTexts(sheet);
+    QCOMPARE(zones.at(0).mid(1, 4),
+             QStringList({ QStringLiteral("Slave On"), QStringLiteral("Slave Off"),
+                           QStringLiteral("Master On"), QStringLiteral("Master Off") }));
+    QCOMPARE(zones.at(1).at(1), on);
+    QCOMPARE(zones.at(1).at(3), master);
+    QCOMPARE(sheet.legend()->currentIndex(), model == 1 || model == 3 ? 0 : 1);
+}
+
+void TestAreaReportWidget::flagsAddColumnsAndRows()
+{
+    SheetAreas areas(2, 0, 1, 1);
+    areas.area(1)->setScanSkipCount(2);
+    AreaReportWidget sheet;
+    sheet.setWidgetModel({ { QStringLiteral("isWarningResponseVisible"), true },
+                           { QStringLiteral("isScanSkipCountVisible"), true },
+                           { QStringLiteral("isMinDetectionWidthVisible"), true },
+                           { QStringLiteral("RainFilterVisible"), true } });
+    showAreas(sheet, areas, 0);
+    sheet.resetAreaView();
+    const QList<QStringList> zones = zoneTexts(sheet);
+    QCOMPARE(
+        zones.at(0),
+        QStringList({ QStringLiteral("Zone"), QStringLiteral("Rain filter"), QStringLiteral("On"),
+                      QStringLiteral("Off"), QStringLiteral("Min detection width"), QString() }));
+    QCOMPARE(zones.size(), 3);
+    QCOMPARE(zones.at(1).at(1), QStringLiteral("Disabled"));
+    QCOMPARE(zones.at(1).at(4), QStringLiteral("30 [mm]"));
+    QCOMPARE(zones.at(2).at(0), QStringLiteral("Warning1"));
+    QCOMPARE(zones.at(2).at(1), QStringLiteral("--"));
+    QCOMPARE(zones.at(2).at(4), QStringLiteral("--"));
+    const QList<QStringList> rows = tableTexts(sheet.areaTable());
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(2).mid(0, 2),
+             QStringList({ QStringLiteral("Scan skip count"), QStringLiteral("2") }));
+
+    sheet.setWidgetModel({ { QStringLiteral("isWarningResponseVisible"), true },
+                           { QStringLiteral("isMinDetectionWidthVisible"), true },
+                           { QStringLiteral("isMinDetectionWidthWarningVisible"), true } });
+    sheet.resetAreaView();
+    QCOMPARE(zoneTexts(sheet).at(2).at(3), QStringLiteral("30 [mm]"));
+}
+
+void TestAreaReportWidget::areaTableWrapsTheComment()
+{
+    SheetAreas areas(2, 0);
+    const QString comment = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
+    QCOMPARE(comment.size(), 31);
+    areas.area(1)->setComment(comment);
+    AreaReportWidget sheet;
+    showAreas(sheet, areas, 0);
+    sheet.resetAreaView();
+    const QList<QStringList> rows = tableTexts(sheet.areaTable());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).mid(0, 2),
+             QStringList({ QStringLiteral("Area number"), QStringLiteral("1") }));
+    QCOMPARE(rows.at(1).at(1).split(QLatin1Char('\n')),
+             QStringList({ comment.left(15), comment.mid(15, 15), comment.right(1) }));
+    QCOMPARE(sheet.areaTable()->model()->index(1, 1).data(Qt::TextAlignmentRole).toInt(), 0x81);
+    QCOMPARE(sheet.areaTable()->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(),
+             QColor(QStringLiteral("#eeeeee")));
+}
+
+void TestAreaReportWidget::widthTexts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("rain");
+    QTest::newRow("0") << 0 << "30 [mm]"
+                       << "";
+    QTest::newRow("1") << 1 << "50 [mm]"
+                       << "";
+    QTest::newRow("2") << 2 << "70 [mm]"
+                       << "70 [mm]";
+    QTest::newRow("3") << 3 << "150 [mm]"
+                       << "150 [mm]";
+    QTest::newRow("4") << 4 << "40 [mm]"
+                       << "";
+    QTest::newRow("5") << 5 << ""
+                       << "";
+    QTest::newRow("-1") << -1 << ""
+                        << "";
+}
+
+void TestAreaReportWidget::widthTexts()
+{
+    QFETCH(int, index);
+    QFETCH(QString, plain);
+    QFETCH(QString, rain);
+    QCOMPARE(AreaReportWidget::minDetectionWidthText(index, false), plain);
+    QCOMPARE(AreaReportWidget::minDetectionWidthText(index, true), rain);
+}
+
+void TestAreaReportWidget::mutingNote_data()
+{
+    QTest::addColumn<int>("zones");
+    QTest::addColumn<QList<bool>>("muting");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("protection 2 only") << 4 << QList<bool> { false, true, false, false, false }
+                                       << " Muting not used: Protection1, 3-4";
+    QTest::newRow("no muting at all") << 4 << QList<bool> { false, false, false, false } << "";
+    QTest::newRow("every zone") << 2 << QList<bool> { true, true, false } << "";
+    // A null setting stays in its place: protection 2 counts as without muting.
+    QTest::newRow("null in the list")
+        << 3 << QList<bool> { true, false, true } << " Muting not used: Protection2";
+}
+
+void TestAreaReportWidget::mutingNote()
+{
+    QFETCH(int, zones);
+    QFETCH(QList<bool>, muting);
+    QFETCH(QString, note);
+    QList<MutingSetting *> settings;
+    QObject owner;
+    for (int i = 0; i < muting.size(); ++i) {
+        const bool nullEntry
+            = QString::fromLatin1(QTest::currentDataTag()) == "null in the list" && i == 1;
+        auto *setting = nullEntry ? nullptr : new MutingSetting(&owner);
+        if (setting)
+            setting->setEnabled(muting.at(i));
+        settings << setting;
+    }
+    SheetAreas areas(2, 0, zones);
+    AreaReportWidget sheet;
+    sheet.setMutingSettings(settings);
+    showAreas(sheet, areas, 0);
+    sheet.applyMutingSettings();
+    sheet.resetAreaView();
+    QCOMPARE(sheet.mutingNote()->isHidden(), note.isEmpty());
+    if (!note.isEmpty())
+        QCOMPARE(sheet.mutingNote()->text(), note);
+}
+
+void TestAreaReportWidget::verificationNeedsEveryAreaShown()
+{
+    SheetAreas areas(5, 0);
+    areas.area(3)->setEnabled(false);
+    QVERIFY(areas.area(1)->isValid());
+    AreaReportWidget sheet;
+    showAreas(sheet, areas, 0);
+
+    // Areas shown before the reset do not count.
+    sheet.nextButton()->click();
+    sheet.nextButton()->click();
+    sheet.nextButton()->click();
+    QSignalSpy reset(&sheet, &AreaReportWidget::selectReset);
+    sheet.resetAreaView();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(sheet.areaView()->currentSelectedIndex(), 1);
+    QVERIFY(!sheet.backButton()->isEnabled());
+    QVERIFY(!sheet.allAreasVerified());
+    sheet.nextButton()->click();
+    QVERIFY(!sheet.allAreasVerified());
+    sheet.nextButton()->click();
+    QCOMPARE(sheet.areaView()->currentSelectedIndex(), 3);
+    QVERIFY(!sheet.allAreasVerified());
+    sheet.nextButton()->click();
+    QCOMPARE(sheet.areaView()->currentSelectedIndex(), 4);
+    QVERIFY(sheet.allAreasVerified());
+    QVERIFY(!sheet.nextButton()->isEnabled());
+    QVERIFY(sheet.backButton()->isEnabled());
+
+    sheet.resetAreaView();
+    QVERIFY(!sheet.allAreasVerified());
+}
+
+void TestAreaReportWidget::referenceMonitorOffHidesTheReferenceCell()
+{
+    SheetAreas areas(3, 0);
+    areas.area(1)->setEnabled(false);
+    ReferenceMonitorSetting reference;
+    reference.setEnabled(false);
+    AreaReportWidget sheet;
+    sheet.setReferenceMonitor(&reference);
+    showAreas(sheet, areas, 0);
+    sheet.resetAreaView();
+    QVERIFY(sheet.areaView()->isItemHidden(0));
+    QCOMPARE(sheet.areaView()->currentSelectedIndex(), 2);
+    QCOMPARE(tableTexts(sheet.areaTable()).at(0).at(1), QStringLiteral("2"));
+
+    reference.setEnabled(true);
+    sheet.resetAreaView();
+    QVERIFY(!sheet.areaView()->isItemHidden(0));
+    QCOMPARE(sheet.areaView()->currentSelectedIndex(), 0);
+}
+
+void TestAreaReportWidget::referenceAreaShowsItsTolerance()
+{
+    SheetAreas areas(2, 0);
+    ReferenceMonitorSetting reference;
+    reference.setEnabled(true);
+    reference.setTolerance(150);
+    AreaReportWidget sheet;
+    sheet.setReferenceMonitor(&reference);
+    sheet.setWidgetModel({ { QStringLiteral("isReferenceResponseVisible"), true } });
+    showAreas(sheet, areas, 0);
+    sheet.resetAreaView();
+    const QList<QStringList> rows = tableTexts(sheet.areaTable());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0),
+             QStringList({ QStringLiteral("Tolerance"), QStringLiteral("150 [mm]"), QString() }));
+    QCOMPARE(rows.at(1).at(0), QStringLiteral("Response time"));
+    QCOMPARE(rows.at(1).at(1), QStringLiteral("1 sec"));
+    QVERIFY(zoneTexts(sheet).isEmpty());
+    QCOMPARE(sheet.shownProtectionCount(), 0);
+}
+
+VAROLAN_TEST(TestAreaReportWidget)
+#include "tst_areareportwidget.moc"
