@@ -5617,10 +5617,6 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Function &amp;settings...</source>
-        <translation>Funktion&amp;seinstellungen...</translation>
-    </message>
-    <message>
         <source>Areas</source>
         <translation>Felder</translation>
     </message>

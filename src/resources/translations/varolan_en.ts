@@ -2851,7 +2851,7 @@
     </message>
     <message>
         <source>Refer to user&apos;s manual for detail.</source>
-        <translation>Refer to user's manual for detail.</translation>
+        <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
     <message>
         <source>The connected sensor does not support the current setting.</source>
@@ -5616,10 +5616,6 @@ Calibration</translation>
 </context>
 <context>
     <name>SensorEditionWidget</name>
-    <message>
-        <source>Function &amp;settings...</source>
-        <translation>Function &amp;settings...</translation>
-    </message>
     <message>
         <source>Areas</source>
         <translation>Areas</translation>

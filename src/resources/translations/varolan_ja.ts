@@ -5617,10 +5617,6 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Function &amp;settings...</source>
-        <translation>機能設定(&amp;S)...</translation>
-    </message>
-    <message>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>

@@ -5617,10 +5617,6 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Function &amp;settings...</source>
-        <translation>功能设置(&amp;S)...</translation>
-    </message>
-    <message>
         <source>Areas</source>
         <translation>区域</translation>
     </message>
