@@ -2,15 +2,32 @@
 
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
+#include "reportmode/detectionlogreportwidget.h"
+#include "reportmode/errorlogmodel.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportmodelentry.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+QTableView *reportErrorTable(ErrorLogModel *model, QWidget *parent)
+{
+    auto *table = new QTableView(parent);
+    table->setModel(model);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return table;
+}
+} // namespace
 
 ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
 {
@@ -26,6 +43,19 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
     m_area = new AreaReportWidget(m_tabs);
     m_tabs->addTab(generalScroll, QString());
     m_tabs->addTab(m_area, QString());
+    auto *errors = new QWidget(m_tabs);
+    auto *errorLayout = new QVBoxLayout(errors);
+    m_ramErrors = new ErrorLogModel(this);
+    m_flashErrors = new ErrorLogModel(this);
+    m_ramCaption = new QLabel(errors);
+    m_flashCaption = new QLabel(errors);
+    errorLayout->addWidget(m_ramCaption);
+    errorLayout->addWidget(reportErrorTable(m_ramErrors, errors));
+    errorLayout->addWidget(m_flashCaption);
+    errorLayout->addWidget(reportErrorTable(m_flashErrors, errors));
+    m_tabs->addTab(errors, QString());
+    m_detectionReport = new DetectionLogReportWidget(m_tabs);
+    m_tabs->addTab(m_detectionReport, QString());
     retranslate();
 }
 
@@ -33,6 +63,10 @@ void ReportWidget::retranslate()
 {
     m_tabs->setTabText(0, tr("General"));
     m_tabs->setTabText(1, tr("Area"));
+    m_tabs->setTabText(2, tr("Error log"));
+    m_tabs->setTabText(3, tr("Detection log"));
+    m_ramCaption->setText(tr("Errors since power-on"));
+    m_flashCaption->setText(tr("Errors before power-on"));
 }
 
 void ReportWidget::changeEvent(QEvent *event)
@@ -50,8 +84,11 @@ void ReportWidget::setSensor(SafetySensor *sensor)
         disconnect(m_sensor, nullptr, this, nullptr);
     m_sensor = sensor;
     m_area->setSensor(sensor);
+    m_detectionReport->setSensor(sensor);
     if (!sensor)
         return;
+    m_ramErrors->setErrorDetails(sensor->errorDetails());
+    m_flashErrors->setErrorDetails(sensor->errorDetails());
     // Only a read this page asked for (no configuration handed over) reaches the sheets.
     // The areas are those the sensor object holds once the read is through.
     connect(sensor, &SafetySensor::sensorSettingsReady, this, [this](auto *settings) {
@@ -59,12 +96,14 @@ void ReportWidget::setSensor(SafetySensor *sensor)
             return;
         showConfiguration(settings);
         showReadAreas(m_sensor->allAreas());
+        readSensorLogs();
     });
 }
 
 void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
     m_area->setVersionType(version, model);
+    m_detectionReport->updateDetectionLogModel(int(model));
 }
 
 void ReportWidget::applyReportModel(const QJsonArray &model)
@@ -90,26 +129,81 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
         showConfiguration(settings);
 }
 
+void ReportWidget::setProtectionCount(int count)
+{
+    m_detectionReport->setProtectionCount(count);
+}
+
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     if (!areas.isEmpty())
         showReadAreas(areas);
 }
 
+void ReportWidget::readSensorLogs()
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    m_sensor->readErrorLog();
+    m_sensor->readDetectionLog(0);
+}
+
+void ReportWidget::updateErrorLog(ErrorLogData data)
+{
+    if (m_sensor) {
+        m_ramErrors->setErrorDetails(m_sensor->errorDetails());
+        m_flashErrors->setErrorDetails(m_sensor->errorDetails());
+    }
+    for (const auto &pair : { qMakePair(m_ramErrors, int(ErrorLogData::RamLog)),
+                              qMakePair(m_flashErrors, int(ErrorLogData::FlashLog)) }) {
+        pair.first->setUpdateTime(data.updateTime);
+        if (data.log(pair.second).isEmpty())
+            pair.first->clear();
+        else
+            pair.first->setErrorLists(data.log(pair.second));
+    }
+}
+
+void ReportWidget::clearErrorLog()
+{
+    m_ramErrors->clear();
+    m_flashErrors->clear();
+}
+
+void ReportWidget::updateDetectionLog(QVector<DetectionLogData> data)
+{
+    m_detectionReport->setUpdateTimeText(data.isEmpty() ? QDateTime::currentDateTime()
+                                                        : data.first().timestamp());
+    m_detectionReport->setAreaVisible(true);
+    m_detectionReport->setDetectionDataLogs(data);
+    m_detectionReport->showFirstEntry();
+}
+
+void ReportWidget::clearDetectionLog()
+{
+    m_detectionReport->clear();
+    m_detectionReport->setAreaVisible(false);
+}
+
 void ReportWidget::refreshLogs()
 {
+    // Without a configuration handed over, the logs follow the configuration read.
     if (!m_handedSettings && m_sensor && m_sensor->isConnected())
         m_sensor->readConfiguration();
+    else
+        readSensorLogs();
 }
 
 void ReportWidget::setSensorRotation(double degrees)
 {
     m_area->setSensorRotation(degrees);
+    m_detectionReport->setSensorRotation(degrees);
 }
 
 void ReportWidget::setSensorFlipped(bool flipped)
 {
     m_area->setSensorFlipped(flipped);
+    m_detectionReport->setSensorFlipped(flipped);
 }
 
 void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
@@ -130,10 +224,14 @@ void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
     m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->sendSlaveOssd());
     m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
     m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
+    m_detectionReport->setSensorSettings(settings);
+    m_detectionReport->setMasterSlaveSettings(settings->masterSlaveSetting());
+    m_detectionReport->setSlaveIOVisible(true);
 }
 
 void ReportWidget::showReadAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
+    m_detectionReport->setAllAreas(areas);
     m_area->setAllAreas(areas);
     m_area->applyMutingSettings();
     if (m_settings)

@@ -14,7 +14,10 @@
 #include <QWidget>
 
 class AreaReportWidget;
+class DetectionLogReportWidget;
+class ErrorLogModel;
 class GeneralReportWidget;
+class QLabel;
 class GeneralSetting;
 class QTabWidget;
 class SafetySensor;
@@ -24,8 +27,9 @@ class SafetySensorSettings;
 
 // Stand-in for the report page until it is built: the interface the main window drives, and
 // the setting sheets (general and area) of the configuration it is handed, or, when it is
-// handed none, of the configuration it reads from the connected sensor. Every operation is
-// virtual so that tests of the main window can record the calls.
+// handed none, of the configuration it reads from the connected sensor, then the sensor's
+// error logs and its detection log report. Every operation is virtual so that tests of the
+// main window can record the calls.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
@@ -38,7 +42,7 @@ public:
     virtual void applyReportModel(const QJsonArray &model);
     virtual void setVersionInfo(const GeneralSetting &info);
     virtual void showFirstTab();
-    virtual void setProtectionCount(int count) { Q_UNUSED(count) }
+    virtual void setProtectionCount(int count);
     virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     // Reads the error and detection logs from the sensor again; the stand-in reads the
@@ -49,10 +53,10 @@ public:
     AreaReportWidget *areaSheet() const { return m_area; }
 
 public Q_SLOTS:
-    virtual void updateErrorLog(ErrorLogData data) { Q_UNUSED(data) }
-    virtual void clearErrorLog() { }
-    virtual void updateDetectionLog(QVector<DetectionLogData> data) { Q_UNUSED(data) }
-    virtual void clearDetectionLog() { }
+    virtual void updateErrorLog(ErrorLogData data);
+    virtual void clearErrorLog();
+    virtual void updateDetectionLog(QVector<DetectionLogData> data);
+    virtual void clearDetectionLog();
     virtual void setSensorRotation(double degrees);
     virtual void setSensorFlipped(bool flipped);
 
@@ -63,11 +67,17 @@ private:
     void showConfiguration(SafetyData::SafetySensorSettings *settings);
     void showReadAreas(QVector<QSharedPointer<AreaObject>> areas);
     void retranslate();
+    void readSensorLogs();
     void changeEvent(QEvent *event) override;
 
     QTabWidget *m_tabs = nullptr;
     GeneralReportWidget *m_general = nullptr;
     AreaReportWidget *m_area = nullptr;
+    ErrorLogModel *m_ramErrors = nullptr;
+    ErrorLogModel *m_flashErrors = nullptr;
+    QLabel *m_ramCaption = nullptr;
+    QLabel *m_flashCaption = nullptr;
+    DetectionLogReportWidget *m_detectionReport = nullptr;
     QPointer<SafetySensor> m_sensor;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     bool m_handedSettings = false;
