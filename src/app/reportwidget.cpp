@@ -1,17 +1,24 @@
 #include "reportwidget.h"
 
+#include "areas/areapreview.h"
 #include "link/kconnection.h"
+#include "pdfreport/pdfprojectmanager.h"
+#include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "reportmode/detectionlogreportwidget.h"
 #include "reportmode/errorlogmodel.h"
+#include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportmodelentry.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
@@ -33,6 +40,10 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_saveReport = new QPushButton(this);
+    m_saveReport->setObjectName(QStringLiteral("saveSettingsReport"));
+    layout->addWidget(m_saveReport, 0, Qt::AlignLeft);
+    connect(m_saveReport, &QPushButton::clicked, this, &ReportWidget::chooseReportFile);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("reportTabs"));
     layout->addWidget(m_tabs);
@@ -61,6 +72,7 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
 
 void ReportWidget::retranslate()
 {
+    m_saveReport->setText(tr("Save settings report (PDF)..."));
     m_tabs->setTabText(0, tr("General"));
     m_tabs->setTabText(1, tr("Area"));
     m_tabs->setTabText(2, tr("Error log"));
@@ -102,6 +114,8 @@ void ReportWidget::setSensor(SafetySensor *sensor)
 
 void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
+    m_version = version;
+    m_model = model;
     m_area->setVersionType(version, model);
     m_detectionReport->updateDetectionLogModel(int(model));
 }
@@ -131,6 +145,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 
 void ReportWidget::setProtectionCount(int count)
 {
+    m_protectionCount = count;
     m_detectionReport->setProtectionCount(count);
 }
 
@@ -231,10 +246,47 @@ void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
 
 void ReportWidget::showReadAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
+    m_areas = areas;
     m_detectionReport->setAllAreas(areas);
     m_area->setAllAreas(areas);
     m_area->applyMutingSettings();
     if (m_settings)
         m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
     m_area->resetAreaView();
+}
+
+void ReportWidget::chooseReportFile()
+{
+    const QString path = Prompts::instance()->saveFileName(
+        this, tr("Save report file"), QDir::currentPath() + QStringLiteral("/Report.pdf"),
+        tr("Report File") + QStringLiteral(" (*.pdf)"));
+    if (path.isEmpty() || saveSettingsReport(path))
+        return;
+    emit error(QCoreApplication::applicationName(),
+               tr("Report file could not be saved.") + QLatin1Char('\n')
+                   + tr("Please check the folder and try again."));
+}
+
+// The pictures go as the report page hands them over: the reference area's first when the
+// reference monitor is on, then every enabled area.
+bool ReportWidget::saveSettingsReport(const QString &fileName)
+{
+    if (!m_settings)
+        return false;
+    QVector<QPixmap> pictures;
+    for (int i = 0; i < m_areas.size(); ++i) {
+        const QSharedPointer<AreaObject> &area = m_areas.at(i);
+        const bool reference = i == 0 && m_settings->referenceMonitorSetting()->enabled();
+        if (!area || (i == 0 && !reference) || (i > 0 && !area->isEnabled()))
+            continue;
+        pictures << QPixmap::fromImage(AreaPreview(area).image(QSize(500, 500)));
+    }
+    PdfProjectManager report;
+    report.setVersionType(m_version, m_model);
+    report.setSensorSettings(m_settings);
+    report.setProjectDataOnly(true);
+    report.setAllAreas(m_areas);
+    report.setProtectionCount(m_protectionCount);
+    report.setAreaImages(pictures);
+    return report.save(fileName, false) == ProjectManager::NoError;
 }

@@ -18,6 +18,7 @@ class DetectionLogReportWidget;
 class ErrorLogModel;
 class GeneralReportWidget;
 class QLabel;
+class QPushButton;
 class GeneralSetting;
 class QTabWidget;
 class SafetySensor;
@@ -29,7 +30,8 @@ class SafetySensorSettings;
 // the setting sheets (general and area) of the configuration it is handed, or, when it is
 // handed none, of the configuration it reads from the connected sensor, then the sensor's
 // error logs and its detection log report. Every operation is virtual so that tests of the
-// main window can record the calls.
+// main window can record the calls. It saves the configuration shown as a PDF settings report,
+// without the sensor's logs, which the report page will add.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
     // Reads the error and detection logs from the sensor again; the stand-in reads the
     // configuration instead when it was handed none.
     virtual void refreshLogs();
+
+    // Writes the settings report of the configuration shown; false when it was not written.
+    bool saveSettingsReport(const QString &fileName);
 
     GeneralReportWidget *generalSheet() const { return m_general; }
     AreaReportWidget *areaSheet() const { return m_area; }
@@ -69,6 +74,7 @@ private:
     void retranslate();
     void readSensorLogs();
     void changeEvent(QEvent *event) override;
+    void chooseReportFile();
 
     QTabWidget *m_tabs = nullptr;
     GeneralReportWidget *m_general = nullptr;
@@ -81,6 +87,11 @@ private:
     QPointer<SafetySensor> m_sensor;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     bool m_handedSettings = false;
+    QPushButton *m_saveReport = nullptr;
+    int m_version = -1;
+    SensorTypeInformation::SensorModel m_model = SensorTypeInformation::UnknownModel;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    int m_protectionCount = 1;
 };
 
 #endif // REPORTWIDGET_H

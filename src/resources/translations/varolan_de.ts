@@ -5040,6 +5040,13 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>Berichtsdatei</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -5418,6 +5425,158 @@ starten</translation>
         <source>Warning%1</source>
         <translation>Warnfeld%1</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>Sicherheitssensor</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>Einstellungsbericht</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>Sensorbericht</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>Anwendungsinformationen</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>Fehlerprotokolle</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Der jüngste Fehler steht am Ende der Liste.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Fehler seit dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Fehler vor dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>Erkennungsprotokolle</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Aktualisierungszeit</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>Anwendungsinformationen</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>Anwendungsname</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Anwendungsversion</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet-Verbindung</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>Bereich%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Bereichskommentar</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>Protokoll%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Mindestabstand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
 </context>
 <context>
     <name>QResizeMessageBox</name>
@@ -5685,6 +5844,68 @@ starten</translation>
     <message>
         <source>Errors before power-on</source>
         <translation>Fehler vor dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>Einstellungsbericht speichern (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>Berichtsdatei</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>Bitte prüfen Sie den Ordner und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>Keine Erkennungsprotokolle</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>

@@ -5040,6 +5040,13 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>Report File</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -5418,6 +5425,158 @@ Calibration</translation>
         <source>Warning%1</source>
         <translation>Warning%1</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>Safety Sensor</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>Settings Report</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>Sensor Report</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>Application Information</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>Error logs</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Recent error is shown at the end of the list.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Errors from power on</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Errors before power on</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>Detection logs</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>Application information</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>Application name</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Application version</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet connection</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>Area%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Area comment</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>Log%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
 </context>
 <context>
     <name>QResizeMessageBox</name>
@@ -5685,6 +5844,68 @@ Calibration</translation>
     <message>
         <source>Errors before power-on</source>
         <translation>Errors before power-on</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>Save settings report (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>Save report file</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>Report File</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Report file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>Please check the folder and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>No detection logs</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>
