@@ -5820,6 +5820,21 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5864,6 +5879,10 @@ starten</translation>
     <message>
         <source>Please check the folder and try again.</source>
         <translation>Bitte prüfen Sie den Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
     </message>
 </context>
 <context>

@@ -5820,6 +5820,21 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5864,6 +5879,10 @@ Calibration</translation>
     <message>
         <source>Please check the folder and try again.</source>
         <translation>Please check the folder and try again.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
     </message>
 </context>
 <context>

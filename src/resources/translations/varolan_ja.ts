@@ -5820,6 +5820,21 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5864,6 +5879,10 @@ Calibration</source>
     <message>
         <source>Please check the folder and try again.</source>
         <translation>フォルダを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
     </message>
 </context>
 <context>

@@ -5820,6 +5820,21 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5864,6 +5879,10 @@ Calibration</source>
     <message>
         <source>Please check the folder and try again.</source>
         <translation>请检查文件夹后重试。</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
     </message>
 </context>
 <context>
