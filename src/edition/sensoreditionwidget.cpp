@@ -4,6 +4,7 @@
 #include "areas/areatablemodel.h"
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "link/kconnection.h"
@@ -47,6 +48,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_stack(new QStackedWidget(this)),
       m_generalPage(new GeneralSettingWidget),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile())),
+      m_functionSelector(new FunctionSelector),
       m_editionMachine(new SensorEditionMachine(this)),
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
@@ -65,11 +67,13 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     m_generalPage->setObjectName(QStringLiteral("general"));
     m_areaPage->setObjectName(QStringLiteral("edition"));
     editionStackPage(QStringLiteral("page_general"), m_generalPage, m_stack);
-    editionStackPage(QStringLiteral("page_function"), nullptr, m_stack);
+    m_functionSelector->setObjectName(QStringLiteral("function"));
+    editionStackPage(QStringLiteral("page_function"), m_functionSelector, m_stack);
     editionStackPage(QStringLiteral("page_edition"), m_areaPage, m_stack);
     editionStackPage(QStringLiteral("page_confirm"), nullptr, m_stack);
     editionStackPage(QStringLiteral("page_transmit"), nullptr, m_stack);
     m_stack->setCurrentIndex(GeneralStackPage);
+    m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
 
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);
@@ -144,12 +148,14 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
     m_areaPage->setProfile(profile);
+    m_functionSelector->applyProfile(profile);
     applyAreaDefaults();
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
     m_model = model;
+    m_functionSelector->setVersionType(version, model);
     m_areaPage->setVersionType(version, model);
 }
 

@@ -25,6 +25,7 @@ class QStackedWidget;
 class SensorDefaultMachine;
 class SensorEditionMachine;
 class SensorRebootMachine;
+class FunctionSelector;
 class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
@@ -61,6 +62,7 @@ public:
     virtual QList<QAction *> editActions() const { return m_editActions; }
     AreaTableModel *areaTableModel() const { return m_areaModel; }
     AreaEditionWidget *areaPage() const { return m_areaPage; }
+    FunctionSelector *functionSelector() const { return m_functionSelector; }
 
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile);
@@ -189,6 +191,7 @@ private:
     QStackedWidget *m_stack;
     GeneralSettingWidget *m_generalPage;
     AreaEditionWidget *m_areaPage;
+    FunctionSelector *m_functionSelector;
     SensorEditionMachine *m_editionMachine;
     SensorDefaultMachine *m_defaultMachine;
     SensorRebootMachine *m_rebootMachine;
