@@ -167,6 +167,9 @@ xdotool windowmove "$window" 0 0
 settle
 xdotool mousemove 357 565 click 1
 sleep 8
+# The monitor page with its docks, the sensor's scans plotted live.
+sleep 3
+shot monitor-live
 xdotool mousemove 775 84 click 1
 sleep 15
 shot report-general
