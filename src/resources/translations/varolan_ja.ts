@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>保護1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保護2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保護3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保護4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保護5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>検出ログはありません</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -947,6 +978,95 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>マスター/スレーブ</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2835,25 @@
     <message>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損したため、初期設定に戻しました。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>システムエラー</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +4991,13 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>レポートファイル</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -5230,6 +5376,158 @@ Calibration</source>
         <source>Warning%1</source>
         <translation>警告%1</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>セーフティセンサ</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>設定レポート</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>センサレポート</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>アプリケーション情報</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>機能設定</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参照エリア</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>エラーログ</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新のエラーはリストの最後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>検出ログ</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>アプリケーション情報</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>アプリケーション名</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>アプリケーションバージョン</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>シリアル接続</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>イーサネット接続</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>インタフェース</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>エリア%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>エリアコメント</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>ログ%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
 </context>
 <context>
     <name>QResizeMessageBox</name>
@@ -5481,6 +5779,84 @@ Calibration</source>
     <message>
         <source>Area</source>
         <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>エラーログ</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>検出ログ</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>設定レポートを保存 (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>レポートファイルを保存</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>レポートファイル</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>フォルダを確認して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>検出ログなし</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスタ</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>保护1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保护2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保护3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保护4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保护5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>无检测日志</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -947,6 +978,95 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>主/从</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从机</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步 : %1</translation>
     </message>
 </context>
 <context>
@@ -2715,6 +2835,25 @@
     <message>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>系统错误</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +4991,13 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>报告文件</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -5230,6 +5376,158 @@ Calibration</source>
         <source>Warning%1</source>
         <translation>警告%1</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>安全传感器</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>设置报告</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>传感器报告</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>应用程序信息</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>错误日志</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最近的错误显示在列表末尾。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>上电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>上电前的错误</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>检测日志</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>应用程序信息</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>应用程序名称</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>应用程序版本</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>串行连接</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>以太网连接</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>接口</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>日志%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
 </context>
 <context>
     <name>QResizeMessageBox</name>
@@ -5481,6 +5779,84 @@ Calibration</source>
     <message>
         <source>Area</source>
         <translation>区域</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>错误日志</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>检测日志</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>上电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>上电前的错误</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>保存设置报告 (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>保存报告文件</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>报告文件</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>请检查文件夹后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>无检测日志</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>
