@@ -31,14 +31,3 @@ double roundToStep(double value, double step)
         return value;
     return std::round(value / step) * step;
 }
-
-QPair<double, double> pointToRadiusAngle(const QPointF &point, bool wrap)
-{
-    const QPair<double, double> polar = pointToPolar(point, wrap);
-    return qMakePair(polar.first, roundToStep(polar.second, 0.25));
-}
-
-QPointF rotateQuarterTurn(const QPointF &point)
-{
-    return sceneToSensorPoint(point);
-}

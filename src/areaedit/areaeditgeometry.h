@@ -18,10 +18,5 @@ QPair<double, double> pointToRadiusAngle(const QPointF &point, bool wrap);
 QPointF rotateQuarterTurn(const QPointF &point);
 // The nearest multiple of step, halves away from zero.
 double roundToStep(double value, double step);
-// The mouse readout of the monitor plot: (radius in whole millimetres, angle snapped to a
-// quarter degree); with `wrap`, angles above 270 come out negative.
-QPair<double, double> pointToRadiusAngle(const QPointF &point, bool wrap);
-// (-y, x); exactly the origin within 1e-12 of it.
-QPointF rotateQuarterTurn(const QPointF &point);
 
 #endif // AREAEDITGEOMETRY_H
