@@ -4,7 +4,7 @@
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
 SensorEditionWidget *MainWindowPageFactory::createEditionPage(QWidget *parent)
