@@ -178,9 +178,9 @@ stop_varolan
 unset VAROLAN_SENSOR_DEVICES
 
 # The function setting window of an RTV (the model kept in the per-user store): a new
-# configuration (the New button of the welcome page), then the configuration page's "Function
-# settings" button; its General page, then the Sensing, Interlock and Muting pages through the
-# buttons of its left column. Window-relative positions, as there is no window manager.
+# configuration (the New button of the welcome page), then the area page's function button (the
+# gear at its top left); its General page, then the Sensing, Interlock and Muting pages through
+# the buttons of its left column. Window-relative positions, as there is no window manager.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
 printf '[General]\nModelSelection=1\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
 rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
@@ -190,7 +190,7 @@ settle
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 357)) $((Y + 392)) click 1
 settle
-xdotool mousemove $((X + 74)) $((Y + 118)) click 1
+xdotool mousemove $((X + 86)) $((Y + 134)) click 1
 settle
 functions=$(xdotool search --onlyvisible --name '^Function settings$' | head -1 || true)
 if [ -n "$functions" ]; then

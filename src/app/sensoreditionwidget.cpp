@@ -7,32 +7,25 @@
 #include "settings/safetysensorsettings.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile(), this)),
       m_areaModel(m_areaPage->areaTableModel()),
-      m_settings(new SafetyData::SafetySensorSettings),
-      m_functionButton(new QPushButton(this))
+      m_settings(new SafetyData::SafetySensorSettings)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_functionButton->setObjectName(QStringLiteral("functionSettingButton"));
-    m_functionButton->setText(tr("Function &settings..."));
-    m_functionButton->hide();
-    layout->addWidget(m_functionButton, 0, Qt::AlignLeft);
-    connect(m_functionButton, &QPushButton::clicked, this, [this] { openFunctionSettingWindow(); });
-    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
-            [this](int page) { openFunctionSettingWindow(page); });
-    layout->addWidget(m_areaPage, 1);
+    layout->addWidget(m_areaPage);
     // Until the configuration page leads there, the area page is open for editing.
     m_areaPage->setEditionEnabled(true);
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);
     connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
             &SensorEditionWidget::sensorFlipped);
+    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
+            [this](int page) { openFunctionSettingWindow(page); });
     const auto separator = [this] {
         auto *action = new QAction(this);
         action->setSeparator(true);
@@ -83,11 +76,9 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
     m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
     m_settingEditionModel = model;
-    m_areaPage->setFunctionSettingWidgetVisible(
-        model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false));
     const bool useWindow
         = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
-    m_functionButton->setVisible(useWindow);
+    m_areaPage->setFunctionSettingWidgetVisible(useWindow);
     if (m_functionWindow) {
         if (useWindow)
             m_functionWindow->applyDefinition(model);

@@ -19,7 +19,6 @@
 class AreaEditionWidget;
 class AreaTableModel;
 class FunctionSettingWindow;
-class QPushButton;
 class QAction;
 class GeneralSetting;
 class SafetySensor;
@@ -29,8 +28,8 @@ class SafetySensorSettings;
 
 // Stand-in for the configuration page until it is built: the interface the main window
 // drives, the area edition page of the current pair with its edit actions and, for the pairs
-// whose catalogue asks for it, a button that opens the function setting window over the page's
-// configuration. Every operation is virtual so that tests of the main window can record the
+// whose catalogue asks for it, the function setting window over the page's configuration, opened
+// from the area page. Every operation is virtual so that tests of the main window can record the
 // calls.
 class SensorEditionWidget : public QWidget
 {
@@ -171,7 +170,6 @@ private:
     QList<QAction *> m_editActions;
     QJsonObject m_settingEditionModel;
     SafetyData::SafetySensorSettings *m_settings;
-    QPushButton *m_functionButton;
     FunctionSettingWindow *m_functionWindow = nullptr;
 };
 

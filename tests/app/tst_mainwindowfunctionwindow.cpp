@@ -57,9 +57,10 @@ void TestMainWindowFunctionWindow::newConfigurationOpensTheWindowOfItsModel()
     ModelSelectionWidget *selector = window.modelSelector();
     selector->setModelSelection(SensorTypeInformation::SensorModel(0));
     window.welcomeNewTriggered();
-    auto *button = window.findChild<QPushButton *>(QStringLiteral("functionSettingButton"));
+    auto *button
+        = window.findChild<QPushButton *>(QStringLiteral("functionSettingWindowOpenButton"));
     QVERIFY(button);
-    QVERIFY(button->isHidden()); // the VN edits its functions on the function page
+    QVERIFY(!button->isVisible()); // the VN edits its functions on the function page
 
     // Another model while editing: the unsaved configuration is dropped.
     prompter.answerMessage(QMessageBox::No);
@@ -71,8 +72,8 @@ void TestMainWindowFunctionWindow::newConfigurationOpensTheWindowOfItsModel()
     QVERIFY(functions);
     QVERIFY(functions->isVisible());
     // The shipped catalogue's pages for the RTV: two interlock protections, one usable.
-    auto *interlocks = functions->tab(InterlockPage)->findChild<QTabWidget *>(
-        QStringLiteral("interlockTabWidget"));
+    auto *interlocks = functions->tab(InterlockPage)
+                           ->findChild<QTabWidget *>(QStringLiteral("interlockTabWidget"));
     QCOMPARE(interlocks->count(), 2);
     QVERIFY(!interlocks->isTabEnabled(1));
     QCOMPARE(functions->protectionCount(), 1);

@@ -5555,13 +5555,6 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
 </context>
 <context>
-    <name>SensorEditionWidget</name>
-    <message>
-        <source>Function &amp;settings...</source>
-        <translation>Funktion&amp;seinstellungen...</translation>
-    </message>
-</context>
-<context>
     <name>SensorMonitorWidget</name>
     <message>
         <source>Open measurement file</source>

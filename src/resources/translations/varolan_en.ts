@@ -5555,13 +5555,6 @@ Calibration</translation>
     </message>
 </context>
 <context>
-    <name>SensorEditionWidget</name>
-    <message>
-        <source>Function &amp;settings...</source>
-        <translation>Function &amp;settings...</translation>
-    </message>
-</context>
-<context>
     <name>SensorMonitorWidget</name>
     <message>
         <source>Open measurement file</source>

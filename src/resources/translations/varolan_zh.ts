@@ -5555,13 +5555,6 @@ Calibration</source>
     </message>
 </context>
 <context>
-    <name>SensorEditionWidget</name>
-    <message>
-        <source>Function &amp;settings...</source>
-        <translation>功能设置(&amp;S)...</translation>
-    </message>
-</context>
-<context>
     <name>SensorMonitorWidget</name>
     <message>
         <source>Open measurement file</source>
