@@ -75,8 +75,8 @@ Q_SIGNALS:
     void sdCardSaveSucceeded();
 
 private:
-    QPointer<SensorTransmitWidget> m_sensorPage;
-    QPointer<FileTransmitWidget> m_filePage;
+    SensorTransmitWidget *m_sensorPage = nullptr;
+    FileTransmitWidget *m_filePage = nullptr;
 };
 
 #endif // TRANSMITWIDGET_H
