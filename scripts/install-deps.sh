@@ -9,6 +9,7 @@ packages=(
     xvfb xauth fonts-liberation
     fonts-wqy-microhei  # CJK glyphs: the Japanese and Chinese interface shows boxes without them
     imagemagick xdotool  # screenshots of the program on a virtual display
+    poppler-utils  # pdfinfo and pdftotext: the report tests read the PDF files they print
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -73,8 +73,9 @@ cleanup() {
 trap cleanup EXIT
 
 if [ "$simulator" = 1 ]; then
-    # Scans in a loop: three seconds clear, then an object in the protection zone for one.
-    printf '{ "product": "%s", "firmware": "%s", "scanScript": { "periodMs": 30, "scans": [
+    # Scans in a loop: three seconds clear, then an object in the protection zone for one; the
+    # window replacement runs through on it.
+    printf '{ "product": "%s", "firmware": "%s", "windowReplacement": true, "scanScript": { "periodMs": 30, "scans": [
         { "repeat": 100 },
         { "repeat": 33, "range": 900, "protectionOff": [true, false],
           "protectionSteps": [[500, 580]] } ] } }\n' \

@@ -5,6 +5,7 @@
 #include "varolanresources.h"
 
 #include "files/fileareamanager.h"
+#include "pdfreport/pdfprojectmanager.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     setupApplication();
     QApplication::setQuitOnLastWindowClosed(true);
     FileAreaManager::registerAsAreaFileRegistry();
+    PdfProjectManager::registerWithFileRegistry();
 
     auto *splash = new SplashScreen;
     splash->show();

@@ -1,21 +1,49 @@
 #include "reportwidget.h"
 
+#include "areas/areapreview.h"
 #include "link/kconnection.h"
+#include "pdfreport/pdfprojectmanager.h"
+#include "platform/prompts.h"
 #include "protocol/safetysensor.h"
+#include "reportmode/detectionlogreportwidget.h"
+#include "reportmode/errorlogmodel.h"
+#include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportmodelentry.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+QTableView *reportErrorTable(ErrorLogModel *model, QWidget *parent)
+{
+    auto *table = new QTableView(parent);
+    table->setModel(model);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return table;
+}
+} // namespace
 
 ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_saveReport = new QPushButton(this);
+    m_saveReport->setObjectName(QStringLiteral("saveSettingsReport"));
+    layout->addWidget(m_saveReport, 0, Qt::AlignLeft);
+    connect(m_saveReport, &QPushButton::clicked, this, &ReportWidget::chooseReportFile);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("reportTabs"));
     layout->addWidget(m_tabs);
@@ -26,13 +54,31 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
     m_area = new AreaReportWidget(m_tabs);
     m_tabs->addTab(generalScroll, QString());
     m_tabs->addTab(m_area, QString());
+    auto *errors = new QWidget(m_tabs);
+    auto *errorLayout = new QVBoxLayout(errors);
+    m_ramErrors = new ErrorLogModel(this);
+    m_flashErrors = new ErrorLogModel(this);
+    m_ramCaption = new QLabel(errors);
+    m_flashCaption = new QLabel(errors);
+    errorLayout->addWidget(m_ramCaption);
+    errorLayout->addWidget(reportErrorTable(m_ramErrors, errors));
+    errorLayout->addWidget(m_flashCaption);
+    errorLayout->addWidget(reportErrorTable(m_flashErrors, errors));
+    m_tabs->addTab(errors, QString());
+    m_detectionReport = new DetectionLogReportWidget(m_tabs);
+    m_tabs->addTab(m_detectionReport, QString());
     retranslate();
 }
 
 void ReportWidget::retranslate()
 {
+    m_saveReport->setText(tr("Save settings report (PDF)..."));
     m_tabs->setTabText(0, tr("General"));
     m_tabs->setTabText(1, tr("Area"));
+    m_tabs->setTabText(2, tr("Error log"));
+    m_tabs->setTabText(3, tr("Detection log"));
+    m_ramCaption->setText(tr("Errors since power-on"));
+    m_flashCaption->setText(tr("Errors before power-on"));
 }
 
 void ReportWidget::changeEvent(QEvent *event)
@@ -50,8 +96,11 @@ void ReportWidget::setSensor(SafetySensor *sensor)
         disconnect(m_sensor, nullptr, this, nullptr);
     m_sensor = sensor;
     m_area->setSensor(sensor);
+    m_detectionReport->setSensor(sensor);
     if (!sensor)
         return;
+    m_ramErrors->setErrorDetails(sensor->errorDetails());
+    m_flashErrors->setErrorDetails(sensor->errorDetails());
     // Only a read this page asked for (no configuration handed over) reaches the sheets.
     // The areas are those the sensor object holds once the read is through.
     connect(sensor, &SafetySensor::sensorSettingsReady, this, [this](auto *settings) {
@@ -59,12 +108,16 @@ void ReportWidget::setSensor(SafetySensor *sensor)
             return;
         showConfiguration(settings);
         showReadAreas(m_sensor->allAreas());
+        readSensorLogs();
     });
 }
 
 void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
+    m_version = version;
+    m_model = model;
     m_area->setVersionType(version, model);
+    m_detectionReport->updateDetectionLogModel(int(model));
 }
 
 void ReportWidget::applyReportModel(const QJsonArray &model)
@@ -90,26 +143,82 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
         showConfiguration(settings);
 }
 
+void ReportWidget::setProtectionCount(int count)
+{
+    m_protectionCount = count;
+    m_detectionReport->setProtectionCount(count);
+}
+
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     if (!areas.isEmpty())
         showReadAreas(areas);
 }
 
+void ReportWidget::readSensorLogs()
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    m_sensor->readErrorLog();
+    m_sensor->readDetectionLog(0);
+}
+
+void ReportWidget::updateErrorLog(ErrorLogData data)
+{
+    if (m_sensor) {
+        m_ramErrors->setErrorDetails(m_sensor->errorDetails());
+        m_flashErrors->setErrorDetails(m_sensor->errorDetails());
+    }
+    for (const auto &pair : { qMakePair(m_ramErrors, int(ErrorLogData::RamLog)),
+                              qMakePair(m_flashErrors, int(ErrorLogData::FlashLog)) }) {
+        pair.first->setUpdateTime(data.updateTime);
+        if (data.log(pair.second).isEmpty())
+            pair.first->clear();
+        else
+            pair.first->setErrorLists(data.log(pair.second));
+    }
+}
+
+void ReportWidget::clearErrorLog()
+{
+    m_ramErrors->clear();
+    m_flashErrors->clear();
+}
+
+void ReportWidget::updateDetectionLog(QVector<DetectionLogData> data)
+{
+    m_detectionReport->setUpdateTimeText(data.isEmpty() ? QDateTime::currentDateTime()
+                                                        : data.first().timestamp());
+    m_detectionReport->setAreaVisible(true);
+    m_detectionReport->setDetectionDataLogs(data);
+    m_detectionReport->showFirstEntry();
+}
+
+void ReportWidget::clearDetectionLog()
+{
+    m_detectionReport->clear();
+    m_detectionReport->setAreaVisible(false);
+}
+
 void ReportWidget::refreshLogs()
 {
+    // Without a configuration handed over, the logs follow the configuration read.
     if (!m_handedSettings && m_sensor && m_sensor->isConnected())
         m_sensor->readConfiguration();
+    else
+        readSensorLogs();
 }
 
 void ReportWidget::setSensorRotation(double degrees)
 {
     m_area->setSensorRotation(degrees);
+    m_detectionReport->setSensorRotation(degrees);
 }
 
 void ReportWidget::setSensorFlipped(bool flipped)
 {
     m_area->setSensorFlipped(flipped);
+    m_detectionReport->setSensorFlipped(flipped);
 }
 
 void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
@@ -130,13 +239,54 @@ void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
     m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->sendSlaveOssd());
     m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
     m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
+    m_detectionReport->setSensorSettings(settings);
+    m_detectionReport->setMasterSlaveSettings(settings->masterSlaveSetting());
+    m_detectionReport->setSlaveIOVisible(true);
 }
 
 void ReportWidget::showReadAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
+    m_areas = areas;
+    m_detectionReport->setAllAreas(areas);
     m_area->setAllAreas(areas);
     m_area->applyMutingSettings();
     if (m_settings)
         m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
     m_area->resetAreaView();
+}
+
+void ReportWidget::chooseReportFile()
+{
+    const QString path = Prompts::instance()->saveFileName(
+        this, tr("Save report file"), QDir::currentPath() + QStringLiteral("/Report.pdf"),
+        tr("Report File") + QStringLiteral(" (*.pdf)"));
+    if (path.isEmpty() || saveSettingsReport(path))
+        return;
+    emit error(QCoreApplication::applicationName(),
+               tr("Report file could not be saved.") + QLatin1Char('\n')
+                   + tr("Please check the folder and try again."));
+}
+
+// The pictures go as the report page hands them over: the reference area's first when the
+// reference monitor is on, then every enabled area.
+bool ReportWidget::saveSettingsReport(const QString &fileName)
+{
+    if (!m_settings)
+        return false;
+    QVector<QPixmap> pictures;
+    for (int i = 0; i < m_areas.size(); ++i) {
+        const QSharedPointer<AreaObject> &area = m_areas.at(i);
+        const bool reference = i == 0 && m_settings->referenceMonitorSetting()->enabled();
+        if (!area || (i == 0 && !reference) || (i > 0 && !area->isEnabled()))
+            continue;
+        pictures << QPixmap::fromImage(AreaPreview(area).image(QSize(500, 500)));
+    }
+    PdfProjectManager report;
+    report.setVersionType(m_version, m_model);
+    report.setSensorSettings(m_settings);
+    report.setProjectDataOnly(true);
+    report.setAllAreas(m_areas);
+    report.setProtectionCount(m_protectionCount);
+    report.setAreaImages(pictures);
+    return report.save(fileName, false) == ProjectManager::NoError;
 }

@@ -14,7 +14,11 @@
 #include <QWidget>
 
 class AreaReportWidget;
+class DetectionLogReportWidget;
+class ErrorLogModel;
 class GeneralReportWidget;
+class QLabel;
+class QPushButton;
 class GeneralSetting;
 class QTabWidget;
 class SafetySensor;
@@ -24,8 +28,10 @@ class SafetySensorSettings;
 
 // Stand-in for the report page until it is built: the interface the main window drives, and
 // the setting sheets (general and area) of the configuration it is handed, or, when it is
-// handed none, of the configuration it reads from the connected sensor. Every operation is
-// virtual so that tests of the main window can record the calls.
+// handed none, of the configuration it reads from the connected sensor, then the sensor's
+// error logs and its detection log report. Every operation is virtual so that tests of the
+// main window can record the calls. It saves the configuration shown as a PDF settings report,
+// without the sensor's logs, which the report page will add.
 class ReportWidget : public QWidget
 {
     Q_OBJECT
@@ -38,21 +44,24 @@ public:
     virtual void applyReportModel(const QJsonArray &model);
     virtual void setVersionInfo(const GeneralSetting &info);
     virtual void showFirstTab();
-    virtual void setProtectionCount(int count) { Q_UNUSED(count) }
+    virtual void setProtectionCount(int count);
     virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     // Reads the error and detection logs from the sensor again; the stand-in reads the
     // configuration instead when it was handed none.
     virtual void refreshLogs();
 
+    // Writes the settings report of the configuration shown; false when it was not written.
+    bool saveSettingsReport(const QString &fileName);
+
     GeneralReportWidget *generalSheet() const { return m_general; }
     AreaReportWidget *areaSheet() const { return m_area; }
 
 public Q_SLOTS:
-    virtual void updateErrorLog(ErrorLogData data) { Q_UNUSED(data) }
-    virtual void clearErrorLog() { }
-    virtual void updateDetectionLog(QVector<DetectionLogData> data) { Q_UNUSED(data) }
-    virtual void clearDetectionLog() { }
+    virtual void updateErrorLog(ErrorLogData data);
+    virtual void clearErrorLog();
+    virtual void updateDetectionLog(QVector<DetectionLogData> data);
+    virtual void clearDetectionLog();
     virtual void setSensorRotation(double degrees);
     virtual void setSensorFlipped(bool flipped);
 
@@ -63,14 +72,26 @@ private:
     void showConfiguration(SafetyData::SafetySensorSettings *settings);
     void showReadAreas(QVector<QSharedPointer<AreaObject>> areas);
     void retranslate();
+    void readSensorLogs();
     void changeEvent(QEvent *event) override;
+    void chooseReportFile();
 
     QTabWidget *m_tabs = nullptr;
     GeneralReportWidget *m_general = nullptr;
     AreaReportWidget *m_area = nullptr;
+    ErrorLogModel *m_ramErrors = nullptr;
+    ErrorLogModel *m_flashErrors = nullptr;
+    QLabel *m_ramCaption = nullptr;
+    QLabel *m_flashCaption = nullptr;
+    DetectionLogReportWidget *m_detectionReport = nullptr;
     QPointer<SafetySensor> m_sensor;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     bool m_handedSettings = false;
+    QPushButton *m_saveReport = nullptr;
+    int m_version = -1;
+    SensorTypeInformation::SensorModel m_model = SensorTypeInformation::UnknownModel;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    int m_protectionCount = 1;
 };
 
 #endif // REPORTWIDGET_H

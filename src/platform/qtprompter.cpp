@@ -42,7 +42,7 @@ QString QtPrompter::existingFolder(QWidget *parent, const QString &caption, cons
 
 QColor QtPrompter::color(QWidget *parent, const QColor &initial, const QString &title)
 {
-    return QColorDialog::getColor(initial, parent, title);
+    return QColorDialog::getColor(initial, parent, title, QColorDialog::ShowAlphaChannel);
 }
 
 int QtPrompter::printPreview(QDialog *preview)

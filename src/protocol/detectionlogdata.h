@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMetaType>
+#include <QString>
 #include <QVector>
 
 // One entry of the sensor's detection log: the event as this sensor and as coupled devices
@@ -25,6 +26,11 @@ public:
     // The detail of device n, or an empty one when the entry holds none.
     DetectionLogDeviceDetail deviceDetail(int n) const { return devices.value(n); }
     QDateTime timestamp() const { return readTime; }
+    // When the detection happened: the read time moved back by the entry's age.
+    QDateTime detectionTime() const { return readTime.addSecs(-age); }
+
+    // The wording of an output state wherever a detection log is shown (never translated).
+    static QString onOffText(bool on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); }
 };
 
 Q_DECLARE_METATYPE(DetectionLogData)

@@ -42,7 +42,7 @@ void owrRoute(OwrRoutes &routes, Sender *sender, Signal signal, Receiver *receiv
     routes << QObject::connect(sender, signal, receiver, slot);
 }
 
-const int OwrNoSubstrate = 6;
+const int OwrMachineNoSubstrate = 6;
 
 // The routes of the steps that measure: mode changes, channel and DA writes and readings.
 template<typename Step, typename ModeSlot>
@@ -141,7 +141,7 @@ int OWR_Machine::substrateNumber() const
 {
     const auto *check = qobject_cast<OWR_AbstractSubstrateCheckMachine *>(
         m_stepMachines.value(SubstrateCheckStep));
-    return check ? check->substrateNumber() : OwrNoSubstrate;
+    return check ? check->substrateNumber() : OwrMachineNoSubstrate;
 }
 
 QString OWR_Machine::failureMessage() const

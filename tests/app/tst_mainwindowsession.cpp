@@ -3,6 +3,7 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
+#include "windowreplacement/owr_timing.h"
 #include "reportwidget.h"
 #include "scriptedprompter.h"
 #include "sensoreditionwidget.h"
@@ -47,6 +48,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -259,6 +261,7 @@ private Q_SLOTS:
     void incompleteNoticeKeepsReportAndDiagnosticOff();
     void switchingTheInterfaceKindDropsTheLink();
     void leavingTheWindowReplacementDropsTheLink();
+    void windowReplacementRunsFromTheSensorMenu();
     void closingInSettingModeReturnsToNormalModeFirst();
     void closingDuringATransmissionDoesNothing();
     void closingFromMonitorModeClosesTheLink();
@@ -805,6 +808,42 @@ void TestMainWindowSession::initializationSendsItsSubHeader()
         shown = shown || label->text() == QStringLiteral("Reading the protection areas.");
     QVERIFY(shown);
     s.window->progressPanel()->hide();
+}
+
+void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()
+{
+    SimFixture fixture = SimFixture::withDefaults();
+    SimFixture::prepareWindowReplacement(fixture);
+    fixture.restartQuietMs = 20;
+    Session s(fixture);
+    OWR_Timing::setSettleWaitMs(0);
+    OWR_Timing::setRestartWaitMs(40);
+    OWR_Timing::setPollWaitMs(10);
+    OWR_Timing::setWithoutRebootWaitMs(5);
+    s.pages.edition->askPassword = false; // the page reports setting mode at once
+    QVERIFY(s.connectTcpToMonitor());
+    s.prompter.answerMessage(QMessageBox::No);
+    s.ui()->mode->setConfigurationChecked(true, false);
+    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    QTRY_VERIFY(s.ui()->actionOpticalWindowAdjust->isEnabled());
+    s.ui()->actionOpticalWindowAdjust->trigger();
+    auto *dialog = s.window->findChild<OpticalWindowReplacementWidget *>();
+    QTRY_VERIFY(dialog->isVisible());
+    QTemporaryDir folder;
+    s.prompter.answerFile(folder.path());
+    dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+    QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
+    dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
+    QVERIFY(hidden.wait(60000));
+    OWR_Timing::restoreDefaults();
+    QCOMPARE(s.prompter.asked().last().title, QStringLiteral("OK"));
+    QVERIFY2(s.prompter.asked().last().text.startsWith(
+                 QStringLiteral("Adjustment has been completed.")),
+             qPrintable(s.prompter.asked().last().text));
+    QCOMPARE(s.sim.sensor()->value("developer_mode"), QByteArray("00"));
+    QCOMPARE(s.sim.sensor()->value("s_reserved_02"), QByteArray("00"));
+    // The window takes the link back: the sensor is let go, as after any hide of the dialog.
+    QTRY_VERIFY(!s.sensor()->isConnected());
 }
 
 VAROLAN_TEST(TestMainWindowSession)

@@ -165,7 +165,7 @@ void TestGeneralSettingWidget::fsoeAddressAndRetransmission()
     auto *warning = page.findChild<QLabel *>(QStringLiteral("tcpReTransmitTimeWarningLabel"));
     QCOMPARE(page.tcpReTransmitTime(), 200);
     QVERIFY(!warning->isVisible());
-    page.setTcpReTransmitTime(90);
+    page.setTcpReTransmitTime(99);
     QVERIFY(warning->isVisible());
     page.setTcpReTransmitTime(100);
     QVERIFY(!warning->isVisible());

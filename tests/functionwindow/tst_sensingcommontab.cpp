@@ -1,10 +1,13 @@
+#include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
 #include "functionwindow/auxiliarysettingwidget.h"
+#include "functionwindow/functionsettingwindow.h"
 #include "functionwindow/sensingcommonsettingwidget.h"
 #include "functionwindow/sensingcommontabwidget.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -253,6 +256,67 @@ void TestSensingCommonTab::auxiliaryOutputFollowsTheFunctions()
     QCOMPARE(comboTitles(box), QStringLiteral("Muting Output1|Error"));
 }
 
+// What the shipped catalogue lets the window offer the EtherCAT models passes their firmware
+// rules unchanged.
+class TestShippedFunctionTabs : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The shipped lists carry their titles by language.
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void offersPassTheFirmwareRules_data();
+    void offersPassTheFirmwareRules();
+};
+
+void TestShippedFunctionTabs::offersPassTheFirmwareRules_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("interlock"); // else muting, which excludes it
+    QTest::newRow("RTV, interlock") << 1 << true;
+    QTest::newRow("RTV, muting") << 1 << false;
+    QTest::newRow("RTVQ, interlock") << 3 << true;
+    QTest::newRow("RTVQ, muting") << 3 << false;
+}
+
+void TestShippedFunctionTabs::offersPassTheFirmwareRules()
+{
+    QFETCH(int, model);
+    QFETCH(bool, interlock);
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setModelAndVersion(model, -1);
+    FunctionSettingWindow window;
+    window.applyDefinition(catalogue->settingEditionModel());
+    window.setProtectionCount(2);
+    SafetySensorSettings settings;
+    if (interlock)
+        settings.interlockSetting(0)->setEnabled(true);
+    else
+        settings.mutingSetting(0)->setEnabled(true);
+    settings.sensingSetting()->setInterlockHardwareInputUsed({ true, true });
+    settings.sensingSetting()->setMutingHardwareInputUsed({ true, true });
+    window.setSensorSettings(&settings);
+
+    // Every offer furthest from the defaults: the last choice of every list, every box ticked.
+    for (FunctionSettingWindowPageEnum page : { SensingPage, InterlockPage, MutingPage }) {
+        for (QComboBox *box : window.tab(page)->findChildren<QComboBox *>())
+            box->setCurrentIndex(box->count() - 1);
+        for (QCheckBox *box : window.tab(page)->findChildren<QCheckBox *>()) {
+            if (box->isVisibleTo(window.tab(page)) && box->isEnabled()
+                && !box->objectName().endsWith(QLatin1String("CheckBox")))
+                box->setChecked(true);
+        }
+    }
+    SafetySensorSettings saved;
+    window.saveSettings(&saved);
+    QCOMPARE(saved.sensingSetting()->auxOutput1(), model == 1 ? 4 : 5);
+    UnSupportAreaList areas;
+    const int flags = catalogue->unSupportChecker()->check(&saved, areas);
+    QVERIFY2(flags == 0, qPrintable(catalogue->unSupportChecker()->messages(flags).join('\n')));
+}
+
 VAROLAN_TEST(TestSensingCommonSetting)
 VAROLAN_TEST(TestSensingCommonTab)
+VAROLAN_TEST(TestShippedFunctionTabs)
 #include "tst_sensingcommontab.moc"

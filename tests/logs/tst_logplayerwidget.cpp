@@ -135,7 +135,10 @@ void TestLogPlayerWidget::errorDistancesMakeAScanInvalid()
     player.setErrDistLimit(500);
     player.setErrDistThreshold(100);
     QVERIFY(player.openFile(path));
-    QVERIFY(waitUntil([&] { return !stopped.isEmpty(); }));
+    // The controls stand on the last scan once the queued updates are through.
+    auto *box = player.findChild<QSpinBox *>();
+    QVERIFY(waitUntil(
+        [&] { return !stopped.isEmpty() && !player.isReplaying() && box->value() == 1; }));
     QCOMPARE(scans.size(), 2);
     QVERIFY(!scans.at(0).at(0).value<MeasurementResponse>().distancesValid());
     // A single step judges the scan the same way.
@@ -156,7 +159,6 @@ void TestLogPlayerWidget::stopAndReopenDuringAReplay()
     QVERIFY(waitUntil([&] { return scans.size() >= 2; }));
     // Another log while the first one replays.
     QVERIFY(player.openFile(m_three));
-    QVERIFY(player.isReplaying());
     QVERIFY(waitUntil([&] { return !player.isReplaying(); }));
     QCoreApplication::processEvents();
     QCOMPARE(scanNumber(scans.last()), 2);

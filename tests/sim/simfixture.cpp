@@ -49,6 +49,8 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     result.lockoutAfterRestart
         = root.value(QStringLiteral("lockoutAfterRestart")).toBool(result.lockoutAfterRestart);
     result.gtPairs = root.value(QLatin1String("gtPairs")).toInt(result.gtPairs);
+    if (root.value(QLatin1String("windowReplacement")).toBool())
+        prepareWindowReplacement(result);
     result.answersAppVersion
         = root.value(QLatin1String("answersAppVersion")).toBool(result.answersAppVersion);
     const QJsonObject records = root.value(QLatin1String("records")).toObject();
@@ -75,4 +77,32 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
             = SimScanScript::fromJson(root.value(QLatin1String("scanScript")).toObject());
     fixture = result;
     return true;
+}
+
+void SimFixture::prepareWindowReplacement(SimFixture &fixture)
+{
+    const QByteArray product = fixture.product.toUpper();
+    const bool quad = product.endsWith("VNQ") || product.endsWith("RTVQ");
+    // Eight channels, each a little apart from the next.
+    SimContamination::Curve curve;
+    if (quad)
+        curve = { { 0, 0 }, { 2000, 5 }, { 3000, 200 }, { 4095, 400 } };
+    else
+        curve = { { 0, 1200 }, { 3500, 0 } };
+    fixture.contamination.curves.clear();
+    for (int c = 0; c < 8; ++c) {
+        SimContamination::Curve moved;
+        for (const auto &point : curve)
+            moved.append({ point.first + (quad ? 7 : -20) * c, point.second });
+        fixture.contamination.curves.append(moved);
+    }
+    QByteArray table;
+    for (int i = 0; i < 16; ++i)
+        table += QByteArray::number(i < 8 ? 1000 : (quad ? 2000 : 2100), 16)
+                     .toUpper()
+                     .rightJustified(4, '0');
+    fixture.records.insert(quad ? "CR14" : "CR10", table.leftJustified(4096, '0'));
+    if (quad)
+        fixture.records.insert("CV00", product.endsWith("RTVQ") ? "0202" : "0101");
+    fixture.deviceState = "3";
 }

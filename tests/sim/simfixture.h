@@ -67,6 +67,10 @@ struct SimFixture
     // {name, type, width, value}); absent keys keep their defaults.
     static bool load(const QString &path, SimFixture &fixture, QString *problem = nullptr);
     static SimFixture withDefaults();
+    // A sensor on which a window replacement runs through (key "windowReplacement": true):
+    // channel curves and a saved table that pass the calibration of its product line, the
+    // contamination version that names it, and a device state that reads as ready.
+    static void prepareWindowReplacement(SimFixture &fixture);
 };
 
 #endif // SIMFIXTURE_H

@@ -106,3 +106,20 @@ void SimLogs::clearDetections()
     detections.clear();
     zoneEvents.clear();
 }
+
+QList<SimLogs::Detection> SimLogs::reportDetections()
+{
+    Detection first;
+    first.own = { 3, 2, 800, 40 };
+    first.distance2 = 21000;
+    first.halfSteps2 = 60;
+    first.devices[0] = { 3, 2, 700, 20 };
+    first.devices[1] = { 3, 0, 900, 30 };
+    first.age = 120;
+    Detection second;
+    second.own = { 5, 0, 1500, 80 };
+    second.distance2 = 1600;
+    second.halfSteps2 = 82;
+    second.age = 60;
+    return { first, second };
+}

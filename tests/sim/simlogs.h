@@ -62,6 +62,10 @@ struct SimLogs
     QByteArray zoneEventLog(int entryWidth) const;
     QList<ZoneEvent> zoneEvents; // slot by slot; missing slots are unused
 
+    // Detections of the kind a report prints: output 1 ON with output 2 OFF beyond 20000 mm,
+    // seen by two slaves (slave 1 ON, slave 2 OFF); then output 1 OFF at 1500 mm.
+    static QList<Detection> reportDetections();
+
     void clearErrors();
     void clearDetections();
 };

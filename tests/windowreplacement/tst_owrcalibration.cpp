@@ -402,6 +402,18 @@ void TestOwrCalibration::calibrationOnTheSensor()
     run.bench->wire(substrate.data());
     QVERIFY(run.bench->runStep(substrate.data(), 60000));
     QCOMPARE(int(substrate->substrateNumber()), c.substrate);
+    // The sweep of an older FPGA: channel 1 at DA 1000, 1100, ..., 3000; a newer one reads
+    // nothing.
+    QByteArrayList sweep;
+    QByteArrayList expectedSweep;
+    for (const QByteArray &request : run.bench->requests()) {
+        if (request.startsWith("CWreserved_5="))
+            sweep.append(request.mid(13));
+    }
+    for (int da = 1000; c.fpga.startsWith("01") && da <= 3000; da += 100)
+        expectedSweep.append(QByteArray::number(da, 16).toUpper().rightJustified(4, '0'));
+    QCOMPARE(sweep, expectedSweep);
+    run.bench->sim()->clearRequests();
 
     QScopedPointer<OWR_AbstractDACalculationMachine> calculation(newCalculation(c.substrate));
     run.bench->wire(calculation.data());

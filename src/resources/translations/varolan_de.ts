@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>Schutz1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Schutz2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Schutz3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Schutz4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Schutz5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>Keine Erfassungsprotokolle</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -879,6 +910,13 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -929,6 +967,106 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min. Abstand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>Master/Slave</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min. Abstand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2827,25 @@
     </message>
 </context>
 <context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Systemfehler</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
@@ -2860,6 +3017,185 @@
     <message>
         <source>Transmission succeeded.</source>
         <translation>Übertragung erfolgreich.</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>Slave %1</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Erfassung</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area configuration</source>
+        <translation>Bereichskonfiguration</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min. Erfassungsbreite</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser-Aus-Modus</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Schutz1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutz1 + Warnung1, 2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7-Segment-Anzeige</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Überkopf-Einstellung</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>Hilfsausgänge</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>Hilfsausgang1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>Hilfsausgang2</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Wiederanlaufsperre</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Bereichsfolge</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>Master/Slave</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Aktuelles Gerät</translation>
+    </message>
+    <message>
+        <source>Use the OSSD output</source>
+        <translation>OSSD-Ausgang verwenden</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>Ausgangszustand des Slaves an den Master übertragen</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Anzahl Slaves</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan-Auslassungen</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter</source>
+        <translation>Regen-/Staubfilter</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -3269,6 +3605,49 @@
     <message>
         <source>Reset In</source>
         <translation>Reset-Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>Area number</source>
+        <translation>Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>Musternummer</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>Fehlernummer</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>Fehlerdetail</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>Fehlerdetails</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[°/s]</translation>
     </message>
 </context>
 <context>
@@ -4688,6 +5067,13 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>Berichtsdatei</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -4942,6 +5328,48 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>ChangeColor</source>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>Totzone anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>Zonenansicht</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>Erfassung hervorheben</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Entfernung</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -5038,6 +5466,158 @@ starten</translation>
     <message>
         <source>Warning%1</source>
         <translation>Warnfeld%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>Sicherheitssensor</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>Einstellungsbericht</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>Sensorbericht</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>Anwendungsinformationen</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Funktionseinstellungen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>Fehlerprotokolle</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Der jüngste Fehler steht am Ende der Liste.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Fehler seit dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Fehler vor dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>Erkennungsprotokolle</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Aktualisierungszeit</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>Anwendungsinformationen</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>Anwendungsname</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Anwendungsversion</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serielle Verbindung</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet-Verbindung</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Ansprechzeit</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>Bereich%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Bereichskommentar</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>Protokoll%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Mindestabstand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
     </message>
 </context>
 <context>
@@ -5290,6 +5870,84 @@ starten</translation>
     <message>
         <source>Area</source>
         <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>Erfassungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>Fehler seit dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>Fehler vor dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>Einstellungsbericht speichern (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>Berichtsdatei</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>Bitte prüfen Sie den Ordner und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>Keine Erkennungsprotokolle</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>Protection1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>Protection2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>Protection3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>Protection4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>Protection5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>No detection logs</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -879,6 +910,13 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>Select Color</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -929,6 +967,106 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>Master/slave</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2827,25 @@
     </message>
 </context>
 <context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>System Error</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
@@ -2860,6 +3017,185 @@
     <message>
         <source>Transmission succeeded.</source>
         <translation>Transmission succeeded.</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[sec]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>Slave %1</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Sensing</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area configuration</source>
+        <translation>Area configuration</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>Laser off mode</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7 segment display</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Upside down configuration</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>Auxiliary outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>Auxiliary output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>Auxiliary output2</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>Master slave</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>Current device</translation>
+    </message>
+    <message>
+        <source>Use the OSSD output</source>
+        <translation>Use the OSSD output</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>Transmit slave&apos;s output state to master</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>Slave count</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter</source>
+        <translation>Rain/Dist filter</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -3269,6 +3605,49 @@
     <message>
         <source>Reset In</source>
         <translation>Reset In</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>Area number</source>
+        <translation>Area number</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>Pattern number</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>Error number</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>Error detail</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>Error details</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
     </message>
 </context>
 <context>
@@ -4688,6 +5067,13 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>Report File</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -4942,6 +5328,48 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>ChangeColor</source>
+        <translation>ChangeColor</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>DeadZoneVisibility</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>Zone View</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>Detection highlight</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -5038,6 +5466,158 @@ Calibration</translation>
     <message>
         <source>Warning%1</source>
         <translation>Warning%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>Safety Sensor</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>Settings Report</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>Sensor Report</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>Application Information</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>Function settings</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>Error logs</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Recent error is shown at the end of the list.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Errors from power on</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Errors before power on</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>Detection logs</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>Application information</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>Application name</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Application version</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>Ethernet connection</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>Area%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Area comment</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>Log%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
     </message>
 </context>
 <context>
@@ -5290,6 +5870,84 @@ Calibration</translation>
     <message>
         <source>Area</source>
         <translation>Area</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>Error log</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>Detection log</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>Errors since power-on</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>Errors before power-on</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>Save settings report (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>Save report file</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>Report File</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Report file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>Please check the folder and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>No detection logs</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>保護1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保護2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保護3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保護4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保護5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>検出ログはありません</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -879,6 +910,13 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>色の選択</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -929,6 +967,106 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>マスター/スレーブ</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2827,25 @@
     </message>
 </context>
 <context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>システムエラー</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
@@ -2860,6 +3017,185 @@
     <message>
         <source>Transmission succeeded.</source>
         <translation>転送に成功しました。</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>スレーブ %1</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area configuration</source>
+        <translation>エリア構成</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>レーザー停止モード</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保護1、2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7セグメント表示</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下反転設定</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>マスタースレーブ</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>現在の機器</translation>
+    </message>
+    <message>
+        <source>Use the OSSD output</source>
+        <translation>OSSD出力を使用</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>スレーブの出力状態をマスターへ送信</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>スレーブ数</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダー入力</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ数</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter</source>
+        <translation>雨/塵フィルター</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>
@@ -3269,6 +3605,49 @@
     <message>
         <source>Reset In</source>
         <translation>リセット入力</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>Area number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>パターン番号</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>エラー番号</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>エラー詳細</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>エラーの詳細</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
     </message>
 </context>
 <context>
@@ -4688,6 +5067,13 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>レポートファイル</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -4942,6 +5328,48 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>ChangeColor</source>
+        <translation>色を変更</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>不感帯の表示</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>ゾーン表示</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>検出の強調表示</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>距離</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -5038,6 +5466,158 @@ Calibration</source>
     <message>
         <source>Warning%1</source>
         <translation>警告%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>セーフティセンサ</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>設定レポート</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>センサレポート</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>アプリケーション情報</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>機能設定</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参照エリア</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>エラーログ</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新のエラーはリストの最後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>検出ログ</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>アプリケーション情報</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>アプリケーション名</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>アプリケーションバージョン</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>シリアル接続</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>イーサネット接続</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>インタフェース</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>エリア%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>エリアコメント</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>ログ%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
     </message>
 </context>
 <context>
@@ -5290,6 +5870,84 @@ Calibration</source>
     <message>
         <source>Area</source>
         <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>エラーログ</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>検出ログ</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>設定レポートを保存 (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>レポートファイルを保存</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>レポートファイル</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>フォルダを確認して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>検出ログなし</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>スレーブ</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスタ</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,37 @@
     </message>
 </context>
 <context>
+    <name>AbstractDetectionLogModel</name>
+    <message>
+        <source>Protection1</source>
+        <translation>保护1</translation>
+    </message>
+    <message>
+        <source>Protection2</source>
+        <translation>保护2</translation>
+    </message>
+    <message>
+        <source>Protection3</source>
+        <translation>保护3</translation>
+    </message>
+    <message>
+        <source>Protection4</source>
+        <translation>保护4</translation>
+    </message>
+    <message>
+        <source>Protection5</source>
+        <translation>保护5</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>无检测日志</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+</context>
+<context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
         <source>From velocity [cm/sec]</source>
@@ -879,6 +910,13 @@
     </message>
 </context>
 <context>
+    <name>ColorButton</name>
+    <message>
+        <source>Select Color</source>
+        <translation>选择颜色</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -929,6 +967,106 @@
     <message>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_RTV</name>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel_VN</name>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Master/slave</source>
+        <translation>主/从</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从机</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2827,25 @@
     </message>
 </context>
 <context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>系统错误</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
@@ -2860,6 +3017,185 @@
     <message>
         <source>Transmission succeeded.</source>
         <translation>传输成功。</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Slave %1</source>
+        <translation>从机 %1</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area configuration</source>
+        <translation>区域配置</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Laser off mode</source>
+        <translation>激光关闭模式</translation>
+    </message>
+    <message>
+        <source>Operation mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1、2</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>7 segment display</source>
+        <translation>7段显示</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下倒置设置</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>主从</translation>
+    </message>
+    <message>
+        <source>Current device</source>
+        <translation>当前设备</translation>
+    </message>
+    <message>
+        <source>Use the OSSD output</source>
+        <translation>使用OSSD输出</translation>
+    </message>
+    <message>
+        <source>Transmit slave&apos;s output state to master</source>
+        <translation>将从机输出状态发送给主机</translation>
+    </message>
+    <message>
+        <source>Slave count</source>
+        <translation>从机数</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Rain/Dist filter</source>
+        <translation>雨/尘过滤</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从机</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
     </message>
 </context>
 <context>
@@ -3269,6 +3605,49 @@
     <message>
         <source>Reset In</source>
         <translation>复位输入</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>Area number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Angular velocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>模式编号</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>错误编号</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>错误详情</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>错误详细信息</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
     </message>
 </context>
 <context>
@@ -4688,6 +5067,13 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>报告文件</translation>
+    </message>
+</context>
+<context>
     <name>PinAssignWidget</name>
     <message>
         <source>Pin info</source>
@@ -4942,6 +5328,48 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>PlotVisiblePanelOnceWidget</name>
+    <message>
+        <source>ChangeColor</source>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>DeadZoneVisibility</source>
+        <translation>死区显示</translation>
+    </message>
+</context>
+<context>
+    <name>PlotVisiblePanelWidget</name>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Zone View</source>
+        <translation>区域显示</translation>
+    </message>
+    <message>
+        <source>Detection highlight</source>
+        <translation>检测高亮</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>距离</translation>
+    </message>
+</context>
+<context>
     <name>PluginLoader</name>
     <message>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
@@ -5038,6 +5466,158 @@ Calibration</source>
     <message>
         <source>Warning%1</source>
         <translation>警告%1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>安全传感器</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>设置报告</translation>
+    </message>
+    <message>
+        <source>Sensor Report</source>
+        <translation>传感器报告</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>应用程序信息</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Function settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>参考区域</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>错误日志</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最近的错误显示在列表末尾。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>上电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>上电前的错误</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>检测日志</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Application information</source>
+        <translation>应用程序信息</translation>
+    </message>
+    <message>
+        <source>Application name</source>
+        <translation>应用程序名称</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>应用程序版本</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>串行连接</translation>
+    </message>
+    <message>
+        <source>Ethernet connection</source>
+        <translation>以太网连接</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>接口</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Log%1</source>
+        <translation>日志%1</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
     </message>
 </context>
 <context>
@@ -5290,6 +5870,84 @@ Calibration</source>
     <message>
         <source>Area</source>
         <translation>区域</translation>
+    </message>
+    <message>
+        <source>Error log</source>
+        <translation>错误日志</translation>
+    </message>
+    <message>
+        <source>Detection log</source>
+        <translation>检测日志</translation>
+    </message>
+    <message>
+        <source>Errors since power-on</source>
+        <translation>上电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power-on</source>
+        <translation>上电前的错误</translation>
+    </message>
+    <message>
+        <source>Save settings report (PDF)...</source>
+        <translation>保存设置报告 (PDF)...</translation>
+    </message>
+    <message>
+        <source>Save report file</source>
+        <translation>保存报告文件</translation>
+    </message>
+    <message>
+        <source>Report File</source>
+        <translation>报告文件</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+    <message>
+        <source>Please check the folder and try again.</source>
+        <translation>请检查文件夹后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>无检测日志</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport05</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>从站</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>ZEB</source>
+        <translation>ZEB</translation>
+    </message>
+    <message>
+        <source>FSoE</source>
+        <translation>FSoE</translation>
     </message>
 </context>
 <context>

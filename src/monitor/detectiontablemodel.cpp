@@ -1,0 +1,83 @@
+#include "monitor/detectiontablemodel.h"
+
+#include <QSize>
+
+DetectionTableModel::DetectionTableModel(QObject *parent) : QAbstractTableModel(parent) { }
+
+int DetectionTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_items.size();
+}
+
+int DetectionTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(ColumnCount);
+}
+
+QString DetectionTableModel::rowName(int type, int index)
+{
+    switch (type) {
+    case OSSDStatusType:
+        return QStringLiteral("Protection%1").arg(index);
+    case WARNStatusType:
+        return QStringLiteral("Warning%1").arg(index);
+    case MUTINGStatusType:
+        return QStringLiteral("Muting%1").arg(index);
+    case RESETStatusType:
+        return QStringLiteral("Reset%1").arg(index);
+    case LockoutStatusType:
+        return QStringLiteral("Lockout");
+    case CleanStatusType:
+        return QStringLiteral("Clean!");
+    default:
+        return QString();
+    }
+}
+
+QVariant DetectionTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_items.size())
+        return QVariant();
+    const DetectionStatusItem &item = m_items.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (index.column() == NameColumn)
+            return rowName(item.type, item.index);
+        if (index.column() == StatusColumn)
+            return item.status;
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::SizeHintRole:
+        return index.column() == StatusColumn ? QVariant(QSize(80, 40)) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DetectionTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    if (section == NameColumn)
+        return tr("Name");
+    if (section == StatusColumn)
+        return tr("Status");
+    return QVariant();
+}
+
+void DetectionTableModel::setDetectionList(const QVector<DetectionStatusItem> &list)
+{
+    if (list == m_items)
+        return;
+    beginResetModel();
+    m_items = list;
+    endResetModel();
+}
+
+void DetectionTableModel::clear()
+{
+    beginResetModel();
+    m_items.clear();
+    endResetModel();
+}

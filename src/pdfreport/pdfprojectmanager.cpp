@@ -1,0 +1,63 @@
+#include "pdfprojectmanager.h"
+
+#include "reportbuildertable.h"
+#include "reportresources.h"
+#include "safetyprojectreport.h"
+
+#include "files/fileareamanager.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QScopedPointer>
+
+PdfProjectManager::PdfProjectManager(QWidget *parent) : ProjectManager(parent)
+{ }
+
+void PdfProjectManager::registerWithFileRegistry()
+{
+    FileAreaManager::setReportManagerFactory([] { return new PdfProjectManager; });
+}
+
+QString PdfProjectManager::description() const
+{
+    return tr("Report File");
+}
+
+QString PdfProjectManager::extension() const
+{
+    return QStringLiteral("pdf");
+}
+
+SafetyProjectReport *PdfProjectManager::createReport()
+{
+    return ReportBuilderTable::create(int(model()), versionType(), this);
+}
+
+int PdfProjectManager::save(const QString &fileName, bool remoteAreas)
+{
+    Q_UNUSED(remoteAreas)
+    QScopedPointer<SafetyProjectReport> report(createReport());
+    if (!report)
+        return FileAccessError;
+    initReportResources();
+    report->setResponseTimeTexts(delayTexts());
+    report->setSecondResponseTimeTexts(rtvOnlyDelayTexts());
+    report->setSensorSettings(sensorSettings());
+    report->setProjectDataOnly(isProjectDataOnly());
+    report->setAllAreas(allAreas());
+    report->setProtectionCount(protectionCount());
+    report->setLogo(QPixmap(QStringLiteral(":/logos/kemora_logo")));
+    // The report page puts the reference area's picture first exactly when the reference
+    // monitor is on.
+    QVector<QPixmap> pictures = areaImages();
+    if (sensorSettings()->referenceMonitorSetting()->enabled() && !pictures.isEmpty())
+        report->setReferenceImage(pictures.takeFirst());
+    report->setAreaImages(pictures);
+    report->setRamErrorData(ramErrorData());
+    report->setFlashErrorData(flashErrorData());
+    report->setDetectionLogs(detectionLogs());
+    report->setDetectionLogUpdateTime(detectionLogUpdateTime());
+    report->setErrorLogUpdateTime(errorLogUpdateTime());
+    report->setLoadTimeout(m_loadTimeout);
+    return report->generate(fileName) ? NoError : ExtensionNotSupportedError;
+}

@@ -1,0 +1,35 @@
+#ifndef PDFPROJECTMANAGER_H
+#define PDFPROJECTMANAGER_H
+
+#include "files/projectmanager.h"
+
+class SafetyProjectReport;
+
+// The ".pdf" file kind: saving one writes the settings report of the stored model and firmware
+// with the builder of that pair. Reports are never loaded.
+class PdfProjectManager : public ProjectManager
+{
+    Q_OBJECT
+public:
+    explicit PdfProjectManager(QWidget *parent = nullptr);
+
+    // Makes the file registries offer this kind from now on (at start-up).
+    static void registerWithFileRegistry();
+
+    QString description() const override;
+    QString extension() const override;
+    // NoError once the report is written; FileAccessError when the pair has no report (nothing
+    // is written); ExtensionNotSupportedError when no complete PDF came out (the file is as it
+    // was).
+    int save(const QString &fileName, bool remoteAreas) override;
+
+    // How long the report page may take to load (default 60 s).
+    void setLoadTimeout(int ms) { m_loadTimeout = ms; }
+
+    SafetyProjectReport *createReport();
+
+private:
+    int m_loadTimeout = 60000;
+};
+
+#endif // PDFPROJECTMANAGER_H

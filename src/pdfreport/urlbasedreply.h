@@ -1,0 +1,46 @@
+#ifndef URLBASEDREPLY_H
+#define URLBASEDREPLY_H
+
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QNetworkReply>
+
+// The answer to one GET of the report page for data held in memory: a picture, encoded as PNG
+// on the global thread pool, or bytes that are ready (the stylesheet). It finishes on the GUI
+// thread once its data is there.
+class UrlBasedReply : public QNetworkReply
+{
+    Q_OBJECT
+public:
+    UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QImage &image);
+    UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QByteArray &data,
+                  const QByteArray &contentType);
+    ~UrlBasedReply() override;
+
+    qint64 pos() const override { return m_position; }
+    qint64 size() const override { return m_data.size(); }
+    bool seek(qint64 position) override;
+    qint64 bytesAvailable() const override;
+    bool isSequential() const override { return false; }
+
+    static QByteArray encodePng(const QImage &image);
+
+public Q_SLOTS:
+    void generateDone();
+    void abort() override { }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+
+private:
+    void start(const QNetworkRequest &request, const QByteArray &contentType);
+    void finishWith(const QByteArray &data);
+
+    QFutureWatcher<QByteArray> m_watcher;
+    QByteArray m_contentType;
+    QByteArray m_data;
+    qint64 m_position = 0;
+};
+
+#endif // URLBASEDREPLY_H

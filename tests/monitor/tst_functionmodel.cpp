@@ -1,0 +1,315 @@
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "areas/regionobject.h"
+#include "catalogue/pluginsmanager.h"
+#include "monitor/functionmodel.h"
+#include "settings/auxiliarysetting.h"
+#include "settings/interlocksetting.h"
+#include "settings/masterslavesetting.h"
+#include "settings/safetysensorsettings.h"
+#include "testregistry.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+// The rows as indented "name=value" lines (groups without "=").
+void functionTreeDumpRows(const QAbstractItemModel &model, const QModelIndex &parent, int depth,
+                          QStringList *lines)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex name = model.index(row, FunctionModel::FunctionName, parent);
+        const QVariant value = model.index(row, FunctionModel::FunctionValue, parent).data();
+        QString line = QString(depth * 2, QLatin1Char(' ')) + name.data().toString();
+        if (value.isValid())
+            line += QLatin1Char('=') + value.toString();
+        lines->append(line);
+        functionTreeDumpRows(model, name, depth + 1, lines);
+    }
+}
+
+QString functionTree(const QAbstractItemModel &model)
+{
+    QStringList lines;
+    functionTreeDumpRows(model, QModelIndex(), 0, &lines);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QJsonObject functionFlags(const QStringList &names)
+{
+    QJsonArray flags;
+    for (const QString &name : names)
+        flags.append(QJsonObject { { "key", name }, { "value", true } });
+    return QJsonObject { { "VisibleFlags", flags } };
+}
+
+// A sensor-side table of `areas` areas of the VN model, each with its protection zones on, and
+// an on-delay of `onDelay` scans.
+void functionTreeTable(AreaTableModel &table, int areas, bool dual, int onDelay)
+{
+    PluginsManager::instance()->setModelAndVersion(0, 0);
+    table.setVersionType(0, SensorTypeInformation::VN);
+    table.beginUpdate();
+    table.setMaxRange(20000);
+    table.setProtectionRange(5300);
+    table.setRegionCount(3);
+    table.setItemCount(areas + 1);
+    table.endUpdate();
+    table.updateAreaTypes(false);
+    table.setDualProtectionEnabled(dual);
+    for (int row = 1; row <= areas; ++row) {
+        const QSharedPointer<AreaObject> area = table.remoteArea(row);
+        for (int i = 0; i < area->regionCount(); ++i) {
+            auto *zone = qobject_cast<RegionObject *>(area->regionAt(i));
+            if (zone && zone->zoneType() == RegionType::ProtectionRegionType) {
+                zone->setEnabled(true);
+                zone->setOnDelay(onDelay);
+                zone->setOffDelay(1);
+            }
+        }
+        area->updateRegionCount(RegionType::ProtectionRegionType);
+    }
+}
+} // namespace
+
+// The monitor's function tree: its rows for a profile, settings and area, its value texts and
+// its model mechanics through rebuilds.
+class TestFunctionModel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void rowsWithoutFlags();
+    void protectionGroupsFollowTheAreas();
+    void responseTimesOfAMasterSlaveSystem();
+    void displayCaptionByModel();
+    void valueTexts_data();
+    void valueTexts();
+    void flagsAreCaseInsensitiveAndTyped();
+    void sameAreaDoesNotRebuild();
+    void modelStaysConsistentThroughRebuilds();
+};
+
+void TestFunctionModel::rowsWithoutFlags()
+{
+    AreaTableModel table;
+    functionTreeTable(table, 2, false, 2);
+    SafetyData::SafetySensorSettings settings;
+    FunctionModel model;
+    model.setAreaModel(&table);
+    model.setWidgetModel(QJsonObject());
+    model.setSensorSettings(&settings);
+    model.setArea(1);
+    QCOMPARE(functionTree(model), QStringLiteral("Sensing\n"
+                                                 "  Active areas=1\n"
+                                                 "  Area input delay=30 [ms]\n"
+                                                 "Function\n"
+                                                 "  Interlock=Disabled\n"
+                                                 "  Reference monitor=Disabled\n"
+                                                 "  Muting=Disabled\n"
+                                                 "  Area sequence=Disabled\n"
+                                                 "Area configuration\n"
+                                                 "  Protection1\n"
+                                                 "    On:=60 [ms]\n"
+                                                 "    Off:=30 [ms]"));
+}
+
+void TestFunctionModel::protectionGroupsFollowTheAreas()
+{
+    SafetyData::SafetySensorSettings settings;
+    settings.interlockSettings().at(0)->setEnabled(true);
+    FunctionModel model;
+    model.setSensorSettings(&settings);
+    // Without an area model no protection is counted, so an enabled interlock reads Disabled.
+    QVERIFY(functionTree(model).contains(QStringLiteral("  Interlock=Disabled")));
+
+    AreaTableModel table;
+    functionTreeTable(table, 1, true, 2);
+    model.setAreaModel(&table);
+    model.setWidgetModel(functionFlags({ "isEdmVisible" }));
+    model.setArea(1);
+    QCOMPARE(model.protectionCount(), 2);
+    const QString tree = functionTree(model);
+    QVERIFY2(tree.contains(QStringLiteral("  EDM=Disabled\n"
+                                          "  Interlock\n"
+                                          "    Protection1=Enabled\n"
+                                          "    Protection2=Disabled\n")),
+             qPrintable(tree));
+    QVERIFY2(tree.endsWith(QStringLiteral("Area configuration\n"
+                                          "  Protection1\n"
+                                          "    On:=60 [ms]\n"
+                                          "    Off:=30 [ms]\n"
+                                          "  Protection2\n"
+                                          "    On:=60 [ms]\n"
+                                          "    Off:=30 [ms]")),
+             qPrintable(tree));
+}
+
+void TestFunctionModel::responseTimesOfAMasterSlaveSystem()
+{
+    AreaTableModel table;
+    functionTreeTable(table, 1, false, 2);
+    SafetyData::SafetySensorSettings settings;
+    MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
+    masterSlave->setEnabled(true);
+    masterSlave->setCurrentDevice(1);
+    masterSlave->setSendSlaveOssd(true);
+    FunctionModel model;
+    model.setAreaModel(&table);
+    model.setWidgetModel(functionFlags({ "isMasterSlaveVisible", "isSendSlaveOssdVisible" }));
+    model.setSensorSettings(&settings);
+    model.setArea(1);
+    QString tree = functionTree(model);
+    QVERIFY2(tree.contains(QStringLiteral("  Master slave=Enabled\n"
+                                          "    Current device=Slave 1\n"
+                                          "    Use the OSSD output=Enabled\n"
+                                          "    Transmit slave's output state to master=Enabled\n")),
+             qPrintable(tree));
+    QVERIFY2(tree.endsWith(QStringLiteral("  Protection1\n"
+                                          "    On\n"
+                                          "      Slave=60 [ms]\n"
+                                          "      Master=120 [ms]\n"
+                                          "    Off\n"
+                                          "      Slave=30 [ms]\n"
+                                          "      Master=90 [ms]")),
+             qPrintable(tree));
+
+    model.setWidgetModel(functionFlags({ "isResponseTimeOffset" }));
+    tree = functionTree(model);
+    QVERIFY2(tree.contains(QStringLiteral("      Slave=80 [ms]\n      Master=140 [ms]\n")),
+             qPrintable(tree));
+    // Without the flag of its own the master/slave group is left out.
+    QVERIFY(!tree.contains(QStringLiteral("Master slave")));
+
+    masterSlave->setEnabled(false);
+    model.setWidgetModel(functionFlags({ "isMasterSlaveVisible" }));
+    QVERIFY(functionTree(model).contains(QStringLiteral("  Master slave=Disabled\n")));
+    QVERIFY(!functionTree(model).contains(QStringLiteral("Current device")));
+}
+
+void TestFunctionModel::displayCaptionByModel()
+{
+    SafetyData::SafetySensorSettings settings;
+    FunctionModel model;
+    model.setSensorSettings(&settings);
+    model.setWidgetModel(functionFlags({ "isDisplayUpSideVisible" }));
+    const QVector<QPair<SensorTypeInformation::SensorModel, QString>> cases = {
+        { SensorTypeInformation::VN, "7 segment display" },
+        { SensorTypeInformation::RTV, "LCD" },
+        { SensorTypeInformation::VNQ, "7 segment display" },
+        { SensorTypeInformation::RTVQ, "LCD" },
+    };
+    for (const auto &entry : cases) {
+        model.setVersionType(0, entry.first);
+        QVERIFY2(functionTree(model).contains(QStringLiteral("  ") + entry.second
+                                              + QStringLiteral("\n    Upside down configuration=")),
+                 qPrintable(entry.second));
+    }
+}
+
+void TestFunctionModel::valueTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("width -1") << FunctionModel::minDetectionWidthText(-1) << "30 [mm]";
+    QTest::newRow("width 3") << FunctionModel::minDetectionWidthText(3) << "150 [mm]";
+    QTest::newRow("width 4") << FunctionModel::minDetectionWidthText(4) << "40 [mm]";
+    QTest::newRow("width 5") << FunctionModel::minDetectionWidthText(5) << "";
+    QTest::newRow("delay 0") << FunctionModel::areaInputDelayText(0) << "30 [ms]";
+    QTest::newRow("delay -1") << FunctionModel::areaInputDelayText(-1) << "30 [ms]";
+    QTest::newRow("delay 7") << FunctionModel::areaInputDelayText(7) << "30 [ms]";
+    QTest::newRow("delay 2") << FunctionModel::areaInputDelayText(2) << "270 [ms]";
+    QTest::newRow("delay 4") << FunctionModel::areaInputDelayText(4) << "2 [sec]";
+    QTest::newRow("warning 2") << FunctionModel::contaminationWarningText(2) << "High";
+    QTest::newRow("warning 9") << FunctionModel::contaminationWarningText(9) << "Low";
+    QTest::newRow("device 0") << FunctionModel::currentDeviceText(0) << "Master";
+    QTest::newRow("device 3") << FunctionModel::currentDeviceText(3) << "Slave 3";
+}
+
+void TestFunctionModel::valueTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TestFunctionModel::flagsAreCaseInsensitiveAndTyped()
+{
+    FunctionModel model;
+    model.setWidgetModel(QJsonObject {
+            { "VisibleFlags",
+              QJsonArray { QJsonObject { { "key", "ISEDMVISIBLE" }, { "value", true } },
+                           QJsonObject { { "key", "isEncoderVisible" }, { "value", "true" } },
+                           QJsonObject { { "key", "isMasterSlaveVisible" } },
+                           QJsonObject { { "key", "isRainFilterVisible" }, { "value", true } },
+                           QJsonObject { { "key", "isRainFilterVisible" }, { "value", false } } } } });
+    QVERIFY(model.visibleFlag(QStringLiteral("isEdmVisible")));
+    QVERIFY(!model.visibleFlag(QStringLiteral("isEncoderVisible")));
+    QVERIFY(!model.visibleFlag(QStringLiteral("isMasterSlaveVisible")));
+    QVERIFY(!model.visibleFlag(QStringLiteral("isRainFilterVisible")));
+    model.setWidgetModel(QJsonObject {
+            { "VisibleFlags", QJsonObject { { "key", "isEdmVisible" }, { "value", true } } } });
+    QVERIFY(!model.visibleFlag(QStringLiteral("isEdmVisible")));
+}
+
+void TestFunctionModel::sameAreaDoesNotRebuild()
+{
+    AreaTableModel table;
+    functionTreeTable(table, 2, false, 2);
+    SafetyData::SafetySensorSettings settings;
+    FunctionModel model;
+    model.setAreaModel(&table);
+    model.setSensorSettings(&settings);
+    QSignalSpy updated(&model, &FunctionModel::responseTimeUpdated);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.setArea(1);
+    model.setArea(1);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(resets.size(), 1);
+    // New settings forget the area, so the same area builds its rows again.
+    model.setSensorSettings(&settings);
+    model.setArea(1);
+    QCOMPARE(updated.size(), 2);
+    QVERIFY(functionTree(model).endsWith(QStringLiteral("Off:=30 [ms]")));
+}
+
+void TestFunctionModel::modelStaysConsistentThroughRebuilds()
+{
+    AreaTableModel table;
+    functionTreeTable(table, 2, false, 2);
+    SafetyData::SafetySensorSettings settings;
+    FunctionModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setAreaModel(&table);
+    model.setWidgetModel(functionFlags({ "isAuxiliaryOutputVisible", "isMasterSlaveVisible" }));
+    model.setSensorSettings(&settings);
+    model.setArea(1);
+    model.setArea(2);
+    model.updateModel();
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+    QVERIFY(!model.headerData(2, Qt::Horizontal).isValid());
+    QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+    QVERIFY(!model.index(0, 0).data(Qt::EditRole).isValid());
+    QVERIFY(!model.parent(model.index(0, 0)).isValid());
+    model.clear();
+    QCOMPARE(model.currentArea(), -1);
+    QCOMPARE(functionTree(model), QStringLiteral("Sensing\n"
+                                                 "  Active areas=1\n"
+                                                 "  Area input delay=30 [ms]\n"
+                                                 "  Auxiliary outputs\n"
+                                                 "    Auxiliary output1=None\n"
+                                                 "    Auxiliary output2=None\n"
+                                                 "Function\n"
+                                                 "  Interlock=Disabled\n"
+                                                 "  Reference monitor=Disabled\n"
+                                                 "  Muting=Disabled\n"
+                                                 "  Area sequence=Disabled\n"
+                                                 "  Master slave=Disabled\n"
+                                                 "Area configuration"));
+}
+
+VAROLAN_TEST(TestFunctionModel)
+#include "tst_functionmodel.moc"

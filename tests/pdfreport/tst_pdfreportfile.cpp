@@ -1,0 +1,305 @@
+#include "reporttesting.h"
+#include "testregistry.h"
+
+#include "pdfreport/createpdf.h"
+#include "pdfreport/pdfgenerator.h"
+#include "pdfreport/pdfprojectmanager.h"
+#include "pdfreport/reportbuildertable.h"
+#include "pdfreport/safetyprojectreport.h"
+#include "pdfreport/urlbasedrenderer.h"
+
+#include "files/fileareamanager.h"
+#include "settings/generalsetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ReportTesting;
+using SafetyData::SafetySensorSettings;
+
+namespace {
+// A reply that never delivers anything.
+class EndlessReply : public QNetworkReply
+{
+public:
+    EndlessReply(QObject *parent, const QNetworkRequest &request) : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        open(QIODevice::ReadOnly);
+    }
+    void abort() override { }
+
+protected:
+    qint64 readData(char *, qint64) override { return 0; }
+};
+
+class EndlessRenderer : public UrlBasedRenderer
+{
+protected:
+    QNetworkReply *createRequest(Operation, const QNetworkRequest &request, QIODevice *) override
+    {
+        return new EndlessReply(this, request);
+    }
+};
+
+QPixmap areaPicture()
+{
+    QPixmap picture(500, 500);
+    picture.fill(QColor(200, 230, 255));
+    return picture;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file registry with the report kind registered, fed one configuration of a pair.
+struct ReportRegistry
+{
+    ReportRegistry(int model, int version) : areas(model, version)
+    {
+        PdfProjectManager::registerWithFileRegistry();
+        registry.reset(new FileAreaManager);
+        registry->setVersionType(version, SensorTypeInformation::SensorModel(model));
+        registry->setSensorSettings(&settings);
+        areas.add(true, QStringLiteral("dock"));
+        registry->setAllAreas(areas.areas);
+        registry->setAreaImages({ areaPicture() });
+    }
+    ~ReportRegistry()
+    {
+        registry.reset();
+        FileAreaManager::setReportManagerFactory(FileAreaManager::ReportManagerFactory());
+    }
+    PdfProjectManager *manager() const
+    {
+        for (ProjectManager *manager : registry->managers()) {
+            if (auto *pdf = qobject_cast<PdfProjectManager *>(manager))
+                return pdf;
+        }
+        return nullptr;
+    }
+    // The page breaks of the same report, counted in its document.
+    int pageBreaks(int model, int version) const
+    {
+        QScopedPointer<SafetyProjectReport> report(
+            ReportBuilderTable::create(model, version, nullptr));
+        report->setSensorSettings(const_cast<SafetySensorSettings *>(&settings));
+        report->setAllAreas(areas.areas);
+        report->setAreaImages({ areaPicture() });
+        CreatePDF document(QStringLiteral("unused.pdf"));
+        report->buildDocument(document);
+        return document.body().count(QStringLiteral("class=\"printLayout\""));
+    }
+
+    SafetySensorSettings settings;
+    ReportAreas areas;
+    QScopedPointer<FileAreaManager> registry;
+};
+} // namespace
+
+// Saving a ".pdf" file through the file registry prints the report; nothing else is touched.
+class TestPdfReportFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void savedReportIsA4WithItsSections();
+    void everyModelPrintsItsSections_data();
+    void everyModelPrintsItsSections();
+    void referencePictureComesFirst();
+    void pairsWithoutReportWriteNothing_data();
+    void pairsWithoutReportWriteNothing();
+    void unwritableTargetKeepsWhatIsThere();
+    void dataPrintsLiterallyAndFetchesNothing();
+    void pageThatNeverLoadsFailsAtTheTimeOut();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPdfReportFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+}
+
+void TestPdfReportFile::savedReportIsA4WithItsSections()
+{
+    ReportRegistry vn(0, 0);
+    const QString path = m_dir.filePath(QStringLiteral("report.PDF"));
+    QVERIFY(vn.registry->saveFile(path, false));
+    QVERIFY(contentOf(path).startsWith("%PDF-"));
+    const QMap<QString, QString> info = pdfInfo(path);
+    QVERIFY2(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")),
+             qPrintable(info.value("Page size")));
+    QVERIFY(info.value(QStringLiteral("Page size")).contains(QStringLiteral("842"))
+            || info.value(QStringLiteral("Page size")).contains(QStringLiteral("841.89")));
+    QCOMPARE(info.value(QStringLiteral("Pages")).toInt(), vn.pageBreaks(0, 0) + 1);
+    const QString text = pdfText(path);
+    QVERIFY2(inOrder(text,
+                     { "Sensor Report", "1. Application Information", "2. General settings",
+                       "3. Function settings", "4. Areas", "Area1", "dock", "5. Error logs",
+                       "6. Detection logs", "No detection logs" }),
+             qPrintable(text));
+    // No temporary file stays beside the report.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { "report.PDF" });
+}
+
+void TestPdfReportFile::everyModelPrintsItsSections_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("VN 2.4") << 0 << 7
+                            << QStringList { "Ethernet information", "7 segment display",
+                                             "Auxiliary output1" };
+    QTest::newRow("RTV") << 1 << 1 << QStringList { "FSoE address", "LCD", "UDP settings" };
+    QTest::newRow("VNQ 2") << 2 << 2
+                           << QStringList { "TCP Retransmission time out", "Area Input Mode",
+                                            "Contamination warning" };
+    QTest::newRow("RTVQ") << 3 << 1 << QStringList { "FSoE address", "LCD", "UDP settings" };
+}
+
+void TestPdfReportFile::everyModelPrintsItsSections()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QStringList, texts);
+    ReportRegistry registry(model, version);
+    const QString path = m_dir.filePath(QStringLiteral("model%1.pdf").arg(model));
+    QVERIFY(registry.registry->saveFile(path, false));
+    const QMap<QString, QString> info = pdfInfo(path);
+    QVERIFY(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
+    QCOMPARE(info.value(QStringLiteral("Pages")).toInt(), registry.pageBreaks(model, version) + 1);
+    const QString text = pdfText(path);
+    QVERIFY2(inOrder(text,
+                     { "1. Application Information", "2. General settings", "3. Function settings",
+                       "4. Areas", "Area1", "5. Error logs", "6. Detection logs" }),
+             qPrintable(text));
+    for (const QString &part : texts)
+        QVERIFY2(text.contains(part), qPrintable(part));
+}
+
+void TestPdfReportFile::referencePictureComesFirst()
+{
+    ReportRegistry vn(0, 3);
+    vn.settings.referenceMonitorSetting()->setEnabled(true);
+    vn.settings.referenceMonitorSetting()->setTolerance(120);
+    vn.registry->setAreaImages({ areaPicture(), areaPicture() });
+    const QString path = m_dir.filePath(QStringLiteral("reference.pdf"));
+    QVERIFY(vn.registry->saveFile(path, false));
+    const QString text = pdfText(path);
+    // The first picture is the reference area's, so one area section follows it.
+    QVERIFY2(inOrder(text,
+                     { "4. Areas", "Reference monitor settings", "Tolerance", "120 [mm]", "Area1",
+                       "dock", "5. Error logs" }),
+             qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Area comment")), 1);
+    QCOMPARE(text.count(QStringLiteral("4. Areas")), 1);
+}
+
+void TestPdfReportFile::pairsWithoutReportWriteNothing_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::newRow("VN 9") << 0 << 9;
+    QTest::newRow("VN -1") << 0 << -1;
+    QTest::newRow("model 4") << 4 << 1;
+}
+
+void TestPdfReportFile::pairsWithoutReportWriteNothing()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    ReportRegistry registry(0, 0);
+    registry.registry->setVersionType(version, SensorTypeInformation::SensorModel(model));
+    const QString path = m_dir.filePath(QStringLiteral("none.pdf"));
+    QCOMPARE(registry.manager()->save(path, false), int(ProjectManager::FileAccessError));
+    QVERIFY(!registry.registry->saveFile(path, false));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestPdfReportFile::unwritableTargetKeepsWhatIsThere()
+{
+    ReportRegistry vn(0, 0);
+    // A folder in the report's place cannot be replaced by a file (permissions alone do not
+    // stop a test that runs as root).
+    const QString path = m_dir.filePath(QStringLiteral("taken.pdf"));
+    QVERIFY(QDir().mkpath(path));
+    QFile kept(path + QStringLiteral("/kept.txt"));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("old");
+    kept.close();
+    QCOMPARE(vn.manager()->save(path, false), int(ProjectManager::ExtensionNotSupportedError));
+    QCOMPARE(contentOf(path + QStringLiteral("/kept.txt")), QByteArray("old"));
+    QVERIFY(!vn.registry->saveFile(m_dir.filePath(QStringLiteral("missing/folder/x.pdf")), false));
+    QCOMPARE(
+        QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("taken")),
+        QStringList());
+}
+
+void TestPdfReportFile::dataPrintsLiterallyAndFetchesNothing()
+{
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    const QString markerPath = m_dir.filePath(QStringLiteral("marker.html"));
+    QFile marker(markerPath);
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.write("<html><body>MARKERTEXT</body></html>");
+    marker.close();
+
+    ReportRegistry vn(0, 0);
+    vn.settings.generalSetting()->setUserName(
+        QStringLiteral("<iframe src=\"file://%1\"></iframe>").arg(markerPath));
+    vn.areas.areas.at(1)->setComment(
+        QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(listener.serverPort()));
+    const QString path = m_dir.filePath(QStringLiteral("hostile.pdf"));
+    QVERIFY(vn.registry->saveFile(path, false));
+    const QString text = pdfText(path);
+    QVERIFY(!text.contains(QStringLiteral("MARKERTEXT")));
+    QVERIFY2(text.contains(QStringLiteral("<iframe src=")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("<img src=\"http://127.0.0.1:")));
+    QCoreApplication::processEvents();
+    QVERIFY(!listener.hasPendingConnections());
+}
+
+void TestPdfReportFile::pageThatNeverLoadsFailsAtTheTimeOut()
+{
+    const QString path = m_dir.filePath(QStringLiteral("older.pdf"));
+    QFile older(path);
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("%PDF-older");
+    older.close();
+
+    PDFGenerator generator(nullptr, new EndlessRenderer);
+    generator.setLoadTimeout(300);
+    QSignalSpy names(&generator, &PDFGenerator::filenameChanged);
+    generator.setFilename(path);
+    generator.setFilename(path);
+    QCOMPARE(names.count(), 1);
+    QVERIFY(!generator.generate(
+        QStringLiteral("<html><body><img src=\"sensor://logo.png\"></body></html>")));
+    QCOMPARE(contentOf(path), QByteArray("%PDF-older"));
+
+    // The same page with its picture served prints.
+    PDFGenerator served;
+    served.setImages(
+        { { QStringLiteral("sensor://logo.png"), QImage(10, 10, QImage::Format_RGB32) } });
+    served.setFilename(path);
+    QVERIFY(served.generate(
+        QStringLiteral("<html><body><p>printed</p><img src=\"sensor://logo.png\"></body></html>")));
+    QVERIFY(pdfText(path).contains(QStringLiteral("printed")));
+}
+
+VAROLAN_TEST(TestPdfReportFile)
+#include "tst_pdfreportfile.moc"

@@ -1,0 +1,141 @@
+#include "testregistry.h"
+
+#include "pdfreport/createpdf.h"
+#include "pdfreport/urlbasedrenderer.h"
+#include "pdfreport/urlbasedreply.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+QImage logoPicture()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(QColor(10, 80, 200));
+    return image;
+}
+
+struct Served
+{
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString contentType;
+    QByteArray data;
+};
+
+// What the access manager answers to one request, once the reply has finished.
+Served serve(QNetworkAccessManager &manager, const QString &url, bool post = false)
+{
+    const QNetworkRequest request { QUrl(url) };
+    QNetworkReply *reply = post ? manager.post(request, QByteArray("x")) : manager.get(request);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(5000))
+        return { QNetworkReply::TimeoutError, QString(), QByteArray() };
+    Served served { reply->error(), reply->header(QNetworkRequest::ContentTypeHeader).toString(),
+                    reply->readAll() };
+    reply->deleteLater();
+    return served;
+}
+
+QImage decoded(const QByteArray &png)
+{
+    return QImage::fromData(png, "PNG");
+}
+} // namespace
+
+// The report page's access manager serves the registered pictures and the stylesheet only.
+class TestReportImageServer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void servesRegisteredPicturesAsPng();
+    void refusesEverythingElse_data();
+    void refusesEverythingElse();
+    void areaPicturesAreServedAtHalfSize();
+    void replyReadsLikeAFile();
+};
+
+void TestReportImageServer::servesRegisteredPicturesAsPng()
+{
+    UrlBasedRenderer renderer;
+    renderer.setImages({ { QStringLiteral("sensor://logo.png"), logoPicture() } });
+    const Served logo = serve(renderer, QStringLiteral("sensor://logo.png"));
+    QCOMPARE(logo.error, QNetworkReply::NoError);
+    QCOMPARE(logo.contentType, QStringLiteral("image/png"));
+    QVERIFY(logo.data.startsWith("\x89PNG"));
+    QCOMPARE(decoded(logo.data).convertToFormat(QImage::Format_RGB32), logoPicture());
+
+    const Served stylesheet = serve(renderer, QStringLiteral("qrc:/pdf/main.css"));
+    QCOMPARE(stylesheet.error, QNetworkReply::NoError);
+    QVERIFY(stylesheet.data.contains(".printLayout { page-break-before: always;"));
+}
+
+void TestReportImageServer::refusesEverythingElse_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("post");
+    QTest::newRow("post to a registered picture") << "sensor://logo.png" << true;
+    QTest::newRow("unregistered picture") << "area://area9.png" << false;
+    QTest::newRow("local file") << "file:///etc/hostname" << false;
+    QTest::newRow("other resource") << "qrc:/logos/kemora_logo" << false;
+    QTest::newRow("web") << "http://127.0.0.1:%1/picture.png" << false;
+}
+
+void TestReportImageServer::refusesEverythingElse()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, post);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    if (url.contains(QLatin1String("%1")))
+        url = url.arg(listener.serverPort());
+    UrlBasedRenderer renderer;
+    renderer.setImages({ { QStringLiteral("sensor://logo.png"), logoPicture() } });
+    const Served served = serve(renderer, url, post);
+    QVERIFY(served.error != QNetworkReply::NoError);
+    QVERIFY(served.error != QNetworkReply::TimeoutError);
+    QVERIFY(served.data.isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(!listener.hasPendingConnections());
+}
+
+void TestReportImageServer::areaPicturesAreServedAtHalfSize()
+{
+    QPixmap picture(500, 500);
+    picture.fill(Qt::green);
+    CreatePDF document(QStringLiteral("unused.pdf"));
+    document.addPicturePage(picture, true);
+    document.addAreaPicture(true);
+    UrlBasedRenderer renderer;
+    renderer.setImages(document.imageMap());
+    const Served area = serve(renderer, QStringLiteral("area://area1.png"));
+    QCOMPARE(area.error, QNetworkReply::NoError);
+    QCOMPARE(decoded(area.data).size(), QSize(250, 250));
+    // The reference picture is registered empty when there is none; it is still served.
+    QCOMPARE(serve(renderer, QStringLiteral("area://reference.png")).error, QNetworkReply::NoError);
+}
+
+void TestReportImageServer::replyReadsLikeAFile()
+{
+    UrlBasedReply reply(nullptr, QNetworkRequest(QUrl(QStringLiteral("sensor://logo.png"))),
+                        logoPicture());
+    QSignalSpy finished(&reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(5000));
+    const qint64 size = reply.size();
+    QVERIFY(size > 8);
+    QVERIFY(!reply.seek(size));
+    QVERIFY(!reply.seek(-1));
+    char buffer[4096];
+    QCOMPARE(reply.read(buffer, sizeof buffer), size);
+    QCOMPARE(reply.read(buffer, sizeof buffer), qint64(0));
+    QVERIFY(reply.seek(0));
+    QCOMPARE(reply.read(buffer, 4), qint64(4));
+    QCOMPARE(QByteArray(buffer, 4), QByteArray("\x89PNG"));
+    QCOMPARE(reply.bytesAvailable(), size - 4);
+}
+
+VAROLAN_TEST(TestReportImageServer)
+#include "tst_reportimageserver.moc"
