@@ -48,7 +48,27 @@ QVariant ReportVariableTableModel::headerData(int section, Qt::Orientation orien
     return QVariant();
 }
 
+void ReportVariableTableModel::setMinimumColumnWidth(int width)
+{
+    if (m_minimumColumnWidth == width)
+        return;
+    m_minimumColumnWidth = width;
+    m_columnHints.clear();
+}
+
 QSize ReportVariableTableModel::columnSizeHint(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return measureColumn(column);
+    if (m_columnHints.isEmpty()) {
+        m_columnHints.reserve(columnCount());
+        for (int c = 0; c < columnCount(); ++c)
+            m_columnHints.append(measureColumn(c));
+    }
+    return m_columnHints.at(column);
+}
+
+QSize ReportVariableTableModel::measureColumn(int column) const
 {
     const QFontMetrics metrics(m_font);
     int width = -1;
@@ -81,11 +101,13 @@ void ReportVariableTableModel::setReportVariableTableArgs(
 {
     beginResetModel();
     m_rows = args;
+    m_columnHints.clear();
     endResetModel();
 }
 
 void ReportVariableTableModel::resetReportVariableTableArgs()
 {
     beginResetModel();
+    m_columnHints.clear();
     endResetModel();
 }

@@ -1,6 +1,8 @@
 #include "catalogue/pluginsmanager.h"
 #include "testregistry.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 // The catalogue that ships beside the program: every supported (version, model) pair loads.
@@ -19,8 +21,9 @@ void TestShippedCatalogue::everyPairLoads_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
-    const QVector<QPair<int, QVector<int>>> pairs{
-        {0, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, {1, {1}}, {2, {1, 2, 3, 4, 5}}, {3, {1}}};
+    const QVector<QPair<int, QVector<int>>> pairs {
+        { 0, { 0, 1, 2, 3, 4, 5, 6, 7, 8 } }, { 1, { 1 } }, { 2, { 1, 2, 3, 4, 5 } }, { 3, { 1 } }
+    };
     for (const auto &entry : pairs) {
         for (int version : entry.second)
             QTest::addRow("model %d version %d", entry.first, version) << entry.first << version;
@@ -37,6 +40,19 @@ void TestShippedCatalogue::everyPairLoads()
     QCOMPARE(catalogue->currentVersion(), version);
     QVERIFY(!catalogue->productName().isEmpty());
     QVERIFY(catalogue->reportModel().size() > 0);
+    // The report page reads both log entries' clear flags as JSON bools.
+    QStringList logEntries;
+    for (const QJsonValue &entry : catalogue->reportModel()) {
+        const QJsonObject object = entry.toObject();
+        const QString name = object.value(QStringLiteral("widget_name")).toString().toLower();
+        if (name == QLatin1String("errorlog") || name == QLatin1String("detectionlog")) {
+            QVERIFY(object.value(QStringLiteral("isClearEnableByEtherConnected")).isBool());
+            logEntries << name;
+        }
+    }
+    logEntries.sort();
+    QCOMPARE(logEntries,
+             QStringList({ QStringLiteral("detectionlog"), QStringLiteral("errorlog") }));
     QVERIFY(catalogue->sensorImagePath() != QLatin1String(":/sensors/unknown"));
     QVERIFY(!catalogue->wireConnection(model).isEmpty());
     QVERIFY(catalogue->responseTimeData(0).size() >= 2);

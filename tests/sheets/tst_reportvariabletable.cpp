@@ -93,6 +93,13 @@ void TestReportVariableTable::columnHintFollowsWidestTextAndMinimumWidth()
     QCOMPARE(model.columnSizeHint(0).width(), measured.width());
     model.setMinimumColumnWidth(-1);
     QCOMPARE(model.columnSizeHint(0).width(), measured.width());
+
+    // The hints are kept between resets only: new rows are measured again.
+    const QSize narrow = metrics.size(Qt::TextSingleLine, QStringLiteral("x"));
+    model.setReportVariableTableArgs({ { ReportVariableTableArgs(QStringLiteral("x")) } });
+    QCOMPARE(model.index(0, 0).data(Qt::SizeHintRole).toSize(), narrow);
+    model.setMinimumColumnWidth(200);
+    QCOMPARE(model.index(0, 0).data(Qt::SizeHintRole).toSize(), QSize(200, narrow.height()));
 }
 
 void TestReportVariableTable::titleColourSignalsOnlyOnChange()
