@@ -79,7 +79,13 @@ struct FileRig
     }
     void paste(const QString &text)
     {
-        QApplication::clipboard()->setText(text);
+        // The X clipboard may refuse a first owner change on a loaded display.
+        QClipboard *clipboard = QApplication::clipboard();
+        const bool owned = QTest::qWaitFor([clipboard, &text] {
+            clipboard->setText(text);
+            return clipboard->text() == text;
+        });
+        Q_UNUSED(owned) // a clipboard that never took the text shows in the rows
         QMetaObject::invokeMethod(&page, "pasteFromClipBoard");
     }
     // Serial number and password of every row.
