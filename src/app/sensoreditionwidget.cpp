@@ -4,6 +4,7 @@
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/transmitwidget.h"
+#include "functionpages/functionselector.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "link/kconnection.h"
 #include "platform/prompts.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
@@ -24,12 +26,20 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_transmitPage(new TransmitWidget(this)),
       m_transmitButton(new QPushButton(tr("Transmit"), this)),
       m_backButton(new QPushButton(tr("Back to the areas"), this)),
+      m_functionSelector(new FunctionSelector(this)),
       m_areaModel(m_areaPage->areaTableModel()),
       m_settings(new SafetyData::SafetySensorSettings)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_steps->addWidget(m_areaPage);
+    // Until the configuration page's steps lead there, the function page is a tab beside the
+    // area page.
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("editionTabs"));
+    tabs->addTab(m_areaPage, tr("Areas"));
+    tabs->addTab(m_functionSelector, tr("Function"));
+    m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
+    m_steps->addWidget(tabs);
     m_steps->addWidget(m_transmitPage);
     layout->addWidget(m_steps, 1);
     auto *buttons = new QHBoxLayout;
@@ -101,12 +111,14 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
     m_areaPage->setProfile(profile);
+    m_functionSelector->applyProfile(profile);
     applyAreaDefaults();
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
     m_areaPage->setVersionType(version, model);
+    m_functionSelector->setVersionType(version, model);
 }
 
 SensorEditionWidget::~SensorEditionWidget()
@@ -316,7 +328,7 @@ void SensorEditionWidget::startTransmitStep()
 
 void SensorEditionWidget::returnToAreaStep()
 {
-    m_steps->setCurrentWidget(m_areaPage);
+    m_steps->setCurrentIndex(0);
     m_backButton->hide();
     m_transmitButton->show();
 }

@@ -22,6 +22,7 @@ class AreaTableModel;
 class QPushButton;
 class QStackedWidget;
 class TransmitWidget;
+class FunctionSelector;
 class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
@@ -58,6 +59,7 @@ public:
     virtual QList<QAction *> editActions() const { return m_editActions; }
     AreaTableModel *areaTableModel() const { return m_areaModel; }
     AreaEditionWidget *areaPage() const { return m_areaPage; }
+    FunctionSelector *functionSelector() const { return m_functionSelector; }
 
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile);
@@ -177,6 +179,7 @@ private:
     QPushButton *m_transmitButton;
     QPushButton *m_backButton;
     QPointer<SafetySensor> m_sensor;
+    FunctionSelector *m_functionSelector;
     int m_onDelay = 9;
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;

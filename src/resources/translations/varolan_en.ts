@@ -3220,6 +3220,66 @@
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Sensing</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>Master slave</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Select Setting</source>
+        <translation>Select Setting</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pin assignment</translation>
+    </message>
+    <message>
+        <source>It is necessary to use the Interlock function with Master slave function.</source>
+        <translation>It is necessary to use the Interlock function with Master slave function.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionSettingWindow</name>
@@ -5862,6 +5922,21 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5906,6 +5981,10 @@ Calibration</translation>
     <message>
         <source>Please check the folder and try again.</source>
         <translation>Please check the folder and try again.</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
     </message>
 </context>
 <context>
@@ -6316,6 +6395,14 @@ Calibration</translation>
 </context>
 <context>
     <name>SensorEditionWidget</name>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
     <message>
         <source>Transmit</source>
         <translation>Transmit</translation>
