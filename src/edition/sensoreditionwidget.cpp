@@ -4,10 +4,12 @@
 #include "areas/areatablemodel.h"
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "link/kconnection.h"
+#include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
@@ -15,6 +17,9 @@
 #include "settings/safetysensorsettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +54,9 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_generalPage(new GeneralSettingWidget),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile())),
       m_functionSelector(new FunctionSelector),
+      m_transmitPage(new TransmitWidget),
+      m_transmitButton(new QPushButton(tr("Transmit"), this)),
+      m_backButton(new QPushButton(tr("Back to the areas"), this)),
       m_editionMachine(new SensorEditionMachine(this)),
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
@@ -71,8 +79,32 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     editionStackPage(QStringLiteral("page_function"), m_functionSelector, m_stack);
     editionStackPage(QStringLiteral("page_edition"), m_areaPage, m_stack);
     editionStackPage(QStringLiteral("page_confirm"), nullptr, m_stack);
-    editionStackPage(QStringLiteral("page_transmit"), nullptr, m_stack);
+    editionStackPage(QStringLiteral("page_transmit"), m_transmitPage, m_stack);
     m_stack->setCurrentIndex(GeneralStackPage);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_backButton->setObjectName(QStringLiteral("backToAreasButton"));
+    m_transmitButton->setObjectName(QStringLiteral("transmitStepButton"));
+    m_backButton->hide();
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_transmitButton);
+    layout->addLayout(buttons);
+    connect(m_transmitButton, &QPushButton::clicked, this, &SensorEditionWidget::startTransmitStep);
+    connect(m_backButton, &QPushButton::clicked, this, &SensorEditionWidget::returnToAreaStep);
+    connect(m_transmitPage, &TransmitWidget::transmissionSucceeded, this, [this] {
+        returnToAreaStep();
+        emit transmissionSucceeded();
+    });
+    connect(m_transmitPage, &TransmitWidget::transmissionFailed, this, [this] {
+        m_backButton->show();
+        emit transmissionFailed();
+    });
+    connect(m_transmitPage, &TransmitWidget::sensorWaitStarted, this,
+            &SensorEditionWidget::sensorWaitingStarted);
+    connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this, [this] {
+        returnToAreaStep();
+        emit sdCardSaveSucceeded();
+    });
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
 
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
@@ -136,6 +168,10 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
+    if (sensor != m_sensor) {
+        m_transmitPage->setSensor(sensor);
+        m_transmitPage->followSensorWrite(sensor);
+    }
     m_sensor = sensor;
     m_stepBar->setSensor(sensor);
     m_editionMachine->setSensor(sensor);
@@ -175,6 +211,7 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
                                      .contains(QStringLiteral("minimum_detection_width"));
     m_generalPage->applySettingsModel(model.value(QStringLiteral("general")).toObject());
     m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
+    m_transmitPage->updateSettingsModel(model.value(QStringLiteral("transmit")).toObject());
     m_stepBar->applyArrowProcessModel(model.value(QStringLiteral("arrow_process")).toObject());
     m_stepBar->setUseFunctionSettingWindow(useWindow);
     m_areaPage->setFunctionSettingWidgetVisible(useWindow);
@@ -498,7 +535,7 @@ bool SensorEditionWidget::isAreaEditionActive() const
 
 bool SensorEditionWidget::isTransmitEditionActive() const
 {
-    return m_stepBar->isTransmitChecked();
+    return m_stepBar->isTransmitChecked() || m_stack->currentIndex() == TransmitStackPage;
 }
 
 bool SensorEditionWidget::isAreaEditionPage() const
@@ -610,4 +647,55 @@ void SensorEditionWidget::startRebootMachine()
         return;
     }
     m_rebootMachine->start();
+}
+
+bool SensorEditionWidget::isSensorTransmitPage() const
+{
+    return isTransmitEditionActive()
+        && m_transmitPage->currentIndex() == TransmitWidget::SensorTransmit;
+}
+
+void SensorEditionWidget::setSDCardInfo(const SDCardSettings &info)
+{
+    m_transmitPage->setSDCardInfo(info);
+}
+
+void SensorEditionWidget::resetTransmitSerialNumbers()
+{
+    m_transmitPage->clearFileInputs();
+}
+
+void SensorEditionWidget::startTransmitStep()
+{
+    const bool connected = m_sensor && m_sensor->isConnected();
+    if (!connected) {
+        m_transmitPage->setTransmitType(TransmitWidget::FileTransmit, m_settings, m_areaModel);
+        m_stack->setCurrentIndex(TransmitStackPage);
+        m_transmitButton->hide();
+        m_backButton->show();
+        return;
+    }
+    if (Prompts::question(this, QCoreApplication::applicationName(),
+                          tr("Write the configuration into the connected sensor?"))
+        != QMessageBox::Yes)
+        return;
+    m_transmitPage->setTransmitType(TransmitWidget::SensorTransmit, m_settings, m_areaModel);
+    m_stack->setCurrentIndex(TransmitStackPage);
+    m_transmitButton->hide();
+    m_backButton->hide();
+    emit transmissionStarted();
+    if (!m_sensor->writeConfiguration(allAreas(), m_settings)) {
+        returnToAreaStep();
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("The configuration could not be written. Please check the "
+                            "connection."));
+        emit transmissionFailed();
+    }
+}
+
+void SensorEditionWidget::returnToAreaStep()
+{
+    m_stack->setCurrentIndex(AreaStackPage);
+    m_backButton->hide();
+    m_transmitButton->show();
 }

@@ -21,10 +21,12 @@ class AreaEditionWidget;
 class AreaTableModel;
 class ArrowProcessWidget;
 class GeneralSettingWidget;
+class QPushButton;
 class QStackedWidget;
 class SensorDefaultMachine;
 class SensorEditionMachine;
 class SensorRebootMachine;
+class TransmitWidget;
 class FunctionSelector;
 class FunctionSettingWindow;
 class QAction;
@@ -78,7 +80,7 @@ public:
     virtual void returnToEdition();
     virtual void initSensorSettings();
     virtual void clearAllAreas() { }
-    virtual void resetTransmitSerialNumbers() { }
+    virtual void resetTransmitSerialNumbers();
     virtual void resetChangeState() { }
     virtual void resetArrowSteps();
     virtual void showGeneralEdition(bool blockSignals);
@@ -106,7 +108,12 @@ public:
     virtual bool isAreaEditionActive() const;
     virtual bool isTransmitEditionActive() const;
     bool isAreaEditionPage() const;
-    virtual bool isSensorTransmitPage() const { return false; }
+    virtual bool isSensorTransmitPage() const;
+    TransmitWidget *transmitPage() const { return m_transmitPage; }
+    // The Transmit step: with a connected sensor the configuration is written into it after
+    // the user agreed, without one the settings-file output is shown.
+    void startTransmitStep();
+    void returnToAreaStep();
     virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
     virtual void setTeachingEnabled(bool enabled);
     // The step bar's connected or disconnected texts.
@@ -125,7 +132,7 @@ public:
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
     virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
-    virtual void setSDCardInfo(const SDCardSettings &info) { Q_UNUSED(info) }
+    virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
     // Brings the area page in line with the current settings before a save.
     virtual void synchronizeAreaPage() { }
@@ -192,10 +199,13 @@ private:
     GeneralSettingWidget *m_generalPage;
     AreaEditionWidget *m_areaPage;
     FunctionSelector *m_functionSelector;
+    TransmitWidget *m_transmitPage;
+    QPushButton *m_transmitButton;
+    QPushButton *m_backButton;
     SensorEditionMachine *m_editionMachine;
     SensorDefaultMachine *m_defaultMachine;
     SensorRebootMachine *m_rebootMachine;
-    QPointer<KSensor> m_sensor;
+    QPointer<SafetySensor> m_sensor;
     ConfigurationType m_editionType = General;
     SensorTypeInformation::SensorModel m_model = SensorTypeInformation::SensorModel(-1);
     bool m_hasMinimumDetectionWidth = false;
