@@ -174,6 +174,13 @@ shot report-general
 xdotool mousemove 105 112 click 1
 settle
 shot report-area
+# The sensor's error logs, then its detection log report, on the next two tabs.
+xdotool mousemove 172 112 click 1
+sleep 3
+shot report-error-log
+xdotool mousemove 268 112 click 1
+settle
+shot report-detection-log
 stop_varolan
 unset VAROLAN_SENSOR_DEVICES
 
