@@ -170,8 +170,12 @@ sleep 8
 xdotool mousemove 775 84 click 1
 sleep 15
 shot report-general
+# The Function tab: the function sheets of the configuration read.
+xdotool mousemove 117 112 click 1
+settle
+shot report-function
 # The Area tab: the first area of the configuration read, with its zones and plot.
-xdotool mousemove 105 112 click 1
+xdotool mousemove 185 112 click 1
 settle
 shot report-area
 # The sensor's error logs, then its detection log report, on the next two tabs.
@@ -197,7 +201,7 @@ settle
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 357)) $((Y + 392)) click 1
 settle
-xdotool mousemove $((X + 86)) $((Y + 134)) click 1
+xdotool mousemove $((X + 86)) $((Y + 161)) click 1
 settle
 functions=$(xdotool search --onlyvisible --name '^Function settings$' | head -1 || true)
 if [ -n "$functions" ]; then
@@ -225,5 +229,20 @@ else
     echo "screenshots.sh: the function setting window did not appear" >&2
 fi
 # The new configuration is unsaved, so a termination request would ask about it.
+kill -KILL "$varolan"
+wait "$varolan" 2>/dev/null || true
+
+# The function page of the configuration mode, in English again: the welcome page's New button
+# (the large "+" left of the model selector), then the Function tab beside the area page.
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+start_varolan
+xdotool windowsize "$window" 1280 900
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+settle
+xdotool mousemove --window "$window" 340 392 click 1
+settle
+xdotool mousemove --window "$window" 101 112 click 1
+settle
+shot function-page
 kill -KILL "$varolan"
 wait "$varolan" 2>/dev/null || true

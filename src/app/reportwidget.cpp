@@ -10,6 +10,7 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
+#include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportmodelentry.h"
 
@@ -81,8 +82,10 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
     generalScroll->setWidgetResizable(true);
     m_general = new GeneralReportWidget(generalScroll);
     generalScroll->setWidget(m_general);
+    m_function = new FunctionReportWidget(m_tabs);
     m_area = new AreaReportWidget(m_tabs);
     m_tabs->addTab(generalScroll, QString());
+    m_tabs->addTab(m_function, QString());
     m_tabs->addTab(m_area, QString());
     auto *errors = new QWidget(m_tabs);
     auto *errorLayout = new QVBoxLayout(errors);
@@ -170,9 +173,10 @@ void ReportWidget::retranslate()
 {
     m_saveReport->setText(tr("Save settings report (PDF)..."));
     m_tabs->setTabText(0, tr("General"));
-    m_tabs->setTabText(1, tr("Area"));
-    m_tabs->setTabText(2, tr("Error log"));
-    m_tabs->setTabText(3, tr("Detection log"));
+    m_tabs->setTabText(1, tr("Function"));
+    m_tabs->setTabText(2, tr("Area"));
+    m_tabs->setTabText(3, tr("Error log"));
+    m_tabs->setTabText(4, tr("Detection log"));
     m_ramCaption->setText(tr("Errors since power-on"));
     m_flashCaption->setText(tr("Errors before power-on"));
     m_errorClearMessage->setText(
@@ -210,6 +214,7 @@ void ReportWidget::setSensor(SafetySensor *sensor)
     connect(sensor, &SafetySensor::sensorSettingsReady, this, [this](auto *settings) {
         if (m_handedSettings)
             return;
+        m_function->setProtectionCount(m_sensor->maxProtectionRegionCount());
         showConfiguration(settings);
         showReadAreas(m_sensor->allAreas());
         readSensorLogs();
@@ -218,6 +223,7 @@ void ReportWidget::setSensor(SafetySensor *sensor)
 
 void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
+    m_function->setVersionType(version, model);
     m_version = version;
     m_model = model;
     m_area->setVersionType(version, model);
@@ -227,6 +233,7 @@ void ReportWidget::setVersionType(int version, SensorTypeInformation::SensorMode
 void ReportWidget::applyReportModel(const QJsonArray &model)
 {
     m_general->setWidgetModel(reportModelEntry(model, QStringLiteral("generalmodel")));
+    m_function->setWidgetModel(reportModelEntry(model, QStringLiteral("functionmodel")));
     m_area->setWidgetModel(reportModelEntry(model, QStringLiteral("areamodel")));
     m_logProfile = ReportLogProfile::fromReportModel(model);
     m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
@@ -251,6 +258,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 
 void ReportWidget::setProtectionCount(int count)
 {
+    m_function->setProtectionCount(count);
     m_protectionCount = count;
     m_detectionReport->setProtectionCount(count);
 }
@@ -345,10 +353,12 @@ void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
     // The sheets keep plain pointers: they let go when the configuration goes.
     connect(settings, &QObject::destroyed, this, [this] {
         m_general->setSensorSettings(nullptr);
+        m_function->setSensorSettings(nullptr);
         m_area->setReferenceMonitor(nullptr);
         m_area->setMutingSettings({});
     });
     m_general->setSensorSettings(settings);
+    m_function->setSensorSettings(settings);
     m_area->setMutingSettings(settings->mutingSettings());
     m_area->setReferenceMonitor(settings->referenceMonitorSetting());
     m_area->setEncoderInput(settings->encoderInputSetting()->enabled());

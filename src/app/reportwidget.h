@@ -17,6 +17,7 @@
 class AreaReportWidget;
 class DetectionLogReportWidget;
 class ErrorLogModel;
+class FunctionReportWidget;
 class GeneralReportWidget;
 class QLabel;
 class QPushButton;
@@ -28,8 +29,8 @@ class SafetySensorSettings;
 }
 
 // Stand-in for the report page until it is built: the interface the main window drives, and
-// the setting sheets (general and area) of the configuration it is handed, or, when it is
-// handed none, of the configuration it reads from the connected sensor, then the sensor's
+// the setting sheets (general, function and area) of the configuration it is handed, or, when
+// it is handed none, of the configuration it reads from the connected sensor, then the sensor's
 // error logs and its detection log report. Every operation is virtual so that tests of the
 // main window can record the calls. It saves the configuration shown as a PDF settings report,
 // without the sensor's logs, which the report page will add.
@@ -59,6 +60,7 @@ public:
     void setRefreshDelay(int milliseconds) { m_refreshDelay = milliseconds; }
 
     GeneralReportWidget *generalSheet() const { return m_general; }
+    FunctionReportWidget *functionSheet() const { return m_function; }
     AreaReportWidget *areaSheet() const { return m_area; }
 
 public Q_SLOTS:
@@ -88,6 +90,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     GeneralReportWidget *m_general = nullptr;
+    FunctionReportWidget *m_function = nullptr;
     AreaReportWidget *m_area = nullptr;
     ErrorLogModel *m_ramErrors = nullptr;
     ErrorLogModel *m_flashErrors = nullptr;

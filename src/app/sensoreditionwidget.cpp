@@ -3,21 +3,31 @@
 #include "areaedit/areaeditionwidget.h"
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
+#include "functionpages/functionselector.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile(), this)),
+      m_functionSelector(new FunctionSelector(this)),
       m_areaModel(m_areaPage->areaTableModel()),
       m_settings(new SafetyData::SafetySensorSettings)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_areaPage);
+    // Until the configuration page's steps lead there, the function page is a tab beside the
+    // area page.
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("editionTabs"));
+    tabs->addTab(m_areaPage, tr("Areas"));
+    tabs->addTab(m_functionSelector, tr("Function"));
+    layout->addWidget(tabs);
+    m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
     // Until the configuration page leads there, the area page is open for editing.
     m_areaPage->setEditionEnabled(true);
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
@@ -58,12 +68,14 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
     m_areaPage->setProfile(profile);
+    m_functionSelector->applyProfile(profile);
     applyAreaDefaults();
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
     m_areaPage->setVersionType(version, model);
+    m_functionSelector->setVersionType(version, model);
 }
 
 SensorEditionWidget::~SensorEditionWidget()

@@ -18,6 +18,7 @@
 
 class AreaEditionWidget;
 class AreaTableModel;
+class FunctionSelector;
 class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
@@ -54,6 +55,7 @@ public:
     virtual QList<QAction *> editActions() const { return m_editActions; }
     AreaTableModel *areaTableModel() const { return m_areaModel; }
     AreaEditionWidget *areaPage() const { return m_areaPage; }
+    FunctionSelector *functionSelector() const { return m_functionSelector; }
 
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile);
@@ -163,6 +165,7 @@ private:
     void applyAreaDefaults();
 
     AreaEditionWidget *m_areaPage;
+    FunctionSelector *m_functionSelector;
     int m_onDelay = 9;
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;

@@ -22,15 +22,19 @@ QString pinTextSignal(const char *key)
     return HardwiredCable::signalText(QLatin1String(key));
 }
 
-QString pinTextInvertedText(int pair)
+} // namespace
+
+QString invertedText(int pair)
 {
     static const char *const texts[5] = { QT_TRANSLATE_NOOP("FunctionSelector", "IN_A(Inv)"),
                                           QT_TRANSLATE_NOOP("FunctionSelector", "IN_B(Inv)"),
                                           QT_TRANSLATE_NOOP("FunctionSelector", "IN_C(Inv)"),
                                           QT_TRANSLATE_NOOP("FunctionSelector", "IN_D(Inv)"),
                                           QT_TRANSLATE_NOOP("FunctionSelector", "IN_E(Inv)") };
-    return QCoreApplication::translate("FunctionSelector", texts[pair]);
+    return QCoreApplication::translate("FunctionSelector", texts[qBound(0, pair, 4)]);
 }
+
+namespace {
 
 class PinTextRows
 {
@@ -41,7 +45,7 @@ public:
     void pair(int pair)
     {
         set(pinTextInputs[pair], pinTextInputKeys[pair]);
-        m_texts[pinTextInverted[pair]] = pinTextInvertedText(pair);
+        m_texts[pinTextInverted[pair]] = invertedText(pair);
     }
     void pairNotConnected(int pair)
     {

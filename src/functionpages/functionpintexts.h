@@ -66,6 +66,9 @@ struct Controls
     bool encoder34Checked = false;
 };
 
+// The translated text of an inverted area input (pair 0 = A to 4 = E).
+QString invertedText(int pair);
+
 // The 18 texts in wire order.
 QStringList texts(const Controls &controls);
 

@@ -18,7 +18,7 @@ GeneralReportWidget::GeneralReportWidget(QWidget *parent) : QWidget(parent)
     m_sensorInformation = new ReportSensorInformationWidget(this);
     m_sheets << new ReportProductInformationWidget(this) << m_sensorInformation
              << new ReportEthernetWidget(this) << new ReportUDPWidget(this);
-    for (AbstractReportSettingWidget *sheet : qAsConst(m_sheets)) {
+    for (AbstractReportSettingWidget *sheet : m_sheets.alive()) {
         sheet->hide();
         layout->addWidget(sheet->groupBox(this));
     }
@@ -29,14 +29,12 @@ GeneralReportWidget::GeneralReportWidget(QWidget *parent) : QWidget(parent)
 
 GeneralReportWidget::~GeneralReportWidget()
 {
-    for (const QPointer<AbstractReportSettingWidget> &sheet : qAsConst(m_sheets))
-        delete sheet.data();
+    m_sheets.deleteAll();
 }
 
 void GeneralReportWidget::setWidgetModel(const QJsonObject &model)
 {
-    for (AbstractReportSettingWidget *sheet : sheets())
-        sheet->setWidgetModel(model);
+    m_sheets.setWidgetModel(model);
     updateSheets();
 }
 
@@ -57,18 +55,12 @@ QString GeneralReportWidget::serialNumber() const
 
 void GeneralReportWidget::updateSheets()
 {
-    for (AbstractReportSettingWidget *sheet : sheets())
-        sheet->setSensorSettings(m_settings);
+    m_sheets.setSensorSettings(m_settings);
 }
 
 QList<AbstractReportSettingWidget *> GeneralReportWidget::sheets() const
 {
-    QList<AbstractReportSettingWidget *> alive;
-    for (const QPointer<AbstractReportSettingWidget> &sheet : m_sheets) {
-        if (sheet)
-            alive << sheet.data();
-    }
-    return alive;
+    return m_sheets.alive();
 }
 
 void GeneralReportWidget::setVersionInfo(GeneralSetting info)

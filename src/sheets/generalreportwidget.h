@@ -1,6 +1,8 @@
 #ifndef GENERALREPORTWIDGET_H
 #define GENERALREPORTWIDGET_H
 
+#include "reportsheetlist.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -40,7 +42,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QList<QPointer<AbstractReportSettingWidget>> m_sheets;
+    ReportSheetList m_sheets;
     ReportSensorInformationWidget *m_sensorInformation = nullptr;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
 };

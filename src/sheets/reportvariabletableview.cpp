@@ -48,6 +48,15 @@ void ReportVariableTableView::setModel(QAbstractItemModel *model)
         resetHeight();
 }
 
+void ReportVariableTableView::showRowsOf(const ReportVariableTableModel &source)
+{
+    ReportVariableTableModel *model = reportModel();
+    if (!model)
+        return;
+    model->setMinimumColumnWidth(source.minimumColumnWidth());
+    model->setReportVariableTableArgs(source.rows());
+}
+
 int ReportVariableTableView::rowCount() const
 {
     return m_model ? m_model->rowCount() : 0;

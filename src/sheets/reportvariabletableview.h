@@ -19,6 +19,10 @@ public:
     ~ReportVariableTableView() override;
 
     void setModel(QAbstractItemModel *model) override;
+    // Shows a copy of another report table's rows and minimum column width in the view's own
+    // model: a sheet refreshing a table reuses one model instead of piling up new ones (and the
+    // selection models of the view and its headers that each new model brings).
+    void showRowsOf(const ReportVariableTableModel &source);
     virtual int rowCount() const;
     ReportVariableTableModel *reportModel() const;
     void setStretchLastSection(const bool &stretch);

@@ -30,6 +30,7 @@
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
 #include "sheets/areareportwidget.h"
+#include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportvariabletableview.h"
 #include "widgets/connectionwidget.h"
@@ -659,6 +660,8 @@ void TestMainWindowSession::reportModeShowsTheSheetsOfTheConfigurationRead()
     QTRY_VERIFY(productTable->rowCount() > 0);
     QCOMPARE(page->generalSheet()->serialNumber(), QStringLiteral("SIM00000001"));
     QTRY_VERIFY(page->areaSheet()->areaModel()->rowCount() > 1);
+    const auto *sensing = page->functionSheet()->findChild<QGroupBox *>(QStringLiteral("sensing"));
+    QVERIFY(sensing->findChild<ReportVariableTableView *>()->rowCount() > 0);
     QVERIFY(page->areaSheet()->areaModel()->localArea(1));
     QVERIFY(s.prompter.asked().isEmpty());
 }

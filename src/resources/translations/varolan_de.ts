@@ -3133,6 +3133,66 @@
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Erfassung</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Verriegelung</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Referenzüberwachung</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Feldsequenz</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>Master/Slave</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Select Setting</source>
+        <translation>Einstellung wählen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pinbelegung</translation>
+    </message>
+    <message>
+        <source>It is necessary to use the Interlock function with Master slave function.</source>
+        <translation>Mit der Master/Slave-Funktion muss die Verriegelungsfunktion verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Einzelheiten siehe Benutzerhandbuch.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionSettingWindow</name>
@@ -5760,6 +5820,21 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5836,6 +5911,10 @@ starten</translation>
     <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
     </message>
 </context>
 <context>
@@ -6242,6 +6321,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>Überkopfmontage (deaktiviert)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Areas</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
     </message>
 </context>
 <context>

@@ -3133,6 +3133,66 @@
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
+    <message>
+        <source>Sensing</source>
+        <translation>センシング</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>リファレンス監視</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>マスタースレーブ</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Select Setting</source>
+        <translation>設定を選択してください</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>ピン配置</translation>
+    </message>
+    <message>
+        <source>It is necessary to use the Interlock function with Master slave function.</source>
+        <translation>マスタースレーブ機能ではインターロック機能を使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>接続されたセンサーは現在の設定に対応していません。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionSettingWindow</name>
@@ -5760,6 +5820,21 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5836,6 +5911,10 @@ Calibration</source>
     <message>
         <source>Refresh</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
     </message>
 </context>
 <context>
@@ -6242,6 +6321,17 @@ Calibration</source>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>上下反転設定 (無効)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
     </message>
 </context>
 <context>

@@ -3133,6 +3133,66 @@
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
+    <message>
+        <source>Sensing</source>
+        <translation>感测</translation>
+    </message>
+    <message>
+        <source>EDM</source>
+        <translation>EDM</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>参考监视</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Master slave</source>
+        <translation>主从</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Select Setting</source>
+        <translation>请选择设置</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>引脚分配</translation>
+    </message>
+    <message>
+        <source>It is necessary to use the Interlock function with Master slave function.</source>
+        <translation>使用主从功能时必须使用联锁功能。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>详情请参阅用户手册。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionSettingWindow</name>
@@ -5760,6 +5820,21 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReportVariableTalbeStaticFSoEEncoder</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
     <name>ReportWidget</name>
     <message>
         <source>General</source>
@@ -5836,6 +5911,10 @@ Calibration</source>
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
     </message>
 </context>
 <context>
@@ -6242,6 +6321,17 @@ Calibration</source>
     <message>
         <source>Upside down configuration (Disabled)</source>
         <translation>倒置配置 (禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
     </message>
 </context>
 <context>
