@@ -171,11 +171,11 @@ xdotool mousemove 775 84 click 1
 sleep 15
 shot report-general
 # The Function tab: the function sheets of the configuration read.
-xdotool mousemove 117 112 click 1
+xdotool mousemove 117 144 click 1
 settle
 shot report-function
 # The Area tab: the first area of the configuration read, with its zones and plot.
-xdotool mousemove 185 112 click 1
+xdotool mousemove 185 144 click 1
 settle
 shot report-area
 # The sensor's error logs, then its detection log report, on the next two tabs.

@@ -110,7 +110,9 @@ void TestEventLogRecorderWidget::eventFileHoldsTheWindowAroundTheTrigger()
     QCOMPARE(recorder.queuedScans(), 35);
     const int trigger = feed.feed(1, true);
     QVERIFY(recorder.isWritingEvent());
-    feed.feed(60, true);
+    // The 34th scan after the trigger is past the window and dropped; none follow it here, so
+    // nothing is left over for the next buffer however soon the file ends.
+    feed.feed(34, true);
     QVERIFY(waitUntil([&] { return !recorder.isWritingEvent(); }));
     const QStringList files = logsIn(m_folder);
     QCOMPARE(files.size(), 1);
