@@ -520,18 +520,20 @@ void TestMainWindowSession::serialPortThatNeverOpens()
     SessionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     window.connectionWidget()->setRetryPause(10);
-    // Listed as the sensor's port, but its device never opens.
-    window.connectionWidget()->setPortLister([] {
-        return SerialPortList { { QStringLiteral("/dev/varolan-missing"),
-                                  QStringLiteral("VGD Series USB Device Driver") } };
+    // Listed as the sensor's port, but its device never opens. The name is this run's own: the
+    // port's lock file is named after the device, and another run holding it would turn this
+    // run's attempts into lock failures.
+    const QString missing
+        = QStringLiteral("/dev/varolan-missing-%1").arg(QCoreApplication::applicationPid());
+    window.connectionWidget()->setPortLister([missing] {
+        return SerialPortList { { missing, QStringLiteral("VGD Series USB Device Driver") } };
     });
     int attempts = 0;
     auto *port = window.connectionWidget()->serialConnection()->findChild<QSerialPort *>();
     connect(port, &QSerialPort::errorOccurred, this, [&attempts](QSerialPort::SerialPortError e) {
         attempts += e == QSerialPort::DeviceNotFoundError ? 1 : 0;
     });
-    emit window.form()->welcome->connectToSerialSensor(QStringLiteral("/dev/varolan-missing"),
-                                                       115200);
+    emit window.form()->welcome->connectToSerialSensor(missing, 115200);
     QCOMPARE(attempts, 3);
     QCOMPARE(prompter.askedTexts(), QStringList { ConnectionFailed });
     QCOMPARE(window.form()->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));

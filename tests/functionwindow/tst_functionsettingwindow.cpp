@@ -299,7 +299,8 @@ void TestFunctionSettingWindow::shippedEtherCatCataloguesUseTheWindow()
         window.setSensorSettings(&settings);
         SafetySensorSettings saved;
         window.saveSettings(&saved);
-        QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 150);
+        // RTV's firmware keeps only the default retransmission time: its window offers no other.
+        QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), model == 1 ? 200 : 150);
         QCOMPARE(saved.udpCommunicationSetting()->communicationData(),
                  UdpCommunicationSetting::StatusDistance_AR02);
         QCOMPARE(saved.referenceMonitorSetting()->responseTime(),

@@ -1,3 +1,4 @@
+#include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
 #include "functionwindow/addresslineedit.h"
 #include "functionwindow/ethernetinformationwidget.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void hiddenSectionsSaveTheirFixedValues();
     void reTransmitControlFallsBackToItsDefault();
     void reTransmitWarningBelowOneSecond();
+    void shippedReTransmitOffersPassTheFirmwareRules_data();
+    void shippedReTransmitOffersPassTheFirmwareRules();
     void productIdentityAndFsoeAddress();
     void forbiddenCharacterLeavesTextAndCursor();
     void uncheckingUdpReturnsToOnRequest();
@@ -147,6 +150,53 @@ void TestGeneralCommonTab::reTransmitWarningBelowOneSecond()
         widget.load(&settings);
         QCOMPARE(warning->isHidden(), !shown);
     }
+}
+
+void TestGeneralCommonTab::shippedReTransmitOffersPassTheFirmwareRules_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("offered");
+    for (int version = 0; version <= 8; ++version)
+        QTest::addRow("VN %d", version) << 0 << version << false;
+    for (int version = 1; version <= 5; ++version)
+        QTest::addRow("VNQ %d", version) << 2 << version << false;
+    QTest::newRow("RTV") << 1 << 1 << false;
+    QTest::newRow("RTVQ") << 3 << 1 << true;
+}
+
+// Every time the shipped tab offers must survive the firmware's rules: a value they reset would
+// be dropped behind the user's back.
+void TestGeneralCommonTab::shippedReTransmitOffersPassTheFirmwareRules()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, offered);
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setModelAndVersion(model, version);
+    QCOMPARE(catalogue->currentVersion(), version);
+    EthernetInformationWidget widget;
+    widget.applyDefinition(catalogue->settingEditionModel());
+    auto *parent = widget.findChild<QWidget *>(QStringLiteral("tcpReTransmitTimeParent"));
+    QCOMPARE(parent->isVisibleTo(&widget), offered);
+    QList<int> offers { 200 };
+    if (offered) {
+        auto *box = parent->findChild<QSpinBox *>();
+        QVERIFY(box);
+        offers = { box->minimum(), box->maximum() };
+    }
+    for (const int offer : offers) {
+        SafetySensorSettings settings;
+        settings.ipAddressSetting()->setTCPReTransmissonTime(offer);
+        widget.load(&settings);
+        widget.save(&settings);
+        QCOMPARE(settings.ipAddressSetting()->tcpReTransmissionTime(), offer);
+        UnSupportAreaList areas;
+        const int flags = catalogue->unSupportChecker()->check(&settings, areas);
+        QVERIFY2(flags == 0, qPrintable(catalogue->unSupportChecker()->messages(flags).join('\n')));
+        QCOMPARE(settings.ipAddressSetting()->tcpReTransmissionTime(), offer);
+    }
+    catalogue->setModelAndVersion(0, -1);
 }
 
 void TestGeneralCommonTab::productIdentityAndFsoeAddress()

@@ -5,6 +5,7 @@
 #include "waituntil.h"
 #include "widgets/operationprogress.h"
 
+#include <QMutex>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -28,6 +29,34 @@ int scanNumber(const QList<QVariant> &emission)
 {
     return emission.at(0).value<MeasurementResponse>().distances().value(0, -1);
 }
+
+// The numbers of the scans the player emits, from its own thread and from the reading loop's:
+// read while the loop appends, so behind a lock (a QSignalSpy's list is not).
+class ScanNumbers : public QObject
+{
+public:
+    explicit ScanNumbers(LogPlayerWidget *player)
+    {
+        connect(
+            player, &LogPlayerWidget::measurementAvailable, this,
+            [this](const MeasurementResponse &response) {
+                const QMutexLocker lock(&m_mutex);
+                m_numbers << response.distances().value(0, -1);
+            },
+            Qt::DirectConnection);
+    }
+    QList<int> numbers() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_numbers;
+    }
+    int size() const { return numbers().size(); }
+    int last() const { return numbers().value(size() - 1, -1); }
+
+private:
+    mutable QMutex m_mutex;
+    QList<int> m_numbers;
+};
 
 QToolButton *playerButton(LogPlayerWidget &player, const char *name)
 {
@@ -90,28 +119,31 @@ void TestLogPlayerWidget::lastAndFirstWhileReplaying()
 {
     LogPlayerWidget player(nullptr, FirmwareProfile());
     player.setReplayPause(5);
-    QSignalSpy scans(&player, &LogPlayerWidget::measurementAvailable);
+    ScanNumbers scans(&player);
     QVERIFY(player.openFile(m_long));
     QVERIFY(waitUntil([&] { return scans.size() >= 3; }));
 
     playerButton(player, "endButton")->click();
     QVERIFY(!player.isReplaying());
     QVERIFY(player.isEndData());
-    QCOMPARE(scanNumber(scans.last()), 399);
+    QCOMPARE(scans.last(), 399);
     QVERIFY(!playerButton(player, "playButton")->isEnabled());
     // Moving back makes Play possible again.
     player.findChild<QSlider *>()->setValue(100);
-    QCOMPARE(scanNumber(scans.last()), 100);
+    QCOMPARE(scans.last(), 100);
     QVERIFY(playerButton(player, "playButton")->isEnabled());
 
     playerButton(player, "playButton")->click();
-    QVERIFY(waitUntil([&] { return scanNumber(scans.last()) > 103; }));
-    scans.clear();
+    QVERIFY(waitUntil([&] { return scans.last() > 103; }));
+    // The loop goes on until First stops it, so its last scans may still come before the first.
     playerButton(player, "startButton")->click();
     QVERIFY(player.isReplaying());
-    QVERIFY(waitUntil([&] { return scans.size() >= 3; }));
-    QCOMPARE(scanNumber(scans.at(0)), 0);
-    QCOMPARE(scanNumber(scans.at(1)), 1);
+    const auto fromFirst = [&scans] {
+        const QList<int> numbers = scans.numbers();
+        return numbers.mid(numbers.lastIndexOf(0));
+    };
+    QVERIFY(waitUntil([&] { return fromFirst().size() >= 3; }));
+    QCOMPARE(fromFirst().mid(0, 3), QList<int>({ 0, 1, 2 }));
     playerButton(player, "pauseButton")->click();
     QVERIFY(!player.isReplaying());
 }

@@ -103,11 +103,12 @@ void TestSensorStreams::pauseDeliversTheOutstandingScanOnceAndAsksNoMore()
     QTRY_VERIFY(log.count("continuous") >= 2);
     const int from = log.names.size();
     sensor.pauseMeasurement();
-    const int asked = session.requestCount("AR00");
     QTRY_COMPARE(log.count("stopped"), 1);
     QTest::qWait(150);
     QCOMPARE(log.since(from), QStringList({ "paused", "single shot", "stopped" }));
-    QCOMPARE(session.requestCount("AR00"), asked);
+    // Each request brought exactly one scan, so none was asked after the pause. (Counting the
+    // simulator's requests at the pause would miss the one still on its way to it.)
+    QCOMPARE(session.requestCount("AR00"), log.scans.size());
     QVERIFY(!sensor.isMeasurementRunning());
 }
 
@@ -171,11 +172,11 @@ void TestSensorStreams::informationReplyWhilePausedOnlyStops()
     QTRY_VERIFY(log.count("information") >= 2);
     sensor.pauseSensorInformation();
     const int from = log.names.size();
-    const int asked = session.requestCount("SI00");
     QTRY_COMPARE(log.count("information stopped"), 1);
     QTest::qWait(150);
     QCOMPARE(log.since(from), QStringList({ "information stopped" }));
-    QCOMPARE(session.requestCount("SI00"), asked);
+    // Each request but the one out at the pause brought one report: none was asked after it.
+    QCOMPARE(session.requestCount("SI00"), log.count("information") + 1);
 }
 
 void TestSensorStreams::passwordChangeWhileStreamingPausesFirst()

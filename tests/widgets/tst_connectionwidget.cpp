@@ -16,6 +16,7 @@
 #include <QSerialPort>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -26,6 +27,13 @@ QStringList comboTexts(SerialConnectionWidget &form)
     for (int i = 0; combo && i < combo->count(); ++i)
         texts << combo->itemText(i);
     return texts;
+}
+
+// A device that never opens. The name is this run's own: the port's lock file is named after
+// the device, and another run holding it would turn this run's attempts into lock failures.
+QString missingPort()
+{
+    return QStringLiteral("/dev/varolan-missing-port-%1").arg(QCoreApplication::applicationPid());
 }
 
 // Every open attempt of the serial link on a missing device.
@@ -86,11 +94,18 @@ private Q_SLOTS:
     void unpluggedSerialDeviceIsNotReconnected();
     void ethernetLinkLostIsReconnectedOnlyWhenAsked_data();
     void ethernetLinkLostIsReconnectedOnlyWhenAsked();
+
+private:
+    // The retry count lives in the settings: a file of this run's own, not the one every other
+    // run of this test on the machine reads and writes at the same time.
+    QTemporaryDir m_settings;
 };
 
 void TestConnectionWidget::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
     QCoreApplication::setApplicationName(QStringLiteral("ConnectionWidget"));
 }
@@ -126,7 +141,7 @@ void TestConnectionWidget::serialOpenIsRetriedAsOftenAsThePreferencesSay()
     QFETCH(int, retries);
     QSettings().setValue(QStringLiteral("ConnectionRetries"), retries);
     Controller c;
-    c.offer({ QStringLiteral("/dev/varolan-missing-port") });
+    c.offer({ missingPort() });
     OpenAttempts attempts(c.widget);
     QSignalSpy failed(&c.widget, &ConnectionWidget::connexionError);
     QSignalSpy ready(&c.widget, &ConnectionWidget::connexionReady);
@@ -144,7 +159,7 @@ void TestConnectionWidget::cancelStopsTheRetries()
     QSettings().setValue(QStringLiteral("ConnectionRetries"), 40);
     Controller c;
     c.widget.setRetryPause(30);
-    c.offer({ QStringLiteral("/dev/varolan-missing-port") });
+    c.offer({ missingPort() });
     OpenAttempts attempts(c.widget);
     QSignalSpy failed(&c.widget, &ConnectionWidget::connexionError);
     auto *cancel = c.widget.progressPanel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
@@ -168,7 +183,7 @@ void TestConnectionWidget::reconnectPressesTheFormsOwnButton()
     c.serialForm.setParent(&toolBar);
     const auto unparent = qScopeGuard([&c] { c.serialForm.setParent(nullptr); });
     toolBar.setEnabled(false);
-    c.offer({ QStringLiteral("/dev/varolan-missing-port") });
+    c.offer({ missingPort() });
     OpenAttempts attempts(c.widget);
     c.widget.reconnect(ConnectionWidget::SerialKind);
     QCOMPARE(attempts.count, 1);
