@@ -167,6 +167,9 @@ xdotool windowmove "$window" 0 0
 settle
 xdotool mousemove 357 565 click 1
 sleep 8
+# The monitor page with its docks, the sensor's scans plotted live.
+sleep 3
+shot monitor-live
 xdotool mousemove 775 84 click 1
 sleep 15
 shot report-general
@@ -179,10 +182,10 @@ xdotool mousemove 185 144 click 1
 settle
 shot report-area
 # The sensor's error logs, then its detection log report, on the next two tabs.
-xdotool mousemove 172 112 click 1
+xdotool mousemove 253 144 click 1
 sleep 3
 shot report-error-log
-xdotool mousemove 268 112 click 1
+xdotool mousemove 350 144 click 1
 settle
 shot report-detection-log
 stop_varolan

@@ -10,7 +10,7 @@
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "sensorprofilemodel.h"
 #include "splashscreen.h"
 #include "welcomewindowwidget.h"

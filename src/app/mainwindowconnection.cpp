@@ -9,7 +9,7 @@
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 
 #include "catalogue/companywebsiteurls.h"

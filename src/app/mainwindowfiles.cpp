@@ -6,7 +6,7 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 
 #include "catalogue/abstractcheckunsupportsettings.h"

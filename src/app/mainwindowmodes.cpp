@@ -8,7 +8,7 @@
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "platform/prompts.h"

@@ -4,7 +4,7 @@
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
 SensorEditionWidget *MainWindowPageFactory::createEditionPage(QWidget *parent)

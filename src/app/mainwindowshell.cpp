@@ -6,7 +6,7 @@
 #include "modeselection.h"
 #include "reportwidget.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"
 

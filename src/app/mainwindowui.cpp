@@ -5,7 +5,7 @@
 #include "reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "reportwidget.h"
 #include "scriptedprompter.h"
 #include "sensoreditionwidget.h"
-#include "sensormonitorwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "simethercatconfiguration.h"
 #include "simlink.h"
 #include "simpty.h"

@@ -947,6 +947,17 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination Level</source>
+        <translation>Verschmutzungsgrad</translation>
+    </message>
+    <message>
+        <source>Green: normal, yellow: warning, red: error</source>
+        <translation>Grün: normal, Gelb: Warnung, Rot: Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -6337,12 +6348,56 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <source>Open measurement file</source>
-        <translation>Messdatei öffnen</translation>
+        <source>Reading the settings from sensor...</source>
+        <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
     <message>
-        <source>Log File (*.dsx *.dslx)</source>
-        <translation>Logdatei (*.dsx *.dslx)</translation>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Winkel : %1[°]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Schritt : %1</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Log table</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Plot panel</source>
+        <translation>Anzeigefeld</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>Erfassungstabelle</translation>
+    </message>
+    <message>
+        <source>Input/Output information</source>
+        <translation>Ein-/Ausgangsinformationen</translation>
+    </message>
+    <message>
+        <source>Contamination Level</source>
+        <translation>Verschmutzungsgrad</translation>
+    </message>
+    <message>
+        <source>Laser off</source>
+        <translation>Laser aus</translation>
     </message>
 </context>
 <context>

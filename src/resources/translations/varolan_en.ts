@@ -947,6 +947,17 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination Level</source>
+        <translation>Contamination Level</translation>
+    </message>
+    <message>
+        <source>Green: normal, yellow: warning, red: error</source>
+        <translation>Green: normal, yellow: warning, red: error</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -6337,12 +6348,56 @@ Calibration</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <source>Open measurement file</source>
-        <translation>Open measurement file</translation>
+        <source>Reading the settings from sensor...</source>
+        <translation>Reading the settings from sensor...</translation>
     </message>
     <message>
-        <source>Log File (*.dsx *.dslx)</source>
-        <translation>Log File (*.dsx *.dslx)</translation>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Log table</source>
+        <translation>Log table</translation>
+    </message>
+    <message>
+        <source>Plot panel</source>
+        <translation>Plot panel</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>Detection table</translation>
+    </message>
+    <message>
+        <source>Input/Output information</source>
+        <translation>Input/Output information</translation>
+    </message>
+    <message>
+        <source>Contamination Level</source>
+        <translation>Contamination Level</translation>
+    </message>
+    <message>
+        <source>Laser off</source>
+        <translation>Laser off</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,17 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination Level</source>
+        <translation>汚れレベル</translation>
+    </message>
+    <message>
+        <source>Green: normal, yellow: warning, red: error</source>
+        <translation>緑: 正常、黄: 警告、赤: エラー</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -6337,12 +6348,56 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <source>Open measurement file</source>
-        <translation>測定ファイルを開く</translation>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサーから設定を読み込んでいます...</translation>
     </message>
     <message>
-        <source>Log File (*.dsx *.dslx)</source>
-        <translation>ログファイル (*.dsx *.dslx)</translation>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[度]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Log table</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Plot panel</source>
+        <translation>表示パネル</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>検出テーブル</translation>
+    </message>
+    <message>
+        <source>Input/Output information</source>
+        <translation>入出力情報</translation>
+    </message>
+    <message>
+        <source>Contamination Level</source>
+        <translation>汚れレベル</translation>
+    </message>
+    <message>
+        <source>Laser off</source>
+        <translation>レーザー停止</translation>
     </message>
 </context>
 <context>

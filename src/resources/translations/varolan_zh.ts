@@ -947,6 +947,17 @@
     </message>
 </context>
 <context>
+    <name>ContaminationDiagnosticWidget</name>
+    <message>
+        <source>Contamination Level</source>
+        <translation>污染等级</translation>
+    </message>
+    <message>
+        <source>Green: normal, yellow: warning, red: error</source>
+        <translation>绿色：正常，黄色：警告，红色：错误</translation>
+    </message>
+</context>
+<context>
     <name>ControlsTableModel</name>
     <message>
         <source>Pt</source>
@@ -6337,12 +6348,56 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <source>Open measurement file</source>
-        <translation>打开测量文件</translation>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <source>Log File (*.dsx *.dslx)</source>
-        <translation>日志文件 (*.dsx *.dslx)</translation>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[度]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步 : %1</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Log table</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Plot panel</source>
+        <translation>显示面板</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>检测表</translation>
+    </message>
+    <message>
+        <source>Input/Output information</source>
+        <translation>输入/输出信息</translation>
+    </message>
+    <message>
+        <source>Contamination Level</source>
+        <translation>污染等级</translation>
+    </message>
+    <message>
+        <source>Laser off</source>
+        <translation>激光关闭</translation>
     </message>
 </context>
 <context>

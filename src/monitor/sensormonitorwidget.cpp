@@ -1,0 +1,565 @@
+#include "monitor/sensormonitorwidget.h"
+
+#include "areaedit/areaeditgeometry.h"
+#include "areaedit/areaview.h"
+#include <QGraphicsItemGroup>
+#include "areaedit/plotareaform.h"
+#include "areas/areatablemodel.h"
+#include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/diagnosticpanelwidget.h"
+#include "link/kconnection.h"
+#include "logs/logplayerwidget.h"
+#include "logs/logrecorderwidget.h"
+#include "monitor/detectiontablemodel.h"
+#include "monitor/functionmodel.h"
+#include "monitor/inputoutputwidget.h"
+#include "monitor/monitortoolbox.h"
+#include "monitor/plotvisiblepanelwidget.h"
+#include "monitor/sensormonitormachine.h"
+#include "platform/prompts.h"
+#include "protocol/converter.h"
+#include "protocol/safetysensor.h"
+#include "settings/areasequencesetting.h"
+#include "settings/auxiliarysetting.h"
+#include "settings/encoderinputsetting.h"
+#include "settings/generalsetting.h"
+#include "settings/interlocksetting.h"
+#include "settings/mutingsetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
+#include "widgets/operationprogress.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineF>
+#include <QMenu>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+// The application version stamped into settings handed on from Monitor mode.
+const char MonitorAppVersion[] = "4.2.0";
+const char MonitorAppRevision[] = "3787";
+const double MonitorProtectionRange = 5300.0;
+} // namespace
+
+SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
+    : QWidget(parent),
+      m_machine(new SensorMonitorMachine(this)),
+      m_settings(new SafetyData::SafetySensorSettings(this)),
+      m_progress(new OperationProgress)
+{
+    setObjectName(QStringLiteral("SensorMonitorWidget"));
+    auto *row = new QHBoxLayout(this);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_areaView = new AreaView(this);
+    m_areaView->setObjectName(QStringLiteral("monitorRegionControl"));
+    // It only draws the area outlines into the plot.
+    m_areaView->setMaximumWidth(0);
+    m_areaView->setEnabled(false);
+    row->addWidget(m_areaView);
+    auto *column = new QVBoxLayout;
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    auto *ioRow = new QHBoxLayout;
+    ioRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    ioRow->setSpacing(1);
+    ioRow->setContentsMargins(1, 1, 1, 1);
+    ioRow->addSpacing(10);
+    m_ioPanel = new InputOutputWidget(this);
+    m_ioPanel->setObjectName(QStringLiteral("ioOverlay"));
+    ioRow->addWidget(m_ioPanel);
+    ioRow->addStretch(1);
+    column->addLayout(ioRow);
+    m_plotForm = new PlotAreaForm(this);
+    m_plotForm->setObjectName(QStringLiteral("monitorView"));
+    m_plotForm->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    column->addWidget(m_plotForm, 1);
+    row->addLayout(column, 1);
+
+    m_toolBox = new MonitorToolBox(this);
+    m_toolBox->setStyleSheet(QStringLiteral("background-color : rgb(226,226,226);"));
+    m_toolBox->hide();
+    connectToolBox();
+    m_toolBox->setPlayerEnabled(true);
+    m_toolBox->setRecordersEnabled(false);
+
+    m_plotPanel = new PlotVisiblePanelWidget(this);
+    m_plotForm->hideDrawFrame();
+    m_functionModel = new FunctionModel(this);
+    m_detectionModel = new DetectionTableModel(this);
+    m_contamination = new ContaminationDiagnosticWidget(this);
+    m_contamination->hide();
+    m_diagnostic = new DiagnosticPanelWidget(this);
+    m_diagnostic->hide();
+
+    connectPlot();
+    connectMonitorMachine();
+    connect(m_progress, &OperationProgress::operationCanceled, this,
+            &SensorMonitorWidget::cancelReadOperation);
+    setDockPanelsVisible(false);
+}
+
+SensorMonitorWidget::~SensorMonitorWidget()
+{
+    delete m_progress;
+}
+
+void SensorMonitorWidget::connectToolBox()
+{
+    MonitorToolBox *box = m_toolBox;
+    using W = SensorMonitorWidget;
+    connect(box, &MonitorToolBox::logReplayStopped, this, &W::stopLogReplay);
+    connect(box, &QToolBox::currentChanged, this, &W::restoreFromLogPlay);
+    connect(box, &MonitorToolBox::measureFileOpened, this, &W::measFileOpened);
+    connect(box, &MonitorToolBox::measurementStarted, this, &W::startMeasurementPlay);
+    connect(box, &MonitorToolBox::measurementStopped, this, &W::stopLogPlaying);
+    connect(box, &MonitorToolBox::recordStarted, this, &W::recordStarted);
+    connect(box, &MonitorToolBox::recordStopped, this, &W::recordStopped);
+    connect(box, &MonitorToolBox::sensorSettingsReady, this, &W::changeSensorIndication);
+    connect(box, &MonitorToolBox::playerMeasurementReady, this, &W::logPlayerMeasurementReady);
+    connect(box, &MonitorToolBox::versionTypeChanged, this, &W::versionTypeChanged);
+    connect(box, &MonitorToolBox::sensorModelChanged, this, &W::sensorModelChanged);
+    connect(box, &MonitorToolBox::versionTypeNameChanged, this, &W::versionTypeNameChanged);
+    connect(box, &MonitorToolBox::sensorModelNameChanged, this, &W::sensorModelNameChanged);
+    connect(box, &MonitorToolBox::serialNumberChanged, this, &W::serialNumberChanged);
+    const auto showMessage = [this](IPrompter::Kind kind, const QString &text) {
+        Prompts::instance()->message(kind, this, QCoreApplication::applicationName(), text,
+                                     QMessageBox::Ok, QMessageBox::Ok);
+    };
+    connect(box->recorder(), &LogRecorderWidget::information, this,
+            [showMessage](const QString &, const QString &text) {
+                showMessage(IPrompter::Information, text);
+            });
+    connect(box->recorder(), &LogRecorderWidget::error, this,
+            [showMessage](const QString &, const QString &text) {
+                showMessage(IPrompter::Critical, text);
+            });
+}
+
+void SensorMonitorWidget::connectPlot()
+{
+    using W = SensorMonitorWidget;
+    m_plotForm->addPlotItem(m_scanLayer.itemGroup());
+    connect(m_plotForm, &PlotAreaForm::plotActive, &m_scanLayer, &MeasurementPlotWidget::setActive);
+    connect(m_plotForm, &PlotAreaForm::plotMouseMoved, this, &W::onPlotViewMouseMoved);
+    connect(m_plotForm, &PlotAreaForm::sensorRotationChanged, this, &W::sensorRotationChanged);
+    connect(m_plotForm, &PlotAreaForm::sensorFlipped, this, &W::sensorFlipped);
+    connect(m_plotForm, &PlotAreaForm::zoomLevelChanged, this, &W::zoomLevelChanged);
+    connect(m_plotForm, &PlotAreaForm::plotMoved, this, &W::plotMoved);
+    m_areaView->setPlotter(m_plotForm);
+    m_plotForm->addPlotItem(m_scanLayer.detectionItemGroup());
+    m_plotForm->centerView(QPointF(0, 0));
+    clearMonitor();
+}
+
+void SensorMonitorWidget::connectMonitorMachine()
+{
+    using W = SensorMonitorWidget;
+    connect(m_machine, &SensorMonitorMachine::readSettingStarted, this,
+            &W::monitorReadProgressStarted);
+    connect(m_machine, &SensorMonitorMachine::finished, this, &W::monitorMachineFinished);
+    connect(m_machine, &SensorMonitorMachine::monitorModeChangeReady, this,
+            &W::monitorModeChangeReady);
+    // Any stop leads to a fresh run with the last arguments.
+    connect(m_machine, &SensorMonitorMachine::stopped, this,
+            [this] { startMonitoring(m_fromConfiguration, m_skipSettingRead); });
+}
+
+void SensorMonitorWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    if (m_sensor)
+        disconnect(m_sensor, nullptr, this, nullptr);
+    m_sensor = sensor;
+    m_toolBox->setSensor(sensor);
+    m_machine->buildGraph(sensor);
+    KltInformation *information = sensor->information();
+    if (AreaTableModel *model = sensor->areaModel()) {
+        model->beginUpdate();
+        model->setRegionCount(information->maxRegions());
+        model->setFieldOfView(sensor->detectionRangePath());
+        model->setMinRange(information->minRange());
+        model->setMaxRange(information->areaMaxRange());
+        model->setProtectionRange(MonitorProtectionRange);
+        model->setWarningRange(information->areaMaxRange());
+        model->endUpdate();
+        model->setItemCount(information->maxAreas() + 1);
+        model->updateAreaTypes(true);
+        m_functionModel->setAreaModel(model);
+        m_toolBox->setAreaModel(model);
+    }
+    m_plotForm->setSensorMaxRange(information->maxRange());
+    m_plotForm->setSensorOpening(information->fieldOfView());
+    m_plotForm->setAreaMaxRange(information->areaMaxRange());
+    m_plotForm->setAreaMinRange(information->minRange());
+    m_scanLayer.setMaxRange(information->maxRange());
+    connect(sensor, &SafetySensor::sensorSettingsReady, this,
+            &SensorMonitorWidget::changeSensorIndication);
+}
+
+void SensorMonitorWidget::setProfile(const FirmwareProfile &profile)
+{
+    m_profile = profile;
+    m_scanLayer.setProfile(profile);
+    m_plotPanel->setSensorModel(SensorTypeInformation::modelOfCode(profile.model()));
+}
+
+void SensorMonitorWidget::startMonitoring(bool fromConfiguration, bool skipSettingRead)
+{
+    m_fromConfiguration = fromConfiguration;
+    m_skipSettingRead = skipSettingRead;
+    if (m_machine->isRunning()) {
+        m_machine->stop();
+        return;
+    }
+    // No event processing here: a handler run from inside would meet half-reset areas.
+    const QVector<QSharedPointer<AreaObject>> areas = allAreas();
+    if (!skipSettingRead) {
+        for (const QSharedPointer<AreaObject> &area : areas) {
+            if (area)
+                area->reset();
+        }
+    }
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (area)
+            area->setProtectionRange(MonitorProtectionRange);
+    }
+    m_machine->setSkipModeChange(!fromConfiguration);
+    m_machine->setSkipSettingRead(skipSettingRead);
+    m_machine->start();
+}
+
+void SensorMonitorWidget::stopMonitorMachine()
+{
+    if (m_machine->isRunning())
+        m_machine->stop();
+}
+
+void SensorMonitorWidget::cancelReadOperation()
+{
+    if (m_machine->isRunning())
+        emit m_machine->stateMachineCancelled();
+}
+
+void SensorMonitorWidget::monitorReadProgressStarted()
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    m_progress->updateSensorImage();
+    m_progress->setPeerType(0);
+    m_progress->setTitle(tr("Reading the settings from sensor..."));
+    m_progress->setDirection(1);
+    m_progress->setIndeterminate();
+    m_progress->show();
+}
+
+void SensorMonitorWidget::monitorMachineFinished()
+{
+    SafetyData::SafetySensorSettings *defaults = m_machine->settings();
+    if (defaults->referenceMonitorSetting()->enabled() && m_sensor && m_sensor->areaCount() > 0)
+        m_areaView->setBackgroundArea(m_sensor->areaAt(0).data());
+    else
+        m_areaView->removeBackgroundArea();
+    m_settings = defaults;
+    if (m_sensor) {
+        m_toolBox->setAllAreas(m_sensor->allAreas());
+        m_toolBox->setProtectionCount(m_sensor->maxProtectionRegionCount());
+    }
+    m_progress->hide();
+}
+
+void SensorMonitorWidget::setDualProtected(bool value)
+{
+    if (m_dualProtected == value)
+        return;
+    m_dualProtected = value;
+    emit dualProtectedChanged(value);
+}
+
+void SensorMonitorWidget::setReferMonitorEnable(bool value)
+{
+    if (m_referMonitorEnable == value)
+        return;
+    m_referMonitorEnable = value;
+    emit referMonitorEnableChanged(value);
+}
+
+void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings)
+        return;
+    m_anyMutingEnabled = false;
+    for (const MutingSetting *muting : settings->mutingSettings())
+        m_anyMutingEnabled = m_anyMutingEnabled || (muting && muting->enabled());
+    m_anyInterlockEnabled = false;
+    for (const InterlockSetting *interlock : settings->interlockSettings())
+        m_anyInterlockEnabled = m_anyInterlockEnabled || (interlock && interlock->enabled());
+    m_encoderInputEnabled = settings->encoderInputSetting()->enabled();
+    m_ioPanel->encoderInputEnabled(m_encoderInputEnabled);
+    const bool reference = settings->referenceMonitorSetting()->enabled();
+    setReferMonitorEnable(reference);
+    setDualProtected(settings->auxiliarySetting()->dualProtectionEnabled());
+    m_ioPanel->dualProtectionEnabled(m_dualProtected);
+    m_toolBox->setSensorSettings(settings);
+    m_functionModel->setSensorSettings(settings);
+    if (m_functionView)
+        m_functionView->expandAll();
+    m_settings = settings;
+    m_scanLayer.setSensorSettings(settings);
+    m_plotPanel->setSensorSettings(settings);
+    m_diagnostic->setSensorSettings(settings);
+    const QSharedPointer<AreaObject> area0 = m_sensor ? m_sensor->areaAt(0) : nullptr;
+    if (reference && area0) {
+        area0->setTolerance(settings->referenceMonitorSetting()->tolerance());
+        m_areaView->setBackgroundArea(area0.data());
+    } else {
+        m_areaView->removeBackgroundArea();
+    }
+    emit monitorTransitionFinished();
+}
+
+SafetyData::SafetySensorSettings *SensorMonitorWidget::sensorSettings() const
+{
+    GeneralSetting *general = m_settings->generalSetting();
+    general->setAppVersion(QStringLiteral("Ver_%0:Rev_%1")
+                                   .arg(QLatin1String(MonitorAppVersion),
+                                        QLatin1String(MonitorAppRevision)));
+    general->setPassword(QString());
+    m_settings->setGeneralSetting(general);
+    return m_settings;
+}
+
+QVector<QSharedPointer<AreaObject>> SensorMonitorWidget::allAreas() const
+{
+    return m_sensor ? m_sensor->allAreas() : QVector<QSharedPointer<AreaObject>>();
+}
+
+AreaTableModel *SensorMonitorWidget::areaModel() const
+{
+    return m_sensor ? m_sensor->areaModel() : nullptr;
+}
+
+int SensorMonitorWidget::protectionCount() const
+{
+    return m_sensor ? m_sensor->maxProtectionRegionCount() : 1;
+}
+
+void SensorMonitorWidget::reloadErrorTexts()
+{
+    m_errorTexts = m_sensor ? m_sensor->errorDetails() : QHash<int, QString>();
+}
+
+void SensorMonitorWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
+{
+    m_functionModel->setVersionType(version, model);
+    reloadErrorTexts();
+}
+
+void SensorMonitorWidget::setVersionInfo(const GeneralSetting &info)
+{
+    m_toolBox->setFirmwareVersion(info.firmwareVersion());
+    m_toolBox->setSensorModel(info.sensorModel());
+    m_toolBox->setSerialNumber(info.serialNumber());
+}
+
+void SensorMonitorWidget::clearMonitor()
+{
+    m_ioPanel->clear();
+    m_scanLayer.clear();
+    m_functionModel->clear();
+    m_detectionModel->clear();
+    m_diagnostic->clear();
+    m_contamination->clear();
+    clearAreaView();
+}
+
+void SensorMonitorWidget::clearAreaView()
+{
+    m_shownArea = -1;
+    if (m_areaView) {
+        m_areaView->setArea(QSharedPointer<AreaObject>());
+        m_areaView->removeBackgroundArea();
+    }
+}
+
+void SensorMonitorWidget::resetIndicators()
+{
+    m_ioPanel->clear();
+    setPlotContamination(QPixmap());
+}
+
+void SensorMonitorWidget::clearIfPlayerShown()
+{
+    if (m_toolBox && m_toolBox->currentIndex() == 2)
+        clearMonitor();
+}
+
+void SensorMonitorWidget::setRecordersEnabled(bool enabled)
+{
+    m_toolBox->setRecordersEnabled(enabled);
+}
+
+void SensorMonitorWidget::stopRecording()
+{
+    if (m_toolBox)
+        m_toolBox->stopRecording();
+}
+
+bool SensorMonitorWidget::isRecording() const
+{
+    return m_toolBox && m_toolBox->isRecording();
+}
+
+bool SensorMonitorWidget::openMeasurementFile(const QString &path)
+{
+    if (!m_toolBox->openFile(path))
+        return false;
+    m_toolBox->setCurrentIndex(m_toolBox->count() - 1);
+    return true;
+}
+
+void SensorMonitorWidget::setLogPlayerOpenEnabled(bool enabled)
+{
+    if (enabled)
+        m_toolBox->player()->enableOpenButton();
+}
+
+int SensorMonitorWidget::zoomLevel() const
+{
+    return m_plotForm ? m_plotForm->zoomLevel() : 50;
+}
+
+void SensorMonitorWidget::setZoomLevel(int level)
+{
+    if (!m_plotForm)
+        return;
+    const QSignalBlocker blocker(m_plotForm);
+    m_plotForm->setZoomLevel(level);
+}
+
+void SensorMonitorWidget::setSensorRotation(double degrees)
+{
+    const QSignalBlocker blocker(m_plotForm);
+    m_plotForm->setSensorRotation(degrees);
+}
+
+void SensorMonitorWidget::setSensorFlipped(bool flipped)
+{
+    const QSignalBlocker blocker(m_plotForm);
+    m_plotForm->setSensorFlipped(flipped);
+}
+
+void SensorMonitorWidget::setErrDistThreshold(int threshold)
+{
+    m_toolBox->setErrDistThreshold(threshold);
+}
+
+void SensorMonitorWidget::setErrDistLimit(long limit)
+{
+    m_toolBox->setErrDistLimit(limit);
+}
+
+void SensorMonitorWidget::setErrorRangeAsZero(bool value)
+{
+    m_scanLayer.setErrorRangeAsZero(value);
+}
+
+void SensorMonitorWidget::startMeasurementPlay()
+{
+    clearDetectionHistories();
+    emit measurementPlayStarted();
+}
+
+void SensorMonitorWidget::stopLogPlaying()
+{
+    if (m_toolBox->currentIndex() != 2)
+        emit measurementPlayEnded();
+}
+
+void SensorMonitorWidget::stopLogReplay()
+{
+    m_toolBox->stopLogReplay();
+    m_toolBox->setRecordersEnabled(false);
+    clearMonitor();
+    m_ioPanel->clear();
+    setPlotContamination(QPixmap());
+    clearAreaView();
+    emit measurementPlayEnded();
+}
+
+void SensorMonitorWidget::restoreFromLogPlay(int index)
+{
+    Q_UNUSED(index)
+    if (m_toolBox->currentIndex() != 2 && !(m_sensor && m_sensor->isConnected()))
+        stopLogReplay();
+}
+
+void SensorMonitorWidget::setPlotContamination(const QPixmap &picture)
+{
+    if (!m_plotForm)
+        return;
+    m_plotForm->setContaminationActive(!picture.isNull());
+    m_plotForm->setContaminationIcon(picture);
+}
+
+void SensorMonitorWidget::onPlotViewMouseMoved(const QPointF &rawPos, const QPointF &fixPos)
+{
+    if (!m_plotForm)
+        return;
+    const QPointF xy = rotateQuarterTurn(rawPos);
+    const QPair<double, double> polar = pointToRadiusAngle(rawPos, true);
+    int step = -1;
+    if (m_sensor && m_sensor->converter().isValid())
+        step = m_sensor->converter().degreeToStep(360.0 - QLineF(QPointF(0, 0), fixPos).angle());
+    m_plotForm->setMouseXText(tr("X : %1[mm]").arg(numberText(xy.x(), 7, 0)));
+    m_plotForm->setMouseYText(tr("Y : %1[mm]").arg(numberText(xy.y(), 7, 0)));
+    m_plotForm->setMouseRadiusText(tr("Radius : %1[mm]").arg(numberText(polar.first, 7, 0)));
+    m_plotForm->setMouseAngleText(
+            tr("Angle : %1[deg]").arg(numberText(roundToStep(polar.second, 0.25), 7, 2)));
+    m_plotForm->setMouseStepText(tr("Step : %1").arg(numberText(step, 4, 0)));
+}
+
+void SensorMonitorWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        reloadErrorTexts();
+        retranslateDocks();
+        m_plotPanel->retranslate();
+        m_functionModel->updateModel();
+        if (m_sensor && m_sensor->isConnected())
+            changeSensorIndication(m_settings);
+        else
+            resetIndicators();
+    }
+    QWidget::changeEvent(event);
+}
+
+MonitorToolBox *SensorMonitorWidget::toolBox() const
+{
+    return m_toolBox;
+}
+
+InputOutputWidget *SensorMonitorWidget::ioPanel() const
+{
+    return m_ioPanel;
+}
+
+PlotAreaForm *SensorMonitorWidget::plotForm() const
+{
+    return m_plotForm;
+}
+
+AreaView *SensorMonitorWidget::areaView() const
+{
+    return m_areaView;
+}
+
+QMenu *SensorMonitorWidget::dockMenu() const
+{
+    return m_dockMenu;
+}

@@ -1,0 +1,233 @@
+#ifndef SENSORMONITORWIDGET_H
+#define SENSORMONITORWIDGET_H
+
+#include "areas/areaobject.h"
+#include "areaedit/measurementplotwidget.h"
+#include "catalogue/firmwareprofile.h"
+#include "monitor/detectionstatusitem.h"
+#include "protocol/ksensor.h"
+#include "protocol/measurementresponse.h"
+#include "protocol/safetylogdata.h"
+#include "settings/safetyoperatingstatus.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMutex>
+#include <QPointer>
+#include <QQueue>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+class AreaTableModel;
+class AreaView;
+class ContaminationDiagnosticWidget;
+class DetectionTableModel;
+class DiagnosticPanelWidget;
+class FunctionModel;
+class GeneralSetting;
+class InputOutputWidget;
+class MonitorToolBox;
+class OperationProgress;
+class PlotAreaForm;
+class PlotVisiblePanelWidget;
+class QDockWidget;
+class QMainWindow;
+class QMenu;
+class QTreeView;
+class SafetySensor;
+class SensorMonitorMachine;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// One dock of the monitor page: which it is, whether it is offered and whether it shows when
+// Monitor mode is entered (following the user while the mode is active).
+struct DockPanelEntry
+{
+    QDockWidget *dock = nullptr;
+    int type = -1;
+    bool initialVisible = false;
+    bool enable = false;
+};
+
+// The Monitor mode page: the live or replayed scans on a plot with the zones of the area in
+// use, and the side panels (function tree, detection table, I/O, contamination, plot
+// visibility, scan-log tool box) kept in step with each scan. Operations are virtual so that
+// tests of the main window can record the calls.
+class SensorMonitorWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dualProtected READ dualProtected WRITE setDualProtected NOTIFY
+                       dualProtectedChanged)
+    Q_PROPERTY(bool referMonitorEnable READ referMonitorEnable WRITE setReferMonitorEnable NOTIFY
+                       referMonitorEnableChanged)
+public:
+    enum DetectionKind { OssdHistory = 0, WarningHistory = 1, MutingHistory = 2, ResetHistory = 3 };
+    enum DockPanelType {
+        FunctionDock = 0,
+        LogTableDock = 1,
+        PlotPanelDock = 2,
+        DetectionTableDock = 3,
+        ContaminationDock = 4,
+        IoInformationDock = 5,
+    };
+
+    explicit SensorMonitorWidget(QWidget *parent = nullptr);
+    ~SensorMonitorWidget() override;
+
+    virtual void setSensor(SafetySensor *sensor);
+    virtual void setProfile(const FirmwareProfile &profile);
+    virtual void createDocks(QMainWindow *window, QMenu *windowMenu);
+    virtual void setDockPanelsVisible(bool visible);
+    virtual void applyMonitorModel(const QJsonObject &model);
+    virtual void setVersionInfo(const GeneralSetting &info);
+    virtual void clearIfPlayerShown();
+    virtual int zoomLevel() const;
+    virtual void setZoomLevel(int level);
+    // Opens a scan log in the player; false when it cannot be read.
+    virtual bool openMeasurementFile(const QString &path);
+    virtual void setLogPlayerOpenEnabled(bool enabled);
+
+    // Sensor session.
+    virtual void startMonitoring(bool fromConfiguration, bool skipSettingRead);
+    virtual void stopMonitorMachine();
+    virtual void stopRecording();
+    virtual bool isRecording() const;
+    virtual void setRecordersEnabled(bool enabled);
+    virtual void clearMonitor();
+    virtual void clearAreaView();
+    virtual void resetIndicators();
+    virtual SafetyData::SafetySensorSettings *sensorSettings() const;
+    virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
+    virtual int protectionCount() const;
+    AreaTableModel *areaModel() const;
+
+    bool dualProtected() const { return m_dualProtected; }
+    bool referMonitorEnable() const { return m_referMonitorEnable; }
+    void setDualProtected(bool value);
+    void setReferMonitorEnable(bool value);
+
+    // Scan handling.
+    void clearDetectionHistories();
+    QQueue<qint64> detectionHistory(DetectionKind kind, int zoneIndex) const;
+    QVector<DetectionStatusItem> buildDetectionList(const SafetyData::SafetyOperatingStatus &status);
+    int shownArea() const { return m_shownArea; }
+
+    // Panels, for the main window's screenshots and for tests.
+    SensorMonitorMachine *machine() const { return m_machine; }
+    MonitorToolBox *toolBox() const;
+    InputOutputWidget *ioPanel() const;
+    FunctionModel *functionModel() const { return m_functionModel; }
+    DetectionTableModel *detectionModel() const { return m_detectionModel; }
+    PlotVisiblePanelWidget *plotPanel() const { return m_plotPanel; }
+    ContaminationDiagnosticWidget *contaminationPanel() const { return m_contamination; }
+    DiagnosticPanelWidget *diagnosticPanel() const { return m_diagnostic; }
+    PlotAreaForm *plotForm() const;
+    AreaView *areaView() const;
+    OperationProgress *progressPanel() const { return m_progress; }
+    const QVector<DockPanelEntry> &dockPanels() const { return m_dockPanels; }
+    QMenu *dockMenu() const;
+    void applyDockPanelModel(const QJsonObject &model);
+
+public Q_SLOTS:
+    virtual void measurementReady(const SafetyLogData &log);
+    void logPlayerMeasurementReady(const MeasurementResponse &scan,
+                                   const SafetyData::SafetyOperatingStatus &status);
+    virtual void cancelReadOperation();
+    virtual void setVersionType(int version, SensorTypeInformation::SensorModel model);
+    virtual void setErrDistThreshold(int threshold);
+    virtual void setErrDistLimit(long limit);
+    virtual void setSensorRotation(double degrees);
+    virtual void setSensorFlipped(bool flipped);
+    void setErrorRangeAsZero(bool value);
+    void changeSensorIndication(SafetyData::SafetySensorSettings *settings);
+    void onPlotViewMouseMoved(const QPointF &rawPos, const QPointF &fixPos);
+
+Q_SIGNALS:
+    void measFileOpened();
+    void monitorModeChangeReady(KSensor::ActionMode mode);
+    void recordStarted();
+    void recordStopped();
+    void measurementPlayStarted();
+    void measurementPlayEnded();
+    void monitorTransitionFinished();
+    void dualProtectedChanged(bool value);
+    void referMonitorEnableChanged(bool value);
+    void sensorModelChanged(SensorTypeInformation::SensorModel model);
+    void versionTypeChanged(int version);
+    void sensorModelNameChanged(QString name);
+    void versionTypeNameChanged(QString name);
+    void serialNumberChanged(QString number);
+    void sensorRotationChanged(double degrees);
+    void sensorFlipped(bool flipped);
+    void zoomLevelChanged(int level);
+    void plotMoved(QPointF pos);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void monitorReadProgressStarted();
+    void monitorMachineFinished();
+    void startMeasurementPlay();
+    void stopLogPlaying();
+    void stopLogReplay();
+    void restoreFromLogPlay(int index);
+
+private:
+    void connectToolBox();
+    void connectPlot();
+    void connectMonitorMachine();
+    void reloadErrorTexts();
+    void handleScan(const MeasurementResponse &scan, const SafetyData::SafetyOperatingStatus &status,
+                    bool live);
+    void switchArea(int area, bool live);
+    void updateDetectionHistories(const SafetyData::SafetyOperatingStatus &status);
+    void updateIndicators(const SafetyData::SafetyOperatingStatus &status);
+    void updateContamination(const SafetyData::SafetyOperatingStatus &status);
+    void showErrorIndication(int errorNumber);
+    void setPlotContamination(const QPixmap &picture);
+    void retranslateDocks();
+    void rebuildDockMenu();
+    void closeAllDocks();
+    void connectDockVisibility();
+
+    QPointer<SafetySensor> m_sensor;
+    SensorMonitorMachine *m_machine;
+    QPointer<MonitorToolBox> m_toolBox;
+    QPointer<PlotAreaForm> m_plotForm;
+    QPointer<AreaView> m_areaView;
+    QPointer<InputOutputWidget> m_ioPanel;
+    PlotVisiblePanelWidget *m_plotPanel = nullptr;
+    SafetyData::SafetySensorSettings *m_settings;
+    QHash<int, QString> m_errorTexts;
+    QMutex m_scanMutex;
+    OperationProgress *m_progress;
+    MeasurementPlotWidget m_scanLayer;
+    FirmwareProfile m_profile;
+    int m_shownArea = -1;
+    int m_lastAreaProtectionCount = 0;
+    int m_lastAreaWarningCount = 0;
+    bool m_fromConfiguration = false;
+    bool m_skipSettingRead = false;
+    bool m_anyMutingEnabled = false;
+    bool m_anyInterlockEnabled = false;
+    bool m_encoderInputEnabled = false;
+    bool m_dualProtected = false;
+    bool m_referMonitorEnable = false;
+    int m_historyLength = 100;
+    QHash<int, QQueue<qint64>> m_histories[4];
+
+    // Docks and their contents (created by createDocks).
+    QVector<DockPanelEntry> m_dockPanels;
+    QPointer<QMenu> m_dockMenu;
+    FunctionModel *m_functionModel = nullptr;
+    QTreeView *m_functionView = nullptr;
+    DetectionTableModel *m_detectionModel = nullptr;
+    ContaminationDiagnosticWidget *m_contamination = nullptr;
+    DiagnosticPanelWidget *m_diagnostic = nullptr;
+};
+
+#endif // SENSORMONITORWIDGET_H

@@ -1,0 +1,240 @@
+// The monitor page's handling of each shown scan, live or replayed.
+#include "areaedit/areaview.h"
+#include <QGraphicsItemGroup>
+#include "areaedit/plotareaform.h"
+#include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/diagnosticpanelwidget.h"
+#include "link/kconnection.h"
+#include "monitor/detectiontablemodel.h"
+#include "monitor/functionmodel.h"
+#include "monitor/inputoutputwidget.h"
+#include "monitor/monitortoolbox.h"
+#include "monitor/plotvisiblepanelwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "protocol/safetysensor.h"
+
+#include <QMutexLocker>
+
+void SensorMonitorWidget::measurementReady(const SafetyLogData &log)
+{
+    handleScan(log.response, log.status, true);
+}
+
+void SensorMonitorWidget::logPlayerMeasurementReady(const MeasurementResponse &scan,
+                                                   const SafetyData::SafetyOperatingStatus &status)
+{
+    handleScan(scan, status, false);
+}
+
+void SensorMonitorWidget::handleScan(const MeasurementResponse &scanIn,
+                                     const SafetyData::SafetyOperatingStatus &statusIn, bool live)
+{
+    MeasurementResponse scan = scanIn;
+    SafetyData::SafetyOperatingStatus status = statusIn;
+    if (m_sensor)
+        scan.setConverter(m_sensor->converter());
+    QMutexLocker locker(&m_scanMutex);
+    const int area = status.monitorAreaNumber();
+    if (area != m_shownArea)
+        switchArea(area, live);
+    status.setLogLastAreaUseProtectionCount(m_lastAreaProtectionCount);
+    status.setLogLastAreaUseWarningCount(m_lastAreaWarningCount);
+    m_functionModel->setArea(m_shownArea);
+    m_scanLayer.setDetectionStep(status);
+    m_scanLayer.PlotMeasurementResponse(scan);
+    if (live && m_sensor && m_sensor->isConnected() && m_toolBox) {
+        SafetyLogData log;
+        log.response = scan;
+        log.status = status;
+        m_toolBox->addData(log);
+    }
+    updateDetectionHistories(status);
+    updateIndicators(status);
+    updateContamination(status);
+    m_diagnostic->updateStatus(status);
+}
+
+void SensorMonitorWidget::switchArea(int number, bool live)
+{
+    m_shownArea = number;
+    clearDetectionHistories();
+    const QSharedPointer<AreaObject> area =
+            m_sensor ? m_sensor->areaAt(number) : QSharedPointer<AreaObject>();
+    if (m_areaView && m_sensor && number < m_sensor->areaCount())
+        m_areaView->setArea(area);
+    if (live) {
+        m_scanLayer.setSensorSettings(m_settings);
+        m_scanLayer.setDetectionArea(area);
+    }
+    // Above the new area's outlines.
+    if (m_plotForm) {
+        m_plotForm->removePlotItem(m_scanLayer.detectionItemGroup());
+        m_plotForm->addPlotItem(m_scanLayer.detectionItemGroup());
+    }
+    m_plotPanel->updateRows(m_settings, area);
+    m_plotPanel->applyVisibility();
+    if (area) {
+        m_lastAreaProtectionCount = area->protectionCount();
+        m_lastAreaWarningCount = area->warningCount();
+    }
+}
+
+void SensorMonitorWidget::clearDetectionHistories()
+{
+    for (QHash<int, QQueue<qint64>> &histories : m_histories)
+        histories.clear();
+}
+
+QQueue<qint64> SensorMonitorWidget::detectionHistory(DetectionKind kind, int zoneIndex) const
+{
+    if (kind < OssdHistory || kind > ResetHistory)
+        return {};
+    return m_histories[kind].value(zoneIndex);
+}
+
+void SensorMonitorWidget::updateDetectionHistories(const SafetyData::SafetyOperatingStatus &status)
+{
+    const auto record = [this](QHash<int, QQueue<qint64>> &histories, int zone, bool on) {
+        QQueue<qint64> &history = histories[zone];
+        history.enqueue(on ? 1 : 0);
+        while (history.size() > m_historyLength)
+            history.dequeue();
+    };
+    const QList<int> protections = status.monitorProtectionLamp();
+    for (int i = 0; i < protections.size(); ++i)
+        record(m_histories[OssdHistory], i, protections.at(i) != 0);
+    const QList<int> warnings = status.monitorWarningLamp();
+    for (int i = 0; i < warnings.size(); ++i)
+        record(m_histories[WarningHistory], i, warnings.at(i) != 0);
+    const QList<bool> muting = status.mutingStatus();
+    for (int i = 0; i < muting.size(); ++i)
+        record(m_histories[MutingHistory], i, muting.at(i));
+    const QList<bool> reset = status.resetRequest();
+    for (int i = 0; i < reset.size(); ++i)
+        record(m_histories[ResetHistory], i, reset.at(i));
+}
+
+QVector<DetectionStatusItem>
+SensorMonitorWidget::buildDetectionList(const SafetyData::SafetyOperatingStatus &status)
+{
+    QVector<DetectionStatusItem> list;
+    if (!m_sensor || m_shownArea < 0 || m_shownArea >= m_sensor->areaCount())
+        return list;
+    const QSharedPointer<AreaObject> area = m_sensor->areaAt(m_shownArea);
+    if (!area)
+        return list;
+    const int p = area->regionCount(RegionType::ProtectionRegionType);
+    const int w = area->regionCount(RegionType::WarningRegionType);
+    const auto item = [](int type, int index, bool on, const QQueue<qint64> &history) {
+        DetectionStatusItem row;
+        row.type = type;
+        row.index = index;
+        row.status = on;
+        row.history = history;
+        return row;
+    };
+    const QList<int> protections = status.monitorProtectionLamp();
+    if (!protections.isEmpty() && protections.size() >= p) {
+        for (int i = 0; i < p; ++i)
+            list.append(item(DetectionTableModel::OSSDStatusType, i + 1, protections.at(i) != 0,
+                             m_histories[OssdHistory].value(i)));
+    }
+    const QList<int> warnings = status.monitorWarningLamp();
+    if (!warnings.isEmpty() && warnings.size() >= w) {
+        for (int j = 0; j < w; ++j)
+            list.append(item(DetectionTableModel::WARNStatusType, j + 1, warnings.at(j) != 0,
+                             m_histories[WarningHistory].value(j)));
+    }
+    const QList<bool> muting = status.mutingStatus();
+    if (m_anyMutingEnabled && !muting.isEmpty() && muting.size() >= p) {
+        for (int k = 0; k < p; ++k) {
+            if (muting.at(k))
+                list.append(item(DetectionTableModel::MUTINGStatusType, k + 1, true,
+                                 m_histories[MutingHistory].value(k)));
+        }
+    }
+    const QList<bool> reset = status.resetRequest();
+    if (m_anyInterlockEnabled && !reset.isEmpty() && reset.size() >= p) {
+        for (int l = 0; l < p; ++l) {
+            if (reset.at(l))
+                list.append(item(DetectionTableModel::RESETStatusType, l + 1, true,
+                                 m_histories[ResetHistory].value(l)));
+        }
+    }
+    if (status.lockoutStatus())
+        list.append(item(DetectionTableModel::LockoutStatusType, 0, true, {}));
+    if (status.contaminationWarningStatus())
+        list.append(item(DetectionTableModel::CleanStatusType, 0, true, {}));
+    return list;
+}
+
+void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStatus &status)
+{
+    InputOutputWidget *panel = m_ioPanel;
+    bool lockout = false;
+    panel->setAreaNumber(status.monitorAreaNumber());
+    if (status.errorStatus() || status.lockoutStatus()) {
+        showErrorIndication(status.monitorErrorNumber());
+        lockout = status.lockoutStatus();
+    } else {
+        if (status.laserOffStatus())
+            panel->setDetailMessage(tr("Laser off"));
+        else
+            panel->setErrorDetail(QString());
+        setPlotContamination(QPixmap());
+        panel->setErrorNumber(-1);
+    }
+    panel->setStatusLamp(InputOutputWidget::LockoutLamp, lockout);
+    m_detectionModel->setDetectionList(buildDetectionList(status));
+    if (m_encoderInputEnabled) {
+        panel->setVelocity(status.encoderSpeed(), true);
+        panel->setAngularVelocity(status.encoderAngularSpeed(), true);
+    }
+    const int pattern = status.monitorEncoderPatternNumber();
+    panel->setPatternNumber(pattern, m_encoderInputEnabled && pattern >= 0);
+    const QList<int> lamps = status.monitorProtectionLamp();
+    if (!lamps.isEmpty())
+        panel->setOssdLamp(0, lamps.at(0) != 0);
+    const QList<bool> muting = status.mutingStatus();
+    const QList<bool> reset = status.resetRequest();
+    if (m_dualProtected) {
+        if (lamps.size() >= 2)
+            panel->setOssdLamp(1, lamps.at(1) != 0);
+        if (m_anyMutingEnabled && muting.size() >= 2) {
+            panel->setStatusLamp(InputOutputWidget::Muting1Lamp, muting.at(0));
+            panel->setStatusLamp(InputOutputWidget::Muting2Lamp, muting.at(1));
+        }
+        if (m_anyInterlockEnabled && reset.size() >= 2) {
+            panel->setStatusLamp(InputOutputWidget::Reset1Lamp, reset.at(0));
+            panel->setStatusLamp(InputOutputWidget::Reset2Lamp, reset.at(1));
+        }
+    } else {
+        const QList<int> warnings = status.monitorWarningLamp();
+        if (!warnings.isEmpty())
+            panel->setWarningLamp(0, warnings.at(0) != 0);
+        if (warnings.size() >= 2)
+            panel->setWarningLamp(1, warnings.at(1) != 0);
+        if (m_anyMutingEnabled && muting.size() >= 2)
+            panel->setStatusLamp(InputOutputWidget::Muting1Lamp, muting.at(0));
+        if (m_anyInterlockEnabled && reset.size() >= 2)
+            panel->setStatusLamp(InputOutputWidget::Reset1Lamp, reset.at(0));
+    }
+    panel->setStatusLamp(InputOutputWidget::CleanLamp, status.contaminationWarningStatus());
+}
+
+void SensorMonitorWidget::showErrorIndication(int errorNumber)
+{
+    setPlotContamination(InputOutputWidget::contaminationPicture(errorNumber));
+    m_ioPanel->setErrorNumber(errorNumber);
+    m_ioPanel->setErrorDetail(m_errorTexts.value(errorNumber));
+}
+
+void SensorMonitorWidget::updateContamination(const SafetyData::SafetyOperatingStatus &status)
+{
+    const QList<int> levels = status.contaminationLevelStatus();
+    if (levels.size() == ContaminationDiagnosticWidget::ChannelCount)
+        m_contamination->setContaminationLevels(levels.toVector());
+    else
+        m_contamination->setContaminationLevels(
+                QVector<int>(ContaminationDiagnosticWidget::ChannelCount, 0));
+}

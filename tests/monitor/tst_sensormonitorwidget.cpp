@@ -1,0 +1,283 @@
+#include "areaedit/plotareaform.h"
+#include "diagnostics/contaminationdiagnosticwidget.h"
+#include "monitor/detectiontablemodel.h"
+#include "monitor/inputoutputwidget.h"
+#include "monitor/monitortoolbox.h"
+#include "monitor/sensormonitormachine.h"
+#include "monitor/sensormonitorwidget.h"
+#include "protocol/sensorreadmachine.h"
+#include "settings/generalsetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+#include "simsensorlink.h"
+#include "testregistry.h"
+#include "waituntil.h"
+#include "widgets/operationprogress.h"
+
+#include <QDockWidget>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+int monitorRequestsStarting(const SimSensor *sim, const QByteArray &head)
+{
+    int count = 0;
+    for (const QByteArray &request : sim->requests())
+        count += request.contains(head) ? 1 : 0;
+    return count;
+}
+
+// The page linked to a simulated sensor in setting mode.
+struct MonitorPageLink
+{
+    MonitorPageLink() : link(SimLink::Tcp, SimFixture::withDefaults(), 7, SensorTypeInformation::VN)
+    {
+    }
+    bool open()
+    {
+        if (!link.open())
+            return false;
+        link.sim()->setSettingMode(true);
+        if (SensorReadMachine *read = link.sensor()->currentReadMachine())
+            read->setReadIntervalWaitTime(0);
+        page.setSensor(link.sensor());
+        return true;
+    }
+    // Runs the machine to an end; false when it does not end.
+    bool run(bool fromConfiguration, bool skipRead)
+    {
+        QSignalSpy finished(page.machine(), &SensorMonitorMachine::finished);
+        page.startMonitoring(fromConfiguration, skipRead);
+        return waitUntil([&] { return !finished.isEmpty(); }, 10000);
+    }
+    SimSensorLink link;
+    SensorMonitorWidget page;
+};
+
+SafetyLogData monitorScan(int area, QList<int> protection, QList<int> warning)
+{
+    SafetyLogData log;
+    log.status.setMonitorAreaNumber(area);
+    log.status.setMonitorProtectionLamp(protection);
+    log.status.setMonitorWarningLamp(warning);
+    return log;
+}
+} // namespace
+
+// The monitor page: its machine against the simulated sensor, the handling of each scan, the
+// docks and the mouse readout.
+class TestSensorMonitorWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void monitoringFromTheConfigurationPage();
+    void monitoringFromOtherPages();
+    void restartAndCancel();
+    void scansDriveThePanels();
+    void docksFollowTheProfile();
+    void settingsHandedOnAndMouseReadout();
+};
+
+void TestSensorMonitorWidget::monitoringFromTheConfigurationPage()
+{
+    MonitorPageLink s;
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    // A second hand-over of the same sensor builds no second graph.
+    s.page.setSensor(s.link.sensor());
+    QSignalSpy modeReady(&s.page, &SensorMonitorWidget::monitorModeChangeReady);
+    QSignalSpy transition(&s.page, &SensorMonitorWidget::monitorTransitionFinished);
+    QSignalSpy readStarted(s.page.machine(), &SensorMonitorMachine::readSettingStarted);
+    bool progressShownDuringRead = false;
+    connect(s.page.machine(), &SensorMonitorMachine::readSettingStarted, this,
+            [&] { progressShownDuringRead = s.page.progressPanel()->isVisible(); });
+    QVERIFY(s.run(true, false));
+    QCOMPARE(s.page.machine()->lastEnd(), 0);
+    QCOMPARE(monitorRequestsStarting(s.link.sim(), "NM00"), 1);
+    QVERIFY(!s.link.sim()->isInSettingMode());
+    QCOMPARE(modeReady.size(), 1);
+    QCOMPARE(modeReady.at(0).at(0).toInt(), 0);
+    QCOMPARE(readStarted.size(), 1);
+    QVERIFY(waitUntil([&] { return !transition.isEmpty(); }));
+    QVERIFY(progressShownDuringRead);
+    QVERIFY(!s.page.progressPanel()->isVisible());
+    QVERIFY(s.link.sensor()->isMeasurementRunning());
+    // The skip flags serve one run.
+    QVERIFY(!s.page.machine()->skipModeChange());
+    s.link.sensor()->pauseMeasurement();
+}
+
+void TestSensorMonitorWidget::monitoringFromOtherPages()
+{
+    MonitorPageLink s;
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    QSignalSpy readStarted(s.page.machine(), &SensorMonitorMachine::readSettingStarted);
+    QVERIFY(s.run(false, false));
+    QCOMPARE(monitorRequestsStarting(s.link.sim(), "NM00"), 0);
+    QCOMPARE(readStarted.size(), 1);
+    const int requestsAfterRead = s.link.sim()->requests().size();
+    s.link.sensor()->pauseMeasurement();
+
+    // Skipping the read asks nothing of the configuration.
+    QSignalSpy settingsRead(s.link.sensor(), &SafetySensor::sensorSettingsReady);
+    QVERIFY(s.run(false, true));
+    QCOMPARE(readStarted.size(), 1);
+    QCOMPARE(settingsRead.size(), 0);
+    QVERIFY(s.link.sim()->requests().size() - requestsAfterRead < 10);
+    s.link.sensor()->pauseMeasurement();
+}
+
+void TestSensorMonitorWidget::restartAndCancel()
+{
+    MonitorPageLink s;
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    QSignalSpy finished(s.page.machine(), &SensorMonitorMachine::finished);
+    QSignalSpy readStarted(s.page.machine(), &SensorMonitorMachine::readSettingStarted);
+    // Cancelled while it reads.
+    s.page.startMonitoring(false, false);
+    QVERIFY(waitUntil([&] { return !readStarted.isEmpty(); }));
+    s.page.cancelReadOperation();
+    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }));
+    QCOMPARE(s.page.machine()->lastEnd(), 2);
+
+    // A start while running restarts with the new arguments: this run skips the read.
+    finished.clear();
+    readStarted.clear();
+    s.page.startMonitoring(false, false);
+    QVERIFY(waitUntil([&] { return s.page.machine()->isRunning(); }));
+    s.page.startMonitoring(false, true);
+    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }, 10000));
+    QCOMPARE(s.page.machine()->lastEnd(), 0);
+    s.link.sensor()->pauseMeasurement();
+}
+
+void TestSensorMonitorWidget::scansDriveThePanels()
+{
+    MonitorPageLink s;
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    QVERIFY(s.run(false, false));
+    s.link.sensor()->pauseMeasurement();
+    QMainWindow window;
+    QMenu menu;
+    s.page.createDocks(&window, &menu);
+
+    s.page.measurementReady(monitorScan(1, { 1 }, { 0, 0 }));
+    QCOMPARE(s.page.shownArea(), 1);
+    for (int i = 0; i < 149; ++i)
+        s.page.measurementReady(monitorScan(1, { i % 2 }, { 0, 1 }));
+    QCOMPARE(s.page.detectionHistory(SensorMonitorWidget::OssdHistory, 0).size(), 100);
+    QCOMPARE(s.page.detectionHistory(SensorMonitorWidget::WarningHistory, 1).size(), 100);
+    QCOMPARE(s.page.detectionHistory(SensorMonitorWidget::OssdHistory, 0).last(), 0);
+    // The detection table has one OSSD row per protection zone of the area, with its history.
+    const QVector<DetectionStatusItem> rows = s.page.detectionModel()->detectionList();
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first().type, int(DetectionTableModel::OSSDStatusType));
+    QCOMPARE(rows.first().history.size(), 100);
+
+    // An area switch clears the histories.
+    s.page.measurementReady(monitorScan(2, { 0 }, { 0, 0 }));
+    QCOMPARE(s.page.shownArea(), 2);
+    QCOMPARE(s.page.detectionHistory(SensorMonitorWidget::OssdHistory, 0).size(), 1);
+
+    // A lockout with a contamination error shows its number and the picture.
+    SafetyLogData lockout = monitorScan(2, { 1 }, {});
+    lockout.status.setLockoutStatus(true);
+    lockout.status.setMonitorErrorNumber(177);
+    s.page.measurementReady(lockout);
+    QCOMPARE(s.page.ioPanel()->findChild<QLabel *>(QStringLiteral("errorNumber"))->text(),
+             QStringLiteral("B1"));
+    QCOMPARE(s.page.detectionModel()->detectionList().last().type,
+             int(DetectionTableModel::LockoutStatusType));
+
+    // Contamination lists of another length than eight read as all zero.
+    for (int count : { 7, 8, 9 }) {
+        SafetyLogData scan = monitorScan(2, { 0 }, {});
+        scan.status.setContaminationLevelStatus(QVector<int>(count, 2).toList());
+        s.page.measurementReady(scan);
+        QCOMPARE(s.page.contaminationPanel()->levels(),
+                 QVector<int>(8, count == 8 ? 2 : 0));
+    }
+}
+
+void TestSensorMonitorWidget::docksFollowTheProfile()
+{
+    QMainWindow window;
+    QMenu menu;
+    SensorMonitorWidget page;
+    page.createDocks(&window, &menu);
+    window.show();
+    QCOMPARE(page.dockPanels().size(), 6);
+    QCOMPARE(menu.actions().size(), 6);
+
+    const QJsonObject model { { "dockPanelEnalbe",
+                                QJsonArray { QJsonObject { { "type", 0 }, { "enable", true } },
+                                             QJsonObject { { "type", 1 }, { "enable", true } },
+                                             QJsonObject { { "type", 3 }, { "enable", true } },
+                                             QJsonObject { { "type", 4 },
+                                                           { "enable", true },
+                                                           { "initialVisible", true } } } } };
+    page.applyMonitorModel(QJsonObject { { "DetectionTableModel", model } });
+    QCOMPARE(menu.actions().size(), 4);
+    const auto dock = [&window](const char *name) {
+        return window.findChild<QDockWidget *>(QLatin1String(name));
+    };
+    page.setDockPanelsVisible(true);
+    QVERIFY(dock("contaminationDock")->isVisible());
+    QVERIFY(dock("tableDock")->isVisible());
+    QVERIFY(!dock("plotVisiblePanelDock")->isVisible());
+    QVERIFY(!dock("ioInformationDock")->isVisible());
+
+    // Closed by the user: closed at the next entry; leaving the mode keeps the flags.
+    dock("tableDock")->close();
+    page.setDockPanelsVisible(false);
+    QVERIFY(!dock("treeDock")->isVisible());
+    page.setDockPanelsVisible(true);
+    QVERIFY(!dock("tableDock")->isVisible());
+    QVERIFY(dock("treeDock")->isVisible());
+
+    // The two left docks keep their own places in a saved window state.
+    window.addDockWidget(Qt::RightDockWidgetArea, dock("contaminationDock"));
+    const QByteArray state = window.saveState();
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock("contaminationDock"));
+    QVERIFY(window.restoreState(state));
+    QCOMPARE(window.dockWidgetArea(dock("contaminationDock")), Qt::RightDockWidgetArea);
+    QCOMPARE(window.dockWidgetArea(dock("ioInformationDock")), Qt::LeftDockWidgetArea);
+
+    // No list offers no dock.
+    page.applyDockPanelModel(QJsonObject());
+    QVERIFY(menu.actions().isEmpty());
+    page.setDockPanelsVisible(true);
+    for (const DockPanelEntry &entry : page.dockPanels())
+        QVERIFY(!entry.dock->isVisible());
+}
+
+void TestSensorMonitorWidget::settingsHandedOnAndMouseReadout()
+{
+    SensorMonitorWidget page;
+    page.sensorSettings()->generalSetting()->setPassword(QStringLiteral("secret"));
+    SafetyData::SafetySensorSettings *settings = page.sensorSettings();
+    QCOMPARE(settings->generalSetting()->appVersion(), QStringLiteral("Ver_4.2.0:Rev_3787"));
+    QVERIFY(settings->generalSetting()->password().isEmpty());
+
+    // The readout's labels in the order the plot makes them: X, radius, step, Y, angle.
+    const auto texts = [&page] {
+        const QWidget *group = page.plotForm()->findChild<QWidget *>(QStringLiteral("mousePosGroup"));
+        QStringList list;
+        for (const QLabel *label : group->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            list << label->text().simplified();
+        return list.mid(0, 5);
+    };
+    page.onPlotViewMouseMoved(QPointF(0, 0), QPointF(0, 0));
+    QCOMPARE(texts(), QStringList({ "X : 0[mm]", "Radius : 0[mm]", "Step : -1", "Y : 0[mm]",
+                                    "Angle : 90.00[deg]" }));
+    // 36.87 degrees, snapped to the quarter degree.
+    page.onPlotViewMouseMoved(QPointF(300, -400), QPointF(300, -400));
+    QCOMPARE(texts(), QStringList({ "X : 400[mm]", "Radius : 500[mm]", "Step : -1", "Y : 300[mm]",
+                                    "Angle : 36.75[deg]" }));
+}
+
+VAROLAN_TEST(TestSensorMonitorWidget)
+#include "tst_sensormonitorwidget.moc"
