@@ -57,8 +57,8 @@ QString MainWindow::openFilter(const QVector<OpenExtensionType> &kinds)
                                                    pair.arg(dsxSuffix(), dslxSuffix()));
             break;
         case DumpFiles:
-            entries << QStringLiteral("%1 %2").arg(
-                tr("SD/FoE File"), pair.arg(QStringLiteral("zeb"), QStringLiteral("foe")));
+            entries << QStringLiteral("%1 %2").arg(tr("SD/FoE File"),
+                                                   pair.arg(sdCardFileSuffix(), foeFileSuffix()));
             break;
         }
     }
@@ -343,7 +343,7 @@ bool MainWindow::save(bool fromConfigurationPage)
     bool saved = false;
     const QString suffix = QFileInfo(m_projectFilePath).suffix().toLower();
     const bool dialog = m_projectFilePath.isEmpty() || suffix == kzcxSuffix()
-        || suffix == QLatin1String("foe") || suffix == QLatin1String("zeb");
+        || suffix == foeFileSuffix() || suffix == sdCardFileSuffix();
     QString path = m_projectFilePath;
     if (dialog) {
         path = Prompts::instance()->saveFileName(

@@ -3,17 +3,29 @@
 #include "areaedit/areaeditionwidget.h"
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionwindow/functionsettingwindow.h"
+#include "link/kconnection.h"
+#include "platform/prompts.h"
+#include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     : QWidget(parent),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile(), this)),
+      m_steps(new QStackedWidget(this)),
+      m_transmitPage(new TransmitWidget(this)),
+      m_transmitButton(new QPushButton(tr("Transmit"), this)),
+      m_backButton(new QPushButton(tr("Back to the areas"), this)),
       m_functionSelector(new FunctionSelector(this)),
       m_areaModel(m_areaPage->areaTableModel()),
       m_settings(new SafetyData::SafetySensorSettings)
@@ -26,8 +38,34 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     tabs->setObjectName(QStringLiteral("editionTabs"));
     tabs->addTab(m_areaPage, tr("Areas"));
     tabs->addTab(m_functionSelector, tr("Function"));
-    layout->addWidget(tabs);
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
+    m_steps->addWidget(tabs);
+    m_steps->addWidget(m_transmitPage);
+    layout->addWidget(m_steps, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_backButton->setObjectName(QStringLiteral("backToAreasButton"));
+    m_transmitButton->setObjectName(QStringLiteral("transmitStepButton"));
+    m_backButton->hide();
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_transmitButton);
+    layout->addLayout(buttons);
+    connect(m_transmitButton, &QPushButton::clicked, this, &SensorEditionWidget::startTransmitStep);
+    connect(m_backButton, &QPushButton::clicked, this, &SensorEditionWidget::returnToAreaStep);
+    connect(m_transmitPage, &TransmitWidget::transmissionSucceeded, this, [this] {
+        returnToAreaStep();
+        emit transmissionSucceeded();
+    });
+    connect(m_transmitPage, &TransmitWidget::transmissionFailed, this, [this] {
+        m_backButton->show();
+        emit transmissionFailed();
+    });
+    connect(m_transmitPage, &TransmitWidget::sensorWaitStarted, this,
+            &SensorEditionWidget::sensorWaitingStarted);
+    connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this, [this] {
+        returnToAreaStep();
+        emit sdCardSaveSucceeded();
+    });
     // Until the configuration page leads there, the area page is open for editing.
     m_areaPage->setEditionEnabled(true);
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
@@ -61,6 +99,11 @@ void SensorEditionWidget::applyAreaDefaults()
 
 void SensorEditionWidget::setSensor(SafetySensor *sensor)
 {
+    if (sensor && sensor != m_sensor) {
+        m_sensor = sensor;
+        m_transmitPage->setSensor(sensor);
+        m_transmitPage->followSensorWrite(sensor);
+    }
     m_areaPage->setSensor(sensor);
     applyAreaDefaults();
 }
@@ -87,6 +130,7 @@ SensorEditionWidget::~SensorEditionWidget()
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
     m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
+    m_transmitPage->updateSettingsModel(model.value(QStringLiteral("transmit")).toObject());
     m_settingEditionModel = model;
     const bool useWindow
         = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
@@ -231,4 +275,60 @@ void SensorEditionWidget::setSensorRotation(double degrees)
 void SensorEditionWidget::setSensorFlipped(bool flipped)
 {
     m_areaPage->setSensorFlipped(flipped);
+}
+
+bool SensorEditionWidget::isTransmitEditionActive() const
+{
+    return m_steps->currentWidget() == m_transmitPage;
+}
+
+bool SensorEditionWidget::isSensorTransmitPage() const
+{
+    return isTransmitEditionActive()
+        && m_transmitPage->currentIndex() == TransmitWidget::SensorTransmit;
+}
+
+void SensorEditionWidget::setSDCardInfo(const SDCardSettings &info)
+{
+    m_transmitPage->setSDCardInfo(info);
+}
+
+void SensorEditionWidget::resetTransmitSerialNumbers()
+{
+    m_transmitPage->clearFileInputs();
+}
+
+void SensorEditionWidget::startTransmitStep()
+{
+    const bool connected = m_sensor && m_sensor->isConnected();
+    if (!connected) {
+        m_transmitPage->setTransmitType(TransmitWidget::FileTransmit, m_settings, m_areaModel);
+        m_steps->setCurrentWidget(m_transmitPage);
+        m_transmitButton->hide();
+        m_backButton->show();
+        return;
+    }
+    if (Prompts::question(this, QCoreApplication::applicationName(),
+                          tr("Write the configuration into the connected sensor?"))
+        != QMessageBox::Yes)
+        return;
+    m_transmitPage->setTransmitType(TransmitWidget::SensorTransmit, m_settings, m_areaModel);
+    m_steps->setCurrentWidget(m_transmitPage);
+    m_transmitButton->hide();
+    m_backButton->hide();
+    emit transmissionStarted();
+    if (!m_sensor->writeConfiguration(allAreas(), m_settings)) {
+        returnToAreaStep();
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("The configuration could not be written. Please check the "
+                            "connection."));
+        emit transmissionFailed();
+    }
+}
+
+void SensorEditionWidget::returnToAreaStep()
+{
+    m_steps->setCurrentIndex(0);
+    m_backButton->hide();
+    m_transmitButton->show();
 }

@@ -12,12 +12,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
 
 class AreaEditionWidget;
 class AreaTableModel;
+class QPushButton;
+class QStackedWidget;
+class TransmitWidget;
 class FunctionSelector;
 class FunctionSettingWindow;
 class QAction;
@@ -71,7 +75,7 @@ public:
     virtual void returnToEdition() { }
     virtual void initSensorSettings();
     virtual void clearAllAreas() { }
-    virtual void resetTransmitSerialNumbers() { }
+    virtual void resetTransmitSerialNumbers();
     virtual void resetChangeState() { }
     virtual void resetArrowSteps() { }
     virtual void showGeneralEdition(bool blockSignals) { Q_UNUSED(blockSignals) }
@@ -104,8 +108,13 @@ public:
     virtual bool isGeneralEditionActive() const { return false; }
     virtual bool isFunctionEditionActive() const { return false; }
     virtual bool isAreaEditionActive() const { return false; }
-    virtual bool isTransmitEditionActive() const { return false; }
-    virtual bool isSensorTransmitPage() const { return false; }
+    virtual bool isTransmitEditionActive() const;
+    virtual bool isSensorTransmitPage() const;
+    TransmitWidget *transmitPage() const { return m_transmitPage; }
+    // The Transmit step: with a connected sensor the configuration is written into it after
+    // the user agreed, without one the settings-file output is shown.
+    void startTransmitStep();
+    void returnToAreaStep();
     virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
     virtual void setTeachingEnabled(bool enabled);
     // The step bar's connected or disconnected texts.
@@ -120,7 +129,7 @@ public:
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
     virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
-    virtual void setSDCardInfo(const SDCardSettings &info) { Q_UNUSED(info) }
+    virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
     // Brings the area page in line with the current settings before a save.
     virtual void synchronizeAreaPage() { }
@@ -165,6 +174,11 @@ private:
     void applyAreaDefaults();
 
     AreaEditionWidget *m_areaPage;
+    QStackedWidget *m_steps;
+    TransmitWidget *m_transmitPage;
+    QPushButton *m_transmitButton;
+    QPushButton *m_backButton;
+    QPointer<SafetySensor> m_sensor;
     FunctionSelector *m_functionSelector;
     int m_onDelay = 9;
     int m_offDelay = 5;

@@ -35,6 +35,16 @@ QString dslxSuffix()
     return QStringLiteral("dslx");
 }
 
+QString sdCardFileSuffix()
+{
+    return QStringLiteral("zeb");
+}
+
+QString foeFileSuffix()
+{
+    return QStringLiteral("foe");
+}
+
 bool suffixHasCrcTrailer(const QString &suffix)
 {
     const QString s = suffix.toLower();

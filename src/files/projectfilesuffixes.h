@@ -11,6 +11,9 @@ QString kzcsxSuffix();
 QString kzcxSuffix();
 QString dsxSuffix();
 QString dslxSuffix();
+// Settings files written for a list of devices: SD card and EtherCAT (FoE).
+QString sdCardFileSuffix();
+QString foeFileSuffix();
 
 // Whether a file of the suffix is closed with a "[CRC]" trailer when written.
 bool suffixHasCrcTrailer(const QString &suffix);

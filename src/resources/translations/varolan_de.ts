@@ -2944,6 +2944,93 @@
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Device count:</source>
+        <translation>Anzahl Geräte:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>Zielgeräte:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>IP-Adresseinstellungen ausschließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>7-stellige Seriennummer und 8-stelliges Passwort eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>Produktseriennummer und 8-stelliges Passwort eingeben.</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SD-Karten-Einstellungen</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>SD-Karte auswählen</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>SD-Karten-Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save FoE file</source>
+        <translation>FoE-Datei speichern</translation>
+    </message>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE-Datei</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>FoE-Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Übertragung erfolgreich.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -5404,6 +5491,21 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartend</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>Fehler erkannt</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -6344,6 +6446,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
+    <message>
+        <source>Transmit</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Back to the areas</source>
+        <translation>Zurück zu den Bereichen</translation>
+    </message>
+    <message>
+        <source>Write the configuration into the connected sensor?</source>
+        <translation>Konfiguration in den verbundenen Sensor schreiben?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written. Please check the connection.</source>
+        <translation>Die Konfiguration konnte nicht geschrieben werden. Bitte die Verbindung prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>SensorMonitorWidget</name>
@@ -6429,6 +6547,93 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Supported</source>
         <translation>Unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>Übertragung wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>Übertragung gestartet.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>Funktionseinstellungen werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>Übertragung der Funktionseinstellungen abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>Referenzbereich wird übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>Übertragung des Referenzbereichs abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>Schutzbereiche werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>Übertragung der Schutzbereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>Warnbereiche werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>Übertragung der Warnbereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>Muting-Bereiche werden übertragen und geprüft...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>Übertragung der Muting-Bereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>Übertragung wird abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>Übertragung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>Sensor wird neu gestartet. Bitte warten.</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>Sensor wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Fortschritt: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>Neustart des Sensors wurde ausgesetzt.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Übertragung erfolgreich.</translation>
     </message>
 </context>
 <context>

@@ -2944,6 +2944,93 @@
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Device count:</source>
+        <translation>Device count:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>Target devices:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>Exclude  IP address settings</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE settings</translation>
+    </message>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>Enter 7 digits serial number and 8 digits password.</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>Enter product serial number and 8 digits password.</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SD card settings</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>Select SD card</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>SD card settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Save FoE file</source>
+        <translation>Save FoE file</translation>
+    </message>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE File</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>FoE settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Transmission succeeded.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -5404,6 +5491,21 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>Error detected</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -6344,6 +6446,22 @@ Calibration</translation>
         <source>Function</source>
         <translation>Function</translation>
     </message>
+    <message>
+        <source>Transmit</source>
+        <translation>Transmit</translation>
+    </message>
+    <message>
+        <source>Back to the areas</source>
+        <translation>Back to the areas</translation>
+    </message>
+    <message>
+        <source>Write the configuration into the connected sensor?</source>
+        <translation>Write the configuration into the connected sensor?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written. Please check the connection.</source>
+        <translation>The configuration could not be written. Please check the connection.</translation>
+    </message>
 </context>
 <context>
     <name>SensorMonitorWidget</name>
@@ -6429,6 +6547,93 @@ Calibration</translation>
     <message>
         <source>Supported</source>
         <translation>Supported</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>Initiating the transmission process...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>Transmission process initiated.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>Transmitting and verifying funtional settings...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>Fuctional settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>Transmitting and verifying reference area...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>Reference area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>Transmitting and verifying protection areas...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>Protection area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>Transmitting and verifying warning areas...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>Warning area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>Transmitting and verifying  muting areas...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>Muting area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>Completing the transmission process.</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>Transmission process completed.</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>Restarting the sensor. Please wait.</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>Sensor is restarted.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Progress: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>Sensor restart was suspended.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Transmission succeeded.</translation>
     </message>
 </context>
 <context>

@@ -2944,6 +2944,93 @@
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Device count:</source>
+        <translation>デバイス数:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>対象デバイス:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP設定</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>IPアドレス設定を除外</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE設定</translation>
+    </message>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>7桁のシリアル番号と8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>製品シリアル番号と8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SDカード設定</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>クリップボードのレコード数がリストの上限を超えています</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>SDカードを選択</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>SDカード設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Save FoE file</source>
+        <translation>FoEファイルを保存</translation>
+    </message>
+    <message>
+        <source>FoE File</source>
+        <translation>FoEファイル</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>FoE設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>転送に成功しました。</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -5404,6 +5491,21 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>エラー検出</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -6344,6 +6446,22 @@ Calibration</source>
         <source>Function</source>
         <translation>機能</translation>
     </message>
+    <message>
+        <source>Transmit</source>
+        <translation>転送</translation>
+    </message>
+    <message>
+        <source>Back to the areas</source>
+        <translation>エリアに戻る</translation>
+    </message>
+    <message>
+        <source>Write the configuration into the connected sensor?</source>
+        <translation>接続中のセンサに設定を書き込みますか?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written. Please check the connection.</source>
+        <translation>設定を書き込めませんでした。接続を確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>SensorMonitorWidget</name>
@@ -6429,6 +6547,93 @@ Calibration</source>
     <message>
         <source>Supported</source>
         <translation>対応</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>転送処理を開始しています...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>転送処理を開始しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>機能設定を転送・照合しています...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>機能設定の転送が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>リファレンスエリアを転送・照合しています...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>リファレンスエリア設定の転送が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>保護エリアを転送・照合しています...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>保護エリア設定の転送が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>警告エリアを転送・照合しています...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>警告エリア設定の転送が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>ミューティングエリアを転送・照合しています...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>ミューティングエリア設定の転送が完了しました。</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>転送処理を完了しています。</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>転送処理が完了しました。</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>センサを再起動しています。お待ちください。</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>センサが再起動しました。</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>進捗: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>センサの再起動は保留されました。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>転送に成功しました。</translation>
     </message>
 </context>
 <context>

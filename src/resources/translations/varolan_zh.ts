@@ -2944,6 +2944,93 @@
     </message>
 </context>
 <context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Device count:</source>
+        <translation>设备数量:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>目标设备:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP 设置</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>排除 IP 地址设置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE 设置</translation>
+    </message>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>请输入 7 位序列号和 8 位密码。</translation>
+    </message>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>请输入产品序列号和 8 位密码。</translation>
+    </message>
+    <message>
+        <source>SD card settings</source>
+        <translation>SD 卡设置</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出列表容量</translation>
+    </message>
+    <message>
+        <source>Select SD card</source>
+        <translation>选择 SD 卡</translation>
+    </message>
+    <message>
+        <source>SD card settings could not be saved.</source>
+        <translation>无法保存 SD 卡设置。</translation>
+    </message>
+    <message>
+        <source>Save FoE file</source>
+        <translation>保存 FoE 文件</translation>
+    </message>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE 文件</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>无法保存 FoE 设置。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>传输成功。</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -5404,6 +5491,21 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>检测到错误</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <source>%0 [ms]</source>
@@ -6344,6 +6446,22 @@ Calibration</source>
         <source>Function</source>
         <translation>功能</translation>
     </message>
+    <message>
+        <source>Transmit</source>
+        <translation>传输</translation>
+    </message>
+    <message>
+        <source>Back to the areas</source>
+        <translation>返回区域</translation>
+    </message>
+    <message>
+        <source>Write the configuration into the connected sensor?</source>
+        <translation>将配置写入已连接的传感器?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written. Please check the connection.</source>
+        <translation>无法写入配置。请检查连接。</translation>
+    </message>
 </context>
 <context>
     <name>SensorMonitorWidget</name>
@@ -6429,6 +6547,93 @@ Calibration</source>
     <message>
         <source>Supported</source>
         <translation>支持</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>正在启动传输过程...</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>传输过程已启动。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>正在传输并校验功能设置...</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>功能设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>正在传输并校验参考区域...</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>参考区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>正在传输并校验保护区域...</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>保护区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>正在传输并校验警告区域...</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>警告区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>正在传输并校验屏蔽区域...</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>屏蔽区域设置传输完成。</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>正在完成传输过程。</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>传输过程已完成。</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>正在重启传感器，请稍候。</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>传感器已重启。</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>进度: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>传感器重启已暂停。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>传输成功。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,221 @@
+#include "scriptedprompter.h"
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "testregistry.h"
+
+#include "edition/filetransmitwidget.h"
+#include "edition/sensortransmitwidget.h"
+#include "edition/transmitwidget.h"
+
+#include "areas/areatablemodel.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QtTest>
+
+namespace {
+using Steps = QList<StateType>;
+
+// The page of a configuration write to a simulated sensor, wired as the configuration page
+// wires it; the restart wait ticks fast.
+struct TransmitRun
+{
+    TransmitRun(const char *pair, const char *fault = nullptr)
+        : session(sensorPair(pair), SimLink::Tcp, protocolTableForTests())
+    {
+        if (fault)
+            session.link().addFault(QString::fromLatin1(fault));
+        page.setSensor(&session.sensor());
+        page.followSensorWrite(&session.sensor());
+        page.sensorPage()->setRestartWaitInterval(5);
+    }
+
+    // Opens the link; the configuration holds two user areas as the area page makes them.
+    bool open()
+    {
+        if (!session.open())
+            return false;
+        AreaTableModel *areas = session.sensor().areaModel();
+        areas->setItemCount(3);
+        return areas->localArea(1)
+            && areas->localArea(1)->addRegion(RegionType::ProtectionRegionType)
+            && areas->localArea(2)->addRegion(RegionType::ProtectionRegionType);
+    }
+
+    bool start()
+    {
+        SafetySensor &sensor = session.sensor();
+        AreaTableModel *model = sensor.areaModel();
+        SafetySensor::AreaList areas;
+        for (int row = 0; row < model->rowCount(); ++row)
+            areas << model->localArea(row);
+        page.setTransmitType(TransmitWidget::SensorTransmit, sensor.sensorSettings(), model);
+        return sensor.writeConfiguration(areas, sensor.sensorSettings());
+    }
+
+    // The steps in row order with the state each cell shows.
+    QList<QPair<StateType, int>> rows() const
+    {
+        QList<QPair<StateType, int>> result;
+        for (StateType step : page.sensorPage()->presentSteps())
+            result << qMakePair(step, page.sensorPage()->stepCell(step)->pageIndex());
+        return result;
+    }
+
+    ScriptedPrompter prompter;
+    SensorSession session;
+    TransmitWidget page;
+};
+
+QList<QPair<StateType, int>> stepsIn(const Steps &steps, int state)
+{
+    QList<QPair<StateType, int>> result;
+    for (StateType step : steps)
+        result << qMakePair(step, state);
+    return result;
+}
+} // namespace
+
+// A configuration written to the simulated sensor over TCP, followed step by step.
+class TestSensorTransmission : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<StateType>(); }
+    void writeSucceedsRowByRowAndWaitsForTheRestart_data();
+    void writeSucceedsRowByRowAndWaitsForTheRestart();
+    void changedProtectionReadBackFailsItsRow();
+    void endStatusesOtherThanConfirm();
+};
+
+void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<int>("protectionMaximum");
+    // The area lines count areas (three rows), the region lines protection regions.
+    QTest::newRow("VN 2.4") << QByteArray("VN 7") << 3;
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1") << 2;
+}
+
+void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(int, protectionMaximum);
+    TransmitRun run(pair.constData());
+    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    QSignalSpy waiting(&run.page, &TransmitWidget::sensorWaitStarted);
+    QSignalSpy succeeded(&run.page, &TransmitWidget::transmissionSucceeded);
+    QSignalSpy failed(&run.page, &TransmitWidget::transmissionFailed);
+    // Every cell change, to see that the rows succeed in table order.
+    QList<StateType> doneOrder;
+    QVERIFY(run.start());
+    const Steps present = run.page.sensorPage()->presentSteps();
+    QCOMPARE(present,
+             (Steps { WriteStartProcess, ParametersWrite, ProtectAreaWrite, WriteEndProcess,
+                      SensorRestart }));
+    QCOMPARE(run.page.currentIndex(), int(TransmitWidget::SensorTransmit));
+    SensorTransmitWidget *view = run.page.sensorPage();
+    QCOMPARE(view->stepCell(ProtectAreaWrite)->progressMaximum(), protectionMaximum);
+    for (StateType step : present) {
+        ProgressState *cell = view->stepCell(step);
+        QObject::connect(cell->findChild<QStackedWidget *>(), &QStackedWidget::currentChanged,
+                         [&doneOrder, step](int page) {
+                             if (page == ProgressState::Success)
+                                 doneOrder << step;
+                         });
+    }
+
+    QVERIFY(waiting.wait(20000));
+    QTRY_VERIFY(!run.session.sensor().isConnected());
+    QCOMPARE(view->stepCell(SensorRestart)->pageIndex(), int(ProgressState::Loading));
+    QVERIFY(succeeded.wait(5000));
+    QCOMPARE(doneOrder, present);
+    QCOMPARE(run.rows(), stepsIn(present, ProgressState::Success));
+    QCOMPARE(view->stepCell(SensorRestart)->title(), QStringLiteral("Sensor is restarted."));
+    QCOMPARE(view->stepCell(SensorRestart)->progressValue(), 10);
+    QCOMPARE(view->overallProgress(), present.size());
+    QCOMPARE(view->stateText(), QStringLiteral("Progress: Sensor is restarted."));
+    QCOMPARE(run.prompter.askedTexts(), QStringList { "Transmission succeeded." });
+    QCOMPARE(waiting.count(), 1);
+    QCOMPARE(failed.count(), 0);
+
+    // A repeated confirmation changes nothing.
+    view->completeWriteEndProcess(SafetyProtocolCommand::Confirm);
+    QTest::qWait(50);
+    QVERIFY(!view->isWaitingForRestart());
+    QCOMPARE(waiting.count(), 1);
+    QCOMPARE(succeeded.count(), 1);
+}
+
+void TestSensorTransmission::changedProtectionReadBackFailsItsRow()
+{
+    TransmitRun run("VN 7", "cmd=PR0,change");
+    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    AreaTableModel *areas = run.session.sensor().areaModel();
+    QVERIFY(areas->localArea(1)->addRegion(RegionType::WarningRegionType));
+    QSignalSpy failed(&run.page, &TransmitWidget::transmissionFailed);
+    QSignalSpy waiting(&run.page, &TransmitWidget::sensorWaitStarted);
+    QVERIFY(run.start());
+    QVERIFY(failed.wait(20000));
+    QVERIFY(run.session.settle());
+    QTest::qWait(50);
+
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().value<StateType>(), ProtectAreaWrite);
+    QCOMPARE(run.rows(),
+             (QList<QPair<StateType, int>> { { WriteStartProcess, ProgressState::Success },
+                                             { ParametersWrite, ProgressState::Success },
+                                             { ProtectAreaWrite, ProgressState::Failure },
+                                             { WarningAreaWrite, ProgressState::Waiting },
+                                             { WriteEndProcess, ProgressState::Waiting },
+                                             { SensorRestart, ProgressState::Waiting } }));
+    QCOMPARE(run.page.sensorPage()->stateText(),
+             QStringLiteral("Progress: Transmitting and verifying protection areas..."));
+    QCOMPARE(waiting.count(), 0);
+    QVERIFY(run.session.sensor().isConnected());
+}
+
+void TestSensorTransmission::endStatusesOtherThanConfirm()
+{
+    ScriptedPrompter prompter;
+    TransmitWidget page;
+    SensorTransmitWidget *view = page.sensorPage();
+    view->setRestartWaitInterval(1);
+    SafetyData::SafetySensorSettings settings;
+    settings.referenceMonitorSetting()->setEnabled(true);
+    page.setTransmitType(TransmitWidget::SensorTransmit, &settings, nullptr);
+    QCOMPARE(view->presentSteps(),
+             (Steps { WriteStartProcess, ParametersWrite, ReferenceAreaWrite, ProtectAreaWrite,
+                      WriteEndProcess, SensorRestart }));
+    QSignalSpy waiting(&page, &TransmitWidget::sensorWaitStarted);
+    QSignalSpy succeeded(&page, &TransmitWidget::transmissionSucceeded);
+    for (void (TransmitWidget::*done)() :
+         { &TransmitWidget::completeWriteStartProcess, &TransmitWidget::completeParametersWrite,
+           &TransmitWidget::completeReferenceAreaWrite, &TransmitWidget::completeProtectAreaWrite })
+        (page.*done)();
+    // A repeated completion moves nothing.
+    page.completeProtectAreaWrite();
+    QCOMPARE(view->overallProgress(), 4);
+    // Counts reach only the row that shows its bar; the parameters range always applies.
+    page.updateProtectionAreasProgress(7);
+    QCOMPARE(view->stepCell(ProtectAreaWrite)->progressValue(), 0);
+    page.updateParametersProgress(11, 11);
+    QCOMPARE(view->stepCell(ParametersWrite)->progressMaximum(), 11);
+
+    page.completeWriteEndProcess(SafetyProtocolCommand::Complete);
+    QCOMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Loading));
+    page.completeWriteEndProcess(SafetyProtocolCommand::Discard);
+    QTest::qWait(20);
+    QCOMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Success));
+    QCOMPARE(view->stepCell(SensorRestart)->pageIndex(), int(ProgressState::Waiting));
+    QCOMPARE(view->stepCell(SensorRestart)->title(),
+             QStringLiteral("Sensor restart was suspended."));
+    QCOMPARE(view->stateText(), QStringLiteral("Progress: Completing the transmission process."));
+    QVERIFY(!view->isWaitingForRestart());
+    QCOMPARE(waiting.count(), 0);
+    QCOMPARE(succeeded.count(), 0);
+    QVERIFY(prompter.asked().isEmpty());
+}
+
+VAROLAN_TEST(TestSensorTransmission)
+#include "tst_transmitwidget.moc"
