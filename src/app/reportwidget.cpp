@@ -17,12 +17,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +36,34 @@ QTableView *reportErrorTable(ErrorLogModel *model, QWidget *parent)
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     return table;
+}
+
+// The red "not available via Ethernet" line and the Clear and Refresh buttons of a log tab.
+QLabel *addReportLogButtons(QVBoxLayout *layout, const QString &name, QPushButton **clear,
+                            QPushButton **refresh)
+{
+    QWidget *parent = layout->parentWidget();
+    auto *message = new QLabel(parent);
+    message->setObjectName(name + QStringLiteral("ClearDisabledMessage"));
+    QPalette palette = message->palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::WindowText, QColor(255, 0, 0));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    message->setPalette(palette);
+    message->hide();
+    layout->addWidget(message);
+    auto *buttons = new QHBoxLayout;
+    *clear = new QPushButton(parent);
+    (*clear)->setObjectName(QStringLiteral("clear") + name.at(0).toUpper() + name.mid(1)
+                            + QStringLiteral("Log"));
+    *refresh = new QPushButton(parent);
+    (*refresh)->setObjectName(QStringLiteral("refresh") + name.at(0).toUpper() + name.mid(1)
+                              + QStringLiteral("Log"));
+    buttons->addWidget(*clear);
+    buttons->addWidget(*refresh);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    return message;
 }
 } // namespace
 
@@ -67,10 +97,76 @@ ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent)
     errorLayout->addWidget(reportErrorTable(m_ramErrors, errors));
     errorLayout->addWidget(m_flashCaption);
     errorLayout->addWidget(reportErrorTable(m_flashErrors, errors));
+    m_errorClearMessage = addReportLogButtons(errorLayout, QStringLiteral("error"), &m_clearErrors,
+                                              &m_refreshErrors);
     m_tabs->addTab(errors, QString());
-    m_detectionReport = new DetectionLogReportWidget(m_tabs);
-    m_tabs->addTab(m_detectionReport, QString());
+    auto *detections = new QWidget(m_tabs);
+    auto *detectionLayout = new QVBoxLayout(detections);
+    detectionLayout->setContentsMargins(0, 0, 0, 0);
+    m_detectionReport = new DetectionLogReportWidget(detections);
+    detectionLayout->addWidget(m_detectionReport, 1);
+    m_detectionClearMessage = addReportLogButtons(detectionLayout, QStringLiteral("detection"),
+                                                  &m_clearDetections, &m_refreshDetections);
+    m_tabs->addTab(detections, QString());
+    connect(m_clearErrors, &QPushButton::clicked, this, [this] {
+        requestFromSensor(
+            m_clearErrors, [](SafetySensor *s) { return s->clearErrorLog(); },
+            tr("Sensor couldn't clear the error log."));
+    });
+    connect(m_refreshErrors, &QPushButton::clicked, this, [this] {
+        requestFromSensor(
+            m_refreshErrors, [](SafetySensor *s) { return s->readErrorLog(); },
+            tr("Sensor couldn't read the error log."));
+    });
+    connect(m_clearDetections, &QPushButton::clicked, this, [this] {
+        requestFromSensor(
+            m_clearDetections, [](SafetySensor *s) { return s->clearDetectionLog(); },
+            tr("Sensor couldn't clear the detection log."));
+    });
+    connect(m_refreshDetections, &QPushButton::clicked, this, [this] {
+        requestFromSensor(
+            m_refreshDetections, [](SafetySensor *s) { return s->readDetectionLog(0); },
+            tr("Sensor couldn't read the detection log."));
+    });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &ReportWidget::logTabChanged);
     retranslate();
+}
+
+// Entering a log tab reads its log; over Ethernet, Clear only where the profile allows it.
+// Without a connected sensor nothing is read and both buttons stay disabled.
+void ReportWidget::logTabChanged(int index)
+{
+    const bool errorTab = index == 2;
+    if (!errorTab && index != 3)
+        return;
+    int type = 0;
+    if (m_sensor && m_sensor->connection() && m_sensor->isConnected())
+        type = int(m_sensor->connection()->connectionType());
+    const ReportLogProfile::TabState state = ReportLogProfile::tabState(
+        type,
+        errorTab ? m_logProfile.errorClearOverEthernet : m_logProfile.detectionClearOverEthernet);
+    (errorTab ? m_errorClearMessage : m_detectionClearMessage)->setVisible(state.messageVisible);
+    (errorTab ? m_clearErrors : m_clearDetections)->setEnabled(state.clearEnabled);
+    QPushButton *refresh = errorTab ? m_refreshErrors : m_refreshDetections;
+    refresh->setEnabled(state.refreshEnabled);
+    if (state.read)
+        refresh->click();
+}
+
+void ReportWidget::requestFromSensor(QPushButton *button, bool (*request)(SafetySensor *),
+                                     const QString &failure)
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    button->setEnabled(false);
+    if (!request(m_sensor))
+        Prompts::warning(nullptr, QCoreApplication::applicationName(), failure);
+}
+
+void ReportWidget::refreshAfterClear(QPushButton *refresh)
+{
+    refresh->setEnabled(false);
+    QTimer::singleShot(m_refreshDelay, refresh, [refresh] { refresh->setEnabled(true); });
 }
 
 void ReportWidget::retranslate()
@@ -83,6 +179,14 @@ void ReportWidget::retranslate()
     m_tabs->setTabText(4, tr("Detection log"));
     m_ramCaption->setText(tr("Errors since power-on"));
     m_flashCaption->setText(tr("Errors before power-on"));
+    m_errorClearMessage->setText(
+        tr("Detection/Error log is not available via Ethernet communication"));
+    m_detectionClearMessage->setText(
+        tr("Log deletion is not available for Ethernet communication"));
+    for (QPushButton *clear : { m_clearErrors, m_clearDetections })
+        clear->setText(tr("Clear"));
+    for (QPushButton *refresh : { m_refreshErrors, m_refreshDetections })
+        refresh->setText(tr("Refresh"));
 }
 
 void ReportWidget::changeEvent(QEvent *event)
@@ -131,6 +235,8 @@ void ReportWidget::applyReportModel(const QJsonArray &model)
     m_general->setWidgetModel(reportModelEntry(model, QStringLiteral("generalmodel")));
     m_function->setWidgetModel(reportModelEntry(model, QStringLiteral("functionmodel")));
     m_area->setWidgetModel(reportModelEntry(model, QStringLiteral("areamodel")));
+    m_logProfile = ReportLogProfile::fromReportModel(model);
+    m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
 }
 
 void ReportWidget::setVersionInfo(const GeneralSetting &info)
@@ -185,27 +291,37 @@ void ReportWidget::updateErrorLog(ErrorLogData data)
         else
             pair.first->setErrorLists(data.log(pair.second));
     }
+    m_refreshErrors->setEnabled(true);
 }
 
 void ReportWidget::clearErrorLog()
 {
     m_ramErrors->clear();
     m_flashErrors->clear();
+    m_clearErrors->setEnabled(true);
+    refreshAfterClear(m_refreshErrors);
 }
 
 void ReportWidget::updateDetectionLog(QVector<DetectionLogData> data)
 {
     m_detectionReport->setUpdateTimeText(data.isEmpty() ? QDateTime::currentDateTime()
                                                         : data.first().timestamp());
-    m_detectionReport->setAreaVisible(true);
-    m_detectionReport->setDetectionDataLogs(data);
-    m_detectionReport->showFirstEntry();
+    m_detectionReport->setAreaVisible(!data.isEmpty());
+    if (data.isEmpty()) {
+        m_detectionReport->clear();
+    } else {
+        m_detectionReport->setDetectionDataLogs(data);
+        m_detectionReport->showFirstEntry();
+    }
+    m_refreshDetections->setEnabled(true);
 }
 
 void ReportWidget::clearDetectionLog()
 {
     m_detectionReport->clear();
     m_detectionReport->setAreaVisible(false);
+    m_clearDetections->setEnabled(true);
+    refreshAfterClear(m_refreshDetections);
 }
 
 void ReportWidget::refreshLogs()
@@ -251,7 +367,7 @@ void ReportWidget::showConfiguration(SafetyData::SafetySensorSettings *settings)
     m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
     m_detectionReport->setSensorSettings(settings);
     m_detectionReport->setMasterSlaveSettings(settings->masterSlaveSetting());
-    m_detectionReport->setSlaveIOVisible(true);
+    m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
 }
 
 void ReportWidget::showReadAreas(QVector<QSharedPointer<AreaObject>> areas)

@@ -5,6 +5,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "protocol/detectionlogdata.h"
 #include "protocol/errorlogdata.h"
+#include "reportmode/reportlogprofile.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonArray>
@@ -55,6 +56,9 @@ public:
     // Writes the settings report of the configuration shown; false when it was not written.
     bool saveSettingsReport(const QString &fileName);
 
+    // How long Refresh stays disabled after the sensor confirmed a clear.
+    void setRefreshDelay(int milliseconds) { m_refreshDelay = milliseconds; }
+
     GeneralReportWidget *generalSheet() const { return m_general; }
     FunctionReportWidget *functionSheet() const { return m_function; }
     AreaReportWidget *areaSheet() const { return m_area; }
@@ -77,6 +81,12 @@ private:
     void readSensorLogs();
     void changeEvent(QEvent *event) override;
     void chooseReportFile();
+    void logTabChanged(int index);
+    // Disables the button, then asks the sensor; a refused request shows the failure and
+    // leaves the button disabled until the tab is entered again.
+    void requestFromSensor(QPushButton *button, bool (*request)(SafetySensor *),
+                           const QString &failure);
+    void refreshAfterClear(QPushButton *refresh);
 
     QTabWidget *m_tabs = nullptr;
     GeneralReportWidget *m_general = nullptr;
@@ -95,6 +105,14 @@ private:
     SensorTypeInformation::SensorModel m_model = SensorTypeInformation::UnknownModel;
     QVector<QSharedPointer<AreaObject>> m_areas;
     int m_protectionCount = 1;
+    ReportLogProfile m_logProfile;
+    QLabel *m_errorClearMessage = nullptr;
+    QLabel *m_detectionClearMessage = nullptr;
+    QPushButton *m_clearErrors = nullptr;
+    QPushButton *m_refreshErrors = nullptr;
+    QPushButton *m_clearDetections = nullptr;
+    QPushButton *m_refreshDetections = nullptr;
+    int m_refreshDelay = 1000;
 };
 
 #endif // REPORTWIDGET_H

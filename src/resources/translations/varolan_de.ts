@@ -5994,6 +5994,38 @@ starten</translation>
         <translation>Bitte prüfen Sie den Ordner und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>Der Sensor konnte das Fehlerprotokoll nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>Der Sensor konnte das Erfassungsprotokoll nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>Der Sensor konnte das Erfassungsprotokoll nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Detection/Error log is not available via Ethernet communication</source>
+        <translation>Erfassungs-/Fehlerprotokoll ist über Ethernet-Kommunikation nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Log deletion is not available for Ethernet communication</source>
+        <translation>Das Löschen des Protokolls ist bei Ethernet-Kommunikation nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>

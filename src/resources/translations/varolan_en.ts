@@ -5994,6 +5994,38 @@ Calibration</translation>
         <translation>Please check the folder and try again.</translation>
     </message>
     <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>Sensor couldn&apos;t clear the error log.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>Sensor couldn&apos;t read the error log.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>Sensor couldn&apos;t clear the detection log.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>Sensor couldn&apos;t read the detection log.</translation>
+    </message>
+    <message>
+        <source>Detection/Error log is not available via Ethernet communication</source>
+        <translation>Detection/Error log is not available via Ethernet communication</translation>
+    </message>
+    <message>
+        <source>Log deletion is not available for Ethernet communication</source>
+        <translation>Log deletion is not available for Ethernet communication</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
         <source>Function</source>
         <translation>Function</translation>
     </message>

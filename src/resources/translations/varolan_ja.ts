@@ -5994,6 +5994,38 @@ Calibration</source>
         <translation>フォルダを確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>センサーがエラーログを消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>センサーがエラーログを読み出せませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>センサーが検出ログを消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>センサーが検出ログを読み出せませんでした。</translation>
+    </message>
+    <message>
+        <source>Detection/Error log is not available via Ethernet communication</source>
+        <translation>Ethernet通信では検出/エラーログは使用できません</translation>
+    </message>
+    <message>
+        <source>Log deletion is not available for Ethernet communication</source>
+        <translation>Ethernet通信ではログを消去できません</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
         <source>Function</source>
         <translation>機能</translation>
     </message>

@@ -5994,6 +5994,38 @@ Calibration</source>
         <translation>请检查文件夹后重试。</translation>
     </message>
     <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>传感器无法清除错误日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>传感器无法读取错误日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>传感器无法清除检测日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>传感器无法读取检测日志。</translation>
+    </message>
+    <message>
+        <source>Detection/Error log is not available via Ethernet communication</source>
+        <translation>通过以太网通信无法使用检测/错误日志</translation>
+    </message>
+    <message>
+        <source>Log deletion is not available for Ethernet communication</source>
+        <translation>以太网通信时无法删除日志</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
         <source>Function</source>
         <translation>功能</translation>
     </message>
