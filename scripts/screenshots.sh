@@ -116,7 +116,7 @@ settle
 
 stop_varolan
 
-# The area edition page of a new project (File, New): area table, region controls and plot.
+# A new project (File, New): the configuration page on its General step.
 start_varolan
 xdotool windowsize "$window" 1500 1000
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -124,7 +124,7 @@ settle
 xdotool key --window "$window" ctrl+n
 settle
 settle
-shot area-edition
+shot new-project
 kill_varolan
 
 # The welcome page in Japanese, the language kept in the per-user store.
@@ -170,7 +170,7 @@ sleep 8
 # The monitor page with its docks, the sensor's scans plotted live.
 sleep 3
 shot monitor-live
-xdotool mousemove 775 84 click 1
+xdotool mousemove 646 84 click 1
 sleep 15
 shot report-general
 # The Function tab: the function sheets of the configuration read.
@@ -244,8 +244,15 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 settle
 xdotool mousemove --window "$window" 340 392 click 1
 settle
-xdotool mousemove --window "$window" 101 112 click 1
+# The configuration page opens on its General step; the step bar then leads to the Function
+# step and on to the Area step (the area edition page).
+shot configuration-general
+xdotool mousemove --window "$window" 596 110 click 1
 settle
 shot function-page
+xdotool mousemove --window "$window" 700 110 click 1
+settle
+settle
+shot area-edition
 kill -KILL "$varolan"
 wait "$varolan" 2>/dev/null || true
