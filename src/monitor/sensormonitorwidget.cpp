@@ -19,6 +19,7 @@
 #include "platform/prompts.h"
 #include "protocol/converter.h"
 #include "protocol/safetysensor.h"
+#include "settings/applicationversion.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/encoderinputsetting.h"
@@ -39,9 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The application version stamped into settings handed on from Monitor mode.
-const char MonitorAppVersion[] = "4.2.0";
-const char MonitorAppRevision[] = "3787";
 const double MonitorProtectionRange = 5300.0;
 } // namespace
 
@@ -326,9 +324,7 @@ void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSetting
 SafetyData::SafetySensorSettings *SensorMonitorWidget::sensorSettings() const
 {
     GeneralSetting *general = m_settings->generalSetting();
-    general->setAppVersion(QStringLiteral("Ver_%0:Rev_%1")
-                                   .arg(QLatin1String(MonitorAppVersion),
-                                        QLatin1String(MonitorAppRevision)));
+    general->setAppVersion(ApplicationVersion::text());
     general->setPassword(QString());
     m_settings->setGeneralSetting(general);
     return m_settings;
