@@ -4,6 +4,7 @@
 #include "areas/areatablemodel.h"
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "configurationchecks.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
@@ -225,19 +226,14 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 
 void SensorEditionWidget::openFunctionSettingWindow(int page)
 {
-    if (!m_functionWindow) {
-        // A window of its own, not a child: the owner keeps it and closes it.
-        m_functionWindow = new FunctionSettingWindow;
-        m_functionWindow->applyDefinition(m_settingEditionModel);
-    }
-    m_functionWindow->setProtectionCount(
-        m_settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1);
-    m_functionWindow->setSensorSettings(m_settings);
-    m_functionWindow->resetFunctionButtonColors();
-    m_functionWindow->openPage(FunctionSettingWindowPageEnum(page));
-    m_functionWindow->show();
-    m_functionWindow->raise();
-    m_functionWindow->activateWindow();
+    FunctionSettingWindow *window = ensureFunctionWindow();
+    window->resetFunctionButtonColors();
+    window->openPage(FunctionSettingWindowPageEnum(page));
+    if (window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        window->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void SensorEditionWidget::closeFunctionSettingWindow()
@@ -248,25 +244,6 @@ void SensorEditionWidget::closeFunctionSettingWindow()
     m_functionWindow->close();
 }
 
-void SensorEditionWidget::initSensorSettings()
-{
-    m_settings->init();
-    if (m_functionWindow)
-        m_functionWindow->setSensorSettings(m_settings);
-}
-
-void SensorEditionWidget::loadSettings(SafetyData::SafetySensorSettings *settings)
-{
-    if (!settings || settings == m_settings)
-        return;
-    auto *previous = m_settings;
-    m_settings = new SafetyData::SafetySensorSettings(*settings);
-    // The window must never hold the configuration about to be deleted.
-    if (m_functionWindow)
-        m_functionWindow->setSensorSettings(m_settings);
-    delete previous;
-}
-
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 {
     Q_UNUSED(model)
@@ -274,19 +251,8 @@ void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 
 void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
 {
-    Q_UNUSED(info)
-}
-
-void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
-{
-    if (areas.isEmpty())
-        return;
-    m_areaPage->setAreaCount(areas.size() - 1);
-    QStringList contents;
-    for (const auto &area : areas)
-        contents.append(area ? area->content() : QString());
-    m_areaPage->setAllAreasContent(contents);
-    m_areaPage->updateAreas();
+    // The sensor's general setting: its password goes into every collected configuration.
+    m_sensorPassword = info.password();
 }
 
 QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
