@@ -112,6 +112,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
             &SensorEditionWidget::sensorRotationChanged);
     connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
             &SensorEditionWidget::sensorFlipped);
+    connect(m_areaPage, &AreaEditionWidget::resolutionChanged, this,
+            &SensorEditionWidget::warnResolutionChange);
     connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
             [this](int page) { openFunctionSettingWindow(page); });
     wireStepBar();
@@ -372,7 +374,7 @@ void SensorEditionWidget::showGeneralEdition(bool blockSignals)
 
 void SensorEditionWidget::transitionToFunctionEdition(bool value)
 {
-    if (!value)
+    if (!value || refuseStep(Function))
         return;
     m_editionType = Function;
     m_stepBar->setAreaEnabled(true);
@@ -384,7 +386,7 @@ void SensorEditionWidget::transitionToFunctionEdition(bool value)
 
 void SensorEditionWidget::transitionToAreaEdition(bool value)
 {
-    if (!value)
+    if (!value || refuseStep(EditArea))
         return;
     m_editionType = EditArea;
     if (m_model == SensorTypeInformation::RTV)
@@ -405,7 +407,7 @@ void SensorEditionWidget::transitionToAreaEdition(bool value)
 void SensorEditionWidget::transitionToDetailedEdition(bool value)
 {
     m_editionType = Detailed;
-    if (!value)
+    if (!value || refuseStep(Detailed))
         return;
     m_stepBar->setConfirmEnabled(true);
     pauseMeasurement();
