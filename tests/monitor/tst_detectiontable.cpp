@@ -88,9 +88,8 @@ void TestDetectionTable::rowNamesAndRoles()
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
         names << model.index(row, DetectionTableModel::NameColumn).data().toString();
-    QCOMPARE(
-        names,
-        QStringList({ "Protection2", "Warning1", "Muting2", "Reset1", "Lockout", "Clean!", "" }));
+    QCOMPARE(names, QStringList({ "Protection2", "Warning1", "Muting2", "Reset1", "Lockout",
+                                  "Clean!", "" }));
     QCOMPARE(model.columnCount(), 2);
     const QModelIndex unknownStatus = model.index(6, DetectionTableModel::StatusColumn);
     QCOMPARE(unknownStatus.data(), QVariant(true));
@@ -117,7 +116,8 @@ void TestDetectionTable::delegatePaintsOnlyTheLamp()
         // Centred on the cell, two pixels above its top.
         painter.drawPixmap((10 + 110) / 2 - 16, 18, lamp);
         painter.end();
-        QCOMPARE(delegateCell(delegate, active, DetectionTableModel::StatusColumn, cell), expected);
+        QCOMPARE(delegateCell(delegate, active, DetectionTableModel::StatusColumn, cell),
+                 expected);
     }
     QImage blank(200, 80, QImage::Format_ARGB32);
     blank.fill(Qt::white);

@@ -102,19 +102,18 @@ void TestFunctionModel::rowsWithoutFlags()
     model.setWidgetModel(QJsonObject());
     model.setSensorSettings(&settings);
     model.setArea(1);
-    QCOMPARE(functionTree(model),
-             QStringLiteral("Sensing\n"
-                            "  Active areas=1\n"
-                            "  Area input delay=30 [ms]\n"
-                            "Function\n"
-                            "  Interlock=Disabled\n"
-                            "  Reference monitor=Disabled\n"
-                            "  Muting=Disabled\n"
-                            "  Area sequence=Disabled\n"
-                            "Area configuration\n"
-                            "  Protection1\n"
-                            "    On:=60 [ms]\n"
-                            "    Off:=30 [ms]"));
+    QCOMPARE(functionTree(model), QStringLiteral("Sensing\n"
+                                                 "  Active areas=1\n"
+                                                 "  Area input delay=30 [ms]\n"
+                                                 "Function\n"
+                                                 "  Interlock=Disabled\n"
+                                                 "  Reference monitor=Disabled\n"
+                                                 "  Muting=Disabled\n"
+                                                 "  Area sequence=Disabled\n"
+                                                 "Area configuration\n"
+                                                 "  Protection1\n"
+                                                 "    On:=60 [ms]\n"
+                                                 "    Off:=30 [ms]"));
 }
 
 void TestFunctionModel::protectionGroupsFollowTheAreas()
@@ -240,18 +239,18 @@ void TestFunctionModel::flagsAreCaseInsensitiveAndTyped()
 {
     FunctionModel model;
     model.setWidgetModel(QJsonObject {
-        { "VisibleFlags",
-          QJsonArray { QJsonObject { { "key", "ISEDMVISIBLE" }, { "value", true } },
-                       QJsonObject { { "key", "isEncoderVisible" }, { "value", "true" } },
-                       QJsonObject { { "key", "isMasterSlaveVisible" } },
-                       QJsonObject { { "key", "isRainFilterVisible" }, { "value", true } },
-                       QJsonObject { { "key", "isRainFilterVisible" }, { "value", false } } } } });
+            { "VisibleFlags",
+              QJsonArray { QJsonObject { { "key", "ISEDMVISIBLE" }, { "value", true } },
+                           QJsonObject { { "key", "isEncoderVisible" }, { "value", "true" } },
+                           QJsonObject { { "key", "isMasterSlaveVisible" } },
+                           QJsonObject { { "key", "isRainFilterVisible" }, { "value", true } },
+                           QJsonObject { { "key", "isRainFilterVisible" }, { "value", false } } } } });
     QVERIFY(model.visibleFlag(QStringLiteral("isEdmVisible")));
     QVERIFY(!model.visibleFlag(QStringLiteral("isEncoderVisible")));
     QVERIFY(!model.visibleFlag(QStringLiteral("isMasterSlaveVisible")));
     QVERIFY(!model.visibleFlag(QStringLiteral("isRainFilterVisible")));
     model.setWidgetModel(QJsonObject {
-        { "VisibleFlags", QJsonObject { { "key", "isEdmVisible" }, { "value", true } } } });
+            { "VisibleFlags", QJsonObject { { "key", "isEdmVisible" }, { "value", true } } } });
     QVERIFY(!model.visibleFlag(QStringLiteral("isEdmVisible")));
 }
 
@@ -297,20 +296,19 @@ void TestFunctionModel::modelStaysConsistentThroughRebuilds()
     QVERIFY(!model.parent(model.index(0, 0)).isValid());
     model.clear();
     QCOMPARE(model.currentArea(), -1);
-    QCOMPARE(functionTree(model),
-             QStringLiteral("Sensing\n"
-                            "  Active areas=1\n"
-                            "  Area input delay=30 [ms]\n"
-                            "  Auxiliary outputs\n"
-                            "    Auxiliary output1=None\n"
-                            "    Auxiliary output2=None\n"
-                            "Function\n"
-                            "  Interlock=Disabled\n"
-                            "  Reference monitor=Disabled\n"
-                            "  Muting=Disabled\n"
-                            "  Area sequence=Disabled\n"
-                            "  Master slave=Disabled\n"
-                            "Area configuration"));
+    QCOMPARE(functionTree(model), QStringLiteral("Sensing\n"
+                                                 "  Active areas=1\n"
+                                                 "  Area input delay=30 [ms]\n"
+                                                 "  Auxiliary outputs\n"
+                                                 "    Auxiliary output1=None\n"
+                                                 "    Auxiliary output2=None\n"
+                                                 "Function\n"
+                                                 "  Interlock=Disabled\n"
+                                                 "  Reference monitor=Disabled\n"
+                                                 "  Muting=Disabled\n"
+                                                 "  Area sequence=Disabled\n"
+                                                 "  Master slave=Disabled\n"
+                                                 "Area configuration"));
 }
 
 VAROLAN_TEST(TestFunctionModel)

@@ -25,7 +25,7 @@ QString ioLamp(const InputOutputWidget &panel, const char *name)
         return QStringLiteral("none");
     static const char *const colours[] = { "red", "green", "gray" };
     return lamp->accessibleName() + QLatin1Char(' ')
-        + QLatin1String(colours[lamp->property("lampColour").toInt()]);
+            + QLatin1String(colours[lamp->property("lampColour").toInt()]);
 }
 } // namespace
 
@@ -121,8 +121,7 @@ void TestInputOutputWidget::lampsFollowTheLayout()
     panel.setStatusLamp(InputOutputWidget::LockoutLamp, true);
     QCOMPARE(ioLamp(panel, "lockoutOutput"), QStringLiteral("Lockout red"));
     panel.setStatusLamp(InputOutputWidget::StatusLampType(9), false);
-    for (const char *name :
-         { "lockoutOutput", "mutResetOutput0", "mutResetOutput1", "cleanOutput" })
+    for (const char *name : { "lockoutOutput", "mutResetOutput0", "mutResetOutput1", "cleanOutput" })
         QVERIFY2(!ioShown(panel, name), name);
 
     // The same lamp twice is one painted picture.
@@ -157,8 +156,8 @@ void TestInputOutputWidget::contaminationPictures()
     }
     QCOMPARE(found.size(), QSize(98, 98));
     const QImage expected = QPixmap(QStringLiteral(":/InputOutputWidget/") + picture)
-                                .scaled(98, 98, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                .toImage();
+                                    .scaled(98, 98, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                    .toImage();
     QCOMPARE(found.toImage(), expected);
 }
 

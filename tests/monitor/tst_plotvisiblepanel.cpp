@@ -123,8 +123,7 @@ void TestPlotVisiblePanel::vnRowsHideAndKeepTheirStates()
     SafetyData::SafetySensorSettings settings;
     fixture.plot.setSensorSettings(&settings);
     panel.setSensorSettings(&settings);
-    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window),
-             QStringList({ "Protection1" }));
+    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window), QStringList({ "Protection1" }));
     QCOMPARE(shownTitles(panel.warningZoneRows(), &fixture.window),
              QStringList({ "Warning1", "Warning2" }));
     QCOMPARE(shownTitles(panel.warningDetectionRows(), &fixture.window),
@@ -174,8 +173,7 @@ void TestPlotVisiblePanel::rtvqRowsFollowTheArea()
     PlotPanelFixture fixture(SensorTypeInformation::RTVQ, &view);
     PlotVisiblePanelWidget &panel = *fixture.panel;
     // Before any area only the first protection zone.
-    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window),
-             QStringList({ "Protection1" }));
+    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window), QStringList({ "Protection1" }));
     QVERIFY(shownTitles(panel.warningZoneRows(), &fixture.window).isEmpty());
 
     panel.updateRows(nullptr, twoAndOne.area);
@@ -191,8 +189,7 @@ void TestPlotVisiblePanel::rtvqRowsFollowTheArea()
     QVERIFY(view.regionView(1)->isVisibilityChecked());
 
     panel.updateRows(nullptr, single.area);
-    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window),
-             QStringList({ "Protection1" }));
+    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window), QStringList({ "Protection1" }));
     QVERIFY(shownTitles(panel.warningZoneRows(), &fixture.window).isEmpty());
 }
 
@@ -218,7 +215,8 @@ void TestPlotVisiblePanel::pickedColourIsUsedAndKept()
         QCOMPARE(row->colorButton()->color(), picked);
     }
     QSettings ini(UserIniFile::path(), QSettings::IniFormat);
-    QCOMPARE(ini.value("DetectWraColor").toStringList(), QStringList({ "#ffaa00ff", "#800ac81e" }));
+    QCOMPARE(ini.value("DetectWraColor").toStringList(),
+             QStringList({ "#ffaa00ff", "#800ac81e" }));
     QCOMPARE(ini.value("DetectProColor").toStringList(), QStringList({ "#ffff0000" }));
 
     PlotPanelFixture next(SensorTypeInformation::VN);
