@@ -411,7 +411,7 @@ bool SensorMonitorWidget::isRecording() const
     return m_toolBox && m_toolBox->isRecording();
 }
 
-bool SensorMonitorWidget::openMeasurementFile(const QString &path)
+bool SensorMonitorWidget::openLogFile(const QString &path)
 {
     if (!m_toolBox->openFile(path))
         return false;
@@ -419,9 +419,9 @@ bool SensorMonitorWidget::openMeasurementFile(const QString &path)
     return true;
 }
 
-void SensorMonitorWidget::setLogPlayerOpenEnabled(bool enabled)
+void SensorMonitorWidget::enableLogPlayerOpen()
 {
-    if (enabled)
+    if (m_toolBox)
         m_toolBox->player()->enableOpenButton();
 }
 
