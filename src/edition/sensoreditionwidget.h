@@ -22,6 +22,7 @@
 class AreaEditionWidget;
 class AreaTableModel;
 class ArrowProcessWidget;
+class ConfirmWidget;
 class GeneralSettingWidget;
 class QPushButton;
 class QStackedWidget;
@@ -68,6 +69,7 @@ public:
     AreaTableModel *areaTableModel() const { return m_areaModel; }
     AreaEditionWidget *areaPage() const { return m_areaPage; }
     FunctionSelector *functionSelector() const { return m_functionSelector; }
+    ConfirmWidget *confirmPage() const { return m_confirmPage; }
 
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile);
@@ -157,8 +159,6 @@ public:
     void updateEditMutingEnabled();
     // The sensor's own password, kept in every collected configuration.
     void setSensorPassword(const QString &password) { m_sensorPassword = password; }
-    // The identifiers the Confirm step stamped, kept in every collected configuration.
-    void setConfirmedIdentifiers(const QString &configurationId, const QString &partialId);
     virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
     // Brings the area page in line with the current settings before a save.
@@ -233,7 +233,9 @@ private:
 
     SafetyData::SafetySensorSettings *collectSettingsFromWindow() const;
     SafetyData::SafetySensorSettings *collectSettingsFromPages() const;
-    void stampApplicationFields() const;
+    void stampApplicationFields(const QStringList &identifiers) const;
+    // The configuration identifiers the confirmation page shows.
+    QStringList confirmedIdentifiers() const;
     void loadSettingsIntoWindow(SafetyData::SafetySensorSettings *settings);
     void loadSettingsIntoPages(SafetyData::SafetySensorSettings *settings);
     void loadFunctionsIntoSelector(SafetyData::SafetySensorSettings *settings);
@@ -252,6 +254,7 @@ private:
     GeneralSettingWidget *m_generalPage;
     AreaEditionWidget *m_areaPage;
     FunctionSelector *m_functionSelector;
+    ConfirmWidget *m_confirmPage;
     TransmitWidget *m_transmitPage;
     QPushButton *m_transmitButton;
     QPushButton *m_backButton;
@@ -271,8 +274,6 @@ private:
     SafetyData::SafetySensorSettings *m_settings;
     QString m_areaSeparator = QStringLiteral("\n\n");
     QString m_sensorPassword;
-    QString m_configurationId;
-    QString m_partialConfigurationId;
     int m_unsupportedFlags = 0;
     mutable std::unique_ptr<ConfigurationChecks> m_checks;
     FunctionSettingWindow *m_functionWindow = nullptr;

@@ -3,6 +3,7 @@
 #include "areaedit/areaeditionwidget.h"
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/confirmwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
@@ -64,33 +65,34 @@ FunctionSettingWindow *SensorEditionWidget::ensureFunctionWindow()
     return m_functionWindow;
 }
 
-void SensorEditionWidget::setConfirmedIdentifiers(const QString &configurationId,
-                                                  const QString &partialId)
-{
-    m_configurationId = configurationId;
-    m_partialConfigurationId = partialId;
-}
-
 SafetySensorSettings *SensorEditionWidget::collectSettings() const
 {
     return usesFunctionWindow() ? collectSettingsFromWindow() : collectSettingsFromPages();
 }
 
-void SensorEditionWidget::stampApplicationFields() const
+void SensorEditionWidget::stampApplicationFields(const QStringList &identifiers) const
 {
     GeneralSetting *general = m_settings->generalSetting();
-    general->setAppVersion(ApplicationVersion::text());
+    general->setAppVersion(ApplicationVersion::settingText());
     general->setPassword(m_sensorPassword);
-    general->setConfigurationID(m_configurationId);
-    general->setConfigurationIDNotFull(m_partialConfigurationId);
+    general->setConfigurationID(identifiers.value(0));
+    general->setConfigurationIDNotFull(identifiers.value(1));
+}
+
+QStringList SensorEditionWidget::confirmedIdentifiers() const
+{
+    // Read before the page's configuration is re-initialised: the confirmation page may be
+    // showing that very configuration.
+    return { m_confirmPage->configurationID(), m_confirmPage->configurationIDNotFull() };
 }
 
 SafetySensorSettings *SensorEditionWidget::collectSettingsFromWindow() const
 {
+    const QStringList identifiers = confirmedIdentifiers();
     m_settings->init();
     if (m_functionWindow)
         m_functionWindow->saveSettings(m_settings);
-    stampApplicationFields();
+    stampApplicationFields(identifiers);
     m_settings->sensingSetting()->setActiveAreas(m_areaPage->areaCount());
     return m_settings;
 }
@@ -98,6 +100,7 @@ SafetySensorSettings *SensorEditionWidget::collectSettingsFromWindow() const
 SafetySensorSettings *SensorEditionWidget::collectSettingsFromPages() const
 {
     SafetySensorSettings *settings = m_settings;
+    const QStringList identifiers = confirmedIdentifiers();
     settings->init();
     const FunctionSelector *selector = m_functionSelector;
     const bool rtv = m_model == SensorTypeInformation::RTV;
@@ -107,7 +110,7 @@ SafetySensorSettings *SensorEditionWidget::collectSettingsFromPages() const
     general->setProductID(m_generalPage->productId());
     general->setUserName(m_generalPage->userName());
     general->setSlaveAddress(m_generalPage->fsoeAddress());
-    stampApplicationFields();
+    stampApplicationFields(identifiers);
 
     IPAddressSetting *address = settings->ipAddressSetting();
     address->setIpAddress(m_generalPage->ipAddress());
@@ -221,6 +224,7 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
         loadSettingsIntoWindow(settings);
     else
         loadSettingsIntoPages(settings);
+    m_confirmPage->setSensorSettings(settings);
     m_functionSelector->setSensingButtonChecked(true);
     m_functionSelector->resetHighlightColors();
     m_stepBar->setFunctionDirty(false);
@@ -404,6 +408,7 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
     const int laserOffRow = m_areaPage->noLaserAreaNumber();
     if (laserOffRow != -1)
         m_areaPage->setLaserOffArea(true, laserOffRow);
+    m_confirmPage->setAllAreas(areas);
     if (usesFunctionWindow())
         SensorEditionWidget::loadSettings(collectSettingsFromWindow());
 }

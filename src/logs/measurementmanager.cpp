@@ -81,7 +81,7 @@ void MeasurementManager::setVersion(int versionType, int model)
 
 QString MeasurementManager::applicationVersionText()
 {
-    return ApplicationVersion::text();
+    return ApplicationVersion::settingText();
 }
 
 void MeasurementManager::deleteFiles()

@@ -19,10 +19,10 @@
 #include "platform/prompts.h"
 #include "protocol/converter.h"
 #include "protocol/safetysensor.h"
-#include "settings/applicationversion.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/encoderinputsetting.h"
+#include "settings/applicationversion.h"
 #include "settings/generalsetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/mutingsetting.h"
@@ -324,7 +324,7 @@ void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSetting
 SafetyData::SafetySensorSettings *SensorMonitorWidget::sensorSettings() const
 {
     GeneralSetting *general = m_settings->generalSetting();
-    general->setAppVersion(ApplicationVersion::text());
+    general->setAppVersion(ApplicationVersion::settingText());
     general->setPassword(QString());
     m_settings->setGeneralSetting(general);
     return m_settings;
@@ -411,7 +411,7 @@ bool SensorMonitorWidget::isRecording() const
     return m_toolBox && m_toolBox->isRecording();
 }
 
-bool SensorMonitorWidget::openMeasurementFile(const QString &path)
+bool SensorMonitorWidget::openLogFile(const QString &path)
 {
     if (!m_toolBox->openFile(path))
         return false;
@@ -419,9 +419,9 @@ bool SensorMonitorWidget::openMeasurementFile(const QString &path)
     return true;
 }
 
-void SensorMonitorWidget::setLogPlayerOpenEnabled(bool enabled)
+void SensorMonitorWidget::enableLogPlayerOpen()
 {
-    if (enabled)
+    if (m_toolBox)
         m_toolBox->player()->enableOpenButton();
 }
 

@@ -3,21 +3,17 @@
 
 #include <QString>
 
-// The program's version and revision as every configuration, log and file records them.
-namespace ApplicationVersion {
-inline QString version()
+// The application's own version and revision, as every configuration it hands on, every
+// scan log it writes and its about box name them.
+struct ApplicationVersion
 {
-    return QStringLiteral("4.2.0");
-}
-inline QString revision()
-{
-    return QStringLiteral("3787");
-}
-// "Ver_4.2.0:Rev_3787"
-inline QString text()
-{
-    return QStringLiteral("Ver_%0:Rev_%1").arg(version(), revision());
-}
-} // namespace ApplicationVersion
+    static QString number() { return QStringLiteral("4.2.0"); }
+    static QString revision() { return QStringLiteral("3787"); }
+    // The general setting's application version text: "Ver_4.2.0:Rev_3787".
+    static QString settingText()
+    {
+        return QStringLiteral("Ver_%0:Rev_%1").arg(number(), revision());
+    }
+};
 
 #endif // APPLICATIONVERSION_H
