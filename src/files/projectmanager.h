@@ -100,7 +100,10 @@ public Q_SLOTS:
     virtual void setFlashErrorData(const SafetyErrorData &data) { m_flashErrorData = data; }
     virtual void setErrorLogUpdateTime(const QDateTime &time) { m_errorLogUpdateTime = time; }
     virtual void setDetectionLogs(const QVector<DetectionLogData> &logs) { m_detectionLogs = logs; }
-    virtual void setDetectionLogUpdateTime(const QDateTime &time) { m_detectionLogUpdateTime = time; }
+    virtual void setDetectionLogUpdateTime(const QDateTime &time)
+    {
+        m_detectionLogUpdateTime = time;
+    }
     void setAreaModel(AreaTableModel *model);
     void setAllAreas(const Areas &areas) { m_allAreas = areas; }
     void setProjectDataOnly(bool only) { m_projectDataOnly = only; }

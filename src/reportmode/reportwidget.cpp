@@ -103,8 +103,7 @@ ReportWidget::ReportWidget(QWidget *parent)
     connect(m_ui->function, &QToolButton::toggled, this, &ReportWidget::showFunctionInfo);
     connect(m_ui->areaConfig, &QToolButton::toggled, this, &ReportWidget::showAreaConfigration);
     connect(m_ui->clearErrorLog, &QPushButton::clicked, this, &ReportWidget::clearErrorLogClicked);
-    connect(m_ui->refreshErrorLog, &QPushButton::clicked, this,
-            &ReportWidget::readErrorLogClicked);
+    connect(m_ui->refreshErrorLog, &QPushButton::clicked, this, &ReportWidget::readErrorLogClicked);
     connect(m_ui->clearDetectionLog, &QPushButton::clicked, this,
             &ReportWidget::clearDetectLogClicked);
     connect(m_ui->refreshDetectionLog, &QPushButton::clicked, this,
@@ -410,8 +409,7 @@ void ReportWidget::clearDetectLogClicked()
 void ReportWidget::readDetectLogClicked()
 {
     requestFromSensor(
-        m_ui->refreshDetectionLog,
-        [](SafetySensor *sensor) { return sensor->readDetectionLog(0); },
+        m_ui->refreshDetectionLog, [](SafetySensor *sensor) { return sensor->readDetectionLog(0); },
         tr("Sensor couldn't read the detection log."));
 }
 
@@ -441,10 +439,8 @@ void ReportWidget::updateErrorLog(ErrorLogData data)
 
 void ReportWidget::showErrorLogUpdateTime()
 {
-    m_ui->updateTimeLabel->setText(
-        QStringLiteral("%1: %2")
-            .arg(tr("Update time"),
-                 m_errorLogUpdateTime.toString(QLatin1String(reportDateTimeFormat))));
+    m_ui->updateTimeLabel->setText(QStringLiteral("%1: %2").arg(
+        tr("Update time"), m_errorLogUpdateTime.toString(QLatin1String(reportDateTimeFormat))));
     m_ui->updateTimeLabel->show();
 }
 
@@ -542,8 +538,7 @@ void ReportWidget::handReportData()
 void ReportWidget::outputPDFFile()
 {
     const QString chosen = Prompts::instance()->saveFileName(
-        this, tr("Save project report"),
-        QDir::currentPath() + QStringLiteral("/Report file.pdf"),
+        this, tr("Save project report"), QDir::currentPath() + QStringLiteral("/Report file.pdf"),
         tr("Report File") + QStringLiteral(" (*.pdf)"));
     if (chosen.isEmpty())
         return;

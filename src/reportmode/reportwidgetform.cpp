@@ -91,7 +91,7 @@ void ReportWidgetForm::setupUi(QTabWidget *page)
     setupErrorTab(page);
     setupDetectionTab(page);
     retranslateUi(page);
-    page->setCurrentIndex(1);
+    page->setCurrentIndex(0);
 }
 
 void ReportWidgetForm::setupSheetTab(QTabWidget *page)
