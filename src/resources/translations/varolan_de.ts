@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF ausgeben</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Projektbericht speichern</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Berichtsdatei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Die Berichtsdatei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -3446,6 +3487,60 @@
     <message>
         <source>Hexadecimal</source>
         <translation>Hexadezimal</translation>
+    </message>
+</context>
+<context>
+    <name>IOTable</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(inv.)</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableModel</name>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Status graph</source>
+        <translation>Zustandsverlauf</translation>
     </message>
 </context>
 <context>

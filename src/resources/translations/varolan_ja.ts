@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートの保存</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>レポートファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -3446,6 +3487,60 @@
     <message>
         <source>Hexadecimal</source>
         <translation>16進数</translation>
+    </message>
+</context>
+<context>
+    <name>IOTable</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(反転)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(反転)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(反転)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(反転)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(反転)</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableModel</name>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種別</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Status graph</source>
+        <translation>状態グラフ</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否替换?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>保存项目报告</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>报告文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -3446,6 +3487,60 @@
     <message>
         <source>Hexadecimal</source>
         <translation>十六进制</translation>
+    </message>
+</context>
+<context>
+    <name>IOTable</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(反相)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(反相)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(反相)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(反相)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(反相)</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableModel</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Status graph</source>
+        <translation>状态曲线</translation>
     </message>
 </context>
 <context>

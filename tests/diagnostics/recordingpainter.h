@@ -1,0 +1,120 @@
+#ifndef RECORDINGPAINTER_H
+#define RECORDINGPAINTER_H
+
+#include <QImage>
+#include <QLine>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPointF>
+#include <QVector>
+
+// A paint device that records the lines and pictures drawn on it instead of making pixels.
+class RecordingPainterDevice : public QPaintDevice
+{
+public:
+    struct DrawnPicture
+    {
+        QPoint topLeft;
+        QSize size;
+        QImage image;
+    };
+
+    RecordingPainterDevice(int width = 1000, int height = 1000) : m_width(width), m_height(height)
+    { }
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    // Every drawLines call as the lines it drew.
+    QVector<QVector<QLine>> lineCalls() const { return m_engine.lineCalls; }
+    QVector<DrawnPicture> pictures() const { return m_engine.pictures; }
+    // The render hint and pen colour of the last drawLines call.
+    bool linesAntialiased() const { return m_engine.linesAntialiased; }
+    QColor linesColor() const { return m_engine.linesColor; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_width;
+        case PdmHeight:
+            return m_height;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmWidthMM:
+            return m_width * 254 / 960;
+        case PdmHeightMM:
+            return m_height * 254 / 960;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyHints)
+                antialiased = state.renderHints() & QPainter::Antialiasing;
+            if (state.state() & QPaintEngine::DirtyPen)
+                penColor = state.pen().color();
+        }
+        void drawLines(const QLine *lines, int count) override
+        {
+            linesAntialiased = antialiased;
+            linesColor = penColor;
+            lineCalls.append(QVector<QLine>(lines, lines + count));
+        }
+        void drawLines(const QLineF *lines, int count) override
+        {
+            linesAntialiased = antialiased;
+            linesColor = penColor;
+            QVector<QLine> rounded;
+            for (int i = 0; i < count; ++i)
+                rounded.append(lines[i].toLine());
+            lineCalls.append(rounded);
+        }
+        void drawImage(const QRectF &target, const QImage &image, const QRectF &,
+                       Qt::ImageConversionFlags) override
+        {
+            pictures.append({ target.topLeft().toPoint(), target.size().toSize(), image });
+        }
+        void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &) override
+        {
+            pictures.append(
+                { target.topLeft().toPoint(), target.size().toSize(), pixmap.toImage() });
+        }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawRects(const QRectF *, int) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawTextItem(const QPointF &, const QTextItem &) override { }
+
+        QVector<QVector<QLine>> lineCalls;
+        QVector<DrawnPicture> pictures;
+        bool antialiased = false;
+        QColor penColor;
+        bool linesAntialiased = false;
+        QColor linesColor;
+    };
+
+    int m_width;
+    int m_height;
+    mutable Engine m_engine;
+};
+
+#endif // RECORDINGPAINTER_H
