@@ -1,24 +1,14 @@
 #include "diagnostics/diagnosticlamptabledelegate.h"
 
+#include "diagnostics/diagnosticresources.h"
 #include "diagnostics/historygraph.h"
 
 #include <QPainter>
 
-// Static libraries do not register their resources by themselves; tests and the program
-// both reach the lamps through here.
-static void initDiagnosticTableResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(diagnostictable);
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
-
 DiagnosticLampTableDelegate::DiagnosticLampTableDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
-    initDiagnosticTableResources();
+    initDiagnosticResources();
     m_offImage = QPixmap(QStringLiteral(":/DiagnosticTableWidget/off"))
                      .scaledToWidth(32, Qt::FastTransformation);
     m_onImage = QPixmap(QStringLiteral(":/DiagnosticTableWidget/on"))

@@ -2,7 +2,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "diagnostics/diagnosticpanelmodel_rtvq_10x.h"
-// VNQ#include "diagnostics/diagnosticpanelmodel_vnq_13x.h"
+#include "diagnostics/diagnosticpanelmodel_vnq_13x.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -62,7 +62,7 @@ void DiagnosticPanelWidget::createPanelModel(int model, int version)
         m_model = new DiagnosticPanelModel_RTVQ_10X(m_tabWidget);
         break;
     case VnqPanel:
-        // VNQm_model = new DiagnosticPanelModel_VNQ_13X(m_tabWidget);
+        m_model = new DiagnosticPanelModel_VNQ_13X(m_tabWidget);
         break;
     case NoPanel:
         break;

@@ -1,98 +1,124 @@
 #ifndef RECORDINGPAINTER_H
 #define RECORDINGPAINTER_H
 
-#include <QColor>
 #include <QImage>
 #include <QLine>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QPoint>
+#include <QPointF>
 #include <QVector>
 
-// A paint device that keeps what is drawn on it: lines with their pen colour and the
-// top-left corners of pixmaps.
-struct PaintRecording
-{
-    struct Line
-    {
-        QLine line;
-        QColor color;
-    };
-    struct Picture
-    {
-        QPoint topLeft;
-        QImage image;
-    };
-    QVector<Line> lines;
-    QVector<Picture> pictures;
-};
-
-class RecordingPaintDevice : public QPaintDevice
+// A paint device that records the lines and pictures drawn on it instead of making pixels.
+class RecordingPainterDevice : public QPaintDevice
 {
 public:
-    RecordingPaintDevice() : m_engine(this) { }
-    QPaintEngine *paintEngine() const override { return &m_engine; }
+    struct DrawnPicture
+    {
+        QPoint topLeft;
+        QSize size;
+        QImage image;
+    };
 
-    PaintRecording recording;
+    RecordingPainterDevice(int width = 1000, int height = 1000) : m_width(width), m_height(height)
+    { }
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    // Every drawLines call as the lines it drew.
+    QVector<QVector<QLine>> lineCalls() const { return m_engine.lineCalls; }
+    // The pen colour of each drawLines call.
+    QVector<QColor> lineCallColors() const { return m_engine.lineCallColors; }
+    QVector<DrawnPicture> pictures() const { return m_engine.pictures; }
+    // The render hint and pen colour of the last drawLines call.
+    bool linesAntialiased() const { return m_engine.linesAntialiased; }
+    QColor linesColor() const { return m_engine.linesColor; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
         case PdmWidth:
+            return m_width;
         case PdmHeight:
-            return 1000;
+            return m_height;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
             return 96;
-        case PdmDepth:
-            return 32;
+        case PdmWidthMM:
+            return m_width * 254 / 960;
+        case PdmHeightMM:
+            return m_height * 254 / 960;
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
             return int(devicePixelRatioFScale());
-        default:
-            return 1000;
         }
+        return 0;
     }
 
 private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(RecordingPaintDevice *device)
-            : QPaintEngine(QPaintEngine::AllFeatures), m_device(device)
-        { }
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) { }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
         void updateState(const QPaintEngineState &state) override
         {
+            if (state.state() & QPaintEngine::DirtyHints)
+                antialiased = state.renderHints() & QPainter::Antialiasing;
             if (state.state() & QPaintEngine::DirtyPen)
-                m_pen = state.pen().color();
+                penColor = state.pen().color();
         }
         void drawLines(const QLine *lines, int count) override
         {
-            for (int i = 0; i < count; ++i)
-                m_device->recording.lines.append({ lines[i], m_pen });
+            linesAntialiased = antialiased;
+            linesColor = penColor;
+            lineCalls.append(QVector<QLine>(lines, lines + count));
+            lineCallColors.append(penColor);
         }
         void drawLines(const QLineF *lines, int count) override
         {
+            linesAntialiased = antialiased;
+            linesColor = penColor;
+            QVector<QLine> rounded;
             for (int i = 0; i < count; ++i)
-                m_device->recording.lines.append({ lines[i].toLine(), m_pen });
+                rounded.append(lines[i].toLine());
+            lineCalls.append(rounded);
+            lineCallColors.append(penColor);
+        }
+        void drawImage(const QRectF &target, const QImage &image, const QRectF &,
+                       Qt::ImageConversionFlags) override
+        {
+            pictures.append({ target.topLeft().toPoint(), target.size().toSize(), image });
         }
         void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &) override
         {
-            m_device->recording.pictures.append({ target.topLeft().toPoint(), pixmap.toImage() });
+            pictures.append(
+                { target.topLeft().toPoint(), target.size().toSize(), pixmap.toImage() });
         }
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
-        Type type() const override { return User; }
+        void drawRects(const QRectF *, int) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawTextItem(const QPointF &, const QTextItem &) override { }
 
-    private:
-        RecordingPaintDevice *m_device;
-        QColor m_pen;
+        QVector<QVector<QLine>> lineCalls;
+        QVector<QColor> lineCallColors;
+        QVector<DrawnPicture> pictures;
+        bool antialiased = false;
+        QColor penColor;
+        bool linesAntialiased = false;
+        QColor linesColor;
     };
+
+    int m_width;
+    int m_height;
     mutable Engine m_engine;
 };
 

@@ -20,21 +20,28 @@ DiagnosticTableArgs lampRow(const QString &name, const QString &value, const QLi
     return row;
 }
 
-// What the delegate draws for one cell of a lamp table holding the row.
-PaintRecording paintedCell(const DiagnosticTableArgs &row, int column, const QRect &cell,
-                           int historyLength = 100)
+// What the delegate draws for one cell of a lamp table holding the row: the lines of each
+// drawing call with its pen colour, and the pictures.
+struct PaintedCell
+{
+    QVector<QVector<QLine>> lineCalls;
+    QVector<QColor> colors;
+    QVector<RecordingPainterDevice::DrawnPicture> pictures;
+};
+
+PaintedCell paintedCell(const DiagnosticTableArgs &row, int column, const QRect &cell)
 {
     DiagnosticLampTableModel model;
     model.setDiagnosticTableArgs({ row });
     DiagnosticLampTableDelegate delegate;
-    delegate.setHistoryLength(historyLength);
+    delegate.setHistoryLength(100);
     QStyleOptionViewItem option;
     option.rect = cell;
-    RecordingPaintDevice device;
+    RecordingPainterDevice device;
     QPainter painter(&device);
     delegate.paint(&painter, option, model.index(0, column));
     painter.end();
-    return device.recording;
+    return { device.lineCalls(), device.lineCallColors(), device.pictures() };
 }
 } // namespace
 
@@ -165,17 +172,16 @@ void TestDiagnosticTables::graphSegments()
     QCOMPARE(appended, segments);
 
     // The delegate draws the same segments in dark blue, then the red base line on top.
-    const PaintRecording device
+    const PaintedCell painted
         = paintedCell(lampRow("lamp", "1", samples), DiagnosticLampTableModel::GraphColumn, cell);
-    QCOMPARE(device.lines.size(), segments.size() + 1);
-    for (int i = 0; i < segments.size(); ++i) {
-        QCOMPARE(device.lines.at(i).line, segments.at(i));
-        QCOMPARE(device.lines.at(i).color, QColor(Qt::darkBlue));
-    }
-    QCOMPARE(device.lines.last().line,
-             QLine(cell.left(), cell.top(), cell.left() + cell.width(), cell.top()));
-    QCOMPARE(device.lines.last().color, QColor(Qt::red));
-    QVERIFY(device.pictures.isEmpty());
+    QCOMPARE(painted.lineCalls.size(), 2);
+    QCOMPARE(painted.lineCalls.first(), segments);
+    QCOMPARE(painted.colors.first(), QColor(Qt::darkBlue));
+    QCOMPARE(
+        painted.lineCalls.last(),
+        QVector<QLine> { QLine(cell.left(), cell.top(), cell.left() + cell.width(), cell.top()) });
+    QCOMPARE(painted.colors.last(), QColor(Qt::red));
+    QVERIFY(painted.pictures.isEmpty());
 }
 
 void TestDiagnosticTables::lampPicture_data()
@@ -202,7 +208,7 @@ void TestDiagnosticTables::lampPicture()
     QCOMPARE(device.pictures.first().topLeft, QPoint(140 - 16, 28));
     QCOMPARE(device.pictures.first().image,
              (on ? delegate.onImage() : delegate.offImage()).toImage());
-    QVERIFY(device.lines.isEmpty());
+    QVERIFY(device.lineCalls.isEmpty());
 }
 
 VAROLAN_TEST(TestDiagnosticTables)

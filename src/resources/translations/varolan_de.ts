@@ -3449,6 +3449,60 @@
     </message>
 </context>
 <context>
+    <name>IOTable</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(inv.)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(inv.)</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableModel</name>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Status graph</source>
+        <translation>Zustandsverlauf</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -6438,14 +6492,6 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 </context>
 <context>
     <name>SensorEditionWidget</name>
-    <message>
-        <source>Areas</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>Function</source>
-        <translation>Funktion</translation>
-    </message>
     <message>
         <source>Transmit</source>
         <translation>Übertragen</translation>

@@ -3449,6 +3449,60 @@
     </message>
 </context>
 <context>
+    <name>IOTable</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(Inv)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(Inv)</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableModel</name>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Status graph</source>
+        <translation>Status graph</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -6438,14 +6492,6 @@ Calibration</translation>
 </context>
 <context>
     <name>SensorEditionWidget</name>
-    <message>
-        <source>Areas</source>
-        <translation>Areas</translation>
-    </message>
-    <message>
-        <source>Function</source>
-        <translation>Function</translation>
-    </message>
     <message>
         <source>Transmit</source>
         <translation>Transmit</translation>

@@ -3449,6 +3449,60 @@
     </message>
 </context>
 <context>
+    <name>IOTable</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(反転)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(反転)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(反転)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(反転)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(反転)</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableModel</name>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種別</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Status graph</source>
+        <translation>状態グラフ</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -6438,14 +6492,6 @@ Calibration</source>
 </context>
 <context>
     <name>SensorEditionWidget</name>
-    <message>
-        <source>Areas</source>
-        <translation>エリア</translation>
-    </message>
-    <message>
-        <source>Function</source>
-        <translation>機能</translation>
-    </message>
     <message>
         <source>Transmit</source>
         <translation>転送</translation>

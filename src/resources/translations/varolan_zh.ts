@@ -3449,6 +3449,60 @@
     </message>
 </context>
 <context>
+    <name>IOTable</name>
+    <message>
+        <source>IN_A(Inv)</source>
+        <translation>IN_A(反相)</translation>
+    </message>
+    <message>
+        <source>IN_B(Inv)</source>
+        <translation>IN_B(反相)</translation>
+    </message>
+    <message>
+        <source>IN_C(Inv)</source>
+        <translation>IN_C(反相)</translation>
+    </message>
+    <message>
+        <source>IN_D(Inv)</source>
+        <translation>IN_D(反相)</translation>
+    </message>
+    <message>
+        <source>IN_E(Inv)</source>
+        <translation>IN_E(反相)</translation>
+    </message>
+</context>
+<context>
+    <name>IOTableModel</name>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Status graph</source>
+        <translation>状态曲线</translation>
+    </message>
+</context>
+<context>
     <name>IPAddressSetting</name>
     <message>
         <source>ms</source>
@@ -6438,14 +6492,6 @@ Calibration</source>
 </context>
 <context>
     <name>SensorEditionWidget</name>
-    <message>
-        <source>Areas</source>
-        <translation>区域</translation>
-    </message>
-    <message>
-        <source>Function</source>
-        <translation>功能</translation>
-    </message>
     <message>
         <source>Transmit</source>
         <translation>传输</translation>

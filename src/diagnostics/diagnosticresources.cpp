@@ -1,0 +1,17 @@
+#include "diagnostics/diagnosticresources.h"
+
+#include "monitor/monitorresources.h"
+#include "wiring/wireswatchresources.h"
+
+#include <QtGlobal>
+
+void initDiagnosticResources()
+{
+    static const bool registered = [] {
+        initWireSwatches();
+        initMonitorResources();
+        Q_INIT_RESOURCE(diagnostics);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}

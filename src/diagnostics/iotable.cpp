@@ -1,0 +1,116 @@
+#include "diagnostics/iotable.h"
+
+#include "diagnostics/iotabledelegate.h"
+#include "diagnostics/iotablemodel.h"
+#include "diagnostics/iotablesignalnames.h"
+
+#include "protocol/sensorinformationdata.h"
+#include "settings/safetyoperatingstatus.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPixmap>
+
+namespace {
+bool ioTableRecordFlag(const SensorInformationData &information, const IOTableSignal &row)
+{
+    return row.isOutput ? information.outputState(row.recordFlag - 1)
+                        : information.inputState(row.recordFlag - 1);
+}
+} // namespace
+
+IOTable::IOTable(QWidget *parent)
+    : QTableView(parent), m_model(new IOTableModel(this)), m_delegate(new IOTableDelegate(this))
+{
+    qRegisterMetaType<QQueue<bool>>("QQueue<bool>");
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    m_delegate->setHistoryLength(m_historyLength);
+    setColumnWidth(IOTableModel::ColorColumn,
+                   QPixmap(QStringLiteral(":/WireConnectionDialog/red")).width());
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+    for (const IOTableSignal &entry : ioTableSignals()) {
+        IOTableRow row;
+        row.key = QLatin1String(entry.key);
+        row.signalName = row.key;
+        row.isOutput = entry.isOutput;
+        m_rows.append(row);
+    }
+    m_model->setRows(m_rows);
+}
+
+void IOTable::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_settings = settings;
+    updateSignalNames();
+}
+
+void IOTable::setSensorInformation(const SensorInformationData &information)
+{
+    updateStates(information);
+}
+
+void IOTable::setOperatingStatus(const SafetyData::SafetyOperatingStatus &status)
+{
+    const QList<bool> outputs = status.outputSignalStateAsSeenFromUser();
+    const QList<bool> inputs = status.inputSignalStateAsSeenFromUser();
+    SensorInformationData information;
+    for (const IOTableSignal &row : ioTableSignals()) {
+        const int first
+            = row.isOutput ? SensorInformationData::FirstOutput : SensorInformationData::FirstInput;
+        const bool on = (row.isOutput ? outputs : inputs).value(row.bit, false);
+        information.setField(first + row.recordFlag - 1, on ? 1 : 0);
+    }
+    updateStates(information);
+}
+
+void IOTable::clearRows()
+{
+    m_rows.clear();
+    m_model->setRows(m_rows);
+}
+
+void IOTable::updateSignalNames()
+{
+    if (!m_settings)
+        return;
+    const QHash<QString, QString> names = ioTableSignalNames(*m_settings);
+    for (const IOTableSignal &row : ioTableSignals()) {
+        const QString key = QLatin1String(row.key);
+        setSignalName(key, names.value(key));
+    }
+}
+
+void IOTable::setSignalName(const QString &key, const QString &name)
+{
+    for (IOTableRow &row : m_rows) {
+        if (row.key == key)
+            row.signalName = name;
+    }
+}
+
+void IOTable::updateStates(const SensorInformationData &information)
+{
+    const QVector<IOTableSignal> &table = ioTableSignals();
+    for (IOTableRow &row : m_rows) {
+        for (const IOTableSignal &entry : table) {
+            if (row.key == QLatin1String(entry.key)) {
+                row.state = ioTableRecordFlag(information, entry);
+                break;
+            }
+        }
+        row.history.enqueue(row.state);
+        while (row.history.size() > m_historyLength)
+            row.history.dequeue();
+    }
+    m_model->setRows(m_rows);
+}
+
+void IOTable::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateSignalNames();
+}
