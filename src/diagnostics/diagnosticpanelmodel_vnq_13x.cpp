@@ -50,6 +50,11 @@ DiagnosticPanelModel_VNQ_13X::DiagnosticPanelModel_VNQ_13X(QTabWidget *tabWidget
     buildTabs();
 }
 
+IOTable *DiagnosticPanelModel_VNQ_13X::ioTable() const
+{
+    return m_ioTable;
+}
+
 void DiagnosticPanelModel_VNQ_13X::clearValues()
 {
     AbstractDiagnosticPanelModel::clearValues();

@@ -17,7 +17,7 @@ public:
 
     explicit DiagnosticPanelModel_VNQ_13X(QTabWidget *tabWidget, QObject *parent = nullptr);
 
-    IOTable *ioTable() const { return m_ioTable; }
+    IOTable *ioTable() const;
 
 public Q_SLOTS:
     void clearValues() override;

@@ -1,5 +1,7 @@
 #include "diagnostics/abstractdiagnostictablemodel.h"
 #include "diagnostics/diagnosticpanelmodel_rtvq_10x.h"
+#include "diagnostics/diagnosticpanelmodel_vnq_13x.h"
+#include "diagnostics/iotable.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void rtvqTabsAndRows();
     void rtvqStatusDecoding();
     void historiesAndClearing();
+    void vnqPanel_data();
+    void vnqPanel();
 };
 
 void TestDiagnosticPanelModels::rtvqTabsAndRows_data()
@@ -236,6 +240,63 @@ void TestDiagnosticPanelModels::historiesAndClearing()
     for (const DiagnosticTableArgs &row : p.panel.model(0)->rows())
         QCOMPARE(row.history().size(), 1);
     QCOMPARE(p.panel.rows(0).at(4).history(), QList<qint64> { 0 });
+}
+
+void TestDiagnosticPanelModels::vnqPanel_data()
+{
+    QTest::addColumn<bool>("encoder");
+    QTest::newRow("encoder off") << false;
+    QTest::newRow("encoder on") << true;
+}
+
+void TestDiagnosticPanelModels::vnqPanel()
+{
+    QFETCH(bool, encoder);
+    QTabWidget tabs;
+    DiagnosticPanelModel_VNQ_13X panel(&tabs);
+    QCOMPARE(tabs.count(), 1);
+    SafetyData::SafetySensorSettings settings;
+    settings.encoderInputSetting()->setEnabled(!encoder);
+    panel.setSettings(&settings);
+    panel.rebuild();
+    settings.encoderInputSetting()->setEnabled(encoder);
+    panel.rebuild();
+    QCOMPARE(tabs.count(), encoder ? 2 : 1);
+    QCOMPARE(panel.pageCount(), tabs.count());
+    QCOMPARE(tabs.tabText(0), QStringLiteral("Hardware"));
+    QCOMPARE(tabs.widget(0)->findChild<IOTable *>(), panel.ioTable());
+    QVERIFY(!panel.model(0));
+
+    // Every status reaches the I/O table, whatever the other tab.
+    Status status;
+    status.setInputSignalStateAsSeenFromUser(QVector<bool>(12, true).toList());
+    status.setEncoderSpeed(-5);
+    panel.updateStatus(status);
+    panel.updateStatus(status);
+    const QPointer<IOTable> table = panel.ioTable();
+    QVERIFY(!table->rows().isEmpty());
+    QCOMPARE(table->rows().first().history.size(), 2);
+    if (encoder) {
+        QCOMPARE(tabs.tabText(1), QStringLiteral("Encoder"));
+        QCOMPARE(panel.model(1)->rowCount(), 15);
+        QCOMPARE(panel.rows(1).at(0).name(), QStringLiteral("EncoderPattern"));
+        QCOMPARE(panel.rows(1).at(14).name(), QStringLiteral("Encoder4Velocity"));
+        QCOMPARE(panel.rows(1).at(0).value(), QStringLiteral("-1")); // no pattern number
+        QCOMPARE(panel.rows(1).at(1).value(), QStringLiteral("-5"));
+    }
+
+    // Cleared: the value tab fills again with the next status, the I/O table only with the
+    // next build.
+    panel.clearValues();
+    QVERIFY(table->rows().isEmpty());
+    panel.updateStatus(status);
+    QVERIFY(table->rows().isEmpty());
+    if (encoder)
+        QCOMPARE(panel.model(1)->rowCount(), 15);
+    panel.rebuild();
+    QVERIFY(!table);
+    panel.updateStatus(status);
+    QCOMPARE(panel.ioTable()->rows().first().history.size(), 1);
 }
 
 VAROLAN_TEST(TestDiagnosticPanelModels)

@@ -197,7 +197,7 @@ void TestDiagnosticTables::lampPicture()
 {
     QFETCH(QString, value);
     const QRect cell(100, 30, 81, 40); // right edge 180
-    const PaintRecording device
+    const PaintedCell device
         = paintedCell(lampRow("lamp", value, { 0 }), DiagnosticLampTableModel::StatusColumn, cell);
     QFETCH(bool, on);
     DiagnosticLampTableDelegate delegate;
