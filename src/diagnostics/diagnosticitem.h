@@ -27,11 +27,9 @@ struct DiagnosticItem
 };
 
 // Short words for the columns of the item tables.
-namespace DiagnosticItemWords {
-constexpr bool In = false;
-constexpr bool Out = true;
-constexpr DiagnosticParams::DataType Flag = DiagnosticParams::BoolType;
-constexpr DiagnosticParams::DataType Number = DiagnosticParams::StringType;
-} // namespace DiagnosticItemWords
+constexpr bool DiagnosticInput = false;
+constexpr bool DiagnosticOutput = true;
+constexpr DiagnosticParams::DataType DiagnosticFlag = DiagnosticParams::BoolType;
+constexpr DiagnosticParams::DataType DiagnosticNumber = DiagnosticParams::StringType;
 
 #endif // DIAGNOSTICITEM_H

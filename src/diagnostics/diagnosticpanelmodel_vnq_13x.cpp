@@ -7,37 +7,61 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace DiagnosticItemWords;
-
 namespace {
 const char *const vnqTypeWords[2] = { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Input"),
                                       QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Output") };
 
-#define VNQ_ENCODER_ITEM(name, row, expression)                                                    \
-    {                                                                                              \
-        QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", name), nullptr, In, Number, true,        \
-            { -1, row, -1, -1 }, VAROLAN_DIAGNOSTIC_NUMBER(expression)                             \
-    }
-
-// The Encoder tab's rows; the Hardware tab is the I/O table and lists no items.
+// The Encoder tab's rows, every one a number of type "Input" listed only with the encoder
+// input; the Hardware tab is the I/O table and lists no items.
+// clang-format off
 const DiagnosticItem vnqItems[] = {
-    VNQ_ENCODER_ITEM("EncoderPattern", 0, s.patternNumber()),
-    VNQ_ENCODER_ITEM("EncoderFinalVelocity", 1, s.encoderSpeed()),
-    VNQ_ENCODER_ITEM("EncoderFinalAngularVelocity", 2, s.encoderAngularSpeed()),
-    VNQ_ENCODER_ITEM("Encoder1Direction", 3, s.encoder1DirectionHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder2Direction", 4, s.encoder2DirectionHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder3Direction", 5, s.encoder3DirectionHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder4Direction", 6, s.encoder4DirectionHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder1PulseCount", 7, s.encoder1PulseCountHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder2PulseCount", 8, s.encoder2PulseCountHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder3PulseCount", 9, s.encoder3PulseCountHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder4PulseCount", 10, s.encoder4PulseCountHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder1Velocity", 11, s.encoder1VelocityHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder2Velocity", 12, s.encoder2VelocityHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder3Velocity", 13, s.encoder3VelocityHardwareInput()),
-    VNQ_ENCODER_ITEM("Encoder4Velocity", 14, s.encoder4VelocityHardwareInput()),
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "EncoderPattern"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 0, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.patternNumber()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "EncoderFinalVelocity"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 1, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoderSpeed()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "EncoderFinalAngularVelocity"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 2, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoderAngularSpeed()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder1Direction"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 3, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder1DirectionHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder2Direction"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 4, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder2DirectionHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder3Direction"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 5, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder3DirectionHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder4Direction"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 6, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder4DirectionHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder1PulseCount"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 7, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder1PulseCountHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder2PulseCount"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 8, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder2PulseCountHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder3PulseCount"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 9, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder3PulseCountHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder4PulseCount"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 10, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder4PulseCountHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder1Velocity"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 11, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder1VelocityHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder2Velocity"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 12, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder2VelocityHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder3Velocity"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 13, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder3VelocityHardwareInput()) },
+    { QT_TRANSLATE_NOOP("DiagnosticPanelModel_VNQ_13X", "Encoder4Velocity"),
+      nullptr, DiagnosticInput, DiagnosticNumber, true, { -1, 14, -1, -1 },
+      VAROLAN_DIAGNOSTIC_NUMBER(s.encoder4VelocityHardwareInput()) },
 };
-#undef VNQ_ENCODER_ITEM
+// clang-format on
 
 constexpr int VnqTabs = 2;
 } // namespace

@@ -1488,6 +1488,66 @@
         <source>Encoder</source>
         <translation>Encoder</translation>
     </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>Encodermuster</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>Encoder-Endgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>Encoder-Endwinkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>Encoder 1 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>Encoder 2 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>Encoder 3 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>Encoder 4 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>Encoder 1 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>Encoder 2 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>Encoder 3 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>Encoder 4 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>Encoder 1 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>Encoder 2 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>Encoder 3 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>Encoder 4 Geschwindigkeit</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticValueTableModel</name>

@@ -1488,6 +1488,66 @@
         <source>Encoder</source>
         <translation>Encoder</translation>
     </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>EncoderPattern</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>EncoderFinalVelocity</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>EncoderFinalAngularVelocity</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>Encoder1Direction</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>Encoder2Direction</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>Encoder3Direction</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>Encoder4Direction</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>Encoder1PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>Encoder2PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>Encoder3PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>Encoder4PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>Encoder1Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>Encoder2Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>Encoder3Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>Encoder4Velocity</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticValueTableModel</name>

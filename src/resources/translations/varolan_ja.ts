@@ -1488,6 +1488,66 @@
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>エンコーダパターン</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>エンコーダ最終速度</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>エンコーダ最終角速度</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>エンコーダ1 方向</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>エンコーダ2 方向</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>エンコーダ3 方向</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>エンコーダ4 方向</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>エンコーダ1 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>エンコーダ2 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>エンコーダ3 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>エンコーダ4 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>エンコーダ1 速度</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>エンコーダ2 速度</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>エンコーダ3 速度</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>エンコーダ4 速度</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticValueTableModel</name>

@@ -1488,6 +1488,66 @@
         <source>Encoder</source>
         <translation>编码器</translation>
     </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>编码器模式</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>编码器最终速度</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>编码器最终角速度</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>编码器1 方向</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>编码器2 方向</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>编码器3 方向</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>编码器4 方向</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>编码器1 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>编码器2 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>编码器3 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>编码器4 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>编码器1 速度</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>编码器2 速度</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>编码器3 速度</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>编码器4 速度</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticValueTableModel</name>
