@@ -33,13 +33,22 @@ class BenchDiagnosticPanel : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void rtvqScan_data();
     void rtvqScan();
 };
+
+void BenchDiagnosticPanel::rtvqScan_data()
+{
+    QTest::addColumn<bool>("paint");
+    QTest::newRow("update and paint") << true;
+    QTest::newRow("update only") << false;
+}
 
 // The RTVQ panel with the encoder input on (four tabs): one status decoded into every tab,
 // then one paint of the lamp tab with its full histories.
 void BenchDiagnosticPanel::rtvqScan()
 {
+    QFETCH(bool, paint);
     QTabWidget tabs;
     tabs.resize(370, 639);
     SafetyData::SafetySensorSettings settings;
@@ -57,7 +66,8 @@ void BenchDiagnosticPanel::rtvqScan()
     QBENCHMARK
     {
         panel.updateStatus(diagnosticBenchStatus(++scan));
-        lampPage->render(&target);
+        if (paint)
+            lampPage->render(&target);
     }
     QCOMPARE(panel.rows(0).first().history().size(), 100);
 }

@@ -105,15 +105,12 @@ void AbstractDiagnosticPanelModel::storeTab(int index, QWidget *page, QWidget *v
 
 void AbstractDiagnosticPanelModel::deleteTab(int index)
 {
-    // The page takes its view along; the view lets go of model and delegate first.
-    if (auto *table = qobject_cast<QTableView *>(m_views.value(index).data())) {
-        table->setItemDelegate(nullptr);
-        table->setModel(nullptr);
-    }
+    // The view goes first (the page takes it along): a view left without its delegate or
+    // model while it lays itself out would ask the missing one for sizes.
+    delete m_pages.take(index).data();
+    delete m_views.take(index).data();
     delete m_delegates.take(index);
     delete m_models.take(index);
-    delete m_views.take(index).data();
-    delete m_pages.take(index).data();
     m_rows.remove(index);
 }
 

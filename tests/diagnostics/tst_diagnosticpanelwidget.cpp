@@ -95,8 +95,12 @@ void TestDiagnosticPanelWidget::panelChoice()
 
 void TestDiagnosticPanelWidget::settingsClearAndLanguage()
 {
+    // Shown, so that rebuilding replaces tables the view has laid out.
     DiagnosticPanelWidget widget;
     widget.createPanelModel(3, 1);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.updateStatus(SafetyData::SafetyOperatingStatus());
     SafetyData::SafetySensorSettings settings;
     settings.encoderInputSetting()->setEnabled(true);
     widget.setSensorSettings(&settings);
@@ -112,9 +116,8 @@ void TestDiagnosticPanelWidget::settingsClearAndLanguage()
     // Tabs follow a language change at once; rows keep their names until the next rebuild.
     PanelMarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QCoreApplication::sendPostedEvents(&widget, QEvent::LanguageChange);
-    QCOMPARE(tabTexts(widget.tabWidget()),
-             (QStringList { "«Hardware»", "«Safety Input»", "«Safety Output»", "«Encoder»" }));
+    QTRY_COMPARE(tabTexts(widget.tabWidget()),
+                 (QStringList { "«Hardware»", "«Safety Input»", "«Safety Output»", "«Encoder»" }));
     QCOMPARE(panel->rows(1).at(0).name(), QStringLiteral("Encoder Pattern"));
     widget.setSensorSettings(&settings);
     QCoreApplication::removeTranslator(&translator);
