@@ -415,7 +415,7 @@ bool SensorMonitorWidget::isRecording() const
     return m_toolBox && m_toolBox->isRecording();
 }
 
-bool SensorMonitorWidget::openMeasurementFile(const QString &path)
+bool SensorMonitorWidget::openLogFile(const QString &path)
 {
     if (!m_toolBox->openFile(path))
         return false;
@@ -423,9 +423,9 @@ bool SensorMonitorWidget::openMeasurementFile(const QString &path)
     return true;
 }
 
-void SensorMonitorWidget::setLogPlayerOpenEnabled(bool enabled)
+void SensorMonitorWidget::enableLogPlayerOpen()
 {
-    if (enabled)
+    if (m_toolBox)
         m_toolBox->player()->enableOpenButton();
 }
 

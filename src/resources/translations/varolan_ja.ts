@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートの保存</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>レポートファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>

@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否替换?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>保存项目报告</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>报告文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
