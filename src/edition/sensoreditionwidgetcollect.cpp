@@ -89,6 +89,7 @@ QStringList SensorEditionWidget::confirmedIdentifiers() const
 SafetySensorSettings *SensorEditionWidget::collectSettingsFromWindow() const
 {
     const QStringList identifiers = confirmedIdentifiers();
+    m_settings->encoderInputSetting()->setModel(m_areaPage->profile().model());
     m_settings->init();
     if (m_functionWindow)
         m_functionWindow->saveSettings(m_settings);
@@ -101,6 +102,8 @@ SafetySensorSettings *SensorEditionWidget::collectSettingsFromPages() const
 {
     SafetySensorSettings *settings = m_settings;
     const QStringList identifiers = confirmedIdentifiers();
+    // The encoder defaults follow the pair being edited, not the one the page was made for.
+    settings->encoderInputSetting()->setModel(m_areaPage->profile().model());
     settings->init();
     const FunctionSelector *selector = m_functionSelector;
     const bool rtv = m_model == SensorTypeInformation::RTV;
@@ -120,7 +123,8 @@ SafetySensorSettings *SensorEditionWidget::collectSettingsFromPages() const
 
     SensingSetting *sensing = settings->sensingSetting();
     sensing->setMinimumDetectionWidth(selector->minDetectWidth());
-    sensing->setActiveAreas(selector->definedArea());
+    // The areas written are the area page's: the count follows them, as in the window's form.
+    sensing->setActiveAreas(m_areaPage->areaCount());
     sensing->setAreaInputDelay(selector->areaInputDelayIndex());
     sensing->setAuxOutput1(selector->auxiliaryOutput1());
     sensing->setAuxOutput2(selector->auxiliaryOutput2());
