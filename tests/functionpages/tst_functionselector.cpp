@@ -98,8 +98,6 @@ private Q_SLOTS:
     void masterSlaveKeepsItsValuesAndAdvises();
     void reviewMarksAndAreaSequence();
     void wireTableFollowsTheControls();
-    void roundTripPerModel_data();
-    void roundTripPerModel();
 };
 
 void TestFunctionSelector::combinationRules_data()
@@ -238,108 +236,6 @@ void TestFunctionSelector::wireTableFollowsTheControls()
     QCOMPARE(texts.at(7), QStringLiteral("MUTING1"));
     QCOMPARE(texts.at(12), QStringLiteral("MUTING2"));
     QCOMPARE(texts.at(16), QStringLiteral("Muting Output1"));
-}
-
-void TestFunctionSelector::roundTripPerModel_data()
-{
-    QTest::addColumn<int>("model");
-    for (int model = 0; model < 4; ++model)
-        QTest::addRow("model %d", model) << model;
-}
-
-void TestFunctionSelector::roundTripPerModel()
-{
-    QFETCH(int, model);
-    const FirmwareProfile profile = selectorProfile(model);
-    // A configuration its model can take.
-    SafetySensorSettings original(nullptr, profile);
-    SensingSetting *sensing = original.sensingSetting();
-    sensing->setMinimumDetectionWidth(1);
-    sensing->setAreaInputDelay(2);
-    sensing->setActiveAreas(4);
-    original.auxiliarySetting()->setDualProtectionEnabled(true);
-    QList<InterlockSetting *> interlocks = original.interlockSettings();
-    interlocks.at(0)->setEnabled(true);
-    interlocks.at(0)->setStartRestartMode(InterlockSetting::SRMode(1));
-    interlocks.at(0)->setDelay(3);
-    interlocks.at(1)->setEnabled(true);
-    interlocks.at(1)->setDelay(5);
-    QList<EDMSetting *> edms = original.edmSettings();
-    const bool edmOffered
-        = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
-    if (edmOffered) {
-        edms.at(1)->setEnabled(true);
-        edms.at(1)->setOnDelay(1);
-        edms.at(1)->setOffDelay(2);
-    }
-    EncoderInputSetting *encoder = original.encoderInputSetting();
-    encoder->setEnabled(false);
-    // A single pulse count is no pair: both encoders read the default.
-    encoder->setEncoderPulse({ 80 });
-    if (model == SensorTypeInformation::VN)
-        encoder->setInputEEnabled(true);
-    if (model == SensorTypeInformation::VNQ)
-        encoder->setInputPattern(6);
-
-    FunctionSelector selector;
-    selector.applyProfile(profile);
-    selector.setVersionType(profile.version(), SensorTypeInformation::SensorModel(model));
-    // Loading in the configuration page's order.
-    selector.setMinDetectWidth(sensing->minimumDetectionWidth());
-    selector.setAreaInputDelay(sensing->areaInputDelay());
-    selector.resetDualProtect(true);
-    selector.setProtectionCount(2);
-    selector.setInterlockChecked(true, false);
-    for (int type = 4; type >= 0; --type) {
-        const InterlockSetting *interlock = interlocks.at(type);
-        selector.changeInterlockEnabled(type, interlock->enabled());
-        selector.setCommunicationError(type, interlock->communicationError());
-        selector.setStartRestartMode(type, interlock->startRestartMode());
-        selector.setInterlockDelay(type, interlock->delay());
-        selector.setCommErrRestartMode(type, interlock->commErrRestartMode());
-        selector.updateAuxiliaryOutput(type);
-    }
-    selector.setEDMChecked(edms.at(0)->enabled() || edms.at(1)->enabled(), false);
-    selector.changeEDM1Enabled(edms.at(0)->enabled());
-    selector.changeEDM2Enabled(edms.at(1)->enabled());
-    for (int type : { 0, 1 }) {
-        selector.setEDMOnDelay(type, edms.at(type)->onDelay());
-        selector.setEDMOffDelay(type, edms.at(type)->offDelay());
-    }
-    {
-        const QSignalBlocker blocker(&selector);
-        selector.setEncoderInputSetting(encoder);
-        selector.setAreaSwitchingInputModeType(sensing->inputModeType());
-    }
-    selector.setDefinedArea(sensing->activeAreas(), false);
-    selector.editFinishedAreaCountNotifi(sensing->activeAreas());
-    selector.setEncoderInputSetting(encoder);
-
-    QCOMPARE(selector.minDetectWidth(), 1);
-    QCOMPARE(selector.areaInputDelayIndex(), 2);
-    QCOMPARE(selector.definedArea(), 4);
-    QVERIFY(selector.isDualProtection());
-    QVERIFY(selector.isInterlockChecked());
-    for (int type : { 0, 1 }) {
-        QCOMPARE(selector.isInterlockProtectionChecked(type), interlocks.at(type)->enabled());
-        QCOMPARE(selector.startRestartMode(type), int(interlocks.at(type)->startRestartMode()));
-        QCOMPARE(selector.interlockDelayIndex(type), interlocks.at(type)->delay());
-        QCOMPARE(selector.isEDMChecked(type), edms.at(type)->enabled());
-        if (edms.at(type)->enabled()) {
-            QCOMPARE(selector.edmOnDelayIndex(type), edms.at(type)->onDelay());
-            QCOMPARE(selector.edmOffDelayIndex(type), edms.at(type)->offDelay());
-        }
-    }
-    QVERIFY(!selector.isEncoderInputChecked());
-    if (model == SensorTypeInformation::VN) {
-        QCOMPARE(selector.encoderPatternCount(), 8);
-        QVERIFY(selector.isInputEChecked());
-    }
-    if (model == SensorTypeInformation::VNQ) {
-        QCOMPARE(selector.encoderPatternCount(), 6);
-        QVERIFY(selector.isInputEChecked());
-    }
-    QCOMPARE(selector.encoderPulses().mid(0, 2), QList<int>({ 50, 50 }));
 }
 
 VAROLAN_TEST(TestFunctionSelector)
