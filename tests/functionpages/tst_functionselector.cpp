@@ -113,6 +113,20 @@ void runSelectorStep(FunctionSelector &selector, const QString &step)
             }
         }
         selector.updateFunctionCombination();
+    } else if (step.startsWith(QLatin1String("areas "))) {
+        selector.setDefinedArea(step.mid(6).toInt());
+    } else if (step.startsWith(QLatin1String("aux1 "))) {
+        selector.setAuxiliaryOutput1(step.mid(5).toInt());
+    } else if (step.startsWith(QLatin1String("patterns "))) {
+        EncoderInputSetting setting;
+        setting.setEnabled(true);
+        setting.setInputPattern(step.mid(9).toInt());
+        selector.setEncoderInputSetting(&setting);
+        encoder->setPatternCount(step.mid(9).toInt());
+        selector.updateFunctionCombination();
+    } else if (step == QLatin1String("edmGroups")) {
+        selector.changeEDM1Enabled(true);
+        selector.changeEDM2Enabled(true);
     } else {
         selectorBox(selector, qPrintable(step + QStringLiteral("Check")))->click();
     }
@@ -131,6 +145,8 @@ private Q_SLOTS:
     void masterSlaveKeepsItsValuesAndAdvises();
     void reviewMarksAndAreaSequence();
     void wireTableFollowsTheControls();
+    void liveWireTable_data();
+    void liveWireTable();
 };
 
 void TestFunctionSelector::combinationRules_data()
@@ -182,9 +198,7 @@ void TestFunctionSelector::combinationRules_data()
         << R"({"encoderResetEnable_Interlock": true})"
         << QStringList { "encoderInput", "resetInputs" } << "DEETE 0D D D E" << none;
     QTest::newRow("a slave's encoders 3/4 take no inputs")
-        << R"({"encoderAndSlaveOutputEnable_Interlock": true,
-               "encoderAndSlaveOutputEnable_EDM": true})"
-        << QStringList { "masterSlave", "slave", "encoderInput", "inputE", "resetInputs" }
+        << "{}" << QStringList { "masterSlave", "slave", "encoderInput", "inputE", "resetInputs" }
         << "DETTE 0D D D E" << none;
     QTest::newRow("slave without own outputs")
         << "{}" << QStringList { "aux", "masterSlave", "slave", "noOwn" } << "DDTED 0D E E E"
@@ -335,6 +349,78 @@ void TestFunctionSelector::wireTableFollowsTheControls()
     QCOMPARE(texts.at(7), QStringLiteral("MUTING1"));
     QCOMPARE(texts.at(12), QStringLiteral("MUTING2"));
     QCOMPARE(texts.at(16), QStringLiteral("Muting Output1"));
+}
+
+void TestFunctionSelector::liveWireTable_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("texts");
+    // The 18 wires in order: OSSD1, OSSD2, warning 1 and 2, IN_A to IN_E, their inverted
+    // wires, reset 1 and 2, reset request 1 and 2.
+    QTest::newRow("everything off") << "{}" << QStringList { "areas 1" }
+                                    << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+                                       "NC,NC,NC,NC,NC,NC,NC,NC,NC";
+    QTest::newRow("pair mode, 5 areas") << R"({})" << QStringList { "areas 5" }
+                                        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,NC,NC,"
+                                           "IN_A(Inv),IN_B(Inv),IN_C(Inv),NC,NC,NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 7 areas") << R"({})" << QStringList { "fixed", "areas 7" }
+                                         << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,NC,NC,"
+                                            "IN_A(Inv),IN_B(Inv),IN_C(Inv),NC,NC,NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 21 areas")
+        << R"({})" << QStringList { "fixed", "areas 21" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,IN_D,NC,"
+           "IN_A(Inv),IN_B(Inv),IN_C(Inv),IN_D(Inv),NC,NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 71 areas")
+        << R"({})" << QStringList { "fixed", "areas 71" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,IN_D,IN_E,"
+           "IN_A(Inv),IN_B(Inv),IN_C(Inv),IN_D(Inv),IN_E(Inv),NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 7 areas, muting")
+        << R"({})" << QStringList { "fixed", "areas 7", "muting" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,OVERRIDE1,MUTING1,IN_E,"
+           "IN_A(Inv),IN_B(Inv),NC,MUTING2,IN_E(Inv),RESET1,NC,Muting Output1,NC";
+    QTest::newRow("interlock 1") << R"({})" << QStringList { "interlock" }
+                                 << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+                                    "NC,NC,NC,NC,NC,RESET1,NC,Reset Request1,NC";
+    QTest::newRow("interlock 1 and muting")
+        << R"({"muting_Inerlock": true})" << QStringList { "interlock", "muting" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+           "NC,NC,NC,NC,NC,NC,NC,NC,NC";
+    QTest::newRow("auxiliary output 1 at 2")
+        << R"({})" << QStringList { "aux1 2" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+           "NC,NC,NC,NC,NC,NC,NC,Window contamination error,NC";
+    QTest::newRow("encoder, 8 patterns")
+        << R"({})" << QStringList { "areas 32", "encoderInput", "patterns 8" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,ENC1_A,ENC1_B,IN_E,"
+           "IN_A(Inv),IN_B(Inv),ENC2_A,ENC2_B,IN_E(Inv),NC,NC,NC,NC";
+    QTest::newRow("encoder, 12 patterns")
+        << R"({})" << QStringList { "areas 32", "encoderInput", "patterns 12" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,ENC1_A,ENC1_B,IN_E,"
+           "NC,NC,ENC2_A,ENC2_B,IN_E(Inv),NC,NC,NC,NC";
+    QTest::newRow("slave without own outputs, both EDM groups")
+        << R"({"dualProtection_MasterSlave": true, "slaveOutputDisable_EDM": true})"
+        << QStringList { "areas 32", "dual", "masterSlave", "slave",
+                         "noOwn",    "edm",  "edmGroups",   "aux1 1" }
+        << "NC,NC,NC,NC,NC,NC,NC,NC,EDM1,"
+           "NC,NC,NC,NC,EDM2,NC,NC,Error,NC";
+}
+
+void TestFunctionSelector::liveWireTable()
+{
+    QFETCH(QString, flags);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, texts);
+    ScriptedPrompter prompter;
+    FunctionSelector selector;
+    selector.applyProfile(selectorProfile(SensorTypeInformation::VN));
+    selector.applyInvalidCombinationModel(
+        QJsonDocument::fromJson(
+            (QStringLiteral(R"({"isCheckInvalidCombinationSetting": )") + flags + "}").toUtf8())
+            .object());
+    for (const QString &step : steps)
+        runSelectorStep(selector, step);
+    QCOMPARE(selector.pinTexts().join(QLatin1Char(',')), texts);
 }
 
 VAROLAN_TEST(TestFunctionSelector)
