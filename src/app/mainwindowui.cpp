@@ -2,7 +2,7 @@
 
 #include "mainwindowpagefactory.h"
 #include "modeselection.h"
-#include "reportwidget.h"
+#include "reportmode/reportwidget.h"
 #include "sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
