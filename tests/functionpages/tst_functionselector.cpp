@@ -132,6 +132,17 @@ void runSelectorStep(FunctionSelector &selector, const QString &step)
     }
 }
 
+// The combination flags given as the object's JSON text, then the steps in order.
+void runSelectorSteps(FunctionSelector &selector, const QString &flags, const QStringList &steps)
+{
+    selector.applyInvalidCombinationModel(
+        QJsonDocument::fromJson(
+            (QStringLiteral(R"({"isCheckInvalidCombinationSetting": )") + flags + "}").toUtf8())
+            .object());
+    for (const QString &step : steps)
+        runSelectorStep(selector, step);
+}
+
 } // namespace
 
 class TestFunctionSelector : public QObject
@@ -223,12 +234,7 @@ void TestFunctionSelector::combinationRules()
     ScriptedPrompter prompter;
     FunctionSelector selector;
     selector.applyProfile(selectorProfile(SensorTypeInformation::VNQ));
-    selector.applyInvalidCombinationModel(
-        QJsonDocument::fromJson(
-            (QStringLiteral(R"({"isCheckInvalidCombinationSetting": )") + flags + "}").toUtf8())
-            .object());
-    for (const QString &step : steps)
-        runSelectorStep(selector, step);
+    runSelectorSteps(selector, flags, steps);
     QCOMPARE(selectorBoxStates(selector), states);
     QStringList shown;
     for (const ScriptedPrompter::Asked &asked : prompter.asked()) {
@@ -414,12 +420,7 @@ void TestFunctionSelector::liveWireTable()
     ScriptedPrompter prompter;
     FunctionSelector selector;
     selector.applyProfile(selectorProfile(SensorTypeInformation::VN));
-    selector.applyInvalidCombinationModel(
-        QJsonDocument::fromJson(
-            (QStringLiteral(R"({"isCheckInvalidCombinationSetting": )") + flags + "}").toUtf8())
-            .object());
-    for (const QString &step : steps)
-        runSelectorStep(selector, step);
+    runSelectorSteps(selector, flags, steps);
     QCOMPARE(selector.pinTexts().join(QLatin1Char(',')), texts);
 }
 
