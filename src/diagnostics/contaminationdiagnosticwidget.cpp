@@ -67,7 +67,7 @@ void ContaminationDiagnosticWidget::paintEvent(QPaintEvent *event)
     for (int channel = 0; channel < ChannelCount; ++channel) {
         const int level = m_levels.at(channel);
         const QColor colour = level >= 2 ? QColor(214, 32, 32)
-                : level == 1             ? QColor(230, 190, 30)
+            : level == 1                 ? QColor(230, 190, 30)
                                          : QColor(32, 168, 56);
         painter.setPen(QPen(colour, 12, Qt::SolidLine, Qt::FlatCap));
         const int start = (225 - channel * 34) * 16;
