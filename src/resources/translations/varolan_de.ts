@@ -7030,20 +7030,60 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>Übertragen</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>Zurück zu den Bereichen</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Funktionseinstellungen fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>Konfiguration in den verbundenen Sensor schreiben?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Die Übertragung ist beim Konfigurieren des Referenzbereichs fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>Die Konfiguration konnte nicht geschrieben werden. Bitte die Verbindung prüfen.</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Schutzbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Warnbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Muting-Bereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Die Übertragung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Die Prüfung ist nicht für alle Bereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Die Übertragung wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Das Speichern wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
 </context>
 <context>

@@ -7030,20 +7030,60 @@ Calibration</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>Transmit</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>Transmission failed while starting the communication.</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>Back to the areas</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Transmission failed while configuring the functional settings.</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>Write the configuration into the connected sensor?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Transmission failed while configuring the reference area.</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>The configuration could not be written. Please check the connection.</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Transmission failed while configuring the protection areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Transmission failed while configuring the warning areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Transmission failed while configuring the muting areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>Transmission failed while finishing the communication.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Transmission failed.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Verification is not complete for all areas.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Transmission will be started.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Save will be started.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Please restart the sensor.</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Changing Password succeeded.</translation>
     </message>
 </context>
 <context>

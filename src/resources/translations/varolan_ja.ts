@@ -7030,20 +7030,60 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>転送</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>エリアに戻る</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>機能設定の書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>接続中のセンサに設定を書き込みますか?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>基準エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>設定を書き込めませんでした。接続を確認してください。</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>保護エリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>警告エリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>ミューティングエリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>通信の終了中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>転送に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>すべてのエリアの確認が完了していません。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>転送を開始します。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>保存を開始します。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサーを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>パスワードを変更しました。</translation>
     </message>
 </context>
 <context>

@@ -7030,20 +7030,60 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>传输</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>开始通信时传输失败。</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>返回区域</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>配置功能设置时传输失败。</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>将配置写入已连接的传感器?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>配置参考区域时传输失败。</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>无法写入配置。请检查连接。</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>配置保护区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>配置警告区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>配置屏蔽区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>结束通信时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>传输失败。</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>并非所有区域都已完成确认。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>将开始传输。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>将开始保存。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>请重新启动传感器。</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>密码更改成功。</translation>
     </message>
 </context>
 <context>
