@@ -173,19 +173,20 @@ shot monitor-live
 xdotool mousemove 646 84 click 1
 sleep 15
 shot report-general
-# The Function tab: the function sheets of the configuration read.
-xdotool mousemove 117 144 click 1
+# The Function sheet (the second button left of the sheets): the function sheets of the
+# configuration read.
+xdotool mousemove 52 163 click 1
 settle
 shot report-function
-# The Area tab: the first area of the configuration read, with its zones and plot.
-xdotool mousemove 185 144 click 1
+# The Area sheet: the first area of the configuration read, with its zones and plot.
+xdotool mousemove 52 186 click 1
 settle
 shot report-area
 # The sensor's error logs, then its detection log report, on the next two tabs.
-xdotool mousemove 253 144 click 1
+xdotool mousemove 184 112 click 1
 sleep 3
 shot report-error-log
-xdotool mousemove 350 144 click 1
+xdotool mousemove 328 112 click 1
 settle
 shot report-detection-log
 stop_varolan

@@ -1,6 +1,8 @@
 #ifndef ABOUTDIALOG_H
 #define ABOUTDIALOG_H
 
+#include "settings/applicationversion.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,7 +14,7 @@ class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    static QString revision() { return QStringLiteral("3787"); }
+    static QString revision() { return ApplicationVersion::revision(); }
     static QString buildDate() { return QStringLiteral("2026-06-12"); }
     static QString makerName() { return QStringLiteral("Varolan Labs"); }
 

@@ -7,7 +7,7 @@
 #include "manualmenumanager.h"
 #include "modeselection.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
-#include "reportwidget.h"
+#include "reportmode/reportwidget.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"

@@ -295,11 +295,11 @@ void MainWindow::startSelectImportFile(bool isImportFlag)
         } else if (kind == 2) {
             switchToMonitoringMode(false);
             m_previousMode = 1;
-            if (m_monitorPage->openMeasurementFile(path))
+            if (m_monitorPage->openLogFile(path))
                 m_editionPage->resetChangeState();
         }
     } else {
-        m_monitorPage->setLogPlayerOpenEnabled(true);
+        m_monitorPage->enableLogPlayerOpen();
     }
     pauseStreams(false);
 }
@@ -323,7 +323,7 @@ void MainWindow::askIfLogReplaying()
                                   + QStringLiteral("\n\n") + tr("Do you want to disconnect?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
-            m_monitorPage->setLogPlayerOpenEnabled(true);
+            m_monitorPage->enableLogPlayerOpen();
             return;
         }
         connexionLostProcessing(false);

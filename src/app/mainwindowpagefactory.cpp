@@ -1,7 +1,7 @@
 #include "mainwindowpagefactory.h"
 
 #include "windowreplacement/opticalwindowreplacementwidget.h"
-#include "reportwidget.h"
+#include "reportmode/reportwidget.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"

@@ -3,7 +3,7 @@
 
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "reportwidget.h"
+#include "reportmode/reportwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "welcomewindowwidget.h"

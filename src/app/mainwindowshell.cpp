@@ -4,7 +4,7 @@
 #include "aboutdialog.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "reportwidget.h"
+#include "reportmode/reportwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "welcomewindowwidget.h"

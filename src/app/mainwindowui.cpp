@@ -2,7 +2,7 @@
 
 #include "mainwindowpagefactory.h"
 #include "modeselection.h"
-#include "reportwidget.h"
+#include "reportmode/reportwidget.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"

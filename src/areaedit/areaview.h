@@ -48,6 +48,7 @@ public:
     RegionView *regionView(int index, int stackIndex = 0) const;
     RegionView *currentRegionView(int index) const;
     int restRegions() const { return m_restRegions; }
+    AreaObject *backgroundArea() const { return m_backgroundArea; }
 
 public Q_SLOTS:
     void setArea(QSharedPointer<AreaObject> area);

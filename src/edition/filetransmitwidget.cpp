@@ -1,5 +1,6 @@
 #include "filetransmitwidget.h"
 
+#include "devicelisttext.h"
 #include "serialnumberwidget.h"
 
 #include "areas/areatablemodel.h"
@@ -23,43 +24,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
 
 namespace {
-const int MaxDeviceCount = 100;
-const int SerialDigits = 7;
-const int PlusSerialLength = 16;
-const int PasswordLength = 8;
-
-bool isDeviceDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool isDeviceLetterOrDigit(QChar c)
-{
-    return isDeviceDigit(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-}
-
-QString keepDeviceChars(const QString &text, bool (*keep)(QChar))
-{
-    QString result;
-    for (QChar c : text) {
-        if (keep(c))
-            result += c;
-    }
-    return result;
-}
+const int MaxDeviceCount = DeviceListText::MaxDevices;
+const int SerialDigits = DeviceListText::SerialLength;
+const int PlusSerialLength = DeviceListText::PlusSerialLength;
+const int PasswordLength = DeviceListText::PasswordLength;
 
 // Drops what the field may not hold; the cursor stays where the user typed.
-void filterDeviceField(QLineEdit *field, bool (*keep)(QChar))
+void filterDeviceField(QLineEdit *field, DeviceListText::Field kind)
 {
     const QString text = field->text();
-    const QString kept = keepDeviceChars(text, keep);
+    const QString kept = DeviceListText::filtered(text, kind);
     if (kept == text)
         return;
     const int cursor = field->cursorPosition() - (text.size() - kept.size());
@@ -301,7 +280,8 @@ void FileTransmitWidget::setOutputFoeType(bool isFoeType)
 
 QString FileTransmitWidget::filterSerial(const QString &text) const
 {
-    return keepDeviceChars(text, m_plusType ? isDeviceLetterOrDigit : isDeviceDigit);
+    return DeviceListText::filtered(
+        text, m_plusType ? DeviceListText::PlusSerial : DeviceListText::Serial);
 }
 
 void FileTransmitWidget::applyInputTypes()
@@ -316,7 +296,7 @@ void FileTransmitWidget::applyInputTypes()
             serial->setLabelVisible(false);
             serial->setMaxLength(PlusSerialLength);
             const QString text = serial->text();
-            if (!text.isEmpty() && isDeviceDigit(text.at(0)))
+            if (!DeviceListText::filtered(text.left(1), DeviceListText::Serial).isEmpty())
                 serial->setText(QLatin1Char('K') + text);
         } else {
             serial->setLabelVisible(true);
@@ -342,10 +322,11 @@ void FileTransmitWidget::insertDeviceRow(int row)
     m_deviceTable->setCellWidget(row, 0, serial);
     m_deviceTable->setCellWidget(row, 1, password);
     connect(serial, &SerialNumberWidget::textEdited, this, [this, serial] {
-        filterDeviceField(serial->lineEdit(), m_plusType ? isDeviceLetterOrDigit : isDeviceDigit);
+        filterDeviceField(serial->lineEdit(),
+                          m_plusType ? DeviceListText::PlusSerial : DeviceListText::Serial);
     });
     connect(password, &QLineEdit::textEdited, this,
-            [password] { filterDeviceField(password, isDeviceDigit); });
+            [password] { filterDeviceField(password, DeviceListText::Password); });
     connect(serial, &SerialNumberWidget::textChanged, this,
             &FileTransmitWidget::updateSaveButtonEnable);
     connect(password, &QLineEdit::textChanged, this, &FileTransmitWidget::updateSaveButtonEnable);
@@ -373,34 +354,27 @@ void FileTransmitWidget::refreshSaveButton()
 
 void FileTransmitWidget::copyToClipboard()
 {
-    QString text;
+    QVector<DeviceListText::Device> devices;
     for (int row = 0; row < m_deviceTable->rowCount(); ++row)
-        text += serialField(row)->text() + QLatin1Char('\t') + passwordField(row)->text()
-            + QLatin1Char('\n');
-    QApplication::clipboard()->setText(text);
+        devices.append({ serialField(row)->text(), passwordField(row)->text() });
+    QApplication::clipboard()->setText(DeviceListText::copyText(devices));
 }
 
 void FileTransmitWidget::pasteFromClipBoard()
 {
-    const QStringList lines
-        = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const DeviceListText::Paste paste
+        = DeviceListText::parse(QApplication::clipboard()->text(), m_plusType);
     // Refused before the table changes, so the rows typed so far stay.
-    if (lines.size() > MaxDeviceCount) {
+    if (paste.exceedsList()) {
         Prompts::instance()->message(IPrompter::Critical, this, QApplication::applicationName(),
                                      tr("The clipboard has records exeeding the list capability"),
                                      QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    m_deviceCount->setValue(lines.size());
-    static const QRegularExpression separators(QStringLiteral(",|;|\t"));
-    int row = 0;
-    for (const QString &line : lines) {
-        const QStringList parts = line.split(separators, Qt::SkipEmptyParts);
-        if (parts.size() != 2 || row >= m_deviceTable->rowCount())
-            continue;
-        serialField(row)->setText(filterSerial(parts.at(0).trimmed()));
-        passwordField(row)->setText(keepDeviceChars(parts.at(1).trimmed(), isDeviceDigit));
-        ++row;
+    m_deviceCount->setValue(paste.lineCount);
+    for (int row = 0; row < paste.devices.size() && row < m_deviceTable->rowCount(); ++row) {
+        serialField(row)->setText(paste.devices.at(row).serial);
+        passwordField(row)->setText(paste.devices.at(row).password);
     }
     refreshSaveButton();
 }

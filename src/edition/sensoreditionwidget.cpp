@@ -4,6 +4,7 @@
 #include "areas/areatablemodel.h"
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/confirmwidget.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
@@ -54,6 +55,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_generalPage(new GeneralSettingWidget),
       m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile())),
       m_functionSelector(new FunctionSelector),
+      m_confirmPage(new ConfirmWidget),
       m_transmitPage(new TransmitWidget),
       m_transmitButton(new QPushButton(tr("Transmit"), this)),
       m_backButton(new QPushButton(tr("Back to the areas"), this)),
@@ -78,7 +80,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     m_functionSelector->setObjectName(QStringLiteral("function"));
     editionStackPage(QStringLiteral("page_function"), m_functionSelector, m_stack);
     editionStackPage(QStringLiteral("page_edition"), m_areaPage, m_stack);
-    editionStackPage(QStringLiteral("page_confirm"), nullptr, m_stack);
+    m_confirmPage->setObjectName(QStringLiteral("confirm"));
+    editionStackPage(QStringLiteral("page_confirm"), m_confirmPage, m_stack);
     editionStackPage(QStringLiteral("page_transmit"), m_transmitPage, m_stack);
     m_stack->setCurrentIndex(GeneralStackPage);
     auto *buttons = new QHBoxLayout;
@@ -111,6 +114,14 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
             &SensorEditionWidget::sensorRotationChanged);
     connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
             &SensorEditionWidget::sensorFlipped);
+    // The area sheet shows the plot as the user last left it on the area page.
+    connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, m_confirmPage,
+            &ConfirmWidget::setSensorRotation);
+    connect(m_areaPage, &AreaEditionWidget::sensorFlipped, m_confirmPage,
+            &ConfirmWidget::setSensorFlipped);
+    connect(m_areaPage, &AreaEditionWidget::zoomLevelChanged, m_confirmPage,
+            &ConfirmWidget::setZoomLevel);
+    connect(m_areaPage, &AreaEditionWidget::plotMoved, m_confirmPage, &ConfirmWidget::setCenterPos);
     connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
             [this](int page) { openFunctionSettingWindow(page); });
     wireStepBar();
@@ -178,6 +189,7 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
     m_defaultMachine->setSensor(sensor);
     m_rebootMachine->setSensor(sensor);
     m_areaPage->setSensor(sensor);
+    m_confirmPage->setSensor(sensor);
     applyAreaDefaults();
 }
 
@@ -193,6 +205,7 @@ void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::Sen
     m_model = model;
     m_functionSelector->setVersionType(version, model);
     m_areaPage->setVersionType(version, model);
+    m_confirmPage->setVersionType(version, model);
 }
 
 SensorEditionWidget::~SensorEditionWidget()
@@ -269,12 +282,12 @@ void SensorEditionWidget::loadSettings(SafetyData::SafetySensorSettings *setting
 
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 {
-    Q_UNUSED(model)
+    m_confirmPage->setWidgetModel(model);
 }
 
 void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
 {
-    Q_UNUSED(info)
+    m_confirmPage->changeVersionInfo(info);
 }
 
 void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
@@ -349,6 +362,7 @@ int SensorEditionWidget::zoomLevel() const
 void SensorEditionWidget::setZoomLevel(int level)
 {
     m_areaPage->setZoomLevel(level);
+    m_confirmPage->setZoomLevel(level);
 }
 
 double SensorEditionWidget::sensorRotation() const
@@ -364,11 +378,13 @@ bool SensorEditionWidget::isSensorFlipped() const
 void SensorEditionWidget::setSensorRotation(double degrees)
 {
     m_areaPage->setSensorRotation(degrees);
+    m_confirmPage->setSensorRotation(degrees);
 }
 
 void SensorEditionWidget::setSensorFlipped(bool flipped)
 {
     m_areaPage->setSensorFlipped(flipped);
+    m_confirmPage->setSensorFlipped(flipped);
 }
 
 bool SensorEditionWidget::usesFunctionWindow() const

@@ -20,6 +20,7 @@
 class AreaEditionWidget;
 class AreaTableModel;
 class ArrowProcessWidget;
+class ConfirmWidget;
 class GeneralSettingWidget;
 class QPushButton;
 class QStackedWidget;
@@ -65,6 +66,7 @@ public:
     AreaTableModel *areaTableModel() const { return m_areaModel; }
     AreaEditionWidget *areaPage() const { return m_areaPage; }
     FunctionSelector *functionSelector() const { return m_functionSelector; }
+    ConfirmWidget *confirmPage() const { return m_confirmPage; }
 
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile);
@@ -199,6 +201,7 @@ private:
     GeneralSettingWidget *m_generalPage;
     AreaEditionWidget *m_areaPage;
     FunctionSelector *m_functionSelector;
+    ConfirmWidget *m_confirmPage;
     TransmitWidget *m_transmitPage;
     QPushButton *m_transmitButton;
     QPushButton *m_backButton;

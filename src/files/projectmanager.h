@@ -86,20 +86,24 @@ public:
     QHash<int, QString> rtvOnlyDelayTexts() const;
 
 public Q_SLOTS:
-    // The caller keeps ownership of the settings it gives.
-    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    // The caller keeps ownership of the settings it gives. What the report page hands over
+    // is virtual, so that a stand-in report manager can see it arrive.
+    virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setProductName(const QString &name) { m_productName = name; }
     void setFirmwareVersion(const QString &version) { m_firmwareVersion = version; }
     void setSerialNumber(const QString &number) { m_serialNumber = number; }
     void setTotalSteps(int steps) { m_totalSteps = steps; }
     void setMaxRange(int range) { m_maxRange = range; }
-    void setVersionType(int type, SensorTypeInformation::SensorModel model);
-    void setAreaImages(const QVector<QPixmap> &images) { m_areaImages = images; }
-    void setRamErrorData(const SafetyErrorData &data) { m_ramErrorData = data; }
-    void setFlashErrorData(const SafetyErrorData &data) { m_flashErrorData = data; }
-    void setErrorLogUpdateTime(const QDateTime &time) { m_errorLogUpdateTime = time; }
-    void setDetectionLogs(const QVector<DetectionLogData> &logs) { m_detectionLogs = logs; }
-    void setDetectionLogUpdateTime(const QDateTime &time) { m_detectionLogUpdateTime = time; }
+    virtual void setVersionType(int type, SensorTypeInformation::SensorModel model);
+    virtual void setAreaImages(const QVector<QPixmap> &images) { m_areaImages = images; }
+    virtual void setRamErrorData(const SafetyErrorData &data) { m_ramErrorData = data; }
+    virtual void setFlashErrorData(const SafetyErrorData &data) { m_flashErrorData = data; }
+    virtual void setErrorLogUpdateTime(const QDateTime &time) { m_errorLogUpdateTime = time; }
+    virtual void setDetectionLogs(const QVector<DetectionLogData> &logs) { m_detectionLogs = logs; }
+    virtual void setDetectionLogUpdateTime(const QDateTime &time)
+    {
+        m_detectionLogUpdateTime = time;
+    }
     void setAreaModel(AreaTableModel *model);
     void setAllAreas(const Areas &areas) { m_allAreas = areas; }
     void setProjectDataOnly(bool only) { m_projectDataOnly = only; }

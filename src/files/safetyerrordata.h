@@ -1,26 +1,19 @@
 #ifndef SAFETYERRORDATA_H
 #define SAFETYERRORDATA_H
 
+#include "safetyerrorentry.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVector>
 
-// An error log as the report shows it: rows of three texts, and one text for the whole log.
+// An error log as the report shows it: its rows in table order, and one text for the whole log
+// (the update-time line of a log without time stamps).
 // The file managers only keep it and hand it to the report.
 class SafetyErrorData
 {
 public:
-    struct Entry
-    {
-        QString first;
-        QString second;
-        QString third;
-
-        bool operator==(const Entry &other) const
-        {
-            return first == other.first && second == other.second && third == other.third;
-        }
-    };
+    using Entry = SafetyErrorEntry;
 
     QVector<Entry> entries;
     QString text;

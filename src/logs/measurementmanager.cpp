@@ -8,6 +8,7 @@
 #include "safetymeasurefile_rtvq.h"
 #include "safetymeasurefile_vnq.h"
 #include "safetymeasurefile_vnq_13x.h"
+#include "settings/applicationversion.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 
@@ -80,7 +81,7 @@ void MeasurementManager::setVersion(int versionType, int model)
 
 QString MeasurementManager::applicationVersionText()
 {
-    return QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("4.2.0"), QStringLiteral("3787"));
+    return ApplicationVersion::settingText();
 }
 
 void MeasurementManager::deleteFiles()

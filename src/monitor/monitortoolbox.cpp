@@ -109,6 +109,7 @@ void MonitorToolBox::addData(const SafetyLogData &log)
 {
     m_recorder->addData(log);
     m_eventRecorder->addData(log);
+    emit dataAdded(log);
 }
 
 void MonitorToolBox::stopRecording()

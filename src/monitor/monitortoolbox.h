@@ -73,6 +73,8 @@ Q_SIGNALS:
     void serialNumberChanged(QString num);
     void recordStarted();
     void recordStopped();
+    // A live scan handed on to both recorders.
+    void dataAdded(const SafetyLogData &log);
 
 protected:
     void changeEvent(QEvent *event) override;

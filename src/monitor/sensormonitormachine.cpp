@@ -9,8 +9,7 @@
 
 SensorMonitorMachine::SensorMonitorMachine(QObject *parent)
     : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
-{
-}
+{ }
 
 void SensorMonitorMachine::buildGraph(KSensor *sensor)
 {
@@ -21,8 +20,8 @@ void SensorMonitorMachine::buildGraph(KSensor *sensor)
         return;
     if (m_sensor) {
         disconnect(m_sensor, nullptr, this, nullptr);
-        const QList<QAbstractState *> old = findChildren<QAbstractState *>(QString(),
-                                                                          Qt::FindDirectChildrenOnly);
+        const QList<QAbstractState *> old
+            = findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly);
         qDeleteAll(old);
     }
     m_sensor = safetySensor;
@@ -38,6 +37,15 @@ void SensorMonitorMachine::buildGraph(KSensor *sensor)
     auto *error = new QFinalState(this);
     auto *cancelled = new QFinalState(this);
     setInitialState(initial);
+    // Named so that a run can be followed state by state.
+    initial->setObjectName(QStringLiteral("initial"));
+    measurementStop->setObjectName(QStringLiteral("measurementStop"));
+    modeChange->setObjectName(QStringLiteral("monitorModeChange"));
+    settingRead->setObjectName(QStringLiteral("settingRead"));
+    measurementStart->setObjectName(QStringLiteral("measurementStart"));
+    finished->setObjectName(QStringLiteral("finished"));
+    error->setObjectName(QStringLiteral("error"));
+    cancelled->setObjectName(QStringLiteral("cancelled"));
 
     connect(initial, &QState::entered, this, &M::parameterInitialized);
     connect(measurementStop, &QState::entered, this, &M::measurementStopEntered);
@@ -66,7 +74,8 @@ void SensorMonitorMachine::buildGraph(KSensor *sensor)
     connect(safetySensor, &S::modeChanged, this, &M::change2MonitorMode);
 }
 
-void SensorMonitorMachine::parameterInitialized() { }
+void SensorMonitorMachine::parameterInitialized()
+{ }
 
 void SensorMonitorMachine::measurementStopEntered()
 {

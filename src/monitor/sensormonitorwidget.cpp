@@ -22,6 +22,7 @@
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/encoderinputsetting.h"
+#include "settings/applicationversion.h"
 #include "settings/generalsetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/mutingsetting.h"
@@ -39,9 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The application version stamped into settings handed on from Monitor mode.
-const char MonitorAppVersion[] = "4.2.0";
-const char MonitorAppRevision[] = "3787";
 const double MonitorProtectionRange = 5300.0;
 } // namespace
 
@@ -326,9 +324,7 @@ void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSetting
 SafetyData::SafetySensorSettings *SensorMonitorWidget::sensorSettings() const
 {
     GeneralSetting *general = m_settings->generalSetting();
-    general->setAppVersion(QStringLiteral("Ver_%0:Rev_%1")
-                                   .arg(QLatin1String(MonitorAppVersion),
-                                        QLatin1String(MonitorAppRevision)));
+    general->setAppVersion(ApplicationVersion::settingText());
     general->setPassword(QString());
     m_settings->setGeneralSetting(general);
     return m_settings;
@@ -415,7 +411,7 @@ bool SensorMonitorWidget::isRecording() const
     return m_toolBox && m_toolBox->isRecording();
 }
 
-bool SensorMonitorWidget::openMeasurementFile(const QString &path)
+bool SensorMonitorWidget::openLogFile(const QString &path)
 {
     if (!m_toolBox->openFile(path))
         return false;
@@ -423,9 +419,9 @@ bool SensorMonitorWidget::openMeasurementFile(const QString &path)
     return true;
 }
 
-void SensorMonitorWidget::setLogPlayerOpenEnabled(bool enabled)
+void SensorMonitorWidget::enableLogPlayerOpen()
 {
-    if (enabled)
+    if (m_toolBox)
         m_toolBox->player()->enableOpenButton();
 }
 

@@ -87,8 +87,8 @@ public:
     virtual int zoomLevel() const;
     virtual void setZoomLevel(int level);
     // Opens a scan log in the player; false when it cannot be read.
-    virtual bool openMeasurementFile(const QString &path);
-    virtual void setLogPlayerOpenEnabled(bool enabled);
+    virtual bool openLogFile(const QString &path);
+    virtual void enableLogPlayerOpen();
 
     // Sensor session.
     virtual void startMonitoring(bool fromConfiguration, bool skipSettingRead);

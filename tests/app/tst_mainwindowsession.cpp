@@ -2,7 +2,7 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "reportwidget.h"
+#include "reportmode/reportwidget.h"
 #include "scriptedprompter.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"

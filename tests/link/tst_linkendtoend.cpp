@@ -3,6 +3,8 @@
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
 
+#include "simpty.h"
+#include "simtcpserver.h"
 #include "simsensor.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -47,14 +49,17 @@ private Q_SLOTS:
     void sharpWriteReadsBackEqual();
     void droppedLinkIsReported_data() { addLinkRows(); }
     void droppedLinkIsReported();
+    void confirmedFlashEndRestartsTheSensor_data() { addLinkRows(); }
+    void confirmedFlashEndRestartsTheSensor();
     void exemptedSensorVersionReplyOverTcp_data();
     void exemptedSensorVersionReplyOverTcp();
 
 private:
     struct Session
     {
-        explicit Session(SimLink::Kind kind)
-            : link(kind)
+        explicit Session(SimLink::Kind kind,
+                         const SimFixture &fixture = SimFixture::withDefaults())
+            : link(kind, fixture)
         {
         }
         bool open()
@@ -272,6 +277,41 @@ void TestLinkEndToEnd::droppedLinkIsReported()
     session.safety.appendCommand("NM00");
     QVERIFY(failed.wait(3000));
     QVERIFY(!session.link.connection()->isConnected());
+}
+
+void TestLinkEndToEnd::confirmedFlashEndRestartsTheSensor()
+{
+    QFETCH(SimLink::Kind, kind);
+    SimFixture fixture = SimFixture::withDefaults();
+    fixture.restartOfflineMs = 300;
+    Session session(kind, fixture);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    SimSensor *sim = session.link.sensor();
+    sim->setSettingMode(true);
+    QSignalSpy reopened(session.link.server()->pty(), &SimPty::reopened);
+    QSignalSpy failed(session.link.connection(), &KConnection::connectionFailed);
+    QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
+    // The EDM group (12 characters on VN 2.4) inside a flash write, completed and confirmed.
+    session.safety.appendCommands({ "FS00", "SW0301020304050A", "FE00", "FE01" });
+    QVERIFY(done.wait(3000));
+    QCOMPARE(session.safety.judge()->judged.last(), ReceivedEventArgs("FE", "0100"));
+    QVERIFY(failed.wait(3000));
+    QCOMPARE(sim->storedRecords().value("SR03"), QByteArray("01020304050A"));
+    QVERIFY(!sim->isInSettingMode());
+    // While it restarts no link is taken: the port refuses, the terminal is gone.
+    if (kind == SimLink::Tcp) {
+        const int accepted = session.link.server()->tcp()->acceptedCount();
+        QVERIFY(!session.link.open());
+        QCOMPARE(session.link.server()->tcp()->acceptedCount(), accepted);
+    } else {
+        QVERIFY(!session.link.server()->pty()->isOpen());
+        QVERIFY(reopened.wait(3000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(session.open(), 3000);
+    session.safety.appendCommand("SR03");
+    QVERIFY(done.wait(3000));
+    QCOMPARE(session.safety.judge()->judged.last(),
+             ReceivedEventArgs("SR", "0300" "01020304050A"));
 }
 
 void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp_data()

@@ -5,11 +5,11 @@
 #include "monitor/monitortoolbox.h"
 #include "monitor/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
+#include "monitorpagelink.h"
 #include "protocol/sensorreadmachine.h"
 #include "settings/generalsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
-#include "simsensorlink.h"
 #include "testregistry.h"
 #include "waituntil.h"
 #include "widgets/operationprogress.h"
@@ -23,41 +23,6 @@
 #include <QtTest>
 
 namespace {
-int monitorRequestsStarting(const SimSensor *sim, const QByteArray &head)
-{
-    int count = 0;
-    for (const QByteArray &request : sim->requests())
-        count += request.contains(head) ? 1 : 0;
-    return count;
-}
-
-// The page linked to a simulated sensor in setting mode.
-struct MonitorPageLink
-{
-    MonitorPageLink() : link(SimLink::Tcp, SimFixture::withDefaults(), 7, SensorTypeInformation::VN)
-    {
-    }
-    bool open()
-    {
-        if (!link.open())
-            return false;
-        link.sim()->setSettingMode(true);
-        if (SensorReadMachine *read = link.sensor()->currentReadMachine())
-            read->setReadIntervalWaitTime(0);
-        page.setSensor(link.sensor());
-        return true;
-    }
-    // Runs the machine to an end; false when it does not end.
-    bool run(bool fromConfiguration, bool skipRead)
-    {
-        QSignalSpy finished(page.machine(), &SensorMonitorMachine::finished);
-        page.startMonitoring(fromConfiguration, skipRead);
-        return waitUntil([&] { return !finished.isEmpty(); }, 10000);
-    }
-    SimSensorLink link;
-    SensorMonitorWidget page;
-};
-
 SafetyLogData monitorScan(int area, QList<int> protection, QList<int> warning)
 {
     SafetyLogData log;
@@ -68,91 +33,16 @@ SafetyLogData monitorScan(int area, QList<int> protection, QList<int> warning)
 }
 } // namespace
 
-// The monitor page: its machine against the simulated sensor, the handling of each scan, the
-// docks and the mouse readout.
+// The monitor page: the handling of each scan's status, the docks and the mouse readout.
 class TestSensorMonitorWidget : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void monitoringFromTheConfigurationPage();
-    void monitoringFromOtherPages();
-    void restartAndCancel();
     void scansDriveThePanels();
     void docksFollowTheProfile();
     void settingsHandedOnAndMouseReadout();
+    void mouseReadoutStepsOfALinkedSensor();
 };
-
-void TestSensorMonitorWidget::monitoringFromTheConfigurationPage()
-{
-    MonitorPageLink s;
-    QVERIFY2(s.open(), qPrintable(s.link.failure()));
-    // A second hand-over of the same sensor builds no second graph.
-    s.page.setSensor(s.link.sensor());
-    QSignalSpy modeReady(&s.page, &SensorMonitorWidget::monitorModeChangeReady);
-    QSignalSpy transition(&s.page, &SensorMonitorWidget::monitorTransitionFinished);
-    QSignalSpy readStarted(s.page.machine(), &SensorMonitorMachine::readSettingStarted);
-    bool progressShownDuringRead = false;
-    connect(s.page.machine(), &SensorMonitorMachine::readSettingStarted, this,
-            [&] { progressShownDuringRead = s.page.progressPanel()->isVisible(); });
-    QVERIFY(s.run(true, false));
-    QCOMPARE(s.page.machine()->lastEnd(), 0);
-    QCOMPARE(monitorRequestsStarting(s.link.sim(), "NM00"), 1);
-    QVERIFY(!s.link.sim()->isInSettingMode());
-    QCOMPARE(modeReady.size(), 1);
-    QCOMPARE(modeReady.at(0).at(0).toInt(), 0);
-    QCOMPARE(readStarted.size(), 1);
-    QVERIFY(waitUntil([&] { return !transition.isEmpty(); }));
-    QVERIFY(progressShownDuringRead);
-    QVERIFY(!s.page.progressPanel()->isVisible());
-    QVERIFY(s.link.sensor()->isMeasurementRunning());
-    // The skip flags serve one run.
-    QVERIFY(!s.page.machine()->skipModeChange());
-    s.link.sensor()->pauseMeasurement();
-}
-
-void TestSensorMonitorWidget::monitoringFromOtherPages()
-{
-    MonitorPageLink s;
-    QVERIFY2(s.open(), qPrintable(s.link.failure()));
-    QSignalSpy readStarted(s.page.machine(), &SensorMonitorMachine::readSettingStarted);
-    QVERIFY(s.run(false, false));
-    QCOMPARE(monitorRequestsStarting(s.link.sim(), "NM00"), 0);
-    QCOMPARE(readStarted.size(), 1);
-    const int requestsAfterRead = s.link.sim()->requests().size();
-    s.link.sensor()->pauseMeasurement();
-
-    // Skipping the read asks nothing of the configuration.
-    QSignalSpy settingsRead(s.link.sensor(), &SafetySensor::sensorSettingsReady);
-    QVERIFY(s.run(false, true));
-    QCOMPARE(readStarted.size(), 1);
-    QCOMPARE(settingsRead.size(), 0);
-    QVERIFY(s.link.sim()->requests().size() - requestsAfterRead < 10);
-    s.link.sensor()->pauseMeasurement();
-}
-
-void TestSensorMonitorWidget::restartAndCancel()
-{
-    MonitorPageLink s;
-    QVERIFY2(s.open(), qPrintable(s.link.failure()));
-    QSignalSpy finished(s.page.machine(), &SensorMonitorMachine::finished);
-    QSignalSpy readStarted(s.page.machine(), &SensorMonitorMachine::readSettingStarted);
-    // Cancelled while it reads.
-    s.page.startMonitoring(false, false);
-    QVERIFY(waitUntil([&] { return !readStarted.isEmpty(); }));
-    s.page.cancelReadOperation();
-    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }));
-    QCOMPARE(s.page.machine()->lastEnd(), 2);
-
-    // A start while running restarts with the new arguments: this run skips the read.
-    finished.clear();
-    readStarted.clear();
-    s.page.startMonitoring(false, false);
-    QVERIFY(waitUntil([&] { return s.page.machine()->isRunning(); }));
-    s.page.startMonitoring(false, true);
-    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }, 10000));
-    QCOMPARE(s.page.machine()->lastEnd(), 0);
-    s.link.sensor()->pauseMeasurement();
-}
 
 void TestSensorMonitorWidget::scansDriveThePanels()
 {
@@ -197,8 +87,7 @@ void TestSensorMonitorWidget::scansDriveThePanels()
         SafetyLogData scan = monitorScan(2, { 0 }, {});
         scan.status.setContaminationLevelStatus(QVector<int>(count, 2).toList());
         s.page.measurementReady(scan);
-        QCOMPARE(s.page.contaminationPanel()->levels(),
-                 QVector<int>(8, count == 8 ? 2 : 0));
+        QCOMPARE(s.page.contaminationPanel()->levels(), QVector<int>(8, count == 8 ? 2 : 0));
     }
 }
 
@@ -252,6 +141,15 @@ void TestSensorMonitorWidget::docksFollowTheProfile()
     page.setDockPanelsVisible(true);
     for (const DockPanelEntry &entry : page.dockPanels())
         QVERIFY(!entry.dock->isVisible());
+
+    // Offered again, a dock that a profile disabled stays hidden at entry unless the profile
+    // shows it; it is back in the menu all the same.
+    page.setDockPanelsVisible(false);
+    page.applyDockPanelModel(model);
+    QCOMPARE(menu.actions().size(), 4);
+    page.setDockPanelsVisible(true);
+    QVERIFY(!dock("treeDock")->isVisible());
+    QVERIFY(dock("contaminationDock")->isVisible());
 }
 
 void TestSensorMonitorWidget::settingsHandedOnAndMouseReadout()
@@ -264,19 +162,39 @@ void TestSensorMonitorWidget::settingsHandedOnAndMouseReadout()
 
     // The readout's labels in the order the plot makes them: X, radius, step, Y, angle.
     const auto texts = [&page] {
-        const QWidget *group = page.plotForm()->findChild<QWidget *>(QStringLiteral("mousePosGroup"));
+        const QWidget *group
+            = page.plotForm()->findChild<QWidget *>(QStringLiteral("mousePosGroup"));
         QStringList list;
-        for (const QLabel *label : group->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        for (const QLabel *label :
+             group->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
             list << label->text().simplified();
         return list.mid(0, 5);
     };
     page.onPlotViewMouseMoved(QPointF(0, 0), QPointF(0, 0));
-    QCOMPARE(texts(), QStringList({ "X : 0[mm]", "Radius : 0[mm]", "Step : -1", "Y : 0[mm]",
-                                    "Angle : 90.00[deg]" }));
+    QCOMPARE(texts(),
+             QStringList({ "X : 0[mm]", "Radius : 0[mm]", "Step : -1", "Y : 0[mm]",
+                           "Angle : 90.00[deg]" }));
     // 36.87 degrees, snapped to the quarter degree.
     page.onPlotViewMouseMoved(QPointF(300, -400), QPointF(300, -400));
-    QCOMPARE(texts(), QStringList({ "X : 400[mm]", "Radius : 500[mm]", "Step : -1", "Y : 300[mm]",
-                                    "Angle : 36.75[deg]" }));
+    QCOMPARE(texts(),
+             QStringList({ "X : 400[mm]", "Radius : 500[mm]", "Step : -1", "Y : 300[mm]",
+                           "Angle : 36.75[deg]" }));
+}
+
+void TestSensorMonitorWidget::mouseReadoutStepsOfALinkedSensor()
+{
+    MonitorPageLink s;
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    QVERIFY(s.link.sensor()->converter().isValid());
+    const auto step = [&s](const QPointF &point) {
+        s.page.onPlotViewMouseMoved(point, point);
+        return s.page.plotForm()->findChild<QLabel *>(QStringLiteral("step"))->text().simplified();
+    };
+    // Straight ahead is the step after the front step (the converter adds half a step before
+    // rounding); a quarter turn either way is 360 steps of 0.25 degrees from there.
+    QCOMPARE(step(QPointF(1000, 0)), QStringLiteral("Step : 541"));
+    QCOMPARE(step(QPointF(0, 1000)), QStringLiteral("Step : 901"));
+    QCOMPARE(step(QPointF(0, -1000)), QStringLiteral("Step : 181"));
 }
 
 VAROLAN_TEST(TestSensorMonitorWidget)

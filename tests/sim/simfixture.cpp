@@ -48,6 +48,10 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
         = root.value(QStringLiteral("masterSlaveEnabled")).toBool(result.masterSlaveEnabled);
     result.lockoutAfterRestart
         = root.value(QStringLiteral("lockoutAfterRestart")).toBool(result.lockoutAfterRestart);
+    result.restartQuietMs
+        = root.value(QLatin1String("restartQuietMs")).toInt(result.restartQuietMs);
+    result.restartOfflineMs
+        = root.value(QLatin1String("restartOfflineMs")).toInt(result.restartOfflineMs);
     result.gtPairs = root.value(QLatin1String("gtPairs")).toInt(result.gtPairs);
     if (root.value(QLatin1String("windowReplacement")).toBool())
         prepareWindowReplacement(result);

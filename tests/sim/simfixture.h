@@ -55,6 +55,11 @@ struct SimFixture
     // and deviceState once they are used up.
     int restartQuietMs = 0;
     QList<QByteArray> restartDeviceStates;
+    // With restartOfflineMs at 0 or more the restart after "FE01" also ends the link, as a
+    // real restart does: the reply goes out, the link drops, and for that long no link is
+    // taken (the TCP port refuses, the terminal is gone); then the sensor serves its stored
+    // configuration again, in normal operation. Below 0 the link stays up.
+    int restartOfflineMs = -1;
     // The value parts (pairs of 4-digit hexadecimal values) of the "GT" replies, one per
     // request in turn; once used up, the default pattern.
     QList<QByteArray> gtValueQueue;

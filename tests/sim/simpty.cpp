@@ -1,5 +1,6 @@
 #include "simpty.h"
 
+#include "simsensor.h"
 #include "simsession.h"
 
 #include <QSocketNotifier>
@@ -136,9 +137,10 @@ void SimPty::unplug()
 
 void SimPty::hangUp()
 {
-    // The session that asked is still on the stack: reopen once it has returned.
-    QTimer::singleShot(0, this, [this] {
-        if (open())
+    // The session that asked is still on the stack: reopen once it has returned, or once a
+    // restarting sensor takes links again.
+    QTimer::singleShot(m_sensor ? m_sensor->offlineRemainingMs() : 0, this, [this] {
+        if (!isOpen() && open())
             emit reopened(m_path);
     });
     if (m_readNotifier)

@@ -345,9 +345,15 @@ SimReply SimSensor::flashStart(const QByteArray &payload)
     return shortReply(payload, m_generation->okStatus);
 }
 
+int SimSensor::offlineRemainingMs() const
+{
+    return int(qMax<qint64>(0, m_offlineUntil - now()));
+}
+
 SimReply SimSensor::flashEnd(const QByteArray &payload)
 {
     const QByteArray code = payload.mid(2);
+    SimReply reply = shortReply(payload, m_generation->okStatus);
     if (code == "00") {
         m_flashComplete = m_flashOpen;
     } else if (code == "01" || code == "03") {
@@ -358,12 +364,19 @@ SimReply SimSensor::flashEnd(const QByteArray &payload)
                 m_records.insert(it.key(), it.value());
             closeFlashWrite();
         }
-        if (code == "01")
+        if (code == "01") {
             restart();
+            if (m_fixture.restartOfflineMs >= 0) {
+                reply.restarts = true;
+                m_settingMode = false;
+                m_offlineUntil = now() + m_fixture.restartOfflineMs;
+                emit restarting(m_fixture.restartOfflineMs);
+            }
+        }
     } else {
         closeFlashWrite();
     }
-    return shortReply(payload, m_generation->okStatus);
+    return reply;
 }
 
 SimReply SimSensor::checksum(const QByteArray &payload)

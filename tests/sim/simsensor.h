@@ -85,8 +85,13 @@ public:
     QList<QByteArray> defaultsHeaders() const { return m_defaultsHeaders; }
     bool isInValueWriteMode() const { return m_valueWriteMode; }
 
+    // Milliseconds left until a restarted sensor takes a link again; 0 when it does.
+    int offlineRemainingMs() const;
+
 Q_SIGNALS:
     void requestReceived(QByteArray payload);
+    // A confirmed flash end restarts the sensor, which takes no link for that long.
+    void restarting(int offlineMs);
 
 private:
     using Handler = SimReply (SimSensor::*)(const QByteArray &payload);
@@ -157,6 +162,7 @@ private:
     QList<QByteArray> m_deviceStates; // left of a restart's sequence
     QList<QByteArray> m_gtQueue;
     qint64 m_quietUntil = 0;
+    qint64 m_offlineUntil = 0;
     bool m_lockedOut = false; // scans carry the lockout flag
     int m_gtRecords = 0; // computed contamination records so far
     SimContamination::Settings contaminationSettings() const;

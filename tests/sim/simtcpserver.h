@@ -18,7 +18,8 @@ public:
     // Port 0 takes any free port.
     bool listen(quint16 port = DefaultPort);
     void close() { m_server.close(); }
-    quint16 port() const { return m_server.serverPort(); }
+    // The port it listens on, also while it refuses connections for a while.
+    quint16 port() const { return m_port; }
     QString errorString() const { return m_server.errorString(); }
 
     // A peer that accepts and at once closes every connection.
@@ -27,11 +28,14 @@ public:
 
 private:
     void onNewConnection();
+    // Stops listening (connections are refused) and listens on the same port again later.
+    void refuseConnectionsFor(int ms);
 
     SimSensor *m_sensor;
     QTcpServer m_server;
     bool m_closeOnAccept = false;
     int m_accepted = 0;
+    quint16 m_port = 0;
 };
 
 #endif // SIMTCPSERVER_H

@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF ausgeben</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Projektbericht speichern</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Berichtsdatei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Die Berichtsdatei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -6087,40 +6128,12 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <source>Error log</source>
-        <translation>Fehlerprotokoll</translation>
-    </message>
-    <message>
-        <source>Detection log</source>
-        <translation>Erfassungsprotokoll</translation>
-    </message>
-    <message>
-        <source>Errors since power-on</source>
-        <translation>Fehler seit dem Einschalten</translation>
-    </message>
-    <message>
-        <source>Errors before power-on</source>
-        <translation>Fehler vor dem Einschalten</translation>
-    </message>
-    <message>
-        <source>Save settings report (PDF)...</source>
-        <translation>Einstellungsbericht speichern (PDF)...</translation>
-    </message>
-    <message>
-        <source>Save report file</source>
-        <translation>Berichtsdatei speichern</translation>
-    </message>
-    <message>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
     <message>
         <source>Report file could not be saved.</source>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Please check the folder and try again.</source>
-        <translation>Bitte prüfen Sie den Ordner und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Sensor couldn&apos;t clear the error log.</source>
@@ -6157,6 +6170,50 @@ starten</translation>
     <message>
         <source>Function</source>
         <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Aktualisierungszeit</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Projektbericht speichern</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Die Berichtsdatei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>TabWidget</source>
+        <translation>Registerkarten</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF ausgeben</translation>
+    </message>
+    <message>
+        <source>Project report</source>
+        <translation>Projektbericht</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Der neueste Fehler steht am Ende der Liste.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Fehler seit dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Fehler vor dem Einschalten</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>Erkennungsprotokollbericht</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Save project report</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Report File (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Report file was saved.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Report file could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -6087,40 +6128,12 @@ Calibration</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <source>Error log</source>
-        <translation>Error log</translation>
-    </message>
-    <message>
-        <source>Detection log</source>
-        <translation>Detection log</translation>
-    </message>
-    <message>
-        <source>Errors since power-on</source>
-        <translation>Errors since power-on</translation>
-    </message>
-    <message>
-        <source>Errors before power-on</source>
-        <translation>Errors before power-on</translation>
-    </message>
-    <message>
-        <source>Save settings report (PDF)...</source>
-        <translation>Save settings report (PDF)...</translation>
-    </message>
-    <message>
-        <source>Save report file</source>
-        <translation>Save report file</translation>
-    </message>
-    <message>
         <source>Report File</source>
         <translation>Report File</translation>
     </message>
     <message>
         <source>Report file could not be saved.</source>
         <translation>Report file could not be saved.</translation>
-    </message>
-    <message>
-        <source>Please check the folder and try again.</source>
-        <translation>Please check the folder and try again.</translation>
     </message>
     <message>
         <source>Sensor couldn&apos;t clear the error log.</source>
@@ -6157,6 +6170,50 @@ Calibration</translation>
     <message>
         <source>Function</source>
         <translation>Function</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Save project report</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Report file was saved.</translation>
+    </message>
+    <message>
+        <source>TabWidget</source>
+        <translation>TabWidget</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+    <message>
+        <source>Project report</source>
+        <translation>Project report</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Recent error is shown at the end of the list.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Errors from power on</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Errors before power on</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>Error report</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>Detection log report</translation>
     </message>
 </context>
 <context>

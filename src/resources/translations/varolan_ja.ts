@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートの保存</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>レポートファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -6087,40 +6128,12 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <source>Error log</source>
-        <translation>エラーログ</translation>
-    </message>
-    <message>
-        <source>Detection log</source>
-        <translation>検出ログ</translation>
-    </message>
-    <message>
-        <source>Errors since power-on</source>
-        <translation>電源投入後のエラー</translation>
-    </message>
-    <message>
-        <source>Errors before power-on</source>
-        <translation>電源投入前のエラー</translation>
-    </message>
-    <message>
-        <source>Save settings report (PDF)...</source>
-        <translation>設定レポートを保存 (PDF)...</translation>
-    </message>
-    <message>
-        <source>Save report file</source>
-        <translation>レポートファイルを保存</translation>
-    </message>
-    <message>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
     <message>
         <source>Report file could not be saved.</source>
         <translation>レポートファイルを保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>Please check the folder and try again.</source>
-        <translation>フォルダを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Sensor couldn&apos;t clear the error log.</source>
@@ -6157,6 +6170,50 @@ Calibration</source>
     <message>
         <source>Function</source>
         <translation>機能</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートの保存</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>TabWidget</source>
+        <translation>タブウィジェット</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Project report</source>
+        <translation>プロジェクトレポート</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新のエラーはリストの最後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>エラーレポート</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>検出ログレポート</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,47 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否替换?</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>保存项目报告</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>报告文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
@@ -6087,40 +6128,12 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <source>Error log</source>
-        <translation>错误日志</translation>
-    </message>
-    <message>
-        <source>Detection log</source>
-        <translation>检测日志</translation>
-    </message>
-    <message>
-        <source>Errors since power-on</source>
-        <translation>上电后的错误</translation>
-    </message>
-    <message>
-        <source>Errors before power-on</source>
-        <translation>上电前的错误</translation>
-    </message>
-    <message>
-        <source>Save settings report (PDF)...</source>
-        <translation>保存设置报告 (PDF)...</translation>
-    </message>
-    <message>
-        <source>Save report file</source>
-        <translation>保存报告文件</translation>
-    </message>
-    <message>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
     <message>
         <source>Report file could not be saved.</source>
         <translation>无法保存报告文件。</translation>
-    </message>
-    <message>
-        <source>Please check the folder and try again.</source>
-        <translation>请检查文件夹后重试。</translation>
     </message>
     <message>
         <source>Sensor couldn&apos;t clear the error log.</source>
@@ -6157,6 +6170,50 @@ Calibration</source>
     <message>
         <source>Function</source>
         <translation>功能</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>保存项目报告</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <source>TabWidget</source>
+        <translation>选项卡控件</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>Project report</source>
+        <translation>项目报告</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最近的错误显示在列表末尾。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>通电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>通电前的错误</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>错误报告</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>检测日志报告</translation>
     </message>
 </context>
 <context>

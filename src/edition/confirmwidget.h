@@ -1,0 +1,104 @@
+#ifndef CONFIRMWIDGET_H
+#define CONFIRMWIDGET_H
+
+#include "areas/areaobject.h"
+#include "files/fileareamanager.h"
+#include "settings/sensortypeinformation.h"
+
+#include <QButtonGroup>
+#include <QJsonArray>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+class AreaReportWidget;
+class FunctionReportWidget;
+class GeneralReportWidget;
+class GeneralSetting;
+class SafetySensor;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+namespace Ui {
+class ConfirmWidget;
+}
+
+// The Confirm step: the configuration being edited, read-only, on the general, function and
+// area sheets, walked through in that order by three tab buttons. Reaching the Area sheet tells
+// the configuration page the configuration was looked over; going back withdraws that. The
+// area sheet itself tracks which areas were really shown. "Output PDF" writes the shown
+// configuration as a settings report.
+class ConfirmWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ConfirmWidget(QWidget *parent = nullptr);
+    ~ConfirmWidget() override;
+
+    void setSensor(SafetySensor *sensor);
+    void setVersionType(int versionType, SensorTypeInformation::SensorModel model);
+    // The confirm part of the version's interface description: one object per sheet, chosen
+    // by its "widget_name".
+    void setWidgetModel(const QJsonArray &model);
+    // A new walk: General shown, Function and Area locked.
+    void resetTabs();
+    // Opens the walk and restarts the area verification.
+    void enableFunctionTab();
+    void setProtectionCount(int count);
+    // The configuration page's own settings: shown, not copied, not owned.
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // Every enabled, valid area was shown on the area sheet since the last enableFunctionTab.
+    bool allAreasVerified() const;
+    bool isAreaTabEnabled() const;
+    QString configurationID() const;
+    QString configurationIDNotFull() const;
+
+    SafetyData::SafetySensorSettings *sensorSettings() const;
+    GeneralReportWidget *generalSheet() const;
+    FunctionReportWidget *functionSheet() const;
+    AreaReportWidget *areaSheet() const;
+    FileAreaManager *fileManager() const { return m_fileManager; }
+
+public Q_SLOTS:
+    void changeVersionInfo(const GeneralSetting &info);
+    void setSensorRotation(double rotation);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int level);
+    void setCenterPos(QPointF pos);
+
+Q_SIGNALS:
+    void allAreasConfirmed();
+    void allAreasConfirmInsufficiency();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void switchToGeneralMode(bool toggled);
+    void switchToFunctionMode(bool toggled);
+    void switchToAreaMode(bool toggled);
+    void outputPDFFile();
+
+private:
+    // The report path for the dialog's answer, or empty when the user declines to replace a
+    // file the appended suffix ran into.
+    QString reportTarget(const QString &chosen);
+    bool writeReport(const QString &path);
+
+    Ui::ConfirmWidget *ui;
+    QPointer<GeneralReportWidget> m_generalSheet;
+    QPointer<FunctionReportWidget> m_functionSheet;
+    QPointer<AreaReportWidget> m_areaSheet;
+    QPointer<FileAreaManager> m_fileManager;
+    int m_versionType = -1;
+    SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::SensorModel(-1);
+    SafetyData::SafetySensorSettings *m_ownSettings;
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    QString m_productName;
+    QButtonGroup m_tabs;
+};
+
+#endif // CONFIRMWIDGET_H

@@ -1,0 +1,579 @@
+#include "reportwidget.h"
+
+#include "detectionlogreportwidget.h"
+#include "errorlogmodel.h"
+#include "reportblankconfiguration.h"
+#include "reportpdfoutput.h"
+#include "reportwidgetform.h"
+
+#include "files/fileareamanager.h"
+#include "link/kconnection.h"
+#include "platform/prompts.h"
+#include "protocol/safetysensor.h"
+#include "settings/areasequencesetting.h"
+#include "settings/auxiliarysetting.h"
+#include "settings/encoderinputsetting.h"
+#include "settings/generalsetting.h"
+#include "settings/masterslavesetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
+#include "settings/settingsmetatypes.h"
+#include "sheets/areareportwidget.h"
+#include "sheets/functionreportwidget.h"
+#include "sheets/generalreportwidget.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+void setUpReportErrorTable(QTableView *table, ErrorLogModel *model)
+{
+    table->setModel(model);
+    QFont font = table->font();
+    font.setWeight(QFont::Normal);
+    table->setFont(font);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+// A table with details and time stamps gets a wide last column.
+void widenReportErrorTable(QTableView *table)
+{
+    const int columns = table->model()->columnCount();
+    if (columns > 1)
+        table->setColumnWidth(columns - 1, 300);
+}
+
+const char reportDateTimeFormat[] = "yyyy/MM/dd hh:mm:ss";
+} // namespace
+
+ReportWidget::ReportWidget(QWidget *parent)
+    : QTabWidget(parent),
+      m_ui(new ReportWidgetForm),
+      m_ramErrors(new ErrorLogModel(this)),
+      m_flashErrors(new ErrorLogModel(this)),
+      m_ownSettings(new SafetyData::SafetySensorSettings(this)),
+      m_settings(m_ownSettings),
+      m_fileManager(new FileAreaManager),
+      m_detectionReport(new DetectionLogReportWidget(this)),
+      m_general(new GeneralReportWidget(this)),
+      m_function(new FunctionReportWidget(this)),
+      m_area(new AreaReportWidget(this)),
+      m_sheetButtons(new QButtonGroup(this)),
+      m_encoderInput(new EncoderInputSetting(this)),
+      m_areaSequence(new AreaSequenceSetting(this)),
+      m_sensing(new SensingSetting(this))
+{
+    registerSettingsMetaTypes();
+    m_ui->setupUi(this);
+    m_ui->detectionClearDisabledMessage->hide();
+    m_ui->errorClearDisabledMessage->hide();
+    m_ui->stackedWidget->addWidget(m_general);
+    m_ui->stackedWidget->addWidget(m_function);
+    m_ui->stackedWidget->addWidget(m_area);
+    m_sheetButtons->setExclusive(true);
+    m_sheetButtons->addButton(m_ui->general);
+    m_sheetButtons->addButton(m_ui->function);
+    m_sheetButtons->addButton(m_ui->areaConfig);
+    setUpReportErrorTable(m_ui->ramErrorTable, m_ramErrors);
+    setUpReportErrorTable(m_ui->flashErrorTable, m_flashErrors);
+    auto *detectionLayout = new QVBoxLayout(m_ui->detectionLogReport);
+    detectionLayout->setContentsMargins(5, 5, 5, 5);
+    detectionLayout->setSpacing(0);
+    detectionLayout->addWidget(m_detectionReport);
+
+    for (QPushButton *output : { m_ui->outputPDF, m_ui->outputErrorPDF, m_ui->outputDetectionPDF })
+        connect(output, &QPushButton::clicked, this, &ReportWidget::outputPDFFile);
+    connect(m_ui->general, &QToolButton::toggled, this, &ReportWidget::showGeneralInfo);
+    connect(m_ui->function, &QToolButton::toggled, this, &ReportWidget::showFunctionInfo);
+    connect(m_ui->areaConfig, &QToolButton::toggled, this, &ReportWidget::showAreaConfigration);
+    connect(m_ui->clearErrorLog, &QPushButton::clicked, this, &ReportWidget::clearErrorLogClicked);
+    connect(m_ui->refreshErrorLog, &QPushButton::clicked, this, &ReportWidget::readErrorLogClicked);
+    connect(m_ui->clearDetectionLog, &QPushButton::clicked, this,
+            &ReportWidget::clearDetectLogClicked);
+    connect(m_ui->refreshDetectionLog, &QPushButton::clicked, this,
+            &ReportWidget::readDetectLogClicked);
+    connect(this, &QTabWidget::currentChanged, this, &ReportWidget::currentIndexChanged);
+    m_ui->general->setChecked(true);
+    initSensorSettings();
+}
+
+ReportWidget::~ReportWidget()
+{
+    delete m_ui;
+    if (m_fileManager)
+        m_fileManager->deleteLater();
+}
+
+FileAreaManager *ReportWidget::fileManager() const
+{
+    return m_fileManager;
+}
+
+GeneralReportWidget *ReportWidget::generalSheet() const
+{
+    return m_general;
+}
+
+FunctionReportWidget *ReportWidget::functionSheet() const
+{
+    return m_function;
+}
+
+AreaReportWidget *ReportWidget::areaSheet() const
+{
+    return m_area;
+}
+
+DetectionLogReportWidget *ReportWidget::detectionLogReport() const
+{
+    return m_detectionReport;
+}
+
+SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
+{
+    return m_settings;
+}
+
+void ReportWidget::initSensorSettings()
+{
+    ReportBlankConfiguration::apply(m_ownSettings);
+    setSensorSettings(m_ownSettings);
+}
+
+void ReportWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    m_sensor = sensor;
+    if (m_area)
+        m_area->setSensor(sensor);
+    if (m_detectionReport)
+        m_detectionReport->setSensor(sensor);
+    m_ramErrors->setErrorDetails(sensor->errorDetails());
+    m_flashErrors->setErrorDetails(sensor->errorDetails());
+}
+
+void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings)
+        return;
+    if (m_settings != settings) {
+        if (m_settings && m_settings != m_ownSettings)
+            disconnect(m_settings, &QObject::destroyed, this, nullptr);
+        m_settings = settings;
+        // The sheets keep plain pointers: they go back to the page's own configuration.
+        if (settings != m_ownSettings)
+            connect(settings, &QObject::destroyed, this,
+                    [this] { setSensorSettings(m_ownSettings); });
+    }
+    if (m_general)
+        m_general->setSensorSettings(settings);
+    if (m_function)
+        m_function->setSensorSettings(settings);
+    if (m_area) {
+        m_area->setMutingSettings(settings->mutingSettings());
+        m_area->setReferenceMonitor(settings->referenceMonitorSetting());
+        m_area->setEncoderInput(settings->encoderInputSetting()->enabled());
+        m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->sendSlaveOssd());
+        m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
+        m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
+    }
+    if (m_detectionReport)
+        m_detectionReport->setSensorSettings(settings);
+}
+
+void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_areas = areas;
+    if (m_area) {
+        m_area->setAllAreas(areas);
+        m_area->applyMutingSettings();
+        if (m_settings)
+            m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
+    }
+    if (m_fileManager)
+        m_fileManager->setAllAreas(areas);
+    if (m_detectionReport)
+        m_detectionReport->setAllAreas(areas);
+}
+
+void ReportWidget::setProtectionCount(int count)
+{
+    if (m_function)
+        m_function->setProtectionCount(count);
+    if (m_fileManager)
+        m_fileManager->setProtectionCount(count);
+    if (m_detectionReport)
+        m_detectionReport->setProtectionCount(count);
+}
+
+void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
+{
+    m_versionType = type;
+    m_sensorModel = model;
+    if (m_function)
+        m_function->setVersionType(type, model);
+    if (m_area)
+        m_area->setVersionType(type, model);
+}
+
+void ReportWidget::setVersionInfo(const GeneralSetting &info)
+{
+    if (m_settings) {
+        GeneralSetting *general = m_settings->generalSetting();
+        general->setSensorModel(info.sensorModel());
+        general->setFirmwareVersion(info.firmwareVersion());
+        general->setSerialNumber(info.serialNumber());
+        m_settings->setGeneralSetting(general);
+    }
+    if (m_general)
+        m_general->setVersionInfo(info);
+}
+
+void ReportWidget::applyReportModel(const QJsonArray &model)
+{
+    m_logProfile = ReportLogProfile::fromReportModel(model);
+    if (m_detectionReport) {
+        m_detectionReport->updateDetectionLogModel();
+        m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
+    }
+    if (m_general && !m_logProfile.generalModel.isEmpty())
+        m_general->setWidgetModel(m_logProfile.generalModel);
+    if (m_function && !m_logProfile.functionModel.isEmpty())
+        m_function->setWidgetModel(m_logProfile.functionModel);
+    if (m_area && !m_logProfile.areaModel.isEmpty())
+        m_area->setWidgetModel(m_logProfile.areaModel);
+}
+
+void ReportWidget::showFirstTab()
+{
+    setCurrentIndex(ProjectTab);
+    m_ui->general->setChecked(true);
+}
+
+void ReportWidget::refreshLogs()
+{
+    showFirstTab();
+    readErrorLogClicked();
+    readDetectLogClicked();
+    if (m_area)
+        m_area->resetAreaView();
+}
+
+void ReportWidget::onEncoderInputSet(EncoderInputSetting *arg)
+{
+    if (m_encoderInput == arg)
+        return;
+    m_encoderInput = arg;
+    emit encoderInputChanged(arg);
+}
+
+void ReportWidget::onAreaSequenceSet(AreaSequenceSetting *arg)
+{
+    if (m_areaSequence == arg)
+        return;
+    m_areaSequence = arg;
+    emit areaSequenceChanged(arg);
+}
+
+void ReportWidget::onSensingSet(SensingSetting *arg)
+{
+    if (m_sensing == arg)
+        return;
+    m_sensing = arg;
+    emit sensingChanged(arg);
+}
+
+void ReportWidget::setSensorRotation(double rotation)
+{
+    if (m_area)
+        m_area->setSensorRotation(rotation);
+    if (m_detectionReport)
+        m_detectionReport->setSensorRotation(rotation);
+}
+
+void ReportWidget::setSensorFlipped(bool state)
+{
+    if (m_area)
+        m_area->setSensorFlipped(state);
+    if (m_detectionReport)
+        m_detectionReport->setSensorFlipped(state);
+}
+
+void ReportWidget::setZoomLevel(int level)
+{
+    if (m_area)
+        m_area->setZoomLevel(level);
+}
+
+void ReportWidget::setCenterPos(QPointF pos)
+{
+    if (m_area)
+        m_area->setCenterPos(pos);
+}
+
+void ReportWidget::showGeneralInfo(bool toggled)
+{
+    if (toggled)
+        m_ui->stackedWidget->setCurrentIndex(0);
+}
+
+void ReportWidget::showFunctionInfo(bool toggled)
+{
+    if (toggled)
+        m_ui->stackedWidget->setCurrentIndex(1);
+}
+
+void ReportWidget::showAreaConfigration(bool toggled)
+{
+    if (toggled)
+        m_ui->stackedWidget->setCurrentIndex(2);
+}
+
+bool ReportWidget::sensorConnected() const
+{
+    return m_sensor && m_sensor->connection() && m_sensor->isConnected();
+}
+
+// Entering a log tab reads its log; over Ethernet Clear only where the profile allows it.
+// Without a connected sensor nothing is read, both buttons are off and the message hidden.
+void ReportWidget::currentIndexChanged(int index)
+{
+    if (index != ErrorTab && index != DetectionTab)
+        return;
+    const bool errorTab = index == ErrorTab;
+    const int link = sensorConnected() ? int(m_sensor->connection()->connectionType()) : 0;
+    const ReportLogProfile::TabState state = ReportLogProfile::tabState(
+        link,
+        errorTab ? m_logProfile.errorClearOverEthernet : m_logProfile.detectionClearOverEthernet);
+    (errorTab ? m_ui->errorClearDisabledMessage : m_ui->detectionClearDisabledMessage)
+        ->setVisible(state.messageVisible);
+    (errorTab ? m_ui->clearErrorLog : m_ui->clearDetectionLog)->setEnabled(state.clearEnabled);
+    (errorTab ? m_ui->refreshErrorLog : m_ui->refreshDetectionLog)
+        ->setEnabled(state.refreshEnabled);
+    if (!state.read)
+        return;
+    if (errorTab)
+        readErrorLogClicked();
+    else
+        readDetectLogClicked();
+}
+
+void ReportWidget::requestFromSensor(QPushButton *button, bool (*request)(SafetySensor *),
+                                     const QString &failure)
+{
+    if (!m_sensor || !m_sensor->isConnected())
+        return;
+    button->setEnabled(false);
+    if (!request(m_sensor))
+        Prompts::warning(nullptr, QCoreApplication::applicationName(), failure);
+}
+
+void ReportWidget::clearErrorLogClicked()
+{
+    requestFromSensor(
+        m_ui->clearErrorLog, [](SafetySensor *sensor) { return sensor->clearErrorLog(); },
+        tr("Sensor couldn't clear the error log."));
+}
+
+void ReportWidget::readErrorLogClicked()
+{
+    requestFromSensor(
+        m_ui->refreshErrorLog, [](SafetySensor *sensor) { return sensor->readErrorLog(); },
+        tr("Sensor couldn't read the error log."));
+}
+
+void ReportWidget::clearDetectLogClicked()
+{
+    requestFromSensor(
+        m_ui->clearDetectionLog, [](SafetySensor *sensor) { return sensor->clearDetectionLog(); },
+        tr("Sensor couldn't clear the detection log."));
+}
+
+void ReportWidget::readDetectLogClicked()
+{
+    requestFromSensor(
+        m_ui->refreshDetectionLog, [](SafetySensor *sensor) { return sensor->readDetectionLog(0); },
+        tr("Sensor couldn't read the detection log."));
+}
+
+void ReportWidget::refreshAfterClear(QPushButton *refresh)
+{
+    refresh->setEnabled(false);
+    QTimer::singleShot(m_refreshDelay, refresh, [refresh] { refresh->setEnabled(true); });
+}
+
+void ReportWidget::updateErrorLog(ErrorLogData data)
+{
+    m_errorLogUpdateTime = data.updateTime;
+    for (const auto &pair : { qMakePair(m_ramErrors, int(ErrorLogData::RamLog)),
+                              qMakePair(m_flashErrors, int(ErrorLogData::FlashLog)) }) {
+        pair.first->setUpdateTime(data.updateTime);
+        const QVector<ErrorLogData::ErrorLog> list = data.log(pair.second);
+        if (list.isEmpty())
+            pair.first->clear();
+        else
+            pair.first->setErrorLists(list);
+    }
+    showErrorLogUpdateTime();
+    widenReportErrorTable(m_ui->ramErrorTable);
+    widenReportErrorTable(m_ui->flashErrorTable);
+    m_ui->refreshErrorLog->setEnabled(true);
+}
+
+void ReportWidget::showErrorLogUpdateTime()
+{
+    m_ui->updateTimeLabel->setText(QStringLiteral("%1: %2").arg(
+        tr("Update time"), m_errorLogUpdateTime.toString(QLatin1String(reportDateTimeFormat))));
+    m_ui->updateTimeLabel->show();
+}
+
+void ReportWidget::clearErrorLog()
+{
+    m_ramErrors->clear();
+    m_flashErrors->clear();
+    m_errorLogUpdateTime = QDateTime::currentDateTime();
+    showErrorLogUpdateTime();
+    m_ui->clearErrorLog->setEnabled(true);
+    refreshAfterClear(m_ui->refreshErrorLog);
+}
+
+void ReportWidget::updateDetectionLog(QVector<DetectionLogData> logs)
+{
+    if (m_detectionReport) {
+        if (m_settings) {
+            m_detectionReport->setReferenceMonitorEnabled(
+                m_settings->referenceMonitorSetting()->enabled());
+            m_detectionReport->setDualProtectEnabled(
+                m_settings->auxiliarySetting()->dualProtectionEnabled());
+            m_detectionReport->setMasterSlaveSettings(m_settings->masterSlaveSetting());
+        }
+        m_detectionReport->setAreaVisible(!logs.isEmpty());
+    }
+    m_detectionLogUpdateTime = QDateTime::currentDateTime();
+    if (m_detectionReport)
+        m_detectionReport->setUpdateTimeText(m_detectionLogUpdateTime);
+    if (logs.isEmpty()) {
+        m_detectionLogs.clear();
+        if (m_detectionReport)
+            m_detectionReport->clear();
+    } else {
+        m_detectionLogs = logs;
+        if (m_detectionReport) {
+            m_detectionReport->setDetectionDataLogs(logs);
+            m_detectionReport->showFirstEntry();
+        }
+    }
+    m_ui->refreshDetectionLog->setEnabled(true);
+}
+
+void ReportWidget::clearDetectionLog()
+{
+    m_detectionLogUpdateTime = QDateTime::currentDateTime();
+    m_detectionLogs.clear();
+    if (m_detectionReport) {
+        m_detectionReport->setUpdateTimeText(m_detectionLogUpdateTime);
+        m_detectionReport->clear();
+    }
+    m_ui->clearDetectionLog->setEnabled(true);
+    refreshAfterClear(m_ui->refreshDetectionLog);
+    if (m_detectionReport)
+        m_detectionReport->setAreaVisible(false);
+}
+
+SafetyErrorData ReportWidget::ramErrorData() const
+{
+    return ReportPdfOutput::errorData(m_ramErrors, true, m_ui->updateTimeLabel->text());
+}
+
+SafetyErrorData ReportWidget::flashErrorData() const
+{
+    return ReportPdfOutput::errorData(m_flashErrors, false, QString());
+}
+
+QVector<QPixmap> ReportWidget::areaImages() const
+{
+    return ReportPdfOutput::areaImages(
+        m_areas, m_settings && m_settings->referenceMonitorSetting()->enabled());
+}
+
+// What the report manager needs, in the order it expects it; the identity texts the general
+// sheet shows go into the configuration first.
+void ReportWidget::handReportData()
+{
+    m_fileManager->setVersionType(m_versionType, m_sensorModel);
+    m_fileManager->setRamErrorData(ramErrorData());
+    m_fileManager->setFlashErrorData(flashErrorData());
+    m_fileManager->setDetectionLogs(m_detectionLogs);
+    m_fileManager->setErrorLogUpdateTime(m_errorLogUpdateTime);
+    m_fileManager->setDetectionLogUpdateTime(m_detectionLogUpdateTime);
+    if (m_settings && m_general) {
+        GeneralSetting *general = m_settings->generalSetting();
+        general->setSensorModel(m_general->sensorModel());
+        general->setFirmwareVersion(m_general->firmwareVersion());
+        general->setSerialNumber(m_general->serialNumber());
+    }
+    m_fileManager->setSensorSettings(m_settings);
+    m_fileManager->setAreaImages(areaImages());
+}
+
+// The report is written to a temporary file beside the target and moved over it only once
+// complete, so a failed write never costs an existing report.
+void ReportWidget::outputPDFFile()
+{
+    const QString chosen = Prompts::instance()->saveFileName(
+        this, tr("Save project report"), QDir::currentPath() + QStringLiteral("/Report file.pdf"),
+        tr("Report File") + QStringLiteral(" (*.pdf)"));
+    if (chosen.isEmpty())
+        return;
+    const QString target = ReportPdfOutput::targetPath(chosen);
+    QDir::setCurrent(QFileInfo(target).absolutePath());
+    bool saved = false;
+    if (m_fileManager) {
+        handReportData();
+        saved = ReportPdfOutput::writeReplacing(target, [this](const QString &path) {
+            return m_fileManager && m_fileManager->saveFile(path, false);
+        });
+    }
+    if (saved)
+        Prompts::information(this, QCoreApplication::applicationName(),
+                             tr("Report file was saved."));
+    else
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("Report file could not be saved."));
+    setWindowFilePath(target);
+}
+
+void ReportWidget::changeEvent(QEvent *event)
+{
+    QTabWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_ui->retranslateUi(this);
+    if (m_sensor) {
+        m_ramErrors->setErrorDetails(m_sensor->errorDetails());
+        m_flashErrors->setErrorDetails(m_sensor->errorDetails());
+    }
+    if (currentIndex() == ErrorTab)
+        readErrorLogClicked();
+    else if (currentIndex() == DetectionTab)
+        readDetectLogClicked();
+    if (m_settings)
+        setSensorSettings(m_settings);
+}

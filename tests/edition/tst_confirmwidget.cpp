@@ -1,0 +1,323 @@
+#include "../sheets/areasheettesting.h"
+#include "scriptedprompter.h"
+#include "testregistry.h"
+
+#include "edition/confirmwidget.h"
+
+#include "files/fileareamanager.h"
+#include "pdfreport/pdfprojectmanager.h"
+#include "settings/safetysensorsettings.h"
+#include "sheets/areareportwidget.h"
+#include "sheets/generalreportwidget.h"
+
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace AreaSheetTesting;
+
+namespace {
+
+// The tab buttons and the signals in the order the page emitted them.
+struct ConfirmWalk
+{
+    explicit ConfirmWalk(ConfirmWidget &page) : page(page)
+    {
+        QObject::connect(&page, &ConfirmWidget::allAreasConfirmed,
+                         [this] { emitted << QStringLiteral("confirmed"); });
+        QObject::connect(&page, &ConfirmWidget::allAreasConfirmInsufficiency,
+                         [this] { emitted << QStringLiteral("insufficient"); });
+    }
+    QToolButton *tab(const char *name) const
+    {
+        return page.findChild<QToolButton *>(QLatin1String(name));
+    }
+    int shownSheet() const { return page.findChild<QStackedWidget *>()->currentIndex(); }
+
+    ConfirmWidget &page;
+    QStringList emitted;
+};
+
+QString confirmPdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray confirmFileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestConfirmWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void walkReachesTheAreaOnlyThroughTheFunction();
+    void verificationStartsAgainWithEachWalk();
+    void sheetModelsChosenByWidgetName();
+    void settingsAreShownNotCopied();
+    void outputPdfWritesTheReport();
+    void outputPdfTargets_data();
+    void outputPdfTargets();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_startFolder;
+};
+
+void TestConfirmWidget::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext (poppler-utils) is needed");
+    useAreaCatalogue();
+    PdfProjectManager::registerWithFileRegistry();
+    m_startFolder = QDir::currentPath();
+}
+
+void TestConfirmWidget::cleanupTestCase()
+{
+    FileAreaManager::setReportManagerFactory(FileAreaManager::ReportManagerFactory());
+    restoreCatalogue();
+}
+
+void TestConfirmWidget::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+void TestConfirmWidget::cleanup()
+{
+    QDir::setCurrent(m_startFolder);
+}
+
+void TestConfirmWidget::walkReachesTheAreaOnlyThroughTheFunction()
+{
+    ConfirmWidget page;
+    ConfirmWalk walk(page);
+    QCOMPARE(walk.shownSheet(), 0);
+    QVERIFY(walk.tab("general")->isChecked());
+    QVERIFY(walk.tab("function")->isEnabled());
+    QVERIFY(!page.isAreaTabEnabled());
+
+    // Entering the step again with the Area tab checked from an earlier visit.
+    page.resetTabs();
+    page.enableFunctionTab();
+    walk.tab("function")->click();
+    walk.tab("areaConfig")->click();
+    QCOMPARE(walk.shownSheet(), 2);
+    walk.emitted.clear();
+    page.resetTabs();
+    QCOMPARE(walk.shownSheet(), 0);
+    QVERIFY(walk.tab("general")->isChecked());
+    QVERIFY(!walk.tab("function")->isEnabled());
+    QVERIFY(!page.isAreaTabEnabled());
+    QCOMPARE(walk.emitted.last(), QStringLiteral("insufficient"));
+
+    page.enableFunctionTab();
+    QVERIFY(walk.tab("function")->isEnabled());
+    QVERIFY(!page.isAreaTabEnabled());
+    walk.emitted.clear();
+    walk.tab("function")->click();
+    QCOMPARE(walk.shownSheet(), 1);
+    QVERIFY(page.isAreaTabEnabled());
+    walk.tab("areaConfig")->click();
+    QCOMPARE(walk.shownSheet(), 2);
+    // The unchecked button reports first; the newly checked one has the last word.
+    QCOMPARE(walk.emitted,
+             QStringList({ "insufficient", "insufficient", "insufficient", "confirmed" }));
+    walk.tab("general")->click();
+    QCOMPARE(walk.shownSheet(), 0);
+    QCOMPARE(walk.emitted.last(), QStringLiteral("insufficient"));
+}
+
+void TestConfirmWidget::verificationStartsAgainWithEachWalk()
+{
+    SheetAreas areas(4, 0);
+    areas.area(2)->setEnabled(false);
+    ConfirmWidget page;
+    page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+    page.areaSheet()->areaModel()->setRegionCount(3);
+    SafetyData::SafetySensorSettings settings;
+    page.setSensorSettings(&settings);
+    page.setAllAreas(areas.areas());
+
+    page.resetTabs();
+    page.enableFunctionTab();
+    QVERIFY(!page.allAreasVerified());
+    page.areaSheet()->nextButton()->click();
+    QVERIFY(!page.allAreasVerified());
+    page.areaSheet()->nextButton()->click();
+    QVERIFY(page.allAreasVerified());
+
+    // A new walk forgets what the last one showed.
+    page.resetTabs();
+    page.enableFunctionTab();
+    QVERIFY(!page.allAreasVerified());
+}
+
+void TestConfirmWidget::sheetModelsChosenByWidgetName()
+{
+    SafetyData::SafetySensorSettings settings;
+    ConfirmWidget page;
+    page.setSensorSettings(&settings);
+    auto *ethernet = page.generalSheet()->findChild<QGroupBox *>(QStringLiteral("ethernet"));
+    QVERIFY(ethernet && ethernet->isHidden());
+
+    page.setWidgetModel(QJsonArray({ QJsonObject({ { "widget_name", "functionmodel" } }),
+                                     QJsonObject({ { "name", "generalmodel" } }), 3 }));
+    QVERIFY(ethernet->isHidden());
+    page.setWidgetModel(QJsonArray({ QJsonObject({ { "widget_name", "  GeneralModel " } }) }));
+    QVERIFY(!ethernet->isHidden());
+}
+
+void TestConfirmWidget::settingsAreShownNotCopied()
+{
+    ConfirmWidget page;
+    QCOMPARE(page.configurationID(), QString());
+    QScopedPointer<SafetyData::SafetySensorSettings> settings(new SafetyData::SafetySensorSettings);
+    settings->generalSetting()->setConfigurationID(QStringLiteral("12345678"));
+    settings->generalSetting()->setConfigurationIDNotFull(QStringLiteral("1234"));
+    page.setSensorSettings(settings.data());
+    QCOMPARE(page.configurationID(), QStringLiteral("12345678"));
+    QCOMPARE(page.configurationIDNotFull(), QStringLiteral("1234"));
+    settings->generalSetting()->setConfigurationID(QStringLiteral("87654321"));
+    QCOMPARE(page.configurationID(), QStringLiteral("87654321"));
+
+    // A configuration deleted by its owner leaves the page showing its own defaults.
+    settings.reset();
+    QVERIFY(page.sensorSettings());
+    QCOMPARE(page.configurationID(), QString());
+    page.findChild<QToolButton *>(QStringLiteral("function"))->click();
+}
+
+void TestConfirmWidget::outputPdfWritesTheReport()
+{
+    SheetAreas areas(3, 0);
+    ConfirmWidget page;
+    page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+    SafetyData::SafetySensorSettings settings;
+    page.setSensorSettings(&settings);
+    page.setAllAreas(areas.areas());
+    GeneralSetting info;
+    info.setSensorModel(QStringLiteral("ZEB-05VN"));
+    info.setFirmwareVersion(QStringLiteral("02.04.05"));
+    info.setSerialNumber(QStringLiteral("SN4711"));
+    page.changeVersionInfo(info);
+
+    ScriptedPrompter prompter;
+    prompter.answerFile(m_dir->filePath(QStringLiteral("report")));
+    page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+
+    const QString written = m_dir->filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(prompter.savesAsked().size(), 1);
+    QCOMPARE(prompter.savesAsked().at(0).caption, QStringLiteral("Save project report"));
+    QCOMPARE(prompter.savesAsked().at(0).folder,
+             m_startFolder + QStringLiteral("/Report file.pdf"));
+    QCOMPARE(prompter.savesAsked().at(0).filter, QStringLiteral("Report File (*.pdf)"));
+    QCOMPARE(prompter.askedTexts(), QStringList({ "Report file was saved." }));
+    QVERIFY(confirmFileContent(written).startsWith("%PDF-"));
+    QCOMPARE(settings.generalSetting()->sensorModel(), QStringLiteral("ZEB-05VN"));
+    QCOMPARE(settings.generalSetting()->firmwareVersion(), QStringLiteral("02.04.05"));
+    QCOMPARE(settings.generalSetting()->serialNumber(), QStringLiteral("SN4711"));
+    QVERIFY(confirmPdfText(written).contains(QStringLiteral("SN4711")));
+    QCOMPARE(page.windowFilePath(), written);
+    QCOMPARE(QDir::currentPath(), QFileInfo(written).absolutePath());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "report.pdf" }));
+}
+
+void TestConfirmWidget::outputPdfTargets_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<int>("replaceAnswer");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("texts");
+
+    const QString saved = QStringLiteral("Report file was saved.");
+    const QString failed = QStringLiteral("Report file could not be saved.");
+    const QString replace = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+    QTest::newRow("cancelled") << QString() << QString() << 0 << QString() << QStringList();
+    QTest::newRow("suffix in capitals kept")
+        << "r.PDF" << QString() << 0 << "r.PDF" << QStringList({ saved });
+    QTest::newRow("chosen file replaced") << "r.pdf"
+                                          << "r.pdf" << 0 << "r.pdf" << QStringList({ saved });
+    QTest::newRow("appended name hits a file, kept")
+        << "r"
+        << "r.pdf" << int(QMessageBox::No) << QString() << QStringList({ replace });
+    QTest::newRow("appended name hits a file, replaced")
+        << "r.txt"
+        << "r.txt.pdf" << int(QMessageBox::Yes) << "r.txt.pdf" << QStringList({ replace, saved });
+    QTest::newRow("target is a folder") << "d.pdf"
+                                        << "d.pdf/" << 0 << QString() << QStringList({ failed });
+    QTest::newRow("missing folder")
+        << "none/r.pdf" << QString() << 0 << QString() << QStringList({ failed });
+}
+
+// What the dialog's answer writes; an existing file changes only when the new report is
+// complete and the user agreed to replace it.
+void TestConfirmWidget::outputPdfTargets()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, existing);
+    QFETCH(int, replaceAnswer);
+    QFETCH(QString, written);
+    QFETCH(QStringList, texts);
+
+    const QByteArray old("old report");
+    if (existing.endsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir(m_dir->path()).mkpath(existing));
+        QFile kept(m_dir->filePath(existing + "kept"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+    } else if (!existing.isEmpty()) {
+        QFile file(m_dir->filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    SheetAreas areas(2, 0);
+    ConfirmWidget page;
+    page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+    page.setAllAreas(areas.areas());
+    ScriptedPrompter prompter;
+    prompter.answerFile(chosen.isEmpty() ? QString() : m_dir->filePath(chosen));
+    if (replaceAnswer)
+        prompter.answerMessage(QMessageBox::StandardButton(replaceAnswer));
+    page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+
+    for (QString &text : texts) {
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(m_dir->filePath(existing));
+    }
+    QCOMPARE(prompter.askedTexts(), texts);
+    if (!written.isEmpty())
+        QVERIFY(confirmFileContent(m_dir->filePath(written)).startsWith("%PDF-"));
+    if (existing.endsWith(QLatin1Char('/')))
+        QVERIFY(QFileInfo(m_dir->filePath(existing + "kept")).isFile());
+    else if (!existing.isEmpty() && existing != written)
+        QCOMPARE(confirmFileContent(m_dir->filePath(existing)), old);
+    // Nothing is left behind beside the report.
+    QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(existing);
+    files.removeAll(written);
+    QCOMPARE(files, QStringList());
+}
+
+VAROLAN_TEST(TestConfirmWidget)
+#include "tst_confirmwidget.moc"

@@ -1,0 +1,367 @@
+#include "areas/abstractregionfactory.h"
+#include "catalogue/pluginsmanager.h"
+#include "files/fileareamanager.h"
+#include "reportmode/reportwidget.h"
+#include "scriptedprompter.h"
+#include "settings/generalsetting.h"
+#include "settings/ipaddresssetting.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+#include "sheets/generalreportwidget.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// Stands in for the ".pdf" manager: records what reaches it, in order, and writes a small file
+// or fails after writing half of one.
+class RecordingPdfManager : public ProjectManager
+{
+public:
+    QString extension() const override { return QStringLiteral("pdf"); }
+    int save(const QString &fileName, bool remoteAreas) override
+    {
+        calls << QStringLiteral("save");
+        savedRemote = remoteAreas;
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            return FileAccessError;
+        file.write(succeed ? "new report" : "half");
+        return succeed ? NoError : FileAccessError;
+    }
+    void setVersionType(int type, SensorTypeInformation::SensorModel model) override
+    {
+        calls << QStringLiteral("setVersionType");
+        ProjectManager::setVersionType(type, model);
+    }
+    void setRamErrorData(const SafetyErrorData &data) override
+    {
+        calls << QStringLiteral("setRamErrorData");
+        ram = data;
+    }
+    void setFlashErrorData(const SafetyErrorData &data) override
+    {
+        calls << QStringLiteral("setFlashErrorData");
+        flash = data;
+    }
+    void setDetectionLogs(const QVector<DetectionLogData> &) override
+    {
+        calls << QStringLiteral("setDetectionLogs");
+    }
+    void setErrorLogUpdateTime(const QDateTime &) override
+    {
+        calls << QStringLiteral("setErrorLogUpdateTime");
+    }
+    void setDetectionLogUpdateTime(const QDateTime &) override
+    {
+        calls << QStringLiteral("setDetectionLogUpdateTime");
+    }
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings) override
+    {
+        calls << QStringLiteral("setSensorSettings");
+        if (settings)
+            serialNumber = settings->generalSetting()->serialNumber();
+        ProjectManager::setSensorSettings(settings);
+    }
+    void setAreaImages(const QVector<QPixmap> &images) override
+    {
+        calls << QStringLiteral("setAreaImages");
+        imageCount = images.size();
+    }
+
+    static QStringList calls;
+    static bool succeed;
+    static bool savedRemote;
+    static SafetyErrorData ram;
+    static SafetyErrorData flash;
+    static QString serialNumber;
+    static int imageCount;
+};
+QStringList RecordingPdfManager::calls;
+bool RecordingPdfManager::succeed = true;
+bool RecordingPdfManager::savedRemote = true;
+SafetyErrorData RecordingPdfManager::ram;
+SafetyErrorData RecordingPdfManager::flash;
+QString RecordingPdfManager::serialNumber;
+int RecordingPdfManager::imageCount = -1;
+
+QByteArray reportFileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+ErrorLogData reportErrorLog(qint64 ramAge)
+{
+    ErrorLogData data;
+    data.updateTime = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+    data.logs[ErrorLogData::RamLog] = { { 0x45, ramAge }, { 0x7E, ramAge } };
+    data.logs[ErrorLogData::FlashLog] = { { 0x52, -1 } };
+    return data;
+}
+} // namespace
+
+// The report page without a sensor: the sheet buttons, the blank configuration, the PDF output
+// through a stand-in ".pdf" manager and the data that output gets from the tables and areas.
+class TestReportWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void sheetButtonsShowOneSheet();
+    void blankConfigurationUntilOneIsHanded();
+    void pdfIsSavedUnderItsName_data();
+    void pdfIsSavedUnderItsName();
+    void cancelledDialogChangesNothing();
+    void failedReportKeepsTheExistingFile();
+    void reportGetsTheLogsAsTheTablesShowThem();
+    void areaPicturesFollowReferenceMonitoring();
+
+private:
+    QString m_startFolder;
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestReportWidget::initTestCase()
+{
+    m_startFolder = QDir::currentPath();
+    FileAreaManager::setReportManagerFactory([] { return new RecordingPdfManager; });
+}
+
+void TestReportWidget::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    RecordingPdfManager::calls.clear();
+    RecordingPdfManager::succeed = true;
+}
+
+void TestReportWidget::cleanup()
+{
+    QDir::setCurrent(m_startFolder);
+}
+
+void TestReportWidget::cleanupTestCase()
+{
+    FileAreaManager::setReportManagerFactory(FileAreaManager::ReportManagerFactory());
+}
+
+void TestReportWidget::sheetButtonsShowOneSheet()
+{
+    ReportWidget page;
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto button
+        = [&](const char *name) { return page.findChild<QToolButton *>(QLatin1String(name)); };
+    QCOMPARE(page.currentIndex(), int(ReportWidget::ProjectTab));
+    QVERIFY(button("general")->isChecked());
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(page.generalSheet()));
+    button("areaConfig")->click();
+    QCOMPARE(stack->currentIndex(), 2);
+    button("function")->click();
+    QCOMPARE(stack->currentIndex(), 1);
+    QVERIFY(!button("general")->isChecked() && !button("areaConfig")->isChecked());
+    // Checked already: a second click keeps it.
+    button("function")->click();
+    QVERIFY(button("function")->isChecked());
+
+    page.setCurrentIndex(ReportWidget::DetectionTab);
+    page.showFirstTab();
+    QCOMPARE(page.currentIndex(), int(ReportWidget::ProjectTab));
+    QVERIFY(button("general")->isChecked() && !button("function")->isChecked());
+    QCOMPARE(stack->currentIndex(), 0);
+}
+
+void TestReportWidget::blankConfigurationUntilOneIsHanded()
+{
+    ReportWidget page;
+    SafetyData::SafetySensorSettings *own = page.sensorSettings();
+    const GeneralSetting *general = own->generalSetting();
+    QCOMPARE(general->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    QCOMPARE(general->productID(), QStringLiteral("Undefined"));
+    QCOMPARE(general->userName(), QStringLiteral("Undefined"));
+    QCOMPARE(own->ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
+
+    auto *handed = new SafetyData::SafetySensorSettings;
+    handed->generalSetting()->setUserName(QStringLiteral("Operator"));
+    page.setSensorSettings(handed);
+    QCOMPARE(page.sensorSettings(), handed);
+    page.setSensorSettings(nullptr); // ignored
+    QCOMPARE(page.sensorSettings(), handed);
+    // A configuration that goes leaves the page on its own one, not on a dangling pointer.
+    delete handed;
+    QCOMPARE(page.sensorSettings(), own);
+    page.setProtectionCount(2);
+    page.setSensorRotation(90);
+
+    own->generalSetting()->setUserName(QStringLiteral("Someone"));
+    page.initSensorSettings();
+    QCOMPARE(page.sensorSettings()->generalSetting()->userName(), QStringLiteral("Undefined"));
+}
+
+void TestReportWidget::pdfIsSavedUnderItsName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("no suffix") << "x"
+                               << "x.pdf" << false;
+    QTest::newRow("capital suffix") << "x.PDF"
+                                    << "x.PDF" << false;
+    QTest::newRow("replaces a report") << "Report file.pdf"
+                                       << "Report file.pdf" << true;
+}
+
+void TestReportWidget::pdfIsSavedUnderItsName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, existing);
+    const QString target = m_dir->filePath(saved);
+    if (existing) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    ReportWidget page;
+    GeneralSetting identity;
+    identity.setSerialNumber(QStringLiteral("SN-42"));
+    page.setVersionInfo(identity);
+    ScriptedPrompter prompter;
+    prompter.answerFile(m_dir->filePath(typed));
+    page.findChild<QPushButton *>(QStringLiteral("outputErrorPDF"))->click();
+
+    QCOMPARE(prompter.savesAsked().size(), 1);
+    const ScriptedPrompter::FileAsked asked = prompter.savesAsked().first();
+    QCOMPARE(asked.caption, QStringLiteral("Save project report"));
+    QCOMPARE(asked.folder, m_startFolder + QStringLiteral("/Report file.pdf"));
+    QCOMPARE(asked.filter, QStringLiteral("Report File (*.pdf)"));
+    QCOMPARE(prompter.askedTexts(), QStringList { "Report file was saved." });
+    QCOMPARE(prompter.asked().first().kind, IPrompter::Information);
+    QCOMPARE(reportFileText(target), QByteArray("new report"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList(saved));
+    QCOMPARE(page.windowFilePath(), target);
+    QCOMPARE(QDir::currentPath(), QDir(m_dir->path()).canonicalPath());
+
+    QCOMPARE(RecordingPdfManager::calls,
+             QStringList({ "setVersionType", "setRamErrorData", "setFlashErrorData",
+                           "setDetectionLogs", "setErrorLogUpdateTime", "setDetectionLogUpdateTime",
+                           "setSensorSettings", "setAreaImages", "save" }));
+    QVERIFY(!RecordingPdfManager::savedRemote);
+    // The identity the general sheet shows is in the configuration the report gets.
+    QCOMPARE(RecordingPdfManager::serialNumber, page.generalSheet()->serialNumber());
+    QCOMPARE(RecordingPdfManager::serialNumber, QStringLiteral("SN-42"));
+}
+
+void TestReportWidget::cancelledDialogChangesNothing()
+{
+    ReportWidget page;
+    page.setWindowFilePath(QStringLiteral("/earlier/report.pdf"));
+    ScriptedPrompter prompter; // no answer: the dialog is cancelled
+    page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QCOMPARE(prompter.fileDialogs(), 1);
+    QVERIFY(prompter.asked().isEmpty());
+    QCOMPARE(QDir::currentPath(), m_startFolder);
+    QCOMPARE(page.windowFilePath(), QStringLiteral("/earlier/report.pdf"));
+    QVERIFY(RecordingPdfManager::calls.isEmpty());
+}
+
+void TestReportWidget::failedReportKeepsTheExistingFile()
+{
+    const QString target = m_dir->filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    RecordingPdfManager::succeed = false;
+    ReportWidget page;
+    ScriptedPrompter prompter;
+    prompter.answerFile(target);
+    page.findChild<QPushButton *>(QStringLiteral("outputDetectionPDF"))->click();
+    QCOMPARE(prompter.askedTexts(), QStringList { "Report file could not be saved." });
+    QCOMPARE(prompter.asked().first().kind, IPrompter::Warning);
+    QCOMPARE(reportFileText(target), QByteArray("old report"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("kept.pdf")));
+    QCOMPARE(page.windowFilePath(), target);
+}
+
+void TestReportWidget::reportGetsTheLogsAsTheTablesShowThem()
+{
+    using Entry = SafetyErrorEntry;
+    ReportWidget page;
+    // Without ages (as the RTV gives them) the tables have two columns and the RAM log carries
+    // the update-time line.
+    page.updateErrorLog(reportErrorLog(-1));
+    const QString line = QStringLiteral("Update time: 2026/03/04 05:06:07");
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("updateTimeLabel"))->text(), line);
+    const QString unknown = QStringLiteral("System Error");
+    SafetyErrorData ram = page.ramErrorData();
+    QCOMPARE(ram.entries, QVector<Entry>({ { "45", unknown, "" }, { "7E", unknown, "" } }));
+    QCOMPARE(ram.text, line);
+    const SafetyErrorData flash = page.flashErrorData();
+    QCOMPARE(flash.entries, QVector<Entry>({ { "52", unknown, "" } }));
+    QVERIFY(flash.text.isEmpty());
+
+    // With ages each entry has its time and the line stays empty.
+    page.updateErrorLog(reportErrorLog(60));
+    ram = page.ramErrorData();
+    QCOMPARE(ram.entries.first(), Entry({ "45", unknown, "2026/03/04 05:05:07" }));
+    QVERIFY(ram.text.isEmpty());
+
+    // A cleared log still gives the report one row.
+    page.clearErrorLog();
+    QCOMPARE(page.flashErrorData().entries, QVector<Entry>({ { "No Errors", "", "" } }));
+
+    ScriptedPrompter prompter;
+    prompter.answerFile(m_dir->filePath(QStringLiteral("logs")));
+    page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QCOMPARE(RecordingPdfManager::ram, page.ramErrorData());
+    QCOMPARE(RecordingPdfManager::flash, page.flashErrorData());
+}
+
+void TestReportWidget::areaPicturesFollowReferenceMonitoring()
+{
+    PluginsManager::instance()->setModelAndVersion(0, 7);
+    QScopedPointer<AbstractRegionFactory> factory(
+        PluginsManager::instance()->createRegionFactory(nullptr));
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int id = 0; id < 4; ++id) {
+        QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory.data()));
+        area->setId(id);
+        area->setRegionCount(1);
+        area->setAreaType(id == 0 ? AreaObject::ReferenceArea : AreaObject::SafetyArea);
+        area->setEnabled(id != 2);
+        areas << area;
+    }
+    SafetyData::SafetySensorSettings settings;
+    ReportWidget page;
+    page.setVersionType(7, SensorTypeInformation::VN);
+    page.setSensorSettings(&settings);
+    page.setAllAreas(areas);
+    settings.referenceMonitorSetting()->setEnabled(false);
+    QCOMPARE(page.areaImages().size(), 2);
+    settings.referenceMonitorSetting()->setEnabled(true);
+    const QVector<QPixmap> pictures = page.areaImages();
+    QCOMPARE(pictures.size(), 3);
+    QVERIFY(!pictures.first().isNull());
+    // The reference area's own flag does not count.
+    areas.first()->setEnabled(false);
+    QCOMPARE(page.areaImages().size(), 3);
+
+    ScriptedPrompter prompter;
+    prompter.answerFile(m_dir->filePath(QStringLiteral("areas.pdf")));
+    page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QCOMPARE(RecordingPdfManager::imageCount, 3);
+}
+
+VAROLAN_TEST(TestReportWidget)
+#include "tst_reportwidget.moc"
