@@ -190,6 +190,35 @@ xdotool mousemove 328 112 click 1
 settle
 shot report-detection-log
 stop_varolan
+
+# The optical window replacement dialog (Options menu), which the program offers only in setting
+# mode: connected again over the pseudo-terminal, the Configuration button of the mode bar asks
+# whether to read the sensor (Return: No) and for the password (the simulated sensor's), and
+# the sensor goes into setting mode; then the menu's last entry. Positions as above.
+start_varolan
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+settle
+xdotool mousemove 357 565 click 1
+sleep 8
+xdotool mousemove 375 84 click 1
+sleep 2
+xdotool key Return
+sleep 2
+xdotool type --delay 50 12345678
+xdotool key Return
+sleep 4
+xdotool mousemove 205 10 click 1
+settle
+xdotool mousemove 300 86 click 1
+sleep 2
+if xdotool search --onlyvisible --name '^Optical Window Replacement$' >/dev/null; then
+    shot window-replacement
+else
+    echo "screenshots.sh: the window replacement dialog did not appear" >&2
+fi
+# In setting mode a termination request would ask about leaving it.
+kill_varolan
 unset VAROLAN_SENSOR_DEVICES
 
 # Diagnostic mode against a simulated VNQ 1.3 whose sensor information runs through a loop of

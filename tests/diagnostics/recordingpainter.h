@@ -25,6 +25,8 @@ public:
     QPaintEngine *paintEngine() const override { return &m_engine; }
     // Every drawLines call as the lines it drew.
     QVector<QVector<QLine>> lineCalls() const { return m_engine.lineCalls; }
+    // The pen colour of each drawLines call.
+    QVector<QColor> lineCallColors() const { return m_engine.lineCallColors; }
     QVector<DrawnPicture> pictures() const { return m_engine.pictures; }
     // The render hint and pen colour of the last drawLines call.
     bool linesAntialiased() const { return m_engine.linesAntialiased; }
@@ -79,6 +81,7 @@ private:
             linesAntialiased = antialiased;
             linesColor = penColor;
             lineCalls.append(QVector<QLine>(lines, lines + count));
+            lineCallColors.append(penColor);
         }
         void drawLines(const QLineF *lines, int count) override
         {
@@ -88,6 +91,7 @@ private:
             for (int i = 0; i < count; ++i)
                 rounded.append(lines[i].toLine());
             lineCalls.append(rounded);
+            lineCallColors.append(penColor);
         }
         void drawImage(const QRectF &target, const QImage &image, const QRectF &,
                        Qt::ImageConversionFlags) override
@@ -105,6 +109,7 @@ private:
         void drawTextItem(const QPointF &, const QTextItem &) override { }
 
         QVector<QVector<QLine>> lineCalls;
+        QVector<QColor> lineCallColors;
         QVector<DrawnPicture> pictures;
         bool antialiased = false;
         QColor penColor;

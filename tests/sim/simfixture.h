@@ -43,8 +43,9 @@ struct SimFixture
     QByteArray scanStatus;
     QVector<int> scanRanges;
     static int defaultScanRange(int step) { return 3000 + (step % 100) * 10; }
-    // When it holds scans, the "AR00" replies of the VN and VNQ lines play it in a loop, each
-    // with its own status and ranges, no faster than one per period.
+    // When it holds scans, the "AR00" replies of the VN and VNQ lines and the "PD00" replies of
+    // the RTVQ play it in a loop, each with its own status and ranges, no faster than one per
+    // period.
     SimScanScript scanScript;
     // When it holds replies, each "SI00" is answered with the next of them in turn (looping),
     // in place of the stored record.

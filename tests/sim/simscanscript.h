@@ -1,6 +1,8 @@
 #ifndef SIMSCANSCRIPT_H
 #define SIMSCANSCRIPT_H
 
+#include "simrtvqstatus.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -35,6 +37,8 @@ struct SimScan
     // zones 1 and 2.
     QList<QPair<int, int>> protectionSteps;
     QList<QPair<int, int>> warningSteps;
+    // The rest of an RTVQ "PD" status (key "rtvq").
+    SimRtvqStatus rtvq;
 
     static SimScan fromJson(const QJsonObject &object);
 };

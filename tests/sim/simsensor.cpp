@@ -287,10 +287,18 @@ SimReply SimSensor::recordRead(const QByteArray &payload)
         return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus,
                               script.at(m_informationIndex++ % script.size()));
     }
+    // The RTVQ plays it in its "PD" replies.
+    if (payload == "PD00" && !m_fixture.scanScript.isEmpty() && !kept(payload)
+        && m_generation->name.startsWith(QLatin1String("RTVQ"))) {
+        SimReply reply = SimReply::make(SimFraming::Safety, payload, m_generation->okStatus);
+        reply.tail = scriptedScan(recordLength(payload), &reply.delayMs, &SimRtvqStatus::pdStatus);
+        return reply;
+    }
     return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus, record(payload));
 }
 
-QByteArray SimSensor::scriptedScan(int length, int *delayMs)
+QByteArray SimSensor::scriptedScan(int length, int *delayMs,
+                                   QByteArray (*status)(const SimScan &, qint64))
 {
     const SimScanScript &script = m_fixture.scanScript;
     const int index = m_scriptIndex++;
@@ -301,7 +309,7 @@ QByteArray SimSensor::scriptedScan(int length, int *delayMs)
 
     const int statusLength = length - SimFixture::ScanSteps * 4;
     const qint64 timestamp = scan.timestamp >= 0 ? scan.timestamp : qint64(index) * script.periodMs;
-    QByteArray text = SimScanScript::arStatus(scan, timestamp)
+    QByteArray text = status(scan, timestamp)
                           .left(qMax(0, statusLength))
                           .leftJustified(qMax(0, statusLength), '0');
     for (int step = 0; step < SimFixture::ScanSteps; ++step) {

@@ -129,7 +129,9 @@ private:
     int m_informationIndex = 0;
     qint64 m_nextScanAt = 0;
     // The next scan of the script as an "AR00" reply text, and the delay that paces it.
-    QByteArray scriptedScan(int length, int *delayMs);
+    QByteArray scriptedScan(int length, int *delayMs,
+                            QByteArray (*status)(const SimScan &, qint64)
+                            = &SimScanScript::arStatus);
     const SimGeneration *m_generation;
     QHash<QByteArray, Handler> m_safetyHandlers;
     QHash<QByteArray, Handler> m_sharpHandlers;

@@ -152,6 +152,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void droppedLinkFailsTheRun();
+    void secondFailedRunReportsOnlyItsOwnErrors();
+    void quitWhileIdleReleasesTheSensor();
     void interruptedRunIsTakenUpAgain();
     void escapeDuringARunIsRefused();
     void folderChoice();
@@ -171,6 +173,16 @@ void TestOwrReplacementDialog::completeRun_data()
         << QByteArrayList { "contami_error_value=000A", "contami_calibration_incomplete=0000" };
     QTest::newRow("RTVQ over TCP")
         << 5 << int(SimLink::Tcp)
+        << QByteArrayList { "contami_error_value=000A", "contami_calibration_incomplete=0000" };
+    // The other link of each: the reboots reopen a serial link, a TCP link reconnects.
+    QTest::newRow("VN over a pseudo-terminal")
+        << 0 << int(SimLink::Pty)
+        << QByteArrayList { "reserved_1=0032", "reserved_2=0032", "s_reserved_02=0000" };
+    QTest::newRow("VNQ over TCP")
+        << 4 << int(SimLink::Tcp)
+        << QByteArrayList { "contami_error_value=000A", "contami_calibration_incomplete=0000" };
+    QTest::newRow("RTVQ over a pseudo-terminal")
+        << 5 << int(SimLink::Pty)
         << QByteArrayList { "contami_error_value=000A", "contami_calibration_incomplete=0000" };
 }
 
@@ -307,6 +319,40 @@ void TestOwrReplacementDialog::droppedLinkFailsTheRun()
              qPrintable(run.lastMessage()));
     QVERIFY(!run.sensor.isConnected());
     QVERIFY(!run.dialog->machine()->isRunning());
+}
+
+void TestOwrReplacementDialog::secondFailedRunReportsOnlyItsOwnErrors()
+{
+    SimFixture fixture = SimFixture::withDefaults();
+    fixture.deviceState = "4"; // lockout
+    DialogRun run(calibrations().at(0), SimLink::Tcp, fixture);
+    QVERIFY2(run.attach(), qPrintable(run.link->failure()));
+    run.chooseFolder(run.dir.path());
+    QVERIFY(run.run());
+    const QString first = run.lastMessage();
+    QVERIFY2(first.startsWith(Lockout), qPrintable(first));
+
+    // The same failure again on the same dialog: the same message, not the first one's texts
+    // followed by its own.
+    QVERIFY(run.attach());
+    QVERIFY(run.run());
+    QCOMPARE(run.prompter.asked().last().title, QStringLiteral("Error"));
+    QCOMPARE(run.lastMessage().count(Lockout), 1);
+    QCOMPARE(run.lastMessage().section(QStringLiteral("\n\n"), 0, 0),
+             first.section(QStringLiteral("\n\n"), 0, 0));
+}
+
+void TestOwrReplacementDialog::quitWhileIdleReleasesTheSensor()
+{
+    DialogRun run(calibrations().at(0), SimLink::Tcp);
+    QVERIFY2(run.attach(), qPrintable(run.link->failure()));
+    QVERIFY(run.sensor.isConnected());
+    QSignalSpy hidden(run.dialog.data(), &OpticalWindowReplacementWidget::OWR_hideEvent);
+    run.dialog->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
+    QVERIFY(!run.dialog->isVisible());
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(!run.sensor.isConnected());
+    QVERIFY(!run.anyRequest("FS") && !run.anyRequest("CW"));
 }
 
 void TestOwrReplacementDialog::interruptedRunIsTakenUpAgain()

@@ -1130,6 +1130,486 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>DiagnosticLampTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_RTVQ_10X</name>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1/ENC1_A</source>
+        <translation>P1_MUT_IN1/ENC1_A</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2/ENC1_B</source>
+        <translation>P1_MUT_IN2/ENC1_B</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1/ENC2_A</source>
+        <translation>P2_MUT_IN1/ENC2_A</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2/ENC2_B</source>
+        <translation>P2_MUT_IN2/ENC2_B</translation>
+    </message>
+    <message>
+        <source>RESET1/ENC3_A</source>
+        <translation>RESET1/ENC3_A</translation>
+    </message>
+    <message>
+        <source>RESET2/ENC3_B</source>
+        <translation>RESET2/ENC3_B</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1/ENC4_A</source>
+        <translation>OVERRIDE1/ENC4_A</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2/ENC4_B</source>
+        <translation>OVERRIDE2/ENC4_B</translation>
+    </message>
+    <message>
+        <source>RES_REQ1/MUT_OUT1/AUX_OUT1</source>
+        <translation>RES_REQ1/MUT_OUT1/AUX_OUT1</translation>
+    </message>
+    <message>
+        <source>RES_REQ2/MUT_OUT2/AUX_OUT2</source>
+        <translation>RES_REQ2/MUT_OUT2/AUX_OUT2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern</source>
+        <translation>Encodermuster</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset</source>
+        <translation>Schutz1 Reset</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset</source>
+        <translation>Schutz2 Reset</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset</source>
+        <translation>Schutz3 Reset</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset</source>
+        <translation>Schutz4 Reset</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset</source>
+        <translation>Schutz5 Reset</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 1</source>
+        <translation>Schutz1 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 2</source>
+        <translation>Schutz1 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 1</source>
+        <translation>Schutz2 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 2</source>
+        <translation>Schutz2 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 1</source>
+        <translation>Schutz3 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 2</source>
+        <translation>Schutz3 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 1</source>
+        <translation>Schutz4 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 2</source>
+        <translation>Schutz4 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 1</source>
+        <translation>Schutz5 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 2</source>
+        <translation>Schutz5 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection1 Override</source>
+        <translation>Schutz1 Override</translation>
+    </message>
+    <message>
+        <source>Protection2 Override</source>
+        <translation>Schutz2 Override</translation>
+    </message>
+    <message>
+        <source>Protection3 Override</source>
+        <translation>Schutz3 Override</translation>
+    </message>
+    <message>
+        <source>Protection4 Override</source>
+        <translation>Schutz4 Override</translation>
+    </message>
+    <message>
+        <source>Protection5 Override</source>
+        <translation>Schutz5 Override</translation>
+    </message>
+    <message>
+        <source>Laser off Mode </source>
+        <translation>Laser-aus-Modus </translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Sicherheitsgerät neu starten</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 1 Velocity</source>
+        <translation>FSoE-Encoder 1 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 2 Velocity</source>
+        <translation>FSoE-Encoder 2 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 3 Velocity</source>
+        <translation>FSoE-Encoder 3 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 4 Velocity</source>
+        <translation>FSoE-Encoder 4 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Linear Velocity</source>
+        <translation>FSoE-Encoder Lineargeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Angular Velocity</source>
+        <translation>FSoE-Encoder Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Protection1 detection</source>
+        <translation>Schutz1 Erkennung</translation>
+    </message>
+    <message>
+        <source>Protection2 detection</source>
+        <translation>Schutz2 Erkennung</translation>
+    </message>
+    <message>
+        <source>Protection3 detection</source>
+        <translation>Schutz3 Erkennung</translation>
+    </message>
+    <message>
+        <source>Protection4 detection</source>
+        <translation>Schutz4 Erkennung</translation>
+    </message>
+    <message>
+        <source>Protection5 detection</source>
+        <translation>Schutz5 Erkennung</translation>
+    </message>
+    <message>
+        <source>Warning1 detection</source>
+        <translation>Warnung1 Erkennung</translation>
+    </message>
+    <message>
+        <source>Warning2 detection</source>
+        <translation>Warnung2 Erkennung</translation>
+    </message>
+    <message>
+        <source>Warning3 detection</source>
+        <translation>Warnung3 Erkennung</translation>
+    </message>
+    <message>
+        <source>Warning4 detection</source>
+        <translation>Warnung4 Erkennung</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting/Override</source>
+        <translation>Schutz1 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting/Override</source>
+        <translation>Schutz2 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting/Override</source>
+        <translation>Schutz3 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting/Override</source>
+        <translation>Schutz4 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting/Override</source>
+        <translation>Schutz5 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset Request</source>
+        <translation>Schutz1 Reset-Anforderung</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset Request</source>
+        <translation>Schutz2 Reset-Anforderung</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset Request</source>
+        <translation>Schutz3 Reset-Anforderung</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset Request</source>
+        <translation>Schutz4 Reset-Anforderung</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset Request</source>
+        <translation>Schutz5 Reset-Anforderung</translation>
+    </message>
+    <message>
+        <source>Operation Mode </source>
+        <translation>Betriebsart </translation>
+    </message>
+    <message>
+        <source>Laser off State</source>
+        <translation>Laser-aus-Zustand</translation>
+    </message>
+    <message>
+        <source>Lockout State</source>
+        <translation>Verriegelungszustand</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>Fehlerzustand</translation>
+    </message>
+    <message>
+        <source>Reference Error Status</source>
+        <translation>Referenzfehlerstatus</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>Verschmutzungsfehler</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Operating area number</source>
+        <translation>Aktive Bereichsnummer</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>HW Encoder1 Velocity</source>
+        <translation>HW-Encoder 1 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>HW Encoder2 Velocity</source>
+        <translation>HW-Encoder 2 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>HW Encoder3 Velocity</source>
+        <translation>HW-Encoder 3 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>HW Encoder4 Velocity</source>
+        <translation>HW-Encoder 4 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>HW Encoder Linear Velocity</source>
+        <translation>HW-Encoder Lineargeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>HW Encoder Angular Velocity</source>
+        <translation>HW-Encoder Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Linear Velocity</source>
+        <translation>Bereichsumschaltung Encoder-Lineargeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Angular Velocity</source>
+        <translation>Bereichsumschaltung Encoder-Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encodermusternummer</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Direction</source>
+        <translation>HW-Encoder 1 Richtung</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Direction</source>
+        <translation>HW-Encoder 2 Richtung</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Direction</source>
+        <translation>HW-Encoder 3 Richtung</translation>
+    </message>
+    <message>
+        <source>HW Encoder 4 Direction</source>
+        <translation>HW-Encoder 4 Richtung</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Pulse Count</source>
+        <translation>HW-Encoder 1 Impulszahl</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Pulse Count</source>
+        <translation>HW-Encoder 2 Impulszahl</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Pulse Count</source>
+        <translation>HW-Encoder 3 Impulszahl</translation>
+    </message>
+    <message>
+        <source>HW  Encoder 4 Pulse Count</source>
+        <translation>HW-Encoder 4 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Linear Velocity</source>
+        <translation>Berechnete FSoE-Lineargeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Angular Velocity</source>
+        <translation>Berechnete FSoE-Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Safety Input</source>
+        <translation>Sicherheitseingänge</translation>
+    </message>
+    <message>
+        <source>Safety Output</source>
+        <translation>Sicherheitsausgänge</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_VNQ_13X</name>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>Encodermuster</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>Encoder-Endgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>Encoder-Endwinkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>Encoder 1 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>Encoder 2 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>Encoder 3 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>Encoder 4 Richtung</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>Encoder 1 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>Encoder 2 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>Encoder 3 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>Encoder 4 Impulszahl</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>Encoder 1 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>Encoder 2 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>Encoder 3 Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>Encoder 4 Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticValueTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
     <name>DisplaySettingWidget</name>
     <message>
         <source>LCD</source>
@@ -6625,20 +7105,60 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>Übertragen</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>Zurück zu den Bereichen</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Funktionseinstellungen fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>Konfiguration in den verbundenen Sensor schreiben?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Die Übertragung ist beim Konfigurieren des Referenzbereichs fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>Die Konfiguration konnte nicht geschrieben werden. Bitte die Verbindung prüfen.</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Schutzbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Warnbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Muting-Bereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Die Übertragung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Die Prüfung ist nicht für alle Bereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Die Übertragung wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Das Speichern wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
 </context>
 <context>

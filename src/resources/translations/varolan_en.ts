@@ -1130,6 +1130,486 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>DiagnosticLampTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_RTVQ_10X</name>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1/ENC1_A</source>
+        <translation>P1_MUT_IN1/ENC1_A</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2/ENC1_B</source>
+        <translation>P1_MUT_IN2/ENC1_B</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1/ENC2_A</source>
+        <translation>P2_MUT_IN1/ENC2_A</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2/ENC2_B</source>
+        <translation>P2_MUT_IN2/ENC2_B</translation>
+    </message>
+    <message>
+        <source>RESET1/ENC3_A</source>
+        <translation>RESET1/ENC3_A</translation>
+    </message>
+    <message>
+        <source>RESET2/ENC3_B</source>
+        <translation>RESET2/ENC3_B</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1/ENC4_A</source>
+        <translation>OVERRIDE1/ENC4_A</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2/ENC4_B</source>
+        <translation>OVERRIDE2/ENC4_B</translation>
+    </message>
+    <message>
+        <source>RES_REQ1/MUT_OUT1/AUX_OUT1</source>
+        <translation>RES_REQ1/MUT_OUT1/AUX_OUT1</translation>
+    </message>
+    <message>
+        <source>RES_REQ2/MUT_OUT2/AUX_OUT2</source>
+        <translation>RES_REQ2/MUT_OUT2/AUX_OUT2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern</source>
+        <translation>Encoder Pattern</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset</source>
+        <translation>Protection1 Reset</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset</source>
+        <translation>Protection2 Reset</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset</source>
+        <translation>Protection3 Reset</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset</source>
+        <translation>Protection4 Reset</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset</source>
+        <translation>Protection5 Reset</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 1</source>
+        <translation>Protection1 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 2</source>
+        <translation>Protection1 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 1</source>
+        <translation>Protection2 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 2</source>
+        <translation>Protection2 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 1</source>
+        <translation>Protection3 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 2</source>
+        <translation>Protection3 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 1</source>
+        <translation>Protection4 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 2</source>
+        <translation>Protection4 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 1</source>
+        <translation>Protection5 Muting 1</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 2</source>
+        <translation>Protection5 Muting 2</translation>
+    </message>
+    <message>
+        <source>Protection1 Override</source>
+        <translation>Protection1 Override</translation>
+    </message>
+    <message>
+        <source>Protection2 Override</source>
+        <translation>Protection2 Override</translation>
+    </message>
+    <message>
+        <source>Protection3 Override</source>
+        <translation>Protection3 Override</translation>
+    </message>
+    <message>
+        <source>Protection4 Override</source>
+        <translation>Protection4 Override</translation>
+    </message>
+    <message>
+        <source>Protection5 Override</source>
+        <translation>Protection5 Override</translation>
+    </message>
+    <message>
+        <source>Laser off Mode </source>
+        <translation>Laser off Mode </translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>Restart Safety Device</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 1 Velocity</source>
+        <translation>FSoE Encoder 1 Velocity</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 2 Velocity</source>
+        <translation>FSoE Encoder 2 Velocity</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 3 Velocity</source>
+        <translation>FSoE Encoder 3 Velocity</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 4 Velocity</source>
+        <translation>FSoE Encoder 4 Velocity</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Linear Velocity</source>
+        <translation>FSoE Encoder Linear Velocity</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Angular Velocity</source>
+        <translation>FSoE Encoder Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Protection1 detection</source>
+        <translation>Protection1 detection</translation>
+    </message>
+    <message>
+        <source>Protection2 detection</source>
+        <translation>Protection2 detection</translation>
+    </message>
+    <message>
+        <source>Protection3 detection</source>
+        <translation>Protection3 detection</translation>
+    </message>
+    <message>
+        <source>Protection4 detection</source>
+        <translation>Protection4 detection</translation>
+    </message>
+    <message>
+        <source>Protection5 detection</source>
+        <translation>Protection5 detection</translation>
+    </message>
+    <message>
+        <source>Warning1 detection</source>
+        <translation>Warning1 detection</translation>
+    </message>
+    <message>
+        <source>Warning2 detection</source>
+        <translation>Warning2 detection</translation>
+    </message>
+    <message>
+        <source>Warning3 detection</source>
+        <translation>Warning3 detection</translation>
+    </message>
+    <message>
+        <source>Warning4 detection</source>
+        <translation>Warning4 detection</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting/Override</source>
+        <translation>Protection1 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting/Override</source>
+        <translation>Protection2 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting/Override</source>
+        <translation>Protection3 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting/Override</source>
+        <translation>Protection4 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting/Override</source>
+        <translation>Protection5 Muting/Override</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset Request</source>
+        <translation>Protection1 Reset Request</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset Request</source>
+        <translation>Protection2 Reset Request</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset Request</source>
+        <translation>Protection3 Reset Request</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset Request</source>
+        <translation>Protection4 Reset Request</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset Request</source>
+        <translation>Protection5 Reset Request</translation>
+    </message>
+    <message>
+        <source>Operation Mode </source>
+        <translation>Operation Mode </translation>
+    </message>
+    <message>
+        <source>Laser off State</source>
+        <translation>Laser off State</translation>
+    </message>
+    <message>
+        <source>Lockout State</source>
+        <translation>Lockout State</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>Error State</translation>
+    </message>
+    <message>
+        <source>Reference Error Status</source>
+        <translation>Reference Error Status</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>Contamination Error</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>Contamination Warning</translation>
+    </message>
+    <message>
+        <source>Operating area number</source>
+        <translation>Operating area number</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>HW Encoder1 Velocity</source>
+        <translation>HW Encoder1 Velocity</translation>
+    </message>
+    <message>
+        <source>HW Encoder2 Velocity</source>
+        <translation>HW Encoder2 Velocity</translation>
+    </message>
+    <message>
+        <source>HW Encoder3 Velocity</source>
+        <translation>HW Encoder3 Velocity</translation>
+    </message>
+    <message>
+        <source>HW Encoder4 Velocity</source>
+        <translation>HW Encoder4 Velocity</translation>
+    </message>
+    <message>
+        <source>HW Encoder Linear Velocity</source>
+        <translation>HW Encoder Linear Velocity</translation>
+    </message>
+    <message>
+        <source>HW Encoder Angular Velocity</source>
+        <translation>HW Encoder Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Linear Velocity</source>
+        <translation>Area Switching Encoder Linear Velocity</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Angular Velocity</source>
+        <translation>Area Switching Encoder Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>Encoder Pattern Number</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Direction</source>
+        <translation>HW Encoder 1 Direction</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Direction</source>
+        <translation>HW Encoder 2 Direction</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Direction</source>
+        <translation>HW Encoder 3 Direction</translation>
+    </message>
+    <message>
+        <source>HW Encoder 4 Direction</source>
+        <translation>HW Encoder 4 Direction</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Pulse Count</source>
+        <translation>HW Encoder 1 Pulse Count</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Pulse Count</source>
+        <translation>HW Encoder 2 Pulse Count</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Pulse Count</source>
+        <translation>HW Encoder 3 Pulse Count</translation>
+    </message>
+    <message>
+        <source>HW  Encoder 4 Pulse Count</source>
+        <translation>HW  Encoder 4 Pulse Count</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Linear Velocity</source>
+        <translation>Calc FSoE Linear Velocity</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Angular Velocity</source>
+        <translation>Calc FSoE Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Safety Input</source>
+        <translation>Safety Input</translation>
+    </message>
+    <message>
+        <source>Safety Output</source>
+        <translation>Safety Output</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_VNQ_13X</name>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>EncoderPattern</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>EncoderFinalVelocity</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>EncoderFinalAngularVelocity</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>Encoder1Direction</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>Encoder2Direction</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>Encoder3Direction</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>Encoder4Direction</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>Encoder1PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>Encoder2PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>Encoder3PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>Encoder4PulseCount</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>Encoder1Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>Encoder2Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>Encoder3Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>Encoder4Velocity</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticValueTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>DisplaySettingWidget</name>
     <message>
         <source>LCD</source>
@@ -6625,20 +7105,60 @@ Calibration</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>Transmit</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>Transmission failed while starting the communication.</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>Back to the areas</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Transmission failed while configuring the functional settings.</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>Write the configuration into the connected sensor?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Transmission failed while configuring the reference area.</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>The configuration could not be written. Please check the connection.</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Transmission failed while configuring the protection areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Transmission failed while configuring the warning areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Transmission failed while configuring the muting areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>Transmission failed while finishing the communication.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Transmission failed.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Verification is not complete for all areas.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Transmission will be started.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Save will be started.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Please restart the sensor.</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Changing Password succeeded.</translation>
     </message>
 </context>
 <context>

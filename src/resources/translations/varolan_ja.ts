@@ -1130,6 +1130,486 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>DiagnosticLampTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_RTVQ_10X</name>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1/ENC1_A</source>
+        <translation>P1_MUT_IN1/ENC1_A</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2/ENC1_B</source>
+        <translation>P1_MUT_IN2/ENC1_B</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1/ENC2_A</source>
+        <translation>P2_MUT_IN1/ENC2_A</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2/ENC2_B</source>
+        <translation>P2_MUT_IN2/ENC2_B</translation>
+    </message>
+    <message>
+        <source>RESET1/ENC3_A</source>
+        <translation>RESET1/ENC3_A</translation>
+    </message>
+    <message>
+        <source>RESET2/ENC3_B</source>
+        <translation>RESET2/ENC3_B</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1/ENC4_A</source>
+        <translation>OVERRIDE1/ENC4_A</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2/ENC4_B</source>
+        <translation>OVERRIDE2/ENC4_B</translation>
+    </message>
+    <message>
+        <source>RES_REQ1/MUT_OUT1/AUX_OUT1</source>
+        <translation>RES_REQ1/MUT_OUT1/AUX_OUT1</translation>
+    </message>
+    <message>
+        <source>RES_REQ2/MUT_OUT2/AUX_OUT2</source>
+        <translation>RES_REQ2/MUT_OUT2/AUX_OUT2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern</source>
+        <translation>エンコーダパターン</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset</source>
+        <translation>保護1 リセット</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset</source>
+        <translation>保護2 リセット</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset</source>
+        <translation>保護3 リセット</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset</source>
+        <translation>保護4 リセット</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset</source>
+        <translation>保護5 リセット</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 1</source>
+        <translation>保護1 ミューティング 1</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 2</source>
+        <translation>保護1 ミューティング 2</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 1</source>
+        <translation>保護2 ミューティング 1</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 2</source>
+        <translation>保護2 ミューティング 2</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 1</source>
+        <translation>保護3 ミューティング 1</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 2</source>
+        <translation>保護3 ミューティング 2</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 1</source>
+        <translation>保護4 ミューティング 1</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 2</source>
+        <translation>保護4 ミューティング 2</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 1</source>
+        <translation>保護5 ミューティング 1</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 2</source>
+        <translation>保護5 ミューティング 2</translation>
+    </message>
+    <message>
+        <source>Protection1 Override</source>
+        <translation>保護1 オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection2 Override</source>
+        <translation>保護2 オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection3 Override</source>
+        <translation>保護3 オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection4 Override</source>
+        <translation>保護4 オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection5 Override</source>
+        <translation>保護5 オーバーライド</translation>
+    </message>
+    <message>
+        <source>Laser off Mode </source>
+        <translation>レーザーオフモード </translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>安全装置再起動</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 1 Velocity</source>
+        <translation>FSoE エンコーダ1 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 2 Velocity</source>
+        <translation>FSoE エンコーダ2 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 3 Velocity</source>
+        <translation>FSoE エンコーダ3 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 4 Velocity</source>
+        <translation>FSoE エンコーダ4 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Linear Velocity</source>
+        <translation>FSoE エンコーダ直線速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Angular Velocity</source>
+        <translation>FSoE エンコーダ角速度</translation>
+    </message>
+    <message>
+        <source>Protection1 detection</source>
+        <translation>保護1 検出</translation>
+    </message>
+    <message>
+        <source>Protection2 detection</source>
+        <translation>保護2 検出</translation>
+    </message>
+    <message>
+        <source>Protection3 detection</source>
+        <translation>保護3 検出</translation>
+    </message>
+    <message>
+        <source>Protection4 detection</source>
+        <translation>保護4 検出</translation>
+    </message>
+    <message>
+        <source>Protection5 detection</source>
+        <translation>保護5 検出</translation>
+    </message>
+    <message>
+        <source>Warning1 detection</source>
+        <translation>警告1 検出</translation>
+    </message>
+    <message>
+        <source>Warning2 detection</source>
+        <translation>警告2 検出</translation>
+    </message>
+    <message>
+        <source>Warning3 detection</source>
+        <translation>警告3 検出</translation>
+    </message>
+    <message>
+        <source>Warning4 detection</source>
+        <translation>警告4 検出</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting/Override</source>
+        <translation>保護1 ミューティング/オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting/Override</source>
+        <translation>保護2 ミューティング/オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting/Override</source>
+        <translation>保護3 ミューティング/オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting/Override</source>
+        <translation>保護4 ミューティング/オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting/Override</source>
+        <translation>保護5 ミューティング/オーバーライド</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset Request</source>
+        <translation>保護1 リセット要求</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset Request</source>
+        <translation>保護2 リセット要求</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset Request</source>
+        <translation>保護3 リセット要求</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset Request</source>
+        <translation>保護4 リセット要求</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset Request</source>
+        <translation>保護5 リセット要求</translation>
+    </message>
+    <message>
+        <source>Operation Mode </source>
+        <translation>動作モード </translation>
+    </message>
+    <message>
+        <source>Laser off State</source>
+        <translation>レーザーオフ状態</translation>
+    </message>
+    <message>
+        <source>Lockout State</source>
+        <translation>ロックアウト状態</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>エラー状態</translation>
+    </message>
+    <message>
+        <source>Reference Error Status</source>
+        <translation>参照エラー状態</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>汚れエラー</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Operating area number</source>
+        <translation>動作エリア番号</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>エラーコード</translation>
+    </message>
+    <message>
+        <source>HW Encoder1 Velocity</source>
+        <translation>HW エンコーダ1 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder2 Velocity</source>
+        <translation>HW エンコーダ2 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder3 Velocity</source>
+        <translation>HW エンコーダ3 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder4 Velocity</source>
+        <translation>HW エンコーダ4 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder Linear Velocity</source>
+        <translation>HW エンコーダ直線速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder Angular Velocity</source>
+        <translation>HW エンコーダ角速度</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Linear Velocity</source>
+        <translation>エリア切替エンコーダ直線速度</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Angular Velocity</source>
+        <translation>エリア切替エンコーダ角速度</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>エンコーダパターン番号</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Direction</source>
+        <translation>HW エンコーダ1 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Direction</source>
+        <translation>HW エンコーダ2 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Direction</source>
+        <translation>HW エンコーダ3 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 4 Direction</source>
+        <translation>HW エンコーダ4 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Pulse Count</source>
+        <translation>HW エンコーダ1 パルス数</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Pulse Count</source>
+        <translation>HW エンコーダ2 パルス数</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Pulse Count</source>
+        <translation>HW エンコーダ3 パルス数</translation>
+    </message>
+    <message>
+        <source>HW  Encoder 4 Pulse Count</source>
+        <translation>HW エンコーダ4 パルス数</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Linear Velocity</source>
+        <translation>計算 FSoE 直線速度</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Angular Velocity</source>
+        <translation>計算 FSoE 角速度</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>ハードウェア</translation>
+    </message>
+    <message>
+        <source>Safety Input</source>
+        <translation>安全入力</translation>
+    </message>
+    <message>
+        <source>Safety Output</source>
+        <translation>安全出力</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_VNQ_13X</name>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>ハードウェア</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>エンコーダパターン</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>エンコーダ最終速度</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>エンコーダ最終角速度</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>エンコーダ1 方向</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>エンコーダ2 方向</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>エンコーダ3 方向</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>エンコーダ4 方向</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>エンコーダ1 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>エンコーダ2 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>エンコーダ3 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>エンコーダ4 パルス数</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>エンコーダ1 速度</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>エンコーダ2 速度</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>エンコーダ3 速度</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>エンコーダ4 速度</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticValueTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+</context>
+<context>
     <name>DisplaySettingWidget</name>
     <message>
         <source>LCD</source>
@@ -6625,20 +7105,60 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>転送</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>エリアに戻る</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>機能設定の書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>接続中のセンサに設定を書き込みますか?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>基準エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>設定を書き込めませんでした。接続を確認してください。</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>保護エリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>警告エリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>ミューティングエリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>通信の終了中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>転送に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>すべてのエリアの確認が完了していません。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>転送を開始します。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>保存を開始します。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサーを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>パスワードを変更しました。</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,486 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>DiagnosticLampTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>曲线</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_RTVQ_10X</name>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN1/ENC1_A</source>
+        <translation>P1_MUT_IN1/ENC1_A</translation>
+    </message>
+    <message>
+        <source>P1_MUT_IN2/ENC1_B</source>
+        <translation>P1_MUT_IN2/ENC1_B</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN1/ENC2_A</source>
+        <translation>P2_MUT_IN1/ENC2_A</translation>
+    </message>
+    <message>
+        <source>P2_MUT_IN2/ENC2_B</source>
+        <translation>P2_MUT_IN2/ENC2_B</translation>
+    </message>
+    <message>
+        <source>RESET1/ENC3_A</source>
+        <translation>RESET1/ENC3_A</translation>
+    </message>
+    <message>
+        <source>RESET2/ENC3_B</source>
+        <translation>RESET2/ENC3_B</translation>
+    </message>
+    <message>
+        <source>OVERRIDE1/ENC4_A</source>
+        <translation>OVERRIDE1/ENC4_A</translation>
+    </message>
+    <message>
+        <source>OVERRIDE2/ENC4_B</source>
+        <translation>OVERRIDE2/ENC4_B</translation>
+    </message>
+    <message>
+        <source>RES_REQ1/MUT_OUT1/AUX_OUT1</source>
+        <translation>RES_REQ1/MUT_OUT1/AUX_OUT1</translation>
+    </message>
+    <message>
+        <source>RES_REQ2/MUT_OUT2/AUX_OUT2</source>
+        <translation>RES_REQ2/MUT_OUT2/AUX_OUT2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern</source>
+        <translation>编码器模式</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset</source>
+        <translation>保护1 复位</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset</source>
+        <translation>保护2 复位</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset</source>
+        <translation>保护3 复位</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset</source>
+        <translation>保护4 复位</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset</source>
+        <translation>保护5 复位</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 1</source>
+        <translation>保护1 屏蔽 1</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting 2</source>
+        <translation>保护1 屏蔽 2</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 1</source>
+        <translation>保护2 屏蔽 1</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting 2</source>
+        <translation>保护2 屏蔽 2</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 1</source>
+        <translation>保护3 屏蔽 1</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting 2</source>
+        <translation>保护3 屏蔽 2</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 1</source>
+        <translation>保护4 屏蔽 1</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting 2</source>
+        <translation>保护4 屏蔽 2</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 1</source>
+        <translation>保护5 屏蔽 1</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting 2</source>
+        <translation>保护5 屏蔽 2</translation>
+    </message>
+    <message>
+        <source>Protection1 Override</source>
+        <translation>保护1 超控</translation>
+    </message>
+    <message>
+        <source>Protection2 Override</source>
+        <translation>保护2 超控</translation>
+    </message>
+    <message>
+        <source>Protection3 Override</source>
+        <translation>保护3 超控</translation>
+    </message>
+    <message>
+        <source>Protection4 Override</source>
+        <translation>保护4 超控</translation>
+    </message>
+    <message>
+        <source>Protection5 Override</source>
+        <translation>保护5 超控</translation>
+    </message>
+    <message>
+        <source>Laser off Mode </source>
+        <translation>激光关闭模式 </translation>
+    </message>
+    <message>
+        <source>Restart Safety Device</source>
+        <translation>重启安全装置</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 1 Velocity</source>
+        <translation>FSoE 编码器1 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 2 Velocity</source>
+        <translation>FSoE 编码器2 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 3 Velocity</source>
+        <translation>FSoE 编码器3 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder 4 Velocity</source>
+        <translation>FSoE 编码器4 速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Linear Velocity</source>
+        <translation>FSoE 编码器线速度</translation>
+    </message>
+    <message>
+        <source>FSoE Encoder Angular Velocity</source>
+        <translation>FSoE 编码器角速度</translation>
+    </message>
+    <message>
+        <source>Protection1 detection</source>
+        <translation>保护1 检测</translation>
+    </message>
+    <message>
+        <source>Protection2 detection</source>
+        <translation>保护2 检测</translation>
+    </message>
+    <message>
+        <source>Protection3 detection</source>
+        <translation>保护3 检测</translation>
+    </message>
+    <message>
+        <source>Protection4 detection</source>
+        <translation>保护4 检测</translation>
+    </message>
+    <message>
+        <source>Protection5 detection</source>
+        <translation>保护5 检测</translation>
+    </message>
+    <message>
+        <source>Warning1 detection</source>
+        <translation>警告1 检测</translation>
+    </message>
+    <message>
+        <source>Warning2 detection</source>
+        <translation>警告2 检测</translation>
+    </message>
+    <message>
+        <source>Warning3 detection</source>
+        <translation>警告3 检测</translation>
+    </message>
+    <message>
+        <source>Warning4 detection</source>
+        <translation>警告4 检测</translation>
+    </message>
+    <message>
+        <source>Protection1 Muting/Override</source>
+        <translation>保护1 屏蔽/超控</translation>
+    </message>
+    <message>
+        <source>Protection2 Muting/Override</source>
+        <translation>保护2 屏蔽/超控</translation>
+    </message>
+    <message>
+        <source>Protection3 Muting/Override</source>
+        <translation>保护3 屏蔽/超控</translation>
+    </message>
+    <message>
+        <source>Protection4 Muting/Override</source>
+        <translation>保护4 屏蔽/超控</translation>
+    </message>
+    <message>
+        <source>Protection5 Muting/Override</source>
+        <translation>保护5 屏蔽/超控</translation>
+    </message>
+    <message>
+        <source>Protection1 Reset Request</source>
+        <translation>保护1 复位请求</translation>
+    </message>
+    <message>
+        <source>Protection2 Reset Request</source>
+        <translation>保护2 复位请求</translation>
+    </message>
+    <message>
+        <source>Protection3 Reset Request</source>
+        <translation>保护3 复位请求</translation>
+    </message>
+    <message>
+        <source>Protection4 Reset Request</source>
+        <translation>保护4 复位请求</translation>
+    </message>
+    <message>
+        <source>Protection5 Reset Request</source>
+        <translation>保护5 复位请求</translation>
+    </message>
+    <message>
+        <source>Operation Mode </source>
+        <translation>运行模式 </translation>
+    </message>
+    <message>
+        <source>Laser off State</source>
+        <translation>激光关闭状态</translation>
+    </message>
+    <message>
+        <source>Lockout State</source>
+        <translation>锁定状态</translation>
+    </message>
+    <message>
+        <source>Error State</source>
+        <translation>错误状态</translation>
+    </message>
+    <message>
+        <source>Reference Error Status</source>
+        <translation>参考错误状态</translation>
+    </message>
+    <message>
+        <source>Contamination Error</source>
+        <translation>污染错误</translation>
+    </message>
+    <message>
+        <source>Contamination Warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Operating area number</source>
+        <translation>运行区域编号</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>错误代码</translation>
+    </message>
+    <message>
+        <source>HW Encoder1 Velocity</source>
+        <translation>HW 编码器1 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder2 Velocity</source>
+        <translation>HW 编码器2 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder3 Velocity</source>
+        <translation>HW 编码器3 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder4 Velocity</source>
+        <translation>HW 编码器4 速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder Linear Velocity</source>
+        <translation>HW 编码器线速度</translation>
+    </message>
+    <message>
+        <source>HW Encoder Angular Velocity</source>
+        <translation>HW 编码器角速度</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Linear Velocity</source>
+        <translation>区域切换编码器线速度</translation>
+    </message>
+    <message>
+        <source>Area Switching Encoder Angular Velocity</source>
+        <translation>区域切换编码器角速度</translation>
+    </message>
+    <message>
+        <source>Encoder Pattern Number</source>
+        <translation>编码器模式编号</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Direction</source>
+        <translation>HW 编码器1 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Direction</source>
+        <translation>HW 编码器2 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Direction</source>
+        <translation>HW 编码器3 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 4 Direction</source>
+        <translation>HW 编码器4 方向</translation>
+    </message>
+    <message>
+        <source>HW Encoder 1 Pulse Count</source>
+        <translation>HW 编码器1 脉冲计数</translation>
+    </message>
+    <message>
+        <source>HW Encoder 2 Pulse Count</source>
+        <translation>HW 编码器2 脉冲计数</translation>
+    </message>
+    <message>
+        <source>HW Encoder 3 Pulse Count</source>
+        <translation>HW 编码器3 脉冲计数</translation>
+    </message>
+    <message>
+        <source>HW  Encoder 4 Pulse Count</source>
+        <translation>HW 编码器4 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Linear Velocity</source>
+        <translation>计算 FSoE 线速度</translation>
+    </message>
+    <message>
+        <source>Calc FSoE Angular Velocity</source>
+        <translation>计算 FSoE 角速度</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Safety Input</source>
+        <translation>安全输入</translation>
+    </message>
+    <message>
+        <source>Safety Output</source>
+        <translation>安全输出</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticPanelModel_VNQ_13X</name>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>EncoderPattern</source>
+        <translation>编码器模式</translation>
+    </message>
+    <message>
+        <source>EncoderFinalVelocity</source>
+        <translation>编码器最终速度</translation>
+    </message>
+    <message>
+        <source>EncoderFinalAngularVelocity</source>
+        <translation>编码器最终角速度</translation>
+    </message>
+    <message>
+        <source>Encoder1Direction</source>
+        <translation>编码器1 方向</translation>
+    </message>
+    <message>
+        <source>Encoder2Direction</source>
+        <translation>编码器2 方向</translation>
+    </message>
+    <message>
+        <source>Encoder3Direction</source>
+        <translation>编码器3 方向</translation>
+    </message>
+    <message>
+        <source>Encoder4Direction</source>
+        <translation>编码器4 方向</translation>
+    </message>
+    <message>
+        <source>Encoder1PulseCount</source>
+        <translation>编码器1 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder2PulseCount</source>
+        <translation>编码器2 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder3PulseCount</source>
+        <translation>编码器3 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder4PulseCount</source>
+        <translation>编码器4 脉冲计数</translation>
+    </message>
+    <message>
+        <source>Encoder1Velocity</source>
+        <translation>编码器1 速度</translation>
+    </message>
+    <message>
+        <source>Encoder2Velocity</source>
+        <translation>编码器2 速度</translation>
+    </message>
+    <message>
+        <source>Encoder3Velocity</source>
+        <translation>编码器3 速度</translation>
+    </message>
+    <message>
+        <source>Encoder4Velocity</source>
+        <translation>编码器4 速度</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticValueTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
     <name>DisplaySettingWidget</name>
     <message>
         <source>LCD</source>
@@ -6625,20 +7105,60 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>传输</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>开始通信时传输失败。</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>返回区域</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>配置功能设置时传输失败。</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>将配置写入已连接的传感器?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>配置参考区域时传输失败。</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>无法写入配置。请检查连接。</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>配置保护区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>配置警告区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>配置屏蔽区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>结束通信时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>传输失败。</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>并非所有区域都已完成确认。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>将开始传输。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>将开始保存。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>请重新启动传感器。</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>密码更改成功。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,23 @@
+#ifndef DIAGNOSTICITEMVALUES_H
+#define DIAGNOSTICITEMVALUES_H
+
+#include <QString>
+
+// The value texts of panel items: a flag as "true" or "false", a number in decimal.
+inline QString diagnosticFlagText(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+inline QString diagnosticNumberText(qint64 value)
+{
+    return QString::number(value);
+}
+
+// Item-table entries whose value is a flag or a number read from the status `s`.
+#define VAROLAN_DIAGNOSTIC_FLAG(expression)                                                        \
+    [](const SafetyData::SafetyOperatingStatus &s) { return diagnosticFlagText(expression); }
+#define VAROLAN_DIAGNOSTIC_NUMBER(expression)                                                      \
+    [](const SafetyData::SafetyOperatingStatus &s) { return diagnosticNumberText(expression); }
+
+#endif // DIAGNOSTICITEMVALUES_H

@@ -1,0 +1,114 @@
+#include "mainwindow.h"
+#include "mainwindowui.h"
+#include "modeselection.h"
+#include "scriptedprompter.h"
+#include "simsensor.h"
+#include "simserver.h"
+#include "testregistry.h"
+#include "varolanresources.h"
+#include "welcomewindowwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "link/ethernetconnectionwidget.h"
+#include "link/kethernetconnection.h"
+#include "platform/userinifile.h"
+#include "protocol/disconnectionmachine.h"
+#include "protocol/safetyprotocol.h"
+#include "protocol/safetysensor.h"
+#include "protocol/settingscollectionmachine.h"
+#include "protocol/versionreadmachine_v2.h"
+#include "widgets/connectionwidget.h"
+#include "widgets/passworddialog.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// The window replacement command of the Options menu in the program's own window, with its own
+// pages: it is offered only once the configuration page has brought the simulated sensor into
+// setting mode, and then opens the replacement dialog.
+class TestMainWindowWindowReplacement : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void commandOpensTheDialogInSettingMode();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestMainWindowWindowReplacement::initTestCase()
+{
+    initVarolanResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("WindowReplacement"));
+    PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
+}
+
+void TestMainWindowWindowReplacement::commandOpensTheDialogInSettingMode()
+{
+    ScriptedPrompter prompter;
+    SimServer sim;
+    QVERIFY(sim.listenTcp(0));
+    auto window = std::make_unique<MainWindow>(nullptr, nullptr, nullptr);
+    window->setMonitorEnableDelay(20);
+    window->readMachine()->setReadWait(20);
+    window->readMachine()->setStopWait(300);
+    window->disconnectionMachine()->setStopWait(300);
+    window->versionReadMachine()->setReplyTimeout(300);
+    window->connectionWidget()->setRetryPause(10);
+    window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    window->show();
+    MainWindowUi *ui = window->form();
+    QAction *command = ui->actionOpticalWindowAdjust;
+
+    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 5000);
+    QVERIFY(window->sensor()->isConnected());
+    QVERIFY(!command->isEnabled());
+
+    // The configuration page asks for the password in the window's modal dialog.
+    PasswordDialog *dialog = window->passwordDialog();
+    bool typed = false;
+    QTimer typist;
+    connect(&typist, &QTimer::timeout, this, [&] {
+        if (typed || !dialog->isVisible())
+            return;
+        typed = true;
+        dialog->findChild<QLineEdit *>(QStringLiteral("password"))
+            ->setText(QString::fromLatin1(SimFixture::withDefaults().password));
+        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    typist.start(10);
+    prompter.answerMessage(QMessageBox::No); // no read of the sensor's configuration
+    ui->mode->setConfigurationChecked(true, false);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.sensor()->isInSettingMode(), 10000);
+    QVERIFY(typed);
+    QTRY_COMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ConfigurationPage));
+    QTRY_VERIFY(command->isEnabled());
+
+    command->trigger();
+    auto *replacement = window->findChild<OpticalWindowReplacementWidget *>();
+    QVERIFY(replacement);
+    QTRY_VERIFY(replacement->isVisible());
+    QVERIFY(replacement->findChild<QPushButton *>(QStringLiteral("btnStartAdjust")));
+    typist.stop();
+}
+
+VAROLAN_TEST(TestMainWindowWindowReplacement)
+#include "tst_mainwindowwindowreplacement.moc"
