@@ -990,12 +990,20 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>Verschmutzungsgrad</translation>
+        <source>No contamination</source>
+        <translation>Keine Verschmutzung</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>Grün: normal, Gelb: Warnung, Rot: Fehler</translation>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>Verschmutzungsfehler</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>Verschmutzungszustand</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1944,73 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV-Zustand</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>Endgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>Endwinkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Drehrichtung</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>Impulszahl</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[Impulse/Scan]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[Grad/s]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>Vorwärts(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>Rückwärts(-)</translation>
     </message>
 </context>
 <context>

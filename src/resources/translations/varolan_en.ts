@@ -990,12 +990,20 @@ Do you want to replace it?</translation>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>Contamination Level</translation>
+        <source>No contamination</source>
+        <translation>No contamination</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>Green: normal, yellow: warning, red: error</translation>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>Contamination error</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>Contamination status</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1944,73 @@ Do you want to replace it?</translation>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV status</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>Final Velocity</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>Final Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>Pulse Count</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[count/scan]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>Forward(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>Reverse(-)</translation>
     </message>
 </context>
 <context>

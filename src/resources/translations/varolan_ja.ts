@@ -990,12 +990,20 @@ Do you want to replace it?</source>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>汚れレベル</translation>
+        <source>No contamination</source>
+        <translation>汚れなし</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>緑: 正常、黄: 警告、赤: エラー</translation>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>汚れエラー</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>汚れ状態</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1944,73 @@ Do you want to replace it?</source>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV状態</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>最終速度</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>最終角速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>回転方向</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>パルス数</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[カウント/スキャン]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>正転(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>逆転(-)</translation>
     </message>
 </context>
 <context>
