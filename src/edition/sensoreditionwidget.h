@@ -82,7 +82,10 @@ public:
     virtual void returnToEdition();
     virtual void initSensorSettings();
     virtual void clearAllAreas() { }
-    virtual void resetTransmitSerialNumbers();
+    // Device count back to 1, serial numbers and passwords emptied on the settings-file page;
+    // the main window resets them so under the older name.
+    virtual void clearFileTransmitInputs();
+    void resetTransmitSerialNumbers() { clearFileTransmitInputs(); }
     virtual void resetChangeState() { }
     virtual void resetArrowSteps();
     virtual void showGeneralEdition(bool blockSignals);
