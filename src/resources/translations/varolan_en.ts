@@ -917,6 +917,113 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationChecks</name>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>At least one area must be assigned to encoder input settings.</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Please assign area so that no area is used more than once.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoders 3 and 4 must be assigned different inputs.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Ethernet information is invalid.</source>
+        <translation>Ethernet information is invalid.</translation>
+    </message>
+    <message>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>Ethernet information should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>Hints:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>Each field should not contain &quot;0.0.0.0&quot;.</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>Subnet mask has to be contiguous.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP address and default gateway should be distinct.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP address and default gateway should be in the same local network.</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP setting is invalid.</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>UDP setting should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>Area sequence setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>Area sequence must be configured with at least one checkmark in each row.</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>Please check the configuration.</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>Encoder input setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>Area configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>All areas should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>Contour of the area will appear blocky and the area shape may be different than the intended area.</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>Verify areas carefully before writing to the sensor.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmWidget</name>
     <message>
         <source>General</source>
@@ -990,12 +1097,20 @@ Do you want to replace it?</translation>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>Contamination Level</translation>
+        <source>No contamination</source>
+        <translation>No contamination</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>Green: normal, yellow: warning, red: error</translation>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>Contamination error</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>Contamination status</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +2051,73 @@ Do you want to replace it?</translation>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV status</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>Final Velocity</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>Final Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>Pulse Count</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[count/scan]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>Forward(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>Reverse(-)</translation>
     </message>
 </context>
 <context>
@@ -7084,6 +7266,10 @@ Calibration</translation>
     <message>
         <source>Changing Password succeeded.</source>
         <translation>Changing Password succeeded.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
     </message>
 </context>
 <context>
