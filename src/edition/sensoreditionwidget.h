@@ -164,8 +164,9 @@ public:
     void setSensorPassword(const QString &password) { m_sensorPassword = password; }
     virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
-    // Brings the area page in line with the current settings before a save.
-    virtual void synchronizeAreaPage() { }
+    // Before a save: the area page takes the limits the current functions give its zones
+    // (protection range, muting, reference area), so that the saved areas match them.
+    virtual void syncAreaPageSettings();
 
     // The checks before a step or a save; each failing one has shown its own warning. Without a
     // configuration they check the pages, or in the function-window form the collected one.
