@@ -221,6 +221,32 @@ fi
 kill_varolan
 unset VAROLAN_SENSOR_DEVICES
 
+# Diagnostic mode against a simulated VNQ 1.3 whose sensor information runs through a loop of
+# terminal, encoder and contamination states: Connect on the welcome page's serial tab, then the
+# mode bar's Diagnostic button (shown for the VNQ versions only).
+mkfifo "$work/vnq.in"
+"$build/bin/zebsim" --fixture vnq --pty <"$work/vnq.in" >"$work/vnq.out" 2>&1 &
+pids+=($!)
+exec 7>"$work/vnq.in"
+for _ in $(seq 100); do
+    grep -q '^pty ' "$work/vnq.out" && break
+    sleep 0.1
+done
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/vnq.out" | tail -1)
+export VAROLAN_SENSOR_DEVICES
+start_varolan
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+settle
+xdotool mousemove 357 565 click 1
+sleep 11
+xdotool mousemove 754 84 click 1
+sleep 4
+shot diagnostic
+stop_varolan
+unset VAROLAN_SENSOR_DEVICES
+
 # The function setting window of an RTV (the model kept in the per-user store): a new
 # configuration (the New button of the welcome page), then the area page's function button (the
 # gear at its top left); its General page, then the Sensing, Interlock and Muting pages through

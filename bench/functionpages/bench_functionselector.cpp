@@ -14,6 +14,7 @@ class BenchFunctionSelector : public QObject
 private Q_SLOTS:
     void functionTick_data();
     void functionTick();
+    void wireTableRebuild();
 };
 
 void BenchFunctionSelector::functionTick_data()
@@ -47,6 +48,20 @@ void BenchFunctionSelector::functionTick()
     {
         check->click();
         check->click();
+    }
+}
+
+// One rebuild of the wire table alone, with muting and sixteen areas in fixed mode.
+void BenchFunctionSelector::wireTableRebuild()
+{
+    FunctionSelector selector;
+    selector.applyProfile(PluginsManager::instance()->profile(5, 2));
+    selector.setAreaSwitchingInputModeType(SensingSetting::FixedInputMode);
+    selector.setDefinedArea(16);
+    selector.findChild<QCheckBox *>(QStringLiteral("mutingCheck"))->click();
+    QBENCHMARK
+    {
+        selector.pinAssignTableChanged();
     }
 }
 

@@ -8,7 +8,7 @@
 #include "modeselection.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportmode/reportwidget.h"
-#include "sensordiagnosticwidget.h"
+#include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensorprofilemodel.h"

@@ -6,7 +6,7 @@
 #include "modeselection.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportmode/reportwidget.h"
-#include "sensordiagnosticwidget.h"
+#include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 

@@ -2,7 +2,7 @@
 
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportmode/reportwidget.h"
-#include "sensordiagnosticwidget.h"
+#include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "wiring/wireconnectiondialog.h"

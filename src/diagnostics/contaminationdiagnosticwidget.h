@@ -4,9 +4,12 @@
 #include <QVector>
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
+class SensorInformationData;
 
-// The contamination state of the sensor window's eight optical channels, one level each.
+// The contamination state of the sensor window's eight optical channels as one picture: the
+// sensor with each channel drawn normal, in warning or in error, with a legend and a title.
 class ContaminationDiagnosticWidget : public QWidget
 {
     Q_OBJECT
@@ -17,23 +20,27 @@ public:
 
     void setTitleVisible(bool visible);
     void setInformationWidgetVisible(bool visible);
-    // Eight levels in channel order; repaints only when a level changes.
+    void setSensorInformation(const SensorInformationData &information);
+    // Eight states in channel order (0 normal, 1 warning, 2 error, others drawn as normal);
+    // the picture is drawn again only when a state changes.
     void setContaminationLevels(const QVector<int> &levels);
     void clear();
-    QVector<int> levels() const { return m_levels; }
-    int repaintCount() const { return m_repaints; }
+    QVector<int> levels() const { return m_channelStates; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslate();
+    void updateTitle();
+    void renderPicture();
 
-    QVector<int> m_levels = QVector<int>(ChannelCount, 0);
-    int m_repaints = 0;
-    QLabel *m_title;
-    QLabel *m_legend;
+    QGroupBox *m_group;
+    QWidget *m_informationWidget;
+    QLabel *m_legendTexts[3];
+    QLabel *m_picture;
+    QVector<int> m_channelStates = QVector<int>(ChannelCount, 0);
+    bool m_titleVisible = true;
 };
 
 #endif // CONTAMINATIONDIAGNOSTICWIDGET_H

@@ -39,10 +39,9 @@ void IOTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     switch (index.column()) {
     case IOTableModel::ColorColumn:
         if (value.canConvert<QString>()) {
-            const QString path = ioTableColourPicture(value.toString());
-            if (path.isEmpty())
+            const QImage &picture = colourPicture(value.toString());
+            if (picture.isNull())
                 return;
-            const QImage picture(path);
             painter->save();
             painter->drawImage(QPoint(ioTableCentredLeft(cell, picture.width()), cell.top()),
                                picture);
@@ -64,6 +63,16 @@ void IOTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     default:
         QStyledItemDelegate::paint(painter, option, index);
     }
+}
+
+const QImage &IOTableDelegate::colourPicture(const QString &key) const
+{
+    auto found = m_colourPictures.find(key);
+    if (found == m_colourPictures.end()) {
+        const QString path = ioTableColourPicture(key);
+        found = m_colourPictures.insert(key, path.isEmpty() ? QImage() : QImage(path));
+    }
+    return found.value();
 }
 
 void IOTableDelegate::paintGraph(QPainter *painter, const QRect &cell, const QVariant &value) const

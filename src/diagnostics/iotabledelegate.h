@@ -2,6 +2,7 @@
 #define IOTABLEDELEGATE_H
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QStyledItemDelegate>
 
@@ -21,7 +22,10 @@ public:
 
 private:
     void paintGraph(QPainter *painter, const QRect &cell, const QVariant &value) const;
+    const QImage &colourPicture(const QString &key) const;
 
+    // Decoded once per key: a table repaints on every record.
+    mutable QHash<QString, QImage> m_colourPictures;
     QImage m_offPicture;
     QImage m_onPicture;
     int m_historyLength = 100;

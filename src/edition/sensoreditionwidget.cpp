@@ -10,7 +10,6 @@
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "link/kconnection.h"
-#include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
@@ -19,21 +18,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
-// The stack's pages, in the order the step bar leads through them.
-enum EditionStackPage {
-    GeneralStackPage,
-    FunctionStackPage,
-    AreaStackPage,
-    ConfirmStackPage,
-    TransmitStackPage
-};
-
 QWidget *editionStackPage(const QString &name, QWidget *content, QStackedWidget *stack)
 {
     auto *page = new QWidget(stack);
@@ -57,8 +45,6 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_functionSelector(new FunctionSelector),
       m_confirmPage(new ConfirmWidget),
       m_transmitPage(new TransmitWidget),
-      m_transmitButton(new QPushButton(tr("Transmit"), this)),
-      m_backButton(new QPushButton(tr("Back to the areas"), this)),
       m_editionMachine(new SensorEditionMachine(this)),
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
@@ -84,30 +70,15 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     editionStackPage(QStringLiteral("page_confirm"), m_confirmPage, m_stack);
     editionStackPage(QStringLiteral("page_transmit"), m_transmitPage, m_stack);
     m_stack->setCurrentIndex(GeneralStackPage);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    m_backButton->setObjectName(QStringLiteral("backToAreasButton"));
-    m_transmitButton->setObjectName(QStringLiteral("transmitStepButton"));
-    m_backButton->hide();
-    buttons->addWidget(m_backButton);
-    buttons->addWidget(m_transmitButton);
-    layout->addLayout(buttons);
-    connect(m_transmitButton, &QPushButton::clicked, this, &SensorEditionWidget::startTransmitStep);
-    connect(m_backButton, &QPushButton::clicked, this, &SensorEditionWidget::returnToAreaStep);
-    connect(m_transmitPage, &TransmitWidget::transmissionSucceeded, this, [this] {
-        returnToAreaStep();
-        emit transmissionSucceeded();
-    });
-    connect(m_transmitPage, &TransmitWidget::transmissionFailed, this, [this] {
-        m_backButton->show();
-        emit transmissionFailed();
-    });
+    // The page does not change its state when a write ends: the main window decides.
+    connect(m_transmitPage, &TransmitWidget::transmissionSucceeded, this,
+            &SensorEditionWidget::transmissionSucceeded);
+    connect(m_transmitPage, &TransmitWidget::transmissionFailed, this,
+            &SensorEditionWidget::failTransmission);
     connect(m_transmitPage, &TransmitWidget::sensorWaitStarted, this,
             &SensorEditionWidget::sensorWaitingStarted);
-    connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this, [this] {
-        returnToAreaStep();
-        emit sdCardSaveSucceeded();
-    });
+    connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this,
+            &SensorEditionWidget::sdCardSaveSucceeded);
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
 
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
@@ -124,6 +95,10 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_areaPage, &AreaEditionWidget::plotMoved, m_confirmPage, &ConfirmWidget::setCenterPos);
     connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
             [this](int page) { openFunctionSettingWindow(page); });
+    connect(m_confirmPage, &ConfirmWidget::allAreasConfirmed, this,
+            &SensorEditionWidget::transmissionIsReady);
+    connect(m_confirmPage, &ConfirmWidget::allAreasConfirmInsufficiency, this,
+            &SensorEditionWidget::disableArrowTransmitTab);
     wireStepBar();
     wireMachines();
     const auto separator = [this] {
@@ -152,6 +127,8 @@ void SensorEditionWidget::wireStepBar()
     connect(m_stepBar, &ArrowProcessWidget::functionToggled, this, &W::transitionToFunctionEdition);
     connect(m_stepBar, &ArrowProcessWidget::editionToggled, this, &W::transitionToAreaEdition);
     connect(m_stepBar, &ArrowProcessWidget::detailedToggled, this, &W::transitionToDetailedEdition);
+    connect(m_stepBar, &ArrowProcessWidget::confirmToggled, this, &W::transitionToConfirmMode);
+    connect(m_stepBar, &ArrowProcessWidget::transmitToggled, this, &W::transitionToTransmitMode);
 }
 
 void SensorEditionWidget::wireMachines()
@@ -162,6 +139,8 @@ void SensorEditionWidget::wireMachines()
     connect(m_editionMachine, &SensorEditionMachine::editModeChangeReady, this,
             &W::editModeChangeReady);
     connect(m_editionMachine, &QStateMachine::finished, this, &W::finishEditionModeMachine);
+    connect(m_editionMachine, &SensorEditionMachine::passwordChangeCompleted, this,
+            &W::completePasswordChange);
     connect(m_defaultMachine, &QStateMachine::finished, this,
             [this] { emit defaultMachineFinished(m_defaultMachine->isSucceeded()); });
     connect(m_rebootMachine, &QStateMachine::finished, this,
@@ -181,9 +160,8 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
         return;
     if (sensor != m_sensor) {
         m_transmitPage->setSensor(sensor);
-        m_transmitPage->followSensorWrite(sensor);
+        routeSensorWrite(sensor);
     }
-    m_sensor = sensor;
     m_stepBar->setSensor(sensor);
     m_editionMachine->setSensor(sensor);
     m_defaultMachine->setSensor(sensor);
@@ -477,6 +455,11 @@ void SensorEditionWidget::selectEditionType(ConfigurationType type)
         m_stepBar->setTransmitEnabled(false);
         transitionToAreaEdition(true);
         break;
+    case Confirm:
+        if (!m_stepBar->isConfirmChecked())
+            m_stepBar->setConfirmChecked(true, true);
+        transitionToConfirmMode(true);
+        break;
     default:
         showGeneralEdition(true);
         break;
@@ -679,39 +662,4 @@ void SensorEditionWidget::setSDCardInfo(const SDCardSettings &info)
 void SensorEditionWidget::resetTransmitSerialNumbers()
 {
     m_transmitPage->clearFileInputs();
-}
-
-void SensorEditionWidget::startTransmitStep()
-{
-    const bool connected = m_sensor && m_sensor->isConnected();
-    if (!connected) {
-        m_transmitPage->setTransmitType(TransmitWidget::FileTransmit, m_settings, m_areaModel);
-        m_stack->setCurrentIndex(TransmitStackPage);
-        m_transmitButton->hide();
-        m_backButton->show();
-        return;
-    }
-    if (Prompts::question(this, QCoreApplication::applicationName(),
-                          tr("Write the configuration into the connected sensor?"))
-        != QMessageBox::Yes)
-        return;
-    m_transmitPage->setTransmitType(TransmitWidget::SensorTransmit, m_settings, m_areaModel);
-    m_stack->setCurrentIndex(TransmitStackPage);
-    m_transmitButton->hide();
-    m_backButton->hide();
-    emit transmissionStarted();
-    if (!m_sensor->writeConfiguration(allAreas(), m_settings)) {
-        returnToAreaStep();
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("The configuration could not be written. Please check the "
-                            "connection."));
-        emit transmissionFailed();
-    }
-}
-
-void SensorEditionWidget::returnToAreaStep()
-{
-    m_stack->setCurrentIndex(AreaStackPage);
-    m_backButton->hide();
-    m_transmitButton->show();
 }

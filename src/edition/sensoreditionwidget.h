@@ -2,6 +2,7 @@
 #define SENSOREDITIONWIDGET_H
 
 #include "catalogue/firmwareprofile.h"
+#include "edition/statetype.h"
 #include "protocol/ksensor.h"
 #include "protocol/safetylogdata.h"
 #include "protocol/sdcardsettings.h"
@@ -22,7 +23,6 @@ class AreaTableModel;
 class ArrowProcessWidget;
 class ConfirmWidget;
 class GeneralSettingWidget;
-class QPushButton;
 class QStackedWidget;
 class SensorDefaultMachine;
 class SensorEditionMachine;
@@ -112,10 +112,10 @@ public:
     bool isAreaEditionPage() const;
     virtual bool isSensorTransmitPage() const;
     TransmitWidget *transmitPage() const { return m_transmitPage; }
-    // The Transmit step: with a connected sensor the configuration is written into it after
-    // the user agreed, without one the settings-file output is shown.
-    void startTransmitStep();
-    void returnToAreaStep();
+    // The date the Confirm and Transmit steps stamp a configuration with: today, "yyyy/MM/dd".
+    static QString stampDate();
+    // What a failed write step tells the user, before "Please restart the sensor.".
+    static QString transmissionFailureText(StateType type);
     virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
     virtual void setTeachingEnabled(bool enabled);
     // The step bar's connected or disconnected texts.
@@ -133,7 +133,7 @@ public:
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
-    virtual SafetyData::SafetySensorSettings *collectSettings() const { return nullptr; }
+    virtual SafetyData::SafetySensorSettings *collectSettings() const { return m_settings; }
     virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
     // Brings the area page in line with the current settings before a save.
@@ -182,6 +182,15 @@ Q_SIGNALS:
     void sensorFlipped(bool flipped);
 
 private:
+    // The stack's pages, in the order the step bar leads through them.
+    enum StackPage {
+        GeneralStackPage,
+        FunctionStackPage,
+        AreaStackPage,
+        ConfirmStackPage,
+        TransmitStackPage
+    };
+
     void wireStepBar();
     void wireMachines();
     void finishEditionModeMachine();
@@ -193,6 +202,28 @@ private:
     void selectEditionType(ConfigurationType type);
     bool usesFunctionWindow() const;
 
+    // The Confirm and Transmit steps (sensoreditionwidgettransmit.cpp).
+    void transitionToConfirmMode(bool value);
+    void transitionToTransmitMode(bool value);
+    // The Confirm step's checks; a failing one has shown its warning and put the bar back.
+    bool isConfirmRefused(SafetyData::SafetySensorSettings *settings);
+    // The configuration for the Transmit step: collected again, dated today, with the
+    // identifiers the Confirm step stamped.
+    SafetyData::SafetySensorSettings *confirmedConfiguration();
+    void startSensorTransmission(const QVector<QSharedPointer<AreaObject>> &areas,
+                                 SafetyData::SafetySensorSettings *settings);
+    void showFileTransmission(SafetyData::SafetySensorSettings *settings);
+    // Back to the Confirm step, which runs again; Transmit closed.
+    void returnToConfirmStep();
+    // The sensor's write events reach the transmission page only while Transmit is checked.
+    void routeSensorWrite(SafetySensor *sensor);
+    void forwardWhileTransmitting(void (SafetySensor::*event)(), void (TransmitWidget::*handler)());
+    void transmissionIsReady();
+    void disableArrowTransmitTab();
+    void failTransmission(StateType type);
+    void failWriteEndProcess();
+    void completePasswordChange();
+
     // Areas made when the page is sized anew take the defaults given last.
     void applyAreaDefaults();
 
@@ -203,8 +234,6 @@ private:
     FunctionSelector *m_functionSelector;
     ConfirmWidget *m_confirmPage;
     TransmitWidget *m_transmitPage;
-    QPushButton *m_transmitButton;
-    QPushButton *m_backButton;
     SensorEditionMachine *m_editionMachine;
     SensorDefaultMachine *m_defaultMachine;
     SensorRebootMachine *m_rebootMachine;

@@ -1341,6 +1341,10 @@ void FunctionSelector::setEncoderInputSetting(const EncoderInputSetting *setting
         break;
     }
     m_encoder->setEncoderPatternSetting(setting->patterns());
+    // Ticking the box above took the areas of the patterns shown before; the area sequence
+    // must offer those of the patterns just loaded.
+    if (m_encoderCheck->isChecked())
+        updateEncoderSequence();
 }
 
 void FunctionSelector::update4PatternSetting()

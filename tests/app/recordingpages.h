@@ -3,7 +3,7 @@
 
 #include "mainwindowpagefactory.h"
 #include "reportmode/reportwidget.h"
-#include "sensordiagnosticwidget.h"
+#include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "wiring/wireconnectiondialog.h"

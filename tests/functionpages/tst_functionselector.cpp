@@ -1,6 +1,10 @@
 #include "areaedit/areasequencesettingwidget.h"
 #include "areaedit/areasequencetable.h"
 #include "catalogue/pluginsmanager.h"
+#include "encoder/encoderinputsettingwidget.h"
+#include "encoder/encoderpatternmodel.h"
+#include "encoder/encoderpatternstackedwidget.h"
+#include "encoder/encoderpatterntable.h"
 #include "functionpages/edmsettingwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/interlocksettingwidget.h"
@@ -8,6 +12,7 @@
 #include "functionpages/mutingsettingwidget.h"
 #include "functionpages/sensingsettingwidget.h"
 #include "scriptedprompter.h"
+#include "settingfields/widgetmanager.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/edmsetting.h"
 #include "settings/encoderinputsetting.h"
@@ -20,6 +25,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QJsonDocument>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -40,30 +46,41 @@ QCheckBox *selectorBox(const FunctionSelector &selector, const char *name)
     return selector.findChild<QCheckBox *>(QLatin1String(name));
 }
 
-// A letter a box: T ticked, E enabled and unticked, D disabled; then dual protection (1/0)
-// and the compatibility mode box in the same letters.
+// The state of every box and choice the combination rules set. A letter a control: T ticked,
+// E enabled and unticked, D disabled (! disabled yet ticked). Boxes in the order muting,
+// interlock, master slave, encoder input, EDM; then dual protection (1/0) with the letter of its
+// choice, the fixed input mode choice, the compatibility mode box and the auxiliary outputs.
 QString selectorBoxStates(const FunctionSelector &selector)
 {
-    const auto letter = [](const QCheckBox *box) {
-        if (!box->isEnabled())
-            return box->isChecked() ? QStringLiteral("!") : QStringLiteral("D");
-        return box->isChecked() ? QStringLiteral("T") : QStringLiteral("E");
+    const auto letter = [](const QWidget *control, bool checked) {
+        if (!control->isEnabled())
+            return checked ? QStringLiteral("!") : QStringLiteral("D");
+        return checked ? QStringLiteral("T") : QStringLiteral("E");
     };
+    const auto boxLetter
+        = [&letter](const QCheckBox *box) { return letter(box, box->isChecked()); };
     QString states;
     for (const char *name :
          { "mutingCheck", "interlockCheck", "masterSlaveCheck", "encoderInputCheck", "edmCheck" })
-        states += letter(selectorBox(selector, name));
-    states += selector.isDualProtectionChecked() ? QStringLiteral(" 1 ") : QStringLiteral(" 0 ");
+        states += boxLetter(selectorBox(selector, name));
+    const SensingSettingWidget *sensing = selector.sensingPage();
+    const auto *dual = sensing->findChild<QRadioButton *>(QStringLiteral("dualProtect_output"));
+    const auto *fixed = sensing->findChild<QRadioButton *>(QStringLiteral("InputFixedRadioButton"));
+    states += selector.isDualProtectionChecked() ? QStringLiteral(" 1") : QStringLiteral(" 0");
+    states += letter(dual, false) + QLatin1Char(' ') + letter(fixed, false) + QLatin1Char(' ');
     const QList<QCheckBox *> boxes = selector.masterSlavePage()->findChildren<QCheckBox *>();
     for (QCheckBox *box : boxes) {
         if (box->objectName().contains(QLatin1String("ompatib"), Qt::CaseInsensitive))
-            states += letter(box);
+            states += boxLetter(box);
     }
+    const auto *aux = sensing->findChild<QWidget *>(QStringLiteral("auxOutput1Widget"));
+    states += QLatin1Char(' ') + letter(aux, false);
     return states;
 }
 
 void runSelectorStep(FunctionSelector &selector, const QString &step)
 {
+    EncoderInputSettingWidget *encoder = selector.encoderPage();
     if (step == QLatin1String("dual")) {
         selector.sensingPage()->resetDualProtection(true);
     } else if (step == QLatin1String("fixed")) {
@@ -76,13 +93,54 @@ void runSelectorStep(FunctionSelector &selector, const QString &step)
         selector.masterSlavePage()->setVNCompatibleModeChecked(true);
     } else if (step == QLatin1String("aux")) {
         selector.setAuxiliaryOutput1(1);
+    } else if (step == QLatin1String("loadMasterSlave")) {
+        selector.setMasterSlaveChecked(true);
     } else if (step == QLatin1String("loadEncoder")) {
-        EncoderInputSetting encoder;
-        encoder.setEnabled(true);
-        selector.setEncoderInputSetting(&encoder);
+        EncoderInputSetting setting;
+        setting.setEnabled(true);
+        selector.setEncoderInputSetting(&setting);
+    } else if (step == QLatin1String("inputE") || step == QLatin1String("encoders34")
+               || step == QLatin1String("resetInputs")) {
+        // The encoder page announces a change of its inputs; the selector applies the rules.
+        if (step == QLatin1String("inputE")) {
+            encoder->setInputEChecked(true);
+        } else {
+            encoder->setEncoderInput34Checked(true);
+            // Encoder 3 on the reset inputs, encoder 4 on the B inputs: none on input E.
+            if (step == QLatin1String("resetInputs")) {
+                encoder->setInputCombination4(0);
+                encoder->setInputCombination3(2);
+            }
+        }
+        selector.updateFunctionCombination();
+    } else if (step.startsWith(QLatin1String("areas "))) {
+        selector.setDefinedArea(step.mid(6).toInt());
+    } else if (step.startsWith(QLatin1String("aux1 "))) {
+        selector.setAuxiliaryOutput1(step.mid(5).toInt());
+    } else if (step.startsWith(QLatin1String("patterns "))) {
+        EncoderInputSetting setting;
+        setting.setEnabled(true);
+        setting.setInputPattern(step.mid(9).toInt());
+        selector.setEncoderInputSetting(&setting);
+        encoder->setPatternCount(step.mid(9).toInt());
+        selector.updateFunctionCombination();
+    } else if (step == QLatin1String("edmGroups")) {
+        selector.changeEDM1Enabled(true);
+        selector.changeEDM2Enabled(true);
     } else {
         selectorBox(selector, qPrintable(step + QStringLiteral("Check")))->click();
     }
+}
+
+// The combination flags given as the object's JSON text, then the steps in order.
+void runSelectorSteps(FunctionSelector &selector, const QString &flags, const QStringList &steps)
+{
+    selector.applyInvalidCombinationModel(
+        QJsonDocument::fromJson(
+            (QStringLiteral(R"({"isCheckInvalidCombinationSetting": )") + flags + "}").toUtf8())
+            .object());
+    for (const QString &step : steps)
+        runSelectorStep(selector, step);
 }
 
 } // namespace
@@ -98,8 +156,8 @@ private Q_SLOTS:
     void masterSlaveKeepsItsValuesAndAdvises();
     void reviewMarksAndAreaSequence();
     void wireTableFollowsTheControls();
-    void roundTripPerModel_data();
-    void roundTripPerModel();
+    void liveWireTable_data();
+    void liveWireTable();
 };
 
 void TestFunctionSelector::combinationRules_data()
@@ -108,24 +166,61 @@ void TestFunctionSelector::combinationRules_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("states");
     QTest::addColumn<QStringList>("warnings");
-    // Boxes: muting, interlock, master slave, encoder input, EDM; dual; compatibility mode.
-    QTest::newRow("master slave unticks muting")
-        << "{}" << QStringList { "masterSlave" } << "DETEE 0 E" << QStringList {};
+    // Boxes: muting, interlock, master slave, encoder input, EDM; dual protection and its
+    // choice; fixed mode choice; compatibility mode; auxiliary outputs.
+    const QStringList none;
+    QTest::newRow("nothing ticked") << "{}" << none << "EEEEE 0E E E E" << none;
+    QTest::newRow("master slave disables muting and dual protection")
+        << "{}" << QStringList { "masterSlave" } << "DETEE 0D E E E" << none;
+    // Unticking muting lifts its own restrictions again.
+    QTest::newRow("master slave loaded over muting unticks it")
+        << "{}" << QStringList { "muting", "loadMasterSlave" } << "DETEE 0D E E E" << none;
     QTest::newRow("muting excludes master slave, interlock, encoder")
-        << "{}" << QStringList { "muting" } << "TDDDE 0 E" << QStringList {};
+        << "{}" << QStringList { "muting" } << "TDDDE 0E E E E" << none;
+    QTest::newRow("interlock excludes muting")
+        << "{}" << QStringList { "interlock" } << "DTEEE 0E E E E" << none;
+    QTest::newRow("muting with everything lifted")
+        << R"({"muting_MasterSlave": true, "muting_Encoder": true, "muting_Inerlock": true})"
+        << QStringList { "muting", "interlock", "masterSlave", "encoderInput" } << "TTTTE 0D D E E"
+        << none;
     QTest::newRow("encoder ends dual protection")
-        << "{}" << QStringList { "dual", "loadEncoder" } << "DEETE 0 E" << QStringList {};
+        << "{}" << QStringList { "dual", "loadEncoder" } << "DEETE 0D D E E" << none;
     QTest::newRow("dual protection with the encoder allowed")
         << R"({"dualProtection_Encoder": true})" << QStringList { "dual", "encoderInput" }
-        << "DEDTE 1 E" << QStringList {};
+        << "DEDTE 1E D E E" << none;
+    QTest::newRow("dual protection excludes master slave and encoder")
+        << "{}" << QStringList { "dual" } << "EEDDE 1E E E E" << none;
     QTest::newRow("fixed mode: no encoder, no compatibility mode")
-        << "{}" << QStringList { "masterSlave", "vnc", "fixed" } << "DETDE 0 D" << QStringList {};
+        << "{}" << QStringList { "masterSlave", "vnc", "fixed" } << "DETDE 0D E D E" << none;
+    QTest::newRow("compatibility mode excludes the fixed mode")
+        << "{}" << QStringList { "masterSlave", "vnc" } << "DETEE 0D D T E" << none;
+    // Encoders 3/4 start on the reset inputs and input E.
+    QTest::newRow("encoders 3/4 end the compatibility mode, interlock and EDM")
+        << "{}" << QStringList { "masterSlave", "vnc", "encoderInput", "encoders34" }
+        << "DDTTD 0D D D E" << none;
+    QTest::newRow("input E excludes EDM")
+        << "{}" << QStringList { "encoderInput", "inputE" } << "DEETD 0D D E E" << none;
+    QTest::newRow("input E with EDM allowed")
+        << R"({"encoderEEnable_EDM": true})" << QStringList { "encoderInput", "inputE" }
+        << "DEETE 0D D E E" << none;
+    QTest::newRow("reset inputs exclude interlock")
+        << "{}" << QStringList { "encoderInput", "resetInputs" } << "DDETE 0D D D E" << none;
+    QTest::newRow("reset inputs with interlock allowed")
+        << R"({"encoderResetEnable_Interlock": true})"
+        << QStringList { "encoderInput", "resetInputs" } << "DEETE 0D D D E" << none;
+    QTest::newRow("a slave's encoders 3/4 take no inputs")
+        << "{}" << QStringList { "masterSlave", "slave", "encoderInput", "inputE", "resetInputs" }
+        << "DETTE 0D D D E" << none;
     QTest::newRow("slave without own outputs")
-        << "{}" << QStringList { "aux", "masterSlave", "slave", "noOwn" } << "DDTED 0 E"
-        << QStringList {};
+        << "{}" << QStringList { "aux", "masterSlave", "slave", "noOwn" } << "DDTED 0D E E E"
+        << none;
+    QTest::newRow("slave without own outputs, outputs flags")
+        << R"({"slaveOutputDisable_EDM": true, "slaveOutputDisable_Interlock": true,
+               "interlock_MasterSlave_SlaveOutputNotUse": true})"
+        << QStringList { "masterSlave", "slave", "noOwn" } << "DETEE 0D E E E" << none;
     QTest::newRow("slave without own outputs, auxiliary rule")
         << R"({"slaveOutputDisable_AuxiliaryOutoput": true})"
-        << QStringList { "aux", "masterSlave", "slave", "noOwn" } << "DDTED 0 E"
+        << QStringList { "aux", "masterSlave", "slave", "noOwn" } << "DDTED 0D E E D"
         << QStringList { "The connected sensor does not support the current setting.\n"
                          "  - Auxiliary output function is disabled." };
 }
@@ -139,12 +234,7 @@ void TestFunctionSelector::combinationRules()
     ScriptedPrompter prompter;
     FunctionSelector selector;
     selector.applyProfile(selectorProfile(SensorTypeInformation::VNQ));
-    selector.applyInvalidCombinationModel(
-        QJsonDocument::fromJson(
-            (QStringLiteral(R"({"isCheckInvalidCombinationSetting": )") + flags + "}").toUtf8())
-            .object());
-    for (const QString &step : steps)
-        runSelectorStep(selector, step);
+    runSelectorSteps(selector, flags, steps);
     QCOMPARE(selectorBoxStates(selector), states);
     QStringList shown;
     for (const ScriptedPrompter::Asked &asked : prompter.asked()) {
@@ -170,16 +260,20 @@ void TestFunctionSelector::masterSlaveKeepsItsValuesAndAdvises()
     selector.masterSlavePage()->setCurrentDevice(2);
     selector.masterSlavePage()->setUseOssdOutputs(false);
     selector.masterSlavePage()->setSendSlaveOssdChecked(true);
+    selector.masterSlavePage()->setVNCompatibleModeChecked(true);
     const bool sendOssd = selector.isSendSlaveOssdChecked();
+    QVERIFY(selector.isVNCompatibleModeChecked());
     masterSlave->click();
     QCOMPARE(selector.currentDevice(), 0);
     QVERIFY(selector.isUseOssdOutputs());
     QVERIFY(!selector.isSendSlaveOssdChecked());
+    QVERIFY(!selector.isVNCompatibleModeChecked());
     QVERIFY(!selector.isSlave());
     masterSlave->click();
     QCOMPARE(selector.currentDevice(), 2);
     QVERIFY(!selector.isUseOssdOutputs());
     QCOMPARE(selector.isSendSlaveOssdChecked(), sendOssd);
+    QVERIFY(selector.isVNCompatibleModeChecked());
     QVERIFY(selector.isSlave());
 
     // Loading shows nothing; ticking the reference monitor advises.
@@ -214,16 +308,39 @@ void TestFunctionSelector::reviewMarksAndAreaSequence()
     QVERIFY(frame->styleSheet() != yellow);
     selectorBox(selector, "mutingCheck")->click();
 
+    // Without auxiliary outputs muting leaves nothing on the sensing page to review.
+    FunctionSelector plain;
+    plain.applyProfile(PluginsManager::instance()->profile(0, SensorTypeInformation::VN));
+    QVERIFY(!plain.sensingPage()->hasAuxiliaryOutput());
+    selectorBox(plain, "mutingCheck")->click();
+    QVERIFY(plain.isMutingChecked());
+    QVERIFY(plain.findChild<QFrame *>(QStringLiteral("sensingFrame"))->styleSheet() != yellow);
+
     // One active area offers no area sequence; two do.
     QCheckBox *sequence = selectorBox(selector, "areaSequenceCheck");
     selector.setDefinedArea(1);
     QVERIFY(!sequence->isEnabled());
     selector.setDefinedArea(3);
     QVERIFY(sequence->isEnabled());
-    // With the encoder the sequence needs two distinct areas of the patterns.
-    selectorBox(selector, "encoderInputCheck")->click();
+    // With the encoder the sequence needs two distinct areas among the patterns.
+    const auto loadPatternAreas = [&selector](const QList<int> &areas) {
+        EncoderInputSetting setting;
+        setting.setEnabled(true);
+        setting.setInputPattern(areas.size());
+        QVector<EncoderPatternSetting> patterns(areas.size());
+        for (int index = 0; index < areas.size(); ++index) {
+            patterns[index].setType(StaticInput);
+            patterns[index].setStaticArea(areas.at(index));
+        }
+        setting.setPatterns(patterns);
+        selector.setEncoderInputSetting(&setting);
+    };
+    loadPatternAreas({ 1, 1, 1, 1 });
     QVERIFY(selector.isEncoderInputChecked());
-    QCOMPARE(sequence->isEnabled(), selector.areaSequencePage()->staticAreas().size() >= 2);
+    QVERIFY(!sequence->isEnabled());
+    loadPatternAreas({ 1, 2, 2, 1 });
+    QVERIFY(sequence->isEnabled());
+    QCOMPARE(selector.areaSequencePage()->staticAreas(), QList<int>({ 1, 2 }));
 }
 
 void TestFunctionSelector::wireTableFollowsTheControls()
@@ -240,106 +357,71 @@ void TestFunctionSelector::wireTableFollowsTheControls()
     QCOMPARE(texts.at(16), QStringLiteral("Muting Output1"));
 }
 
-void TestFunctionSelector::roundTripPerModel_data()
+void TestFunctionSelector::liveWireTable_data()
 {
-    QTest::addColumn<int>("model");
-    for (int model = 0; model < 4; ++model)
-        QTest::addRow("model %d", model) << model;
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("texts");
+    // The 18 wires in order: OSSD1, OSSD2, warning 1 and 2, IN_A to IN_E, their inverted
+    // wires, reset 1 and 2, reset request 1 and 2.
+    QTest::newRow("everything off") << "{}" << QStringList { "areas 1" }
+                                    << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+                                       "NC,NC,NC,NC,NC,NC,NC,NC,NC";
+    QTest::newRow("pair mode, 5 areas") << R"({})" << QStringList { "areas 5" }
+                                        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,NC,NC,"
+                                           "IN_A(Inv),IN_B(Inv),IN_C(Inv),NC,NC,NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 7 areas") << R"({})" << QStringList { "fixed", "areas 7" }
+                                         << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,NC,NC,"
+                                            "IN_A(Inv),IN_B(Inv),IN_C(Inv),NC,NC,NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 21 areas")
+        << R"({})" << QStringList { "fixed", "areas 21" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,IN_D,NC,"
+           "IN_A(Inv),IN_B(Inv),IN_C(Inv),IN_D(Inv),NC,NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 71 areas")
+        << R"({})" << QStringList { "fixed", "areas 71" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,IN_C,IN_D,IN_E,"
+           "IN_A(Inv),IN_B(Inv),IN_C(Inv),IN_D(Inv),IN_E(Inv),NC,NC,NC,NC";
+    QTest::newRow("fixed mode, 7 areas, muting")
+        << R"({})" << QStringList { "fixed", "areas 7", "muting" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,OVERRIDE1,MUTING1,IN_E,"
+           "IN_A(Inv),IN_B(Inv),NC,MUTING2,IN_E(Inv),RESET1,NC,Muting Output1,NC";
+    QTest::newRow("interlock 1") << R"({})" << QStringList { "interlock" }
+                                 << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+                                    "NC,NC,NC,NC,NC,RESET1,NC,Reset Request1,NC";
+    QTest::newRow("interlock 1 and muting")
+        << R"({"muting_Inerlock": true})" << QStringList { "interlock", "muting" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+           "NC,NC,NC,NC,NC,NC,NC,NC,NC";
+    QTest::newRow("auxiliary output 1 at 2")
+        << R"({})" << QStringList { "aux1 2" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,NC,NC,NC,"
+           "NC,NC,NC,NC,NC,NC,NC,Window contamination error,NC";
+    QTest::newRow("encoder, 8 patterns")
+        << R"({})" << QStringList { "areas 32", "encoderInput", "patterns 8" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,IN_A,IN_B,ENC1_A,ENC1_B,IN_E,"
+           "IN_A(Inv),IN_B(Inv),ENC2_A,ENC2_B,IN_E(Inv),NC,NC,NC,NC";
+    QTest::newRow("encoder, 12 patterns")
+        << R"({})" << QStringList { "areas 32", "encoderInput", "patterns 12" }
+        << "OSSD1,OSSD2,WARNING1,WARNING2,NC,NC,ENC1_A,ENC1_B,IN_E,"
+           "NC,NC,ENC2_A,ENC2_B,IN_E(Inv),NC,NC,NC,NC";
+    QTest::newRow("slave without own outputs, both EDM groups")
+        << R"({"dualProtection_MasterSlave": true, "slaveOutputDisable_EDM": true})"
+        << QStringList { "areas 32", "dual", "masterSlave", "slave",
+                         "noOwn",    "edm",  "edmGroups",   "aux1 1" }
+        << "NC,NC,NC,NC,NC,NC,NC,NC,EDM1,"
+           "NC,NC,NC,NC,EDM2,NC,NC,Error,NC";
 }
 
-void TestFunctionSelector::roundTripPerModel()
+void TestFunctionSelector::liveWireTable()
 {
-    QFETCH(int, model);
-    const FirmwareProfile profile = selectorProfile(model);
-    // A configuration its model can take.
-    SafetySensorSettings original(nullptr, profile);
-    SensingSetting *sensing = original.sensingSetting();
-    sensing->setMinimumDetectionWidth(1);
-    sensing->setAreaInputDelay(2);
-    sensing->setActiveAreas(4);
-    original.auxiliarySetting()->setDualProtectionEnabled(true);
-    QList<InterlockSetting *> interlocks = original.interlockSettings();
-    interlocks.at(0)->setEnabled(true);
-    interlocks.at(0)->setStartRestartMode(InterlockSetting::SRMode(1));
-    interlocks.at(0)->setDelay(3);
-    interlocks.at(1)->setEnabled(true);
-    interlocks.at(1)->setDelay(5);
-    QList<EDMSetting *> edms = original.edmSettings();
-    const bool edmOffered
-        = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
-    if (edmOffered) {
-        edms.at(1)->setEnabled(true);
-        edms.at(1)->setOnDelay(1);
-        edms.at(1)->setOffDelay(2);
-    }
-    EncoderInputSetting *encoder = original.encoderInputSetting();
-    encoder->setEnabled(false);
-    // A single pulse count is no pair: both encoders read the default.
-    encoder->setEncoderPulse({ 80 });
-    if (model == SensorTypeInformation::VN)
-        encoder->setInputEEnabled(true);
-    if (model == SensorTypeInformation::VNQ)
-        encoder->setInputPattern(6);
-
+    QFETCH(QString, flags);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, texts);
+    ScriptedPrompter prompter;
     FunctionSelector selector;
-    selector.applyProfile(profile);
-    selector.setVersionType(profile.version(), SensorTypeInformation::SensorModel(model));
-    // Loading in the configuration page's order.
-    selector.setMinDetectWidth(sensing->minimumDetectionWidth());
-    selector.setAreaInputDelay(sensing->areaInputDelay());
-    selector.resetDualProtect(true);
-    selector.setProtectionCount(2);
-    selector.setInterlockChecked(true, false);
-    for (int type = 4; type >= 0; --type) {
-        const InterlockSetting *interlock = interlocks.at(type);
-        selector.changeInterlockEnabled(type, interlock->enabled());
-        selector.setCommunicationError(type, interlock->communicationError());
-        selector.setStartRestartMode(type, interlock->startRestartMode());
-        selector.setInterlockDelay(type, interlock->delay());
-        selector.setCommErrRestartMode(type, interlock->commErrRestartMode());
-        selector.updateAuxiliaryOutput(type);
-    }
-    selector.setEDMChecked(edms.at(0)->enabled() || edms.at(1)->enabled(), false);
-    selector.changeEDM1Enabled(edms.at(0)->enabled());
-    selector.changeEDM2Enabled(edms.at(1)->enabled());
-    for (int type : { 0, 1 }) {
-        selector.setEDMOnDelay(type, edms.at(type)->onDelay());
-        selector.setEDMOffDelay(type, edms.at(type)->offDelay());
-    }
-    {
-        const QSignalBlocker blocker(&selector);
-        selector.setEncoderInputSetting(encoder);
-        selector.setAreaSwitchingInputModeType(sensing->inputModeType());
-    }
-    selector.setDefinedArea(sensing->activeAreas(), false);
-    selector.editFinishedAreaCountNotifi(sensing->activeAreas());
-    selector.setEncoderInputSetting(encoder);
-
-    QCOMPARE(selector.minDetectWidth(), 1);
-    QCOMPARE(selector.areaInputDelayIndex(), 2);
-    QCOMPARE(selector.definedArea(), 4);
-    QVERIFY(selector.isDualProtection());
-    QVERIFY(selector.isInterlockChecked());
-    for (int type : { 0, 1 }) {
-        QCOMPARE(selector.isInterlockProtectionChecked(type), interlocks.at(type)->enabled());
-        QCOMPARE(selector.startRestartMode(type), int(interlocks.at(type)->startRestartMode()));
-        QCOMPARE(selector.interlockDelayIndex(type), interlocks.at(type)->delay());
-        QCOMPARE(selector.isEDMChecked(type), edms.at(type)->enabled());
-        if (edms.at(type)->enabled()) {
-            QCOMPARE(selector.edmOnDelayIndex(type), edms.at(type)->onDelay());
-            QCOMPARE(selector.edmOffDelayIndex(type), edms.at(type)->offDelay());
-        }
-    }
-    QVERIFY(!selector.isEncoderInputChecked());
-    if (model == SensorTypeInformation::VN) {
-        QCOMPARE(selector.encoderPatternCount(), 8);
-        QVERIFY(selector.isInputEChecked());
-    }
-    if (model == SensorTypeInformation::VNQ) {
-        QCOMPARE(selector.encoderPatternCount(), 6);
-        QVERIFY(selector.isInputEChecked());
-    }
-    QCOMPARE(selector.encoderPulses().mid(0, 2), QList<int>({ 50, 50 }));
+    selector.applyProfile(selectorProfile(SensorTypeInformation::VN));
+    runSelectorSteps(selector, flags, steps);
+    QCOMPARE(selector.pinTexts().join(QLatin1Char(',')), texts);
 }
 
 VAROLAN_TEST(TestFunctionSelector)

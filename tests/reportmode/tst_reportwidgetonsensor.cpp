@@ -1,3 +1,6 @@
+#include "catalogue/pluginsmanager.h"
+#include "files/fileareamanager.h"
+#include "pdfreport/pdfprojectmanager.h"
 #include "protocol/safetysensor.h"
 #include "reportmode/abstractdetectionlogmodel.h"
 #include "reportmode/detectionlogreportwidget.h"
@@ -9,8 +12,12 @@
 
 #include <QJsonDocument>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -96,6 +103,7 @@ private Q_SLOTS:
     void confirmedClearsEmptyTheLogs();
     void refusedRequestsAreShownAndKeepTheButtonOff();
     void languageChangeRereadsTheShownLog();
+    void pdfReportHoldsTheLogsRead();
     void withoutAConnectionNothingIsRead();
 };
 
@@ -251,6 +259,35 @@ void TestReportWidgetOnSensor::languageChangeRereadsTheShownLog()
     QVERIFY(errors.wait(5000));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(on.page.tabText(ReportWidget::ErrorTab), QStringLiteral("Error report"));
+}
+
+void TestReportWidgetOnSensor::pdfReportHoldsTheLogsRead()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext (poppler-utils) is needed");
+    PluginsManager::instance()->setModelAndVersion(0, 7);
+    PdfProjectManager::registerWithFileRegistry();
+    ReportPageOnSim on(SimLink::Tcp);
+    QVERIFY2(on.open(), qPrintable(on.link.failure()));
+    QSignalSpy errors(on.link.sensor(), &SafetySensor::errorLogReady);
+    on.page.setCurrentIndex(ReportWidget::ErrorTab);
+    QVERIFY(errors.wait(5000));
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    const QString path = dir.filePath(QStringLiteral("logs.pdf"));
+    prompter.answerFile(dir.filePath(QStringLiteral("logs")));
+    on.page.findChild<QPushButton *>(QStringLiteral("outputErrorPDF"))->click();
+    FileAreaManager::setReportManagerFactory(FileAreaManager::ReportManagerFactory());
+    QCOMPARE(prompter.askedTexts(), QStringList { "Report file was saved." });
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(QStringLiteral("Error logs")), qPrintable(printed));
+    // Both RAM entries and the flash entry, by their codes.
+    for (const char *code : { "45", "7E", "52" })
+        QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(code))), code);
 }
 
 void TestReportWidgetOnSensor::withoutAConnectionNothingIsRead()

@@ -3,6 +3,7 @@
 #include "testregistry.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void cellDefaultsAndRoles();
     void viewHeightIsTheSumOfItsRows();
     void columnHintFollowsWidestTextAndMinimumWidth();
+    void equalWidthsKeepTheUpperRowsHeight();
     void titleColourSignalsOnlyOnChange();
 };
 
@@ -50,7 +52,13 @@ void TestReportVariableTable::cellDefaultsAndRoles()
     QCOMPARE(model.index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     QVERIFY(!model.index(0, 0).data(Qt::ToolTipRole).isValid());
     QVERIFY(!model.data(model.index(2, 0)).isValid());
-    QVERIFY(!model.headerData(1, Qt::Vertical, Qt::DisplayRole).isValid());
+    // No header text, nor any other header data, is ever given.
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        for (int section = 0; section < 3; ++section) {
+            for (int role = 0; role <= Qt::SizeHintRole; ++role)
+                QVERIFY(!model.headerData(section, orientation, role).isValid());
+        }
+    }
 }
 
 void TestReportVariableTable::viewHeightIsTheSumOfItsRows()
@@ -64,6 +72,12 @@ void TestReportVariableTable::viewHeightIsTheSumOfItsRows()
     QCOMPARE(view.minimumHeight(), sum);
     QCOMPARE(view.maximumHeight(), sum);
     QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.height(), sum);
+    QVERIFY(!view.verticalScrollBar()->isVisible());
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
 
     // A model handed in is fitted at once, and clearing brings the height back to 0.
     auto *other = new ReportVariableTableModel;
@@ -100,6 +114,45 @@ void TestReportVariableTable::columnHintFollowsWidestTextAndMinimumWidth()
     QCOMPARE(model.index(0, 0).data(Qt::SizeHintRole).toSize(), narrow);
     model.setMinimumColumnWidth(200);
     QCOMPARE(model.index(0, 0).data(Qt::SizeHintRole).toSize(), QSize(200, narrow.height()));
+}
+
+void TestReportVariableTable::equalWidthsKeepTheUpperRowsHeight()
+{
+    // A CJK glyph comes from a fallback font whose line is higher than Arial's; look for a
+    // Latin text just as wide.
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 12));
+    const QString tall = QString::fromUtf8("\xe6\xbc\xa2");
+    const QSize tallSize = metrics.size(Qt::TextSingleLine, tall);
+    const QString pieces = QStringLiteral("il.' xM");
+    QString flat;
+    QSize flatSize;
+    QStringList candidates { QString() };
+    for (int length = 1; length <= 4 && flat.isEmpty(); ++length) {
+        QStringList longer;
+        for (const QString &start : qAsConst(candidates)) {
+            for (const QChar piece : pieces) {
+                const QString text = start + piece;
+                const QSize size = metrics.size(Qt::TextSingleLine, text);
+                if (flat.isEmpty() && size.width() == tallSize.width()
+                    && size.height() != tallSize.height()) {
+                    flat = text;
+                    flatSize = size;
+                }
+                longer << text;
+            }
+        }
+        candidates = longer;
+    }
+    if (flat.isEmpty())
+        QSKIP("No Latin text as wide as the CJK glyph with another line height in these fonts");
+
+    ReportVariableTableModel model;
+    model.setReportVariableTableArgs(
+        { { ReportVariableTableArgs(flat) }, { ReportVariableTableArgs(tall) } });
+    QCOMPARE(model.columnSizeHint(0), flatSize);
+    model.setReportVariableTableArgs(
+        { { ReportVariableTableArgs(tall) }, { ReportVariableTableArgs(flat) } });
+    QCOMPARE(model.columnSizeHint(0), tallSize);
 }
 
 void TestReportVariableTable::titleColourSignalsOnlyOnChange()

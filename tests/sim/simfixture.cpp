@@ -79,6 +79,8 @@ bool SimFixture::load(const QString &path, SimFixture &fixture, QString *problem
     if (root.contains(QLatin1String("scanScript")))
         result.scanScript
             = SimScanScript::fromJson(root.value(QLatin1String("scanScript")).toObject());
+    for (const QJsonValue &reply : root.value(QLatin1String("informationScript")).toArray())
+        result.informationScript.append(reply.toString().toLatin1());
     fixture = result;
     return true;
 }

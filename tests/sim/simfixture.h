@@ -47,6 +47,9 @@ struct SimFixture
     // the RTVQ play it in a loop, each with its own status and ranges, no faster than one per
     // period.
     SimScanScript scanScript;
+    // When it holds replies, each "SI00" is answered with the next of them in turn (looping),
+    // in place of the stored record.
+    QList<QByteArray> informationScript;
 
     // After a confirmed flash end ("FE01") the sensor restarts: it answers nothing for
     // restartQuietMs, then each "#IN" takes its device state from restartDeviceStates in turn,

@@ -282,6 +282,11 @@ SimReply SimSensor::recordRead(const QByteArray &payload)
         reply.tail = scriptedScan(recordLength(payload), &reply.delayMs);
         return reply;
     }
+    if (payload == "SI00" && !m_fixture.informationScript.isEmpty()) {
+        const QList<QByteArray> &script = m_fixture.informationScript;
+        return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus,
+                              script.at(m_informationIndex++ % script.size()));
+    }
     // The RTVQ plays it in its "PD" replies.
     if (payload == "PD00" && !m_fixture.scanScript.isEmpty() && !kept(payload)
         && m_generation->name.startsWith(QLatin1String("RTVQ"))) {

@@ -73,6 +73,8 @@ public:
     QByteArray scanRecord(const QByteArray &readRequest, int length) const;
     // Scans of the fixture's scan script replied so far.
     int scriptedScans() const { return m_scriptIndex; }
+    // Replies of the fixture's sensor-information script sent so far.
+    int scriptedInformation() const { return m_informationIndex; }
     QByteArray value(const QByteArray &name) const;
     QByteArray password() const { return m_password; }
     const SimLogs &logs() const { return m_logs; }
@@ -124,6 +126,7 @@ private:
 
     SimFixture m_fixture;
     int m_scriptIndex = 0;
+    int m_informationIndex = 0;
     qint64 m_nextScanAt = 0;
     // The next scan of the script as an "AR00" reply text, and the delay that paces it.
     QByteArray scriptedScan(int length, int *delayMs,

@@ -990,12 +990,20 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>Verschmutzungsgrad</translation>
+        <source>No contamination</source>
+        <translation>Keine Verschmutzung</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>Grün: normal, Gelb: Warnung, Rot: Fehler</translation>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>Verschmutzungsfehler</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>Verschmutzungszustand</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1944,73 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encodereingang</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV-Zustand</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>Endgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>Endwinkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Drehrichtung</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>Impulszahl</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[Impulse/Scan]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[Grad/s]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>Vorwärts(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>Rückwärts(-)</translation>
     </message>
 </context>
 <context>
@@ -7030,20 +7105,60 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>Übertragen</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>Zurück zu den Bereichen</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Funktionseinstellungen fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>Konfiguration in den verbundenen Sensor schreiben?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Die Übertragung ist beim Konfigurieren des Referenzbereichs fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>Die Konfiguration konnte nicht geschrieben werden. Bitte die Verbindung prüfen.</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Schutzbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Warnbereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Die Übertragung ist beim Konfigurieren der Muting-Bereiche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Die Übertragung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Die Prüfung ist nicht für alle Bereiche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Die Übertragung wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Das Speichern wird gestartet.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Bitte starten Sie den Sensor neu.</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
 </context>
 <context>

@@ -990,12 +990,20 @@ Do you want to replace it?</translation>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>Contamination Level</translation>
+        <source>No contamination</source>
+        <translation>No contamination</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>Green: normal, yellow: warning, red: error</translation>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>Contamination error</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>Contamination status</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1944,73 @@ Do you want to replace it?</translation>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV status</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>Final Velocity</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>Final Angular Velocity</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>Pulse Count</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[count/scan]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>Forward(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>Reverse(-)</translation>
     </message>
 </context>
 <context>
@@ -7030,20 +7105,60 @@ Calibration</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>Transmit</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>Transmission failed while starting the communication.</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>Back to the areas</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Transmission failed while configuring the functional settings.</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>Write the configuration into the connected sensor?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Transmission failed while configuring the reference area.</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>The configuration could not be written. Please check the connection.</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Transmission failed while configuring the protection areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Transmission failed while configuring the warning areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Transmission failed while configuring the muting areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>Transmission failed while finishing the communication.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Transmission failed.</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Verification is not complete for all areas.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Transmission will be started.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Save will be started.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Please restart the sensor.</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Changing Password succeeded.</translation>
     </message>
 </context>
 <context>

@@ -990,12 +990,20 @@ Do you want to replace it?</source>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>汚れレベル</translation>
+        <source>No contamination</source>
+        <translation>汚れなし</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>緑: 正常、黄: 警告、赤: エラー</translation>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>汚れエラー</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>汚れ状態</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1944,73 @@ Do you want to replace it?</source>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV状態</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>最終速度</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>最終角速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>回転方向</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>パルス数</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[カウント/スキャン]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>正転(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>逆転(-)</translation>
     </message>
 </context>
 <context>
@@ -7030,20 +7105,60 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>転送</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>エリアに戻る</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>機能設定の書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>接続中のセンサに設定を書き込みますか?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>基準エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>設定を書き込めませんでした。接続を確認してください。</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>保護エリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>警告エリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>ミューティングエリアの書き込み中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>通信の終了中に転送が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>転送に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>すべてのエリアの確認が完了していません。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>転送を開始します。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>保存を開始します。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサーを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>パスワードを変更しました。</translation>
     </message>
 </context>
 <context>

@@ -990,12 +990,20 @@ Do you want to replace it?</source>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <source>Contamination Level</source>
-        <translation>污染等级</translation>
+        <source>No contamination</source>
+        <translation>无污染</translation>
     </message>
     <message>
-        <source>Green: normal, yellow: warning, red: error</source>
-        <translation>绿色：正常，黄色：警告，红色：错误</translation>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <source>Contamination error</source>
+        <translation>污染错误</translation>
+    </message>
+    <message>
+        <source>Contamination status</source>
+        <translation>污染状态</translation>
     </message>
 </context>
 <context>
@@ -1936,6 +1944,73 @@ Do you want to replace it?</source>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderDiagnosticWidget</name>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>AGV status</source>
+        <translation>AGV状态</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Final Velocity</source>
+        <translation>最终速度</translation>
+    </message>
+    <message>
+        <source>Final Angular Velocity</source>
+        <translation>最终角速度</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Pulse Count</source>
+        <translation>脉冲数</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>[count/scan]</source>
+        <translation>[计数/扫描]</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Forward(+)</source>
+        <translation>正转(+)</translation>
+    </message>
+    <message>
+        <source>Reverse(-)</source>
+        <translation>反转(-)</translation>
     </message>
 </context>
 <context>
@@ -7030,20 +7105,60 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <source>Transmit</source>
-        <translation>传输</translation>
+        <source>Transmission failed while starting the communication.</source>
+        <translation>开始通信时传输失败。</translation>
     </message>
     <message>
-        <source>Back to the areas</source>
-        <translation>返回区域</translation>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>配置功能设置时传输失败。</translation>
     </message>
     <message>
-        <source>Write the configuration into the connected sensor?</source>
-        <translation>将配置写入已连接的传感器?</translation>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>配置参考区域时传输失败。</translation>
     </message>
     <message>
-        <source>The configuration could not be written. Please check the connection.</source>
-        <translation>无法写入配置。请检查连接。</translation>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>配置保护区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>配置警告区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>配置屏蔽区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing the communication.</source>
+        <translation>结束通信时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>传输失败。</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>并非所有区域都已完成确认。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续?</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>将开始传输。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>将开始保存。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>请重新启动传感器。</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>密码更改成功。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "simethercatconfiguration.h"
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
+#include "siminformation.h"
 #include "simpty.h"
 #include "simroomscan.h"
 #include "simsensor.h"
@@ -58,7 +59,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption fixtureOption(QStringLiteral("fixture"),
                                            QStringLiteral("Sensor fixture (JSON), or first-vn, "
                                                           "rtv, rtvq, rtv-176, rtvq-176 (all "
-                                                          "areas) or vn24 for a built-in "
+                                                          "areas), vn24 or vnq for a built-in "
                                                           "configuration of that sensor; room "
                                                           "for scans of a rectangular room."),
                                            QStringLiteral("file"));
@@ -85,6 +86,9 @@ int main(int argc, char *argv[])
         fixture = SimWiredConfiguration::vn(7);
         fixture.product = "ZEB-05VN";
         fixture.firmware = "02.04.03";
+    } else if (parser.value(fixtureOption) == QLatin1String("vnq")) {
+        fixture = SimWiredConfiguration::vnq(3);
+        fixture.informationScript = SimInformation::demoScript();
     } else if (parser.value(fixtureOption) == QLatin1String("room")) {
         fixture = SimRoomScan::fixture();
     } else if (parser.isSet(fixtureOption)) {

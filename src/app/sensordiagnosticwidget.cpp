@@ -1,4 +1,0 @@
-#include "sensordiagnosticwidget.h"
-
-SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent) : QWidget(parent)
-{ }

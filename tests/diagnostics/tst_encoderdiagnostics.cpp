@@ -1,0 +1,179 @@
+#include "diagnostics/encoderdiagnosticoncewidget.h"
+#include "diagnostics/encoderdiagnosticwidget.h"
+#include "protocol/sensorinformationdata.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+namespace {
+QStringList encoderTextsOf(int count, const char *text)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts.append(QString::fromUtf8(text));
+    return texts;
+}
+
+// Encoder i (0 to 3) of a record.
+void setEncoder(SensorInformationData &record, int i, int direction, int pulses, int velocity)
+{
+    record.setField(SensorInformationData::FirstDirection + i, direction);
+    record.setField(SensorInformationData::FirstPulseCount + i, pulses);
+    record.setField(SensorInformationData::FirstVelocity + i, velocity);
+}
+
+SensorInformationData allInvalid(int direction)
+{
+    SensorInformationData record;
+    for (int i = 0; i < 4; ++i)
+        setEncoder(record, i, direction, 0xFFFF, -35);
+    return record;
+}
+
+QStringList groupValues(const EncoderDiagnosticOnceWidget *group)
+{
+    QStringList values;
+    for (int i = 0; i < 4; ++i)
+        values.append(group->itemValue(i));
+    return values;
+}
+
+QStringList allValues(const EncoderDiagnosticWidget &panel)
+{
+    return groupValues(panel.agvStatusGroup()) + groupValues(panel.directionGroup())
+        + groupValues(panel.pulseCountGroup()) + groupValues(panel.velocityGroup());
+}
+} // namespace
+
+// The encoder diagnostics: the texts each encoder's direction, pulse count and velocity give,
+// the vehicle values, the titles and the refill on a language change.
+class TestEncoderDiagnostics : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void newPanelShowsDashes();
+    void encoderTexts_data();
+    void encoderTexts();
+    void vehicleValues();
+    void languageChangeRefillsFromTheLastRecord();
+    void onceWidgetIgnoresOtherIndexes();
+};
+
+void TestEncoderDiagnostics::newPanelShowsDashes()
+{
+    EncoderDiagnosticWidget panel;
+    QCOMPARE(allValues(panel), encoderTextsOf(16, "--"));
+    QCOMPARE(panel.agvStatusGroup()->groupTitle(), QStringLiteral("AGV status"));
+    QCOMPARE(panel.directionGroup()->groupTitle(), QStringLiteral("Direction"));
+    QCOMPARE(panel.pulseCountGroup()->groupTitle(), QStringLiteral("Pulse Count"));
+    QCOMPARE(panel.velocityGroup()->groupTitle(), QStringLiteral("Velocity"));
+    QCOMPARE(panel.agvStatusGroup()->itemTitle(2), QStringLiteral("Final Angular Velocity"));
+    QCOMPARE(panel.velocityGroup()->itemTitle(3), QStringLiteral("Encoder4"));
+    panel.show();
+    QVERIFY(!panel.agvStatusGroup()->findChild<QWidget *>("Item4Widget")->isVisible());
+    QVERIFY(panel.agvStatusGroup()->findChild<QWidget *>("Item3Widget")->isVisible());
+}
+
+void TestEncoderDiagnostics::encoderTexts_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("pulses");
+    QTest::addColumn<QString>("directionText");
+    QTest::addColumn<QString>("pulseText");
+    QTest::addColumn<QString>("velocityText");
+
+    // Velocity -35 cm/s throughout.
+    QTest::newRow("forward") << 1 << 12 << "Forward(+)"
+                             << "12 [count/scan]"
+                             << "\r\n-35 [cm/sec]";
+    QTest::newRow("reverse") << 2 << 0 << "Reverse(-)"
+                             << "0 [count/scan]"
+                             << "\r\n-35 [cm/sec]";
+    QTest::newRow("code 0 on a valid encoder") << 0 << 7 << "Invalid(0)"
+                                               << "7 [count/scan]"
+                                               << "\r\n-35 [cm/sec]";
+    QTest::newRow("code 3") << 3 << 7 << "Invalid(3)"
+                            << "7 [count/scan]"
+                            << "--\r\n(-35 [cm/sec])";
+    QTest::newRow("code 7") << 7 << 7 << "Invalid(7)"
+                            << "7 [count/scan]"
+                            << "";
+    QTest::newRow("no valid data, code 1") << 1 << 65535 << "Invalid(1)"
+                                           << "NA"
+                                           << "--\r\n(-35 [cm/sec])";
+    QTest::newRow("no valid data, code 0") << 0 << 65535 << "NA"
+                                           << "NA"
+                                           << "NA";
+}
+
+void TestEncoderDiagnostics::encoderTexts()
+{
+    QFETCH(int, direction);
+    QFETCH(int, pulses);
+    QFETCH(QString, directionText);
+    QFETCH(QString, pulseText);
+    QFETCH(QString, velocityText);
+    // The encoder under test on each of the four places, the others without data.
+    for (int i = 0; i < 4; ++i) {
+        EncoderDiagnosticWidget panel;
+        SensorInformationData record = allInvalid(0);
+        setEncoder(record, i, direction, pulses, -35);
+        panel.setSensorInformation(record);
+        QCOMPARE(panel.directionGroup()->itemValue(i), directionText);
+        QCOMPARE(panel.pulseCountGroup()->itemValue(i), pulseText);
+        QCOMPARE(panel.velocityGroup()->itemValue(i), velocityText);
+        const int other = (i + 1) % 4;
+        QCOMPARE(panel.directionGroup()->itemValue(other), QStringLiteral("NA"));
+    }
+}
+
+void TestEncoderDiagnostics::vehicleValues()
+{
+    EncoderDiagnosticWidget panel;
+    SensorInformationData record = allInvalid(0);
+    record.setField(SensorInformationData::PatternNumber, 5);
+    record.setField(SensorInformationData::EncoderSpeed, -20);
+    record.setField(SensorInformationData::EncoderAngularSpeed, 14);
+    panel.setSensorInformation(record);
+    QCOMPARE(allValues(panel),
+             encoderTextsOf(16, "NA").mid(0, 3) + QStringList({ "--" }) + encoderTextsOf(12, "NA"));
+
+    setEncoder(record, 3, 2, 100, -1);
+    panel.setSensorInformation(record);
+    QCOMPARE(groupValues(panel.agvStatusGroup()),
+             QStringList({ "5", "\r\n-20 [cm/sec]", "14 [deg/sec]", "--" }));
+}
+
+void TestEncoderDiagnostics::languageChangeRefillsFromTheLastRecord()
+{
+    EncoderDiagnosticWidget panel;
+    QSignalSpy languages(&panel, &EncoderDiagnosticWidget::languageChanged);
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &languageChange);
+    QCOMPARE(languages.count(), 1);
+    // Before any record the default one: pattern 0, every encoder forward with zero values.
+    QCOMPARE(groupValues(panel.agvStatusGroup()).mid(0, 3),
+             QStringList({ "0", "\r\n0 [cm/sec]", "0 [deg/sec]" }));
+    QCOMPARE(groupValues(panel.directionGroup()), encoderTextsOf(4, "Forward(+)"));
+    QCOMPARE(groupValues(panel.pulseCountGroup()), encoderTextsOf(4, "0 [count/scan]"));
+
+    panel.setSensorInformation(allInvalid(0));
+    panel.clearValues();
+    QCoreApplication::sendEvent(&panel, &languageChange);
+    QCOMPARE(groupValues(panel.pulseCountGroup()), encoderTextsOf(4, "NA"));
+}
+
+void TestEncoderDiagnostics::onceWidgetIgnoresOtherIndexes()
+{
+    EncoderDiagnosticOnceWidget group;
+    group.setItemValue(4, "x");
+    group.setItemTitle(-1, "x");
+    group.setItemVisible(4, false);
+    QCOMPARE(group.itemTitle(0), QStringLiteral("Item1"));
+    QCOMPARE(group.groupTitle(), QStringLiteral("Item"));
+    QVERIFY(group.itemValue(3).isEmpty());
+    QVERIFY(group.itemValue(4).isEmpty());
+}
+
+VAROLAN_TEST(TestEncoderDiagnostics)
+#include "tst_encoderdiagnostics.moc"

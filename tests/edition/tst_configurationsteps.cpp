@@ -1,0 +1,382 @@
+#include "../sheets/areasheettesting.h"
+#include "scriptedprompter.h"
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "testregistry.h"
+
+#include "areaedit/areaeditionwidget.h"
+#include "edition/arrowprocesswidget.h"
+#include "edition/confirmwidget.h"
+#include "edition/progressstate.h"
+#include "edition/sensoreditionwidget.h"
+#include "edition/sensortransmitwidget.h"
+#include "edition/transmitwidget.h"
+
+#include "areas/regionobject.h"
+#include "protocol/sensorreadmachine.h"
+#include "settings/generalsetting.h"
+#include "settings/safetysensorsettings.h"
+#include "sheets/areareportwidget.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace AreaSheetTesting;
+
+Q_DECLARE_METATYPE(SimLink::Kind)
+
+namespace {
+// The configuration page of one pair, with the shipped catalogue's models, linked to a
+// simulated sensor that restarts for real after a confirmed write.
+struct ConfigurationRun
+{
+    ConfigurationRun(const char *pair, SimLink::Kind kind = SimLink::Tcp)
+        : session(sensorPair(pair), kind, protocolTableForTests(), restartingSensor())
+    {
+        const SensorPair &sensor = session.pair();
+        PluginsManager *catalogue = PluginsManager::instance();
+        catalogue->setModelAndVersion(sensor.model, sensor.version);
+        page.setVersionType(sensor.version, sensor.model);
+        page.setProfile(catalogue->currentProfile());
+        page.updateSensorSettingsModel(catalogue->settingEditionModel());
+        page.updateConfirmSettingsModel(catalogue->reportModel());
+        page.setSensor(&session.sensor());
+        page.transmitPage()->sensorPage()->setRestartWaitInterval(5);
+        page.resize(1400, 900);
+        page.show();
+    }
+
+    static SimFixture restartingSensor()
+    {
+        SimFixture fixture = SimFixture::withDefaults();
+        fixture.restartOfflineMs = 50;
+        return fixture;
+    }
+
+    // Two user areas, each with a protection and a warning zone, loaded as a read loads them.
+    void loadAreas()
+    {
+        // The zones of an area as the sensor's area table lays them out: one protection zone,
+        // and the warning zones that go with it.
+        const bool wired = session.pair().model == SensorTypeInformation::VN
+            || session.pair().model == SensorTypeInformation::VNQ;
+        SheetAreas areas(3, session.pair().model, 1, wired ? 2 : 1);
+        page.setAllAreas(areas.areas());
+        // The warning zones reach as far as the sensor sees.
+        page.areaPage()->setWarningRange(20000);
+    }
+
+    ArrowProcessWidget *bar() const { return page.stepBar(); }
+    int stackPage() const
+    {
+        return page.findChild<QStackedWidget *>(QStringLiteral("stackedDisplay"))->currentIndex();
+    }
+    QPushButton *stepButton(const char *name) const
+    {
+        return bar()->findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    // Through the editing steps to Confirm, then the confirmation walked to its area sheet
+    // and every area shown there.
+    void confirm()
+    {
+        if (!page.functionSettingWindow() && !page.stepBar()->isFunctionChecked())
+            bar()->setFunctionChecked(true, false);
+        bar()->setAreaChecked(true, false);
+        bar()->setConfirmChecked(true, false);
+        ConfirmWidget *confirmation = page.confirmPage();
+        confirmation->findChild<QToolButton *>(QStringLiteral("function"))->click();
+        confirmation->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
+        for (int i = 0; i < 4 && !confirmation->allAreasVerified(); ++i)
+            confirmation->areaSheet()->nextButton()->click();
+    }
+
+    QList<int> rowStates() const
+    {
+        QList<int> states;
+        SensorTransmitWidget *view = page.transmitPage()->sensorPage();
+        for (StateType step : view->presentSteps())
+            states << view->stepCell(step)->pageIndex();
+        return states;
+    }
+
+    ScriptedPrompter prompter;
+    SensorSession session;
+    SensorEditionWidget page;
+};
+
+int indexOfRequest(const QList<QByteArray> &requests, const QByteArray &request)
+{
+    return requests.indexOf(request);
+}
+
+// A zone's ranges, step by step, as its content text lists them.
+QString zonePoints(const RegionObject *zone)
+{
+    const QString text = zone->content();
+    return text.mid(text.indexOf(QLatin1String("Points=")));
+}
+
+bool isZoneWrite(const QByteArray &request)
+{
+    for (const char *letters : { "PW", "WW", "MW", "RW" })
+        if (request.startsWith(letters))
+            return true;
+    return false;
+}
+} // namespace
+
+// The Confirm and Transmit steps of the configuration page against the simulated sensor.
+class TestConfigurationSteps : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { restoreCatalogue(); }
+    void failedWriteStepsTellTheirText_data();
+    void failedWriteStepsTellTheirText();
+    void writeEventsReachTheTransmitPageOnlyOnTransmit();
+    void confirmedConfigurationArrivesUnchanged_data();
+    void confirmedConfigurationArrivesUnchanged();
+    void changedReadBackFailsTheTransmission_data();
+    void changedReadBackFailsTheTransmission();
+    void answeringNoRunsTheConfirmStepAgain();
+    void verifiedConfigurationWithoutSensorOpensTheFilePage();
+};
+
+void TestConfigurationSteps::initTestCase()
+{
+    qRegisterMetaType<StateType>();
+    useAreaCatalogue();
+}
+
+void TestConfigurationSteps::failedWriteStepsTellTheirText_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("text");
+    const char *const texts[] = {
+        "Transmission failed while starting the communication.",
+        "Transmission failed while configuring the functional settings.",
+        "Transmission failed while configuring the reference area.",
+        "Transmission failed while configuring the protection areas.",
+        "Transmission failed while configuring the warning areas.",
+        "Transmission failed while configuring the muting areas.",
+        "Transmission failed while finishing the communication.",
+    };
+    for (int step = 0; step < 7; ++step)
+        QTest::addRow("step %d", step) << step << QString::fromLatin1(texts[step]);
+    QTest::newRow("sensor restart") << 7 << QStringLiteral("Transmission failed.");
+    QTest::newRow("beyond the steps") << 9 << QStringLiteral("Transmission failed.");
+}
+
+void TestConfigurationSteps::failedWriteStepsTellTheirText()
+{
+    QFETCH(int, step);
+    QFETCH(QString, text);
+    ScriptedPrompter prompter;
+    SensorEditionWidget page;
+    QSignalSpy failed(&page, &SensorEditionWidget::transmissionFailed);
+    emit page.transmitPage()->transmissionFailed(StateType(step));
+    QCOMPARE(prompter.askedTexts(), QStringList { text + "\nPlease restart the sensor." });
+    QCOMPARE(prompter.asked().first().kind, IPrompter::Warning);
+    QCOMPARE(failed.count(), 1);
+}
+
+void TestConfigurationSteps::writeEventsReachTheTransmitPageOnlyOnTransmit()
+{
+    ConfigurationRun run("VN 7");
+    run.loadAreas();
+    SafetySensor &sensor = run.session.sensor();
+    SensorTransmitWidget *view = run.page.transmitPage()->sensorPage();
+    view->prepareTransmission(sensor.sensorSettings(), run.page.areaTableModel());
+    // On any other step the events are not the page's write: the rows stay as prepared.
+    emit sensor.writingStarted();
+    emit sensor.writingEndFailed();
+    QCOMPARE(view->stepCell(WriteStartProcess)->pageIndex(), int(ProgressState::Loading));
+    QCOMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Waiting));
+    QVERIFY(run.prompter.asked().isEmpty());
+    // The counters are taken whatever step is checked.
+    emit sensor.parameterCountUpdated(12, 5);
+    QCOMPARE(view->stepCell(ParametersWrite)->progressValue(), 5);
+}
+
+void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("VN 2.4 pages, tcp") << QByteArray("VN 7") << SimLink::Tcp;
+    QTest::newRow("RTV function window, tcp") << QByteArray("RTV 1") << SimLink::Tcp;
+    QTest::newRow("VN 2.4 pages, pty") << QByteArray("VN 7") << SimLink::Pty;
+}
+
+void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(SimLink::Kind, kind);
+    ConfigurationRun run(pair.constData(), kind);
+    QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
+    run.loadAreas();
+    run.confirm();
+    QCOMPARE(run.stackPage(), 3);
+    QVERIFY(run.page.confirmPage()->allAreasVerified());
+    const QString id = run.page.confirmPage()->configurationID();
+    const QString partialId = run.page.confirmPage()->configurationIDNotFull();
+    // The identifiers are CRC-32s of the settings image: eight hexadecimal digits after "0x".
+    const QRegularExpression stamp(QStringLiteral("^0x[0-9A-F]{8}$"));
+    QVERIFY2(stamp.match(id).hasMatch(), qPrintable(id));
+    QVERIFY2(stamp.match(partialId).hasMatch(), qPrintable(partialId));
+
+    QSignalSpy started(&run.page, &SensorEditionWidget::transmissionStarted);
+    QSignalSpy succeeded(&run.page, &SensorEditionWidget::transmissionSucceeded);
+    QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
+    run.prompter.answerMessage(QMessageBox::Yes);
+    run.session.sim()->clearRequests();
+    QVERIFY(run.stepButton("transmitButton")->isEnabled());
+    run.stepButton("transmitButton")->click();
+    QCOMPARE(run.prompter.askedTexts().first(),
+             QStringLiteral("Transmission will be started.\n\nDo you want to continue?"));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(run.stackPage(), 4);
+    QVERIFY(!run.bar()->isEnabled());
+    QVERIFY(succeeded.wait(30000));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(run.prompter.askedTexts().last(), QStringLiteral("Transmission succeeded."));
+    QCOMPARE(run.rowStates(),
+             QVector<int>(run.rowStates().size(), int(ProgressState::Success)).toList());
+
+    // Flash start, the groups, the zones, complete and confirm, in that order.
+    const QList<QByteArray> requests = run.session.sim()->requests();
+    const int start = indexOfRequest(requests, "FS00");
+    const int complete = indexOfRequest(requests, "FE00");
+    const int confirmed = indexOfRequest(requests, "FE01");
+    QVERIFY(start >= 0 && start < complete && complete < confirmed);
+    int lastGroup = -1;
+    int firstZone = -1;
+    for (int i = 0; i < requests.size(); ++i) {
+        const QByteArray &request = requests.at(i);
+        if (request.startsWith("SW") || request.startsWith("OW"))
+            lastGroup = i;
+        if (isZoneWrite(request) && firstZone < 0)
+            firstZone = i;
+        if (request.startsWith("SW") || request.startsWith("OW") || isZoneWrite(request))
+            QVERIFY2(start < i && i < complete, request.left(6).constData());
+    }
+    QVERIFY(lastGroup > start && firstZone > lastGroup);
+
+    // After the restart the sensor holds what was confirmed: dated today, with the identifiers
+    // named at Confirm.
+    QTRY_VERIFY_WITH_TIMEOUT(run.session.open(), 5000);
+    SafetySensor &sensor = run.session.sensor();
+    // The sensor's area table laid out as the main window lays it out for a read.
+    AreaTableModel *sensorAreas = sensor.areaModel();
+    sensorAreas->setMaxRange(20000.0);
+    sensorAreas->setRegionCount(3);
+    sensorAreas->updateAreaTypes(true);
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(30000));
+    QVERIFY(sensor.currentReadMachine()->isSucceeded());
+    SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
+    QCOMPARE(read->generalSetting()->date(), SensorEditionWidget::stampDate());
+    QCOMPARE(read->generalSetting()->configurationID(), id);
+    QCOMPARE(read->generalSetting()->configurationIDNotFull(), partialId);
+    // Every group as collected: over the same areas, the read settings give the identifiers.
+    const QVector<QSharedPointer<AreaObject>> written = run.page.allAreas();
+    QCOMPARE(sensor.calculateConfigurationCrc(read, written), qMakePair(id, partialId));
+    // Every zone as drawn, step by step.
+    const QVector<QSharedPointer<AreaObject>> areas = sensor.allAreas();
+    QCOMPARE(areas.size(), written.size());
+    for (int row = 1; row < areas.size(); ++row) {
+        for (RegionType::RegionTypeEnum type :
+             { RegionType::ProtectionRegionType, RegionType::WarningRegionType }) {
+            const int zones = written.at(row)->regionCount(type);
+            QVERIFY(zones > 0);
+            for (int zone = 0; zone < zones; ++zone) {
+                const auto *mine
+                    = qobject_cast<RegionObject *>(written.at(row)->region(type, zone));
+                const auto *back = qobject_cast<RegionObject *>(areas.at(row)->region(type, zone));
+                QVERIFY(mine && back);
+                QVERIFY2(zonePoints(mine) == zonePoints(back),
+                         qPrintable(QStringLiteral("area %1, zone %2 of type %3")
+                                        .arg(row)
+                                        .arg(zone)
+                                        .arg(int(type))));
+            }
+        }
+    }
+}
+
+void TestConfigurationSteps::changedReadBackFailsTheTransmission_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("parameter group")
+        << "cmd=SR,change"
+        << "Transmission failed while configuring the functional settings.\n"
+           "Please restart the sensor.";
+    QTest::newRow("protection zone")
+        << "cmd=PR,change"
+        << "Transmission failed while configuring the protection areas.\n"
+           "Please restart the sensor.";
+}
+
+void TestConfigurationSteps::changedReadBackFailsTheTransmission()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
+    ConfigurationRun run("VN 7");
+    QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
+    run.loadAreas();
+    run.confirm();
+    run.session.link().addFault(fault);
+    QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
+    run.prompter.answerMessage(QMessageBox::Yes);
+    run.stepButton("transmitButton")->click();
+    QVERIFY(failed.wait(30000));
+    QCOMPARE(run.prompter.askedTexts().last(), text);
+    // Nothing was confirmed: the sensor keeps what it had.
+    QVERIFY(!run.session.sim()->requests().contains("FE01"));
+    QVERIFY(run.session.sim()->storedRecords().isEmpty());
+}
+
+void TestConfigurationSteps::answeringNoRunsTheConfirmStepAgain()
+{
+    ConfigurationRun run("VN 7");
+    QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
+    run.loadAreas();
+    run.confirm();
+    QVERIFY(run.page.confirmPage()->isAreaTabEnabled());
+    QList<int> types;
+    connect(&run.page, &SensorEditionWidget::editionTypeChanged, &run.page,
+            [&types](SensorEditionWidget::ConfigurationTypes type) { types << int(type); });
+    run.prompter.answerMessage(QMessageBox::No);
+    run.session.sim()->clearRequests();
+    run.stepButton("transmitButton")->click();
+    QCOMPARE(run.prompter.asked().size(), 1);
+    QVERIFY(run.bar()->isConfirmChecked());
+    QVERIFY(!run.stepButton("transmitButton")->isEnabled());
+    // The Confirm step ran again: a new walk of the confirmation, nothing written.
+    QCOMPARE(types, (QList<int> { SensorEditionWidget::Confirm, SensorEditionWidget::Transmit }));
+    QCOMPARE(run.stackPage(), 3);
+    QVERIFY(!run.page.confirmPage()->isAreaTabEnabled());
+    QVERIFY(run.session.sim()->requests().isEmpty());
+}
+
+void TestConfigurationSteps::verifiedConfigurationWithoutSensorOpensTheFilePage()
+{
+    ConfigurationRun run("VN 7");
+    run.loadAreas();
+    run.confirm();
+    QVERIFY(run.page.confirmPage()->allAreasVerified());
+    QSignalSpy started(&run.page, &SensorEditionWidget::transmissionStarted);
+    run.stepButton("transmitButton")->click();
+    QVERIFY(run.prompter.asked().isEmpty());
+    QCOMPARE(run.stackPage(), 4);
+    QCOMPARE(run.page.transmitPage()->currentIndex(), int(TransmitWidget::FileTransmit));
+    QCOMPARE(started.count(), 0);
+}
+
+VAROLAN_TEST(TestConfigurationSteps)
+#include "tst_configurationsteps.moc"
