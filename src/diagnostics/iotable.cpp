@@ -6,6 +6,7 @@
 
 #include "protocol/sensorinformationdata.h"
 #include "settings/safetyoperatingstatus.h"
+#include "settings/safetysensorsettings.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -3,6 +3,7 @@
 
 #include "diagnostics/iotablerow.h"
 
+#include <QPointer>
 #include <QTableView>
 
 class IOTableDelegate;
@@ -47,7 +48,8 @@ private:
     IOTableModel *m_model;
     IOTableDelegate *m_delegate;
     QVector<IOTableRow> m_rows;
-    SafetyData::SafetySensorSettings *m_settings = nullptr;
+    // Not owned: a configuration deleted by its page reads as none.
+    QPointer<SafetyData::SafetySensorSettings> m_settings;
     int m_historyLength = 100;
 };
 

@@ -264,6 +264,16 @@ void TestIOTable::labelsReachTheViewWithTheNextUpdate()
     table.setSensorInformation(SensorInformationData());
     QCOMPARE(shownColumn(table, IOTableModel::SignalColumn).mid(0, 7),
              QStringList({ "OSSD1", "OSSD2", "OSSD3", "OSSD4", "None", "None", "NC" }));
+
+    // Settings deleted by their owner are no longer read; the labels stay.
+    auto *passing = new SafetySensorSettings;
+    table.setSensorSettings(passing);
+    delete passing;
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&table, &languageChange);
+    table.setSensorInformation(SensorInformationData());
+    QCOMPARE(shownColumn(table, IOTableModel::SignalColumn).mid(0, 7),
+             QStringList({ "OSSD1", "OSSD2", "WARNING1", "WARNING2", "None", "None", "NC" }));
 }
 
 void TestIOTable::statesFollowTheWords_data()

@@ -1,0 +1,111 @@
+#include "mainwindow.h"
+#include "mainwindowpagefactory.h"
+#include "mainwindowui.h"
+#include "modeselection.h"
+#include "scriptedprompter.h"
+#include "siminformation.h"
+#include "simsensor.h"
+#include "simserver.h"
+#include "simtcpserver.h"
+#include "simwiredconfiguration.h"
+#include "testregistry.h"
+#include "varolanresources.h"
+#include "welcomewindowwidget.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/iotable.h"
+#include "diagnostics/iotablemodel.h"
+#include "diagnostics/sensordiagnosticwidget.h"
+#include "link/kethernetconnection.h"
+#include "platform/userinifile.h"
+#include "protocol/safetysensor.h"
+#include "widgets/connectionwidget.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+int diagnosticHistory(const SensorDiagnosticWidget *page)
+{
+    const QVector<IOTableRow> &rows = page->ioTable()->tableModel()->rows();
+    return rows.isEmpty() ? 0 : rows.first().history.size();
+}
+} // namespace
+
+// The Diagnostic mode of the program's own window with its real pages, on a simulated VNQ:
+// the mode bar offers it, its page shows the sensor's records, and leaving it ends the stream.
+class TestDiagnosticMode : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void diagnosticModeShowsTheSensorInformation();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestDiagnosticMode::initTestCase()
+{
+    initVarolanResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("DiagnosticMode"));
+    PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
+}
+
+void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
+{
+    SimFixture fixture = SimWiredConfiguration::vnq(3);
+    SimInformation reply;
+    reply.outputWord = 0x20;
+    reply.contamination = { { 2, 0, 0, 0, 0, 0, 0, 1 } };
+    fixture.informationScript.append(reply.text());
+    SimServer sim(fixture);
+    QVERIFY(sim.listenTcp(0));
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.setMonitorEnableDelay(20);
+    window.connectionWidget()->setRetryPause(10);
+    window.connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    window.show();
+    MainWindowUi *ui = window.form();
+    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+    QVERIFY(QTest::qWaitFor(
+        [ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 15000));
+    auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
+    QVERIFY(QTest::qWaitFor([diagnostic] { return diagnostic->isEnabled(); }, 5000));
+    QVERIFY(diagnostic->isVisible());
+
+    SensorDiagnosticWidget *page = ui->diagnostic;
+    QVERIFY(page);
+    diagnostic->click();
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
+    QVERIFY(QTest::qWaitFor([page] { return diagnosticHistory(page) >= 3; }, 10000));
+    QCOMPARE(page->contaminationDiagnostics()->levels(), QVector<int>({ 2, 0, 0, 0, 0, 0, 0, 1 }));
+    QVERIFY(page->ioTable()->tableModel()->index(0, IOTableModel::StateColumn).data().toBool());
+
+    // Back to the monitor: the stream ends and the page keeps what it showed.
+    QSignalSpy stopped(window.sensor(), &SafetySensor::sensorInformationStopped);
+    ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"))->click();
+    QVERIFY(QTest::qWaitFor([&stopped] { return stopped.count() == 1; }, 5000));
+    const int shown = diagnosticHistory(page);
+    const int asked = sim.sensor()->requests().count("SI00");
+    QTest::qWait(100);
+    QCOMPARE(sim.sensor()->requests().count("SI00"), asked);
+    QCOMPARE(diagnosticHistory(page), shown);
+    QVERIFY(prompter.asked().isEmpty());
+}
+
+VAROLAN_TEST(TestDiagnosticMode)
+#include "tst_diagnosticmode.moc"
