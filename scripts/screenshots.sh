@@ -310,5 +310,16 @@ xdotool mousemove --window "$window" 700 110 click 1
 settle
 settle
 shot area-edition
+# The Confirm step shows the configuration on its general sheet; its tabs walk on to the
+# function sheet and then the area sheet, which enables the Transmit step.
+xdotool mousemove --window "$window" 805 110 click 1
+settle
+settle
+shot confirm-step
+xdotool mousemove --window "$window" 50 483 click 1
+settle
+xdotool mousemove --window "$window" 50 730 click 1
+settle
+shot confirm-area-sheet
 kill -KILL "$varolan"
 wait "$varolan" 2>/dev/null || true
