@@ -240,17 +240,15 @@ void ConfirmWidget::switchToAreaMode(bool toggled)
     emit allAreasConfirmed();
 }
 
-QString ConfirmWidget::reportTarget(const QString &chosen)
+bool ConfirmWidget::mayReplace(const QString &chosen, const QString &path)
 {
-    const QString target = ReportPdfOutput::targetPath(chosen);
     // The dialog asked about the name the user typed, not about the one with the suffix.
-    if (target != chosen && QFileInfo::exists(target)
-        && Prompts::question(this, QCoreApplication::applicationName(),
+    if (path == chosen || !QFileInfo::exists(path))
+        return true;
+    return Prompts::question(this, QCoreApplication::applicationName(),
                              tr("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QDir::toNativeSeparators(target)))
-            != QMessageBox::Yes)
-        return QString();
-    return target;
+                                 .arg(QDir::toNativeSeparators(path)))
+        == QMessageBox::Yes;
 }
 
 void ConfirmWidget::outputPDFFile()
@@ -261,16 +259,16 @@ void ConfirmWidget::outputPDFFile()
         tr("Report File (*.pdf)"));
     if (chosen.isEmpty())
         return;
-    const QString path = reportTarget(chosen);
-    if (path.isEmpty())
-        return;
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    if (writeReport(path))
-        Prompts::information(this, QCoreApplication::applicationName(),
-                             tr("Report file was saved."));
-    else
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("Report file could not be saved."));
+    const QString path = ReportPdfOutput::targetPath(chosen);
+    if (mayReplace(chosen, path)) {
+        QDir::setCurrent(QFileInfo(path).absolutePath());
+        if (writeReport(path))
+            Prompts::information(this, QCoreApplication::applicationName(),
+                                 tr("Report file was saved."));
+        else
+            Prompts::warning(this, QCoreApplication::applicationName(),
+                             tr("Report file could not be saved."));
+    }
     setWindowFilePath(path);
 }
 

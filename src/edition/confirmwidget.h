@@ -82,9 +82,9 @@ private Q_SLOTS:
     void outputPDFFile();
 
 private:
-    // The report path for the dialog's answer, or empty when the user declines to replace a
-    // file the appended suffix ran into.
-    QString reportTarget(const QString &chosen);
+    // Whether the report may go to path: yes unless the suffix appended to the dialog's answer
+    // ran into a file the user declines to replace.
+    bool mayReplace(const QString &chosen, const QString &path);
     bool writeReport(const QString &path);
 
     Ui::ConfirmWidget *ui;

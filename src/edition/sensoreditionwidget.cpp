@@ -4,6 +4,7 @@
 #include "areas/areatablemodel.h"
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "configurationchecks.h"
 #include "edition/confirmwidget.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
@@ -85,6 +86,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
             &SensorEditionWidget::sensorRotationChanged);
     connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
             &SensorEditionWidget::sensorFlipped);
+    connect(m_areaPage, &AreaEditionWidget::resolutionChanged, this,
+            &SensorEditionWidget::warnResolutionChange);
     // The area sheet shows the plot as the user last left it on the area page.
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, m_confirmPage,
             &ConfirmWidget::setSensorRotation);
@@ -216,19 +219,14 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 
 void SensorEditionWidget::openFunctionSettingWindow(int page)
 {
-    if (!m_functionWindow) {
-        // A window of its own, not a child: the owner keeps it and closes it.
-        m_functionWindow = new FunctionSettingWindow;
-        m_functionWindow->applyDefinition(m_settingEditionModel);
-    }
-    m_functionWindow->setProtectionCount(
-        m_settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1);
-    m_functionWindow->setSensorSettings(m_settings);
-    m_functionWindow->resetFunctionButtonColors();
-    m_functionWindow->openPage(FunctionSettingWindowPageEnum(page));
-    m_functionWindow->show();
-    m_functionWindow->raise();
-    m_functionWindow->activateWindow();
+    FunctionSettingWindow *window = ensureFunctionWindow();
+    window->resetFunctionButtonColors();
+    window->openPage(FunctionSettingWindowPageEnum(page));
+    if (window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        window->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void SensorEditionWidget::closeFunctionSettingWindow()
@@ -239,25 +237,6 @@ void SensorEditionWidget::closeFunctionSettingWindow()
     m_functionWindow->close();
 }
 
-void SensorEditionWidget::initSensorSettings()
-{
-    m_settings->init();
-    if (m_functionWindow)
-        m_functionWindow->setSensorSettings(m_settings);
-}
-
-void SensorEditionWidget::loadSettings(SafetyData::SafetySensorSettings *settings)
-{
-    if (!settings || settings == m_settings)
-        return;
-    auto *previous = m_settings;
-    m_settings = new SafetyData::SafetySensorSettings(*settings);
-    // The window must never hold the configuration about to be deleted.
-    if (m_functionWindow)
-        m_functionWindow->setSensorSettings(m_settings);
-    delete previous;
-}
-
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 {
     m_confirmPage->setWidgetModel(model);
@@ -265,19 +244,9 @@ void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 
 void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
 {
+    // The sensor's general setting: its password goes into every collected configuration.
+    m_sensorPassword = info.password();
     m_confirmPage->changeVersionInfo(info);
-}
-
-void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
-{
-    if (areas.isEmpty())
-        return;
-    m_areaPage->setAreaCount(areas.size() - 1);
-    QStringList contents;
-    for (const auto &area : areas)
-        contents.append(area ? area->content() : QString());
-    m_areaPage->setAllAreasContent(contents);
-    m_areaPage->updateAreas();
 }
 
 QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
@@ -400,7 +369,7 @@ void SensorEditionWidget::showGeneralEdition(bool blockSignals)
 
 void SensorEditionWidget::transitionToFunctionEdition(bool value)
 {
-    if (!value)
+    if (!value || refuseStep(Function))
         return;
     m_editionType = Function;
     m_stepBar->setAreaEnabled(true);
@@ -412,7 +381,7 @@ void SensorEditionWidget::transitionToFunctionEdition(bool value)
 
 void SensorEditionWidget::transitionToAreaEdition(bool value)
 {
-    if (!value)
+    if (!value || refuseStep(EditArea))
         return;
     m_editionType = EditArea;
     if (m_model == SensorTypeInformation::RTV)
@@ -433,7 +402,7 @@ void SensorEditionWidget::transitionToAreaEdition(bool value)
 void SensorEditionWidget::transitionToDetailedEdition(bool value)
 {
     m_editionType = Detailed;
-    if (!value)
+    if (!value || refuseStep(Detailed))
         return;
     m_stepBar->setConfirmEnabled(true);
     pauseMeasurement();

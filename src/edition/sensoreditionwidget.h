@@ -18,6 +18,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class AreaEditionWidget;
 class AreaTableModel;
 class ArrowProcessWidget;
@@ -33,6 +35,7 @@ class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
 class SafetySensor;
+class ConfigurationChecks;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -80,6 +83,7 @@ public:
     void openFunctionSettingWindow(int page = -1);
     FunctionSettingWindow *functionSettingWindow() const { return m_functionWindow; }
     virtual void returnToEdition();
+    // Resets the configuration and every editing widget to the default configuration.
     virtual void initSensorSettings();
     virtual void clearAllAreas() { }
     virtual void resetTransmitSerialNumbers();
@@ -91,8 +95,15 @@ public:
     virtual void setOnDelay(int value);
     virtual void setOffDelay(int value);
     virtual void setEditMinDetectWidth(int value);
-    // Checks the settings against the firmware rules; reports them when asked to.
-    virtual void checkUnsupportedSettings(bool report) { Q_UNUSED(report) }
+    // Corrects the configuration to what the firmware supports; reports the corrections when
+    // asked to (the page is the one shown).
+    virtual void checkUnsupportedSettings(bool report);
+    // The firmware rules correct the configuration and the areas; what they changed waits for
+    // checkUnsupportedSettings.
+    void adjustUnsupportedSettings();
+    // Reports the corrections waiting, on the General step, and forgets them.
+    void checkUnsupportedSettings();
+    void clearUnsupportedMark() { m_unsupportedFlags = 0; }
     // A live scan, for area teaching.
     virtual void measurementReady(const SafetyLogData &log);
 
@@ -129,20 +140,45 @@ public:
     virtual void clearMeasurementPlot();
     virtual void cancelReadOperation();
     virtual void cancelDefaultOperation();
-    // The areas of a file or a read, reference area first, into the area page, sized to them.
+    // The areas of a file or a read, reference area first, into the area page, sized to them;
+    // an empty list changes nothing.
     virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // Shows a configuration in the editing widgets (the function setting window or the general
+    // and function pages). The page keeps no pointer to it.
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
-    virtual SafetyData::SafetySensorSettings *collectSettings() const { return m_settings; }
+    // The configuration the editing widgets show, gathered into the page's own configuration
+    // (re-initialised first, so nothing of an earlier one survives); owned by the page.
+    virtual SafetyData::SafetySensorSettings *collectSettings() const;
+    // The area page follows a change in the function setting window (function-window form).
+    void changeAreaSettings();
+    void changeFunctionSettings();
+    // The area limits that depend on the functions: protection range, muting, reference area.
+    void updateAreaLimits();
+    // The function page's muting state handed to the area page.
+    void updateEditMutingEnabled();
+    // The sensor's own password, kept in every collected configuration.
+    void setSensorPassword(const QString &password) { m_sensorPassword = password; }
     virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
     // Brings the area page in line with the current settings before a save.
     virtual void synchronizeAreaPage() { }
 
-    // The checks before a save; each failing one has shown its own warning.
-    virtual bool isUdpSettingInvalid() const { return false; }
-    virtual bool isAreaSequenceIncomplete() const { return false; }
-    virtual bool isEncoderInputIncomplete() const { return false; }
+    // The checks before a step or a save; each failing one has shown its own warning. Without a
+    // configuration they check the pages, or in the function-window form the collected one.
+    bool isEthernetSettingInvalid(SafetyData::SafetySensorSettings *settings = nullptr) const;
+    virtual bool isUdpSettingInvalid(SafetyData::SafetySensorSettings *settings = nullptr) const;
+    virtual bool isAreaSequenceIncomplete(SafetyData::SafetySensorSettings *settings
+                                          = nullptr) const;
+    virtual bool isEncoderInputIncomplete(SafetyData::SafetySensorSettings *settings
+                                          = nullptr) const;
+    bool isAreaConfigurationIncomplete() const;
+    // Warns once per lowered drawing resolution (0 full, 1 and 2 lowered).
+    void warnResolutionChange(int type);
+    // Runs the checks that guard entering a step (on the given configuration, or as the
+    // checks above choose); a failure has warned and put the step bar back, and the step is
+    // not to be entered.
+    bool refuseStep(ConfigurationType step, SafetyData::SafetySensorSettings *settings = nullptr);
 
     // Sensor commands; each ends in sensorRebootFinished or defaultMachineFinished.
     virtual void startRebootMachine();
@@ -201,6 +237,23 @@ private:
     void transitionToDetailedEdition(bool value);
     void selectEditionType(ConfigurationType type);
     bool usesFunctionWindow() const;
+    // The function setting window, made and loaded with the page's configuration on first use.
+    FunctionSettingWindow *ensureFunctionWindow();
+
+    SafetyData::SafetySensorSettings *collectSettingsFromWindow() const;
+    SafetyData::SafetySensorSettings *collectSettingsFromPages() const;
+    void stampApplicationFields(const QStringList &identifiers) const;
+    // The configuration identifiers the confirmation page shows.
+    QStringList confirmedIdentifiers() const;
+    void loadSettingsIntoWindow(SafetyData::SafetySensorSettings *settings);
+    void loadSettingsIntoPages(SafetyData::SafetySensorSettings *settings);
+    void loadFunctionsIntoSelector(SafetyData::SafetySensorSettings *settings);
+    void loadLimitsIntoAreaPage(SafetyData::SafetySensorSettings *settings);
+    int selectorProtectionCount(SafetyData::SafetySensorSettings *settings) const;
+    double warningRangeMm() const;
+    ConfigurationChecks &checks() const;
+    SafetyData::SafetySensorSettings *
+    settingsToCheck(SafetyData::SafetySensorSettings *settings) const;
 
     // The Confirm and Transmit steps (sensoreditionwidgettransmit.cpp).
     void transitionToConfirmMode(bool value);
@@ -248,6 +301,10 @@ private:
     QList<QAction *> m_editActions;
     QJsonObject m_settingEditionModel;
     SafetyData::SafetySensorSettings *m_settings;
+    QString m_areaSeparator = QStringLiteral("\n\n");
+    QString m_sensorPassword;
+    int m_unsupportedFlags = 0;
+    mutable std::unique_ptr<ConfigurationChecks> m_checks;
     FunctionSettingWindow *m_functionWindow = nullptr;
 };
 

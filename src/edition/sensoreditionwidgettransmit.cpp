@@ -47,12 +47,7 @@ QString SensorEditionWidget::transmissionFailureText(StateType type)
 
 bool SensorEditionWidget::isConfirmRefused(SafetyData::SafetySensorSettings *settings)
 {
-    Q_UNUSED(settings)
-    if (isUdpSettingInvalid() || isAreaSequenceIncomplete() || isEncoderInputIncomplete()) {
-        revertToFunctionStep();
-        return true;
-    }
-    return false;
+    return refuseStep(Confirm, settings);
 }
 
 void SensorEditionWidget::transitionToConfirmMode(bool value)

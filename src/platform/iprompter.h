@@ -34,6 +34,9 @@ public:
     virtual QColor color(QWidget *parent, const QColor &initial, const QString &title) = 0;
     // Runs a print preview that the caller built and configured; its result code.
     virtual int printPreview(QDialog *preview) = 0;
+    // Runs a message box that the caller built (a box of its own class, detailed text); the
+    // standard button chosen.
+    virtual QMessageBox::StandardButton messageBox(QMessageBox *box) = 0;
 };
 
 #endif // IPROMPTER_H

@@ -43,3 +43,8 @@ int Prompts::printPreview(QDialog *preview)
 {
     return instance()->printPreview(preview);
 }
+
+QMessageBox::StandardButton Prompts::messageBox(QMessageBox *box)
+{
+    return instance()->messageBox(box);
+}

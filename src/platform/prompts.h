@@ -20,6 +20,7 @@ public:
              QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static int printPreview(QDialog *preview);
+    static QMessageBox::StandardButton messageBox(QMessageBox *box);
 };
 
 #endif // PROMPTS_H

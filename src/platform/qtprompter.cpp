@@ -49,3 +49,9 @@ int QtPrompter::printPreview(QDialog *preview)
 {
     return preview->exec();
 }
+
+QMessageBox::StandardButton QtPrompter::messageBox(QMessageBox *box)
+{
+    box->exec();
+    return box->standardButton(box->clickedButton());
+}

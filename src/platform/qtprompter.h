@@ -17,6 +17,7 @@ public:
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
     QColor color(QWidget *parent, const QColor &initial, const QString &title) override;
     int printPreview(QDialog *preview) override;
+    QMessageBox::StandardButton messageBox(QMessageBox *box) override;
 };
 
 #endif // QTPROMPTER_H

@@ -43,6 +43,8 @@ struct ConfigurationRun
         page.updateSensorSettingsModel(catalogue->settingEditionModel());
         page.updateConfirmSettingsModel(catalogue->reportModel());
         page.setSensor(&session.sensor());
+        // As the main window does on selecting a pair: the pages start from its defaults.
+        page.initSensorSettings();
         page.transmitPage()->sensorPage()->setRestartWaitInterval(5);
         page.resize(1400, 900);
         page.show();

@@ -250,25 +250,31 @@ void TestConfirmWidget::outputPdfTargets_data()
     QTest::addColumn<int>("replaceAnswer");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QStringList>("texts");
+    // The page's file path afterwards: the name the report was meant for.
+    QTest::addColumn<QString>("target");
 
     const QString saved = QStringLiteral("Report file was saved.");
     const QString failed = QStringLiteral("Report file could not be saved.");
     const QString replace = QStringLiteral("%1 already exists.\nDo you want to replace it?");
-    QTest::newRow("cancelled") << QString() << QString() << 0 << QString() << QStringList();
+    QTest::newRow("cancelled") << QString() << QString() << 0 << QString() << QStringList()
+                               << QString();
     QTest::newRow("suffix in capitals kept")
-        << "r.PDF" << QString() << 0 << "r.PDF" << QStringList({ saved });
-    QTest::newRow("chosen file replaced") << "r.pdf"
-                                          << "r.pdf" << 0 << "r.pdf" << QStringList({ saved });
+        << "r.PDF" << QString() << 0 << "r.PDF" << QStringList({ saved }) << "r.PDF";
+    QTest::newRow("chosen file replaced")
+        << "r.pdf"
+        << "r.pdf" << 0 << "r.pdf" << QStringList({ saved }) << "r.pdf";
     QTest::newRow("appended name hits a file, kept")
         << "r"
-        << "r.pdf" << int(QMessageBox::No) << QString() << QStringList({ replace });
+        << "r.pdf" << int(QMessageBox::No) << QString() << QStringList({ replace }) << "r.pdf";
     QTest::newRow("appended name hits a file, replaced")
         << "r.txt"
-        << "r.txt.pdf" << int(QMessageBox::Yes) << "r.txt.pdf" << QStringList({ replace, saved });
-    QTest::newRow("target is a folder") << "d.pdf"
-                                        << "d.pdf/" << 0 << QString() << QStringList({ failed });
+        << "r.txt.pdf" << int(QMessageBox::Yes) << "r.txt.pdf" << QStringList({ replace, saved })
+        << "r.txt.pdf";
+    QTest::newRow("target is a folder")
+        << "d.pdf"
+        << "d.pdf/" << 0 << QString() << QStringList({ failed }) << "d.pdf";
     QTest::newRow("missing folder")
-        << "none/r.pdf" << QString() << 0 << QString() << QStringList({ failed });
+        << "none/r.pdf" << QString() << 0 << QString() << QStringList({ failed }) << "none/r.pdf";
 }
 
 // What the dialog's answer writes; an existing file changes only when the new report is
@@ -280,6 +286,7 @@ void TestConfirmWidget::outputPdfTargets()
     QFETCH(int, replaceAnswer);
     QFETCH(QString, written);
     QFETCH(QStringList, texts);
+    QFETCH(QString, target);
 
     const QByteArray old("old report");
     if (existing.endsWith(QLatin1Char('/'))) {
@@ -312,6 +319,7 @@ void TestConfirmWidget::outputPdfTargets()
         QVERIFY(QFileInfo(m_dir->filePath(existing + "kept")).isFile());
     else if (!existing.isEmpty() && existing != written)
         QCOMPARE(confirmFileContent(m_dir->filePath(existing)), old);
+    QCOMPARE(page.windowFilePath(), target.isEmpty() ? QString() : m_dir->filePath(target));
     // Nothing is left behind beside the report.
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     files.removeAll(existing);

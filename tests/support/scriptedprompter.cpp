@@ -2,6 +2,8 @@
 
 #include "platform/prompts.h"
 
+#include <QPushButton>
+
 ScriptedPrompter::ScriptedPrompter()
 {
     Prompts::setInstance(this);
@@ -25,7 +27,7 @@ QMessageBox::StandardButton ScriptedPrompter::message(Kind kind, QWidget *, cons
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton)
 {
-    m_asked.append({ kind, title, text });
+    m_asked.append({ kind, title, text, QString() });
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
@@ -74,4 +76,26 @@ int ScriptedPrompter::printPreview(QDialog *preview)
     if (m_inspectPreview)
         m_inspectPreview(preview);
     return 0;
+}
+
+QMessageBox::StandardButton ScriptedPrompter::messageBox(QMessageBox *box)
+{
+    Kind kind = Information;
+    switch (box->icon()) {
+    case QMessageBox::Warning:
+        kind = Warning;
+        break;
+    case QMessageBox::Critical:
+        kind = Critical;
+        break;
+    case QMessageBox::Question:
+        kind = Question;
+        break;
+    default:
+        break;
+    }
+    m_asked.append({ kind, box->windowTitle(), box->text(), box->detailedText() });
+    if (!m_buttons.isEmpty())
+        return m_buttons.takeFirst();
+    return box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok;
 }

@@ -18,6 +18,8 @@ public:
         Kind kind;
         QString title;
         QString text;
+        // The detailed text of a box the caller built.
+        QString details;
     };
 
     struct FileAsked
@@ -58,6 +60,7 @@ public:
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
     QColor color(QWidget *parent, const QColor &initial, const QString &title) override;
     int printPreview(QDialog *preview) override;
+    QMessageBox::StandardButton messageBox(QMessageBox *box) override;
 
 private:
     QString nextFile();

@@ -917,6 +917,113 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationChecks</name>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Der Encodereingang muss mit mindestens einem Encodereingangsmuster konfiguriert werden.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>Den Encodereingangseinstellungen muss mindestens ein Feld zugewiesen werden.</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Bitte Felder so zuweisen, dass kein Feld mehr als einmal verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoder 3 und 4 müssen verschiedenen Eingängen zugewiesen werden.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/sec] wählen.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Geschwindigkeitswert außerhalb des Bereichs -9 bis 9 [cm/sec] wählen.</translation>
+    </message>
+    <message>
+        <source>Ethernet information is invalid.</source>
+        <translation>Die Ethernet-Angaben sind ungültig.</translation>
+    </message>
+    <message>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>Die Ethernet-Angaben müssen vor dem nächsten Schritt richtig eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>Kein Feld darf &quot;0.0.0.0&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>Die Subnetzmaske muss zusammenhängend sein.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP-Adresse und Standard-Gateway müssen sich unterscheiden.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP-Adresse und Standard-Gateway müssen im selben lokalen Netz liegen.</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>Die UDP-Einstellung ist ungültig.</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>Die UDP-Einstellung muss vor dem nächsten Schritt richtig eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>Die Feldsequenz-Einstellung ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>Die Feldsequenz muss in jeder Zeile mindestens ein Häkchen haben.</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>Bitte die Konfiguration prüfen.</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>Die Encodereingangs-Einstellung ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>Die Feldkonfiguration ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>Alle Felder müssen vor dem nächsten Schritt richtig eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>Eine Feldanzahl von %1 oder mehr verringert die Zeichenauflösung aller Felder.</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>Die Feldkontur wirkt dann stufig, und die Feldform kann von der beabsichtigten abweichen.</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>Die Felder vor dem Schreiben in den Sensor sorgfältig prüfen.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmWidget</name>
     <message>
         <source>General</source>
@@ -7159,6 +7266,10 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <source>Changing Password succeeded.</source>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
 </context>
 <context>

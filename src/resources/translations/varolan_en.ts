@@ -917,6 +917,113 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationChecks</name>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>At least one area must be assigned to encoder input settings.</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Please assign area so that no area is used more than once.</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>Encoders 3 and 4 must be assigned different inputs.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Ethernet information is invalid.</source>
+        <translation>Ethernet information is invalid.</translation>
+    </message>
+    <message>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>Ethernet information should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>Hints:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>Each field should not contain &quot;0.0.0.0&quot;.</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>Subnet mask has to be contiguous.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP address and default gateway should be distinct.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP address and default gateway should be in the same local network.</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP setting is invalid.</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>UDP setting should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>Area sequence setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>Area sequence must be configured with at least one checkmark in each row.</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>Please check the configuration.</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>Encoder input setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>Area configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>All areas should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>Contour of the area will appear blocky and the area shape may be different than the intended area.</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>Verify areas carefully before writing to the sensor.</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmWidget</name>
     <message>
         <source>General</source>
@@ -7159,6 +7266,10 @@ Calibration</translation>
     <message>
         <source>Changing Password succeeded.</source>
         <translation>Changing Password succeeded.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,113 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationChecks</name>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>エンコーダ入力設定には少なくとも1つのエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>エンコーダ3と4には異なる入力を割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is invalid.</source>
+        <translation>Ethernet情報が無効です。</translation>
+    </message>
+    <message>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>次の手順に進む前にEthernet情報を正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>ヒント:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各項目に&quot;0.0.0.0&quot;を指定することはできません。</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>サブネットマスクは連続したビットである必要があります。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは異なる値にしてください。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは同じローカルネットワーク内にしてください。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP設定が無効です。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>次の手順に進む前にUDP設定を正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>エリアシーケンス設定が未完了です。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>エリアシーケンスは各行に少なくとも1つのチェックを付けて設定してください。</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>エンコーダ入力設定が未完了です。</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア%1</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>エリア設定が未完了です。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>次の手順に進む前にすべてのエリアを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>エリア数を%1以上にすると、すべてのエリアの描画分解能が低下します。</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>エリアの輪郭が粗くなり、エリアの形状が意図したものと異なる場合があります。</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>センサに書き込む前にエリアを十分に確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmWidget</name>
     <message>
         <source>General</source>
@@ -7159,6 +7266,10 @@ Calibration</source>
     <message>
         <source>Changing Password succeeded.</source>
         <translation>パスワードを変更しました。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,113 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationChecks</name>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+    <message>
+        <source>At least one area must be assigned to encoder input settings.</source>
+        <translation>编码器输入设置必须至少分配一个区域。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>请分配区域，使任何区域都不被使用多次。</translation>
+    </message>
+    <message>
+        <source>Encoders 3 and 4 must be assigned different inputs.</source>
+        <translation>编码器3和4必须分配不同的输入。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is invalid.</source>
+        <translation>以太网信息无效。</translation>
+    </message>
+    <message>
+        <source>Ethernet information should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，请正确配置以太网信息。</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>提示:</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各字段不得为&quot;0.0.0.0&quot;。</translation>
+    </message>
+    <message>
+        <source>Subnet mask has to be contiguous.</source>
+        <translation>子网掩码必须是连续的。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP地址和默认网关必须不同。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP地址和默认网关必须位于同一局域网内。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP设置无效。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，请正确配置UDP设置。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>区域顺序设置不完整。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>区域顺序的每一行必须至少勾选一项。</translation>
+    </message>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>请检查配置。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>编码器输入设置不完整。</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>区域%1</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>区域配置不完整。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，请正确配置所有区域。</translation>
+    </message>
+    <message>
+        <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
+        <translation>将区域数设为%1或以上会降低所有区域的绘制分辨率。</translation>
+    </message>
+    <message>
+        <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
+        <translation>区域轮廓会呈锯齿状，区域形状可能与预期不同。</translation>
+    </message>
+    <message>
+        <source>Verify areas carefully before writing to the sensor.</source>
+        <translation>写入传感器之前，请仔细检查各区域。</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmWidget</name>
     <message>
         <source>General</source>
@@ -7159,6 +7266,10 @@ Calibration</source>
     <message>
         <source>Changing Password succeeded.</source>
         <translation>密码更改成功。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,472 @@
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "testregistry.h"
+
+#include "areaedit/areaeditionwidget.h"
+#include "areas/areaobject.h"
+#include "catalogue/pluginsmanager.h"
+#include "edition/sensoreditionwidget.h"
+#include "functionpages/functionselector.h"
+#include "functionpages/interlocksettingwidget.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QtTest>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+// The configuration page of one pair of the shipped catalogue, with an unconnected sensor
+// object for the area page's geometry.
+struct CollectionPage
+{
+    CollectionPage(SensorTypeInformation::SensorModel model, int version)
+    {
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        const FirmwareProfile profile = PluginsManager::instance()->currentProfile();
+        page.setSensor(&sensor);
+        page.setProfile(profile);
+        page.setVersionType(version, model);
+        page.updateSensorSettingsModel(profile.settingEditionModel());
+    }
+    SafetySensor sensor;
+    SensorEditionWidget page;
+};
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+QString joined(const QList<bool> &values)
+{
+    QStringList texts;
+    for (bool value : values)
+        texts << yesNo(value);
+    return texts.join(QLatin1Char(','));
+}
+
+// The groups the editing widgets own, each as one line of its fields, so that a comparison
+// names the group and the field that differ.
+QMap<QString, QString> editedGroups(const SafetySensorSettings &s, bool pagesForm)
+{
+    QMap<QString, QString> groups;
+    const GeneralSetting *general = s.generalSetting();
+    groups[QStringLiteral("general")]
+        = QStringLiteral("%1|%2|%3|%4")
+              .arg(general->date(), general->productID(), general->userName(),
+                   QString::number(general->slaveAddress()));
+    const IPAddressSetting *ip = s.ipAddressSetting();
+    groups[QStringLiteral("ip")] = QStringLiteral("%1|%2|%3|%4")
+                                       .arg(ip->ipAddress(), ip->subnetMask(), ip->defaultGateway(),
+                                            QString::number(ip->tcpReTransmissionTime()));
+    const SensingSetting *sensing = s.sensingSetting();
+    groups[QStringLiteral("sensing")] = QStringLiteral("width %1 areas %2 delay %3 aux %4/%5 "
+                                                       "contamination %6 mode %7 hw %8 / %9")
+                                            .arg(sensing->minimumDetectionWidth())
+                                            .arg(sensing->activeAreas())
+                                            .arg(sensing->areaInputDelay())
+                                            .arg(sensing->auxOutput1())
+                                            .arg(sensing->auxOutput2())
+                                            .arg(sensing->contamiWarning())
+                                            .arg(int(sensing->inputModeType()))
+                                            .arg(joined(sensing->interlockHardwareInputUsed()),
+                                                 joined(sensing->mutingHardwareInputUsed()));
+    groups[QStringLiteral("laser off")] = QStringLiteral("%1 %2")
+                                              .arg(yesNo(s.laserOffModeSetting()->enabled()))
+                                              .arg(s.laserOffModeSetting()->areaNumber());
+    const AuxiliarySetting *aux = s.auxiliarySetting();
+    groups[QStringLiteral("auxiliary")]
+        = QStringLiteral("dual %1").arg(yesNo(aux->dualProtectionEnabled()));
+    // The pages derive the auxiliary outputs' use from their boxes.
+    if (pagesForm)
+        groups[QStringLiteral("auxiliary")]
+            += QStringLiteral(" warnings %1/%2 muting %3")
+                   .arg(yesNo(aux->warning1Enabled()), yesNo(aux->warning2Enabled()),
+                        yesNo(aux->mutingEnabled()));
+    groups[QStringLiteral("segment display")] = yesNo(s.nanoSegDisplaySetting()->enabled());
+    for (int i = 0; i < 5; ++i) {
+        const InterlockSetting *interlock = s.interlockSetting(i);
+        groups[QStringLiteral("interlock %1").arg(i)]
+            = QStringLiteral("%1 mode %2 delay %3 error %4 restart %5")
+                  .arg(yesNo(interlock->enabled()))
+                  .arg(int(interlock->startRestartMode()))
+                  .arg(interlock->delay())
+                  .arg(yesNo(interlock->communicationError()))
+                  .arg(interlock->commErrRestartMode());
+        const MutingSetting *muting = s.mutingSetting(i);
+        groups[QStringLiteral("muting %1").arg(i)]
+            = QStringLiteral("%1 sequence %2 difference %3 periods %4/%5")
+                  .arg(yesNo(muting->enabled()))
+                  .arg(muting->inputSequence())
+                  .arg(muting->inputTimeDifference())
+                  .arg(muting->maximumMutingPeriod())
+                  .arg(muting->maximumOverridePeriod());
+    }
+    const ReferenceMonitorSetting *reference = s.referenceMonitorSetting();
+    groups[QStringLiteral("reference")] = QStringLiteral("%1 tolerance %2 response %3")
+                                              .arg(yesNo(reference->enabled()))
+                                              .arg(reference->tolerance())
+                                              .arg(int(reference->responseTime()));
+    const AreaSequenceSetting *sequence = s.areaSequenceSetting();
+    groups[QStringLiteral("area sequence")] = yesNo(sequence->isEnabled());
+    if (sequence->isEnabled())
+        groups[QStringLiteral("area sequence")] += QString::number(sequence->destination().size());
+    const EncoderInputSetting *encoder = s.encoderInputSetting();
+    groups[QStringLiteral("encoder")]
+        = QStringLiteral("%1 tolerance %2/%3 hw %4 E %5 34 %6")
+              .arg(yesNo(encoder->enabled()))
+              .arg(encoder->errorTolerance())
+              .arg(encoder->errorTolerance34())
+              .arg(yesNo(encoder->hardwareInputUsed()), yesNo(encoder->inputEEnabled()),
+                   yesNo(encoder->encoder34Use()));
+    if (pagesForm) {
+        for (int i = 0; i < 2; ++i) {
+            const EDMSetting *edm = s.edmSetting(i);
+            groups[QStringLiteral("edm %1").arg(i)] = QStringLiteral("%1 on %2 off %3")
+                                                          .arg(yesNo(edm->enabled()))
+                                                          .arg(edm->onDelay())
+                                                          .arg(edm->offDelay());
+        }
+        const MasterSlaveSetting *ms = s.masterSlaveSetting();
+        groups[QStringLiteral("master/slave")]
+            = QStringLiteral("%1 device %2 slaves %3 outputs %4 ossd %5 compatible %6")
+                  .arg(yesNo(ms->enabled()))
+                  .arg(ms->currentDevice())
+                  .arg(ms->slaveCount())
+                  .arg(yesNo(ms->slaveOutputsUsed()), yesNo(ms->sendSlaveOssd()),
+                       yesNo(ms->vnCompatibleModeEnabled()));
+    }
+    return groups;
+}
+
+void compareGroups(const SafetySensorSettings &actual, const QMap<QString, QString> &want,
+                   bool pagesForm)
+{
+    const auto got = editedGroups(actual, pagesForm);
+    for (auto it = want.cbegin(); it != want.cend(); ++it)
+        QVERIFY2(got.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: collected \"%2\", expected \"%3\"")
+                                .arg(it.key(), got.value(it.key()), it.value())));
+}
+
+// A configuration away from the defaults in every group the pages show: an interlock on the
+// first output with EDM, or muting with the reference monitor.
+void fillFixture(SafetySensorSettings &s, bool muting, bool windowForm)
+{
+    // The function setting window reads encoder speeds from the hardware inputs.
+    s.encoderInputSetting()->setHardwareInputUsed(windowForm);
+    GeneralSetting *general = s.generalSetting();
+    general->setDate(QStringLiteral("2026/11/02"));
+    general->setProductID(QStringLiteral("P-42"));
+    general->setUserName(QStringLiteral("Fixture"));
+    IPAddressSetting *ip = s.ipAddressSetting();
+    ip->setIpAddress(QStringLiteral("10.1.2.30"));
+    ip->setSubnetMask(QStringLiteral("255.255.0.0"));
+    ip->setDefaultGateway(QStringLiteral("10.1.0.1"));
+    SensingSetting *sensing = s.sensingSetting();
+    sensing->setMinimumDetectionWidth(1);
+    sensing->setActiveAreas(2);
+    sensing->setAreaInputDelay(1);
+    s.nanoSegDisplaySetting()->setEnabled(true);
+    s.auxiliarySetting()->setWarning1Enabled(true);
+    s.auxiliarySetting()->setWarning2Enabled(true);
+    if (muting) {
+        s.auxiliarySetting()->setMutingEnabled(true);
+        MutingSetting *entry = s.mutingSetting(0);
+        entry->setEnabled(true);
+        entry->setInputSequence(1);
+        entry->setInputTimeDifference(1);
+        entry->setMaximumMutingPeriod(2);
+        entry->setMaximumOverridePeriod(1);
+        s.referenceMonitorSetting()->setEnabled(true);
+        // The window form hands a changed tolerance on to the drawn zones only in part; the
+        // pages' form carries it in the configuration.
+        if (!windowForm)
+            s.referenceMonitorSetting()->setTolerance(200);
+    } else {
+        InterlockSetting *entry = s.interlockSetting(0);
+        entry->setEnabled(true);
+        entry->setStartRestartMode(InterlockSetting::StartManualRestartManual);
+        entry->setDelay(1);
+        s.edmSetting(0)->setEnabled(true);
+        s.edmSetting(0)->setOnDelay(1);
+        s.edmSetting(0)->setOffDelay(1);
+    }
+}
+
+// Areas drawn on a page: area n has n protection zones and one warning zone.
+QVector<QSharedPointer<AreaObject>> fixtureAreas(SensorEditionWidget &source, int count)
+{
+    source.areaPage()->setActiveArea(count, false);
+    const QVector<QSharedPointer<AreaObject>> areas = source.allAreas();
+    for (int row = 1; row < areas.size(); ++row) {
+        areas.at(row)->setRegionsCount(RegionType::ProtectionRegionType, row);
+        areas.at(row)->setRegionsCount(RegionType::WarningRegionType, 1);
+        areas.at(row)->setComment(QStringLiteral("area %1").arg(row));
+    }
+    return areas;
+}
+
+// A configuration and its areas loaded in the order a read brings them for the model.
+void loadInReadOrder(SensorEditionWidget &page, int model, SafetySensorSettings *settings,
+                     const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (model == SensorTypeInformation::RTV || model == SensorTypeInformation::RTVQ) {
+        page.setAllAreas(areas);
+        page.loadSettings(settings);
+    } else {
+        page.loadSettings(settings);
+        page.setAllAreas(areas);
+    }
+}
+
+QStringList contents(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    QStringList texts;
+    for (const auto &area : areas)
+        texts << (area ? area->content() : QString());
+    return texts;
+}
+
+// The first field in which two lists of area texts differ, for a readable failure.
+QString firstAreaDifference(const QStringList &actual, const QStringList &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1 areas, expected %2").arg(actual.size()).arg(expected.size());
+    const QRegularExpression separators(QStringLiteral("[|\n:]"));
+    for (int row = 0; row < actual.size(); ++row) {
+        const QStringList a = actual.at(row).split(separators);
+        const QStringList e = expected.at(row).split(separators);
+        for (int k = 0; k < qMax(a.size(), e.size()); ++k) {
+            if (a.value(k) != e.value(k))
+                return QStringLiteral("area %1 field %2: \"%3\", expected \"%4\"")
+                    .arg(row)
+                    .arg(k)
+                    .arg(a.value(k), e.value(k));
+        }
+    }
+    return QString();
+}
+
+// Records the order in which the page's loading operations are called.
+class OrderRecordingPage : public SensorEditionWidget
+{
+public:
+    void loadSettings(SafetySensorSettings *settings) override
+    {
+        order << QStringLiteral("settings");
+        SensorEditionWidget::loadSettings(settings);
+    }
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) override
+    {
+        order << QStringLiteral("areas");
+        SensorEditionWidget::setAllAreas(areas);
+    }
+    QStringList order;
+};
+} // namespace
+
+// Collection and loading of the configuration page: a configuration and its areas put into the
+// editing widgets come back unchanged when collected, in both editing forms.
+class TestEditionCollection : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The catalogue's choice lists are filled in the language in use.
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void loadedConfigurationCollectsUnchanged_data();
+    void loadedConfigurationCollectsUnchanged();
+    void laserOffAreaNumber_data();
+    void laserOffAreaNumber();
+    void edmAndMasterSlaveCollectedExceptForRtv_data();
+    void edmAndMasterSlaveCollectedExceptForRtv();
+    void rtvProtectionCountFollowsEnabledEntries_data();
+    void rtvProtectionCountFollowsEnabledEntries();
+    void emptyAreaListChangesNothing();
+    void readConfigurationLoadsInModelOrder_data();
+    void readConfigurationLoadsInModelOrder();
+};
+
+void TestEditionCollection::loadedConfigurationCollectsUnchanged_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("pagesForm");
+    using S = SensorTypeInformation;
+    QTest::newRow("VN pages, interlock and EDM") << int(S::VN) << 7 << false << true;
+    QTest::newRow("VNQ pages, muting and reference") << int(S::VNQ) << 5 << true << true;
+    QTest::newRow("RTVQ window, interlock") << int(S::RTVQ) << 1 << false << false;
+    QTest::newRow("RTV window, muting and reference") << int(S::RTV) << 1 << true << false;
+}
+
+void TestEditionCollection::loadedConfigurationCollectsUnchanged()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, muting);
+    QFETCH(bool, pagesForm);
+    auto *fixture = new SafetySensorSettings(nullptr, FirmwareProfile::of(version, model));
+    fillFixture(*fixture, muting, !pagesForm);
+    const QMap<QString, QString> expected = editedGroups(*fixture, pagesForm);
+    // Areas drawn on a page and loaded there with the fixture, as a file or a sensor holds
+    // them.
+    CollectionPage source(SensorTypeInformation::SensorModel(model), version);
+    loadInReadOrder(source.page, model, fixture, fixtureAreas(source.page, 2));
+    const QStringList areaTexts = contents(source.page.allAreas());
+
+    CollectionPage target(SensorTypeInformation::SensorModel(model), version);
+    loadInReadOrder(target.page, model, fixture, source.page.allAreas());
+    const SafetySensorSettings *collected = target.page.collectSettings();
+    QVERIFY(collected != fixture);
+    compareGroups(*collected, expected, pagesForm);
+    QString difference = firstAreaDifference(contents(target.page.allAreas()), areaTexts);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(collected->generalSetting()->appVersion(), QStringLiteral("Ver_4.2.0:Rev_3787"));
+
+    // The page keeps no hold on the configuration it loaded: with the fixture gone, a second
+    // collection (starting from the defaults again) gathers the same.
+    delete fixture;
+    compareGroups(*target.page.collectSettings(), expected, pagesForm);
+    difference = firstAreaDifference(contents(target.page.allAreas()), areaTexts);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestEditionCollection::laserOffAreaNumber_data()
+{
+    QTest::addColumn<bool>("laserOff");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("first area") << true << 1 << 0;
+    QTest::newRow("third area") << true << 3 << 2;
+    QTest::newRow("not used") << false << 3 << 0;
+}
+
+void TestEditionCollection::laserOffAreaNumber()
+{
+    QFETCH(bool, laserOff);
+    QFETCH(int, row);
+    QFETCH(int, stored);
+    CollectionPage target(SensorTypeInformation::VN, 7);
+    target.page.areaPage()->setActiveArea(4, false);
+    target.page.functionSelector()->setLaserOffMode(laserOff);
+    if (laserOff)
+        target.page.areaPage()->setLaserOffArea(true, row);
+    const SafetySensorSettings *collected = target.page.collectSettings();
+    QCOMPARE(collected->laserOffModeSetting()->enabled(), laserOff);
+    QCOMPARE(collected->laserOffModeSetting()->areaNumber(), stored);
+}
+
+void TestEditionCollection::edmAndMasterSlaveCollectedExceptForRtv_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("collected");
+    QTest::newRow("VN") << int(SensorTypeInformation::VN) << 7 << true;
+    QTest::newRow("RTV") << int(SensorTypeInformation::RTV) << 1 << false;
+}
+
+// The RTV has neither EDM nor master/slave: whatever the pages hold, its configuration keeps
+// both groups at their defaults.
+void TestEditionCollection::edmAndMasterSlaveCollectedExceptForRtv()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, collected);
+    CollectionPage target(SensorTypeInformation::SensorModel(model), version);
+    target.page.updateSensorSettingsModel({}); // the general and function pages
+    FunctionSelector *selector = target.page.functionSelector();
+    selector->setEDMChecked(true, false);
+    selector->changeEDM1Enabled(true);
+    selector->setEDMOnDelay(0, 1);
+    selector->setMasterSlaveChecked(true);
+    const SafetySensorSettings *settings = target.page.collectSettings();
+    const SafetySensorSettings defaults;
+    QCOMPARE(settings->edmSetting(0)->enabled(), collected);
+    QCOMPARE(settings->edmSetting(0)->onDelay(), collected ? 1 : defaults.edmSetting(0)->onDelay());
+    QCOMPARE(settings->masterSlaveSetting()->enabled(), collected);
+}
+
+void TestEditionCollection::rtvProtectionCountFollowsEnabledEntries_data()
+{
+    QTest::addColumn<int>("drawnProtections");
+    QTest::addColumn<int>("interlockEntry"); // -1: none enabled
+    QTest::addColumn<int>("mutingEntry");
+    QTest::addColumn<int>("count");
+    QTest::newRow("nothing enabled, nothing drawn") << 1 << -1 << -1 << 1;
+    QTest::newRow("areas draw three") << 3 << -1 << -1 << 3;
+    QTest::newRow("interlock on the fourth output") << 1 << 3 << -1 << 4;
+    QTest::newRow("muting on the fifth output") << 2 << 0 << 4 << 5;
+}
+
+// An RTV configuration shown on the pages: the interlock and muting entries of every output
+// in use stay reachable, and a list without an enabled entry adds none.
+void TestEditionCollection::rtvProtectionCountFollowsEnabledEntries()
+{
+    QFETCH(int, drawnProtections);
+    QFETCH(int, interlockEntry);
+    QFETCH(int, mutingEntry);
+    QFETCH(int, count);
+    CollectionPage target(SensorTypeInformation::RTV, 1);
+    target.page.updateSensorSettingsModel({});
+    target.page.areaPage()->setActiveArea(1, false);
+    target.page.allAreas().at(1)->setRegionsCount(RegionType::ProtectionRegionType,
+                                                  drawnProtections);
+    target.page.areaPage()->updateRestRegions();
+    SafetySensorSettings configuration(nullptr, FirmwareProfile::of(1, SensorTypeInformation::RTV));
+    if (interlockEntry >= 0)
+        configuration.interlockSetting(interlockEntry)->setEnabled(true);
+    if (mutingEntry >= 0)
+        configuration.mutingSetting(mutingEntry)->setEnabled(true);
+    target.page.loadSettings(&configuration);
+    QCOMPARE(target.page.functionSelector()->interlockPage()->protectionCount(), count);
+}
+
+void TestEditionCollection::emptyAreaListChangesNothing()
+{
+    CollectionPage target(SensorTypeInformation::VNQ, 5);
+    const auto areas = fixtureAreas(target.page, 3);
+    const QStringList before = contents(areas);
+    target.page.setAllAreas({});
+    QCOMPARE(target.page.areaPage()->areaCount(), 3);
+    QCOMPARE(contents(target.page.allAreas()), before);
+}
+
+void TestEditionCollection::readConfigurationLoadsInModelOrder_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QStringList>("order");
+    const QStringList areasFirst { QStringLiteral("areas"), QStringLiteral("settings") };
+    const QStringList settingsFirst { QStringLiteral("settings"), QStringLiteral("areas") };
+    QTest::newRow("RTV") << QStringLiteral("RTV 1") << areasFirst;
+    QTest::newRow("RTVQ") << QStringLiteral("RTVQ 1") << areasFirst;
+    QTest::newRow("VN") << QStringLiteral("VN 7") << settingsFirst;
+    QTest::newRow("VNQ") << QStringLiteral("VNQ 5") << settingsFirst;
+}
+
+// After the edition machine brought a read configuration into setting mode, the page loads it
+// in the order the model's area limits need.
+void TestEditionCollection::readConfigurationLoadsInModelOrder()
+{
+    QFETCH(QString, pair);
+    QFETCH(QStringList, order);
+    const SensorPair &sensorPairInUse = sensorPair(pair.toLatin1().constData());
+    SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    OrderRecordingPage page;
+    page.setSensor(&sensor);
+    page.setVersionType(sensorPairInUse.version, sensorPairInUse.model);
+    connect(&page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy read(&page, &SensorEditionWidget::editionReadSettingFinished);
+    SafetySensorSettings settings;
+    page.startEditionMachine(page.allAreas(), &settings, nullptr, true, false);
+    QVERIFY(read.wait(10000));
+    QCOMPARE(page.order, order);
+}
+
+VAROLAN_TEST(TestEditionCollection)
+#include "tst_editioncollection.moc"
