@@ -323,3 +323,47 @@ settle
 shot confirm-area-sheet
 kill -KILL "$varolan"
 wait "$varolan" 2>/dev/null || true
+
+# The Input/Output information dock of an RTVQ 1.0 in the monitor mode: a second simulated
+# sensor, an RTVQ whose scans walk its terminals and outputs through a script, over its own
+# pseudo-terminal; the Window menu opens the dock, whose float button brings it over the plot
+# at a size that shows its columns. The Hardware tab with its lamps and histories, then the
+# Safety Input tab. Positions are those of the 1280 x 900 window in English.
+mkfifo "$work/rtvq.in"
+"$build/bin/zebsim" --fixture rtvq --scans tests/fixtures/sim/rtvq-diagnostic-scans.json --pty \
+    <"$work/rtvq.in" >"$work/rtvq.out" 2>&1 &
+pids+=($!)
+exec 7>"$work/rtvq.in"
+for _ in $(seq 100); do
+    grep -q '^pty ' "$work/rtvq.out" && break
+    sleep 0.1
+done
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/rtvq.out" | tail -1)
+export VAROLAN_SENSOR_DEVICES
+start_varolan
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+settle
+xdotool mousemove 357 565 click 1
+sleep 12
+xdotool mousemove 270 10 click 1
+settle
+xdotool mousemove 350 134 click 1
+sleep 2
+xdotool mousemove 105 82 click 1
+settle
+dock=$(xdotool search --onlyvisible --name '^Input/Output information$' | head -1)
+if [ -n "$dock" ]; then
+    xdotool windowsize "$dock" 420 640
+    xdotool windowmove "$dock" 150 180
+    sleep 2
+    shot monitor-diagnostic-panel
+    xdotool mousemove 291 214 click 1
+    settle
+    shot monitor-diagnostic-safety-input
+else
+    echo "screenshots.sh: the Input/Output information dock did not appear" >&2
+fi
+stop_varolan
+unset VAROLAN_SENSOR_DEVICES

@@ -23,6 +23,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSocketNotifier>
 
 #include <cstdio>
@@ -70,7 +73,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("Inject a fault (repeatable)."),
                                          QStringLiteral("fault"));
-    parser.addOptions({ fixtureOption, tcpOption, ptyOption, faultOption });
+    const QCommandLineOption scansOption(QStringLiteral("scans"),
+                                         QStringLiteral("Scan script (JSON: periodMs, scans) "
+                                                        "played over the fixture's scans."),
+                                         QStringLiteral("file"));
+    parser.addOptions({ fixtureOption, tcpOption, ptyOption, faultOption, scansOption });
     parser.process(app);
 
     SimFixture fixture = SimFixture::withDefaults();
@@ -97,6 +104,19 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "zebsim: %s\n", qPrintable(problem));
             return 2;
         }
+    }
+
+    if (parser.isSet(scansOption)) {
+        QFile file(parser.value(scansOption));
+        const QJsonDocument document = file.open(QIODevice::ReadOnly)
+            ? QJsonDocument::fromJson(file.readAll())
+            : QJsonDocument();
+        if (!document.isObject()) {
+            std::fprintf(stderr, "zebsim: %s is no scan script\n",
+                         qPrintable(parser.value(scansOption)));
+            return 2;
+        }
+        fixture.scanScript = SimScanScript::fromJson(document.object());
     }
 
     SimServer server(fixture);
