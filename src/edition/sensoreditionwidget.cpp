@@ -88,6 +88,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
             &SensorEditionWidget::sensorFlipped);
     connect(m_areaPage, &AreaEditionWidget::resolutionChanged, this,
             &SensorEditionWidget::warnResolutionChange);
+    connect(m_areaPage, &AreaEditionWidget::changeAreaSettings, this,
+            &SensorEditionWidget::changeAreaSettings);
     // The area sheet shows the plot as the user last left it on the area page.
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, m_confirmPage,
             &ConfirmWidget::setSensorRotation);
@@ -393,6 +395,7 @@ void SensorEditionWidget::transitionToAreaEdition(bool value)
     m_areaPage->setEditionEnabled(true);
     if (m_hasMinimumDetectionWidth)
         m_areaPage->setProtectionRange(protectionRangeMm(m_minDetectionWidth));
+    updateAreaLimits();
     if (m_sensor && m_sensor->isConnected() && !m_sensor->isMeasurementRunning())
         m_sensor->startMeasurement();
     emit areaEditionReady();

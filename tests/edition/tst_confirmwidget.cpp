@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace AreaSheetTesting;
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void verificationStartsAgainWithEachWalk();
     void sheetModelsChosenByWidgetName();
     void settingsAreShownNotCopied();
+    void languageChangeRenamesTheButtons();
     void outputPdfWritesTheReport();
     void outputPdfTargets_data();
     void outputPdfTargets();
@@ -205,6 +207,36 @@ void TestConfirmWidget::settingsAreShownNotCopied()
     QVERIFY(page.sensorSettings());
     QCOMPARE(page.configurationID(), QString());
     page.findChild<QToolButton *>(QStringLiteral("function"))->click();
+}
+
+namespace {
+// Marks every text of the page's own context.
+class ConfirmMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        return QByteArray(context) == "ConfirmWidget"
+            ? QStringLiteral("[") + QString::fromUtf8(source) + QStringLiteral("]")
+            : QString();
+    }
+};
+} // namespace
+
+void TestConfirmWidget::languageChangeRenamesTheButtons()
+{
+    ConfirmWidget page;
+    ConfirmMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList texts;
+    for (const char *name : { "general", "function", "areaConfig" })
+        texts << page.findChild<QToolButton *>(QLatin1String(name))->text();
+    texts << page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(texts, QStringList({ "[General]", "[Function]", "[Area]", "[Output PDF]" }));
 }
 
 void TestConfirmWidget::outputPdfWritesTheReport()

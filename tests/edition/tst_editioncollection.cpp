@@ -4,7 +4,9 @@
 
 #include "areaedit/areaeditionwidget.h"
 #include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/arrowprocesswidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/interlocksettingwidget.h"
@@ -284,6 +286,8 @@ private Q_SLOTS:
     void edmAndMasterSlaveCollectedExceptForRtv();
     void rtvProtectionCountFollowsEnabledEntries_data();
     void rtvProtectionCountFollowsEnabledEntries();
+    void areaStepHandsOnTheFunctionLimits_data();
+    void areaStepHandsOnTheFunctionLimits();
     void emptyAreaListChangesNothing();
     void readConfigurationLoadsInModelOrder_data();
     void readConfigurationLoadsInModelOrder();
@@ -422,6 +426,39 @@ void TestEditionCollection::rtvProtectionCountFollowsEnabledEntries()
         configuration.mutingSetting(mutingEntry)->setEnabled(true);
     target.page.loadSettings(&configuration);
     QCOMPARE(target.page.functionSelector()->interlockPage()->protectionCount(), count);
+}
+
+void TestEditionCollection::areaStepHandsOnTheFunctionLimits_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<double>("range");
+    using S = SensorTypeInformation;
+    // The VN takes its protection range from the detection width; the VNQ keeps its own.
+    QTest::newRow("VN") << int(S::VN) << 7 << 2800.0;
+    QTest::newRow("VNQ") << int(S::VNQ) << 5 << 5300.0;
+}
+
+// Entering the Area step gives the area table the limits the functions set: the protection
+// range of the detection width and muting.
+void TestEditionCollection::areaStepHandsOnTheFunctionLimits()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(double, range);
+    CollectionPage target(SensorTypeInformation::SensorModel(model), version);
+    SafetySensorSettings configuration(nullptr, FirmwareProfile::of(version, model));
+    configuration.sensingSetting()->setMinimumDetectionWidth(4);
+    configuration.mutingSetting(0)->setEnabled(true);
+    target.page.loadSettings(&configuration);
+    // Whatever the loading left, the step hands on the functions' limits.
+    target.page.areaPage()->setMutingEnabled(false);
+    target.page.areaPage()->setProtectionRange(5300);
+    target.page.stepBar()->setFunctionChecked(true, false);
+    target.page.stepBar()->setAreaChecked(true, false);
+    QVERIFY(target.page.isAreaEditionPage());
+    QCOMPARE(target.page.areaTableModel()->protectionRange(), range);
+    QVERIFY(target.page.areaTableModel()->isMutingEnabled());
 }
 
 void TestEditionCollection::emptyAreaListChangesNothing()
