@@ -161,12 +161,17 @@ for _ in $(seq 100); do
 done
 VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
 export VAROLAN_SENSOR_DEVICES
-start_varolan
-xdotool windowsize "$window" 1280 900
-xdotool windowmove "$window" 0 0
-settle
-xdotool mousemove 357 565 click 1
-sleep 8
+# Starts the program in a 1280 x 900 window at the screen's corner and connects it with the
+# welcome page's serial Connect button; the window then shows the monitor mode.
+start_connected_varolan() {
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    settle
+    xdotool mousemove 357 565 click 1
+    sleep 8
+}
+start_connected_varolan
 # The monitor page with its docks, the sensor's scans plotted live.
 sleep 3
 shot monitor-live
@@ -195,12 +200,7 @@ stop_varolan
 # mode: connected again over the pseudo-terminal, the Configuration button of the mode bar asks
 # whether to read the sensor (Return: No) and for the password (the simulated sensor's), and
 # the sensor goes into setting mode; then the menu's last entry. Positions as above.
-start_varolan
-xdotool windowsize "$window" 1280 900
-xdotool windowmove "$window" 0 0
-settle
-xdotool mousemove 357 565 click 1
-sleep 8
+start_connected_varolan
 xdotool mousemove 375 84 click 1
 sleep 2
 xdotool key Return

@@ -384,7 +384,7 @@ void MainWindow::copySensorIdentityToFileRegistry()
 
 bool MainWindow::writeProject(const QString &path, bool fromConfigurationPage)
 {
-    m_editionPage->synchronizeAreaPage();
+    m_editionPage->syncAreaPageSettings();
     copySensorIdentityToFileRegistry();
     if (!fromConfigurationPage && !m_modeBar->isConfigurationChecked()) {
         m_fileRegistry->setAreaModel(m_sensor->areaModel());

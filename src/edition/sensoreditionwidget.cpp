@@ -638,7 +638,7 @@ void SensorEditionWidget::setSDCardInfo(const SDCardSettings &info)
     m_transmitPage->setSDCardInfo(info);
 }
 
-void SensorEditionWidget::resetTransmitSerialNumbers()
+void SensorEditionWidget::clearFileTransmitInputs()
 {
     m_transmitPage->clearFileInputs();
 }

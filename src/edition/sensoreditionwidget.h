@@ -86,7 +86,10 @@ public:
     // Resets the configuration and every editing widget to the default configuration.
     virtual void initSensorSettings();
     virtual void clearAllAreas() { }
-    virtual void resetTransmitSerialNumbers();
+    // Device count back to 1, serial numbers and passwords emptied on the settings-file page;
+    // the main window resets them so under the older name.
+    virtual void clearFileTransmitInputs();
+    void resetTransmitSerialNumbers() { clearFileTransmitInputs(); }
     virtual void resetChangeState() { }
     virtual void resetArrowSteps();
     virtual void showGeneralEdition(bool blockSignals);
@@ -161,8 +164,9 @@ public:
     void setSensorPassword(const QString &password) { m_sensorPassword = password; }
     virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
-    // Brings the area page in line with the current settings before a save.
-    virtual void synchronizeAreaPage() { }
+    // Before a save: the area page takes the limits the current functions give its zones
+    // (protection range, muting, reference area), so that the saved areas match them.
+    virtual void syncAreaPageSettings();
 
     // The checks before a step or a save; each failing one has shown its own warning. Without a
     // configuration they check the pages, or in the function-window form the collected one.

@@ -249,3 +249,9 @@ void SensorEditionWidget::completePasswordChange()
     if (m_sensor && !m_sensor->isMeasurementRunning() && isAreaEditionPage())
         m_sensor->startMeasurement();
 }
+
+void SensorEditionWidget::syncAreaPageSettings()
+{
+    updateAreaLimits();
+    updateEditMutingEnabled();
+}

@@ -94,6 +94,9 @@ void OpticalWindowReplacementWidget::buildForm()
     setObjectName(QStringLiteral("OpticalWindowReplacementWidget"));
     setFixedSize(713, 369);
     auto *layout = new QVBoxLayout(this);
+    // Close enough for the four warning lines to keep their full height in the fixed size.
+    layout->setContentsMargins(9, 6, 9, 6);
+    layout->setSpacing(4);
 
     m_folderGroup = new QGroupBox(this);
     m_folderGroup->setObjectName(QStringLiteral("groupBox"));
@@ -120,6 +123,7 @@ void OpticalWindowReplacementWidget::buildForm()
     bold.setWeight(75);
     m_importantGroup->setFont(bold);
     auto *importantLayout = new QVBoxLayout(m_importantGroup);
+    importantLayout->setSpacing(1);
     for (int i = 0; i < 4; ++i) {
         m_warnings[i] = new QLabel(m_importantGroup);
         m_warnings[i]->setObjectName(QStringLiteral("WrnText0%1").arg(i + 1));

@@ -4,6 +4,7 @@
 #include "modeselection.h"
 #include "reportmode/reportwidget.h"
 #include "scriptedprompter.h"
+#include "sessionwindow.h"
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "simethercatconfiguration.h"
@@ -154,13 +155,7 @@ struct Session
     explicit Session(const SimFixture &fixture = SimFixture::withDefaults()) : sim(fixture)
     {
         window = std::make_unique<MainWindow>(nullptr, nullptr, &pages);
-        window->setMonitorEnableDelay(20);
-        window->readMachine()->setReadWait(20);
-        window->readMachine()->setStopWait(300);
-        window->disconnectionMachine()->setStopWait(300);
-        window->versionReadMachine()->setReplyTimeout(300);
-        window->connectionWidget()->setRetryPause(10);
-        window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+        shortenSessionWaits(*window);
         window->show();
     }
 
@@ -279,12 +274,7 @@ private:
 
 void TestMainWindowSession::initTestCase()
 {
-    initVarolanResources();
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
-    QCoreApplication::setApplicationName(QStringLiteral("Session"));
+    useSessionSettings(m_settings.path(), QStringLiteral("Session"));
 }
 
 void TestMainWindowSession::init()

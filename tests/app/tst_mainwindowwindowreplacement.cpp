@@ -2,29 +2,22 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "scriptedprompter.h"
+#include "sessionwindow.h"
 #include "simsensor.h"
 #include "simserver.h"
 #include "testregistry.h"
-#include "varolanresources.h"
 #include "welcomewindowwidget.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "catalogue/pluginsmanager.h"
-#include "link/ethernetconnectionwidget.h"
-#include "link/kethernetconnection.h"
 #include "platform/userinifile.h"
-#include "protocol/disconnectionmachine.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
-#include "protocol/settingscollectionmachine.h"
-#include "protocol/versionreadmachine_v2.h"
-#include "widgets/connectionwidget.h"
 #include "widgets/passworddialog.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,12 +41,7 @@ private:
 
 void TestMainWindowWindowReplacement::initTestCase()
 {
-    initVarolanResources();
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
-    QCoreApplication::setApplicationName(QStringLiteral("WindowReplacement"));
+    useSessionSettings(m_settings.path(), QStringLiteral("WindowReplacement"));
     PluginsManager::setDefaultPluginsFolder(QString());
     QFile::remove(UserIniFile::path());
 }
@@ -64,13 +52,7 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogInSettingMode()
     SimServer sim;
     QVERIFY(sim.listenTcp(0));
     auto window = std::make_unique<MainWindow>(nullptr, nullptr, nullptr);
-    window->setMonitorEnableDelay(20);
-    window->readMachine()->setReadWait(20);
-    window->readMachine()->setStopWait(300);
-    window->disconnectionMachine()->setStopWait(300);
-    window->versionReadMachine()->setReplyTimeout(300);
-    window->connectionWidget()->setRetryPause(10);
-    window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    shortenSessionWaits(*window);
     window->show();
     MainWindowUi *ui = window->form();
     QAction *command = ui->actionOpticalWindowAdjust;

@@ -58,6 +58,16 @@ void TestShippedCatalogue::everyPairLoads()
     QVERIFY(catalogue->responseTimeData(0).size() >= 2);
     QVERIFY(catalogue->detectedSteps(0, 500) != 18);
     QVERIFY(catalogue->detectedSteps(2, 500) != 18);
+    // The setting edition model names every object the configuration page hands on, and the
+    // form it edits in: only the EtherCAT models use the function setting window.
+    const QJsonObject edition = catalogue->settingEditionModel();
+    for (const char *key : { "sensing", "reference_monitor", "encoder_input", "master_slave",
+                             "interlock", "general", "muting", "area_edition", "function_selector",
+                             "transmit", "arrow_process", "edm", "area_sequence" })
+        QVERIFY2(edition.value(QLatin1String(key)).isObject(), key);
+    const QJsonValue window = edition.value(QStringLiteral("m_isUseFunctionSettingWindow"));
+    QVERIFY(window.isBool());
+    QCOMPARE(window.toBool(), model == 1 || model == 3);
 }
 
 void TestShippedCatalogue::versionReadKeys()

@@ -1,7 +1,9 @@
 #include "diagnostics/abstractdiagnosticpanelmodel.h"
 #include "diagnostics/abstractdiagnostictablemodel.h"
 #include "diagnostics/diagnosticpanelmodel_rtvq_10x.h"
+#include "diagnostics/diagnosticpanelmodel_vnq_13x.h"
 #include "diagnostics/diagnosticpanelwidget.h"
+#include "diagnostics/iotable.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
@@ -29,6 +31,24 @@ public:
     }
 };
 
+// Hands the panel the status of each scan the linked sensor streams, until `wanted` have
+// arrived; false when they do not.
+bool streamScans(SimSensorLink &link, DiagnosticPanelWidget &widget, int wanted)
+{
+    int scans = 0;
+    QObject receiver;
+    QObject::connect(link.sensor(), &SafetySensor::measurmentContinuousReady, &receiver,
+                     [&](const SafetyLogData &log) {
+                         if (scans >= wanted)
+                             return;
+                         widget.updateStatus(log.status);
+                         if (++scans == wanted)
+                             link.sensor()->pauseMeasurement();
+                     });
+    link.sensor()->startMeasurement();
+    return waitUntil([&] { return scans == wanted; }, 10000);
+}
+
 QStringList tabTexts(const QTabWidget *tabs)
 {
     QStringList texts;
@@ -48,6 +68,7 @@ private Q_SLOTS:
     void panelChoice();
     void settingsClearAndLanguage();
     void scansFromSensor();
+    void vnqScansFromSensor();
 };
 
 void TestDiagnosticPanelWidget::panelChoice_data()
@@ -140,14 +161,14 @@ void TestDiagnosticPanelWidget::scansFromSensor()
         scan.lockout = i == 2;
         scan.pattern = i;
         scan.encoderSpeed = -100 * i;
-        scan.rtvq.inputs = terminals[i];
-        scan.rtvq.outputs = i % 2 == 0 ? 2 : 0;
-        scan.rtvq.resetInputs = 1 << i;
-        scan.rtvq.fsoeVelocities[0] = 1000 + i;
-        scan.rtvq.fsoeVelocities[3] = -(i + 1);
-        scan.rtvq.pulseCounts[3] = 0xFFF0 + i;
-        scan.rtvq.hwVelocities[1] = 10 * i;
-        scan.rtvq.fsoeChannelAngular = -7 * i;
+        scan.pd.inputs = terminals[i];
+        scan.pd.outputs = i % 2 == 0 ? 2 : 0;
+        scan.pd.resetInputs = 1 << i;
+        scan.pd.fsoeVelocities[0] = 1000 + i;
+        scan.pd.fsoeVelocities[3] = -(i + 1);
+        scan.pd.pulseCounts[3] = 0xFFF0 + i;
+        scan.pd.hwVelocities[1] = 10 * i;
+        scan.pd.fsoeChannelAngular = -7 * i;
         fixture.scanScript.scans.append(scan);
     }
     SimSensorLink link(SimLink::Tcp, fixture, 1, SensorTypeInformation::RTVQ);
@@ -158,18 +179,7 @@ void TestDiagnosticPanelWidget::scansFromSensor()
     SafetyData::SafetySensorSettings settings;
     settings.encoderInputSetting()->setEnabled(true);
     widget.setSensorSettings(&settings);
-    const int wanted = 7;
-    int scans = 0;
-    connect(link.sensor(), &SafetySensor::measurmentContinuousReady, &widget,
-            [&](const SafetyLogData &log) {
-                if (scans >= wanted)
-                    return;
-                widget.updateStatus(log.status);
-                if (++scans == wanted)
-                    link.sensor()->pauseMeasurement();
-            });
-    link.sensor()->startMeasurement();
-    QVERIFY(waitUntil([&] { return scans == wanted; }, 10000));
+    QVERIFY(streamScans(link, widget, 7));
 
     const AbstractDiagnosticPanelModel *panel = widget.panelModel();
     const auto history = [panel](int row) { return panel->model(0)->rows().at(row).history(); };
@@ -196,6 +206,56 @@ void TestDiagnosticPanelWidget::scansFromSensor()
     QCOMPARE(value(3, 8), QStringLiteral("65521"));
     QCOMPARE(value(3, 20), QStringLiteral("-7"));
     QCOMPARE(panel->model(2)->rows().at(21).history(), (QList<qint64> { 1, 1, 0, 1, 1, 1, 1 }));
+}
+
+void TestDiagnosticPanelWidget::vnqScansFromSensor()
+{
+    // Three scans in a loop: RESET1 and IN_A (input bits 11 and 9), OSSD1 and RES_REQ1
+    // (output bits 5 and 1) and the encoder values change from scan to scan.
+    SimFixture fixture;
+    fixture.product = "ZEB-05VNQ";
+    fixture.firmware = "01.03.03";
+    fixture.scanScript.periodMs = 1;
+    const int inputs[] = { 1 << 11, 1 << 9, (1 << 11) | (1 << 9) };
+    const int outputs[] = { 1 << 5, 0, 1 << 1 };
+    for (int i = 0; i < 3; ++i) {
+        SimScan scan;
+        scan.pattern = 2 + i;
+        scan.encoderSpeed = 50 + 10 * i;
+        scan.pd.inputs = inputs[i];
+        scan.pd.outputs = outputs[i];
+        scan.pd.pulseCounts[0] = 100 * (i + 1);
+        scan.pd.hwVelocities[2] = -30 - i;
+        fixture.scanScript.scans.append(scan);
+    }
+    SimSensorLink link(SimLink::Tcp, fixture, 4, SensorTypeInformation::VNQ);
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+
+    DiagnosticPanelWidget widget;
+    widget.createPanelModel(2, 4);
+    SafetyData::SafetySensorSettings settings;
+    settings.encoderInputSetting()->setEnabled(true);
+    widget.setSensorSettings(&settings);
+    QVERIFY(streamScans(link, widget, 4));
+
+    // Scans 0 to 3 play script scans 0, 1, 2, 0.
+    const auto *panel = static_cast<DiagnosticPanelModel_VNQ_13X *>(widget.panelModel());
+    const auto history = [panel](const char *key) {
+        for (const IOTableRow &row : panel->ioTable()->rows()) {
+            if (row.key == QLatin1String(key))
+                return QList<bool>(row.history);
+        }
+        return QList<bool>();
+    };
+    QCOMPARE(history("RESET1"), (QList<bool> { true, false, true, true }));
+    QCOMPARE(history("IN_A"), (QList<bool> { false, true, true, false }));
+    QCOMPARE(history("OSSD1"), (QList<bool> { true, false, false, true }));
+    QCOMPARE(history("RES_REQ1"), (QList<bool> { false, false, true, false }));
+    const auto value = [panel](int row) { return panel->model(1)->rows().at(row).value(); };
+    QCOMPARE(value(0), QStringLiteral("2"));
+    QCOMPARE(value(1), QStringLiteral("50"));
+    QCOMPARE(value(7), QStringLiteral("100"));
+    QCOMPARE(value(13), QStringLiteral("-30"));
 }
 
 VAROLAN_TEST(TestDiagnosticPanelWidget)

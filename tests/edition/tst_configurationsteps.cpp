@@ -11,11 +11,17 @@
 #include "edition/sensoreditionwidget.h"
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
+#include "functionpages/functionselector.h"
 
 #include "areas/regionobject.h"
+#include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
 #include "settings/generalsetting.h"
+#include "settings/interlocksetting.h"
+#include "settings/ipaddresssetting.h"
+#include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
 #include "sheets/areareportwidget.h"
 
 #include <QPushButton>
@@ -36,6 +42,9 @@ struct ConfigurationRun
         : session(sensorPair(pair), kind, protocolTableForTests(), restartingSensor())
     {
         const SensorPair &sensor = session.pair();
+        // The range the identification of a real sensor fills in: warning zones reach that far.
+        for (const char *range : { "max_range", "area_max_range" })
+            session.sensor().information()->setValue(QLatin1String(range), QStringLiteral("20000"));
         PluginsManager *catalogue = PluginsManager::instance();
         catalogue->setModelAndVersion(sensor.model, sensor.version);
         page.setVersionType(sensor.version, sensor.model);
@@ -66,10 +75,30 @@ struct ConfigurationRun
             || session.pair().model == SensorTypeInformation::VNQ;
         SheetAreas areas(3, session.pair().model, 1, wired ? 2 : 1);
         page.setAllAreas(areas.areas());
-        // The warning zones reach as far as the sensor sees.
-        page.areaPage()->setWarningRange(20000);
     }
 
+    // Addresses, the detection width and an interlock entry, loaded into the editing
+    // widgets (the pages or the function setting window) as a read loads them.
+    void editSettings()
+    {
+        SafetyData::SafetySensorSettings edited;
+        IPAddressSetting *addresses = edited.ipAddressSetting();
+        addresses->setIpAddress(QStringLiteral("192.168.10.20"));
+        addresses->setSubnetMask(QStringLiteral("255.255.255.0"));
+        addresses->setDefaultGateway(QStringLiteral("192.168.10.1"));
+        edited.sensingSetting()->setMinimumDetectionWidth(1);
+        // The wired models take interlock or muting on an output, not both: interlock here.
+        edited.interlockSettings().at(0)->setEnabled(true);
+        page.loadSettings(&edited);
+    }
+
+    bool usesFunctionWindow() const
+    {
+        return PluginsManager::instance()
+            ->settingEditionModel()
+            .value(QStringLiteral("m_isUseFunctionSettingWindow"))
+            .toBool();
+    }
     ArrowProcessWidget *bar() const { return page.stepBar(); }
     int stackPage() const
     {
@@ -84,7 +113,7 @@ struct ConfigurationRun
     // and every area shown there.
     void confirm()
     {
-        if (!page.functionSettingWindow() && !page.stepBar()->isFunctionChecked())
+        if (!usesFunctionWindow())
             bar()->setFunctionChecked(true, false);
         bar()->setAreaChecked(true, false);
         bar()->setConfirmChecked(true, false);
@@ -220,6 +249,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     ConfigurationRun run(pair.constData(), kind);
     QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
     run.loadAreas();
+    run.editSettings();
     run.confirm();
     QCOMPARE(run.stackPage(), 3);
     QVERIFY(run.page.confirmPage()->allAreasVerified());
@@ -232,6 +262,8 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
 
     QSignalSpy started(&run.page, &SensorEditionWidget::transmissionStarted);
     QSignalSpy succeeded(&run.page, &SensorEditionWidget::transmissionSucceeded);
+    // The configuration the Transmit step writes is the page's own, collected again.
+    SafetyData::SafetySensorSettings *collected = run.page.collectSettings();
     QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
     run.prompter.answerMessage(QMessageBox::Yes);
     run.session.sim()->clearRequests();
@@ -284,6 +316,19 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QCOMPARE(read->generalSetting()->date(), SensorEditionWidget::stampDate());
     QCOMPARE(read->generalSetting()->configurationID(), id);
     QCOMPARE(read->generalSetting()->configurationIDNotFull(), partialId);
+    QCOMPARE(read->sensingSetting()->minimumDetectionWidth(), 1);
+    // The EtherCAT models keep no addresses in the groups a write sends.
+    if (!run.usesFunctionWindow()) {
+        QCOMPARE(read->ipAddressSetting()->ipAddress(), QStringLiteral("192.168.10.20"));
+        QCOMPARE(read->ipAddressSetting()->defaultGateway(), QStringLiteral("192.168.10.1"));
+        QVERIFY(read->interlockSettings().at(0)->enabled());
+    }
+    for (int entry = 0; entry < 2; ++entry) {
+        QCOMPARE(read->interlockSettings().at(entry)->enabled(),
+                 collected->interlockSettings().at(entry)->enabled());
+        QCOMPARE(read->mutingSettings().at(entry)->enabled(),
+                 collected->mutingSettings().at(entry)->enabled());
+    }
     // Every group as collected: over the same areas, the read settings give the identifiers.
     const QVector<QSharedPointer<AreaObject>> written = run.page.allAreas();
     QCOMPARE(sensor.calculateConfigurationCrc(read, written), qMakePair(id, partialId));

@@ -62,7 +62,10 @@ void fillRoundTripConfiguration(SafetySensorSettings &settings, const FirmwarePr
     settings.referenceMonitorSetting()->setEnabled(true);
     settings.referenceMonitorSetting()->setTolerance(200);
     // Only some firmware offer a choice of response time.
-    if (profile.settingEditionModel().contains(QLatin1String("reference_monitor")))
+    if (profile.settingEditionModel()
+            .value(QLatin1String("reference_monitor"))
+            .toObject()
+            .contains(QLatin1String("response_time")))
         settings.referenceMonitorSetting()->setResponseTime(
             ReferenceMonitorSetting::ActiveResponseTime);
 

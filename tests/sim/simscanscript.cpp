@@ -66,7 +66,7 @@ SimScan SimScan::fromJson(const QJsonObject &object)
     scan.angularSpeed = object.value(QLatin1String("angularSpeed")).toInt();
     scan.protectionSteps = simSpanList(object, "protectionSteps");
     scan.warningSteps = simSpanList(object, "warningSteps");
-    scan.rtvq = SimRtvqStatus::fromJson(object.value(QLatin1String("rtvq")).toObject());
+    scan.pd = SimPdStatus::fromJson(object.value(QLatin1String("pd")).toObject());
     return scan;
 }
 

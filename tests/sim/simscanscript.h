@@ -1,7 +1,7 @@
 #ifndef SIMSCANSCRIPT_H
 #define SIMSCANSCRIPT_H
 
-#include "simrtvqstatus.h"
+#include "simpdstatus.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -37,8 +37,8 @@ struct SimScan
     // zones 1 and 2.
     QList<QPair<int, int>> protectionSteps;
     QList<QPair<int, int>> warningSteps;
-    // The rest of an RTVQ "PD" status (key "rtvq").
-    SimRtvqStatus rtvq;
+    // The rest of an RTVQ or VNQ "PD" status (key "pd").
+    SimPdStatus pd;
 
     static SimScan fromJson(const QJsonObject &object);
 };

@@ -287,12 +287,15 @@ SimReply SimSensor::recordRead(const QByteArray &payload)
         return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus,
                               script.at(m_informationIndex++ % script.size()));
     }
-    // The RTVQ plays it in its "PD" replies.
-    if (payload == "PD00" && !m_fixture.scanScript.isEmpty() && !kept(payload)
-        && m_generation->name.startsWith(QLatin1String("RTVQ"))) {
-        SimReply reply = SimReply::make(SimFraming::Safety, payload, m_generation->okStatus);
-        reply.tail = scriptedScan(recordLength(payload), &reply.delayMs, &SimRtvqStatus::pdStatus);
-        return reply;
+    // The RTVQ and the later VNQ lines play it in their "PD" replies.
+    if (payload == "PD00" && !m_fixture.scanScript.isEmpty() && !kept(payload)) {
+        const bool rtvq = m_generation->name.startsWith(QLatin1String("RTVQ"));
+        if (rtvq || m_generation->name.startsWith(QLatin1String("VNQ"))) {
+            SimReply reply = SimReply::make(SimFraming::Safety, payload, m_generation->okStatus);
+            reply.tail = scriptedScan(recordLength(payload), &reply.delayMs,
+                                      rtvq ? &SimPdStatus::rtvqStatus : &SimPdStatus::vnqStatus);
+            return reply;
+        }
     }
     return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus, record(payload));
 }

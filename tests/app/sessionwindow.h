@@ -1,0 +1,40 @@
+#ifndef SESSIONWINDOW_H
+#define SESSIONWINDOW_H
+
+#include "mainwindow.h"
+#include "varolanresources.h"
+
+#include "link/kethernetconnection.h"
+#include "protocol/disconnectionmachine.h"
+#include "protocol/settingscollectionmachine.h"
+#include "protocol/versionreadmachine_v2.h"
+#include "widgets/connectionwidget.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+// The resources, and the user settings of a test run kept in a folder of its own.
+inline void useSessionSettings(const QString &folder, const QString &applicationName)
+{
+    initVarolanResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(applicationName);
+}
+
+// The window's waits shortened for a session with a simulated sensor on the same event loop.
+inline void shortenSessionWaits(MainWindow &window)
+{
+    window.setMonitorEnableDelay(20);
+    window.readMachine()->setReadWait(20);
+    window.readMachine()->setStopWait(300);
+    window.disconnectionMachine()->setStopWait(300);
+    window.versionReadMachine()->setReplyTimeout(300);
+    window.connectionWidget()->setRetryPause(10);
+    window.connectionWidget()->ethernetConnection()->setConfirmTime(5);
+}
+
+#endif // SESSIONWINDOW_H
