@@ -392,16 +392,9 @@ void SensorEditionWidget::transitionToAreaEdition(bool value)
         m_stepBar->setDetailedEnabled(true);
     else
         m_stepBar->setConfirmEnabled(true);
+    m_functionSelector->closeEncoderCalculator();
     m_stack->setCurrentIndex(AreaStackPage);
-    m_areaPage->updateAreas();
-    m_areaPage->setEditionEnabled(true);
-    if (m_hasMinimumDetectionWidth) {
-        // The width being edited, not the default given for new areas.
-        const int width = usesFunctionWindow()
-            ? collectSettingsFromWindow()->sensingSetting()->minimumDetectionWidth()
-            : m_functionSelector->minDetectWidth();
-        m_areaPage->setProtectionRange(protectionRangeMm(width));
-    }
+    handEditedSensingToAreaPage();
     updateAreaLimits();
     if (m_sensor && m_sensor->isConnected() && !m_sensor->isMeasurementRunning())
         m_sensor->startMeasurement();

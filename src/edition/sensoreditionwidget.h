@@ -249,6 +249,9 @@ private:
     void setTransmitSlaveOSSD(bool transmit);
     void setMSVNCompatibleModeEnabled(bool enabled);
     void setEditSlaveOutputsUsed(bool used);
+    // Entering the Area step: the area page takes the input mode, the encoder input and the
+    // detection width being edited, and opens for drawing.
+    void handEditedSensingToAreaPage();
     void finishEditionModeMachine();
     void pauseMeasurement();
     void transitionToGeneralEdition(bool value, bool moveFlag);

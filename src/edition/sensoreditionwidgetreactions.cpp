@@ -3,6 +3,7 @@
 #include "areaedit/areaeditionwidget.h"
 #include "arrowprocesswidget.h"
 #include "functionpages/functionselector.h"
+#include "settings/safetysensorsettings.h"
 
 // The function page's edits reach the area page while the user edits, so that the area table
 // follows the functions (count, zones, limits) before the Area step is entered.
@@ -101,4 +102,30 @@ void SensorEditionWidget::setMSVNCompatibleModeEnabled(bool enabled)
 void SensorEditionWidget::setEditSlaveOutputsUsed(bool used)
 {
     m_areaPage->setSlaveOutputsUsed(used);
+}
+
+void SensorEditionWidget::handEditedSensingToAreaPage()
+{
+    // The function page's values, or in the window's form the window's configuration.
+    int inputMode = 0;
+    bool encoder = false;
+    int width = 0;
+    if (usesFunctionWindow()) {
+        const SafetyData::SafetySensorSettings *edited = collectSettingsFromWindow();
+        inputMode = int(edited->sensingSetting()->inputModeType());
+        encoder = edited->encoderInputSetting()->enabled();
+        width = edited->sensingSetting()->minimumDetectionWidth();
+    } else {
+        inputMode = int(m_functionSelector->inputModeType());
+        encoder = m_functionSelector->isEncoderInputChecked();
+        width = m_functionSelector->minDetectWidth();
+    }
+    m_areaPage->setAreaInputModeType(inputMode);
+    m_areaPage->setEncoderInputEnabled(encoder);
+    m_areaPage->updateAreas();
+    m_areaPage->setEditionEnabled(true);
+    updateEditMutingEnabled();
+    // The width being edited, not the default given for new areas.
+    if (m_hasMinimumDetectionWidth)
+        m_areaPage->setProtectionRange(protectionRangeMm(width));
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QtTest>
 
 // The configuration page hands each edit on its function page to the area page at once: the
@@ -89,6 +90,14 @@ void runReactionStep(ReactionPage &fixture, const QString &step)
                        ->findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"))
                        ->findChild<QComboBox *>(),
                    argument);
+    } else if (step == QLatin1String("fixed input")) {
+        selector->sensingPage()
+            ->findChild<QRadioButton *>(QStringLiteral("InputFixedRadioButton"))
+            ->click();
+    } else if (step == QLatin1String("area step")) {
+        fixture.page.stepBar()->setFunctionChecked(true, false);
+        fixture.page.stepBar()->setAreaChecked(true, false);
+        QVERIFY(fixture.page.isAreaEditionPage());
     } else if (step == QLatin1String("laser off")) {
         selector->sensingPage()
             ->findChild<QCheckBox *>(QStringLiteral("laserOffCheckBox"))
@@ -148,6 +157,12 @@ QMap<QString, QString> areaPageFacts(const ReactionPage &fixture)
         { QStringLiteral("slave"), QString::number(first->currentDevice()) },
         { QStringLiteral("slaveOutputs"), flag(first->isSlaveOutputsUsed()) },
         { QStringLiteral("compatible"), flag(model->getMasterSlave_VNCompatibleModeEnabled()) },
+        // The area input table's second column: "B" for paired inputs, "A(Inv)" for fixed.
+        { QStringLiteral("inputColumn2"),
+          fixture.page.areaPage()
+              ->findChild<QTableWidget *>(QStringLiteral("AreaInputTableWidget"))
+              ->horizontalHeaderItem(1)
+              ->text() },
         { QStringLiteral("functionMarked"),
           flag(fixture.functionButton()->styleSheet() != fixture.unmarkedStyle) },
     };
@@ -180,6 +195,9 @@ void TestSelectorReactions::areaPageFollowsTheFunctionPage_data()
                          "slave=1",       "own outputs",   "slaveOutputs=0" };
     QTest::newRow("master slave compatibility")
         << QStringList { "compatible=0", "masterSlave", "compatible", "compatible=1" };
+    // The Area step hands on the sensing values being edited.
+    QTest::newRow("area step takes the input mode")
+        << QStringList { "fixed input", "inputColumn2=B", "area step", "inputColumn2=A(Inv)" };
     QTest::newRow("auxiliary output marks the function step")
         << QStringList { "functionMarked=0", "aux1 1", "functionMarked=1" };
 }
