@@ -81,6 +81,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this,
             &SensorEditionWidget::sdCardSaveSucceeded);
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
+    wireFunctionSelector();
 
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);
@@ -100,6 +101,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_areaPage, &AreaEditionWidget::plotMoved, m_confirmPage, &ConfirmWidget::setCenterPos);
     connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
             [this](int page) { openFunctionSettingWindow(page); });
+    initAreaPageFromSelector();
     connect(m_confirmPage, &ConfirmWidget::allAreasConfirmed, this,
             &SensorEditionWidget::transmissionIsReady);
     connect(m_confirmPage, &ConfirmWidget::allAreasConfirmInsufficiency, this,
@@ -393,8 +395,13 @@ void SensorEditionWidget::transitionToAreaEdition(bool value)
     m_stack->setCurrentIndex(AreaStackPage);
     m_areaPage->updateAreas();
     m_areaPage->setEditionEnabled(true);
-    if (m_hasMinimumDetectionWidth)
-        m_areaPage->setProtectionRange(protectionRangeMm(m_minDetectionWidth));
+    if (m_hasMinimumDetectionWidth) {
+        // The width being edited, not the default given for new areas.
+        const int width = usesFunctionWindow()
+            ? collectSettingsFromWindow()->sensingSetting()->minimumDetectionWidth()
+            : m_functionSelector->minDetectWidth();
+        m_areaPage->setProtectionRange(protectionRangeMm(width));
+    }
     updateAreaLimits();
     if (m_sensor && m_sensor->isConnected() && !m_sensor->isMeasurementRunning())
         m_sensor->startMeasurement();

@@ -434,9 +434,12 @@ void TestEditionCollection::areaStepHandsOnTheFunctionLimits_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<double>("range");
     using S = SensorTypeInformation;
-    // The VN takes its protection range from the detection width; the VNQ keeps its own.
+    // Each takes its protection range from the detection width being edited: the VN with the
+    // functions' limits, the others because their catalogue offers the width.
     QTest::newRow("VN") << int(S::VN) << 7 << 2800.0;
-    QTest::newRow("VNQ") << int(S::VNQ) << 5 << 5300.0;
+    QTest::newRow("VNQ") << int(S::VNQ) << 5 << 2800.0;
+    // In the function window's form the width comes from the window's configuration.
+    QTest::newRow("RTVQ window") << int(S::RTVQ) << 1 << 2800.0;
 }
 
 // Entering the Area step gives the area table the limits the functions set: the protection
