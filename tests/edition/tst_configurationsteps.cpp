@@ -175,6 +175,7 @@ private Q_SLOTS:
     void changedReadBackFailsTheTransmission_data();
     void changedReadBackFailsTheTransmission();
     void answeringNoRunsTheConfirmStepAgain();
+    void refusedWriteFailsAtItsFirstStep();
     void withoutSensorTheFilePageOpens_data();
     void withoutSensorTheFilePageOpens();
 };
@@ -411,6 +412,24 @@ void TestConfigurationSteps::answeringNoRunsTheConfirmStepAgain()
     QCOMPARE(run.stackPage(), 3);
     QVERIFY(!run.page.confirmPage()->isAreaTabEnabled());
     QVERIFY(run.session.sim()->requests().isEmpty());
+}
+
+void TestConfigurationSteps::refusedWriteFailsAtItsFirstStep()
+{
+    ConfigurationRun run("VN 7");
+    QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
+    run.loadAreas();
+    run.confirm();
+    // Another write already runs: the sensor object refuses this one.
+    SafetySensor &sensor = run.session.sensor();
+    QVERIFY(sensor.writeConfiguration(run.page.allAreas(), run.page.collectSettings()));
+    QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
+    run.prompter.answerMessage(QMessageBox::Yes);
+    run.stepButton("transmitButton")->click();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(run.prompter.askedTexts().last(),
+             QStringLiteral("Transmission failed while starting the communication.\n"
+                            "Please restart the sensor."));
 }
 
 void TestConfigurationSteps::withoutSensorTheFilePageOpens_data()
