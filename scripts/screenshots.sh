@@ -310,6 +310,18 @@ xdotool mousemove --window "$window" 700 110 click 1
 settle
 settle
 shot area-edition
+# A protection zone drawn with the rectangle tool (the tool column right of the plot), so that
+# the area configuration check lets the Confirm step through.
+xdotool mousemove --window "$window" 1242 278 click 1
+settle
+xdotool mousemove --window "$window" 781 252 mousedown 1
+sleep 0.3
+xdotool mousemove --window "$window" 850 300
+sleep 0.3
+xdotool mousemove --window "$window" 932 378
+sleep 0.3
+xdotool mouseup 1
+settle
 # The Confirm step shows the configuration on its general sheet; its tabs walk on to the
 # function sheet and then the area sheet, which enables the Transmit step.
 xdotool mousemove --window "$window" 805 110 click 1
@@ -321,6 +333,12 @@ settle
 xdotool mousemove --window "$window" 50 730 click 1
 settle
 shot confirm-area-sheet
+# Without a sensor and with every area shown on the area sheet, the Transmit step opens the
+# settings-file output at once.
+xdotool mousemove --window "$window" 944 110 click 1
+settle
+settle
+shot transmit-file
 kill -KILL "$varolan"
 wait "$varolan" 2>/dev/null || true
 

@@ -163,9 +163,13 @@ void SensorEditionWidget::startSensorTransmission(const QVector<QSharedPointer<A
     m_stepBar->setEnabled(false);
     m_stack->setCurrentIndex(TransmitStackPage);
     m_transmitPage->setTransmitType(TransmitWidget::SensorTransmit, settings, m_areaModel);
-    if (m_sensor && m_sensor->isConnected())
-        m_sensor->writeConfiguration(areas, settings);
+    const bool started
+        = !m_sensor || !m_sensor->isConnected() || m_sensor->writeConfiguration(areas, settings);
     emit transmissionStarted();
+    // A write the sensor object refuses (one already running) would leave the page waiting
+    // for events that never come: it fails at its first step.
+    if (!started)
+        failTransmission(WriteStartProcess);
 }
 
 void SensorEditionWidget::forwardWhileTransmitting(void (SafetySensor::*event)(),

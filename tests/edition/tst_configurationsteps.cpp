@@ -111,7 +111,8 @@ struct ConfigurationRun
 
     // Through the editing steps to Confirm, then the confirmation walked to its area sheet
     // and every area shown there.
-    void confirm()
+    // Without verifyAll the area sheet is left on its first area.
+    void confirm(bool verifyAll = true)
     {
         if (!usesFunctionWindow())
             bar()->setFunctionChecked(true, false);
@@ -120,7 +121,7 @@ struct ConfigurationRun
         ConfirmWidget *confirmation = page.confirmPage();
         confirmation->findChild<QToolButton *>(QStringLiteral("function"))->click();
         confirmation->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
-        for (int i = 0; i < 4 && !confirmation->allAreasVerified(); ++i)
+        for (int i = 0; verifyAll && i < 4 && !confirmation->allAreasVerified(); ++i)
             confirmation->areaSheet()->nextButton()->click();
     }
 
@@ -174,7 +175,9 @@ private Q_SLOTS:
     void changedReadBackFailsTheTransmission_data();
     void changedReadBackFailsTheTransmission();
     void answeringNoRunsTheConfirmStepAgain();
-    void verifiedConfigurationWithoutSensorOpensTheFilePage();
+    void refusedWriteFailsAtItsFirstStep();
+    void withoutSensorTheFilePageOpens_data();
+    void withoutSensorTheFilePageOpens();
 };
 
 void TestConfigurationSteps::initTestCase()
@@ -411,17 +414,57 @@ void TestConfigurationSteps::answeringNoRunsTheConfirmStepAgain()
     QVERIFY(run.session.sim()->requests().isEmpty());
 }
 
-void TestConfigurationSteps::verifiedConfigurationWithoutSensorOpensTheFilePage()
+void TestConfigurationSteps::refusedWriteFailsAtItsFirstStep()
 {
     ConfigurationRun run("VN 7");
+    QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
     run.loadAreas();
     run.confirm();
-    QVERIFY(run.page.confirmPage()->allAreasVerified());
+    // Another write already runs: the sensor object refuses this one.
+    SafetySensor &sensor = run.session.sensor();
+    QVERIFY(sensor.writeConfiguration(run.page.allAreas(), run.page.collectSettings()));
+    QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
+    run.prompter.answerMessage(QMessageBox::Yes);
+    run.stepButton("transmitButton")->click();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(run.prompter.askedTexts().last(),
+             QStringLiteral("Transmission failed while starting the communication.\n"
+                            "Please restart the sensor."));
+}
+
+void TestConfigurationSteps::withoutSensorTheFilePageOpens_data()
+{
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("fileShown");
+    QTest::newRow("every area verified") << true << int(QMessageBox::NoButton) << true;
+    QTest::newRow("unverified, saved anyway") << false << int(QMessageBox::Yes) << true;
+    QTest::newRow("unverified, declined") << false << int(QMessageBox::No) << false;
+}
+
+void TestConfigurationSteps::withoutSensorTheFilePageOpens()
+{
+    QFETCH(bool, verified);
+    QFETCH(int, answer);
+    QFETCH(bool, fileShown);
+    ConfigurationRun run("VN 7");
+    run.loadAreas();
+    run.confirm(verified);
+    QCOMPARE(run.page.confirmPage()->allAreasVerified(), verified);
+    if (answer != QMessageBox::NoButton)
+        run.prompter.answerMessage(QMessageBox::StandardButton(answer));
     QSignalSpy started(&run.page, &SensorEditionWidget::transmissionStarted);
     run.stepButton("transmitButton")->click();
-    QVERIFY(run.prompter.asked().isEmpty());
-    QCOMPARE(run.stackPage(), 4);
-    QCOMPARE(run.page.transmitPage()->currentIndex(), int(TransmitWidget::FileTransmit));
+    // A verified configuration is saved without a question.
+    QCOMPARE(run.prompter.askedTexts(),
+             verified ? QStringList()
+                      : QStringList { "Save will be started.\n\n"
+                                      "Verification is not complete for all areas.\n"
+                                      "Do you want to continue?" });
+    QCOMPARE(run.stackPage(), fileShown ? 4 : 3);
+    QCOMPARE(run.bar()->isConfirmChecked(), !fileShown);
+    if (fileShown)
+        QCOMPARE(run.page.transmitPage()->currentIndex(), int(TransmitWidget::FileTransmit));
     QCOMPARE(started.count(), 0);
 }
 
