@@ -194,8 +194,10 @@ void AreaEditionWidget::setTeachingEnabled(bool enabled)
 {
     if (!m_plot)
         return;
-    // The plot's flag alone leaves its teaching button as it was: switch the button too.
-    m_plot->setTeachingEnabled(enabled);
+    // A link makes teaching available, not chosen: the plot's flag turns the zone pages to
+    // their teaching tab, so it follows the teaching button and drawing keeps reaching the zone
+    // until the user presses that button.
+    m_plot->setTeachingEnabled(enabled && m_plot->isTeachingButtonChecked());
     m_plot->setTeachingButtonEnabled(enabled);
 }
 

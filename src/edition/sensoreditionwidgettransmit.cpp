@@ -5,6 +5,7 @@
 #include "areaedit/areaeditionwidget.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
+#include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "link/kconnection.h"
@@ -241,6 +242,10 @@ void SensorEditionWidget::failTransmission(StateType type)
 
 void SensorEditionWidget::failWriteEndProcess()
 {
+    // The main window closes the link as soon as the restart wait starts, which the sensor
+    // object may report before it has taken the confirmation itself.
+    if (m_transmitPage->sensorPage()->isWriteConfirmed())
+        return;
     m_transmitPage->failWriteEndProcess();
     Prompts::warning(this, QCoreApplication::applicationName(), tr("Transmission failed."));
     returnToEdition();

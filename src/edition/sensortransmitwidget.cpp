@@ -118,6 +118,11 @@ bool SensorTransmitWidget::isWaitingForRestart() const
     return m_waitTimer->isActive();
 }
 
+bool SensorTransmitWidget::isWriteConfirmed() const
+{
+    return isWaitingForRestart() || m_waitCount > 0;
+}
+
 int SensorTransmitWidget::rowOfStep(StateType step) const
 {
     return m_rowSteps.key(step, -1);
@@ -411,7 +416,7 @@ void SensorTransmitWidget::failWriteEndProcess()
 {
     // The configuration page reports this failure with its own message. Once the sensor has
     // confirmed the write, the closing link is no failure of it.
-    if (isWaitingForRestart() || m_waitCount > 0)
+    if (isWriteConfirmed())
         return;
     m_failed = true;
     m_currentText = m_runningTexts.value(WriteEndProcess);

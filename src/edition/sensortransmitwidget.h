@@ -40,6 +40,9 @@ public:
     // The restart wait's tick, 1000 ms by default.
     void setRestartWaitInterval(int ms);
     bool isWaitingForRestart() const;
+    // The sensor has confirmed the write and restarts (or has restarted): its link going down
+    // now is no failure of the write.
+    bool isWriteConfirmed() const;
     // Row of a present step, -1 for an absent one.
     int rowOfStep(StateType step) const;
     QList<StateType> presentSteps() const { return m_rowSteps.values(); }

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void pageFollowsTheSensor();
     void teachingFromRoomScans_data();
     void teachingFromRoomScans();
+    void drawingReachesTheZoneUntilTeachingIsChosen();
 };
 
 void TestAreaEditionOnSensor::pageFollowsTheSensor()
@@ -181,6 +182,50 @@ void TestAreaEditionOnSensor::teachingFromRoomScans()
     QVERIFY2(std::abs(region->pointAt(540).range - (SimRoomScan::range(540) - offset)) <= 1,
              qPrintable(
                  QStringLiteral("%1 with offset %2").arg(region->pointAt(540).range).arg(offset)));
+}
+
+void TestAreaEditionOnSensor::drawingReachesTheZoneUntilTeachingIsChosen()
+{
+    EditionOnSensor rig(SimRoomScan::fixture());
+    AreaEditionWidget &page = rig.page;
+    page.resize(1400, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY2(rig.session.open(), qPrintable(rig.session.failure()));
+    QVERIFY(rig.teachingAllowed());
+
+    // A link makes teaching available; the zone pages reloaded after it stay on their
+    // coordinates until the teaching button is pressed.
+    page.areaView()->toolBox()->setCurrentIndex(1);
+    page.areaView()->toolBox()->setCurrentIndex(0);
+    RegionView *editor = page.areaView()->currentRegionView(0);
+    QVERIFY(editor);
+    auto *region = qobject_cast<RegionObject *>(editor->region());
+    QVERIFY(region);
+    QCOMPARE(region->zoneType(), RegionType::ProtectionRegionType);
+    QVERIFY(!editor->teachingForm()->active());
+    const QVector<QPointF> square {
+        { -1000, 1000 }, { 1000, 1000 }, { 1000, 2000 }, { -1000, 2000 }
+    };
+    const auto drawSquare = [&page, &square] {
+        QVERIFY(
+            QMetaObject::invokeMethod(page.plot(), "squareDrawn", Q_ARG(QVector<QPointF>, square)));
+    };
+    drawSquare();
+    QVERIFY(region->vertexCount() > 0);
+
+    page.plot()->setTeachingButtonClicked(true);
+    QTRY_VERIFY(editor->teachingForm()->active());
+    page.plot()->setTeachingButtonClicked(false);
+    QTRY_VERIFY(!editor->teachingForm()->active());
+
+    // Teaching stays off across a lost and regained link.
+    rig.session.sensor().close();
+    QTRY_VERIFY(!rig.teachingAllowed());
+    QVERIFY2(rig.session.open(), qPrintable(rig.session.failure()));
+    page.areaView()->toolBox()->setCurrentIndex(1);
+    page.areaView()->toolBox()->setCurrentIndex(0);
+    QVERIFY(!page.areaView()->currentRegionView(0)->teachingForm()->active());
 }
 
 VAROLAN_TEST(TestAreaEditionOnSensor)

@@ -268,6 +268,10 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     // The configuration the Transmit step writes is the page's own, collected again.
     SafetyData::SafetySensorSettings *collected = run.page.collectSettings();
     QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
+    // As the main window does: the link is closed at once when the restart wait starts, while
+    // the sensor object is still delivering the confirmation.
+    QObject::connect(&run.page, &SensorEditionWidget::sensorWaitingStarted, &run.page,
+                     [&run] { run.session.sensor().close(); });
     run.prompter.answerMessage(QMessageBox::Yes);
     run.session.sim()->clearRequests();
     QVERIFY(run.stepButton("transmitButton")->isEnabled());
@@ -279,7 +283,11 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QVERIFY(!run.bar()->isEnabled());
     QVERIFY(succeeded.wait(30000));
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(run.prompter.askedTexts().last(), QStringLiteral("Transmission succeeded."));
+    // The link that goes down with the restart is no failure of the confirmed write.
+    QCOMPARE(
+        run.prompter.askedTexts(),
+        QStringList({ QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
+                      QStringLiteral("Transmission succeeded.") }));
     QCOMPARE(run.rowStates(),
              QVector<int>(run.rowStates().size(), int(ProgressState::Success)).toList());
 
