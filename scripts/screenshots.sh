@@ -92,6 +92,38 @@ shot() {
     import -window root "$out/$1.png"
     echo "$out/$1.png"
 }
+# Draws a protection zone with the area page's rectangle tool (the tool column right of the
+# plot, 38 pixels in from the window's right edge) from one corner to the other (window
+# positions).
+draw_zone() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH - 38)) 278 click 1
+    settle
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.3
+    xdotool mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    sleep 0.3
+    xdotool mousemove --window "$window" "$3" "$4"
+    sleep 0.3
+    xdotool mouseup 1
+    settle
+}
+# The message boxes of the program carry its name alone as their title: the ones shown now.
+message_boxes() {
+    xdotool search --onlyvisible --name '^Varolan$' 2>/dev/null | sort || true
+}
+# Waits up to $2 tenths of a second for a message box that was not among $1; $box names it.
+wait_for_message_box() {
+    local before=$1 tenths=$2
+    box=
+    for _ in $(seq "$tenths"); do
+        box=$(comm -13 <(echo "$before") <(message_boxes) | head -1)
+        [ -n "$box" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 start_varolan
 
@@ -200,14 +232,19 @@ stop_varolan
 # mode: connected again over the pseudo-terminal, the Configuration button of the mode bar asks
 # whether to read the sensor (Return: No) and for the password (the simulated sensor's), and
 # the sensor goes into setting mode; then the menu's last entry. Positions as above.
+# The Configuration button of the mode bar asks whether to read the sensor (Return: No) and for
+# the password (the simulated sensor's); the sensor then goes into setting mode.
+enter_configuration_mode() {
+    xdotool mousemove 375 84 click 1
+    sleep 2
+    xdotool key Return
+    sleep 2
+    xdotool type --delay 50 12345678
+    xdotool key Return
+    sleep 4
+}
 start_connected_varolan
-xdotool mousemove 375 84 click 1
-sleep 2
-xdotool key Return
-sleep 2
-xdotool type --delay 50 12345678
-xdotool key Return
-sleep 4
+enter_configuration_mode
 xdotool mousemove 205 10 click 1
 settle
 xdotool mousemove 300 86 click 1
@@ -218,6 +255,65 @@ else
     echo "screenshots.sh: the window replacement dialog did not appear" >&2
 fi
 # In setting mode a termination request would ask about leaving it.
+kill_varolan
+unset VAROLAN_SENSOR_DEVICES
+
+# A configuration written to the sensor: a second simulated sensor that restarts after a
+# confirmed write, dropping its link for a moment as a real one does. Connected over its
+# pseudo-terminal and in setting mode as above, the configuration page walks General, Function,
+# Area (one protection zone drawn), Confirm (walked to its area sheet) and Transmit; the write
+# question is answered Yes. The transmission view is shot once the sensor has restarted (its
+# rows done, the restart wait running), then the message that ends the write. Positions are
+# those of the connected configuration page, whose step bar starts with "Read from sensor".
+printf '{ "restartOfflineMs": 300 }\n' >"$work/restarting.json"
+mkfifo "$work/restarting.in"
+"$build/bin/zebsim" --fixture "$work/restarting.json" --pty <"$work/restarting.in" \
+    >"$work/restarting.out" 2>&1 &
+pids+=($!)
+exec 8>"$work/restarting.in"
+for _ in $(seq 100); do
+    grep -q '^pty ' "$work/restarting.out" && break
+    sleep 0.1
+done
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/restarting.out" | tail -1)
+export VAROLAN_SENSOR_DEVICES
+start_connected_varolan
+enter_configuration_mode
+xdotool mousemove --window "$window" 628 110 click 1
+settle
+xdotool mousemove --window "$window" 732 110 click 1
+settle
+draw_zone 800 300 960 400
+xdotool mousemove --window "$window" 836 110 click 1
+settle
+xdotool mousemove --window "$window" 50 482 click 1
+settle
+xdotool mousemove --window "$window" 50 730 click 1
+settle
+boxes=$(message_boxes)
+xdotool mousemove --window "$window" 975 110 click 1
+if wait_for_message_box "$boxes" 100; then
+    # The question's default button is No.
+    xdotool key alt+y
+    boxes=$(message_boxes)
+    # The restarted sensor offers its terminal again.
+    for _ in $(seq 300); do
+        [ "$(grep -c '^pty ' "$work/restarting.out")" -ge 2 ] && break
+        sleep 0.1
+    done
+    settle
+    shot transmit-sensor
+    # The restart wait counts ten seconds before the write is reported.
+    if wait_for_message_box "$boxes" 300; then
+        settle
+        shot transmit-succeeded
+    else
+        echo "screenshots.sh: the transmission did not end" >&2
+    fi
+else
+    echo "screenshots.sh: the Transmit step asked nothing" >&2
+fi
 kill_varolan
 unset VAROLAN_SENSOR_DEVICES
 
@@ -310,18 +406,9 @@ xdotool mousemove --window "$window" 700 110 click 1
 settle
 settle
 shot area-edition
-# A protection zone drawn with the rectangle tool (the tool column right of the plot), so that
-# the area configuration check lets the Confirm step through.
-xdotool mousemove --window "$window" 1242 278 click 1
-settle
-xdotool mousemove --window "$window" 781 252 mousedown 1
-sleep 0.3
-xdotool mousemove --window "$window" 850 300
-sleep 0.3
-xdotool mousemove --window "$window" 932 378
-sleep 0.3
-xdotool mouseup 1
-settle
+# A protection zone drawn with the rectangle tool, so that the area configuration check lets
+# the Confirm step through.
+draw_zone 781 252 932 378
 # The Confirm step shows the configuration on its general sheet; its tabs walk on to the
 # function sheet and then the area sheet, which enables the Transmit step.
 xdotool mousemove --window "$window" 805 110 click 1
