@@ -439,8 +439,8 @@ void TestEditionCollection::windowKeepsTheEntriesOfEveryOutput_data()
     using S = SensorTypeInformation;
     // The areas draw one protection zone each: the second output is in use only through its
     // entries. Interlock and muting exclude each other in the window, so each row has one.
-    QTest::newRow("RTV, interlock on both outputs") << int(S::RTV) << QList<int> { 0, 1 }
-                                                    << QList<int>() << true;
+    QTest::newRow("RTV, interlock on both outputs")
+        << int(S::RTV) << QList<int> { 0, 1 } << QList<int>() << true;
     QTest::newRow("RTV, muting on the second output")
         << int(S::RTV) << QList<int>() << QList<int> { 1 } << true;
     QTest::newRow("RTVQ, interlock on the second output")
