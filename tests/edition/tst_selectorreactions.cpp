@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -118,6 +119,14 @@ void runReactionStep(ReactionPage &fixture, const QString &step)
             ->findChild<QWidget *>(QStringLiteral("slaveOssdWidget"))
             ->findChild<QCheckBox *>()
             ->click();
+    } else if (step == QLatin1String("send ossd")) {
+        selector->masterSlavePage()
+            ->findChild<QCheckBox *>(QStringLiteral("SendSlaveOssdCheckBox"))
+            ->click();
+    } else if (step == QLatin1String("protection region")) {
+        fixture.page.areaTableModel()->localArea(1)->setRegionsCount(
+            RegionType::ProtectionRegionType, 1);
+        fixture.page.areaPage()->updateAreas();
     } else if (step == QLatin1String("compatible")) {
         selector->masterSlavePage()
             ->findChild<QCheckBox *>(QStringLiteral("VNCompatibleModeCheckBox"))
@@ -132,6 +141,19 @@ void runReactionStep(ReactionPage &fixture, const QString &step)
         QVERIFY2(box, qPrintable(step));
         box->click();
     }
+}
+
+// The note on a region's parameters that a master answers later when its slaves send their
+// outputs.
+bool masterDelayNoteShown(const ReactionPage &fixture)
+{
+    const QList<QLabel *> labels = fixture.page.areaPage()->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->text().startsWith(QLatin1String("The master's response is delayed"))
+            && !label->isHidden())
+            return true;
+    }
+    return false;
 }
 
 // What the area page holds of the functions, one "key=value" entry a fact.
@@ -163,6 +185,7 @@ QMap<QString, QString> areaPageFacts(const ReactionPage &fixture)
               ->findChild<QTableWidget *>(QStringLiteral("AreaInputTableWidget"))
               ->horizontalHeaderItem(1)
               ->text() },
+        { QStringLiteral("masterDelayNote"), flag(masterDelayNoteShown(fixture)) },
         { QStringLiteral("functionMarked"),
           flag(fixture.functionButton()->styleSheet() != fixture.unmarkedStyle) },
     };
@@ -193,6 +216,10 @@ void TestSelectorReactions::areaPageFollowsTheFunctionPage_data()
         << QStringList { "masterSlave=0", "slave=0",       "slaveOutputs=1",
                          "masterSlave",   "masterSlave=1", "device Slave 1",
                          "slave=1",       "own outputs",   "slaveOutputs=0" };
+    QTest::newRow("slave outputs sent to the master")
+        << QStringList { "protection region", "masterDelayNote=0", "masterSlave",
+                         "device Slave 1",    "send ossd",         "masterDelayNote=1",
+                         "send ossd",         "masterDelayNote=0" };
     QTest::newRow("master slave compatibility")
         << QStringList { "compatible=0", "masterSlave", "compatible", "compatible=1" };
     // The Area step hands on the sensing values being edited.
