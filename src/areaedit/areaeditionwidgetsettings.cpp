@@ -194,8 +194,8 @@ void AreaEditionWidget::setTeachingEnabled(bool enabled)
 {
     if (!m_plot)
         return;
-    // The plot's flag alone leaves its teaching button as it was: switch the button too.
-    m_plot->setTeachingEnabled(enabled);
+    // Only the button is offered or taken away: the plot's own flag says that teaching is under
+    // way, and set with the button up it would hide every zone's outline from the drawing tools.
     m_plot->setTeachingButtonEnabled(enabled);
 }
 
