@@ -31,6 +31,7 @@
 #include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
+#include "settings/udpcommunicationsetting.h"
 #include "sheets/areareportwidget.h"
 
 #include <QAction>
@@ -39,8 +40,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -111,9 +114,21 @@ struct ConfigurationRun
             page.openFunctionSettingWindow(GeneralPage);
             editors = page.functionSettingWindow();
         }
-        typeAddress(editors, "ipAddress", "192.168.10.20");
-        typeAddress(editors, "subnetMask", "255.255.255.0");
-        typeAddress(editors, "defaultGateway", "192.168.10.1");
+        if (window) {
+            // The EtherCAT models keep no Ethernet settings of their own: the address they
+            // take is the UDP output's, sent to a target.
+            auto *udp = editors->findChild<QGroupBox *>(QStringLiteral("udpGroupBox"));
+            editors->findChild<QTabWidget *>(QStringLiteral("generalTabWidget"))
+                ->setCurrentWidget(udp->parentWidget());
+            udp->setChecked(true);
+            editors->findChild<QRadioButton *>(QStringLiteral("targetmode"))->click();
+            QTRY_VERIFY(editors->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
+            typeAddress(editors, "ipaddress", "192.168.10.20");
+        } else {
+            typeAddress(editors, "ipAddress", "192.168.10.20");
+            typeAddress(editors, "subnetMask", "255.255.255.0");
+            typeAddress(editors, "defaultGateway", "192.168.10.1");
+        }
         if (window)
             page.functionSettingWindow()->openPage(SensingPage);
         auto *width = editors->findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"))
@@ -439,8 +454,9 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QCOMPARE(read->generalSetting()->configurationID(), id);
     QCOMPARE(read->generalSetting()->configurationIDNotFull(), partialId);
     QCOMPARE(read->sensingSetting()->minimumDetectionWidth(), 1);
-    // The EtherCAT models keep no addresses in the groups a write sends.
-    if (!run.usesFunctionWindow()) {
+    if (run.usesFunctionWindow()) {
+        QCOMPARE(read->udpCommunicationSetting()->ipAddress(), QStringLiteral("192.168.10.20"));
+    } else {
         QCOMPARE(read->ipAddressSetting()->ipAddress(), QStringLiteral("192.168.10.20"));
         QCOMPARE(read->ipAddressSetting()->defaultGateway(), QStringLiteral("192.168.10.1"));
     }
