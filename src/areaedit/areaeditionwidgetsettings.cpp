@@ -194,10 +194,8 @@ void AreaEditionWidget::setTeachingEnabled(bool enabled)
 {
     if (!m_plot)
         return;
-    // A link makes teaching available, not chosen: the plot's flag turns the zone pages to
-    // their teaching tab, so it follows the teaching button and drawing keeps reaching the zone
-    // until the user presses that button.
-    m_plot->setTeachingEnabled(enabled && m_plot->isTeachingButtonChecked());
+    // Only the button is offered or taken away: the plot's own flag says that teaching is under
+    // way, and set with the button up it would hide every zone's outline from the drawing tools.
     m_plot->setTeachingButtonEnabled(enabled);
 }
 

@@ -49,6 +49,17 @@ template<typename Setting> int entriesInUse(const QList<Setting *> &entries)
             return index + 1;
     return 0;
 }
+
+// The protection outputs whose interlock and muting entries an editor must show for a
+// configuration of the models with one entry per output: those the areas draw and those whose
+// entries are switched on. An editor given fewer drops the entries beyond its count when it is
+// collected, and with a single output it moves an entry of a later output onto the first.
+int protectionOutputsInUse(const SafetySensorSettings *settings, int areaProtections)
+{
+    const int entries = qMax(entriesInUse(settings->interlockSettings()),
+                             entriesInUse(settings->mutingSettings()));
+    return qMax(1, qMax(areaProtections, entries));
+}
 } // namespace
 
 FunctionSettingWindow *SensorEditionWidget::ensureFunctionWindow()
@@ -59,7 +70,8 @@ FunctionSettingWindow *SensorEditionWidget::ensureFunctionWindow()
         m_functionWindow->applyDefinition(m_settingEditionModel);
         connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings, this,
                 &SensorEditionWidget::changeFunctionSettings);
-        m_functionWindow->setProtectionCount(m_areaPage->protectionCount());
+        m_functionWindow->setProtectionCount(
+            protectionOutputsInUse(m_settings, m_areaPage->protectionCount()));
         m_functionWindow->setSensorSettings(m_settings);
     }
     return m_functionWindow;
@@ -237,7 +249,7 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 void SensorEditionWidget::loadSettingsIntoWindow(SafetySensorSettings *settings)
 {
     FunctionSettingWindow *window = ensureFunctionWindow();
-    window->setProtectionCount(m_areaPage->protectionCount());
+    window->setProtectionCount(protectionOutputsInUse(settings, m_areaPage->protectionCount()));
     window->setSensorSettings(settings);
     window->setAreaComments(m_areaPage->areaComments());
     if (settings != m_settings) {
@@ -269,11 +281,7 @@ int SensorEditionWidget::selectorProtectionCount(SafetySensorSettings *settings)
 {
     if (m_model != SensorTypeInformation::RTV)
         return settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1;
-    // The selector shows the interlock and muting entries of every protection output in use:
-    // those the areas draw and those whose entries are switched on.
-    const int entries = qMax(entriesInUse(settings->interlockSettings()),
-                             entriesInUse(settings->mutingSettings()));
-    return qMax(1, qMax(m_areaPage->protectionCount(), entries));
+    return protectionOutputsInUse(settings, m_areaPage->protectionCount());
 }
 
 void SensorEditionWidget::loadFunctionsIntoSelector(SafetySensorSettings *settings)

@@ -106,6 +106,8 @@ void TestAreaEditionOnSensor::pageFollowsTheSensor()
 
     QVERIFY2(rig.session.open(), qPrintable(rig.session.failure()));
     QVERIFY(rig.teachingAllowed());
+    // Offered, not under way: the zones stay drawable until the user picks teaching.
+    QVERIFY(!page.plot()->teachingEnabled());
 
     QVERIFY(rig.streamScans(2));
     const QPainterPath drawn = page.measurementPlot()->rangesPath()->path();

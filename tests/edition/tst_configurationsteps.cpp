@@ -1,3 +1,4 @@
+#include "../areaedit/canvastesting.h"
 #include "../sheets/areasheettesting.h"
 #include "scriptedprompter.h"
 #include "sensorsession.h"
@@ -5,6 +6,13 @@
 #include "testregistry.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/areaview.h"
+#include "areaedit/graphicsview.h"
+#include "areaedit/ktoolbox.h"
+#include "areaedit/ktoolboxbutton.h"
+#include "areaedit/plotareaform.h"
+#include "areaedit/regionview.h"
+#include "areas/areatableview.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
 #include "edition/progressstate.h"
@@ -12,6 +20,7 @@
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
+#include "functionwindow/functionsettingwindow.h"
 
 #include "areas/regionobject.h"
 #include "protocol/kltinformation.h"
@@ -22,10 +31,19 @@
 #include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
+#include "settings/udpcommunicationsetting.h"
 #include "sheets/areareportwidget.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -42,11 +60,14 @@ struct ConfigurationRun
         : session(sensorPair(pair), kind, protocolTableForTests(), restartingSensor())
     {
         const SensorPair &sensor = session.pair();
-        // The range the identification of a real sensor fills in: warning zones reach that far.
-        for (const char *range : { "max_range", "area_max_range" })
-            session.sensor().information()->setValue(QLatin1String(range), QStringLiteral("20000"));
         PluginsManager *catalogue = PluginsManager::instance();
         catalogue->setModelAndVersion(sensor.model, sensor.version);
+        // As the main window does on selecting a pair: the sensor's limits from the catalogue.
+        KltInformation *information = session.sensor().information();
+        information->fill(catalogue->productName(), catalogue->productInformation());
+        // The range the identification of a real sensor fills in: warning zones reach that far.
+        for (const char *range : { "max_range", "area_max_range" })
+            information->setValue(QLatin1String(range), QStringLiteral("20000"));
         page.setVersionType(sensor.version, sensor.model);
         page.setProfile(catalogue->currentProfile());
         page.updateSensorSettingsModel(catalogue->settingEditionModel());
@@ -77,19 +98,124 @@ struct ConfigurationRun
         page.setAllAreas(areas.areas());
     }
 
-    // Addresses, the detection width and an interlock entry, loaded into the editing
-    // widgets (the pages or the function setting window) as a read loads them.
-    void editSettings()
+    // What the user switches on besides the addresses and the detection width. Interlock and
+    // muting exclude each other on every model's function page, so a run takes one of them.
+    enum SafetyFunction { Interlock, Muting };
+
+    // As a user edits a configuration: the addresses typed, the detection width and the area
+    // count chosen and the safety function ticked on the pages or in the function setting
+    // window, then on the Area step a protection and a warning zone of each area drawn with the
+    // rectangle tool.
+    void edit(SafetyFunction function)
     {
-        SafetyData::SafetySensorSettings edited;
-        IPAddressSetting *addresses = edited.ipAddressSetting();
-        addresses->setIpAddress(QStringLiteral("192.168.10.20"));
-        addresses->setSubnetMask(QStringLiteral("255.255.255.0"));
-        addresses->setDefaultGateway(QStringLiteral("192.168.10.1"));
-        edited.sensingSetting()->setMinimumDetectionWidth(1);
-        // The wired models take interlock or muting on an output, not both: interlock here.
-        edited.interlockSettings().at(0)->setEnabled(true);
-        page.loadSettings(&edited);
+        const bool window = usesFunctionWindow();
+        QWidget *editors = &page;
+        if (window) {
+            page.openFunctionSettingWindow(GeneralPage);
+            editors = page.functionSettingWindow();
+        }
+        if (window) {
+            // The EtherCAT models keep no Ethernet settings of their own: the address they
+            // take is the UDP output's, sent to a target.
+            auto *udp = editors->findChild<QGroupBox *>(QStringLiteral("udpGroupBox"));
+            editors->findChild<QTabWidget *>(QStringLiteral("generalTabWidget"))
+                ->setCurrentWidget(udp->parentWidget());
+            udp->setChecked(true);
+            editors->findChild<QRadioButton *>(QStringLiteral("targetmode"))->click();
+            QTRY_VERIFY(editors->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
+            typeAddress(editors, "ipaddress", "192.168.10.20");
+        } else {
+            typeAddress(editors, "ipAddress", "192.168.10.20");
+            typeAddress(editors, "subnetMask", "255.255.255.0");
+            typeAddress(editors, "defaultGateway", "192.168.10.1");
+        }
+        if (window)
+            page.functionSettingWindow()->openPage(SensingPage);
+        auto *width = editors->findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"))
+                          ->findChild<QComboBox *>();
+        // "50 mm" is stored as index 1.
+        width->setCurrentIndex(width->findText(QStringLiteral("50 mm")));
+        if (!window)
+            typeNumber(editors->findChild<QSpinBox *>(QStringLiteral("areaDefinedCount")), 2);
+        if (window)
+            page.functionSettingWindow()->openPage(function == Interlock ? InterlockPage
+                                                                         : MutingPage);
+        const char *check = function == Interlock
+            ? (window ? "interlockCheckBox" : "interlockCheck")
+            : (window ? "mutingCheckBox" : "mutingCheck");
+        editors->findChild<QCheckBox *>(QLatin1String(check))->click();
+        // The first entry's own box, where one is offered and not ticked with the function.
+        const char *entry = function == Muting
+            ? "groupMuting"
+            : (window ? "interlockGroupBoxCheckBox" : "groupInterlock1");
+        auto *first = editors->findChild<QGroupBox *>(QLatin1String(entry));
+        QVERIFY2(first, entry);
+        if (first->isEnabled() && first->isCheckable() && !first->isChecked())
+            first->setChecked(true);
+        if (window)
+            page.functionSettingWindow()->close();
+        else
+            bar()->setFunctionChecked(true, false);
+        bar()->setAreaChecked(true, false);
+        QVERIFY(page.isAreaEditionPage());
+        // The function-window form counts its areas on the area page.
+        if (window)
+            typeNumber(page.areaPage()->activeAreasBox(), 2);
+        QCOMPARE(page.areaTableModel()->rowCount(), 3);
+        for (int row = 1; row <= 2; ++row)
+            drawZones(row);
+    }
+
+    static void typeNumber(QSpinBox *box, int value)
+    {
+        QVERIFY(box && box->isEnabled());
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    static void typeAddress(QWidget *editors, const char *name, const QString &address)
+    {
+        auto *line = editors->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(line, name);
+        line->selectAll();
+        QTest::keyClicks(line, address);
+        QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    // Every zone of an area, protection pages first, drawn as a rectangle ahead of the sensor;
+    // each a little larger than the one before so that warning zones lie around the protection.
+    void drawZones(int row)
+    {
+        AreaEditionWidget *areaPage = page.areaPage();
+        areaPage->areaTable()->setCurrentSelectedIndex(row);
+        PlotAreaForm *plot = areaPage->plot();
+        plot->drawToolFrame()->findChild<QToolButton *>(QStringLiteral("squareButton"))->click();
+        QVERIFY(plot->squareEnabled());
+        GraphicsView *view = plot->plotFrame()->view();
+        KToolBox *zones = areaPage->areaView()->toolBox();
+        // Where the layout gives an area its protection zone only, the warning zone comes
+        // from the add menu.
+        if (zones->count() == 1) {
+            QVERIFY(areaPage->areaView()->warningAction()->isEnabled());
+            areaPage->areaView()->warningAction()->trigger();
+        }
+        QVERIFY(zones->count() >= 2);
+        for (int zone = 0; zone < zones->count(); ++zone) {
+            zones->tabButton(zone)->click();
+            RegionObject *region = areaPage->areaView()->currentRegionView(zone)->region();
+            QVERIFY(region && region->vertexCount() == 0);
+            const double reach = 600 + 300 * zone + 100 * row;
+            CanvasTesting::WidgetMouse mouse(view->viewport());
+            const auto pixel = [view](double forward, double right) {
+                return view->mapFromScene(sensorToScenePoint(QPointF(forward, right)));
+            };
+            mouse.press(pixel(200, -reach));
+            mouse.move(pixel(reach, 0));
+            mouse.move(pixel(reach, reach));
+            mouse.release(pixel(reach, reach));
+            QVERIFY2(region->vertexCount() > 0, qPrintable(region->label()));
+        }
     }
 
     bool usesFunctionWindow() const
@@ -114,9 +240,11 @@ struct ConfigurationRun
     // Without verifyAll the area sheet is left on its first area.
     void confirm(bool verifyAll = true)
     {
-        if (!usesFunctionWindow())
-            bar()->setFunctionChecked(true, false);
-        bar()->setAreaChecked(true, false);
+        if (!page.isAreaEditionPage()) {
+            if (!usesFunctionWindow())
+                bar()->setFunctionChecked(true, false);
+            bar()->setAreaChecked(true, false);
+        }
         bar()->setConfirmChecked(true, false);
         ConfirmWidget *confirmation = page.confirmPage();
         confirmation->findChild<QToolButton *>(QStringLiteral("function"))->click();
@@ -240,19 +368,25 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged_data()
 {
     QTest::addColumn<QByteArray>("pair");
     QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("VN 2.4 pages, tcp") << QByteArray("VN 7") << SimLink::Tcp;
-    QTest::newRow("RTV function window, tcp") << QByteArray("RTV 1") << SimLink::Tcp;
-    QTest::newRow("VN 2.4 pages, pty") << QByteArray("VN 7") << SimLink::Pty;
+    QTest::addColumn<int>("function");
+    QTest::newRow("VN 2.4 pages, interlock, tcp")
+        << QByteArray("VN 7") << SimLink::Tcp << int(ConfigurationRun::Interlock);
+    QTest::newRow("RTV function window, interlock, tcp")
+        << QByteArray("RTV 1") << SimLink::Tcp << int(ConfigurationRun::Interlock);
+    QTest::newRow("VN 2.4 pages, muting, pty")
+        << QByteArray("VN 7") << SimLink::Pty << int(ConfigurationRun::Muting);
 }
 
 void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
 {
     QFETCH(QByteArray, pair);
     QFETCH(SimLink::Kind, kind);
+    QFETCH(int, function);
     ConfigurationRun run(pair.constData(), kind);
     QVERIFY2(run.session.open(), qPrintable(run.session.failure()));
-    run.loadAreas();
-    run.editSettings();
+    run.edit(ConfigurationRun::SafetyFunction(function));
+    if (QTest::currentTestFailed())
+        return;
     run.confirm();
     QCOMPARE(run.stackPage(), 3);
     QVERIFY(run.page.confirmPage()->allAreasVerified());
@@ -328,12 +462,16 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QCOMPARE(read->generalSetting()->configurationID(), id);
     QCOMPARE(read->generalSetting()->configurationIDNotFull(), partialId);
     QCOMPARE(read->sensingSetting()->minimumDetectionWidth(), 1);
-    // The EtherCAT models keep no addresses in the groups a write sends.
-    if (!run.usesFunctionWindow()) {
+    if (run.usesFunctionWindow()) {
+        QCOMPARE(read->udpCommunicationSetting()->ipAddress(), QStringLiteral("192.168.10.20"));
+    } else {
         QCOMPARE(read->ipAddressSetting()->ipAddress(), QStringLiteral("192.168.10.20"));
         QCOMPARE(read->ipAddressSetting()->defaultGateway(), QStringLiteral("192.168.10.1"));
-        QVERIFY(read->interlockSettings().at(0)->enabled());
     }
+    // The function ticked is on for its first entry, the other one off, as the edit left them.
+    const bool interlock = function == ConfigurationRun::Interlock;
+    QCOMPARE(collected->interlockSettings().at(0)->enabled(), interlock);
+    QCOMPARE(collected->mutingSettings().at(0)->enabled(), !interlock);
     for (int entry = 0; entry < 2; ++entry) {
         QCOMPARE(read->interlockSettings().at(entry)->enabled(),
                  collected->interlockSettings().at(entry)->enabled());

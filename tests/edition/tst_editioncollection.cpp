@@ -286,6 +286,8 @@ private Q_SLOTS:
     void edmAndMasterSlaveCollectedExceptForRtv();
     void rtvProtectionCountFollowsEnabledEntries_data();
     void rtvProtectionCountFollowsEnabledEntries();
+    void windowKeepsTheEntriesOfEveryOutput_data();
+    void windowKeepsTheEntriesOfEveryOutput();
     void areaStepHandsOnTheFunctionLimits_data();
     void areaStepHandsOnTheFunctionLimits();
     void emptyAreaListChangesNothing();
@@ -426,6 +428,61 @@ void TestEditionCollection::rtvProtectionCountFollowsEnabledEntries()
         configuration.mutingSetting(mutingEntry)->setEnabled(true);
     target.page.loadSettings(&configuration);
     QCOMPARE(target.page.functionSelector()->interlockPage()->protectionCount(), count);
+}
+
+void TestEditionCollection::windowKeepsTheEntriesOfEveryOutput_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QList<int>>("interlocks");
+    QTest::addColumn<QList<int>>("mutings");
+    QTest::addColumn<bool>("areasFirst");
+    using S = SensorTypeInformation;
+    // The areas draw one protection zone each: the second output is in use only through its
+    // entries. Interlock and muting exclude each other in the window, so each row has one.
+    QTest::newRow("RTV, interlock on both outputs")
+        << int(S::RTV) << QList<int> { 0, 1 } << QList<int>() << true;
+    QTest::newRow("RTV, muting on the second output")
+        << int(S::RTV) << QList<int>() << QList<int> { 1 } << true;
+    QTest::newRow("RTVQ, interlock on the second output")
+        << int(S::RTVQ) << QList<int> { 1 } << QList<int>() << true;
+    QTest::newRow("RTVQ, muting on both outputs, areas after")
+        << int(S::RTVQ) << QList<int>() << QList<int> { 0, 1 } << false;
+}
+
+// A configuration shown in the function setting window comes back with its interlock and
+// muting entries where they were, also on an output that no drawn zone uses yet.
+void TestEditionCollection::windowKeepsTheEntriesOfEveryOutput()
+{
+    QFETCH(int, model);
+    QFETCH(QList<int>, interlocks);
+    QFETCH(QList<int>, mutings);
+    QFETCH(bool, areasFirst);
+    SafetySensorSettings fixture(nullptr, FirmwareProfile::of(1, model));
+    fixture.encoderInputSetting()->setHardwareInputUsed(true);
+    fixture.sensingSetting()->setActiveAreas(2);
+    for (int entry : interlocks) {
+        fixture.interlockSetting(entry)->setEnabled(true);
+        fixture.interlockSetting(entry)->setDelay(entry + 2);
+    }
+    for (int entry : mutings) {
+        fixture.mutingSetting(entry)->setEnabled(true);
+        fixture.mutingSetting(entry)->setMaximumMutingPeriod(entry + 1);
+    }
+    const QMap<QString, QString> expected = editedGroups(fixture, false);
+    CollectionPage source(SensorTypeInformation::SensorModel(model), 1);
+    source.page.areaPage()->setActiveArea(2, false);
+    const QVector<QSharedPointer<AreaObject>> areas = source.page.allAreas();
+    for (int row = 1; row < areas.size(); ++row)
+        areas.at(row)->setRegionsCount(RegionType::ProtectionRegionType, 1);
+
+    CollectionPage target(SensorTypeInformation::SensorModel(model), 1);
+    if (areasFirst)
+        target.page.setAllAreas(areas);
+    target.page.loadSettings(&fixture);
+    if (!areasFirst)
+        target.page.setAllAreas(areas);
+    QCOMPARE(target.page.areaPage()->protectionCount(), 1);
+    compareGroups(*target.page.collectSettings(), expected, false);
 }
 
 void TestEditionCollection::areaStepHandsOnTheFunctionLimits_data()

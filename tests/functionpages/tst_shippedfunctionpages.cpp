@@ -66,8 +66,9 @@ void TestShippedFunctionPages::offersPassTheFirmwareRules_data()
         QTest::addRow("VNQ %d", version) << 2 << version << true << (version >= 2) << false << true
                                          << (version >= 3) << (version >= 2) << false;
     }
-    QTest::newRow("RTV") << 1 << 1 << true << false << true << false << false << false << true;
-    QTest::newRow("RTVQ") << 3 << 1 << true << true << true << false << false << false << true;
+    // The EtherCAT models keep no Ethernet settings in their configuration.
+    QTest::newRow("RTV") << 1 << 1 << false << false << true << false << false << false << true;
+    QTest::newRow("RTVQ") << 3 << 1 << false << false << true << false << false << false << true;
 }
 
 void TestShippedFunctionPages::offersPassTheFirmwareRules()

@@ -289,7 +289,8 @@ void TestFunctionSettingWindow::shippedEtherCatCataloguesUseTheWindow()
         window.applyDefinition(definition);
         auto *general
             = window.tab(GeneralPage)->findChild<QTabWidget *>(QStringLiteral("generalTabWidget"));
-        QCOMPARE(general->count(), 3);
+        // Product information and UDP: the sensor keeps no Ethernet settings.
+        QCOMPARE(general->count(), 2);
         SafetySensorSettings settings;
         settings.ipAddressSetting()->setTCPReTransmissonTime(150);
         settings.udpCommunicationSetting()->setCommunicationData(
@@ -299,8 +300,8 @@ void TestFunctionSettingWindow::shippedEtherCatCataloguesUseTheWindow()
         window.setSensorSettings(&settings);
         SafetySensorSettings saved;
         window.saveSettings(&saved);
-        // RTV's firmware keeps only the default retransmission time: its window offers no other.
-        QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), model == 1 ? 200 : 150);
+        // Neither window offers a retransmission time: the default is saved.
+        QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 200);
         QCOMPARE(saved.udpCommunicationSetting()->communicationData(),
                  UdpCommunicationSetting::StatusDistance_AR02);
         QCOMPARE(saved.referenceMonitorSetting()->responseTime(),

@@ -5,6 +5,8 @@
 #include "functionwindow/generalcommontabwidget.h"
 #include "functionwindow/productinformationwidget.h"
 #include "functionwindow/udpsettingwidget.h"
+#include "link/kconnection.h"
+#include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void reTransmitWarningBelowOneSecond();
     void shippedReTransmitOffersPassTheFirmwareRules_data();
     void shippedReTransmitOffersPassTheFirmwareRules();
+    void shippedTabsOfferTheAddressesAWriteCarries_data();
+    void shippedTabsOfferTheAddressesAWriteCarries();
     void productIdentityAndFsoeAddress();
     void forbiddenCharacterLeavesTextAndCursor();
     void uncheckingUdpReturnsToOnRequest();
@@ -162,7 +166,7 @@ void TestGeneralCommonTab::shippedReTransmitOffersPassTheFirmwareRules_data()
     for (int version = 1; version <= 5; ++version)
         QTest::addRow("VNQ %d", version) << 2 << version << false;
     QTest::newRow("RTV") << 1 << 1 << false;
-    QTest::newRow("RTVQ") << 3 << 1 << true;
+    QTest::newRow("RTVQ") << 3 << 1 << false;
 }
 
 // Every time the shipped tab offers must survive the firmware's rules: a value they reset would
@@ -196,6 +200,39 @@ void TestGeneralCommonTab::shippedReTransmitOffersPassTheFirmwareRules()
         QVERIFY2(flags == 0, qPrintable(catalogue->unSupportChecker()->messages(flags).join('\n')));
         QCOMPARE(settings.ipAddressSetting()->tcpReTransmissionTime(), offer);
     }
+    catalogue->setModelAndVersion(0, -1);
+}
+
+void TestGeneralCommonTab::shippedTabsOfferTheAddressesAWriteCarries_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("RTV") << 1;
+    QTest::newRow("RTVQ") << 3;
+}
+
+// An address the tab lets the user edit must reach the sensor: the tab offers the Ethernet and
+// the UDP addresses exactly when the records a write sends change with them.
+void TestGeneralCommonTab::shippedTabsOfferTheAddressesAWriteCarries()
+{
+    QFETCH(int, model);
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setModelAndVersion(model, 1);
+    GeneralCommonTabWidget tab;
+    tab.applyDefinition(catalogue->settingEditionModel());
+    const QStringList offered = tabTitles(tab.tabWidget());
+    SafetySensor sensor;
+    sensor.setVersionType(1, SensorTypeInformation::SensorModel(model));
+    SafetySensorSettings settings;
+    const auto written = [&] { return sensor.calculateConfigurationCrc(&settings, {}).first; };
+    const QString defaults = written();
+    QVERIFY(!defaults.isEmpty());
+    settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.20.30.40"));
+    const bool ethernetCarried = written() != defaults;
+    settings.ipAddressSetting()->init();
+    settings.udpCommunicationSetting()->setIpAddress(QStringLiteral("10.20.30.41"));
+    const bool udpCarried = written() != defaults;
+    QCOMPARE(offered.contains(QStringLiteral("Erhernet information")), ethernetCarried);
+    QCOMPARE(offered.contains(QStringLiteral("UDP")), udpCarried);
     catalogue->setModelAndVersion(0, -1);
 }
 
