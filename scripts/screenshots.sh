@@ -92,6 +92,21 @@ shot() {
     import -window root "$out/$1.png"
     echo "$out/$1.png"
 }
+# Starts another simulated sensor (zebsim's arguments given) on a pseudo-terminal of its own and
+# waits for it; $simulator_pty names the terminal. Its input stays open until the script ends.
+start_simulator() {
+    local name=$1 input
+    shift
+    mkfifo "$work/$name.in"
+    "$build/bin/zebsim" "$@" --pty <"$work/$name.in" >"$work/$name.out" 2>&1 &
+    pids+=($!)
+    exec {input}>"$work/$name.in"
+    for _ in $(seq 100); do
+        grep -q '^pty ' "$work/$name.out" && break
+        sleep 0.1
+    done
+    simulator_pty=$(sed -n 's/^pty //p' "$work/$name.out" | tail -1)
+}
 # Draws a protection zone with the area page's rectangle tool (the tool column right of the
 # plot, 38 pixels in from the window's right edge) from one corner to the other (window
 # positions).
@@ -266,18 +281,9 @@ unset VAROLAN_SENSOR_DEVICES
 # rows done, the restart wait running), then the message that ends the write. Positions are
 # those of the connected configuration page, whose step bar starts with "Read from sensor".
 printf '{ "restartOfflineMs": 300 }\n' >"$work/restarting.json"
-mkfifo "$work/restarting.in"
-"$build/bin/zebsim" --fixture "$work/restarting.json" --pty <"$work/restarting.in" \
-    >"$work/restarting.out" 2>&1 &
-pids+=($!)
-exec 8>"$work/restarting.in"
-for _ in $(seq 100); do
-    grep -q '^pty ' "$work/restarting.out" && break
-    sleep 0.1
-done
+start_simulator restarting --fixture "$work/restarting.json"
 rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
-VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/restarting.out" | tail -1)
-export VAROLAN_SENSOR_DEVICES
+export VAROLAN_SENSOR_DEVICES=$simulator_pty
 start_connected_varolan
 enter_configuration_mode
 xdotool mousemove --window "$window" 628 110 click 1
@@ -320,17 +326,9 @@ unset VAROLAN_SENSOR_DEVICES
 # Diagnostic mode against a simulated VNQ 1.3 whose sensor information runs through a loop of
 # terminal, encoder and contamination states: Connect on the welcome page's serial tab, then the
 # mode bar's Diagnostic button (shown for the VNQ versions only).
-mkfifo "$work/vnq.in"
-"$build/bin/zebsim" --fixture vnq --pty <"$work/vnq.in" >"$work/vnq.out" 2>&1 &
-pids+=($!)
-exec 7>"$work/vnq.in"
-for _ in $(seq 100); do
-    grep -q '^pty ' "$work/vnq.out" && break
-    sleep 0.1
-done
+start_simulator vnq --fixture vnq
 rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
-VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/vnq.out" | tail -1)
-export VAROLAN_SENSOR_DEVICES
+export VAROLAN_SENSOR_DEVICES=$simulator_pty
 start_varolan
 xdotool windowsize "$window" 1280 900
 xdotool windowmove "$window" 0 0
@@ -434,18 +432,9 @@ wait "$varolan" 2>/dev/null || true
 # pseudo-terminal; the Window menu opens the dock, whose float button brings it over the plot
 # at a size that shows its columns. The Hardware tab with its lamps and histories, then the
 # Safety Input tab. Positions are those of the 1280 x 900 window in English.
-mkfifo "$work/rtvq.in"
-"$build/bin/zebsim" --fixture rtvq --scans tests/fixtures/sim/rtvq-diagnostic-scans.json --pty \
-    <"$work/rtvq.in" >"$work/rtvq.out" 2>&1 &
-pids+=($!)
-exec 7>"$work/rtvq.in"
-for _ in $(seq 100); do
-    grep -q '^pty ' "$work/rtvq.out" && break
-    sleep 0.1
-done
+start_simulator rtvq --fixture rtvq --scans tests/fixtures/sim/rtvq-diagnostic-scans.json
 rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
-VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/rtvq.out" | tail -1)
-export VAROLAN_SENSOR_DEVICES
+export VAROLAN_SENSOR_DEVICES=$simulator_pty
 start_varolan
 xdotool windowsize "$window" 1280 900
 xdotool windowmove "$window" 0 0

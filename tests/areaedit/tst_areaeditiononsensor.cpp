@@ -60,6 +60,14 @@ public:
         return arrived && (stopped.count() > 0 || stopped.wait(10000));
     }
 
+    // Shows the page as a user has it and opens the link.
+    bool showLinked()
+    {
+        page.resize(1400, 900);
+        page.show();
+        return QTest::qWaitForWindowExposed(&page) && session.open();
+    }
+
     bool teachingAllowed() const
     {
         return page.plot()->findChild<QToolButton *>(QStringLiteral("teachingButton"))->isEnabled();
@@ -140,10 +148,7 @@ void TestAreaEditionOnSensor::teachingFromRoomScans()
     QFETCH(bool, allPoints);
     EditionOnSensor rig(SimRoomScan::fixture());
     AreaEditionWidget &page = rig.page;
-    page.resize(1400, 900);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY2(rig.session.open(), qPrintable(rig.session.failure()));
+    QVERIFY2(rig.showLinked(), qPrintable(rig.session.failure()));
 
     // Page 1 of area 1 is its first warning zone.
     page.areaView()->toolBox()->setCurrentIndex(1);
@@ -190,10 +195,7 @@ void TestAreaEditionOnSensor::drawingReachesTheZoneUntilTeachingIsChosen()
 {
     EditionOnSensor rig(SimRoomScan::fixture());
     AreaEditionWidget &page = rig.page;
-    page.resize(1400, 900);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY2(rig.session.open(), qPrintable(rig.session.failure()));
+    QVERIFY2(rig.showLinked(), qPrintable(rig.session.failure()));
     QVERIFY(rig.teachingAllowed());
 
     // A link makes teaching available; the zone pages reloaded after it stay on their
