@@ -280,6 +280,11 @@ void TestConnectionWidget::ethernetLinkLostIsReconnectedOnlyWhenAsked()
     c.ethernetForm.setPortNumber(sim.tcpPort());
     QSignalSpy ready(&c.widget, &ConnectionWidget::connexionReady);
     QSignalSpy lost(&c.widget, &ConnectionWidget::connexionLost);
+    // Read at the loss itself: a reconnection may already have locked the form again by the
+    // time the wait below returns.
+    bool serialFormEnabledAtLoss = false;
+    connect(&c.widget, &ConnectionWidget::connexionLost, &c.widget,
+            [&] { serialFormEnabledAtLoss = c.serialForm.isEnabled(); });
     c.widget.reconnect(ConnectionWidget::EthernetKind);
     QTRY_COMPARE(ready.count(), 1);
     QCOMPARE(c.widget.currentConnection(), c.widget.ethernetConnection());
@@ -289,7 +294,7 @@ void TestConnectionWidget::ethernetLinkLostIsReconnectedOnlyWhenAsked()
     sim.sensor()->addFault(simFault(QStringLiteral("drop")));
     c.widget.ethernetConnection()->send(SimFraming::build(SimFraming::Safety, "VR00"));
     QTRY_COMPARE(lost.count(), 1);
-    QVERIFY(c.serialForm.isEnabled());
+    QVERIFY(serialFormEnabledAtLoss);
     if (reconnect) {
         QTRY_COMPARE(ready.count(), 2);
         QCOMPARE(sim.tcp()->acceptedCount(), 2);
