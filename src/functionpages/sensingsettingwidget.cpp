@@ -87,11 +87,7 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
     emit activeAreaCountEditFinished(m_definedAreaCount);
     m_areaInputDelay->setCurrentIndex(0);
     m_warningOutput->setChecked(true);
-    m_inputPair->setChecked(true);
-    m_inputModeType = SensingSetting::PairInputMode;
-    m_inputFixedDetail->hide();
-    emit actualInputModeTypeChanged(m_inputModeType);
-    emit activeAreaMaxChanged();
+    setInputModeType(SensingSetting::PairInputMode);
 }
 
 void SensingSettingWidget::buildForm()
@@ -623,34 +619,31 @@ void SensingSettingWidget::setContamiWarningValue(int value)
 
 void SensingSettingWidget::setInputModeType(SensingSetting::InputModeType type)
 {
-    const bool fixed = type == SensingSetting::FixedInputMode;
-    if (fixed)
+    if (type == SensingSetting::FixedInputMode)
         m_inputFixed->setChecked(true);
     else
         m_inputPair->setChecked(true);
-    m_inputModeType = type;
-    m_inputFixedDetail->setVisible(fixed);
-    emit actualInputModeTypeChanged(type);
-    emit activeAreaMaxChanged();
+    // Announced even when the button was already checked and did not toggle.
+    takeInputModeType(type);
 }
 
 void SensingSettingWidget::inputPairToggled(bool value)
 {
-    if (!value)
-        return;
-    m_inputModeType = SensingSetting::PairInputMode;
-    m_inputFixedDetail->hide();
-    emit actualInputModeTypeChanged(m_inputModeType);
-    emit activeAreaMaxChanged();
+    if (value)
+        takeInputModeType(SensingSetting::PairInputMode);
 }
 
 void SensingSettingWidget::inputFixedToggled(bool value)
 {
-    if (!value)
-        return;
-    m_inputModeType = SensingSetting::FixedInputMode;
-    m_inputFixedDetail->show();
-    emit actualInputModeTypeChanged(m_inputModeType);
+    if (value)
+        takeInputModeType(SensingSetting::FixedInputMode);
+}
+
+void SensingSettingWidget::takeInputModeType(SensingSetting::InputModeType type)
+{
+    m_inputModeType = type;
+    m_inputFixedDetail->setVisible(type == SensingSetting::FixedInputMode);
+    emit actualInputModeTypeChanged(type);
     emit activeAreaMaxChanged();
 }
 

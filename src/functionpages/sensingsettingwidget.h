@@ -115,6 +115,7 @@ private:
     void updateAuxOutputChoices(int output, bool interlockUsed, bool mutingUsed, bool blockSignals);
     void buildMinWidthEditor(const QJsonObject &definition);
     void takeAreaCount(int count);
+    void takeInputModeType(SensingSetting::InputModeType type);
     void updateInputSignalCounts();
 
     WidgetManager *m_minWidthEditor = nullptr;
