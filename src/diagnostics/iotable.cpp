@@ -94,14 +94,11 @@ void IOTable::setSignalName(const QString &key, const QString &name)
 
 void IOTable::updateStates(const SensorInformationData &information)
 {
+    // The rows are built in the signal table's order (or cleared to none): row i is entry i.
     const QVector<IOTableSignal> &table = ioTableSignals();
-    for (IOTableRow &row : m_rows) {
-        for (const IOTableSignal &entry : table) {
-            if (row.key == QLatin1String(entry.key)) {
-                row.state = ioTableRecordFlag(information, entry);
-                break;
-            }
-        }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        IOTableRow &row = m_rows[i];
+        row.state = ioTableRecordFlag(information, table.at(i));
         row.history.enqueue(row.state);
         while (row.history.size() > m_historyLength)
             row.history.dequeue();

@@ -209,15 +209,14 @@ void SensorTransmitWidget::prepareTransmission(SafetyData::SafetySensorSettings 
     int protections = 0;
     int warnings = 0;
     bool muting = false;
-    if (areaModel && areaModel->rowCount() >= 2) {
-        for (int row = 1; row < areaModel->rowCount(); ++row) {
-            const QSharedPointer<AreaObject> area = areaModel->localArea(row);
-            if (!area || area->areaType() != AreaObject::SafetyArea)
-                continue;
-            protections += area->regionCount(RegionType::ProtectionRegionType);
-            warnings += area->regionCount(RegionType::WarningRegionType);
-            muting = muting || area->isMutingEnabled();
-        }
+    // Row 0 is the reference area.
+    for (int row = 1; areaModel && row < areaModel->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = areaModel->localArea(row);
+        if (!area || area->areaType() != AreaObject::SafetyArea)
+            continue;
+        protections += area->regionCount(RegionType::ProtectionRegionType);
+        warnings += area->regionCount(RegionType::WarningRegionType);
+        muting = muting || area->isMutingEnabled();
     }
     m_hasWarning = warnings > 0;
     m_hasMuting = muting;
@@ -271,11 +270,6 @@ void SensorTransmitWidget::prepareTransmission(SafetyData::SafetySensorSettings 
     }
 
     m_currentText = m_runningTexts.value(WriteStartProcess);
-    for (StateType step : m_rowSteps) {
-        setStepState(step,
-                     step == WriteStartProcess ? ProgressState::Loading : ProgressState::Waiting,
-                     m_runningTexts.value(step));
-    }
     m_progressCount = 0;
     m_waitCount = 0;
     m_failed = false;

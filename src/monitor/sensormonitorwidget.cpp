@@ -497,8 +497,10 @@ void SensorMonitorWidget::restoreFromLogPlay(int index)
 
 void SensorMonitorWidget::setPlotContamination(const QPixmap &picture)
 {
-    if (!m_plotForm)
+    // Most scans repeat the shown picture; restyling the label for each one is not free.
+    if (!m_plotForm || picture.cacheKey() == m_plotContaminationKey)
         return;
+    m_plotContaminationKey = picture.cacheKey();
     m_plotForm->setContaminationActive(!picture.isNull());
     m_plotForm->setContaminationIcon(picture);
 }

@@ -203,6 +203,9 @@ private:
     PlotVisiblePanelWidget *m_plotPanel = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
     QHash<int, QString> m_errorTexts;
+    // Scaled once per error code; a lockout repeats its picture with every scan.
+    QHash<int, QPixmap> m_contaminationPictures;
+    qint64 m_plotContaminationKey = -1;
     QMutex m_scanMutex;
     OperationProgress *m_progress;
     MeasurementPlotWidget m_scanLayer;

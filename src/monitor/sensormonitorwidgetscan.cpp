@@ -224,7 +224,11 @@ void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStat
 
 void SensorMonitorWidget::showErrorIndication(int errorNumber)
 {
-    setPlotContamination(InputOutputWidget::contaminationPicture(errorNumber));
+    auto picture = m_contaminationPictures.constFind(errorNumber);
+    if (picture == m_contaminationPictures.constEnd())
+        picture = m_contaminationPictures.insert(
+            errorNumber, InputOutputWidget::contaminationPicture(errorNumber));
+    setPlotContamination(*picture);
     m_ioPanel->setErrorNumber(errorNumber);
     m_ioPanel->setErrorDetail(m_errorTexts.value(errorNumber));
 }

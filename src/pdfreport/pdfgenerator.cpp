@@ -1,18 +1,14 @@
 #include "pdfgenerator.h"
 
+#include "replacingfilewriter.h"
 #include "urlbasedrenderer.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
-
-#include <cstdio>
 
 PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
     : QWebView(parent),
@@ -98,26 +94,9 @@ bool isCompletePdf(const QString &path)
 
 bool PDFGenerator::printBeside(const QString &target)
 {
-    if (target.isEmpty())
-        return false;
-    const QFileInfo info(target);
-    QTemporaryFile temporary(
-        info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.pdf").arg(info.fileName())));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    m_printer.setOutputFileName(temporary.fileName());
-    print(&m_printer);
-    if (m_printer.printerState() == QPrinter::Error || !isCompletePdf(temporary.fileName()))
-        return false;
-    // rename(2) replaces the target in one step; the temporary file is gone afterwards.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData())
-        != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    QFile::setPermissions(info.absoluteFilePath(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                              | QFile::ReadOther);
-    return true;
+    return ReplacingFileWriter::write(target, [this](const QString &path) {
+        m_printer.setOutputFileName(path);
+        print(&m_printer);
+        return m_printer.printerState() != QPrinter::Error && isCompletePdf(path);
+    });
 }

@@ -1,37 +1,13 @@
 #include "reportpdfoutput.h"
 
 #include <QAbstractItemModel>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 QString ReportPdfOutput::targetPath(const QString &chosen)
 {
     if (QFileInfo(chosen).suffix().toLower() == QLatin1String("pdf"))
         return chosen;
     return chosen + QLatin1String(".pdf");
-}
-
-bool ReportPdfOutput::writeReplacing(const QString &target,
-                                     const std::function<bool(const QString &path)> &write)
-{
-    const QFileInfo info(target);
-    QTemporaryFile temporary(info.absoluteDir().filePath(QLatin1String(".report-XXXXXX.pdf")));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    if (!write(temporary.fileName()))
-        return false;
-    // rename() replaces the target in one step; the temporary file then no longer exists.
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData())
-        != 0)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
 }
 
 SafetyErrorData ReportPdfOutput::errorData(const QAbstractItemModel *model, bool withTimeStamps,

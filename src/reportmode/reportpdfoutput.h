@@ -9,22 +9,15 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 class QAbstractItemModel;
 
-// The report page's PDF output apart from its widgets: the file name rule, a write that never
-// loses an existing report, and the data handed to the report from the page's tables and areas.
+// The report page's PDF output apart from its widgets: the file name rule and the data handed to
+// the report from the page's tables and areas.
 class ReportPdfOutput
 {
 public:
     // The chosen name with ".pdf" appended unless it already ends so, in any case.
     static QString targetPath(const QString &chosen);
-
-    // Lets write() fill a temporary ".pdf" file beside the target and moves it over the target
-    // only when write() succeeds, so a failed write leaves an existing file as it was.
-    static bool writeReplacing(const QString &target,
-                               const std::function<bool(const QString &path)> &write);
 
     // One entry per row of the error table: code, details and, when the table has three or
     // more columns, the time stamp. A table without time stamps (two columns) gives

@@ -8,6 +8,7 @@
 
 #include "files/fileareamanager.h"
 #include "link/kconnection.h"
+#include "pdfreport/replacingfilewriter.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "settings/areasequencesetting.h"
@@ -547,7 +548,7 @@ void ReportWidget::outputPDFFile()
     bool saved = false;
     if (m_fileManager) {
         handReportData();
-        saved = ReportPdfOutput::writeReplacing(target, [this](const QString &path) {
+        saved = ReplacingFileWriter::write(target, [this](const QString &path) {
             return m_fileManager && m_fileManager->saveFile(path, false);
         });
     }

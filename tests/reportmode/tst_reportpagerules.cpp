@@ -1,3 +1,4 @@
+#include "pdfreport/replacingfilewriter.h"
 #include "reportmode/reportblankconfiguration.h"
 #include "reportmode/reportlogprofile.h"
 #include "reportmode/reportpdfoutput.h"
@@ -134,7 +135,7 @@ void TestReportPageRules::failedWriteLeavesTheExistingReport()
         return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
     };
     QString seen;
-    QVERIFY(!ReportPdfOutput::writeReplacing(target, [&](const QString &path) {
+    QVERIFY(!ReplacingFileWriter::write(target, [&](const QString &path) {
         seen = path;
         writeText(path, "half a rep");
         return false;
@@ -147,7 +148,7 @@ void TestReportPageRules::failedWriteLeavesTheExistingReport()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList(QStringLiteral("Report file.pdf")));
 
-    QVERIFY(ReportPdfOutput::writeReplacing(
+    QVERIFY(ReplacingFileWriter::write(
         target, [&](const QString &path) { return writeText(path, "new report"); }));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("new report"));
