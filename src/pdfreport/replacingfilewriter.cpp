@@ -13,8 +13,9 @@ bool ReplacingFileWriter::write(const QString &target,
     if (target.isEmpty())
         return false;
     const QFileInfo info(target);
-    QTemporaryFile temporary(
-        info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.pdf").arg(info.fileName())));
+    // A name of fixed length: one built from the target's own name could pass the file system's
+    // limit where the target does not.
+    QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".report-XXXXXX.pdf")));
     if (!temporary.open())
         return false;
     temporary.close();
