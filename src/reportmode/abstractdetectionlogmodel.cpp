@@ -27,11 +27,6 @@ void AbstractDetectionLogModel::setHighlightedRow(int row)
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), { Qt::BackgroundRole });
 }
 
-QString AbstractDetectionLogModel::onOffText(bool on)
-{
-    return on ? QStringLiteral("ON") : QStringLiteral("OFF");
-}
-
 QString AbstractDetectionLogModel::protectionLabel(int index)
 {
     switch (index) {
@@ -119,5 +114,5 @@ QVariant AbstractDetectionLogModel::headerFor(int section, Qt::Orientation orien
 
 QString AbstractDetectionLogModel::eventTime(const DetectionLogData &entry)
 {
-    return entry.timestamp().addSecs(-entry.age).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    return entry.detectionTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
 }

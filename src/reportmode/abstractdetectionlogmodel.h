@@ -33,7 +33,6 @@ public:
     MasterSlaveSetting *masterSlaveSettings() const;
     int entryCount() const { return m_logs.size(); }
 
-    static QString onOffText(bool on);
     static QString protectionLabel(int index);
     QString distanceText(int value, bool outputOn) const;
 

@@ -45,7 +45,7 @@ QStringList DetectionLogModel_RTV::cellTexts(const DetectionLogData &log, int nu
     QStringList steps;
     for (int i = 0; i < RtvLogOutputs; ++i) {
         const bool on = detail.outputStates.value(i);
-        io << QStringLiteral(" %1: %2 ").arg(protectionLabel(i), onOffText(on));
+        io << QStringLiteral(" %1: %2 ").arg(protectionLabel(i), DetectionLogData::onOffText(on));
         distances << QStringLiteral(" %1: %2 [mm] ")
                          .arg(protectionLabel(i),
                               distanceText(detail.minimumDistances.value(i), on));

@@ -66,7 +66,8 @@ QStringList DetectionLogModel_VN::cellTexts(int entry, int subRow) const
         for (int i = 0; i < outputs; ++i) {
             const QString separator = i == 0 ? QString() : QStringLiteral("\n");
             const bool on = detail.outputStates.value(i);
-            io += QStringLiteral("%1%2: %3 ").arg(separator, protectionLabel(i), onOffText(on));
+            io += QStringLiteral("%1%2: %3 ")
+                      .arg(separator, protectionLabel(i), DetectionLogData::onOffText(on));
             distances += QStringLiteral("%1%2: %3 [mm] ")
                              .arg(separator, protectionLabel(i),
                                   distanceText(detail.minimumDistances.value(i), on));
@@ -91,7 +92,8 @@ QStringList DetectionLogModel_VN::cellTexts(int entry, int subRow) const
     for (int i = 0; i < outputs; ++i) {
         const QString separator = i == 0 ? QString() : QStringLiteral("\n");
         io += QStringLiteral("%1%2: %3 ")
-                  .arg(separator, protectionLabel(i), onOffText(device.outputStates.value(i)));
+                  .arg(separator, protectionLabel(i),
+                       DetectionLogData::onOffText(device.outputStates.value(i)));
     }
     return { QString(),
              QStringLiteral("%1 %2").arg(tr("Slave")).arg(subRow),
