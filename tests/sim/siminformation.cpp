@@ -1,32 +1,26 @@
 #include "siminformation.h"
 
-namespace {
-QByteArray simInformationHex(qint64 value, int digits)
-{
-    const quint64 mask = digits >= 16 ? ~quint64(0) : (quint64(1) << (4 * digits)) - 1;
-    return QByteArray::number(quint64(value) & mask, 16).toUpper().rightJustified(digits, '0');
-}
-} // namespace
+#include "simscanscript.h"
 
 QByteArray SimInformation::text() const
 {
-    QByteArray body = simInformationHex(operationMode, 1) + simInformationHex(area, 2)
-        + simInformationHex(error, 1) + simInformationHex(lastError, 2);
+    QByteArray body = SimScanScript::hex(operationMode, 1) + SimScanScript::hex(area, 2)
+        + SimScanScript::hex(error, 1) + SimScanScript::hex(lastError, 2);
     for (int flag : flags)
-        body += simInformationHex(flag, 1);
-    body += simInformationHex(outputWord, 4) + simInformationHex(inputWord, 4)
-        + simInformationHex(stabilityWord, 4);
+        body += SimScanScript::hex(flag, 1);
+    body += SimScanScript::hex(outputWord, 4) + SimScanScript::hex(inputWord, 4)
+        + SimScanScript::hex(stabilityWord, 4);
     for (int direction : directions)
-        body += simInformationHex(direction, 1);
-    body += simInformationHex(pattern, 1);
+        body += SimScanScript::hex(direction, 1);
+    body += SimScanScript::hex(pattern, 1);
     for (int count : pulseCounts)
-        body += simInformationHex(count, 4);
+        body += SimScanScript::hex(count, 4);
     for (int velocity : velocities)
-        body += simInformationHex(velocity, 4);
-    body += simInformationHex(speed, 4) + simInformationHex(angularSpeed, 4);
+        body += SimScanScript::hex(velocity, 4);
+    body += SimScanScript::hex(speed, 4) + SimScanScript::hex(angularSpeed, 4);
     for (int state : contamination)
-        body += simInformationHex(state, 2);
-    return body + simInformationHex(timestamp, 8);
+        body += SimScanScript::hex(state, 2);
+    return body + SimScanScript::hex(timestamp, 8);
 }
 
 QList<QByteArray> SimInformation::demoScript()

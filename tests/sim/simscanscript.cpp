@@ -3,27 +3,6 @@
 #include <QJsonArray>
 
 namespace {
-QByteArray simHex(qint64 value, int width)
-{
-    const quint64 mask = width >= 16 ? ~0ULL : ((1ULL << (4 * width)) - 1);
-    return QByteArray::number(qulonglong(value) & mask, 16).toUpper().rightJustified(width, '0');
-}
-
-QByteArray simFlag(bool on)
-{
-    return on ? "1" : "0";
-}
-
-QByteArray simSpans(const QList<QPair<int, int>> &spans)
-{
-    QByteArray text;
-    for (int i = 0; i < 2; ++i) {
-        const QPair<int, int> span = spans.value(i, { 0xFFFF, 0xFFFF });
-        text += simHex(span.first, 4) + simHex(span.second, 4);
-    }
-    return text;
-}
-
 void simPair(const QJsonObject &object, const char *key, bool *pair)
 {
     const QJsonArray values = object.value(QLatin1String(key)).toArray();
@@ -92,15 +71,14 @@ const SimScan &SimScanScript::at(int index) const
 QByteArray SimScanScript::arStatus(const SimScan &scan, qint64 timestamp)
 {
     const auto channels = [](bool on) { return on ? QByteArray("11") : QByteArray("00"); };
-    return simFlag(scan.modeOn) + simHex(scan.area, 2) + simFlag(scan.errorStatus)
-        + simHex(scan.errorNumber, 2) + simFlag(scan.lockout) + channels(scan.protectionOff[0])
-        + channels(scan.warningOff[0]) + channels(scan.protectionOff[1])
-        + channels(scan.warningOff[1]) + simFlag(scan.muting[0]) + simFlag(scan.muting[1])
-        + simFlag(scan.resetRequest[0]) + simFlag(scan.resetRequest[1])
-        + simHex(scan.encoderSpeed, 4) + simHex(timestamp, 8) + simFlag(scan.laserOff)
-        + simFlag(scan.contaminationWarning) + QByteArray::number(qBound(0, scan.pattern, 9))
-        + simHex(scan.angularSpeed, 4) + "0" + simSpans(scan.protectionSteps)
-        + simSpans(scan.warningSteps);
+    return flag(scan.modeOn) + hex(scan.area, 2) + flag(scan.errorStatus) + hex(scan.errorNumber, 2)
+        + flag(scan.lockout) + channels(scan.protectionOff[0]) + channels(scan.warningOff[0])
+        + channels(scan.protectionOff[1]) + channels(scan.warningOff[1]) + flag(scan.muting[0])
+        + flag(scan.muting[1]) + flag(scan.resetRequest[0]) + flag(scan.resetRequest[1])
+        + hex(scan.encoderSpeed, 4) + hex(timestamp, 8) + flag(scan.laserOff)
+        + flag(scan.contaminationWarning) + QByteArray::number(qBound(0, scan.pattern, 9))
+        + hex(scan.angularSpeed, 4) + "0" + spans(scan.protectionSteps, 2)
+        + spans(scan.warningSteps, 2);
 }
 
 SimScanScript SimScanScript::fromJson(const QJsonObject &object)
@@ -110,4 +88,25 @@ SimScanScript SimScanScript::fromJson(const QJsonObject &object)
     for (const QJsonValue &entry : object.value(QLatin1String("scans")).toArray())
         script.scans.append(SimScan::fromJson(entry.toObject()));
     return script;
+}
+
+QByteArray SimScanScript::hex(qint64 value, int width)
+{
+    const quint64 mask = width >= 16 ? ~0ULL : ((1ULL << (4 * width)) - 1);
+    return QByteArray::number(qulonglong(value) & mask, 16).toUpper().rightJustified(width, '0');
+}
+
+QByteArray SimScanScript::flag(bool on)
+{
+    return on ? "1" : "0";
+}
+
+QByteArray SimScanScript::spans(const QList<QPair<int, int>> &spans, int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        const QPair<int, int> span = spans.value(i, { 0xFFFF, 0xFFFF });
+        text += hex(span.first, 4) + hex(span.second, 4);
+    }
+    return text;
 }

@@ -62,6 +62,13 @@ struct SimScanScript
     // Older lines read only the front of it.
     static QByteArray arStatus(const SimScan &scan, qint64 timestamp);
     static SimScanScript fromJson(const QJsonObject &object);
+
+    // Pieces of the status texts: upper-case hexadecimal of that many digits (a negative value
+    // as its two's complement), a flag character, and the first count detection spans (a
+    // missing one reads FFFF FFFF).
+    static QByteArray hex(qint64 value, int width);
+    static QByteArray flag(bool on);
+    static QByteArray spans(const QList<QPair<int, int>> &spans, int count);
 };
 
 #endif // SIMSCANSCRIPT_H
