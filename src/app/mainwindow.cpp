@@ -1,19 +1,19 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "diagnostics/sensordiagnosticwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "importmodelselectorwidget.h"
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "manualmenumanager.h"
 #include "modeselection.h"
-#include "windowreplacement/opticalwindowreplacementwidget.h"
-#include "reportmode/reportwidget.h"
-#include "diagnostics/sensordiagnosticwidget.h"
-#include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
+#include "reportmode/reportwidget.h"
 #include "sensorprofilemodel.h"
 #include "splashscreen.h"
 #include "welcomewindowwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -137,6 +137,11 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     connect(m_windowReplacementDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
             &MainWindow::initOpticalWindowAdjustConnection);
     initSelectImportFileDialogConnection();
+    m_built = true;
+    if (m_languageChangeWaiting) {
+        QEvent change(QEvent::LanguageChange);
+        changeEvent(&change);
+    }
     advanceSplash(splash, 100);
 }
 
@@ -161,6 +166,7 @@ MainWindow::~MainWindow()
     }
     PluginsManager::deleteInstance();
     // The form goes first, while the sensor its pages were handed still exists.
+    m_built = false;
     delete centralWidget();
     delete ui;
 }

@@ -3,6 +3,7 @@
 
 #include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
+#include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/kconnection.h"
@@ -13,7 +14,6 @@
 #include "protocol/ksensor.h"
 #include "protocol/sdcardsettings.h"
 #include "protocol/sensorinformationdata.h"
-#include "edition/sensoreditionwidget.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 
@@ -346,6 +346,10 @@ private:
     QPointer<SensorDiagnosticWidget> m_diagnosticPage;
     QString m_connectionType = QStringLiteral("usb");
     int m_previousMode = 1;
+    // A page built in the constructor may run an event loop before the form's actions exist: a
+    // language change then waits until the window is whole.
+    bool m_built = false;
+    bool m_languageChangeWaiting = false;
     bool m_closeConfirmed = false;
     bool m_closePending = false;
     bool m_internalEditionSwitch = false;

@@ -2,11 +2,11 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "edition/sensoreditionwidget.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
-#include "reportmode/reportwidget.h"
-#include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
+#include "reportmode/reportwidget.h"
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
@@ -256,6 +256,11 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    if (!m_built) {
+        m_languageChangeWaiting = true;
+        return;
+    }
+    m_languageChangeWaiting = false;
     ui->retranslateUi(this);
     m_language = currentLanguageCode();
     if (m_templateMenu) {

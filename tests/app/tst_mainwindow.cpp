@@ -45,6 +45,7 @@ private Q_SLOTS:
     void hiddenConnectActionsFollowTheLinkForms();
     void liveRecordsGoToTheCheckedMode();
     void confirmAndTransmitStepsLockTheSelectors();
+    void languageChangeWhileThePagesAreBuilt();
 
 private:
     void makeWindow(SplashScreen *splash = nullptr);
@@ -361,6 +362,27 @@ void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
     QVERIFY(ui->versionToolBar->isEnabled());
     emit ui->edition->editionTypeChanged(SensorEditionWidget::Transmit);
     QVERIFY(!ui->modelToolBar->isEnabled());
+}
+
+// A page whose construction runs the event loop lets a posted language change reach the window
+// before its actions exist; the window takes it once it is whole.
+void TestMainWindow::languageChangeWhileThePagesAreBuilt()
+{
+    struct ChangingFactory : RecordingPageFactory
+    {
+        WireConnectionDialog *createWireDialog(QWidget *parent) override
+        {
+            QEvent change(QEvent::LanguageChange);
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<MainWindow *>(widget))
+                    QCoreApplication::sendEvent(widget, &change);
+            }
+            return RecordingPageFactory::createWireDialog(parent);
+        }
+    } pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("action_Save"))->toolTip(),
+             QStringLiteral("Save"));
 }
 
 VAROLAN_TEST(TestMainWindow)
