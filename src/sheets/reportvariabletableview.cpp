@@ -1,5 +1,6 @@
 #include "reportvariabletableview.h"
 
+#include "reportcelldelegate.h"
 #include "reportvariabletablemodel.h"
 
 #include <QHeaderView>
@@ -8,6 +9,7 @@ ReportVariableTableView::ReportVariableTableView(QWidget *parent) : QTableView(p
 {
     auto *own = new ReportVariableTableModel(this);
     m_model = own;
+    setItemDelegate(new ReportCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setModel(own);

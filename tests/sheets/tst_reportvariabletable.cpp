@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QtTest>
 
 class TestReportVariableTable : public QObject
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void columnHintFollowsWidestTextAndMinimumWidth();
     void equalWidthsKeepTheUpperRowsHeight();
     void titleColourSignalsOnlyOnChange();
+    void fittedCellsHoldTheirTextsAsDrawn();
 };
 
 void TestReportVariableTable::emptyGridHasNoCellsAndNoHeight()
@@ -164,6 +166,42 @@ void TestReportVariableTable::titleColourSignalsOnlyOnChange()
     QCOMPARE(spy.count(), 0);
     model.setTitleColor(QColor(Qt::blue));
     QCOMPARE(spy.count(), 1);
+}
+
+void TestReportVariableTable::fittedCellsHoldTheirTextsAsDrawn()
+{
+    // The zone table of an area sheet, and a comment broken into lines.
+    const ReportVariableTableRows rows {
+        { ReportVariableTableArgs(QStringLiteral("Zone")),
+          ReportVariableTableArgs(QStringLiteral("On")),
+          ReportVariableTableArgs(QStringLiteral("Off")), ReportVariableTableArgs() },
+        { ReportVariableTableArgs(QStringLiteral("Protection1")),
+          ReportVariableTableArgs(QStringLiteral("270 [ms]")),
+          ReportVariableTableArgs(QStringLiteral("60 [ms]")), ReportVariableTableArgs() },
+        { ReportVariableTableArgs(QStringLiteral("Area comment")),
+          ReportVariableTableArgs(QStringLiteral("EF0123456789ABC\nDEF")),
+          ReportVariableTableArgs(QStringLiteral("W")), ReportVariableTableArgs() }
+    };
+    ReportVariableTableView view;
+    view.setReportVariableArgs(rows);
+    view.resize(600, view.maximumHeight());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QFontMetrics metrics = view.fontMetrics();
+    const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QStringList lines = rows.at(row).at(column).text().split(QLatin1Char('\n'));
+            const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            for (const QString &line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) + margins <= view.columnWidth(column),
+                         qPrintable(where));
+            QVERIFY2(lines.size() * metrics.lineSpacing() <= view.rowHeight(row) + 1,
+                     qPrintable(where));
+        }
+    }
+    // Still no higher than its rows.
+    QCOMPARE(view.maximumHeight(), view.rowHeight(0) + view.rowHeight(1) + view.rowHeight(2));
 }
 
 VAROLAN_TEST(TestReportVariableTable)
