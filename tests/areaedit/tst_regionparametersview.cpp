@@ -4,8 +4,11 @@
 #include "catalogue/pluginsmanager.h"
 #include "scriptedprompter.h"
 #include "settingfields/settingfield.h"
+#include "settingfields/widgetmanager.h"
+#include "sheets/areareportwidget.h"
 #include "testregistry.h"
 
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
@@ -163,6 +166,17 @@ void TestRegionParametersView::shippedTablesBuildEveryRow()
                     SettingField *onDelay = row(view, "OnDelay");
                     QVERIFY2(onDelay, qPrintable(where));
                     QCOMPARE(onDelay->localValue(), params->value(QStringLiteral("OnDelay")));
+                    // The boxes show a delay as the area sheet does: its time in ms.
+                    for (const char *name : { "OnDelay", "OffDelay" }) {
+                        SettingField *delay = row(view, name);
+                        auto *box = qobject_cast<QComboBox *>(delay->manager()->widget());
+                        QVERIFY2(box, qPrintable(where));
+                        for (int scans : { 1, 2, 9, 60 }) {
+                            delay->setLocalValue(scans);
+                            QCOMPARE(box->currentText(),
+                                     AreaReportWidget::responseTimeText(scans, model));
+                        }
+                    }
                 }
             }
         }
