@@ -4,12 +4,14 @@
 #include "detectionlogmodel_vn.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 DetectionLogView::DetectionLogView(QWidget *parent)
     : QTableView(parent), m_model(new DetectionLogModel_VN(this))
 {
     qRegisterMetaType<DetectionLogData>();
     setModel(m_model);
+    followModel();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
 }
@@ -22,7 +24,41 @@ void DetectionLogView::updateDetectionLogModel(int modelCode)
     else
         m_model = new DetectionLogModel_VN;
     setModel(m_model);
+    followModel();
     delete previous;
+}
+
+void DetectionLogView::followModel()
+{
+    // New entries bring new texts, and with them new column widths.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &QWidget::updateGeometry);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &QWidget::updateGeometry);
+    updateGeometry();
+}
+
+int DetectionLogView::columnsWidth() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!verticalHeader()->isHidden())
+        width += verticalHeader()->sizeHint().width();
+    // What the header's fitting gives each column, whatever the view's width now.
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        width += qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+    return width;
+}
+
+QSize DetectionLogView::minimumSizeHint() const
+{
+    QSize size = QTableView::minimumSizeHint();
+    size.setWidth(qMax(size.width(), columnsWidth()));
+    return size;
+}
+
+QSize DetectionLogView::sizeHint() const
+{
+    QSize size = QTableView::sizeHint();
+    size.setWidth(qMax(size.width(), columnsWidth()));
+    return size;
 }
 
 void DetectionLogView::setSlaveIOVisible(bool visible)

@@ -22,6 +22,10 @@ public:
     void showEntry(int row);
     // Gives a wide table's last column what is left of the view, at least 150 pixels.
     void fitLastColumn();
+    // Wide enough for every column at its fitted width, so that a layout does not squeeze the
+    // table below its texts.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 public Q_SLOTS:
     void setSlaveIOVisible(bool visible);
@@ -41,6 +45,9 @@ protected Q_SLOTS:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void followModel();
+    int columnsWidth() const;
+
     AbstractDetectionLogModel *m_model;
 };
 

@@ -10,6 +10,9 @@
 #include "testregistry.h"
 
 #include <QGraphicsPathItem>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -55,6 +58,7 @@ private Q_SLOTS:
     void settingsChooseRangesAndEnabledAreas_data();
     void settingsChooseRangesAndEnabledAreas();
     void etherCatModelHasFiveColumns();
+    void tableShowsEveryColumnWhole();
 
 private:
     SafetySensor m_sensor;
@@ -197,6 +201,44 @@ void TestDetectionLogReport::etherCatModelHasFiveColumns()
     }
     report.setUpdateTimeText(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7)));
     QCOMPARE(report.updateTimeText(), QStringLiteral("Update time: 2026/12/13 09:05:07"));
+}
+
+void TestDetectionLogReport::tableShowsEveryColumnWhole()
+{
+    // The report tab's share of a 1280 x 900 window.
+    DetectionLogReportWidget report;
+    report.resize(1260, 560);
+    report.setSensor(&m_sensor);
+    for (int model : { 0, 3 }) {
+        report.updateDetectionLogModel(model);
+        report.setProtectionCount(5);
+        report.setDetectionDataLogs({ reportEntry(1, { false, true, false, true, false }),
+                                      reportEntry(12, { false, false, false, false, false }) });
+        report.showFirstEntry();
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        QCoreApplication::processEvents();
+        DetectionLogView *view = report.view();
+        const QFontMetrics metrics = view->fontMetrics();
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const int columns = view->logModel()->columnCount();
+        for (int column = 0; column < columns; ++column) {
+            const QString where = QStringLiteral("model %1, column %2").arg(model).arg(column);
+            // Inside the view, no scrolling needed ...
+            QVERIFY2(view->columnViewportPosition(column) + view->columnWidth(column)
+                         <= view->viewport()->width(),
+                     qPrintable(where));
+            // ... and wide enough for every line of its texts, the area and protection
+            // lines too.
+            for (int row = 0; row < view->logModel()->rowCount(); ++row) {
+                const QString text = view->logModel()->index(row, column).data().toString();
+                for (const QString &line : text.split(QLatin1Char('\n')))
+                    QVERIFY2(metrics.horizontalAdvance(line) + margins <= view->columnWidth(column),
+                             qPrintable(where + QStringLiteral(": ") + line));
+            }
+        }
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 VAROLAN_TEST(TestDetectionLogReport)
