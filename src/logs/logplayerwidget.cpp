@@ -99,10 +99,14 @@ void LogPlayerWidget::buildForm()
     setObjectName(QStringLiteral("LogPlayerWidget"));
     resize(342, 269);
     auto *layout = new QVBoxLayout(this);
+    // Compact: the page must fit the monitor's log dock beside three other docks, and its
+    // tool box already frames it.
+    layout->setContentsMargins(2, 2, 2, 2);
 
     auto *fileGroup = new QGroupBox(this);
     fileGroup->setObjectName(QStringLiteral("groupBox"));
     auto *fileRow = new QHBoxLayout(fileGroup);
+    fileRow->setContentsMargins(6, 4, 6, 4);
     m_filenameLine = new QLineEdit(fileGroup);
     m_filenameLine->setObjectName(QStringLiteral("filenameLine"));
     m_filenameLine->setReadOnly(true);
@@ -117,6 +121,7 @@ void LogPlayerWidget::buildForm()
     auto *progressGroup = new QGroupBox(this);
     progressGroup->setObjectName(QStringLiteral("groupBox_2"));
     auto *progressLayout = new QVBoxLayout(progressGroup);
+    progressLayout->setContentsMargins(6, 4, 6, 4);
     m_loadingLabel = new QLabel(progressGroup);
     m_loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
     m_loadingLabel->setMinimumHeight(20);
@@ -129,6 +134,8 @@ void LogPlayerWidget::buildForm()
     m_progressWidget = new QWidget(progressGroup);
     m_progressWidget->setObjectName(QStringLiteral("progressWidget"));
     auto *positionLayout = new QVBoxLayout(m_progressWidget);
+    // The inner containers add no margins of their own to the group's.
+    positionLayout->setContentsMargins(0, 0, 0, 0);
     m_logTime = new QLabel(m_progressWidget);
     m_logTime->setObjectName(QStringLiteral("logTime"));
     m_logTime->setMinimumHeight(5);
@@ -138,6 +145,7 @@ void LogPlayerWidget::buildForm()
     auto *controlWidget = new QWidget(m_progressWidget);
     controlWidget->setObjectName(QStringLiteral("progressControlWidget"));
     auto *sliderRow = new QHBoxLayout(controlWidget);
+    sliderRow->setContentsMargins(0, 0, 0, 0);
     m_progressSlider = new QSlider(Qt::Horizontal, controlWidget);
     m_progressSlider->setObjectName(QStringLiteral("progressSlider"));
     m_positionBox = new QSpinBox(controlWidget);

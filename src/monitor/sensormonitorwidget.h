@@ -193,6 +193,7 @@ private:
     void rebuildDockMenu();
     void closeAllDocks();
     void connectDockVisibility();
+    void fitLogTableDock();
 
     QPointer<SafetySensor> m_sensor;
     SensorMonitorMachine *m_machine;
@@ -226,6 +227,7 @@ private:
     // Docks and their contents (created by createDocks).
     QVector<DockPanelEntry> m_dockPanels;
     QPointer<QMenu> m_dockMenu;
+    QPointer<QMainWindow> m_dockWindow;
     FunctionModel *m_functionModel = nullptr;
     QTreeView *m_functionView = nullptr;
     DetectionTableModel *m_detectionModel = nullptr;

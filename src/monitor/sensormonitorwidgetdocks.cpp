@@ -39,6 +39,7 @@ QWidget *monitorDockHolder(QDockWidget *dock, QWidget *content, bool minimumWidt
 void SensorMonitorWidget::createDocks(QMainWindow *window, QMenu *windowMenu)
 {
     m_dockMenu = windowMenu;
+    m_dockWindow = window;
     const auto addDock = [this, window](int type, const char *name, QWidget *content,
                                         bool initialVisible) {
         auto *dock = new QDockWidget(window);
@@ -66,6 +67,8 @@ void SensorMonitorWidget::createDocks(QMainWindow *window, QMenu *windowMenu)
 
     auto *logDock = addDock(LogTableDock, "logTableDock", nullptr, true);
     logDock->setWidget(monitorDockHolder(logDock, m_toolBox, true));
+    connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::fitLogTableDock,
+            Qt::QueuedConnection);
 
     auto *plotDock = addDock(PlotPanelDock, "plotVisiblePanelDock", nullptr, true);
     m_plotPanel->setup(plotDock, m_areaView, &m_scanLayer);
@@ -172,6 +175,59 @@ void SensorMonitorWidget::setDockPanelsVisible(bool visible)
         const QSignalBlocker blocker(entry.dock);
         entry.dock->setVisible(visible && entry.initialVisible);
     }
+    // Once the window has placed the docks just shown.
+    if (visible)
+        QMetaObject::invokeMethod(this, &SensorMonitorWidget::fitLogTableDock,
+                                  Qt::QueuedConnection);
+}
+
+void SensorMonitorWidget::fitLogTableDock()
+{
+    // The tool box scrolls its pages, so the dock layout may leave the log dock a strip in
+    // which the recorder's scan limit or the player's controls are cut: it gets the height
+    // of its current page, taken from the docks above and below it as far as they can give.
+    if (!m_dockWindow)
+        return;
+    QDockWidget *log = nullptr;
+    for (const DockPanelEntry &entry : qAsConst(m_dockPanels)) {
+        if (entry.type == LogTableDock)
+            log = entry.dock;
+    }
+    if (!log || !log->isVisible() || log->isFloating())
+        return;
+    const int missing = log->sizeHint().height() - log->height();
+    if (missing <= 0)
+        return;
+    const Qt::DockWidgetArea area = m_dockWindow->dockWidgetArea(log);
+    QList<QDockWidget *> column;
+    QList<int> heights;
+    QList<int> spares;
+    int spare = 0;
+    for (const DockPanelEntry &entry : qAsConst(m_dockPanels)) {
+        QDockWidget *dock = entry.dock;
+        if (dock == log || !dock->isVisible() || dock->isFloating()
+            || m_dockWindow->dockWidgetArea(dock) != area)
+            continue;
+        column << dock;
+        heights << dock->height();
+        spares << qMax(0, dock->height() - dock->minimumSizeHint().height());
+        spare += spares.last();
+    }
+    // The others give in proportion to what they can spare above their minimums; the sizes
+    // keep their sum, so that the window does not spread them again.
+    const int taken = qMin(missing, spare);
+    int given = 0;
+    int spareLeft = spare;
+    for (int i = 0; i < column.size() && spareLeft > 0; ++i) {
+        // What the rounding leaves goes to the last that can spare it.
+        const int share = spares.at(i) == spareLeft ? taken - given : taken * spares.at(i) / spare;
+        heights[i] -= share;
+        given += share;
+        spareLeft -= spares.at(i);
+    }
+    column << log;
+    heights << log->height() + given;
+    m_dockWindow->resizeDocks(column, heights, Qt::Vertical);
 }
 
 void SensorMonitorWidget::applyMonitorModel(const QJsonObject &model)

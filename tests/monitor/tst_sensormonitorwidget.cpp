@@ -42,6 +42,7 @@ private Q_SLOTS:
     void docksFollowTheProfile();
     void settingsHandedOnAndMouseReadout();
     void mouseReadoutStepsOfALinkedSensor();
+    void logTableShowsItsWholePage();
 };
 
 void TestSensorMonitorWidget::scansDriveThePanels()
@@ -195,6 +196,34 @@ void TestSensorMonitorWidget::mouseReadoutStepsOfALinkedSensor()
     QCOMPARE(step(QPointF(1000, 0)), QStringLiteral("Step : 541"));
     QCOMPARE(step(QPointF(0, 1000)), QStringLiteral("Step : 901"));
     QCOMPARE(step(QPointF(0, -1000)), QStringLiteral("Step : 181"));
+}
+
+void TestSensorMonitorWidget::logTableShowsItsWholePage()
+{
+    // The monitor mode of a 1280 x 900 window, the four right docks open.
+    QMainWindow window;
+    QMenu menu;
+    auto *page = new SensorMonitorWidget;
+    window.setCentralWidget(page);
+    page->createDocks(&window, &menu);
+    window.resize(1280, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->setDockPanelsVisible(true);
+    MonitorToolBox *box = page->toolBox();
+    auto *logDock = window.findChild<QDockWidget *>(QStringLiteral("logTableDock"));
+    QVERIFY(logDock->isVisible());
+    // Recorder, event recorder, player: each page shown whole, its scan limit or player
+    // controls not scrolled out of the dock.
+    for (int item = 0; item < box->count(); ++item) {
+        box->setCurrentIndex(item);
+        QTRY_VERIFY2(!box->currentWidget()->visibleRegion().isEmpty(),
+                     qPrintable(box->itemText(item)));
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentWidget()->visibleRegion().boundingRect().height(),
+                                  box->currentWidget()->height(), 2000);
+        QVERIFY2(box->currentWidget()->height() >= box->currentWidget()->sizeHint().height(),
+                 qPrintable(box->itemText(item)));
+    }
 }
 
 VAROLAN_TEST(TestSensorMonitorWidget)
