@@ -3,6 +3,7 @@
 #include "drawingobject.h"
 
 #include <cmath>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -182,12 +183,19 @@ void Scene::drawGridLabels(QPainter *painter, const QRectF &grid, int step) cons
     const int xEvery = (right - x0) / step > 6 ? 5 * step : step;
     const int yEvery = (bottom - y0) / step > 6 ? 5 * step : step;
 
+    // The upright labels run down the left edge, the slanted ones along the bottom edge from
+    // the lower left corner: a slanted label starts only right of the widest upright one.
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    double uprightWidth = 0;
     for (int x = x0; x < right; x += step) {
-        if (x % xEvery == 0)
+        if (x % xEvery == 0) {
+            uprightWidth = qMax(uprightWidth, metrics.horizontalAdvance(gridLabelText(x)));
             drawGridLabel(painter, QPointF(x, bottom), x, false);
+        }
     }
+    const double clearance = uprightWidth + metrics.height();
     for (int y = y0; y < bottom; y += step) {
-        if (y % yEvery == 0)
+        if (y % yEvery == 0 && bottom - y >= clearance)
             drawGridLabel(painter, QPointF(grid.x(), y), -y, true);
     }
 }

@@ -2,6 +2,8 @@
 #include "areaedit/drawingobjectline.h"
 #include "areaedit/drawingobjectmultiline.h"
 #include "areaedit/drawingobjectsquare.h"
+#include "areaedit/graphicsview.h"
+#include "areaedit/plotframe.h"
 #include "areaedit/qgraphicsmovableitem.h"
 #include "areaedit/scene.h"
 #include "canvastesting.h"
@@ -11,6 +13,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -81,6 +84,76 @@ QString bandText(const QGraphicsItem *item)
     return QStringLiteral("band %1 %2x%3").arg(text(r.topLeft())).arg(r.width()).arg(r.height());
 }
 
+// A paint device that keeps the outline, in device pixels, of every text drawn on it.
+class TextOutlineDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const QVector<QPolygonF> &outlines() const { return m_engine.outlines; }
+    const QStringList &texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1000;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+        bool begin(QPaintDevice *device) override
+        {
+            m_device = device;
+            return true;
+        }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform = state.transform();
+        }
+        // Only the texts count.
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawLines(const QLineF *, int) override { }
+        void drawRects(const QRectF *, int) override { }
+        void drawEllipse(const QRectF &) override { }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            const QFontMetricsF metrics(item.font(), m_device);
+            const QRectF box(p.x(), p.y() - metrics.ascent(),
+                             metrics.horizontalAdvance(item.text()), metrics.height());
+            outlines.append(transform.map(QPolygonF(box)));
+            texts.append(item.text());
+        }
+        QTransform transform;
+        QVector<QPolygonF> outlines;
+        QStringList texts;
+        QPaintDevice *m_device = nullptr;
+    };
+    mutable Engine m_engine;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Script)
@@ -93,6 +166,8 @@ private Q_SLOTS:
     void gridLabelText();
     void gridStep_data();
     void gridStep();
+    void gridLabelsKeepApart_data();
+    void gridLabelsKeepApart();
     void fieldSectors_data();
     void fieldSectors();
     void toolsThroughScene_data();
@@ -159,6 +234,41 @@ void TestPlotScene::gridStep()
     QCOMPARE(spy.at(0).at(1).toDouble(), step);
     QCOMPARE(spy.at(0).at(2).toDouble(), left);
     QCOMPARE(spy.at(0).at(3).toDouble(), top);
+}
+
+void TestPlotScene::gridLabelsKeepApart_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPointF>("centre");
+    QTest::newRow("monitor plot, sensor centred") << 50 << QPointF(0, 0);
+    QTest::newRow("5 m labels near the corner") << 50 << QPointF(-4200, 3800);
+    QTest::newRow("closer") << 200 << QPointF(300, -700);
+    QTest::newRow("metre grid") << 120 << QPointF(2600, 2900);
+}
+
+void TestPlotScene::gridLabelsKeepApart()
+{
+    QFETCH(int, zoom);
+    QFETCH(QPointF, centre);
+    // A plot as the monitor page shows it in a 1280 x 900 window.
+    PlotFrame frame;
+    frame.resize(840, 460);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.setZoomLevel(zoom);
+    frame.centerView(centre);
+    TextOutlineDevice device;
+    QPainter painter(&device);
+    frame.view()->render(&painter);
+    painter.end();
+    const QVector<QPolygonF> &labels = device.outlines();
+    QVERIFY(labels.size() >= 4);
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(
+                !labels.at(i).intersects(labels.at(j)),
+                qPrintable(device.texts().at(i) + QStringLiteral(" / ") + device.texts().at(j)));
+    }
 }
 
 void TestPlotScene::fieldSectors_data()
