@@ -8,6 +8,7 @@
 #include "regionactionmenu.h"
 #include "regionview.h"
 #include "settings/commentfilter.h"
+#include "zonestacking.h"
 
 #include <QAction>
 #include <QEvent>
@@ -40,6 +41,7 @@ AreaView::AreaView(QWidget *parent) : QWidget(parent)
     buildForm();
     m_regionMenu = new RegionActionMenu(this);
     m_backgroundItem = new QGraphicsItemGroup;
+    m_backgroundItem->setZValue(backgroundAreaStackingValue);
     m_backgroundItem->hide();
 
     m_addMenu = new QMenu(this);

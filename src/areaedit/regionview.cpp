@@ -15,6 +15,7 @@
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/jsondescriptionvalues.h"
+#include "zonestacking.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -674,6 +675,8 @@ void RegionView::updateRegionPath()
         m_outline->setGraphicsEffect(nullptr);
     }
     m_outline->setPath(m_region->fullPath());
+    // A page may be given a region of another kind: the stacking follows the region.
+    m_outline->setZValue(zoneStackingValue(m_region->zoneType()));
     m_outline->setVisible(m_visibilityCheck->isChecked());
 }
 

@@ -2,13 +2,18 @@
 #include "areaedit/ktoolbox.h"
 #include "areaedit/ktoolboxbutton.h"
 #include "areaedit/plotareaform.h"
+#include "areaedit/plotframe.h"
 #include "areaedit/regionview.h"
+#include "areaedit/scene.h"
 #include "areas/regionparams.h"
 #include "regionediting.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
 
 #include <QAction>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -58,6 +63,7 @@ private Q_SLOTS:
     void commentKeepsOnlyAllowedCharacters();
     void scanSkipAndReferenceArea();
     void editorsReachTheWarningRegions();
+    void protectionZonesLieOverWarningZones();
 
 private:
     ScriptedPrompter m_prompter;
@@ -223,6 +229,39 @@ void TestAreaView::editorsReachTheWarningRegions()
         QJsonObject { { QStringLiteral("isWarningVisible"), true } });
     emit editor->regionMinDetectionChanged(1);
     QCOMPARE(warning->minDetectionWidth(), 3);
+}
+
+void TestAreaView::protectionZonesLieOverWarningZones()
+{
+    ShownArea shown;
+    const auto stacking = [&shown](int page, int editor = 0) {
+        return shown.view.regionView(page, editor)->outlineItem()->zValue();
+    };
+    // Pages: protection 1, protection 2 (with muting on protection 1), warning 1.
+    QVERIFY(stacking(0) > stacking(2));
+    QVERIFY(stacking(1) > stacking(2));
+    QVERIFY(stacking(0, 1) > stacking(0));
+    // The reference area drawn under the edited one stays below every zone.
+    EditedArea reference(0, 0);
+    shown.view.setBackgroundArea(reference.area.data());
+    QGraphicsItem *background = nullptr;
+    for (QGraphicsItem *item : shown.plot.plotFrame()->plotScene()->items()) {
+        if (item->type() == QGraphicsItemGroup::Type && item->isVisible())
+            background = item;
+    }
+    QVERIFY(background);
+    QVERIFY(background->zValue() < stacking(2));
+    // What a page adds later (scans, detections) is drawn over the zones.
+    auto *scan = new QGraphicsPathItem;
+    shown.plot.addPlotItem(scan);
+    QVERIFY(scan->zValue() > stacking(0, 1));
+
+    // A page that shows a protection zone in one area and a warning zone in the next
+    // restacks its outline.
+    EditedArea other(1, 2);
+    shown.view.setArea(other.area);
+    QCOMPARE(shown.view.regionView(1)->region()->zoneType(), RegionType::WarningRegionType);
+    QVERIFY(stacking(0) > stacking(1));
 }
 
 VAROLAN_TEST(TestAreaView)
