@@ -260,12 +260,12 @@ void OpticalWindowReplacementWidget::saveFolderSetting()
 
 void OpticalWindowReplacementWidget::showErrorMessage(const QString &title, const QString &text)
 {
-    // Red texts in the boxes of this dialog only, while the box is up.
-    const QString sheet = styleSheet();
-    setStyleSheet(QStringLiteral("QMessageBox QLabel{ color: red}"));
-    Prompts::instance()->message(IPrompter::Critical, this, title, text, QMessageBox::Ok,
-                                 QMessageBox::Ok);
-    setStyleSheet(sheet);
+    // The red goes on the box alone: a style sheet on the dialog, even for a moment, would
+    // repolish its children and take the red bold from the "Important" lines for good.
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setStyleSheet(QStringLiteral("QLabel{ color: red}"));
+    Prompts::messageBox(&box);
 }
 
 void OpticalWindowReplacementWidget::onSelectFolderClicked()

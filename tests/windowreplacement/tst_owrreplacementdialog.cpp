@@ -158,6 +158,7 @@ private Q_SLOTS:
     void escapeDuringARunIsRefused();
     void folderChoice();
     void warningsFollowTheModel();
+    void importantLinesKeepRedBoldThroughErrorBoxes();
 };
 
 void TestOwrReplacementDialog::completeRun_data()
@@ -477,6 +478,37 @@ void TestOwrReplacementDialog::warningsFollowTheModel()
     dialog.findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(hidden.count(), 1);
+}
+
+void TestOwrReplacementDialog::importantLinesKeepRedBoldThroughErrorBoxes()
+{
+    ScriptedPrompter prompter;
+    Prompts::setInstance(&prompter);
+    OpticalWindowReplacementWidget dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto redBold = [&dialog] {
+        for (const char *name : { "WrnText01", "WrnText03", "WrnText04" }) {
+            const QLabel *line = dialog.findChild<QLabel *>(QLatin1String(name));
+            if (line->palette().color(QPalette::Active, QPalette::WindowText) != QColor(Qt::red)
+                || !line->font().bold())
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(redBold());
+    // A file is no writable folder: the chooser's answer ends in the red error box.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plain"));
+    QFile(file).open(QIODevice::WriteOnly);
+    prompter.answerFile(file);
+    dialog.findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+    QCOMPARE(prompter.asked().size(), 1);
+    QCOMPARE(prompter.asked().last().kind, IPrompter::Critical);
+    QCOMPARE(prompter.asked().last().title, QStringLiteral("Error"));
+    QCoreApplication::processEvents();
+    QVERIFY(redBold());
+    Prompts::setInstance(nullptr);
 }
 
 VAROLAN_TEST(TestOwrReplacementDialog)
