@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineF>
 #include <QSlider>
@@ -325,17 +326,28 @@ void PlotAreaForm::retranslate()
     for (int n = 0; n < m_legendTitles.size(); ++n)
         m_legendTitles.at(n)->setText(tr("Protection%1").arg(n + 1));
     m_mousePosGroup->setTitle(tr("Mouse Position"));
-    m_xLabel->setText(tr("X : --"));
-    m_radiusLabel->setText(tr("Radius : --"));
-    m_stepLabel->setText(tr("Step : --"));
-    m_yLabel->setText(tr("Y : --"));
-    m_angleLabel->setText(tr("Angle : --"));
+    clearMousePosition();
     m_rotationDial->setToolTip(tr("Canvas rotation"));
     m_rotationSpin->setToolTip(tr("Canvas rotation"));
     m_flipButton->setToolTip(tr("Canvas flip"));
     m_zoomOutButton->setToolTip(tr("Zoom out"));
     m_zoomInButton->setToolTip(tr("Zoom in"));
     m_zoomFitButton->setToolTip(tr("Zoom fit"));
+}
+
+void PlotAreaForm::clearMousePosition()
+{
+    m_xLabel->setText(tr("X : --"));
+    m_radiusLabel->setText(tr("Radius : --"));
+    m_stepLabel->setText(tr("Step : --"));
+    m_yLabel->setText(tr("Y : --"));
+    m_angleLabel->setText(tr("Angle : --"));
+}
+
+void PlotAreaForm::hideEvent(QHideEvent *event)
+{
+    clearMousePosition();
+    QWidget::hideEvent(event);
 }
 
 void PlotAreaForm::changeEvent(QEvent *event)

@@ -76,6 +76,8 @@ public:
     void showDetectionLegend(int count);
     void hideSensorPosturePanel();
     void hideMousePosGroup();
+    // The readout without a position ("X : --" and so on).
+    void clearMousePosition();
     void hideDrawFrame();
     void setAddButtonChecked(bool checked);
     bool isTeachingButtonChecked() const;
@@ -140,6 +142,9 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // A hidden plot (its page left) forgets the last mouse position: shown again, it must not
+    // offer that position as the current one.
+    void hideEvent(QHideEvent *event) override;
 
 private Q_SLOTS:
     void setOperationType(DrawToolFrame::OperationType type);

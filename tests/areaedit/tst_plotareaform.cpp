@@ -9,8 +9,10 @@
 #include <QFrame>
 #include <QGraphicsRectItem>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void geometryFunctions();
     void screenshot();
     void teachingMadeUnavailable();
+    void mousePositionForgottenWhenThePageIsLeft();
 };
 
 void TestPlotAreaForm::freshPage()
@@ -181,6 +184,36 @@ void TestPlotAreaForm::teachingMadeUnavailable()
     for (const QList<QVariant> &call : teaching)
         QCOMPARE(call.at(0).toBool(), false);
     QCOMPARE(page.operationType(), DrawToolFrame::Add);
+}
+
+void TestPlotAreaForm::mousePositionForgottenWhenThePageIsLeft()
+{
+    QStackedWidget pages;
+    auto *form = new PlotAreaForm;
+    pages.addWidget(form);
+    pages.addWidget(new QLabel(QStringLiteral("another page")));
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    const QStringList names { QStringLiteral("x_mm"), QStringLiteral("y_mm"),
+                              QStringLiteral("radius_mm"), QStringLiteral("angle_deg"),
+                              QStringLiteral("step") };
+    const auto readout = [form, &names] {
+        QStringList texts;
+        for (const QString &name : names)
+            texts << form->findChild<QLabel *>(name)->text();
+        return texts;
+    };
+    const QStringList empty = readout();
+    QCOMPARE(empty.first(), QStringLiteral("X : --"));
+    form->setMouseXText(QStringLiteral("X :    1200[mm]"));
+    form->setMouseYText(QStringLiteral("Y :    -300[mm]"));
+    form->setMouseRadiusText(QStringLiteral("Radius :    1237[mm]"));
+    form->setMouseAngleText(QStringLiteral("Angle :   14.00[deg]"));
+    form->setMouseStepText(QStringLiteral("Step :  596"));
+    QVERIFY(readout() != empty);
+    pages.setCurrentIndex(1);
+    pages.setCurrentIndex(0);
+    QCOMPARE(readout(), empty);
 }
 
 VAROLAN_TEST(TestPlotAreaForm)
