@@ -104,8 +104,36 @@ SensorTransmitWidget::~SensorTransmitWidget() = default;
 
 void SensorTransmitWidget::setSensor(SafetySensor *sensor)
 {
-    if (sensor)
-        m_sensor = sensor;
+    if (!sensor || sensor == m_sensor)
+        return;
+    if (m_sensor) {
+        disconnect(m_sensor, &KSensor::disconnected, this, nullptr);
+        disconnect(m_sensor, &KSensor::connectionFailed, this, nullptr);
+    }
+    m_sensor = sensor;
+    // A link the sensor drops is reported as failed, one closed from here as disconnected.
+    connect(sensor, &KSensor::disconnected, this, &SensorTransmitWidget::failOnLinkLoss);
+    connect(sensor, &KSensor::connectionFailed, this, &SensorTransmitWidget::failOnLinkLoss);
+}
+
+void SensorTransmitWidget::failOnLinkLoss()
+{
+    // Once the write is confirmed the sensor restarts and its link goes down on purpose; a
+    // failure already shown stays as it is.
+    if (m_failed || isWriteConfirmed())
+        return;
+    // The step that was running can no longer end: its row must not go on showing its bar
+    // as if the write were still under way, whoever reports the loss.
+    for (StateType step : qAsConst(m_rowSteps)) {
+        const ProgressState *cell = stepCell(step);
+        if (cell && cell->pageIndex() == ProgressState::Loading) {
+            m_failed = true;
+            m_currentText = m_runningTexts.value(step);
+            setStepState(step, ProgressState::Failure, m_currentText);
+            showProgress();
+            return;
+        }
+    }
 }
 
 void SensorTransmitWidget::setRestartWaitInterval(int ms)

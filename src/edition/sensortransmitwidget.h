@@ -83,6 +83,9 @@ protected:
 private Q_SLOTS:
     void countSensorWaitInterval();
     void triggerCancel();
+    // The link went down in the middle of the write: the running row fails. No signal: the
+    // loss is the main window's to report.
+    void failOnLinkLoss();
 
 private:
     bool isPresent(StateType step) const;

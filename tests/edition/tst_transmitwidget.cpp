@@ -86,6 +86,7 @@ private Q_SLOTS:
     void writeSucceedsRowByRowAndWaitsForTheRestart();
     void changedProtectionReadBackFailsItsRow();
     void endStatusesOtherThanConfirm();
+    void lostLinkEndsTheRunningRow();
 };
 
 void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart_data()
@@ -215,6 +216,31 @@ void TestSensorTransmission::endStatusesOtherThanConfirm()
     QCOMPARE(waiting.count(), 0);
     QCOMPARE(succeeded.count(), 0);
     QVERIFY(prompter.asked().isEmpty());
+}
+
+void TestSensorTransmission::lostLinkEndsTheRunningRow()
+{
+    // The link dropped in the middle of the functional settings, and the write's own failure
+    // report kept from the page (as when the window has already left the Transmit step).
+    TransmitRun run("VN 7", "cmd=SW,after=5,drop");
+    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    SafetySensor &sensor = run.session.sensor();
+    QObject::disconnect(&sensor, &SafetySensor::parameterWriteFailed, nullptr, nullptr);
+    QSignalSpy failed(&run.page, &TransmitWidget::transmissionFailed);
+    QSignalSpy lost(&sensor, &KSensor::connectionFailed);
+    QVERIFY(run.start());
+    QVERIFY(lost.wait(20000));
+    QCOMPARE(run.rows(),
+             (QList<QPair<StateType, int>> { { WriteStartProcess, ProgressState::Success },
+                                             { ParametersWrite, ProgressState::Failure },
+                                             { ProtectAreaWrite, ProgressState::Waiting },
+                                             { WriteEndProcess, ProgressState::Waiting },
+                                             { SensorRestart, ProgressState::Waiting } }));
+    QCOMPARE(run.page.sensorPage()->stateText(),
+             QStringLiteral("Progress: Transmitting and verifying funtional settings..."));
+    // The loss is the window's to report.
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(run.prompter.asked().isEmpty());
 }
 
 VAROLAN_TEST(TestSensorTransmission)
