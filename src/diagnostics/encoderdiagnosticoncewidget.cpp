@@ -21,7 +21,9 @@ EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
     m_group->setObjectName(QStringLiteral("ItemGroupBox"));
-    m_group->setMaximumHeight(75);
+    // As high as its items need: a velocity stands on the second of two lines, which a cap
+    // of 75 pixels cut off.
+    m_group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     outer->addWidget(m_group);
     auto *row = new QHBoxLayout(m_group);
     row->setSpacing(6);
@@ -46,6 +48,8 @@ EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
         m_values[i] = new QLabel(m_items[i]);
         m_values[i]->setObjectName(QStringLiteral("Item%1ValueLabel").arg(number));
         m_values[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        // Room for two lines whatever is shown, so that the panel keeps its height.
+        m_values[i]->setMinimumHeight(2 * m_values[i]->fontMetrics().lineSpacing());
         column->addWidget(m_titles[i]);
         column->addWidget(m_values[i], 1);
         row->addWidget(m_items[i]);

@@ -1,8 +1,11 @@
 #include "diagnostics/encoderdiagnosticoncewidget.h"
 #include "diagnostics/encoderdiagnosticwidget.h"
+#include "diagnostics/sensordiagnosticwidget.h"
 #include "protocol/sensorinformationdata.h"
 #include "testregistry.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void vehicleValues();
     void languageChangeRefillsFromTheLastRecord();
     void onceWidgetIgnoresOtherIndexes();
+    void twoLineValuesShowWhole();
 };
 
 void TestEncoderDiagnostics::newPanelShowsDashes()
@@ -173,6 +177,36 @@ void TestEncoderDiagnostics::onceWidgetIgnoresOtherIndexes()
     QCOMPARE(group.groupTitle(), QStringLiteral("Item"));
     QVERIFY(group.itemValue(3).isEmpty());
     QVERIFY(group.itemValue(4).isEmpty());
+}
+
+void TestEncoderDiagnostics::twoLineValuesShowWhole()
+{
+    // The diagnostic page as a 1280 x 900 window shows it; every encoder turning, so that the
+    // final velocity and the four velocities stand on their second lines.
+    SensorDiagnosticWidget page;
+    page.resize(1280, 780);
+    SensorInformationData record;
+    for (int i = 0; i < 4; ++i)
+        setEncoder(record, i, i % 2 ? 2 : 1, 40 + i, i % 2 ? -25 : 25);
+    record.setField(SensorInformationData::EncoderSpeed, 25);
+    record.setField(SensorInformationData::EncoderAngularSpeed, -2);
+    page.setSensorInformation(record);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const EncoderDiagnosticWidget *panel = page.encoderDiagnostics();
+    QVERIFY(panel->velocityGroup()->itemValue(0).contains(QLatin1String("25 [cm/sec]")));
+    for (const EncoderDiagnosticOnceWidget *group :
+         { panel->agvStatusGroup(), panel->directionGroup(), panel->pulseCountGroup(),
+           panel->velocityGroup() }) {
+        for (const QLabel *value : group->findChildren<QLabel *>(
+                 QRegularExpression(QStringLiteral("^Item\\dValueLabel$")))) {
+            if (!value->isVisibleTo(&page))
+                continue;
+            const QString where = group->groupTitle() + QLatin1Char(' ') + value->objectName();
+            QVERIFY2(value->contentsRect().height() >= value->sizeHint().height(),
+                     qPrintable(where));
+        }
+    }
 }
 
 VAROLAN_TEST(TestEncoderDiagnostics)
