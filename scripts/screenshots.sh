@@ -461,3 +461,229 @@ else
 fi
 stop_varolan
 unset VAROLAN_SENSOR_DEVICES
+
+# ---- Views of the plots, sheets, docks and dialogs that must show their texts whole ----
+# Each step below is independent of the language steps above; positions are those of the
+# 1280 x 900 window in English, as above.
+
+# The monitor page's log table dock with its Recorder page (the first button of the tool box,
+# at the top of the second right dock): the scan limit and the counters must show whole. Then
+# the detection log report of a sensor whose log holds two detections (area 1 at 1.5 m, area 3
+# at 3 m): every column of the list whole beside the plot.
+{
+    z36=000000000000000000000000000000000000
+    detections="000005DC043807D00500${z36}00000E10"
+    detections="${detections}02010BB8030000000000${z36}00001C20"
+    for _ in $(seq 28); do
+        detections="${detections}FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+    done
+    printf '{ "records": { "DL00": "%s" } }\n' "$detections" >"$work/detections.json"
+    start_simulator detections --fixture "$work/detections.json"
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    sleep 3
+    xdotool mousemove 1128 295 click 1
+    settle
+    shot monitor-log-recorder
+    xdotool mousemove 646 84 click 1
+    sleep 15
+    xdotool mousemove 328 112 click 1
+    sleep 3
+    shot report-detection-log-entries
+    stop_varolan
+    unset VAROLAN_SENSOR_DEVICES
+}
+
+# The log player's page in the same dock, the log of the fixtures opened from the command
+# line: its File, Progress and Controls rows whole.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    start_varolan "$PWD/tests/fixtures/logs/replay.dsx"
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    sleep 20
+    shot monitor-log-player
+    stop_varolan
+}
+
+# A new configuration's area step with one protection zone drawn: its On/Off delay boxes in
+# ms as the sheets show them, the axis labels of the plot's lower left corner apart, and the
+# mouse position panel while the mouse is over the plot; then the panel after a visit to the
+# Function step (it must not offer the old position), and the Confirm step's area sheet with
+# the zone's delays whole.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    settle
+    xdotool mousemove --window "$window" 340 392 click 1
+    settle
+    xdotool mousemove --window "$window" 596 110 click 1
+    settle
+    xdotool mousemove --window "$window" 700 110 click 1
+    settle
+    settle
+    draw_zone 781 252 932 378
+    xdotool mousemove --window "$window" 860 450
+    settle
+    shot area-edition-zone
+    xdotool mousemove --window "$window" 596 110 click 1
+    settle
+    xdotool mousemove --window "$window" 700 110 click 1
+    settle
+    shot area-edition-back
+    xdotool mousemove --window "$window" 805 110 click 1
+    settle
+    settle
+    xdotool mousemove --window "$window" 50 483 click 1
+    settle
+    xdotool mousemove --window "$window" 50 730 click 1
+    settle
+    shot confirm-area-sheet-zone
+    kill_varolan
+}
+
+# Diagnostic mode of a VNQ 1.3 at 1280 x 900 while its encoders turn: the sensor information
+# replies come slowly, so that the first records (all four encoders valid) are the ones shown.
+# The final velocity and the four velocities stand on their second lines.
+{
+    start_simulator vnq-slow --fixture vnq --fault "cmd=SI00,count=-1,delay=300"
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    sleep 3
+    xdotool mousemove 754 84 click 1
+    sleep 6
+    shot diagnostic-velocities
+    stop_varolan
+    unset VAROLAN_SENSOR_DEVICES
+}
+
+# The window replacement dialog after its folder chooser was answered with a folder in which
+# nothing can be written: the red error box, then the dialog, whose "Important" lines must
+# keep their red bold. The folder button sits at the right end of the folder row.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    start_simulator replacement
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    enter_configuration_mode
+    xdotool mousemove 205 10 click 1
+    settle
+    xdotool mousemove 300 86 click 1
+    sleep 2
+    replacement=$(xdotool search --onlyvisible --name '^Optical Window Replacement$' | head -1 || true)
+    if [ -n "$replacement" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$replacement")"
+        xdotool mousemove $((X + 679)) $((Y + 48)) click 1
+        sleep 2
+        chooser=$(xdotool search --onlyvisible --name '^Select Folder$' | head -1 || true)
+        if [ -n "$chooser" ]; then
+            xdotool type --delay 20 /proc
+            xdotool key Return
+            # The dialog's error boxes carry their own titles.
+            error=
+            for _ in $(seq 50); do
+                error=$(xdotool search --onlyvisible --name '^Error$' 2>/dev/null | head -1 || true)
+                [ -n "$error" ] && break
+                sleep 0.1
+            done
+            if [ -n "$error" ]; then
+                settle
+                shot window-replacement-folder-error
+                xdotool key Return
+                settle
+            else
+                echo "screenshots.sh: the folder chooser ended without a message" >&2
+            fi
+            shot window-replacement-after-folder
+        else
+            echo "screenshots.sh: the folder chooser did not appear" >&2
+        fi
+    else
+        echo "screenshots.sh: the window replacement dialog did not appear" >&2
+    fi
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+}
+
+# A configuration write over TCP whose link the sensor drops in the middle of the functional
+# settings: connected through the welcome page's Ethernet tab (address, port, its connect
+# button), in setting mode, one protection zone drawn, then Transmit answered Yes.
+# The transmission view with the loss message, then after it: the row that was running must
+# show that it failed, not its bar.
+{
+    mkfifo "$work/dropping.in"
+    "$build/bin/zebsim" --tcp 0 --fault "cmd=SW,after=20,drop" <"$work/dropping.in" \
+        >"$work/dropping.out" 2>&1 &
+    pids+=($!)
+    exec {dropping}>"$work/dropping.in"
+    for _ in $(seq 100); do
+        grep -q '^tcp ' "$work/dropping.out" && break
+        sleep 0.1
+    done
+    port=$(sed -n 's/^tcp .*://p' "$work/dropping.out" | tail -1)
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    sleep 3
+    xdotool mousemove 540 552 click 1
+    settle
+    # A triple click selects the whole address, a double click the port's number.
+    xdotool mousemove 534 587 click --repeat 3 --delay 80 1
+    xdotool type 127.0.0.1
+    xdotool mousemove 659 587 click --repeat 2 --delay 80 1
+    xdotool type "$port"
+    xdotool mousemove 732 578 click 1
+    sleep 35
+    # With the Ethernet fields the tool bar is lower, and the mode bar and the step bar sit
+    # 12 pixels higher than on a serial link.
+    xdotool mousemove 444 73 click 1
+    sleep 2
+    xdotool key Return
+    sleep 2
+    xdotool type --delay 50 12345678
+    xdotool key Return
+    sleep 6
+    xdotool mousemove --window "$window" 628 98 click 1
+    settle
+    xdotool mousemove --window "$window" 732 98 click 1
+    settle
+    settle
+    draw_zone 800 288 960 388
+    xdotool mousemove --window "$window" 836 98 click 1
+    settle
+    xdotool mousemove --window "$window" 50 470 click 1
+    settle
+    xdotool mousemove --window "$window" 50 718 click 1
+    settle
+    boxes=$(message_boxes)
+    xdotool mousemove --window "$window" 975 98 click 1
+    if wait_for_message_box "$boxes" 100; then
+        xdotool key alt+y
+        # The loss is reported in a box titled "Connection".
+        lost=
+        for _ in $(seq 300); do
+            lost=$(xdotool search --onlyvisible --name '^Connection$' 2>/dev/null | head -1 || true)
+            [ -n "$lost" ] && break
+            sleep 0.1
+        done
+        if [ -n "$lost" ]; then
+            settle
+            shot transmit-link-lost
+            xdotool key Return
+            sleep 2
+            shot transmit-link-lost-after
+        else
+            echo "screenshots.sh: the dropped link was not reported" >&2
+        fi
+    else
+        echo "screenshots.sh: the Transmit step asked nothing" >&2
+    fi
+    kill_varolan
+    exec {dropping}>&-
+}
