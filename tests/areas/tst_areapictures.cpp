@@ -26,6 +26,22 @@ QFont labelFont(QPaintDevice *device)
     font.setPointSize(AreaThumbnail::LabelPointSize);
     return font;
 }
+
+// Counts the events it is asked to filter: a preview that watched the application for
+// language changes would see every event of the program.
+class FilterCountingPreview : public AreaPreview
+{
+public:
+    using AreaPreview::AreaPreview;
+    int filtered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++filtered;
+        return AreaPreview::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 class TestAreaPictures : public QObject
@@ -36,6 +52,8 @@ private Q_SLOTS:
     void cleanupTestCase() { RegionTesting::restoreCatalogue(); }
     void previewRendersOncePerChangeAndSize();
     void previewSignals();
+    void previewsWatchNoApplicationEvents();
+    void previewMadeWhenFirstAsked();
     void previewNotices();
     void noticeFontFollowsWidth();
     void previewDrawsEnabledZones();
@@ -329,6 +347,57 @@ void TestAreaPictures::thumbnailWithoutRange()
     QCOMPARE(AreaThumbnail::scaleMetres(*table.localArea(1)), 0);
     QVERIFY(device.pathBrushes().isEmpty());
     QVERIFY(device.transformsFinite());
+}
+
+void TestAreaPictures::previewsWatchNoApplicationEvents()
+{
+    AreaTableModel table;
+    setUpTable(table, 3);
+    FilterCountingPreview preview(table.localArea(1));
+    preview.image(QSize(20, 20));
+    QEvent someEvent(QEvent::User);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &someEvent);
+    QEvent languageChange(QEvent::LanguageChange);
+    zone(table.localArea(1), 0)->setLabel(QStringLiteral("stale"));
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &languageChange);
+    QCOMPARE(preview.filtered, 0);
+    // The language change still reaches it: the labels and the picture are new.
+    QVERIFY(zone(table.localArea(1), 0)->label() != QStringLiteral("stale"));
+    QVERIFY(preview.isDirty());
+}
+
+void TestAreaPictures::previewMadeWhenFirstAsked()
+{
+    AreaTableModel table;
+    setUpTable(table, 3);
+    const auto local = AreaTableItem::LocalAreaType;
+    const auto remote = AreaTableItem::RemoteAreaType;
+    // Settings given to rows whose previews do not exist yet are kept for them.
+    table.setRotationOffset(30);
+    table.setMirrored(true);
+    table.setPreviewDisabledCondition([](AreaObject *area) { return area->id() == 2; });
+    QVERIFY(!table.item(1)->hasPreview(local) && !table.item(1)->hasPreview(remote));
+
+    const QModelIndex cell = table.index(2, AbstractAreaTableModel::PreviewColumn);
+    auto *preview = table.data(cell, AbstractAreaTableModel::PreviewRole).value<AreaPreview *>();
+    QVERIFY(preview);
+    QVERIFY(table.item(2)->hasPreview(local));
+    QVERIFY(!table.item(2)->hasPreview(remote) && !table.item(1)->hasPreview(local));
+    QCOMPARE(preview->rotationOffset(), 30.0);
+    QVERIFY(preview->isMirrored());
+    RecordingPaintDevice device(100, 100);
+    QPainter painter(&device);
+    preview->paint(&painter, QSize(100, 100));
+    painter.end();
+    QCOMPARE(device.textStrings(), QStringList("Laser OFF"));
+
+    // Once made, it is announced as the row's preview.
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    drawEdge(table.localArea(2), 0, 1000);
+    bool previewAnnounced = false;
+    for (const QList<QVariant> &signal : qAsConst(changed))
+        previewAnnounced = previewAnnounced || signal.at(0).toModelIndex() == cell;
+    QVERIFY(previewAnnounced);
 }
 
 VAROLAN_TEST(TestAreaPictures)
