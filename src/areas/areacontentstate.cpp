@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <cmath>
-
 namespace {
 
 // The characters that would end the comment early, and the escape character itself, are
@@ -20,12 +18,6 @@ QString escapedAreaComment(const QString &comment, const QString &reserved)
             text += c;
     }
     return text;
-}
-
-// Equal numbers that write differently (0 and -0) count as different.
-bool sameAreaNumber(double a, double b)
-{
-    return a == b && std::signbit(a) == std::signbit(b);
 }
 
 } // namespace
@@ -65,9 +57,11 @@ bool AreaContentState::operator==(const AreaContentState &other) const
 {
     return id == other.id && areaType == other.areaType && enabled == other.enabled
         && comment == other.comment && scanSkipCount == other.scanSkipCount
-        && muting == other.muting && sameAreaNumber(totalSteps, other.totalSteps)
-        && sameAreaNumber(stepsCount, other.stepsCount) && stepsFactor == other.stepsFactor
-        && sameAreaNumber(minRange, other.minRange) && sameAreaNumber(maxRange, other.maxRange)
+        && muting == other.muting && RegionContentState::sameNumber(totalSteps, other.totalSteps)
+        && RegionContentState::sameNumber(stepsCount, other.stepsCount)
+        && stepsFactor == other.stepsFactor
+        && RegionContentState::sameNumber(minRange, other.minRange)
+        && RegionContentState::sameNumber(maxRange, other.maxRange)
         && protectionCount == other.protectionCount && warningCount == other.warningCount
         && dualProtection == other.dualProtection && fieldSeparator == other.fieldSeparator
         && paramSeparator == other.paramSeparator && valueSeparator == other.valueSeparator

@@ -7,12 +7,6 @@
 
 namespace {
 
-// Equal numbers that write differently (0 and -0) count as different.
-bool sameRegionNumber(double a, double b)
-{
-    return a == b && std::signbit(a) == std::signbit(b);
-}
-
 int rangeTextLength(int value)
 {
     unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
@@ -84,6 +78,11 @@ QString RegionContentState::text() const
     return written;
 }
 
+bool RegionContentState::sameNumber(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 bool RegionContentState::operator==(const RegionContentState &other) const
 {
     if (isWritten || other.isWritten)
@@ -95,11 +94,10 @@ bool RegionContentState::operator==(const RegionContentState &other) const
     // Steps last: shared arrays compare at once, others step by step.
     return type == other.type && id == other.id && enabled == other.enabled
         && onDelay == other.onDelay && offDelay == other.offDelay && tolerance == other.tolerance
-        && sameRegionNumber(totalSteps, other.totalSteps)
-        && sameRegionNumber(stepCount, other.stepCount) && stepsFactor == other.stepsFactor
-        && sameRegionNumber(minRange, other.minRange) && sameRegionNumber(maxRange, other.maxRange)
-        && responseTime == other.responseTime && rainFilter == other.rainFilter
-        && minDetectionWidth == other.minDetectionWidth && fieldSeparator == other.fieldSeparator
-        && pointSeparator == other.pointSeparator && valueSeparator == other.valueSeparator
-        && steps == other.steps;
+        && sameNumber(totalSteps, other.totalSteps) && sameNumber(stepCount, other.stepCount)
+        && stepsFactor == other.stepsFactor && sameNumber(minRange, other.minRange)
+        && sameNumber(maxRange, other.maxRange) && responseTime == other.responseTime
+        && rainFilter == other.rainFilter && minDetectionWidth == other.minDetectionWidth
+        && fieldSeparator == other.fieldSeparator && pointSeparator == other.pointSeparator
+        && valueSeparator == other.valueSeparator && steps == other.steps;
 }

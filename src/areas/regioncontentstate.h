@@ -17,6 +17,8 @@ public:
 
     bool operator==(const RegionContentState &other) const;
     bool operator!=(const RegionContentState &other) const { return !(*this == other); }
+    // Equal numbers that write differently (0 and -0) count as different.
+    static bool sameNumber(double a, double b);
 
     // A zone this state cannot describe field by field is kept as its written text.
     bool isWritten = false;
