@@ -680,12 +680,12 @@ QString EncoderInputSetting::inputForEncoderLabel(int encoder)
 
 QString EncoderInputSetting::encoder12SettingsLabel()
 {
-    return QStringLiteral("%1 %2").arg(tr("Encoder 1/2"), tr("settings"));
+    return tr("Encoder 1/2 settings");
 }
 
 QString EncoderInputSetting::encoder34SettingsLabel()
 {
-    return QStringLiteral("%1 %2").arg(tr("Encoder 3/4"), tr("settings"));
+    return tr("Encoder 3/4 settings");
 }
 
 QString EncoderInputSetting::patternLabel(int index)

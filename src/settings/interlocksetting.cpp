@@ -119,5 +119,6 @@ QString InterlockSetting::independentCommErrorLabel()
 
 QString InterlockSetting::resetSignalLabel()
 {
-    return QStringLiteral("Reset/RES_REQ %1").arg(tr("signal"));
+    //: %1 names the input signal, as printed on the sensor's cable.
+    return tr("%1 signal").arg(QStringLiteral("Reset/RES_REQ"));
 }

@@ -1,6 +1,7 @@
 #include "wireconnectiontableitemdata.h"
 
 #include "catalogue/jsonvalues.h"
+#include "settingfields/localizedjsonstring.h"
 #include "wirecolormap.h"
 
 #include <QJsonArray>
@@ -39,7 +40,7 @@ void WireConnectionTableItemData::load(const QJsonObject &object)
 
 QString WireConnectionTableItemData::text(const QString &tagName, const QString &language) const
 {
-    return m_items.value(tagName).value(language).toString();
+    return localizedText(m_items.value(tagName), language);
 }
 
 QTableWidgetItem *WireConnectionTableItemData::tableItem(const QString &tagName,

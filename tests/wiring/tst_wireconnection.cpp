@@ -60,12 +60,13 @@ void TestWireConnectionTableData::loadsColumnsRowsAndCells()
     QCOMPARE(data.headerCount(), 3);
     QCOMPARE(data.itemCount(), 3);
     QCOMPARE(data.headerNames("en"), QStringList({ "Pin", "Signal", "" }));
-    QCOMPARE(data.headerNames("ja"), QStringList({ "ピン", "", "" }));
+    // A text the description lacks in a language shows in English.
+    QCOMPARE(data.headerNames("ja"), QStringList({ "ピン", "Signal", "" }));
     QCOMPARE(data.headerWidth(0), 30);
     QCOMPARE(data.headerWidth(1), 0);
     QCOMPARE(data.text(0, 0, "ja"), QStringLiteral("一"));
     QCOMPARE(data.text(0, 1, "en"), QStringLiteral("later"));
-    QCOMPARE(data.text(0, 1, "de"), QString());
+    QCOMPARE(data.text(0, 1, "de"), QStringLiteral("later"));
     QCOMPARE(data.text(1, 0, "en"), QString());
     QCOMPARE(data.text(2, 1, "en"), QString());
     QScopedPointer<QTableWidgetItem> item(data.tableItem(0, 0, "en"));
@@ -216,8 +217,9 @@ void TestWireConnectionDialog::languageChangeRetranslates()
     QVERIFY(m_dialog->document().contains(QStringLiteral("<th>Signal</th>")));
     QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
     QCoreApplication::sendEvent(m_dialog.get(), &change);
-    QCOMPARE(table()->horizontalHeaderItem(1)->text(), QString());
-    QCOMPARE(table()->item(0, 1)->text(), QString());
+    // The description has no Japanese: the English texts, not empty columns.
+    QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("Pin"));
+    QCOMPARE(table()->item(0, 2)->text(), QStringLiteral("+24V <DC>"));
 }
 
 void TestWireConnectionDialog::writesPdfWhereTheUserSays()
