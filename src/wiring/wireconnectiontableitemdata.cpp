@@ -60,6 +60,8 @@ QLabel *WireConnectionTableItemData::colorLabel() const
 {
     auto *label = new QLabel;
     label->setPixmap(QPixmap(colorResource()));
+    // A row that grows for a wrapped text shows the wire's colours over its whole height.
+    label->setScaledContents(true);
     label->setAutoFillBackground(true);
     return label;
 }

@@ -9165,7 +9165,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <location filename="../../link/serialconnectionwidget.cpp" line="+203"/>
         <source>-- press rescan --</source>
-        <translation>-- Neu suchen drücken --</translation>
+        <translation>-- Neu suchen --</translation>
     </message>
 </context>
 <context>

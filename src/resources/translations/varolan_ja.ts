@@ -9165,7 +9165,7 @@ Calibration</source>
     <message>
         <location filename="../../link/serialconnectionwidget.cpp" line="+203"/>
         <source>-- press rescan --</source>
-        <translation>-- 再スキャンを押してください --</translation>
+        <translation>-- 再スキャン --</translation>
     </message>
 </context>
 <context>
