@@ -557,6 +557,7 @@ void AreaView::setAreaActionModel(AreaActionMenu *model)
 void AreaView::setRestRegions(int count)
 {
     m_restRegions = count;
+    //: Followed by the number of zones the area can still take.
     m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(count));
     updateAddActions();
     if (m_area && m_areaActionMenu)

@@ -639,6 +639,7 @@ QString EncoderInputSetting::patternSelectLabel()
 }
 QString EncoderInputSetting::fromLabel()
 {
+    //: Start of a velocity range: From 10 to 20 [cm/sec].
     return tr("From");
 }
 QString EncoderInputSetting::toLabel()

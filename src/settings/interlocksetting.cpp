@@ -82,6 +82,7 @@ QString InterlockSetting::startRestartModeText(int mode)
 {
     switch (mode) {
     case StartManualRestartAuto:
+        //: Start or restart of the interlock: by the operator (Manual) or by itself (Auto).
         return QStringLiteral("%1/%2").arg(tr("Manual"), tr("Auto"));
     case StartManualRestartManual:
         return QStringLiteral("%1/%1").arg(tr("Manual"));

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../app/aboutdialog.cpp" line="+73"/>
+        <location filename="../../app/aboutdialog.cpp" line="+74"/>
         <source>%1 by %2</source>
         <extracomment>About dialog, first line: %1 is the application&apos;s name, %2 its maker (a link).</extracomment>
         <translation>%1 by %2</translation>
@@ -964,8 +964,9 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="+345"/>
+        <location line="+346"/>
         <source>Remaining</source>
+        <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Remaining</translation>
     </message>
 </context>
@@ -1403,8 +1404,9 @@ Do you want to replace it?</translation>
 <context>
     <name>ControlsTableModel</name>
     <message>
-        <location filename="../../areaedit/controlstablemodel.cpp" line="+141"/>
+        <location filename="../../areaedit/controlstablemodel.cpp" line="+142"/>
         <source>Pt</source>
+        <extracomment>Heading of the column of point numbers in the table of a zone&apos;s corners.</extracomment>
         <translation>Pt</translation>
     </message>
     <message>
@@ -2735,18 +2737,18 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>From velocity</source>
         <translation>From velocity</translation>
     </message>
     <message>
-        <location line="-97"/>
-        <location line="+102"/>
+        <location line="-98"/>
+        <location line="+103"/>
         <source>To velocity</source>
         <translation>To velocity</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>Encoder input settings</source>
         <translation>Encoder input settings</translation>
     </message>
@@ -2771,8 +2773,9 @@ Do you want to replace it?</translation>
         <translation>Pattern select</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>From</source>
+        <extracomment>Start of a velocity range: From 10 to 20 [cm/sec].</extracomment>
         <translation>From</translation>
     </message>
     <message>
@@ -4536,7 +4539,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../monitor/functionmodelrows.cpp" line="+62"/>
+        <location filename="../../monitor/functionmodelrows.cpp" line="+63"/>
         <location line="+3"/>
         <source>Master</source>
         <translation>Master</translation>
@@ -4547,7 +4550,7 @@ Do you want to replace it?</translation>
         <translation>Slave %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/functionmodelrows.cpp" line="-166"/>
+        <location filename="../../monitor/functionmodelrows.cpp" line="-167"/>
         <source>Sensing</source>
         <translation>Sensing</translation>
     </message>
@@ -4705,9 +4708,10 @@ Do you want to replace it?</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+8"/>
         <source>On</source>
+        <extracomment>Response time of the safety outputs when they switch on (Off: when they switch off).</extracomment>
         <translation>On</translation>
     </message>
     <message>
@@ -5133,13 +5137,15 @@ Do you want to replace it?</translation>
 <context>
     <name>ISensorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/isensorsettingwidget.cpp" line="+8"/>
+        <location filename="../../settingfields/isensorsettingwidget.cpp" line="+9"/>
         <source>(Enable)</source>
+        <extracomment>After the name of a function that is switched on.</extracomment>
         <translation>(Enable)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>(Disable)</source>
+        <extracomment>After the name of a function that is switched off.</extracomment>
         <translation>(Disable)</translation>
     </message>
 </context>
@@ -5457,9 +5463,10 @@ Do you want to replace it?</translation>
         <translation>Use EtherCAT communication</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Manual</source>
+        <extracomment>Start or restart of the interlock: by the operator (Manual) or by itself (Auto).</extracomment>
         <translation>Manual</translation>
     </message>
     <message>
@@ -9469,7 +9476,7 @@ or measurement file</translation>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+130"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+137"/>
         <location line="+67"/>
         <source>Wire connection</source>
         <translation>Wire connection</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../app/aboutdialog.cpp" line="+73"/>
+        <location filename="../../app/aboutdialog.cpp" line="+74"/>
         <source>%1 by %2</source>
         <extracomment>About dialog, first line: %1 is the application&apos;s name, %2 its maker (a link).</extracomment>
         <translation>%1，由 %2 提供</translation>
@@ -964,8 +964,9 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+345"/>
+        <location line="+346"/>
         <source>Remaining</source>
+        <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>剩余</translation>
     </message>
 </context>
@@ -1403,8 +1404,9 @@ Do you want to replace it?</source>
 <context>
     <name>ControlsTableModel</name>
     <message>
-        <location filename="../../areaedit/controlstablemodel.cpp" line="+141"/>
+        <location filename="../../areaedit/controlstablemodel.cpp" line="+142"/>
         <source>Pt</source>
+        <extracomment>Heading of the column of point numbers in the table of a zone&apos;s corners.</extracomment>
         <translation>点</translation>
     </message>
     <message>
@@ -2735,18 +2737,18 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>From velocity</source>
         <translation>起始速度</translation>
     </message>
     <message>
-        <location line="-97"/>
-        <location line="+102"/>
+        <location line="-98"/>
+        <location line="+103"/>
         <source>To velocity</source>
         <translation>终止速度</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -2771,8 +2773,9 @@ Do you want to replace it?</source>
         <translation>模式选择</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>From</source>
+        <extracomment>Start of a velocity range: From 10 to 20 [cm/sec].</extracomment>
         <translation>起点</translation>
     </message>
     <message>
@@ -4536,7 +4539,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../monitor/functionmodelrows.cpp" line="+62"/>
+        <location filename="../../monitor/functionmodelrows.cpp" line="+63"/>
         <location line="+3"/>
         <source>Master</source>
         <translation>主机</translation>
@@ -4547,7 +4550,7 @@ Do you want to replace it?</source>
         <translation>从机%1</translation>
     </message>
     <message>
-        <location filename="../../monitor/functionmodelrows.cpp" line="-166"/>
+        <location filename="../../monitor/functionmodelrows.cpp" line="-167"/>
         <source>Sensing</source>
         <translation>检测</translation>
     </message>
@@ -4705,9 +4708,10 @@ Do you want to replace it?</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <location line="+8"/>
         <source>On</source>
+        <extracomment>Response time of the safety outputs when they switch on (Off: when they switch off).</extracomment>
         <translation>接通</translation>
     </message>
     <message>
@@ -5133,13 +5137,15 @@ Do you want to replace it?</source>
 <context>
     <name>ISensorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/isensorsettingwidget.cpp" line="+8"/>
+        <location filename="../../settingfields/isensorsettingwidget.cpp" line="+9"/>
         <source>(Enable)</source>
+        <extracomment>After the name of a function that is switched on.</extracomment>
         <translation>(启用)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>(Disable)</source>
+        <extracomment>After the name of a function that is switched off.</extracomment>
         <translation>(禁用)</translation>
     </message>
 </context>
@@ -5457,9 +5463,10 @@ Do you want to replace it?</source>
         <translation>使用EtherCAT通信</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Manual</source>
+        <extracomment>Start or restart of the interlock: by the operator (Manual) or by itself (Auto).</extracomment>
         <translation>手动</translation>
     </message>
     <message>
@@ -9469,7 +9476,7 @@ or measurement file</source>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+130"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+137"/>
         <location line="+67"/>
         <source>Wire connection</source>
         <translation>接线</translation>
