@@ -204,49 +204,45 @@ void TestInterfaceLanguages::qtDialogsFollowTheLanguage()
     QCOMPARE(dialog.findChild<QLabel *>("lookInLabel")->text(), lookIn);
 }
 
-// In each language a new project of each model starts from the welcome page, its version box
-// and its wiring filled.
-class TestNewProjectInEveryLanguage : public QObject
+// In a language, a new project of each model starts from the welcome page, its version box and
+// its wiring filled. One test per language (below), as each model switch rebuilds the pages.
+class NewProjectInLanguage : public QObject
 {
     Q_OBJECT
+public:
+    explicit NewProjectInLanguage(const char *code) : m_code(QString::fromLatin1(code)) { }
+
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void everyModelStartsANewProject_data();
     void everyModelStartsANewProject();
 
 private:
+    QString m_code;
     QTemporaryDir m_settings;
     std::unique_ptr<ScriptedPrompter> m_prompter;
     std::unique_ptr<MainWindow> m_window;
 };
 
-void TestNewProjectInEveryLanguage::initTestCase()
+void NewProjectInLanguage::initTestCase()
 {
     useLanguageTestSettings(m_settings.path());
     m_prompter = std::make_unique<ScriptedPrompter>();
     m_window = std::make_unique<MainWindow>();
     m_window->show();
+    chooseLanguage(*m_window, m_code);
 }
 
-void TestNewProjectInEveryLanguage::cleanupTestCase()
+void NewProjectInLanguage::cleanupTestCase()
 {
     m_window.reset();
     m_prompter.reset();
     QLocale::setDefault(QLocale::c());
 }
 
-void TestNewProjectInEveryLanguage::everyModelStartsANewProject_data()
+void NewProjectInLanguage::everyModelStartsANewProject()
 {
-    QTest::addColumn<QString>("code");
-    for (const char *code : { "ja", "zh", "de" })
-        QTest::newRow(code) << QString::fromLatin1(code);
-}
-
-void TestNewProjectInEveryLanguage::everyModelStartsANewProject()
-{
-    QFETCH(QString, code);
-    chooseLanguage(*m_window, code);
+    QCOMPARE(currentLanguageCode(), m_code);
     MainWindowUi *ui = m_window->form();
     auto *welcomeModels = ui->welcome->findChild<ModelSelectionWidget *>("modelSelection");
     auto *welcomeVersions = ui->welcome->findChild<VersionSelectionWidget *>("versionType");
@@ -274,6 +270,29 @@ void TestNewProjectInEveryLanguage::everyModelStartsANewProject()
     QVERIFY2(m_prompter->asked().isEmpty(), qPrintable(m_prompter->askedTexts().join('\n')));
 }
 
+class TestNewProjectInJapanese : public NewProjectInLanguage
+{
+    Q_OBJECT
+public:
+    TestNewProjectInJapanese() : NewProjectInLanguage("ja") { }
+};
+
+class TestNewProjectInChinese : public NewProjectInLanguage
+{
+    Q_OBJECT
+public:
+    TestNewProjectInChinese() : NewProjectInLanguage("zh") { }
+};
+
+class TestNewProjectInGerman : public NewProjectInLanguage
+{
+    Q_OBJECT
+public:
+    TestNewProjectInGerman() : NewProjectInLanguage("de") { }
+};
+
 VAROLAN_TEST(TestInterfaceLanguages)
-VAROLAN_TEST(TestNewProjectInEveryLanguage)
+VAROLAN_TEST(TestNewProjectInJapanese)
+VAROLAN_TEST(TestNewProjectInChinese)
+VAROLAN_TEST(TestNewProjectInGerman)
 #include "tst_interfacelanguages.moc"
