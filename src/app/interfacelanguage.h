@@ -17,7 +17,6 @@ public:
     void install();
     void remove();
 
-    bool hasQtCatalogue() const { return !m_qt.isEmpty(); }
     // Where Qt's catalogues (qtbase_<language>.qm) are looked for.
     static QString qtCatalogueFolder();
 
