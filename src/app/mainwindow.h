@@ -5,6 +5,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
+#include "interfacelanguage.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/kconnection.h"
 #include "link/receivedeventargs.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -376,7 +376,7 @@ private:
     QLabel *m_recordingLabel = nullptr;
     QLabel *m_busyLabel = nullptr;
     QLabel *m_incompleteNotice = nullptr;
-    QTranslator m_translator;
+    InterfaceLanguage m_interfaceLanguage;
     QString m_titleBase;
     // The "title" object of each template of the New menu, in menu order: every entry shows
     // its own template's title in the current language.

@@ -146,8 +146,9 @@ public:
 };
 
 const QString ConnectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+// As the window shows it: its English catalogue mends the misspelt source text.
 const QString Unplugged = QStringLiteral(
-    "The sensor is unpluged from the computer.\nThe application is closing the connection.");
+    "The sensor is unplugged from the computer.\nThe application is closing the connection.");
 
 // A window with shortened waits beside a simulated sensor running on the same event loop.
 struct Session
@@ -318,7 +319,7 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome_data()
            "the application to the latest version.";
     QTest::newRow("sensor not supported")
         << QByteArray("ZEB-05XY") << QString()
-        << "The connected sensor is not supported.<br>Please check the sensor sepcification.";
+        << "The connected sensor is not supported.<br>Please check the sensor specification.";
 }
 
 void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
