@@ -45,8 +45,7 @@ QString CommandLine::usage(const QString &program)
         .arg(name.isEmpty() ? QStringLiteral("varolan") : name);
 }
 
-int CommandLine::answer(const QString &program, const QString &name,
-                        const QString &version) const
+int CommandLine::answer(const QString &program, const QString &name, const QString &version) const
 {
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -284,8 +284,8 @@ private:
     bool openProjectStep(const QString &path, int *errors);
     // asRecorded: a project whose recorded model and version the selector would propose
     // unchanged is imported without showing it.
-    void openWith(const QString &path, const QString &title, const QString &filter,
-                  bool showDialog, bool asRecorded = false);
+    void openWith(const QString &path, const QString &title, const QString &filter, bool showDialog,
+                  bool asRecorded = false);
     void showFileProgress(const QString &title, int direction);
     void hideFileProgress();
     void setTitleFileName(const QString &path);

@@ -93,9 +93,8 @@ void VersionReadMachine_V2::startVersionRead(KConnection *connection)
     connect(m_protocol, &P::retryCountError, this, &M::retryCountError);
     connect(m_protocol, &P::allCommandsSent, this, &M::allCommandsSent);
     if (connection)
-        connect(connection, &KConnection::dataReceived, m_protocol, [this] {
-            m_heardFromSensor = true;
-        });
+        connect(connection, &KConnection::dataReceived, m_protocol,
+                [this] { m_heardFromSensor = true; });
 }
 
 void VersionReadMachine_V2::abortRead()

@@ -7,12 +7,11 @@
 #include "simsensor.h"
 #include "simserver.h"
 #include "testregistry.h"
-#include "widgets/connectionwidget.h"
-#include "link/kethernetconnection.h"
 #include "welcomewindowwidget.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "link/kethernetconnection.h"
 #include "platform/userinifile.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
@@ -23,8 +22,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>

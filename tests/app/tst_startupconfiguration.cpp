@@ -110,19 +110,19 @@ void TestStartupConfiguration::commandLine_data()
     QTest::newRow("nothing") << QStringList { program } << int(C::Run) << false << "";
     QTest::newRow("one file") << QStringList { program, "a.kzx" } << int(C::Run) << false
                               << "a.kzx";
-    QTest::newRow("two files") << QStringList { program, "a.kzx", "b.kzx" } << int(C::Run)
-                               << false << "";
+    QTest::newRow("two files") << QStringList { program, "a.kzx", "b.kzx" } << int(C::Run) << false
+                               << "";
     // An option is no file: "-d" beside a file keeps that file the one to open.
     QTest::newRow("-d last") << QStringList { program, "a.kzx", "-d" } << int(C::Run) << true
                              << "a.kzx";
     QTest::newRow("-d first") << QStringList { program, "-d", "a.kzx" } << int(C::Run) << true
                               << "a.kzx";
     QTest::newRow("lone -d") << QStringList { program, "-d" } << int(C::Run) << true << "";
-    QTest::newRow("help") << QStringList { program, "--help", "a.kzx" } << int(C::ShowHelp)
-                          << false << "a.kzx";
+    QTest::newRow("help") << QStringList { program, "--help", "a.kzx" } << int(C::ShowHelp) << false
+                          << "a.kzx";
     QTest::newRow("-h") << QStringList { program, "-h" } << int(C::ShowHelp) << false << "";
-    QTest::newRow("version") << QStringList { program, "--version" } << int(C::ShowVersion)
-                             << false << "";
+    QTest::newRow("version") << QStringList { program, "--version" } << int(C::ShowVersion) << false
+                             << "";
     QTest::newRow("-v") << QStringList { program, "-v" } << int(C::ShowVersion) << false << "";
     // Letter case and the number of dashes count; a refusal outranks help.
     QTest::newRow("-D") << QStringList { program, "-D" } << int(C::Refuse) << false << "";
@@ -157,9 +157,10 @@ void TestStartupConfiguration::programAnswersWithoutAWindow_data()
     QTest::addColumn<QString>("err");
     const QString usage = QStringLiteral("Usage: varolan [-d] [FILE]");
     QTest::newRow("help") << QStringList { "--help" } << 0 << usage << "";
-    QTest::newRow("version") << QStringList { "--version" } << 0 << "Varolan " << "";
-    QTest::newRow("unknown option")
-        << QStringList { "--bogus", "a.kzx" } << 2 << "" << "Unknown option: --bogus\n" + usage;
+    QTest::newRow("version") << QStringList { "--version" } << 0 << "Varolan "
+                             << "";
+    QTest::newRow("unknown option") << QStringList { "--bogus", "a.kzx" } << 2 << ""
+                                    << "Unknown option: --bogus\n" + usage;
 }
 
 // The program itself, started without any display: what it prints and how it ends.

@@ -335,8 +335,8 @@ void TestSensorRebootMachine::runs_data()
     const QString prefix = QStringLiteral("SensorRebootMachine::");
     const QStringList start = { prefix + "parameterInitialized", prefix + "measurementStopped",
                                 prefix + "sendRebootCommand" };
-    const QStringList rebooted = start
-        + QStringList { prefix + "sendRebootCommand", prefix + "sensorRebootEnd" };
+    const QStringList rebooted
+        = start + QStringList { prefix + "sendRebootCommand", prefix + "sensorRebootEnd" };
     for (const char *pair : { "VNQ 1", "VNQ 4", "VNQ 5", "RTVQ 1" })
         QTest::newRow(pair) << QByteArray(pair) << QString() << true << 2 << rebooted;
     QTest::newRow("second request refused")

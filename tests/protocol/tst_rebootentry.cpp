@@ -42,8 +42,7 @@ void TestRebootEntry::shownWhereTheSensorTakesTheRequest()
     bool shown = false;
     for (const QJsonValue &entry : FirmwareProfile::of(version, model).mainWindowModel()) {
         const QJsonObject object = entry.toObject();
-        if (object.value(QStringLiteral("widget_name")).toString()
-            == QLatin1String("rebootAction"))
+        if (object.value(QStringLiteral("widget_name")).toString() == QLatin1String("rebootAction"))
             shown = object.value(QStringLiteral("isVisible")).toBool(false);
     }
     QCOMPARE(shown, !builder->rebootCommand().isEmpty());

@@ -145,7 +145,8 @@ void TestVersionReadMachine::outcomes_data()
     QTest::newRow("silent to VR42, answered to VR00")
         << vn << v24 << QByteArray() << QByteArray("00") << "cmd=VR42,count=-1,silent" << 0
         << fiveThenOld << false << false;
-    const QByteArrayList fiveOfEach = fiveThenOld + QByteArrayList { "VR00", "VR00", "VR00", "VR00" };
+    const QByteArrayList fiveOfEach
+        = fiveThenOld + QByteArrayList { "VR00", "VR00", "VR00", "VR00" };
     // Silence is told apart from replies that cannot be read.
     QTest::newRow("silent to both")
         << vn << v24 << QByteArray() << QByteArray("00") << "cmd=VR,count=-1,silent" << 4

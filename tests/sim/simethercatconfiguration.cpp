@@ -96,7 +96,8 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
     r["SR06"] = "010100642EE05DC0" + QByteArray("0000002207D007D0").repeated(channels - 1);
     if (!rtv) // reference monitoring on, tolerance, response time code
         r["SR05"] = "01" + hex(ReferenceTolerance, 4) + hex(ReferenceResponseTime, 2);
-    r["SR07"] = text("Dock 7", rtv) + text(SimEtherCatConfiguration::date(), rtv) + text("J\xF6rg", rtv);
+    r["SR07"]
+        = text("Dock 7", rtv) + text(SimEtherCatConfiguration::date(), rtv) + text("J\xF6rg", rtv);
     r["SR08"] = text("Bay 1", rtv) + text("Bay 2", rtv) + text("Bay 3", rtv)
         + text(QByteArray(), rtv).repeated(29);
     for (const char *later : { "SR09", "SR0A", "SR0B", "SR0C" })

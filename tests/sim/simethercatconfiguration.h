@@ -29,7 +29,8 @@ struct SimEtherCatConfiguration
     static constexpr int Steps = 1081;
     static constexpr int ReferenceTolerance = 250; // mm
     static constexpr int ReferenceResponseTime = 3;
-    static constexpr int ReferenceSeed = 90; // the centre; the copies lie a tolerance inside and out
+    static constexpr int ReferenceSeed
+        = 90; // the centre; the copies lie a tolerance inside and out
     // The date text of the project information.
     static QByteArray date() { return QByteArrayLiteral("2024/05/06"); }
 
