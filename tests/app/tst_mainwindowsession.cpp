@@ -177,6 +177,31 @@ struct Session
         for (SafetyProtocol *protocol : sensor()->protocols())
             protocol->setReplyTimeout(ms);
     }
+    // Connected, then in setting mode (the page reports it at once), then the window
+    // replacement dialog from the Options menu with its save folder chosen; null when a step
+    // does not come.
+    OpticalWindowReplacementWidget *openWindowReplacement(const QString &folder)
+    {
+        pages.edition->askPassword = false;
+        if (!connectTcpToMonitor())
+            return nullptr;
+        prompter.answerMessage(QMessageBox::No); // no read of the configuration
+        ui()->mode->setConfigurationChecked(true, false);
+        if (!QTest::qWaitFor(
+                [this] {
+                    return page() == MainWindowUi::ConfigurationPage
+                        && ui()->actionOpticalWindowAdjust->isEnabled();
+                },
+                5000))
+            return nullptr;
+        ui()->actionOpticalWindowAdjust->trigger();
+        auto *dialog = window->findChild<OpticalWindowReplacementWidget *>();
+        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+            return nullptr;
+        prompter.answerFile(folder);
+        dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+        return dialog;
+    }
 
     MainWindowUi *ui() const { return window->form(); }
     SafetySensor *sensor() const { return window->sensor(); }
@@ -474,18 +499,9 @@ void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
     SimFixture::prepareWindowReplacement(fixture);
     Session s(fixture);
     OWR_Timing::setSettleWaitMs(0);
-    s.pages.edition->askPassword = false; // the page reports setting mode at once
-    QVERIFY(s.connectTcpToMonitor());
-    s.prompter.answerMessage(QMessageBox::No);
-    s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    QTRY_VERIFY(s.ui()->actionOpticalWindowAdjust->isEnabled());
-    s.ui()->actionOpticalWindowAdjust->trigger();
-    auto *dialog = s.window->findChild<OpticalWindowReplacementWidget *>();
-    QTRY_VERIFY(dialog->isVisible());
     QTemporaryDir folder;
-    s.prompter.answerFile(folder.path());
-    dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+    OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
+    QVERIFY(dialog);
     s.sim.sensor()->addFault(simFault(QStringLiteral("cmd=CL,drop")));
     QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
     const int asked = s.prompter.asked().size();
@@ -885,18 +901,9 @@ void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()
     OWR_Timing::setRestartWaitMs(40);
     OWR_Timing::setPollWaitMs(10);
     OWR_Timing::setWithoutRebootWaitMs(5);
-    s.pages.edition->askPassword = false; // the page reports setting mode at once
-    QVERIFY(s.connectTcpToMonitor());
-    s.prompter.answerMessage(QMessageBox::No);
-    s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    QTRY_VERIFY(s.ui()->actionOpticalWindowAdjust->isEnabled());
-    s.ui()->actionOpticalWindowAdjust->trigger();
-    auto *dialog = s.window->findChild<OpticalWindowReplacementWidget *>();
-    QTRY_VERIFY(dialog->isVisible());
     QTemporaryDir folder;
-    s.prompter.answerFile(folder.path());
-    dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+    OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
+    QVERIFY(dialog);
     QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
     dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
     QVERIFY(hidden.wait(60000));
