@@ -258,6 +258,12 @@ void ImportModelSelectorWidget::updateImportStatus()
                 : tr("Could not import the file due to a lot of functional differences."));
 }
 
+bool ImportModelSelectorWidget::importsAsRecorded() const
+{
+    return fileType() == 1 && m_fileModel >= 0 && importModel() == m_fileModel
+        && importVersion() == m_fileVersion && isImportAllowed(m_fileModel, importModel());
+}
+
 int ImportModelSelectorWidget::fileType() const
 {
     return m_analyzer.fileType();

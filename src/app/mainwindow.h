@@ -282,8 +282,10 @@ private:
     // and range.
     void copySensorIdentityToFileRegistry();
     bool openProjectStep(const QString &path, int *errors);
-    void openWith(const QString &path, const QString &title, const QString &filter,
-                  bool showDialog);
+    // asRecorded: a project whose recorded model and version the selector would propose
+    // unchanged is imported without showing it.
+    void openWith(const QString &path, const QString &title, const QString &filter, bool showDialog,
+                  bool asRecorded = false);
     void showFileProgress(const QString &title, int direction);
     void hideFileProgress();
     void setTitleFileName(const QString &path);
@@ -311,6 +313,7 @@ private:
     void connectConnectionLifecycle();
     void finishVersionRead();
     void showVersionRejected(int outcome);
+    void showSensorSilent();
     void resetDisconnectedState();
     void connexionLostByButton();
     void handleDeviceChange();

@@ -284,12 +284,3 @@ void MainWindow::setProgramFolder(const QString &folder)
 {
     m_programFolder = folder;
 }
-
-void MainWindow::openCommandLineFile(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    const QFileInfo file(path);
-    QDir::setCurrent(file.absolutePath());
-    openFile(file.absoluteFilePath());
-}
