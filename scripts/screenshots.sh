@@ -78,7 +78,7 @@ settle() { sleep 1; }
 # its lower right corner.
 close_wiring() {
     local wiring X Y WIDTH HEIGHT
-    wiring=$(xdotool search --onlyvisible --name '^(Wire connection|配線)$' | head -1)
+    wiring=$(xdotool search --onlyvisible --name '^(Wire connection|配線|接线|Verdrahtung)$' | head -1)
     if [ -z "$wiring" ]; then
         echo "screenshots.sh: the wire connection dialog did not appear" >&2
         return
@@ -174,18 +174,29 @@ settle
 shot new-project
 kill_varolan
 
-# The welcome page in Japanese, the language kept in the per-user store.
+# Each interface language, kept in the per-user store: the welcome page, its wire connection
+# dialog and a new project (the configuration page on its General step), in the 1280 x 900
+# window of the English shots, so that a text cut off in one language shows beside the others.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
-printf '[General]\ncurrentLanguage=ja_JP\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
-start_varolan
-settle
-shot welcome-ja
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" ctrl+w
-settle
-shot wire-connection-ja
-close_wiring
-stop_varolan
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
+    printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    settle
+    shot "welcome-$code"
+    xdotool key --window "$window" ctrl+w
+    settle
+    shot "wire-connection-$code"
+    close_wiring
+    xdotool key --window "$window" ctrl+n
+    settle
+    settle
+    shot "new-project-$code"
+    # The new project is unsaved, so a termination request would ask about it.
+    kill_varolan
+done
 
 # A scan log opened from the command line: the monitor page with its tool box on the player,
 # which has replayed the log to its last scan.

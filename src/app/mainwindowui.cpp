@@ -246,7 +246,8 @@ void MainWindowUi::retranslateUi(QMainWindow *window)
     menuWindow->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "Window")));
     menuLanguage->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "&Language")));
     menuHelp->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "&Help")));
-    menuManual->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "Manual")));
+    menuManual->setTitle(
+        QCoreApplication::translate("MainWindow", "Manual", "menu of the user manuals"));
     menuDebug->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "Debug")));
     for (QToolBar *bar : { managementToolBar, connectionToolBar, versionToolBar, modelToolBar })
         bar->setWindowTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "toolBar")));

@@ -3,6 +3,7 @@
 #include "catalogue/jsonvariant.h"
 #include "currentlanguagecode.h"
 #include "functionexecutionsupport.h"
+#include "localizedjsonstring.h"
 #include "parameterprovider.h"
 #include "platform/prompts.h"
 #include "settingfield.h"
@@ -138,16 +139,9 @@ void SettingsContainerWidget::buildGroup(const QJsonObject &block, QBoxLayout *l
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("GroupBox_%0").arg(layout->count()));
     const QJsonValue title = block.value(QStringLiteral("title"));
-    if (title.isObject()) {
-        QMap<QString, QString> texts;
-        const QJsonObject perLanguage = title.toObject();
-        for (auto it = perLanguage.begin(); it != perLanguage.end(); ++it)
-            texts.insert(it.key(), it.value().toString());
-        box->setTitle(texts.value(m_language));
-        m_titleTranslations.append({ box, texts });
-    } else {
-        box->setTitle(title.toString());
-    }
+    box->setTitle(localizedText(title, m_language));
+    if (title.isObject())
+        m_titleTranslations.append({ box, title });
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(5, 5, 5, 5);
     layout->addWidget(box);
@@ -368,6 +362,6 @@ void SettingsContainerWidget::retranslateGroupTitles()
 {
     for (const auto &entry : qAsConst(m_titleTranslations)) {
         if (entry.first)
-            entry.first->setTitle(entry.second.value(m_language));
+            entry.first->setTitle(localizedText(entry.second, m_language));
     }
 }

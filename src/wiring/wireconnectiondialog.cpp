@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -26,6 +27,12 @@ WireConnectionDialog::WireConnectionDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_colorPictures = wireColorMap();
+    // Long texts (the function of a wire, in some languages) wrap within their column rather
+    // than end in "...": the rows keep the height of their contents whatever the widths.
+    QTableWidget *table = ui->wireConnectionTable;
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     refreshTable();
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->printButton, &QPushButton::clicked, this,

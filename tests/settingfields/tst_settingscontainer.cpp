@@ -403,7 +403,7 @@ void TestSettingsContainer::providerFiltersHidesAndReads()
 void TestSettingsContainer::groupTitlesFollowTheLanguage()
 {
     ContainerHost host;
-    host.container.setModel(blockList(R"([{"title": {"en": "Zone", "de": "Bereich"}, "items": []},
+    host.container.setModel(blockList(R"([{"title": {"en": "Zone", "de": "Feld"}, "items": []},
                                           {"title": "Plain", "items": []}])"));
     auto *translated = host.page.findChild<QGroupBox *>(QStringLiteral("GroupBox_0"));
     auto *plain = host.page.findChild<QGroupBox *>(QStringLiteral("GroupBox_1"));
@@ -414,9 +414,10 @@ void TestSettingsContainer::groupTitlesFollowTheLanguage()
     };
     switchTo("de_DE");
     QCOMPARE(host.container.language(), QStringLiteral("de"));
-    QCOMPARE(translated->title(), QStringLiteral("Bereich"));
+    QCOMPARE(translated->title(), QStringLiteral("Feld"));
+    // No Japanese title: the English one rather than an empty frame.
     switchTo("ja_JP");
-    QCOMPARE(translated->title(), QString());
+    QCOMPARE(translated->title(), QStringLiteral("Zone"));
     QCOMPARE(plain->title(), QStringLiteral("Plain"));
     switchTo("en_US");
 }
