@@ -239,10 +239,10 @@ qint64 SafetyMeasureFile05::readRawLine(QIODevice *device, QByteArray *line, qin
             line->append(piece, int(qMin(content, keep - length)));
         length += content;
     }
-    if (line->endsWith('\r')) {
+    // The CR of a CR LF line end; a line cut at `keep` has not reached its end.
+    if (length <= keep && line->endsWith('\r')) {
         line->chop(1);
-        if (length <= keep)
-            --length;
+        --length;
     }
     return length;
 }
