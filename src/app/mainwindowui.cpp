@@ -173,7 +173,7 @@ void MainWindowUi::createMenus(QMainWindow *window)
 {
     menuBar = new QMenuBar(window);
     menuBar->setObjectName(QStringLiteral("menuBar"));
-    const auto menu = [this](QWidget *parent, const char *name) {
+    const auto menu = [](QWidget *parent, const char *name) {
         auto *created = new QMenu(parent);
         created->setObjectName(QLatin1String(name));
         return created;

@@ -1,6 +1,6 @@
 #include "pdfgenerator.h"
 
-#include "replacingfilewriter.h"
+#include "platform/replacingfilewriter.h"
 #include "urlbasedrenderer.h"
 
 #include <QEventLoop>

@@ -8,8 +8,8 @@
 
 #include "files/fileareamanager.h"
 #include "link/kconnection.h"
-#include "pdfreport/replacingfilewriter.h"
 #include "platform/prompts.h"
+#include "platform/replacingfilewriter.h"
 #include "protocol/safetysensor.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"

@@ -320,8 +320,14 @@ void TestMainWindowSession::cleanup()
 void TestMainWindowSession::identifiedSensorIsMonitored()
 {
     Session s;
+    // The count below is of requests the window made, not of retries: a reply that a loaded
+    // machine delays is still the reply to the one request.
+    s.setReplyTimeout(60000);
+    s.window->versionReadMachine()->setReplyTimeout(60000);
     QVERIFY(s.connectTcpToMonitor());
-    QTRY_COMPARE(s.requests("NM"), 1);
+    // The count waits for the exchange it counts: the reply has put the sensor in normal mode.
+    QTRY_VERIFY(s.sensor()->isNormalMode());
+    QCOMPARE(s.requests("NM"), 1);
     const QString identity = s.window->identityText();
     QVERIFY2(identity.contains(QStringLiteral("ZEB-05VN")), qPrintable(identity));
     QVERIFY2(identity.contains(QStringLiteral("02.04.05")), qPrintable(identity));

@@ -1,4 +1,4 @@
-#include "pdfreport/replacingfilewriter.h"
+#include "platform/replacingfilewriter.h"
 #include "reportmode/reportblankconfiguration.h"
 #include "reportmode/reportlogprofile.h"
 #include "reportmode/reportpdfoutput.h"

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void messagesOfHooks();
     void setValueCascadesDepthFirst();
     void setValueCycleEnds();
+    void endlessHookKeepsTheSetting();
     void writeHooks();
     void providerFiltersHidesAndReads();
     void groupTitlesFollowTheLanguage();
@@ -339,6 +340,26 @@ void TestSettingsContainer::setValueCycleEnds()
     QCOMPARE(scriptCalls(), QStringLiteral("B,A"));
     QCOMPARE(host.row("B")->localValue(), QVariant(2));
     QCOMPARE(host.row("A")->localValue(), QVariant(3));
+}
+
+void TestSettingsContainer::endlessHookKeepsTheSetting()
+{
+    FunctionExecutionSupport::instance()->setTimeLimit(50);
+    const char *const stopped = "A catalogue script ran longer than 50 ms and was stopped: "
+                                "function(b, a){ while (a > 0 || true) {} }";
+    ContainerHost host;
+    const QByteArray model = "[" + spinRow("A") + ","
+        + spinRow("B", R"(, "onValueChanged": [{"dependsOn": "A",
+              "setValue": "function(b, a){ while (a > 0 || true) {} }"}])")
+        + "]";
+    // The refresh runs the hook too.
+    QTest::ignoreMessage(QtWarningMsg, stopped);
+    host.container.setModel(blockList(model.constData()));
+    host.row("B")->setLocalValue(7);
+    QTest::ignoreMessage(QtWarningMsg, stopped);
+    host.row("A")->setLocalValue(1);
+    QCOMPARE(host.row("B")->localValue(), QVariant(7));
+    QCOMPARE(host.row("A")->localValue(), QVariant(1));
 }
 
 void TestSettingsContainer::writeHooks()

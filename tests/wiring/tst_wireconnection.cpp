@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "settingfields/modelselectionwidget.h"
 
 namespace {
@@ -229,6 +231,14 @@ void TestWireConnectionDialog::writesPdfWhereTheUserSays()
     QVERIFY(QDir(folder.path()).mkdir("later"));
     QDir::setCurrent(folder.path());
     m_dialog->modelSelectionChanged(SensorTypeInformation::VN);
+    // An existing PDF is replaced whole: a second name of the old file keeps the old contents.
+    QFile old(folder.filePath("out.txt.pdf"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QCOMPARE(::link(QFile::encodeName(old.fileName()).constData(),
+                    QFile::encodeName(folder.filePath("second name.pdf")).constData()),
+             0);
     ScriptedPrompter prompter;
     prompter.answerFile(folder.filePath("out.txt"));
     prompter.answerFile(folder.filePath("later/x.PDF"));
@@ -251,6 +261,9 @@ void TestWireConnectionDialog::writesPdfWhereTheUserSays()
     }
     QVERIFY(!QFile::exists(folder.filePath("later/x.PDF.pdf")));
     QVERIFY(prompter.asked().isEmpty());
+    QFile second(folder.filePath("second name.pdf"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), QByteArray("old"));
 }
 
 void TestWireConnectionDialog::reportsAPdfThatCannotBeWritten()
