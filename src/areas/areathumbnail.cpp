@@ -67,8 +67,21 @@ QPixmap AreaThumbnail::draw(const AreaObject &area)
     return pixmap;
 }
 
+QImage AreaThumbnail::drawImage(const AreaObject &area, double scale)
+{
+    const int side = qMax(1, qRound((Side + 1) * scale));
+    QImage image(side, side, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paint(&painter, area);
+    return image;
+}
+
 void AreaThumbnail::paint(QPainter *painter, const AreaObject &area)
 {
+    // The scale of the whole picture on its device, for the zones' pattern.
+    const QTransform outer = painter->worldTransform();
+    const double outerScale = std::sqrt(qAbs(outer.determinant()));
     painter->setPen(QPen(Qt::black));
     painter->setBrush(Qt::white);
     painter->drawRect(0, 0, Side, Side);
@@ -135,17 +148,40 @@ void AreaThumbnail::paint(QPainter *painter, const AreaObject &area)
         painter->rotate(90);
         painter->scale(-k, k);
         painter->setPen(Qt::NoPen);
+        const QTransform toDevice = painter->worldTransform();
         for (const AreaObject::RegionPointer &region : area) {
             if (!region || !region->isEnabled())
                 continue;
-            const QPainterPath outline = region->path();
-            painter->fillPath(outline, region->brush());
-            QBrush active = region->activeBrush();
-            QTransform fixed = painter->worldTransform().inverted();
-            fixed.scale(3, 3);
-            active.setTransform(fixed);
-            painter->fillPath(outline, active);
+            // One fill in device space with the zone's colour and its number pattern already
+            // combined: filling a zone of 1081 jagged steps with anti-aliasing is what a
+            // picture costs, so it is done once per zone, not once per brush.
+            const QPainterPath outline = toDevice.map(region->path());
+            painter->save();
+            painter->resetTransform();
+            painter->fillPath(
+                outline,
+                zoneBrush(region->brush(), region->activeBrush(), PatternScale * outerScale));
+            painter->restore();
         }
     }
     painter->restore();
+}
+
+// The pattern is fixed to the device, PatternScale device pixels to a pattern pixel at the
+// picture's own size, whatever the zone's scale.
+QBrush AreaThumbnail::zoneBrush(const QBrush &fill, const QBrush &pattern, double scale)
+{
+    const QSize textureSize
+        = pattern.style() == Qt::TexturePattern ? pattern.texture().size() : QSize(1, 1);
+    const QSize tileSize(qMax(1, qRound(textureSize.width() * scale)),
+                         qMax(1, qRound(textureSize.height() * scale)));
+    QImage tile(tileSize, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter tilePainter(&tile);
+    tilePainter.fillRect(tile.rect(), fill);
+    tilePainter.scale(double(tileSize.width()) / textureSize.width(),
+                      double(tileSize.height()) / textureSize.height());
+    tilePainter.fillRect(QRect(QPoint(0, 0), textureSize), pattern);
+    tilePainter.end();
+    return QBrush(tile);
 }

@@ -108,9 +108,14 @@ bool FileAreaManager::openFile(const QString &fileName, int *flags)
 
 bool FileAreaManager::saveFile(const QString &fileName, bool remoteAreas)
 {
-    return run(SaveOperation, fileName,
-               [&](ProjectManager *manager) { return manager->save(fileName, remoteAreas); })
+    const bool saved
+        = run(SaveOperation, fileName,
+              [&](ProjectManager *manager) { return manager->save(fileName, remoteAreas); })
         == ProjectManager::NoError;
+    // The area pictures are handed in for one report, a picture per area: holding them until
+    // the next one would keep a report's worth of pictures in every manager.
+    forward(&ProjectManager::setAreaImages, QVector<QPixmap>());
+    return saved;
 }
 
 bool FileAreaManager::importFile(const QString &fileName, int *flags)

@@ -47,6 +47,7 @@ public:
     QList<ProjectManager *> managers() const;
 
     bool openFile(const QString &fileName, int *flags);
+    // Saving lets go of the area pictures: they are handed in again for each report.
     bool saveFile(const QString &fileName, bool remoteAreas);
     bool importFile(const QString &fileName, int *flags) override;
     bool exportFile(const QString &fileName, bool remoteAreas) override;

@@ -2,6 +2,9 @@
 
 #include "pdfgenerator.h"
 
+#include "areas/areathumbnail.h"
+#include "platform/freedmemory.h"
+
 #include "settings/areasequencesetting.h"
 #include "settings/edmsetting.h"
 #include "settings/encoderinputsetting.h"
@@ -31,8 +34,12 @@ CreatePDF::CreatePDF(const QString &fileName) : m_fileName(fileName)
 
 CreatePDF::~CreatePDF()
 {
-    if (m_printer)
-        m_printer->deleteLater();
+    if (!m_printer)
+        return;
+    // The web view, its decoded pictures and their PNG data go with the printer; the heap they
+    // used goes back to the system then, not at some later allocation.
+    QObject::connect(m_printer.data(), &QObject::destroyed, [] { FreedMemory::returnToSystem(); });
+    m_printer->deleteLater();
 }
 
 QString CreatePDF::numberedTitle(int n, const QString &title)
@@ -395,14 +402,22 @@ QImage CreatePDF::scaledImage(const QPixmap &picture, double factor)
     return picture.toImage().scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage CreatePDF::printedPicture(const QPixmap &picture)
+{
+    const int printedSide = qRound((AreaThumbnail::Side + 1) * AreaPictureScale);
+    if (picture.width() <= printedSide && picture.height() <= printedSide)
+        return picture.toImage();
+    return scaledImage(picture, AreaPictureScale);
+}
+
 QHash<QString, QImage> CreatePDF::imageMap() const
 {
     QHash<QString, QImage> images;
     images.insert(QStringLiteral("sensor://logo.png"), m_logo.toImage());
-    images.insert(QStringLiteral("area://reference.png"), scaledImage(m_referenceImage, 0.5));
+    images.insert(QStringLiteral("area://reference.png"), printedPicture(m_referenceImage));
     for (int k = 1; k <= m_areaImages.size(); ++k)
         images.insert(QStringLiteral("area://area%1.png").arg(k),
-                      scaledImage(m_areaImages.at(k - 1), 0.5));
+                      printedPicture(m_areaImages.at(k - 1)));
     return images;
 }
 

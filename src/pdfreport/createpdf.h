@@ -71,6 +71,10 @@ public:
     static QString numberedTitle(int n, const QString &title);
     static QString subSectionTitle(int s, int m, const QString &label);
     static QImage scaledImage(const QPixmap &picture, double factor);
+    // Area pictures are printed at this scale of their full size.
+    static constexpr double AreaPictureScale = 0.5;
+    // A full-size picture halved; one already at the printed size (or smaller) as it is.
+    static QImage printedPicture(const QPixmap &picture);
 
 private:
     void addFunctionSection(const QString &label, const ReportRows &rows, int s, int m);

@@ -1,5 +1,8 @@
 #include "reportpdfoutput.h"
 
+#include "areas/areathumbnail.h"
+#include "pdfreport/createpdf.h"
+
 #include <QAbstractItemModel>
 #include <QFileInfo>
 
@@ -39,8 +42,11 @@ QVector<QPixmap> ReportPdfOutput::areaImages(const QVector<QSharedPointer<AreaOb
         if (!area)
             continue;
         const bool shown = area->isReferenceArea() ? referenceMonitorEnabled : area->isEnabled();
+        // Drawn at the size the report prints them: a picture of full size would only be
+        // halved again, and drawing it costs four times as much.
         if (shown)
-            images.append(area->toPixmap());
+            images.append(
+                QPixmap::fromImage(AreaThumbnail::drawImage(*area, CreatePDF::AreaPictureScale)));
     }
     return images;
 }

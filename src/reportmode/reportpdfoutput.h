@@ -26,7 +26,8 @@ public:
     static SafetyErrorData errorData(const QAbstractItemModel *model, bool withTimeStamps,
                                      const QString &updateTimeLine);
 
-    // Pictures of the enabled areas; the reference area only while reference monitoring is on.
+    // Pictures of the enabled areas, at the size the report prints them; the reference area only
+    // while reference monitoring is on.
     static QVector<QPixmap> areaImages(const QVector<QSharedPointer<AreaObject>> &areas,
                                        bool referenceMonitorEnabled);
 };

@@ -138,6 +138,9 @@ void TestPdfReportFile::savedReportIsA4WithItsSections()
     const QString path = m_dir.filePath(QStringLiteral("report.PDF"));
     QVERIFY(vn.registry->saveFile(path, false));
     QVERIFY(contentOf(path).startsWith("%PDF-"));
+    // The pictures were handed in for this report; no manager holds them afterwards.
+    for (ProjectManager *manager : vn.registry->managers())
+        QVERIFY(manager->areaImages().isEmpty());
     const QMap<QString, QString> info = pdfInfo(path);
     QVERIFY2(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")),
              qPrintable(info.value("Page size")));
