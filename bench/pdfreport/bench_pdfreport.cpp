@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -108,26 +109,39 @@ void BenchPdfReport::fullReport()
     const double before = statusMb("VmRSS:");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    qint64 picturesMs = 0;
+    qint64 copiesMs = 0;
+    // The longest time the event loop did not turn while the report was made.
+    qint64 longestStallMs = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QElapsedTimer sinceTick;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestStallMs = qMax(longestStallMs, sinceTick.restart());
+    });
     QBENCHMARK_ONCE
     {
-        QElapsedTimer pictures;
-        pictures.start();
-        const QVector<QPixmap> images = ReportPdfOutput::areaImages(areas, false);
-        picturesMs = pictures.elapsed();
+        longestStallMs = 0;
+        sinceTick.start();
+        ticks.start();
+        QElapsedTimer copies;
+        copies.start();
+        const QVector<AreaPicture> pictures = ReportPdfOutput::areaPictures(areas, false);
+        copiesMs = copies.elapsed();
         QScopedPointer<SafetyProjectReport> report(
             ReportBuilderTable::create(model, version, nullptr));
         QVERIFY(report);
         report->setSensorSettings(&settings);
         report->setAllAreas(areas);
-        report->setAreaImages(images);
+        report->setAreaPictures(pictures);
         report->setDetectionLogs(logs);
         QVERIFY(report->generate(path));
+        longestStallMs = qMax(longestStallMs, sinceTick.elapsed());
+        ticks.stop();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qInfo("%s: pictures %lld ms; memory %.0f MB before, peak %.0f MB (+%.0f), %.0f MB after; "
-          "PDF %lld kB",
-          QTest::currentDataTag(), picturesMs, before, statusMb("VmHWM:"),
+    qInfo("%s: picture copies %lld ms, longest stall of the event loop %lld ms; memory %.0f MB "
+          "before, peak %.0f MB (+%.0f), %.0f MB after; PDF %lld kB",
+          QTest::currentDataTag(), copiesMs, longestStallMs, before, statusMb("VmHWM:"),
           statusMb("VmHWM:") - before, statusMb("VmRSS:"), QFileInfo(path).size() / 1024);
 }
 

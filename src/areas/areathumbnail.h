@@ -3,7 +3,6 @@
 
 #include <QBrush>
 #include <QCoreApplication>
-#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QString>
@@ -33,8 +32,6 @@ public:
 
     // Side x Side plus the width of the frame pen.
     static QPixmap draw(const AreaObject &area);
-    // The same picture drawn straight at a scale (the report prints it at half size).
-    static QImage drawImage(const AreaObject &area, double scale);
     // Draws the picture with a painter on a device of at least that size.
     static void paint(QPainter *painter, const AreaObject &area);
 

@@ -54,6 +54,8 @@ FileAreaManager::FileAreaManager(QObject *parent)
                 &IAreaFileRegistry::currentAreasUnsupported);
         connect(manager, &ProjectManager::xmlFileImportErrors, this,
                 &IAreaFileRegistry::xmlFileImportErrors);
+        connect(manager, &ProjectManager::saveProgressChanged, this,
+                &FileAreaManager::saveProgressChanged);
     }
 }
 
@@ -114,8 +116,13 @@ bool FileAreaManager::saveFile(const QString &fileName, bool remoteAreas)
         == ProjectManager::NoError;
     // The area pictures are handed in for one report, a picture per area: holding them until
     // the next one would keep a report's worth of pictures in every manager.
-    forward(&ProjectManager::setAreaImages, QVector<QPixmap>());
+    forward(&ProjectManager::releaseAreaPictures);
     return saved;
+}
+
+void FileAreaManager::cancelSave()
+{
+    forward(&ProjectManager::cancelSave);
 }
 
 bool FileAreaManager::importFile(const QString &fileName, int *flags)
@@ -213,6 +220,11 @@ void FileAreaManager::setSensorSettings(SafetyData::SafetySensorSettings *settin
 void FileAreaManager::setAreaImages(const QVector<QPixmap> &images)
 {
     forward(&ProjectManager::setAreaImages, images);
+}
+
+void FileAreaManager::setAreaPictures(const QVector<AreaPicture> &pictures)
+{
+    forward(&ProjectManager::setAreaPictures, pictures);
 }
 
 void FileAreaManager::setAreaModel(AreaTableModel *model)

@@ -1,8 +1,5 @@
 #include "reportpdfoutput.h"
 
-#include "areas/areathumbnail.h"
-#include "pdfreport/createpdf.h"
-
 #include <QAbstractItemModel>
 #include <QFileInfo>
 
@@ -34,19 +31,16 @@ SafetyErrorData ReportPdfOutput::errorData(const QAbstractItemModel *model, bool
     return data;
 }
 
-QVector<QPixmap> ReportPdfOutput::areaImages(const QVector<QSharedPointer<AreaObject>> &areas,
-                                             bool referenceMonitorEnabled)
+QVector<AreaPicture> ReportPdfOutput::areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
+                                                   bool referenceMonitorEnabled)
 {
-    QVector<QPixmap> images;
+    QVector<AreaPicture> images;
     for (const QSharedPointer<AreaObject> &area : areas) {
         if (!area)
             continue;
         const bool shown = area->isReferenceArea() ? referenceMonitorEnabled : area->isEnabled();
-        // Drawn at the size the report prints them: a picture of full size would only be
-        // halved again, and drawing it costs four times as much.
         if (shown)
-            images.append(
-                QPixmap::fromImage(AreaThumbnail::drawImage(*area, CreatePDF::AreaPictureScale)));
+            images.append(AreaPicture::of(*area));
     }
     return images;
 }

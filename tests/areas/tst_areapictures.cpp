@@ -1,4 +1,5 @@
 #include "areas/areaitemdelegate.h"
+#include "areas/areapicture.h"
 #include "areas/areathumbnail.h"
 #include "areatabletesting.h"
 #include "recordingpaintdevice.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QThread>
 #include <QtTest>
 
 using namespace AreaTableTesting;
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void zoneBrushMatchesFillUnderPattern_data();
     void zoneBrushMatchesFillUnderPattern();
     void halfSizeThumbnailMatchesHalvedPicture();
+    void pictureIsCopiedAndDrawsOnAnyThread();
 };
 
 void TestAreaPictures::previewRendersOncePerChangeAndSize()
@@ -389,7 +392,7 @@ void TestAreaPictures::halfSizeThumbnailMatchesHalvedPicture()
     const auto area = table.localArea(1);
     drawEdge(area, 0, 1000);
     setWarningRange(area, 2500);
-    const QImage half = AreaThumbnail::drawImage(*area, 0.5);
+    const QImage half = AreaPicture::of(*area).draw(0.5);
     QCOMPARE(half.size(), QSize(251, 251));
     const QImage halved = AreaThumbnail::draw(*area)
                               .toImage()
@@ -410,6 +413,32 @@ void TestAreaPictures::halfSizeThumbnailMatchesHalvedPicture()
     QVERIFY2(zonePixels > 500, qPrintable(QString::number(zonePixels)));
     const double mean = double(difference) / (3.0 * half.width() * half.height());
     QVERIFY2(mean < 4.0, qPrintable(QString::number(mean)));
+}
+
+// The report draws its pictures on pool threads from copies taken on the GUI thread: the copy
+// draws what the area showed when it was taken, the same on a pool thread as on the GUI thread
+// (labels included), and the same as the area's own picture.
+void TestAreaPictures::pictureIsCopiedAndDrawsOnAnyThread()
+{
+    AreaTableModel table;
+    setUpTable(table, 2);
+    const auto area = table.localArea(1);
+    drawEdge(area, 0, 1000);
+    setWarningRange(area, 2500);
+    const QImage shown = area->toPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const AreaPicture picture = AreaPicture::of(*area);
+    drawEdge(area, 0, 3000);
+    setWarningRange(area, 6000);
+
+    const QImage onGuiThread = picture.draw(1.0);
+    QCOMPARE(onGuiThread, shown);
+    QImage onOtherThread;
+    QScopedPointer<QThread> thread(
+        QThread::create([picture, &onOtherThread] { onOtherThread = picture.draw(1.0); }));
+    thread->start();
+    QVERIFY(thread->wait());
+    QCOMPARE(onOtherThread, onGuiThread);
+    QVERIFY(onGuiThread != AreaPicture::of(*area).draw(1.0));
 }
 
 VAROLAN_TEST(TestAreaPictures)

@@ -83,8 +83,8 @@ void TestReportDocument::picturesArePrintedAtHalfSize_data()
     QTest::newRow("wider than printed") << QSize(300, 200) << QSize(150, 100);
 }
 
-// The pages hand their pictures in at the printed size; a full-size picture is still halved,
-// and no picture is halved twice.
+// Pictures handed in drawn already are served at the printed size: a full-size picture is
+// halved, one drawn at that size (or smaller) is served as it is.
 void TestReportDocument::picturesArePrintedAtHalfSize()
 {
     QFETCH(QSize, picture);
@@ -94,9 +94,9 @@ void TestReportDocument::picturesArePrintedAtHalfSize()
     pixmap.fill(Qt::red);
     document.addPicturePage(pixmap, true);
     document.addPicturePage(pixmap, false);
-    const QHash<QString, QImage> images = document.imageMap();
-    QCOMPARE(images.value(QStringLiteral("area://area1.png")).size(), served);
-    QCOMPARE(images.value(QStringLiteral("area://reference.png")).size(), served);
+    const auto images = document.imageMap();
+    QCOMPARE(images.value(QStringLiteral("area://area1.png"))().size(), served);
+    QCOMPARE(images.value(QStringLiteral("area://reference.png"))().size(), served);
 }
 
 void TestReportDocument::legendByModel()

@@ -69,10 +69,10 @@ public:
             serialNumber = settings->generalSetting()->serialNumber();
         ProjectManager::setSensorSettings(settings);
     }
-    void setAreaImages(const QVector<QPixmap> &images) override
+    void setAreaPictures(const QVector<AreaPicture> &pictures) override
     {
-        calls << QStringLiteral("setAreaImages");
-        imageCount = images.size();
+        calls << QStringLiteral("setAreaPictures");
+        imageCount = pictures.size();
     }
 
     static QStringList calls;
@@ -253,7 +253,7 @@ void TestReportWidget::pdfIsSavedUnderItsName()
     QCOMPARE(RecordingPdfManager::calls,
              QStringList({ "setVersionType", "setRamErrorData", "setFlashErrorData",
                            "setDetectionLogs", "setErrorLogUpdateTime", "setDetectionLogUpdateTime",
-                           "setSensorSettings", "setAreaImages", "save" }));
+                           "setSensorSettings", "setAreaPictures", "save" }));
     QVERIFY(!RecordingPdfManager::savedRemote);
     // The identity the general sheet shows is in the configuration the report gets.
     QCOMPARE(RecordingPdfManager::serialNumber, page.generalSheet()->serialNumber());
@@ -348,14 +348,14 @@ void TestReportWidget::areaPicturesFollowReferenceMonitoring()
     page.setSensorSettings(&settings);
     page.setAllAreas(areas);
     settings.referenceMonitorSetting()->setEnabled(false);
-    QCOMPARE(page.areaImages().size(), 2);
+    QCOMPARE(page.areaPictures().size(), 2);
     settings.referenceMonitorSetting()->setEnabled(true);
-    const QVector<QPixmap> pictures = page.areaImages();
+    const QVector<AreaPicture> pictures = page.areaPictures();
     QCOMPARE(pictures.size(), 3);
     QVERIFY(!pictures.first().isNull());
     // The reference area's own flag does not count.
     areas.first()->setEnabled(false);
-    QCOMPARE(page.areaImages().size(), 3);
+    QCOMPARE(page.areaPictures().size(), 3);
 
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("areas.pdf")));
