@@ -56,7 +56,9 @@ QByteArray UrlBasedReply::encodePng(const QImage &image)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // The fastest compression: the data lives only until the page has decoded it, and at the
+    // default level compressing costs as much as drawing the picture.
+    if (!image.save(&buffer, "PNG", FastPngQuality))
         return QByteArray();
     return png;
 }

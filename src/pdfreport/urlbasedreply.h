@@ -30,6 +30,8 @@ public:
     qint64 bytesAvailable() const override;
     bool isSequential() const override { return false; }
 
+    // Lossless as every PNG; 80 is zlib's level 1.
+    static constexpr int FastPngQuality = 80;
     static QByteArray encodePng(const QImage &image);
 
 Q_SIGNALS:

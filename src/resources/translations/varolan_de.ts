@@ -6690,6 +6690,13 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReportSaveProgress</name>
+    <message>
+        <source>Writing the report file...</source>
+        <translation>Berichtsdatei wird geschrieben...</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeStaticFSoEEncoder</name>
     <message>
         <source>Status</source>

@@ -6690,6 +6690,13 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ReportSaveProgress</name>
+    <message>
+        <source>Writing the report file...</source>
+        <translation>Writing the report file...</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeStaticFSoEEncoder</name>
     <message>
         <source>Status</source>
