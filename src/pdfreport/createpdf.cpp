@@ -31,14 +31,15 @@ CreatePDF::CreatePDF(const QString &fileName) : m_fileName(fileName)
     m_zoneColors.insert(QStringLiteral("reference"), referenceZoneColor().name());
 }
 
+// The web view, its laid-out pages, decoded pictures and PNG data go with the printer at once:
+// a later deletion would wait for the event loop the caller returns to, and a message box
+// shown after the report runs a loop of its own. The heap they used goes back to the system.
 CreatePDF::~CreatePDF()
 {
     if (!m_printer)
         return;
-    // The web view, its decoded pictures and their PNG data go with the printer; the heap they
-    // used goes back to the system then, not at some later allocation.
-    QObject::connect(m_printer.data(), &QObject::destroyed, [] { FreedMemory::returnToSystem(); });
-    m_printer->deleteLater();
+    delete m_printer.data();
+    FreedMemory::returnToSystem();
 }
 
 QString CreatePDF::numberedTitle(int n, const QString &title)
