@@ -8216,6 +8216,13 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReportSaveProgress</name>
+    <message>
+        <source>Writing the report file...</source>
+        <translation>Berichtsdatei wird geschrieben...</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeStaticFSoEEncoder</name>
     <message>
         <location filename="../../sheets/reportvariabletalbestaticfsoeencoder.cpp" line="+11"/>

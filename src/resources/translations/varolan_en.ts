@@ -8216,6 +8216,13 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ReportSaveProgress</name>
+    <message>
+        <source>Writing the report file...</source>
+        <translation>Writing the report file...</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeStaticFSoEEncoder</name>
     <message>
         <location filename="../../sheets/reportvariabletalbestaticfsoeencoder.cpp" line="+11"/>

@@ -8216,6 +8216,13 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReportSaveProgress</name>
+    <message>
+        <source>Writing the report file...</source>
+        <translation>正在写入报告文件...</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeStaticFSoEEncoder</name>
     <message>
         <location filename="../../sheets/reportvariabletalbestaticfsoeencoder.cpp" line="+11"/>
