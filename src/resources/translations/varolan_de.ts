@@ -634,7 +634,7 @@
 <context>
     <name>AreaPreview</name>
     <message>
-        <location filename="../../areas/areapreview.cpp" line="+137"/>
+        <location filename="../../areas/areapreview.cpp" line="+136"/>
         <source>No Area</source>
         <translation>Kein Bereich</translation>
     </message>
@@ -840,7 +840,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+355"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+372"/>
         <source>Area has error</source>
         <translation>Bereich ist fehlerhaft</translation>
     </message>
@@ -901,7 +901,7 @@
 <context>
     <name>AreaThumbnail</name>
     <message>
-        <location filename="../../areas/areathumbnail.cpp" line="+116"/>
+        <location filename="../../areas/areapicture.cpp" line="+35"/>
         <source>Laser OFF</source>
         <translation>Laser AUS</translation>
     </message>
@@ -1291,7 +1291,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+300"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+304"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1314,7 +1314,7 @@
         <translation>PDF ausgeben</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-54"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-56"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
@@ -1331,7 +1331,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Berichtsdatei (*.pdf)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Report file was saved.</source>
         <translation>Die Berichtsdatei wurde gespeichert.</translation>
     </message>
@@ -2470,7 +2470,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+192"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>Encodereingangs-Einstellungen</translation>
     </message>
@@ -3121,7 +3121,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+189"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+190"/>
         <source>Encoder input settings</source>
         <translation>Encodereingangs-Einstellungen</translation>
     </message>
@@ -3156,7 +3156,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Warnung: Werte im Bereich von -9 bis 10 [cm/s] sind ungültig.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+211"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
     </message>
@@ -6080,7 +6080,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+147"/>
+        <location filename="../../app/mainwindowconnection.cpp" line="+151"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
     </message>
@@ -6100,7 +6100,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte prüfen Sie die Spezifikation des Sensors.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+30"/>
         <source>Sensor is in setting mode.</source>
         <translation>Der Sensor ist im Einstellmodus.</translation>
     </message>
@@ -6110,20 +6110,26 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="-15"/>
+        <location line="+32"/>
+        <location line="+166"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-208"/>
+        <location line="+32"/>
+        <location line="+166"/>
         <location line="+11"/>
         <location line="+11"/>
+        <location filename="../../app/mainwindowpending.cpp" line="+26"/>
         <source>Please restart the sensor.</source>
         <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
     <message>
         <location line="-1"/>
+        <location filename="../../app/mainwindowpending.cpp" line="-1"/>
         <source>Communication with sensor failed.</source>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
@@ -6259,12 +6265,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+300"/>
+        <location line="+313"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-309"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6276,34 +6282,35 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+62"/>
         <location line="+40"/>
-        <location line="+109"/>
+        <location line="+122"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-82"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+208"/>
+        <location line="+221"/>
         <source>The application is opening file.</source>
         <translation>Die Anwendung öffnet eine Datei.</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-218"/>
         <source>Open project file</source>
         <translation>Projektdatei öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
+        <location line="+12"/>
         <source>Open project file or measurement file</source>
         <translation>Projektdatei oder Messdatei öffnen</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
@@ -6726,7 +6733,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_LogsManager</name>
     <message>
-        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+168"/>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
         <source>Created files</source>
         <translation>Erstellte Dateien</translation>
     </message>
@@ -6739,7 +6746,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Protokolldatei konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+187"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>Justierung wird vorbereitet</translation>
@@ -7453,7 +7460,7 @@ starten</translation>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+150"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+151"/>
         <location line="+174"/>
         <source>Plot Area</source>
         <translation>Zeichenbereich</translation>
@@ -7531,17 +7538,17 @@ starten</translation>
     </message>
     <message>
         <location line="+278"/>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save canvas image</source>
         <translation>Bild der Zeichenfläche speichern</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-7"/>
         <source>Image File (*.png)</source>
         <translation>Bilddatei (*.png)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The canvas image could not be saved to %1.</source>
         <translation>Das Bild der Zeichenfläche konnte nicht unter %1 gespeichert werden.</translation>
     </message>
@@ -7688,7 +7695,7 @@ starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+169"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+173"/>
         <source>Muting%1</source>
         <translation>Muting%1</translation>
     </message>
@@ -7718,7 +7725,7 @@ starten</translation>
         <translation>Warnfeld%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+66"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+73"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -7749,12 +7756,12 @@ starten</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+70"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+71"/>
         <source>Function settings</source>
         <translation>Funktionseinstellungen</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+96"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
@@ -7832,7 +7839,7 @@ starten</translation>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+156"/>
         <source>Areas</source>
         <translation>Bereiche</translation>
     </message>
@@ -8038,7 +8045,7 @@ starten</translation>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+61"/>
+        <location filename="../../areas/regionobject.cpp" line="+62"/>
         <source>Reference area</source>
         <translation>Referenzbereich</translation>
     </message>
@@ -8218,6 +8225,7 @@ starten</translation>
 <context>
     <name>ReportSaveProgress</name>
     <message>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+45"/>
         <source>Writing the report file...</source>
         <translation>Berichtsdatei wird geschrieben...</translation>
     </message>
@@ -8253,17 +8261,17 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+543"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+545"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Report file could not be saved.</source>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-173"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
     </message>
@@ -8318,7 +8326,7 @@ starten</translation>
         <translation>Projektbericht speichern</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Report file was saved.</source>
         <translation>Die Berichtsdatei wurde gespeichert.</translation>
     </message>
@@ -8366,7 +8374,7 @@ starten</translation>
 <context>
     <name>SafetyProjectReport</name>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-184"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-208"/>
         <location line="+4"/>
         <location line="+19"/>
         <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-47"/>
@@ -9221,7 +9229,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingsContainerWidget</name>
     <message>
-        <location filename="../../settingfields/settingscontainerwidget.cpp" line="+163"/>
+        <location filename="../../settingfields/settingscontainerwidget.cpp" line="+175"/>
         <source>Invalid setting block found.</source>
         <translation>Ungültiger Einstellungsblock gefunden.</translation>
     </message>
@@ -9434,7 +9442,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>VersionReadMachine_V2</name>
     <message>
-        <location filename="../../protocol/versionreadmachine_v2.cpp" line="+122"/>
+        <location filename="../../protocol/versionreadmachine_v2.cpp" line="+125"/>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>
@@ -9483,14 +9491,14 @@ oder Messdatei öffnen</translation>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+137"/>
-        <location line="+67"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location line="+66"/>
         <source>Wire connection</source>
         <translation>Verdrahtung</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="-56"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="-55"/>
         <source>Print preview</source>
         <translation>Druckvorschau</translation>
     </message>
@@ -9590,7 +9598,7 @@ oder Messdatei öffnen</translation>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The PDF file could not be written:
 %1</source>
         <translation>Die PDF-Datei konnte nicht geschrieben werden:
@@ -9613,7 +9621,7 @@ oder Messdatei öffnen</translation>
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+64"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>In einigen Felddaten fehlen Schritte. Fehlende Schritte werden mit 0 mm aufgefüllt. Möchten Sie fortfahren?</translation>
     </message>

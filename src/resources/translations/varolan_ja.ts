@@ -634,7 +634,7 @@
 <context>
     <name>AreaPreview</name>
     <message>
-        <location filename="../../areas/areapreview.cpp" line="+137"/>
+        <location filename="../../areas/areapreview.cpp" line="+136"/>
         <source>No Area</source>
         <translation>エリアなし</translation>
     </message>
@@ -840,7 +840,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+355"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+372"/>
         <source>Area has error</source>
         <translation>エリアにエラーがあります</translation>
     </message>
@@ -901,7 +901,7 @@
 <context>
     <name>AreaThumbnail</name>
     <message>
-        <location filename="../../areas/areathumbnail.cpp" line="+116"/>
+        <location filename="../../areas/areapicture.cpp" line="+35"/>
         <source>Laser OFF</source>
         <translation>レーザOFF</translation>
     </message>
@@ -1291,7 +1291,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+300"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+304"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -1314,7 +1314,7 @@
         <translation>PDF出力</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-54"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-56"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
@@ -1331,7 +1331,7 @@ Do you want to replace it?</source>
         <translation>レポートファイル (*.pdf)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Report file was saved.</source>
         <translation>レポートファイルを保存しました。</translation>
     </message>
@@ -2470,7 +2470,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+192"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
@@ -3121,7 +3121,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+189"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+190"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
@@ -3156,7 +3156,7 @@ Do you want to replace it?</source>
         <translation>警告: -9～10 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+211"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>クリップボードのレコード数が一覧の上限を超えています</translation>
     </message>
@@ -6080,7 +6080,7 @@ Do you want to replace it?</source>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+147"/>
+        <location filename="../../app/mainwindowconnection.cpp" line="+151"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
     </message>
@@ -6100,7 +6100,7 @@ Do you want to replace it?</source>
         <translation>センサの仕様を確認してください。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+30"/>
         <source>Sensor is in setting mode.</source>
         <translation>センサは設定モードです。</translation>
     </message>
@@ -6110,20 +6110,26 @@ Do you want to replace it?</source>
         <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="-15"/>
+        <location line="+32"/>
+        <location line="+166"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-208"/>
+        <location line="+32"/>
+        <location line="+166"/>
         <location line="+11"/>
         <location line="+11"/>
+        <location filename="../../app/mainwindowpending.cpp" line="+26"/>
         <source>Please restart the sensor.</source>
         <translation>センサを再起動してください。</translation>
     </message>
     <message>
         <location line="-1"/>
+        <location filename="../../app/mainwindowpending.cpp" line="-1"/>
         <source>Communication with sensor failed.</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
@@ -6259,12 +6265,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+300"/>
+        <location line="+313"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-309"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6276,34 +6282,35 @@ The application is closing the connection.</source>
     <message>
         <location line="+62"/>
         <location line="+40"/>
-        <location line="+109"/>
+        <location line="+122"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-82"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+208"/>
+        <location line="+221"/>
         <source>The application is opening file.</source>
         <translation>ファイルを開こうとしています。</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-218"/>
         <source>Open project file</source>
         <translation>プロジェクトファイルを開く</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
+        <location line="+12"/>
         <source>Open project file or measurement file</source>
         <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
@@ -6726,7 +6733,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_LogsManager</name>
     <message>
-        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+168"/>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
         <source>Created files</source>
         <translation>作成されたファイル</translation>
     </message>
@@ -6739,7 +6746,7 @@ The application is closing the connection.</source>
         <translation>ログファイルを作成できませんでした。</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+187"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>調整の準備中</translation>
@@ -7453,7 +7460,7 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+150"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+151"/>
         <location line="+174"/>
         <source>Plot Area</source>
         <translation>プロット領域</translation>
@@ -7531,17 +7538,17 @@ Calibration</source>
     </message>
     <message>
         <location line="+278"/>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save canvas image</source>
         <translation>キャンバス画像の保存</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-7"/>
         <source>Image File (*.png)</source>
         <translation>画像ファイル (*.png)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The canvas image could not be saved to %1.</source>
         <translation>キャンバス画像を %1 に保存できませんでした。</translation>
     </message>
@@ -7688,7 +7695,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+169"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+173"/>
         <source>Muting%1</source>
         <translation>ミューティング%1</translation>
     </message>
@@ -7718,7 +7725,7 @@ Calibration</source>
         <translation>警告%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+66"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+73"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
@@ -7749,12 +7756,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+70"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+71"/>
         <source>Function settings</source>
         <translation>機能設定</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+96"/>
         <source>Warning</source>
         <translation>警告</translation>
@@ -7832,7 +7839,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+156"/>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>
@@ -8038,7 +8045,7 @@ Calibration</source>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+61"/>
+        <location filename="../../areas/regionobject.cpp" line="+62"/>
         <source>Reference area</source>
         <translation>基準エリア</translation>
     </message>
@@ -8218,6 +8225,7 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+45"/>
         <source>Writing the report file...</source>
         <translation>レポートファイルを書き込んでいます...</translation>
     </message>
@@ -8253,17 +8261,17 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+543"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+545"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Report file could not be saved.</source>
         <translation>レポートファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-173"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>センサがエラーログを消去できませんでした。</translation>
     </message>
@@ -8318,7 +8326,7 @@ Calibration</source>
         <translation>プロジェクトレポートの保存</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Report file was saved.</source>
         <translation>レポートファイルを保存しました。</translation>
     </message>
@@ -8366,7 +8374,7 @@ Calibration</source>
 <context>
     <name>SafetyProjectReport</name>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-184"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-208"/>
         <location line="+4"/>
         <location line="+19"/>
         <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-47"/>
@@ -9221,7 +9229,7 @@ Calibration</source>
 <context>
     <name>SettingsContainerWidget</name>
     <message>
-        <location filename="../../settingfields/settingscontainerwidget.cpp" line="+163"/>
+        <location filename="../../settingfields/settingscontainerwidget.cpp" line="+175"/>
         <source>Invalid setting block found.</source>
         <translation>無効な設定ブロックが見つかりました。</translation>
     </message>
@@ -9434,7 +9442,7 @@ Calibration</source>
 <context>
     <name>VersionReadMachine_V2</name>
     <message>
-        <location filename="../../protocol/versionreadmachine_v2.cpp" line="+122"/>
+        <location filename="../../protocol/versionreadmachine_v2.cpp" line="+125"/>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
     </message>
@@ -9483,14 +9491,14 @@ or measurement file</source>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+137"/>
-        <location line="+67"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location line="+66"/>
         <source>Wire connection</source>
         <translation>配線</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="-56"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="-55"/>
         <source>Print preview</source>
         <translation>印刷プレビュー</translation>
     </message>
@@ -9590,7 +9598,7 @@ or measurement file</source>
         <translation>PDFファイル (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The PDF file could not be written:
 %1</source>
         <translation>PDFファイルを書き込めませんでした:
@@ -9613,7 +9621,7 @@ or measurement file</source>
         <translation>XMLファイル</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+64"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>一部のゾーンデータのステップ数が不足しています。不足分のステップは0mmで補完されます。続行しますか？</translation>
     </message>

@@ -634,7 +634,7 @@
 <context>
     <name>AreaPreview</name>
     <message>
-        <location filename="../../areas/areapreview.cpp" line="+137"/>
+        <location filename="../../areas/areapreview.cpp" line="+136"/>
         <source>No Area</source>
         <translation>无区域</translation>
     </message>
@@ -840,7 +840,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+355"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+372"/>
         <source>Area has error</source>
         <translation>区域有错误</translation>
     </message>
@@ -901,7 +901,7 @@
 <context>
     <name>AreaThumbnail</name>
     <message>
-        <location filename="../../areas/areathumbnail.cpp" line="+116"/>
+        <location filename="../../areas/areapicture.cpp" line="+35"/>
         <source>Laser OFF</source>
         <translation>激光关闭</translation>
     </message>
@@ -1291,7 +1291,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+300"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+304"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -1314,7 +1314,7 @@
         <translation>输出PDF</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-54"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-56"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
@@ -1331,7 +1331,7 @@ Do you want to replace it?</source>
         <translation>报告文件 (*.pdf)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Report file was saved.</source>
         <translation>报告文件已保存。</translation>
     </message>
@@ -2470,7 +2470,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+192"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -3121,7 +3121,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+189"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+190"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -3156,7 +3156,7 @@ Do you want to replace it?</source>
         <translation>警告：-9至10 [cm/sec] 范围内的值无效。</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+211"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>剪贴板中的记录超出了列表容量</translation>
     </message>
@@ -6080,7 +6080,7 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+147"/>
+        <location filename="../../app/mainwindowconnection.cpp" line="+151"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
@@ -6100,7 +6100,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器规格。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+30"/>
         <source>Sensor is in setting mode.</source>
         <translation>传感器处于设置模式。</translation>
     </message>
@@ -6110,20 +6110,26 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="-15"/>
+        <location line="+32"/>
+        <location line="+166"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-208"/>
+        <location line="+32"/>
+        <location line="+166"/>
         <location line="+11"/>
         <location line="+11"/>
+        <location filename="../../app/mainwindowpending.cpp" line="+26"/>
         <source>Please restart the sensor.</source>
         <translation>请重新启动传感器。</translation>
     </message>
     <message>
         <location line="-1"/>
+        <location filename="../../app/mainwindowpending.cpp" line="-1"/>
         <source>Communication with sensor failed.</source>
         <translation>与传感器通信失败。</translation>
     </message>
@@ -6259,12 +6265,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+300"/>
+        <location line="+313"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-309"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6276,34 +6282,35 @@ The application is closing the connection.</source>
     <message>
         <location line="+62"/>
         <location line="+40"/>
-        <location line="+109"/>
+        <location line="+122"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-82"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location line="+208"/>
+        <location line="+221"/>
         <source>The application is opening file.</source>
         <translation>应用程序正在打开文件。</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-218"/>
         <source>Open project file</source>
         <translation>打开项目文件</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+6"/>
+        <location line="+12"/>
         <source>Open project file or measurement file</source>
         <translation>打开项目文件或测量文件</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
@@ -6726,7 +6733,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_LogsManager</name>
     <message>
-        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+168"/>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
         <source>Created files</source>
         <translation>已创建的文件</translation>
     </message>
@@ -6739,7 +6746,7 @@ The application is closing the connection.</source>
         <translation>无法创建日志文件。</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+187"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>正在准备调整</translation>
@@ -7453,7 +7460,7 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+150"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+151"/>
         <location line="+174"/>
         <source>Plot Area</source>
         <translation>绘图区域</translation>
@@ -7531,17 +7538,17 @@ Calibration</source>
     </message>
     <message>
         <location line="+278"/>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Save canvas image</source>
         <translation>保存画布图像</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-7"/>
         <source>Image File (*.png)</source>
         <translation>图像文件 (*.png)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The canvas image could not be saved to %1.</source>
         <translation>无法将画布图像保存到 %1。</translation>
     </message>
@@ -7688,7 +7695,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+169"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+173"/>
         <source>Muting%1</source>
         <translation>屏蔽%1</translation>
     </message>
@@ -7718,7 +7725,7 @@ Calibration</source>
         <translation>警告%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+66"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+73"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -7749,12 +7756,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+70"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+71"/>
         <source>Function settings</source>
         <translation>功能设置</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+96"/>
         <source>Warning</source>
         <translation>警告</translation>
@@ -7832,7 +7839,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+156"/>
         <source>Areas</source>
         <translation>区域</translation>
     </message>
@@ -8038,7 +8045,7 @@ Calibration</source>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+61"/>
+        <location filename="../../areas/regionobject.cpp" line="+62"/>
         <source>Reference area</source>
         <translation>参考区域</translation>
     </message>
@@ -8218,6 +8225,7 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+45"/>
         <source>Writing the report file...</source>
         <translation>正在写入报告文件...</translation>
     </message>
@@ -8253,17 +8261,17 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+543"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+545"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>Report file could not be saved.</source>
         <translation>无法保存报告文件。</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-173"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>传感器无法清除错误日志。</translation>
     </message>
@@ -8318,7 +8326,7 @@ Calibration</source>
         <translation>保存项目报告</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Report file was saved.</source>
         <translation>报告文件已保存。</translation>
     </message>
@@ -8366,7 +8374,7 @@ Calibration</source>
 <context>
     <name>SafetyProjectReport</name>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-184"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-208"/>
         <location line="+4"/>
         <location line="+19"/>
         <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-47"/>
@@ -9221,7 +9229,7 @@ Calibration</source>
 <context>
     <name>SettingsContainerWidget</name>
     <message>
-        <location filename="../../settingfields/settingscontainerwidget.cpp" line="+163"/>
+        <location filename="../../settingfields/settingscontainerwidget.cpp" line="+175"/>
         <source>Invalid setting block found.</source>
         <translation>发现无效的设置块。</translation>
     </message>
@@ -9434,7 +9442,7 @@ Calibration</source>
 <context>
     <name>VersionReadMachine_V2</name>
     <message>
-        <location filename="../../protocol/versionreadmachine_v2.cpp" line="+122"/>
+        <location filename="../../protocol/versionreadmachine_v2.cpp" line="+125"/>
         <source>Connecting to sensor...</source>
         <translation>正在连接传感器...</translation>
     </message>
@@ -9483,14 +9491,14 @@ or measurement file</source>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+137"/>
-        <location line="+67"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location line="+66"/>
         <source>Wire connection</source>
         <translation>接线</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="-56"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="-55"/>
         <source>Print preview</source>
         <translation>打印预览</translation>
     </message>
@@ -9590,7 +9598,7 @@ or measurement file</source>
         <translation>PDF文件 (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The PDF file could not be written:
 %1</source>
         <translation>无法写入PDF文件:
@@ -9613,7 +9621,7 @@ or measurement file</source>
         <translation>XML文件</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+64"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>某些区的数据中步数不足。缺少的步将以0mm填充。是否继续？</translation>
     </message>
