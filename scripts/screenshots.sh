@@ -633,20 +633,28 @@ unset VAROLAN_SENSOR_DEVICES
 }
 
 # A configuration write over TCP whose link the sensor drops in the middle of the functional
-# settings: connected through the welcome page's Ethernet tab (address, port, its connect
-# button), in setting mode, one protection zone drawn, then Transmit answered Yes.
-# The transmission view with the loss message, then after it: the row that was running must
-# show that it failed, not its bar.
+# settings (at its twentieth "SW" request): connected through the welcome page's Ethernet tab
+# (address, port, its connect button), in setting mode, one protection zone drawn, then
+# Transmit answered Yes. The transmission view with what the program shows on the loss, then
+# after it was answered: the row that was running must show that it failed, not its bar. The
+# boxes are found as new windows of the program, whatever their titles.
+program_windows() { xdotool search --onlyvisible --pid "$varolan" 2>/dev/null | sort || true; }
+# Waits up to $2 tenths of a second for a window of the program that was not among $1.
+wait_for_new_window() {
+    local before=$1 tenths=$2
+    for _ in $(seq "$tenths"); do
+        [ -n "$(comm -13 <(echo "$before") <(program_windows) | head -1)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 {
     mkfifo "$work/dropping.in"
     "$build/bin/zebsim" --tcp 0 --fault "cmd=SW,after=20,drop" <"$work/dropping.in" \
         >"$work/dropping.out" 2>&1 &
     pids+=($!)
     exec {dropping}>"$work/dropping.in"
-    for _ in $(seq 100); do
-        grep -q '^tcp ' "$work/dropping.out" && break
-        sleep 0.1
-    done
+    wait_while_running $! "the simulated sensor dropping" grep -q '^tcp ' "$work/dropping.out"
     port=$(sed -n 's/^tcp .*://p' "$work/dropping.out" | tail -1)
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
     start_varolan
@@ -683,25 +691,22 @@ unset VAROLAN_SENSOR_DEVICES
     settle
     xdotool mousemove --window "$window" 50 718 click 1
     settle
-    boxes=$(message_boxes)
+    windows=$(program_windows)
     xdotool mousemove --window "$window" 975 98 click 1
-    if wait_for_message_box "$boxes" 100; then
+    if wait_for_new_window "$windows" 100; then
+        settle
         xdotool key alt+y
-        # The loss is reported in a box titled "Connection".
-        lost=
-        for _ in $(seq 300); do
-            lost=$(xdotool search --onlyvisible --name '^Connection$' 2>/dev/null | head -1 || true)
-            [ -n "$lost" ] && break
-            sleep 0.1
-        done
-        if [ -n "$lost" ]; then
+        sleep 2
+        windows=$(program_windows)
+        if wait_for_new_window "$windows" 300; then
             settle
             shot transmit-link-lost
-            xdotool key Return
+            xdotool key Escape
             sleep 2
             shot transmit-link-lost-after
         else
             echo "screenshots.sh: the dropped link was not reported" >&2
+            shot transmit-link-lost-unreported
         fi
     else
         echo "screenshots.sh: the Transmit step asked nothing" >&2
