@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+205"/>
+        <location filename="../../areaedit/areaview.cpp" line="+207"/>
         <source>Regions Settings</source>
         <translation>領域の設定</translation>
     </message>
@@ -5668,7 +5668,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+180"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+188"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -7460,7 +7460,7 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+151"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+152"/>
         <location line="+174"/>
         <source>Plot Area</source>
         <translation>プロット領域</translation>
@@ -7476,7 +7476,7 @@ Calibration</source>
         <translation>マウス位置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+12"/>
         <source>X : --</source>
         <translation>X : --</translation>
     </message>
@@ -7501,7 +7501,7 @@ Calibration</source>
         <translation>角度 : --</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-14"/>
         <location line="+1"/>
         <source>Canvas rotation</source>
         <translation>キャンバスの回転</translation>
@@ -7527,7 +7527,7 @@ Calibration</source>
         <translation>全体表示</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+29"/>
         <source>Start update</source>
         <translation>更新を開始</translation>
     </message>
@@ -8081,7 +8081,7 @@ Calibration</source>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+59"/>
+        <location filename="../../areaedit/regionview.cpp" line="+60"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8997,7 +8997,7 @@ Calibration</source>
         <translation>ステップ : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/sensormonitorwidgetdocks.cpp" line="+115"/>
+        <location filename="../../monitor/sensormonitorwidgetdocks.cpp" line="+118"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -9074,7 +9074,7 @@ Calibration</source>
     <name>SensorTransmitWidget</name>
     <message>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+92"/>
-        <location line="+391"/>
+        <location line="+419"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
