@@ -184,18 +184,25 @@ void Scene::drawGridLabels(QPainter *painter, const QRectF &grid, int step) cons
     const int yEvery = (bottom - y0) / step > 6 ? 5 * step : step;
 
     // The upright labels run down the left edge, the slanted ones along the bottom edge from
-    // the lower left corner: a slanted label starts only right of the widest upright one.
+    // the lower left corner: where an upright label stands near the corner, a slanted label
+    // starts only right of the widest upright one.
     const QFontMetricsF metrics(painter->font(), painter->device());
     double uprightWidth = 0;
+    double lowestUpright = right;
     for (int x = x0; x < right; x += step) {
         if (x % xEvery == 0) {
             uprightWidth = qMax(uprightWidth, metrics.horizontalAdvance(gridLabelText(x)));
+            lowestUpright = qMin(lowestUpright, double(x));
             drawGridLabel(painter, QPointF(x, bottom), x, false);
         }
     }
     const double clearance = uprightWidth + metrics.height();
     for (int y = y0; y < bottom; y += step) {
-        if (y % yEvery == 0 && bottom - y >= clearance)
+        if (y % yEvery != 0)
+            continue;
+        const double reach = metrics.horizontalAdvance(gridLabelText(-y)) + metrics.height();
+        const bool crowded = bottom - y < clearance && lowestUpright - grid.x() < reach;
+        if (!crowded)
             drawGridLabel(painter, QPointF(grid.x(), y), -y, true);
     }
 }
