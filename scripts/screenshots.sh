@@ -505,7 +505,7 @@ unset VAROLAN_SENSOR_DEVICES
     export VAROLAN_SENSOR_DEVICES=$simulator_pty
     start_connected_varolan
     sleep 3
-    xdotool mousemove 1128 295 click 1
+    xdotool mousemove 1128 268 click 1
     settle
     shot monitor-log-recorder
     xdotool mousemove 646 84 click 1
@@ -695,9 +695,9 @@ wait_for_new_window() {
     xdotool mousemove --window "$window" 975 98 click 1
     if wait_for_new_window "$windows" 100; then
         settle
+        # What comes up after the question: compared with the windows before it.
         xdotool key alt+y
         sleep 2
-        windows=$(program_windows)
         if wait_for_new_window "$windows" 300; then
             settle
             shot transmit-link-lost
