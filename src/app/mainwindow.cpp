@@ -188,8 +188,8 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     m_ethernetConnectionWidget = new EthernetConnectionWidget;
     m_identityLabel = new QLabel;
     m_connectionIconLabel = new QLabel;
-    m_recordingLabel = new QLabel;
-    m_busyLabel = new QLabel;
+    m_recordingLabel = new MovieLabel;
+    m_busyLabel = new MovieLabel;
     m_incompleteNotice = new QLabel;
 }
 
@@ -280,17 +280,17 @@ void MainWindow::connectActions()
 
 void MainWindow::setUpStatusBar()
 {
-    for (QLabel *icon : { m_connectionIconLabel, m_recordingLabel, m_busyLabel }) {
+    for (QLabel *icon : { m_connectionIconLabel, static_cast<QLabel *>(m_recordingLabel),
+                          static_cast<QLabel *>(m_busyLabel) }) {
         icon->setFixedSize(20, 20);
         icon->setScaledContents(true);
     }
-    auto *recording = new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this);
-    m_recordingLabel->setMovie(recording);
-    recording->start();
+    // Each animation runs only while its label is shown.
+    m_recordingLabel->setAnimation(
+        new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this));
     m_recordingLabel->hide();
-    auto *busy = new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this);
-    m_busyLabel->setMovie(busy);
-    busy->start();
+    m_busyLabel->setAnimation(
+        new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this));
     m_busyLabel->hide();
     QPalette red = m_incompleteNotice->palette();
     red.setColor(QPalette::WindowText, Qt::red);

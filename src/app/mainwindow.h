@@ -16,6 +16,7 @@
 #include "protocol/sensorinformationdata.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
+#include "widgets/movielabel.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -373,8 +374,8 @@ private:
     QPointer<EthernetConnectionWidget> m_ethernetConnectionWidget;
     QLabel *m_identityLabel = nullptr;
     QLabel *m_connectionIconLabel = nullptr;
-    QLabel *m_recordingLabel = nullptr;
-    QLabel *m_busyLabel = nullptr;
+    MovieLabel *m_recordingLabel = nullptr;
+    MovieLabel *m_busyLabel = nullptr;
     QLabel *m_incompleteNotice = nullptr;
     QTranslator m_translator;
     QString m_titleBase;

@@ -87,6 +87,9 @@ void AreaEditionWidget::setVersionType(int type, SensorTypeInformation::SensorMo
 {
     m_versionType = type;
     m_sensorModel = model;
+    // Another model keeps only the reference row: a waiting sizing keeps its limits, not rows.
+    if (m_sensorLayoutDue && model != m_model->model())
+        layOutForSensor(0);
     m_xmlMenu->setVersionType(type, model);
     m_model->setVersionType(type, model);
 }

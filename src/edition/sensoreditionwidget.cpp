@@ -49,7 +49,6 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_editionMachine(new SensorEditionMachine(this)),
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
-      m_areaModel(m_areaPage->areaTableModel()),
       m_settings(new SafetyData::SafetySensorSettings)
 {
     if (objectName().isEmpty())
@@ -191,6 +190,11 @@ void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::Sen
     m_functionSelector->setVersionType(version, model);
     m_areaPage->setVersionType(version, model);
     m_confirmPage->setVersionType(version, model);
+}
+
+AreaTableModel *SensorEditionWidget::areaTableModel() const
+{
+    return m_areaPage->areaTableModel();
 }
 
 SensorEditionWidget::~SensorEditionWidget()

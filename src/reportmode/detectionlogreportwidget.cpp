@@ -201,27 +201,59 @@ void DetectionLogReportWidget::setSensor(SafetySensor *sensor)
     KltInformation *information = sensor->information();
     if (!information || !m_areaModel)
         return;
-    m_areaModel->setItemCount(information->maxAreas());
-    m_areaModel->setRegionCount(information->maxRegions());
-    m_areaModel->beginUpdate();
-    m_areaModel->setFieldOfView(sensor->detectionRangePath());
-    m_areaModel->setMinRange(information->minRange());
-    m_areaModel->setMaxRange(information->areaMaxRange());
-    m_areaModel->setProtectionRange(5300);
-    m_areaModel->updateAreaTypes(false);
-    m_areaModel->endUpdate();
     if (m_plot) {
         m_plot->setSensorMaxRange(int(information->maxRange()));
         m_plot->setSensorOpening(information->fieldOfView());
         m_plot->setAreaMaxRange(int(information->areaMaxRange()));
         m_plot->setAreaMinRange(int(information->minRange()));
     }
+    m_sensorLayoutDue = true;
+    if (isVisible())
+        layOutForSensor(-1);
+}
+
+void DetectionLogReportWidget::layOutForSensor(int rows)
+{
+    m_sensorLayoutDue = false;
+    KltInformation *information = m_sensor ? m_sensor->information() : nullptr;
+    if (!information || !m_areaModel)
+        return;
+    m_areaModel->setItemCount(rows < 0 ? information->maxAreas() : rows);
+    m_areaModel->setRegionCount(information->maxRegions());
+    m_areaModel->beginUpdate();
+    m_areaModel->setFieldOfView(m_sensor->detectionRangePath());
+    m_areaModel->setMinRange(information->minRange());
+    m_areaModel->setMaxRange(information->areaMaxRange());
+    m_areaModel->setProtectionRange(5300);
+    m_areaModel->updateAreaTypes(false);
+    m_areaModel->endUpdate();
+}
+
+void DetectionLogReportWidget::ensureSensorLayout() const
+{
+    // Laying the table out when it is first read changes nothing else a caller could see.
+    if (m_sensorLayoutDue)
+        const_cast<DetectionLogReportWidget *>(this)->layOutForSensor(-1);
+}
+
+AreaTableModel *DetectionLogReportWidget::areaModel() const
+{
+    ensureSensorLayout();
+    return m_areaModel;
+}
+
+void DetectionLogReportWidget::showEvent(QShowEvent *event)
+{
+    ensureSensorLayout();
+    QWidget::showEvent(event);
 }
 
 void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     if (!m_areaModel)
         return;
+    if (m_sensorLayoutDue)
+        layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
     for (int i = 0; i < areas.size(); ++i) {
         // Many areas take a while to convert: the window stays responsive meanwhile.
@@ -236,6 +268,7 @@ void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObje
 
 void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
+    ensureSensorLayout();
     m_settings = settings;
     if (!m_areaModel || !settings)
         return;

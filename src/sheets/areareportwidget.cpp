@@ -172,6 +172,7 @@ AreaReportWidget::~AreaReportWidget() = default;
 
 AreaTableModel *AreaReportWidget::areaModel() const
 {
+    ensureSensorLayout();
     return m_areaModel;
 }
 
@@ -285,6 +286,9 @@ void AreaReportWidget::setVersionType(int version, SensorTypeInformation::Sensor
 {
     m_versionType = version;
     m_model = model;
+    // The strip empties: a waiting layout keeps its limits, without rows.
+    if (m_sensorLayoutDue)
+        layOutForSensor(0);
     m_areaModel->setItemCount(0);
     m_areaModel->setProfile(FirmwareProfile::of(version, model));
     m_areaModel->setVersionType(version, model);
@@ -294,25 +298,52 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
+    m_sensor = sensor;
     KltInformation *information = sensor->information();
-    m_areaModel->setItemCount(information->maxAreas());
+    m_plot->setSensorMaxRange(int(information->maxRange()));
+    m_plot->setSensorOpening(information->fieldOfView());
+    m_plot->setAreaMaxRange(int(information->areaMaxRange()));
+    m_plot->setAreaMinRange(int(information->minRange()));
+    m_sensorLayoutDue = true;
+    if (isVisible())
+        layOutForSensor(-1);
+}
+
+void AreaReportWidget::layOutForSensor(int rows)
+{
+    m_sensorLayoutDue = false;
+    if (!m_sensor)
+        return;
+    KltInformation *information = m_sensor->information();
+    m_areaModel->setItemCount(rows < 0 ? information->maxAreas() : rows);
     m_areaModel->setRegionCount(information->maxRegions());
     m_areaModel->beginUpdate();
-    m_areaModel->setFieldOfView(sensor->detectionRangePath());
+    m_areaModel->setFieldOfView(m_sensor->detectionRangePath());
     m_areaModel->setMinRange(double(information->minRange()));
     m_areaModel->setMaxRange(double(information->areaMaxRange()));
     m_areaModel->setProtectionRange(double(protectionRangeMm(2)));
     m_areaModel->setWarningRange(double(information->areaMaxRange()));
     m_areaModel->updateAreaTypes(false);
     m_areaModel->endUpdate();
-    m_plot->setSensorMaxRange(int(information->maxRange()));
-    m_plot->setSensorOpening(information->fieldOfView());
-    m_plot->setAreaMaxRange(int(information->areaMaxRange()));
-    m_plot->setAreaMinRange(int(information->minRange()));
+}
+
+void AreaReportWidget::ensureSensorLayout() const
+{
+    // Laying the strip out when it is first read changes nothing else a caller could see.
+    if (m_sensorLayoutDue)
+        const_cast<AreaReportWidget *>(this)->layOutForSensor(-1);
+}
+
+void AreaReportWidget::showEvent(QShowEvent *event)
+{
+    ensureSensorLayout();
+    QWidget::showEvent(event);
 }
 
 void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    if (m_sensorLayoutDue)
+        layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
     m_areaModel->updateAreaTypes(false);
     QString content;
@@ -330,6 +361,7 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
 
 void AreaReportWidget::setContent(const QString &content)
 {
+    ensureSensorLayout();
     m_areaModel->setLocalContent(content);
     m_areaModel->resetUndoState();
 }
@@ -394,17 +426,21 @@ void AreaReportWidget::setCenterPos(QPointF position)
 
 void AreaReportWidget::setAreaCount(int count)
 {
+    if (m_sensorLayoutDue)
+        layOutForSensor(count);
     m_areaModel->setItemCount(count);
 }
 
 void AreaReportWidget::applyMutingSettings()
 {
+    ensureSensorLayout();
     for (int i = 0; i < m_mutingFlags.size(); ++i)
         m_areaModel->setMutingItemEnabled(i, m_mutingFlags.at(i));
 }
 
 void AreaReportWidget::resetAreaView()
 {
+    ensureSensorLayout();
     const bool reference = m_referenceMonitor && m_referenceMonitor->enabled();
     m_areaModel->setEnabled(0, reference);
     m_areaView->setItemVisible(0, reference);
@@ -424,6 +460,7 @@ void AreaReportWidget::resetAreaView()
 
 bool AreaReportWidget::allAreasVerified() const
 {
+    ensureSensorLayout();
     for (int row = 0; row < m_areaModel->rowCount(); ++row) {
         const QSharedPointer<AreaObject> area = m_areaModel->localArea(row);
         if (area && area->isEnabled() && area->isValid() && !m_areaModel->isForceValid(row))

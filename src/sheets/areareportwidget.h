@@ -29,6 +29,7 @@ class SafetySensor;
 // The read-only "area" page: a strip of area cells between two arrow buttons, the parameters
 // and zones of the area shown, a zone colour legend, and the area's plot. Every area shown
 // counts as verified until the next resetAreaView; a transmission waits for allAreasVerified.
+// The strip is laid out for the attached sensor only when the sheet is shown or given areas.
 class AreaReportWidget : public QWidget
 {
     Q_OBJECT
@@ -85,6 +86,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void updateArea(int index);
@@ -97,6 +99,10 @@ private:
     void updateMutingNote();
     QWidget *createLegend();
     void retranslateLegend();
+    // Lays the strip out for the sensor as setSensor asked, with `rows` rows (the sensor's
+    // area count when negative), once.
+    void layOutForSensor(int rows);
+    void ensureSensorLayout() const;
     void showReferenceArea(const QSharedPointer<AreaObject> &area);
     void showSafetyArea(int index, const QSharedPointer<AreaObject> &area);
     ReportVariableTableRow zoneHeaderRow() const;
@@ -106,6 +112,8 @@ private:
     QPointer<AreaTableView> m_areaView;
     AreaItemDelegate *m_itemDelegate = nullptr;
     QPointer<AreaTableModel> m_areaModel;
+    QPointer<SafetySensor> m_sensor;
+    bool m_sensorLayoutDue = false;
     QPointer<AreaView> m_areaEditor;
     QPointer<ReportVariableTableView> m_areaTable;
     QPointer<ReportVariableTableView> m_zoneTable;
