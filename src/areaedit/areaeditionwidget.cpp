@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *parent)
     : QWidget(parent),
       m_profile(profile),
@@ -348,6 +350,7 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
     // The rows of every area the sensor holds wait until someone looks at them.
     m_sensorLayoutDue = true;
     m_dueAreaCount = -1;
+    m_waiting = WaitingValues();
     if (isVisible())
         layOutForSensor(-1);
 }
@@ -365,12 +368,32 @@ void AreaEditionWidget::layOutForSensor(int areaCount)
     initAreaModel(1);
     setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount, true);
     m_model->updateAreaTypes(true);
-    // What the page was told for every row while it had none.
-    for (auto item = m_mutingItems.cbegin(); item != m_mutingItems.cend(); ++item)
+    // What the page was told for the rows while it had none, after the sizing's defaults.
+    const WaitingValues waiting = std::exchange(m_waiting, WaitingValues());
+    if (waiting.protectionRange)
+        m_model->setProtectionRange(*waiting.protectionRange);
+    if (waiting.warningRange)
+        setWarningRange(*waiting.warningRange);
+    if (waiting.rainFilter)
+        m_model->setIsRainFilter(*waiting.rainFilter);
+    if (waiting.scanSkipCount)
+        m_model->setScanSkipCount(*waiting.scanSkipCount);
+    for (auto item = waiting.mutingItems.cbegin(); item != waiting.mutingItems.cend(); ++item)
         m_model->setMutingItemEnabled(item.key(), item.value());
-    m_model->setMasterSlaveEnabled(m_masterSlaveEnabled);
-    m_model->setMasterSlaveCurrentDevice(m_currentDevice);
-    m_model->setMasterSlave_VNCompatibleModeEnabled(m_vnCompatibleMode);
+    if (waiting.masterSlave)
+        m_model->setMasterSlaveEnabled(m_masterSlaveEnabled);
+    if (waiting.currentDevice)
+        m_model->setMasterSlaveCurrentDevice(m_currentDevice);
+    if (waiting.slaveOutputs)
+        m_model->setMasterSlave_SlaveOutputsUsed(*waiting.slaveOutputs);
+    if (waiting.compatibleMode)
+        setMSVNCompatibleModeEnabled(m_vnCompatibleMode);
+    if (waiting.referenceMonitor) {
+        m_model->setEnabled(0, m_referenceMonitorEnabled);
+        m_areaTable->setItemVisible(0, m_referenceMonitorEnabled);
+    }
+    if (waiting.laserOffArea)
+        setLaserOffArea(waiting.laserOffArea->second, waiting.laserOffArea->first);
 }
 
 void AreaEditionWidget::ensureSensorLayout() const

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class AreaActionMenu;
 class AreaItemDelegate;
 class AreaObject;
@@ -258,6 +260,24 @@ private:
     bool m_sensorLayoutDue = false;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).
     int m_dueAreaCount = -1;
+    // Values for every row given while the sizing waited: the sizing's own defaults must not
+    // replace them.
+    struct WaitingValues
+    {
+        std::optional<double> protectionRange;
+        std::optional<double> warningRange;
+        std::optional<bool> rainFilter;
+        std::optional<int> scanSkipCount;
+        QHash<int, bool> mutingItems;
+        bool masterSlave = false;
+        bool currentDevice = false;
+        std::optional<bool> slaveOutputs;
+        bool compatibleMode = false;
+        bool referenceMonitor = false;
+        // The area and whether its laser is off.
+        std::optional<QPair<int, bool>> laserOffArea;
+    };
+    WaitingValues m_waiting;
 };
 
 #endif // AREAEDITIONWIDGET_H
