@@ -71,7 +71,7 @@ private:
     // settle.
     double measure(const std::function<void()> &action, const std::function<bool()> &settled);
     void report(const char *what, double cpuMs);
-    QPushButton *stepButton(const char *name) const;
+    QPushButton *stepButton(const char *name);
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedPrompter> m_prompter;
@@ -141,7 +141,7 @@ double BenchProjectPages::measure(const std::function<void()> &action,
 {
     const double start = ProcessFigures::threadCpuMs();
     action();
-    if (!QTest::qWaitFor(settled, 120000))
+    if (!QTest::qWaitFor(settled, 60000))
         return -1;
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
@@ -154,9 +154,9 @@ void BenchProjectPages::report(const char *what, double cpuMs)
     qInfo("%-52s %8.1f ms main-thread CPU", what, cpuMs);
 }
 
-QPushButton *BenchProjectPages::stepButton(const char *name) const
+QPushButton *BenchProjectPages::stepButton(const char *name)
 {
-    return m_window->form()->edition->stepBar()->findChild<QPushButton *>(QLatin1String(name));
+    return m_window->editionPage()->stepBar()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 void BenchProjectPages::openAndWalkTheSteps_data()
@@ -174,12 +174,11 @@ void BenchProjectPages::openAndWalkTheSteps()
     QFETCH(int, version);
     QFETCH(int, areas);
     const QString path = writeProject(model, version, areas);
-    SensorEditionWidget *page = m_window->form()->edition;
     bool opened = false;
     report(QTest::currentDataTag(), 0);
     report("open the project", measure([&] { opened = openProject(path); }, [] { return true; }));
     QVERIFY(opened);
-    QCOMPARE(page->areaTableModel()->rowCount(), areas + 1);
+    QCOMPARE(m_window->editionPage()->areaTableModel()->rowCount(), areas + 1);
 
     // Every step the model offers, forward, back to the first and forward again.
     QList<QPushButton *> steps;
@@ -242,12 +241,11 @@ void BenchProjectPages::switchModesWithASensor()
     MainWindowUi *ui = m_window->form();
     m_window->readMachine()->setReadWait(20);
     m_window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
-    SensorMonitorWidget *monitor = ui->monitor;
-    ReportWidget *reportPage = ui->report;
     ModeSelection *modes = ui->mode;
+    // The pages are made as the user reaches them.
     const auto monitorSettled = [&] {
-        return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage
-            && !monitor->machine()->isRunning();
+        return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage && ui->monitor
+            && !ui->monitor->machine()->isRunning();
     };
     report("zebsim rtvq-176", 0);
     report("connect; first switch to Monitor (176 areas read)",
@@ -261,14 +259,15 @@ void BenchProjectPages::switchModesWithASensor()
                }));
 
     const auto logsRead = [&] {
-        return reportPage->errorLogUpdateTime().isValid()
-            && reportPage->detectionLogUpdateTime().isValid();
+        return ui->report->errorLogUpdateTime().isValid()
+            && ui->report->detectionLogUpdateTime().isValid();
     };
     for (int round = 0; round < 2; ++round) {
         const char *suffix = round == 0 ? ", first visit" : ", again";
         report(QByteArray("switch to Report").append(suffix).constData(),
                measure([&] { modes->button(ModeSelection::REPORT)->click(); },
                        [&] { return ui->stackedMode->currentIndex() == MainWindowUi::ReportPage; }));
+        ReportWidget *reportPage = ui->report;
         for (const char *sheet : { "function", "areaConfig", "general" }) {
             auto *button = reportPage->findChild<QToolButton *>(QLatin1String(sheet));
             if (!button)
@@ -287,14 +286,24 @@ void BenchProjectPages::switchModesWithASensor()
             report(QByteArray(tab.label).append(suffix).constData(),
                    measure([&] { reportPage->setCurrentIndex(tab.tab); }, logsRead));
         }
-        report(QByteArray("switch to Diagnostic").append(suffix).constData(),
-               measure([&] { modes->button(ModeSelection::DIAGNOSTIC)->click(); },
-                       [&] {
-                           return ui->stackedMode->currentIndex()
-                               == MainWindowUi::DiagnosticPage;
-                       }));
-        report(QByteArray("switch to Monitor").append(suffix).constData(),
-               measure([&] { modes->button(ModeSelection::MONITORING)->click(); }, monitorSettled));
+        // Diagnostic once: entering it again stops its machine.
+        if (round == 0)
+            report(QByteArray("switch to Diagnostic").append(suffix).constData(),
+                   measure([&] { modes->button(ModeSelection::DIAGNOSTIC)->click(); },
+                           [&] {
+                               return ui->stackedMode->currentIndex()
+                                   == MainWindowUi::DiagnosticPage;
+                           }));
+        const double back
+            = measure([&] { modes->button(ModeSelection::MONITORING)->click(); }, monitorSettled);
+        report(QByteArray("switch to Monitor").append(suffix).constData(), back);
+        if (back < 0) {
+            QStringList states;
+            for (QAbstractState *state : ui->monitor->machine()->configuration())
+                states << state->objectName();
+            QFAIL(qPrintable(QStringLiteral("the monitor machine stays in ")
+                             + states.join(QLatin1Char(','))));
+        }
         QVERIFY(QTest::qWaitFor([&] { return modes->button(ModeSelection::REPORT)->isEnabled(); },
                                 10000));
     }

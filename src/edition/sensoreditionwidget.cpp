@@ -101,6 +101,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
             [this](int page) { openFunctionSettingWindow(page); });
     initAreaPageFromSelector();
+    // The area sheet shows the configuration being edited: the area page's own table.
+    m_confirmPage->showAreaModel(m_areaPage->areaTableModel());
     connect(m_confirmPage, &ConfirmWidget::allAreasConfirmed, this,
             &SensorEditionWidget::transmissionIsReady);
     connect(m_confirmPage, &ConfirmWidget::allAreasConfirmInsufficiency, this,

@@ -255,15 +255,22 @@ void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObje
     if (m_sensorLayoutDue)
         layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
-    for (int i = 0; i < areas.size(); ++i) {
-        // Many areas take a while to convert: the window stays responsive meanwhile.
-        QCoreApplication::processEvents();
-        if (!m_areaModel || !areas.at(i))
-            continue;
-        m_areaModel->setLocalContent(i, areas.at(i)->content());
-    }
+    // A row takes its area's content when an entry first shows it: of many areas, a visit
+    // shows few. The reference area is the background of every entry.
+    m_sourceAreas = areas;
+    m_copiedRows.fill(false, areas.size());
+    copyArea(0);
     if (m_areaView)
         m_areaView->setArea(QSharedPointer<AreaObject>());
+}
+
+void DetectionLogReportWidget::copyArea(int row)
+{
+    if (row < 0 || row >= m_copiedRows.size() || m_copiedRows.at(row) || !m_areaModel)
+        return;
+    m_copiedRows[row] = true;
+    if (const QSharedPointer<AreaObject> &area = m_sourceAreas.at(row))
+        m_areaModel->setLocalContent(row, area->content());
 }
 
 void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
@@ -335,6 +342,7 @@ void DetectionLogReportWidget::updateDetectionLogArea(const DetectionLogData &lo
     if (m_view)
         m_view->fitLastColumn();
     const int area = log.detail.areaNumber;
+    copyArea(area);
     holdBackReferenceArea(area, log.referenceMonitorEnabled);
     if (m_areaView && m_areaModel)
         m_areaView->setArea(m_areaModel->localArea(area));

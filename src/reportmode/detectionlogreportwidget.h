@@ -24,9 +24,9 @@ class SafetySensorSettings;
 
 // The detection log tab of the report page: the table of logged detections and, beside it, a
 // read-only plot of the area that was active for the selected entry with a marker for every
-// protection output where it saw the object. The areas come from a copy of the
-// configuration's areas in a table model of the widget's own, laid out for the sensor only
-// when the tab is shown or given areas.
+// protection output where it saw the object. The areas come from copies of the
+// configuration's areas in a table model of the widget's own, each made when an entry first
+// shows it; the table is laid out for the sensor only when the tab is shown or given areas.
 class DetectionLogReportWidget : public QWidget
 {
     Q_OBJECT
@@ -76,6 +76,8 @@ private:
     void layOutForSensor(int rows);
     void ensureSensorLayout() const;
     void applyMutingSettings();
+    // Gives a row the content of the area handed for it, once.
+    void copyArea(int row);
     void enableAreas(int count);
     void holdBackReferenceArea(int area, bool referenceMonitoring);
     void plotDetections();
@@ -92,6 +94,9 @@ private:
     DetectionLogData m_currentEntry;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
     bool m_sensorLayoutDue = false;
+    // The areas handed last, and which rows hold their content yet.
+    QVector<QSharedPointer<AreaObject>> m_sourceAreas;
+    QVector<bool> m_copiedRows;
 };
 
 #endif // DETECTIONLOGREPORTWIDGET_H

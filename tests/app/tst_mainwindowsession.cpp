@@ -663,6 +663,8 @@ void TestMainWindowSession::reportModeShowsTheSheetsOfTheConfigurationRead()
     const auto *productTable = product->findChild<ReportVariableTableView *>();
     QTRY_VERIFY(productTable->rowCount() > 0);
     QCOMPARE(page->generalSheet()->serialNumber(), QStringLiteral("SIM00000001"));
+    // The area sheet takes the areas when it is shown.
+    page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
     QTRY_VERIFY(page->areaSheet()->areaModel()->rowCount() > 1);
     const auto *sensing = page->functionSheet()->findChild<QGroupBox *>(QStringLiteral("sensing"));
     QVERIFY(sensing->findChild<ReportVariableTableView *>()->rowCount() > 0);
