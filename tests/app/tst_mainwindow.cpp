@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMovie>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void liveRecordsGoToTheCheckedMode();
     void confirmAndTransmitStepsLockTheSelectors();
     void languageChangeWhileThePagesAreBuilt();
+    void statusAnimationsRunOnlyWhileShown();
 
 private:
     void makeWindow(SplashScreen *splash = nullptr);
@@ -411,6 +413,24 @@ void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
     QVERIFY(ui->versionToolBar->isEnabled());
     emit ui->edition->editionTypeChanged(SensorEditionWidget::Transmit);
     QVERIFY(!ui->modelToolBar->isEnabled());
+}
+
+// An idle window runs no animation: each runs while its label shows.
+void TestMainWindow::statusAnimationsRunOnlyWhileShown()
+{
+    makeWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (const QMovie *movie : m_window->findChildren<QMovie *>())
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+    m_window->recorderStarted();
+    int running = 0;
+    for (const QMovie *movie : m_window->findChildren<QMovie *>())
+        running += movie->state() == QMovie::Running;
+    QCOMPARE(running, 1);
+    m_window->recorderStopped();
+    for (const QMovie *movie : m_window->findChildren<QMovie *>())
+        QCOMPARE(movie->state(), QMovie::NotRunning);
 }
 
 // A page whose construction runs the event loop lets a posted language change reach the window

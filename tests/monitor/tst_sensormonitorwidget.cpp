@@ -1,4 +1,6 @@
 #include "areaedit/plotareaform.h"
+#include "protocol/kltinformation.h"
+#include "areas/areatablemodel.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
 #include "monitor/detectiontablemodel.h"
 #include "monitor/inputoutputwidget.h"
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void docksFollowTheProfile();
     void settingsHandedOnAndMouseReadout();
     void mouseReadoutStepsOfALinkedSensor();
+    void sensorTableSizedWhenThePageShows();
 };
 
 void TestSensorMonitorWidget::scansDriveThePanels()
@@ -195,6 +198,21 @@ void TestSensorMonitorWidget::mouseReadoutStepsOfALinkedSensor()
     QCOMPARE(step(QPointF(1000, 0)), QStringLiteral("Step : 541"));
     QCOMPARE(step(QPointF(0, 1000)), QStringLiteral("Step : 901"));
     QCOMPARE(step(QPointF(0, -1000)), QStringLiteral("Step : 181"));
+}
+
+// The page gives the sensor's table a row for every area the sensor holds when it is first
+// shown, not when it is handed the sensor.
+void TestSensorMonitorWidget::sensorTableSizedWhenThePageShows()
+{
+    MonitorPageLink s;
+    s.link.sensor()->information()->setValue(QStringLiteral("max_areas"), QStringLiteral("8"));
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    AreaTableModel *table = s.link.sensor()->areaModel();
+    QVERIFY(table);
+    QVERIFY(table->rowCount() < 9);
+    s.page.show();
+    QCOMPARE(table->rowCount(), 9);
+    QCOMPARE(s.page.allAreas().size(), 9);
 }
 
 VAROLAN_TEST(TestSensorMonitorWidget)
