@@ -25,6 +25,11 @@ set(_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omi
 if(VAROLAN_FUZZ)
     list(APPEND _flags -fsanitize=fuzzer-no-link)
 endif()
+# gcc's may-be-used-uninitialized analysis misreads the instrumented code (a member-function
+# pointer captured by a lambda, for one) and would fail the build; the normal build keeps it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND _flags -Wno-maybe-uninitialized)
+endif()
 add_compile_options(${_flags})
 add_link_options(-fsanitize=address,undefined)
 

@@ -32,6 +32,17 @@ function(varolan_autogen_follows_sources target sources)
     endif()
 endfunction()
 
+# A test is bounded by the processor time it uses (the test main sets RLIMIT_CPU from
+# VAROLAN_TEST_CPU_SECONDS), which a loaded machine does not stretch; the sanitizers make the
+# same work several times dearer. The time-out on the clock only ends a test that hangs without
+# working, and is as long as a loaded machine may need.
+if(VAROLAN_SANITIZE OR VAROLAN_SANITIZE_THREAD)
+    set(VAROLAN_TEST_CPU_SECONDS 900)
+else()
+    set(VAROLAN_TEST_CPU_SECONDS 300)
+endif()
+set(VAROLAN_TEST_WALL_TIMEOUT 1500)
+
 # One test executable per source folder. Every test class in it registers itself with
 # VAROLAN_TEST(ClassName); each class becomes its own CTest test, run by passing its name.
 # GUI selects a QApplication (widget tests, run under a real X display); otherwise a
@@ -60,8 +71,11 @@ function(varolan_add_test_folder folder)
         foreach(_line IN LISTS _lines)
             string(REGEX REPLACE "^VAROLAN_TEST\\(([A-Za-z0-9_]+)\\).*" "\\1" _class "${_line}")
             add_test(NAME ${folder}.${_class} COMMAND ${_target} ${_class})
-            set(_env "VAROLAN_PLUGINS_DIR=${PROJECT_BINARY_DIR}/bin/plugins" ${VAROLAN_SANITIZER_ENV})
-            set_tests_properties(${folder}.${_class} PROPERTIES TIMEOUT 300 ENVIRONMENT "${_env}")
+            set(_env "VAROLAN_PLUGINS_DIR=${PROJECT_BINARY_DIR}/bin/plugins"
+                     "VAROLAN_TEST_CPU_SECONDS=${VAROLAN_TEST_CPU_SECONDS}"
+                     ${VAROLAN_SANITIZER_ENV})
+            set_tests_properties(${folder}.${_class} PROPERTIES
+                TIMEOUT ${VAROLAN_TEST_WALL_TIMEOUT} ENVIRONMENT "${_env}")
         endforeach()
     endforeach()
 endfunction()

@@ -44,7 +44,7 @@ function(varolan_add_translations target)
         COMMAND $<TARGET_FILE:runtimetexts> ${_qm_dir}/runtimetexts.cpp
         COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt5::lupdate>
                 -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src -DTS_DIR=${VAROLAN_TS_DIR}
-                -DEXTRA_SOURCES=${_qm_dir}/runtimetexts.cpp
+                -DEXTRA_SOURCES=${_qm_dir}/runtimetexts.cpp -DRUNTIMETEXTS=$<TARGET_FILE:runtimetexts>
                 "-DLANGUAGES=${VAROLAN_LANGUAGES}"
                 -P ${PROJECT_SOURCE_DIR}/cmake/VarolanLupdate.cmake
         COMMENT "Refreshing the translation sources from src/" VERBATIM)

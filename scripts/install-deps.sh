@@ -8,6 +8,7 @@ packages=(
     libqt5webkit5-dev
     xvfb xauth fonts-liberation
     fonts-wqy-microhei  # CJK glyphs: the Japanese and Chinese interface shows boxes without them
+    qttranslations5-l10n  # Qt's own texts (file dialog, Yes / No / Cancel) in the interface language
     imagemagick xdotool  # screenshots of the program on a virtual display
     poppler-utils  # pdfinfo and pdftotext: the report tests read the PDF files they print
 )

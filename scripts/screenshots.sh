@@ -31,14 +31,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Runs the command given after PID and WHAT until it succeeds, as long as the process PID runs
+# (a loaded machine may take minutes); ends the script, saying why, when the process ends first.
+wait_while_running() {
+    local pid=$1 what=$2 tenths=0
+    shift 2
+    until "$@"; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "screenshots.sh: $what ended before it was ready" >&2
+            exit 1
+        fi
+        sleep 0.1
+        tenths=$((tenths + 1))
+        if [ $((tenths % 300)) -eq 0 ]; then
+            echo "screenshots.sh: still waiting for $what after $((tenths / 10)) s" >&2
+        fi
+    done
+}
+
 # A display of our own, numbered by Xvfb itself.
 exec 5>"$work/display"
 Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
+wait_while_running $! "the virtual display (see $work/xvfb.log)" test -s "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"
 # The user's settings of this run stay in the work folder.
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
@@ -46,21 +61,22 @@ mkdir -p "$XDG_CONFIG_HOME" "$HOME"
 
 mkfifo "$work/zebsim.in"
 "$build/bin/zebsim" --tcp 0 --pty <"$work/zebsim.in" >"$work/zebsim.out" 2>&1 &
-pids+=($!)
+zebsim=$!
+pids+=("$zebsim")
 exec 6>"$work/zebsim.in"
 
-# Starts the program (with the arguments given) and waits for its main window; $varolan and
-# $window name them.
+# Starts the program (with the arguments given) and waits for its main window, as long as the
+# program runs: a loaded machine may take minutes. $varolan and $window name them.
+main_window_shown() { xdotool search --onlyvisible --name '^Varolan' >/dev/null 2>&1; }
 start_varolan() {
     "$build/bin/varolan" "$@" >"$work/varolan.log" 2>&1 &
     varolan=$!
     pids+=("$varolan")
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Varolan' | head -1)
-    if [ -z "$window" ]; then
+    if ! (wait_while_running "$varolan" "the program" main_window_shown); then
         cat "$work/varolan.log" >&2
-        echo "screenshots.sh: the main window did not appear" >&2
         exit 1
     fi
+    window=$(xdotool search --onlyvisible --name '^Varolan' | head -1 || true)
 }
 # Ends the program as a termination request does: it closes its window and saves.
 stop_varolan() {
@@ -78,7 +94,7 @@ settle() { sleep 1; }
 # its lower right corner.
 close_wiring() {
     local wiring X Y WIDTH HEIGHT
-    wiring=$(xdotool search --onlyvisible --name '^(Wire connection|配線)$' | head -1)
+    wiring=$(xdotool search --onlyvisible --name '^(Wire connection|配線|接线|Verdrahtung)$' | head -1)
     if [ -z "$wiring" ]; then
         echo "screenshots.sh: the wire connection dialog did not appear" >&2
         return
@@ -99,12 +115,10 @@ start_simulator() {
     shift
     mkfifo "$work/$name.in"
     "$build/bin/zebsim" "$@" --pty <"$work/$name.in" >"$work/$name.out" 2>&1 &
-    pids+=($!)
+    local simulator=$!
+    pids+=("$simulator")
     exec {input}>"$work/$name.in"
-    for _ in $(seq 100); do
-        grep -q '^pty ' "$work/$name.out" && break
-        sleep 0.1
-    done
+    wait_while_running "$simulator" "the simulated sensor $name" grep -q '^pty ' "$work/$name.out"
     simulator_pty=$(sed -n 's/^pty //p' "$work/$name.out" | tail -1)
 }
 # Draws a protection zone with the area page's rectangle tool (the tool column right of the
@@ -174,18 +188,29 @@ settle
 shot new-project
 kill_varolan
 
-# The welcome page in Japanese, the language kept in the per-user store.
+# Each interface language, kept in the per-user store: the welcome page, its wire connection
+# dialog and a new project (the configuration page on its General step), in the 1280 x 900
+# window of the English shots, so that a text cut off in one language shows beside the others.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
-printf '[General]\ncurrentLanguage=ja_JP\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
-start_varolan
-settle
-shot welcome-ja
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" ctrl+w
-settle
-shot wire-connection-ja
-close_wiring
-stop_varolan
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
+    printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    settle
+    shot "welcome-$code"
+    xdotool key --window "$window" ctrl+w
+    settle
+    shot "wire-connection-$code"
+    close_wiring
+    xdotool key --window "$window" ctrl+n
+    settle
+    settle
+    shot "new-project-$code"
+    # The new project is unsaved, so a termination request would ask about it.
+    kill_varolan
+done
 
 # A scan log opened from the command line: the monitor page with its tool box on the player,
 # which has replayed the log to its last scan.
@@ -202,10 +227,7 @@ stop_varolan
 # monitor mode; the Report button then reads the configuration into the setting sheets.
 # Positions are those of the 1280 x 900 window in English.
 rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
-for _ in $(seq 100); do
-    grep -q '^pty ' "$work/zebsim.out" && break
-    sleep 0.1
-done
+wait_while_running "$zebsim" "the simulated sensor" grep -q '^pty ' "$work/zebsim.out"
 VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
 export VAROLAN_SENSOR_DEVICES
 # Starts the program in a 1280 x 900 window at the screen's corner and connects it with the
@@ -447,7 +469,7 @@ xdotool mousemove 350 134 click 1
 sleep 2
 xdotool mousemove 105 82 click 1
 settle
-dock=$(xdotool search --onlyvisible --name '^Input/Output information$' | head -1)
+dock=$(xdotool search --onlyvisible --name '^Input/Output information$' | head -1 || true)
 if [ -n "$dock" ]; then
     xdotool windowsize "$dock" 420 640
     xdotool windowmove "$dock" 150 180

@@ -1,61 +1,93 @@
 #include "testregistry.h"
 
-#include "pdfreport/safetyprojectreport05.h"
+#include "pdfreport/reportbuildertable.h"
+#include "pdfreport/safetyprojectreport.h"
+#include "reportmode/reportpdfoutput.h"
 
 #include "areas/abstractregionfactory.h"
 #include "areas/areaobject.h"
+#include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderpatternsetting.h"
 #include "settings/safetysensorsettings.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
-// The process's peak resident memory in MB (Linux: VmHWM).
-double peakMemoryMb()
+// The process's resident and peak resident memory in MB (Linux: VmRSS, VmHWM).
+double statusMb(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
 }
+
+// Peak memory is a high-water mark of the whole process: each model runs in a process of its
+// own (bench_pdfreport fullReport:VN) to read its own peak.
+int rangeOfStep(int area, int zone, int step)
+{
+    // Jagged zones as a scanned room gives them: a different range every few steps.
+    return 1500 + zone * 1200 + ((step * 7 + area * 13) % 9) * 250;
+}
 } // namespace
 
-// A full VN report: 128 area pictures of 500 x 500, 8 pattern pages and 30 detection-log
-// entries, printed to a PDF (target 2 s and 300 MB).
+// The full report of a 128-area configuration of each model, with the area pictures drawn as
+// the report and confirmation pages draw them: every area with its zones jagged over all 1081
+// steps, 8 pattern pages and 30 detection-log entries (target 3 s and 150 MB over the memory
+// before the report).
 class BenchPdfReport : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void fullVnReport();
+    void fullReport_data();
+    void fullReport();
 };
 
-void BenchPdfReport::fullVnReport()
+void BenchPdfReport::fullReport_data()
 {
-    PluginsManager::instance()->setModelAndVersion(0, 0);
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::newRow("VN") << 0 << 7;
+    QTest::newRow("RTV") << 1 << 1;
+    QTest::newRow("VNQ") << 2 << 3;
+    QTest::newRow("RTVQ") << 3 << 1;
+}
+
+void BenchPdfReport::fullReport()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    PluginsManager::instance()->setModelAndVersion(model, version);
     QScopedPointer<AbstractRegionFactory> factory(
         PluginsManager::instance()->createRegionFactory(nullptr));
     QVector<QSharedPointer<AreaObject>> areas;
-    QVector<QPixmap> pictures;
     for (int id = 0; id <= 128; ++id) {
         QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory.data()));
         area->setId(id);
-        area->setRegionCount(1);
+        area->setRegionCount(id == 0 ? 1 : 2);
+        for (int z = 0; z < area->regionCount(); ++z) {
+            auto *zone = qobject_cast<RegionObject *>(area->regionAt(z));
+            if (!zone)
+                continue;
+            RegionSteps steps = zone->steps();
+            for (int i = 0; i < steps.size(); ++i)
+                steps[i].setPolar(rangeOfStep(id, z, i), steps.at(i).angle);
+            zone->setPoints(steps);
+            zone->setEnabled(true);
+        }
         area->setComment(QStringLiteral("Area comment %1").arg(id));
         area->setEnabled(true);
         areas << area;
-        if (id == 0)
-            continue;
-        QPixmap picture(500, 500);
-        picture.fill(QColor::fromHsv((id * 7) % 360, 120, 230));
-        pictures << picture;
     }
     SafetyData::SafetySensorSettings settings;
     EncoderInputSetting *encoder = settings.encoderInputSetting();
@@ -74,20 +106,43 @@ void BenchPdfReport::fullVnReport()
         logs[i].age = i * 60;
         logs[i].detail.areaNumber = i + 1;
     }
-    const double before = peakMemoryMb();
+    const double before = statusMb("VmRSS:");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    QBENCHMARK
+    qint64 copiesMs = 0;
+    // The longest time the event loop did not turn while the report was made.
+    qint64 longestStallMs = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QElapsedTimer sinceTick;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestStallMs = qMax(longestStallMs, sinceTick.restart());
+    });
+    QBENCHMARK_ONCE
     {
-        SafetyProjectReport05 report;
-        report.setSensorSettings(&settings);
-        report.setAllAreas(areas);
-        report.setAreaImages(pictures);
-        report.setDetectionLogs(logs);
-        QVERIFY(report.generate(path));
+        longestStallMs = 0;
+        sinceTick.start();
+        ticks.start();
+        QElapsedTimer copies;
+        copies.start();
+        const QVector<AreaPicture> pictures = ReportPdfOutput::areaPictures(areas, false);
+        copiesMs = copies.elapsed();
+        QScopedPointer<SafetyProjectReport> report(
+            ReportBuilderTable::create(model, version, nullptr));
+        QVERIFY(report);
+        report->setSensorSettings(&settings);
+        report->setAllAreas(areas);
+        report->setAreaPictures(pictures);
+        report->setDetectionLogs(logs);
+        QVERIFY(report->generate(path));
+        longestStallMs = qMax(longestStallMs, sinceTick.elapsed());
+        ticks.stop();
     }
-    qInfo("peak memory %.0f MB (%.0f MB before the report, its 128 pictures included), PDF %lld kB",
-          peakMemoryMb(), before, QFileInfo(path).size() / 1024);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInfo("%s: picture copies %lld ms, longest stall of the event loop %lld ms; memory %.0f MB "
+          "before, peak %.0f MB (+%.0f), %.0f MB after; PDF %lld kB",
+          QTest::currentDataTag(), copiesMs, longestStallMs, before, statusMb("VmHWM:"),
+          statusMb("VmHWM:") - before, statusMb("VmRSS:"), QFileInfo(path).size() / 1024);
 }
 
 VAROLAN_TEST(BenchPdfReport)

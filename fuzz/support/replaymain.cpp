@@ -1,7 +1,9 @@
 // fuzz_replay TARGET [--max-seconds N] [--max-rss-mb M] PATH...
 // Feeds every file below each PATH once to the named fuzz target, in name order. An input that
-// crashes the target fails the run as it stands; a watchdog also fails it when one input runs
-// longer than N seconds or raises the memory in use by more than M MiB (0 turns a check off).
+// crashes the target fails the run as it stands; a watchdog also fails it when one input takes
+// more than N seconds of processor time or raises the memory in use by more than M MiB (0 turns
+// a check off). Processor time, not time on the clock: a loaded machine runs an input slower,
+// but the input costs the same work.
 #include "fuzzapplication.h"
 #include "fuzzregistry.h"
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -19,7 +22,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of the whole process, all its threads, in seconds.
+double processorSeconds()
+{
+    timespec used {};
+    if (::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0)
+        return 0;
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
 
 long residentBytes()
 {
@@ -49,10 +59,11 @@ public:
     void begin(const QString &name)
     {
         const long baseline = residentBytes();
+        const double start = processorSeconds();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_name = name.toLocal8Bit();
         m_baseline = baseline;
-        m_start = Clock::now();
+        m_start = start;
         m_running = true;
     }
     void end()
@@ -70,10 +81,10 @@ private:
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_running)
                 continue;
-            const double seconds = std::chrono::duration<double>(Clock::now() - m_start).count();
+            const double seconds = processorSeconds() - m_start;
             const long grown = resident - m_baseline;
             if (m_maxSeconds > 0 && seconds > m_maxSeconds)
-                fail("ran longer than %.0f s", m_maxSeconds);
+                fail("took more than %.0f s of processor time", m_maxSeconds);
             if (m_maxBytes > 0 && grown > m_maxBytes)
                 fail("took more than %.0f MiB", double(m_maxBytes) / (1024 * 1024));
         }
@@ -92,7 +103,7 @@ private:
     std::mutex m_mutex;
     QByteArray m_name;
     long m_baseline = 0;
-    Clock::time_point m_start;
+    double m_start = 0;
     bool m_running = false;
     std::atomic<bool> m_done { false };
     std::thread m_thread;

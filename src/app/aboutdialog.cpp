@@ -66,17 +66,17 @@ void AboutDialog::updateAboutText()
 {
     const CompanyWebsiteUrls urls;
     const QString site = urls.url(currentLanguageCode()).toString();
-    QString text = QCoreApplication::applicationName().toHtmlEscaped() + QLatin1Char(' ') + tr("by")
-        + QLatin1Char(' ');
-    if (site.isEmpty())
-        text += makerName().toHtmlEscaped();
-    else
-        text += QStringLiteral("<a href=\"%1\">%2</a>")
-                    .arg(site.toHtmlEscaped(), makerName().toHtmlEscaped());
+    const QString maker = site.isEmpty()
+        ? makerName().toHtmlEscaped()
+        : QStringLiteral("<a href=\"%1\">%2</a>")
+              .arg(site.toHtmlEscaped(), makerName().toHtmlEscaped());
+    //: About dialog, first line: %1 is the application's name, %2 its maker (a link).
+    QString text = tr("%1 by %2").arg(QCoreApplication::applicationName().toHtmlEscaped(), maker);
     text += QStringLiteral("<br>");
-    text += tr("Version") + QStringLiteral(": ")
-        + QCoreApplication::applicationVersion().toHtmlEscaped() + QLatin1Char(' ') + tr("(Rev ")
-        + revision() + QStringLiteral(")<br>");
+    //: About dialog, second line: %1 is the version number (1.2.3), %2 the revision number.
+    text += tr("Version: %1 (Rev %2)")
+                .arg(QCoreApplication::applicationVersion().toHtmlEscaped(), revision());
+    text += QStringLiteral("<br>");
     text += buildDate();
     m_aboutLabel->setText(text);
     m_aboutLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse

@@ -3,6 +3,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "platform/prompts.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 
@@ -24,7 +25,7 @@ namespace {
 // The families: a file of one model opens into the models of its own family only.
 const int importFamilyOfModel[] = { 0, 1, 0, 1 };
 
-// The title of the entry whose "value" is the code: the current language's, else English.
+// The title of the entry whose "value" is the code, in the current language (localizedText).
 QString importEntryTitle(const QJsonObject &list, const QString &arrayKey, int code,
                          const QString &placeholder)
 {
@@ -35,14 +36,9 @@ QString importEntryTitle(const QJsonObject &list, const QString &arrayKey, int c
         const QJsonObject entry = value.toObject();
         if (entry.value(QStringLiteral("value")).toInt(0) != code)
             continue;
-        // A plain text is the same in every language.
-        if (entry.value(QStringLiteral("title")).isString())
-            return entry.value(QStringLiteral("title")).toString();
-        const QJsonObject title = entry.value(QStringLiteral("title")).toObject();
-        if (title.value(language).isString())
-            return title.value(language).toString();
-        if (title.value(QStringLiteral("en")).isString())
-            return title.value(QStringLiteral("en")).toString();
+        const QString title = localizedText(entry.value(QStringLiteral("title")), language);
+        if (!title.isEmpty())
+            return title;
     }
     return placeholder;
 }
@@ -260,6 +256,12 @@ void ImportModelSelectorWidget::updateImportStatus()
     m_statusLabel->setText(
         allowed ? QString()
                 : tr("Could not import the file due to a lot of functional differences."));
+}
+
+bool ImportModelSelectorWidget::importsAsRecorded() const
+{
+    return fileType() == 1 && m_fileModel >= 0 && importModel() == m_fileModel
+        && importVersion() == m_fileVersion && isImportAllowed(m_fileModel, importModel());
 }
 
 int ImportModelSelectorWidget::fileType() const

@@ -34,6 +34,9 @@ public:
     QString fileName() const { return m_path; }
     void restoreModelAndVersion();
     bool isImportAllowed(int fileModel, int targetModel) const;
+    // The prepared file is a project whose recorded model and version the catalogue lists
+    // and the selection holds unchanged: importing needs no choice.
+    bool importsAsRecorded() const;
 
     ModelSelectionWidget *modelSelector() const { return m_modelSelection; }
     VersionSelectionWidget *versionSelector() const { return m_versionSelection; }

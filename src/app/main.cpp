@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "mainwindow.h"
 #include "splashscreen.h"
 #include "startupconfiguration.h"
@@ -14,8 +15,11 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.action() != CommandLine::Run)
+        return answerWithoutWindow(argc, argv, commandLine);
     // Must precede the application object.
-    if (StartupConfiguration::requestsSoftwareRendering(arguments))
+    if (commandLine.requestsSoftwareRendering())
         StartupConfiguration::selectSoftwareRendering();
 
     auto *application = new QApplication(argc, argv);
@@ -33,7 +37,7 @@ int main(int argc, char **argv)
     splash->handOverTo(window);
     delete splash;
     qInfo("Main window shown");
-    window->openCommandLineFile(StartupConfiguration::fileToOpen(QCoreApplication::arguments()));
+    window->openCommandLineFile(commandLine.fileToOpen());
     // A termination request closes the window as the user would, then ends the loop.
     TerminationWatcher termination;
     QObject::connect(&termination, &TerminationWatcher::terminationRequested, window, [window] {

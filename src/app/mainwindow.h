@@ -5,6 +5,7 @@
 #include "catalogue/firmwareprofile.h"
 #include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
+#include "interfacelanguage.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/kconnection.h"
 #include "link/receivedeventargs.h"
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -304,8 +304,10 @@ private:
     // and range.
     void copySensorIdentityToFileRegistry();
     bool openProjectStep(const QString &path, int *errors);
-    void openWith(const QString &path, const QString &title, const QString &filter,
-                  bool showDialog);
+    // asRecorded: a project whose recorded model and version the selector would propose
+    // unchanged is imported without showing it.
+    void openWith(const QString &path, const QString &title, const QString &filter, bool showDialog,
+                  bool asRecorded = false);
     void showFileProgress(const QString &title, int direction);
     void hideFileProgress();
     void setTitleFileName(const QString &path);
@@ -333,6 +335,7 @@ private:
     void connectConnectionLifecycle();
     void finishVersionRead();
     void showVersionRejected(int outcome);
+    void showSensorSilent();
     void resetDisconnectedState();
     void connexionLostByButton();
     void handleDeviceChange();
@@ -398,7 +401,7 @@ private:
     MovieLabel *m_recordingLabel = nullptr;
     MovieLabel *m_busyLabel = nullptr;
     QLabel *m_incompleteNotice = nullptr;
-    QTranslator m_translator;
+    InterfaceLanguage m_interfaceLanguage;
     QString m_titleBase;
     // The "title" object of each template of the New menu, in menu order: every entry shows
     // its own template's title in the current language.

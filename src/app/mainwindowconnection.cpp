@@ -219,6 +219,10 @@ void MainWindow::finishVersionRead()
         showVersionRejected(outcome);
         return;
     }
+    if (outcome == VersionReadMachine_V2::NoAnswer) {
+        showSensorSilent();
+        return;
+    }
     if (outcome != VersionReadMachine_V2::Identified)
         return;
 
@@ -272,6 +276,17 @@ void MainWindow::showVersionRejected(int outcome)
     switchToWelcomeWindow();
 }
 
+// Not one byte came back: the sensor is off, restarting or not a sensor at all, so the
+// user is told that the connection failed rather than that the sensor is unknown.
+void MainWindow::showSensorSilent()
+{
+    Prompts::warning(this, QCoreApplication::applicationName(),
+                     tr("Connection failed.") + QLatin1Char('\n')
+                         + tr("Please restart the sensor."));
+    connexionLostProcessing(false);
+    switchToWelcomeWindow();
+}
+
 void MainWindow::connexionLostProcessing(bool ask)
 {
     const bool windowReplacementActive = isWindowReplacementActive();
@@ -294,8 +309,14 @@ void MainWindow::connexionLostProcessing(bool ask)
     }
 
     if (m_modeBar->isConfigurationChecked()) {
-        if (windowReplacementActive)
-            m_windowReplacementDialog->forceDisconnectedEvent();
+        // Open is enough, active or not (the user may be looking at another window): a
+        // procedure left waiting for a link that is gone would hang until its own time-out.
+        // Its failure names no cause, so the window adds it.
+        if (m_windowReplacementDialog && m_windowReplacementDialog->isVisible()
+            && m_windowReplacementDialog->forceDisconnectedEvent())
+            Prompts::warning(this, QCoreApplication::applicationName(),
+                             tr("Connection failed.") + QLatin1Char('\n')
+                                 + tr("Please restart the sensor."));
         applyStateSet(StateSet::ConfigurationOffline);
         m_previousMode = 0;
     } else if (m_modeBar->isMonitorChecked()) {

@@ -240,8 +240,20 @@ void MainWindow::openFile(const QString &path)
              openFilter({ ProjectFiles, LogFiles }), false);
 }
 
+void MainWindow::openCommandLineFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
+    QDir::setCurrent(file.absolutePath());
+    // The user named the file (or the file manager did): a project recorded for a pair of
+    // the catalogue opens in that pair; only one that needs a choice shows the selector.
+    openWith(file.absoluteFilePath(), tr("Open project file or measurement file"),
+             openFilter({ ProjectFiles, LogFiles }), false, true);
+}
+
 void MainWindow::openWith(const QString &path, const QString &title, const QString &filter,
-                          bool showDialog)
+                          bool showDialog, bool asRecorded)
 {
     pauseStreams(true);
     m_importSelector->prepare(path, title, filter, m_sensor->isConnected());
@@ -249,7 +261,8 @@ void MainWindow::openWith(const QString &path, const QString &title, const QStri
         startSelectImportFile(false);
         return;
     }
-    if (m_importSelector->fileType() == 2) {
+    if (m_importSelector->fileType() == 2
+        || (asRecorded && m_importSelector->importsAsRecorded())) {
         startSelectImportFile(true);
         return;
     }
@@ -437,7 +450,9 @@ void MainWindow::dropEvent(QDropEvent *event)
         const QString path = url.toLocalFile();
         if (path.isEmpty())
             continue;
-        openCommandLineFile(path);
+        const QFileInfo file(path);
+        QDir::setCurrent(file.absolutePath());
+        openFile(file.absoluteFilePath());
     }
 }
 

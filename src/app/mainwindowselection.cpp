@@ -13,6 +13,7 @@
 #include "files/fileareamanager.h"
 #include "platform/userinifile.h"
 #include "protocol/safetysensor.h"
+#include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 #include "settings/generalsetting.h"
@@ -189,7 +190,7 @@ void MainWindow::updateTemplateMenu()
         const QJsonObject titles = templateObject.value(QStringLiteral("title")).toObject();
         anyTitles = anyTitles || !titles.isEmpty();
         m_templateTitles.append(titles);
-        QAction *entry = menu->addAction(titles.value(m_language).toString());
+        QAction *entry = menu->addAction(localizedText(titles, m_language));
         connect(entry, &QAction::triggered, this,
                 [this, templateObject] { welcomeTemplateOpenTriggered(templateObject); });
     }

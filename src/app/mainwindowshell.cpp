@@ -13,6 +13,7 @@
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settings/generalsetting.h"
 
@@ -214,24 +215,22 @@ void MainWindow::setUpLanguage()
     const MainWindowLanguage &language
         = known == std::end(mainWindowLanguages) ? mainWindowLanguages[0] : *known;
     if (loadLanguage(QLatin1String(language.code))) {
-        QCoreApplication::installTranslator(&m_translator);
+        m_interfaceLanguage.install();
         (ui->*language.action)->setChecked(true);
     }
 }
 
 bool MainWindow::loadLanguage(const QString &code)
 {
-    const bool loaded = m_translator.load(code, QStringLiteral(":/translations"));
-    QLocale::setDefault(QLocale(code));
-    return loaded;
+    return m_interfaceLanguage.load(code);
 }
 
 void MainWindow::switchLanguage(const QString &code, const QString &localeName)
 {
-    QCoreApplication::removeTranslator(&m_translator);
+    m_interfaceLanguage.remove();
     if (!loadLanguage(code))
         return; // the source texts stay, and the stored language too
-    QCoreApplication::installTranslator(&m_translator);
+    m_interfaceLanguage.install();
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     settings.setValue(QStringLiteral("currentLanguage"), localeName);
 }
@@ -275,7 +274,7 @@ void MainWindow::changeEvent(QEvent *event)
     if (m_templateMenu) {
         const QList<QAction *> entries = m_templateMenu->actions();
         for (int i = 0; i < entries.size() && i < m_templateTitles.size(); ++i)
-            entries.at(i)->setText(m_templateTitles.at(i).value(m_language).toString());
+            entries.at(i)->setText(localizedText(m_templateTitles.at(i), m_language));
     }
     ui->action_Save->setToolTip(tr("Save"));
     rebuildIdentityLabel();
@@ -293,13 +292,4 @@ QString MainWindow::programFolder() const
 void MainWindow::setProgramFolder(const QString &folder)
 {
     m_programFolder = folder;
-}
-
-void MainWindow::openCommandLineFile(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    const QFileInfo file(path);
-    QDir::setCurrent(file.absolutePath());
-    openFile(file.absoluteFilePath());
 }

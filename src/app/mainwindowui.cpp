@@ -171,7 +171,7 @@ void MainWindowUi::createMenus(QMainWindow *window)
 {
     menuBar = new QMenuBar(window);
     menuBar->setObjectName(QStringLiteral("menuBar"));
-    const auto menu = [this](QWidget *parent, const char *name) {
+    const auto menu = [](QWidget *parent, const char *name) {
         auto *created = new QMenu(parent);
         created->setObjectName(QLatin1String(name));
         return created;
@@ -244,7 +244,8 @@ void MainWindowUi::retranslateUi(QMainWindow *window)
     menuWindow->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "Window")));
     menuLanguage->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "&Language")));
     menuHelp->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "&Help")));
-    menuManual->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "Manual")));
+    menuManual->setTitle(
+        QCoreApplication::translate("MainWindow", "Manual", "menu of the user manuals"));
     menuDebug->setTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "Debug")));
     for (QToolBar *bar : { managementToolBar, connectionToolBar, versionToolBar, modelToolBar })
         bar->setWindowTitle(mainWindowText(QT_TRANSLATE_NOOP("MainWindow", "toolBar")));

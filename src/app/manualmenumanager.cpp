@@ -4,6 +4,7 @@
 #include "platform/documentopener.h"
 #include "platform/prompts.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/localizedjsonstring.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -68,9 +69,7 @@ void ManualMenuManager::rebuildMenu()
     m_menu->clear();
     const QString language = currentLanguageCode();
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        QString text = jsonStringValue(it->title, language, QString());
-        if (text.isEmpty())
-            text = jsonStringValue(it->title, QStringLiteral("en"), QString());
+        const QString text = localizedText(it->title, language);
         if (text.isEmpty())
             continue;
         auto *action = new QAction(text, parent());

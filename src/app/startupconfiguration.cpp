@@ -1,5 +1,7 @@
 #include "startupconfiguration.h"
 
+#include "commandline.h"
+
 #include "catalogue/pluginloader.h"
 
 #include <QApplication>
@@ -37,18 +39,6 @@ StartupConfiguration::Identity StartupConfiguration::identityFrom(const QJsonObj
     return identity;
 }
 
-bool StartupConfiguration::requestsSoftwareRendering(const QStringList &arguments)
-{
-    return arguments.mid(1).contains(QStringLiteral("-d")); // exact, case-sensitive
-}
-
-QString StartupConfiguration::fileToOpen(const QStringList &arguments)
-{
-    if (arguments.size() != 2 || arguments.at(1) == QLatin1String("-d"))
-        return QString();
-    return arguments.at(1);
-}
-
 void StartupConfiguration::selectSoftwareRendering()
 {
     qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
@@ -66,4 +56,13 @@ void setupApplication()
         StartupConfiguration::selectSoftwareRendering();
     QCoreApplication::setApplicationName(identity.name);
     QCoreApplication::setApplicationVersion(identity.version);
+}
+
+int answerWithoutWindow(int &argc, char **argv, const CommandLine &commandLine)
+{
+    const QCoreApplication console(argc, argv);
+    const StartupConfiguration::Identity identity = StartupConfiguration::identityFrom(
+        StartupConfiguration::load(StartupConfiguration::filePath()));
+    return commandLine.answer(QCoreApplication::arguments().value(0), identity.name,
+                              identity.version);
 }

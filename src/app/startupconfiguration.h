@@ -2,6 +2,8 @@
 #define STARTUPCONFIGURATION_H
 
 #include <QJsonObject>
+
+class CommandLine;
 #include <QString>
 #include <QStringList>
 
@@ -30,10 +32,6 @@ public:
     static QJsonObject load(const QString &path);
     static Identity identityFrom(const QJsonObject &configuration);
 
-    // Whether "-d" (exactly) is among the arguments after the program name.
-    static bool requestsSoftwareRendering(const QStringList &arguments);
-    // The file named by a command line of exactly one argument; a lone "-d" names none.
-    static QString fileToOpen(const QStringList &arguments);
     // Selects software OpenGL rendering, also for the GL library the process loads later.
     // Takes full effect only before the application object exists.
     static void selectSoftwareRendering();
@@ -42,5 +40,9 @@ public:
 // Gives the application its icon, organisation, name and version, reading config.set.
 // Runs after the application object exists and before the main window is built.
 void setupApplication();
+
+// Answers a command line that asks for no window (help, version, a refused option) with a
+// console application object of its own, so that no display is needed; returns the exit code.
+int answerWithoutWindow(int &argc, char **argv, const CommandLine &commandLine);
 
 #endif // STARTUPCONFIGURATION_H

@@ -4,6 +4,7 @@
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 
@@ -205,7 +206,7 @@ void WelcomeWindowWidget::updateTemplateComboBox(const QJsonArray &model)
         const QJsonObject templateObject = value.toObject();
         const QJsonObject titles = templateObject.value(QStringLiteral("title")).toObject();
         m_templateTitles.append(titles);
-        auto *action = m_templateMenu->addAction(titles.value(m_language).toString());
+        auto *action = m_templateMenu->addAction(localizedText(titles, m_language));
         connect(action, &QAction::triggered, this,
                 [this, templateObject] { emit templateFileOpened(templateObject); });
     }
@@ -218,7 +219,7 @@ void WelcomeWindowWidget::updateNewMenu()
         return;
     const QList<QAction *> actions = m_templateMenu->actions();
     for (int i = 0; i < actions.size() && i < m_templateTitles.size(); ++i)
-        actions.at(i)->setText(m_templateTitles.at(i).value(m_language).toString());
+        actions.at(i)->setText(localizedText(m_templateTitles.at(i), m_language));
 }
 
 void WelcomeWindowWidget::updateSensorVersionComboBox(const QJsonObject &model)

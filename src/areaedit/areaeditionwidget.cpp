@@ -260,7 +260,7 @@ void AreaEditionWidget::retranslate()
     m_functionLabel->setText(tr("Function"));
     m_functionSettingWindowOpenButton->setToolTip(tr("Function settings"));
     m_areaLabel->setText(tr("Area"));
-    m_activeAreasLabel->setText(tr("Areas"));
+    m_activeAreasLabel->setText(tr("Areas", "number of active areas"));
     m_controlsLabel->setText(tr("Controls"));
     m_areaInputGroupBox->setTitle(tr("Area Input Pattern"));
 }

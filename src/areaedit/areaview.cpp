@@ -208,7 +208,7 @@ void AreaView::retranslate()
     m_scanSkipLabel->setText(tr("Scan skip count:"));
     m_regionsLabel->setText(tr("Regions"));
     m_toolBox->setVisibilityToolTip(tr("Visibility"));
-    m_toolBox->setDeadZoneToolTip(tr("DeadZoneVisibility"));
+    m_toolBox->setDeadZoneToolTip(tr("Show dead zone"));
     m_toolBox->setRemoveToolTip(tr("Delete"));
     m_toolBox->setMutingText(tr("Muting"));
     m_protectionAction->setText(tr("Protection"));
@@ -557,6 +557,7 @@ void AreaView::setAreaActionModel(AreaActionMenu *model)
 void AreaView::setRestRegions(int count)
 {
     m_restRegions = count;
+    //: Followed by the number of zones the area can still take.
     m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(count));
     updateAddActions();
     if (m_area && m_areaActionMenu)

@@ -33,7 +33,16 @@ public Q_SLOTS:
     bool pasteContent(const QString &text);
 
 Q_SIGNALS:
+    // Passes the model's change on under its name, which hides the view's own slot of that
+    // name; the view still calls that slot on itself.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void rowsInserted(int first, int last);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
     void cellActivated(int row, int column);
     void keyPressed(Qt::Key key);
 

@@ -138,6 +138,7 @@ QVariant ControlsTableModel::headerData(int section, Qt::Orientation orientation
     const bool polar = m_coordinateType == PolarCoordinate;
     switch (section) {
     case LabelColumn:
+        //: Heading of the column of point numbers in the table of a zone's corners.
         return tr("Pt");
     case FirstColumn:
         return polar ? tr("R [mm]") : tr("X [mm]");

@@ -1,6 +1,7 @@
 #include "plotareaform.h"
 
 #include "platform/prompts.h"
+#include "platform/replacingfilewriter.h"
 #include "plotframe.h"
 #include "scene.h"
 
@@ -632,7 +633,9 @@ void PlotAreaForm::screenshotButtonClicked()
     if (fileName.isEmpty())
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    if (!m_plot->grab().save(fileName)) {
+    const QPixmap image = m_plot->grab();
+    if (!ReplacingFileWriter::write(fileName,
+                                    [&image](const QString &path) { return image.save(path); })) {
         Prompts::warning(this, tr("Save canvas image"),
                          tr("The canvas image could not be saved to %1.")
                              .arg(QDir::toNativeSeparators(fileName)));

@@ -77,6 +77,7 @@ public:
     virtual QString remoteContent() const;
     virtual QString localContent(int row) const = 0;
     virtual QString remoteContent(int row) const = 0;
+    // Loads of one version of a row: its undo history starts again at the loaded text.
     virtual void setLocalContent(int row, const QString &text) = 0;
     virtual void setRemoteContent(int row, const QString &text) = 0;
     virtual bool canUndo(int row) const = 0;
@@ -183,6 +184,8 @@ protected:
     }
     void announceAllRows();
     bool isKnownPayload(const QMimeData *data) const;
+    // A paste or a drop: unlike setLocalContent (a load), the row's history records it.
+    virtual void editLocalContent(int row, const QString &text) { setLocalContent(row, text); }
 
     QString m_copyBuffer { QLatin1String("") };
     int m_maxUndoSize = 50;

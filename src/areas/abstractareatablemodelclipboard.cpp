@@ -68,7 +68,7 @@ void AbstractAreaTableModel::pasteArea(int index)
     const QString text = pasteContent();
     if (index < 1 || index >= rowCount() || !isEnabled(index) || text.isEmpty())
         return;
-    setLocalContent(index, text);
+    editLocalContent(index, text);
 }
 
 QString AbstractAreaTableModel::pasteContent() const
@@ -222,7 +222,7 @@ bool AbstractAreaTableModel::dropMimeData(const QMimeData *data, Qt::DropAction 
     int target = row;
     for (const QStringList &parts : qAsConst(areas)) {
         setRemoteContent(target, parts.at(0));
-        setLocalContent(target, parts.at(1));
+        editLocalContent(target, parts.at(1));
         ++target;
     }
     // The view removes the dragged rows after the drop; the sensor versions are put back in

@@ -12,6 +12,18 @@ RegionObject *asRegionObject(AbstractRegionObject *region)
     return qobject_cast<RegionObject *>(region);
 }
 
+// An area's state held by its undo history until its text is needed.
+class HeldAreaContent : public UndoRedoSupport::HeldState
+{
+public:
+    explicit HeldAreaContent(AreaContentState state) : m_state(std::move(state)) { }
+    QString text() const override { return m_state.text(); }
+    const AreaContentState &state() const { return m_state; }
+
+private:
+    AreaContentState m_state;
+};
+
 } // namespace
 
 AreaObject::AreaObject(QObject *parent, AbstractRegionFactory *factory)
@@ -114,15 +126,47 @@ void AreaObject::onEndUpdate()
     emit areaChanged();
 }
 
+UndoRedoSupport::HeldStatePointer AreaObject::stateHeld() const
+{
+    return HeldStatePointer(new HeldAreaContent(contentState()));
+}
+
+bool AreaObject::isInHeldState(const HeldState &state) const
+{
+    const auto *held = dynamic_cast<const HeldAreaContent *>(&state);
+    return held && held->state() == contentState();
+}
+
+bool AreaObject::hasSameContent(const AreaObject &other) const
+{
+    return contentState() == other.contentState() || content() == other.content();
+}
+
+void AreaObject::beginLoad()
+{
+    ++m_loadNesting;
+}
+
+void AreaObject::endLoad()
+{
+    if (m_loadNesting <= 0 || --m_loadNesting > 0)
+        return;
+    m_undoRestartPending = false;
+    resetUndoState();
+}
+
 void AreaObject::onAreaChanged()
 {
     linkMutingRegions();
+    // The end of the load starts the history.
+    if (m_loadNesting > 0)
+        return;
     if (m_undoRestartPending) {
         m_undoRestartPending = false;
         resetUndoState();
         return;
     }
-    if (isEmpty())
+    if (!m_undoRecorded || isEmpty())
         return;
     for (const RegionPointer &region : qAsConst(*this)) {
         if (region && region->continuousOperation())
@@ -133,6 +177,8 @@ void AreaObject::onAreaChanged()
 
 void AreaObject::restartUndoHistory()
 {
+    if (m_loadNesting > 0)
+        return; // the load's end restarts it
     if (updateNesting() > 0)
         m_undoRestartPending = true;
     else

@@ -2,6 +2,7 @@
 #define AREAOBJECT_H
 
 #include "abstractregionobject.h"
+#include "areacontentstate.h"
 #include "batchupdatesupport.h"
 #include "contentsupport.h"
 #include "regiontype.h"
@@ -69,6 +70,21 @@ public:
     UndoRedoSupport &operator=(const UndoRedoSupport &other) override;
 
     QString content() const override;
+    // What content() writes, without writing it.
+    AreaContentState contentState() const;
+    // Whether the other area writes the same text; most often answered without writing it.
+    bool hasSameContent(const AreaObject &other) const;
+
+    // A load sets the area's whole content (a file, a sensor read, a new row's defaults): its
+    // changes take no undo snapshots, and when the outermost load ends the history starts
+    // again at the loaded state, with nothing to undo.
+    void beginLoad();
+    void endLoad();
+    bool isLoading() const { return m_loadNesting > 0; }
+    // An area that is never edited by hand (the sensor's version of a row) takes no undo
+    // snapshots of its own; a history assigned to it is kept.
+    void setUndoRecorded(bool recorded) { m_undoRecorded = recorded; }
+    bool isUndoRecorded() const { return m_undoRecorded; }
 
     // Area-wide settings.
     int id() const { return m_id; }
@@ -224,6 +240,8 @@ protected:
     void onUndoStackChanged() override;
     void onBeginUpdate() override;
     void onEndUpdate() override;
+    HeldStatePointer stateHeld() const override;
+    bool isInHeldState(const HeldState &state) const override;
 
 private Q_SLOTS:
     void onAreaChanged();
@@ -289,6 +307,8 @@ private:
     int m_onDelay = DefaultOnDelay;
     int m_offDelay = DefaultOffDelay;
     bool m_undoRestartPending = false;
+    int m_loadNesting = 0;
+    bool m_undoRecorded = true;
 };
 
 #endif // AREAOBJECT_H

@@ -6,22 +6,7 @@
 
 namespace {
 
-// The characters that would end the comment early, and the escape character itself, are
-// written as %XX so that any comment reads back unchanged.
-QString escapedComment(const QString &comment, const QString &reserved)
-{
-    QString text;
-    text.reserve(comment.size());
-    for (const QChar c : comment) {
-        const bool escape = c == QLatin1Char('%') || reserved.contains(c);
-        if (escape && c.unicode() <= 0xff)
-            text += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            text += c;
-    }
-    return text;
-}
-
+// The comment as written by AreaContentState, %XX escapes undone.
 QString unescapedComment(const QString &text)
 {
     QString comment;
@@ -51,34 +36,43 @@ bool positiveWholeNumber(const QString &text, int *value)
 
 } // namespace
 
+AreaContentState AreaObject::contentState() const
+{
+    AreaContentState state;
+    state.id = m_id;
+    state.areaType = int(m_areaType);
+    state.enabled = m_enabled;
+    state.comment = m_params.comment();
+    state.scanSkipCount = m_params.scanSkipCount();
+    state.muting = m_mutingEnabled;
+    state.totalSteps = m_totalSteps;
+    state.stepsCount = m_stepsCount;
+    state.stepsFactor = m_stepsFactor;
+    state.minRange = m_minRange;
+    state.maxRange = m_maxRange;
+    state.protectionCount = regionCount(RegionType::ProtectionRegionType);
+    state.warningCount = regionCount(RegionType::WarningRegionType);
+    state.dualProtection = m_dualProtection;
+    state.fieldSeparator = m_fieldSeparator;
+    state.paramSeparator = m_paramSeparator;
+    state.valueSeparator = m_valueSeparator;
+    state.regions.reserve(size());
+    for (const RegionPointer &region : *this) {
+        if (const RegionObject *zone = qobject_cast<const RegionObject *>(region.data())) {
+            state.regions.append(zone->contentState());
+        } else {
+            RegionContentState written;
+            written.isWritten = true;
+            written.writtenText = region ? region->content() : QString();
+            state.regions.append(written);
+        }
+    }
+    return state;
+}
+
 QString AreaObject::content() const
 {
-    const QString reserved = m_fieldSeparator + m_paramSeparator + m_valueSeparator;
-    const QStringList fields = {
-        QStringLiteral("Area=%1").arg(m_id),
-        QStringLiteral("Type=%1").arg(int(m_areaType)),
-        QStringLiteral("Enabled=%1").arg(m_enabled ? 1 : 0),
-        QStringLiteral("Comment=%1").arg(escapedComment(m_params.comment(), reserved)),
-        QStringLiteral("ScanSkipCount=%1").arg(m_params.scanSkipCount()),
-        QStringLiteral("Muting=%1").arg(m_mutingEnabled ? 1 : 0),
-        QStringLiteral("TotalSteps=%1").arg(m_totalSteps),
-        QStringLiteral("StepsCount=%1").arg(m_stepsCount),
-        QStringLiteral("StepsFactor=%1").arg(m_stepsFactor),
-        QStringLiteral("MinRange=%1").arg(m_minRange),
-        QStringLiteral("MaxRange=%1").arg(m_maxRange),
-        QStringLiteral("ProtectionCount=%1").arg(regionCount(RegionType::ProtectionRegionType)),
-        QStringLiteral("WarningCount=%1").arg(regionCount(RegionType::WarningRegionType)),
-        QStringLiteral("DualProtection=%1").arg(m_dualProtection ? 1 : 0),
-    };
-    QString text;
-    for (const QString &field : fields)
-        text += field + m_paramSeparator;
-    text += m_fieldSeparator;
-    QStringList regionLines;
-    for (const RegionPointer &region : *this)
-        regionLines.append(region ? region->content() : QString());
-    text += regionLines.join(m_fieldSeparator);
-    return text;
+    return contentState().text();
 }
 
 void AreaObject::setContent(const QString &content, const QStringList &exceptions)

@@ -1,9 +1,8 @@
 #include "areapreview.h"
 
 #include "areaobject.h"
+#include "languagechangenotifier.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,8 +15,9 @@ AreaPreview::AreaPreview(const QSharedPointer<AreaObject> &area, QObject *parent
     : QObject(parent), m_disabledCondition([](AreaObject *a) { return a->isNoLaserArea(); })
 {
     Q_UNUSED(PreviewPointerType);
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->installEventFilter(this);
+    if (LanguageChangeNotifier *notifier = LanguageChangeNotifier::instance())
+        connect(notifier, &LanguageChangeNotifier::languageChanged, this,
+                &AreaPreview::onLanguageChanged);
     setArea(area);
 }
 
@@ -77,12 +77,11 @@ void AreaPreview::setDisabledCondition(const DisabledCondition &func)
     emit previewChanged();
 }
 
-bool AreaPreview::eventFilter(QObject *watched, QEvent *event)
+void AreaPreview::onLanguageChanged()
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange
-        && m_area)
+    if (m_area)
         m_area->updateTranslation();
-    return QObject::eventFilter(watched, event);
+    markDirty();
 }
 
 bool AreaPreview::isDisabled() const

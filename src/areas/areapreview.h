@@ -72,12 +72,10 @@ Q_SIGNALS:
     void isMirroredChanged(bool state);
     void isDirtyChanged(bool state);
 
-protected:
-    // A language change reaches the application object only; the preview listens there.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private Q_SLOTS:
     void markDirty();
+    // The zones' labels and the notices are drawn in the new language.
+    void onLanguageChanged();
 
 private:
     bool isDisabled() const;

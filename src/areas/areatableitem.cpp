@@ -1,5 +1,7 @@
 #include "areatableitem.h"
 
+#include "regionobject.h"
+
 #include <QMetaType>
 
 namespace {
@@ -39,8 +41,7 @@ AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
       m_remote(new AreaObject(nullptr, factory))
 {
     registerAreaType();
-    m_localPreview.reset(new AreaPreview(m_local));
-    m_remotePreview.reset(new AreaPreview(m_remote));
+    m_remote->setUndoRecorded(false);
     m_local->setEnabled(true);
     m_remote->setEnabled(true);
 
@@ -55,17 +56,16 @@ AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
             [this] { emit areaChanged(RemoteAreaType); });
     connect(m_local.data(), &AreaObject::undoStackChanged, this,
             [this] { emit undoStackChanged(LocalAreaType); });
-    connect(m_localPreview.data(), &AreaPreview::previewChanged, this,
-            [this] { emit previewChanged(LocalAreaType); });
-    connect(m_remotePreview.data(), &AreaPreview::previewChanged, this,
-            [this] { emit previewChanged(RemoteAreaType); });
 }
 
 AreaTableItem::AreaTableItem(QObject *parent, const AreaSettings &settings)
     : AreaTableItem(parent, settings.regionFactory)
 {
     // The layout needs the number, resolution and zone count first; the zones it makes then
-    // take their parameter models, the pair's codes, ranges, width and delays.
+    // take their parameter models, the pair's codes, ranges, width and delays. The new row's
+    // defaults are loaded: its history starts at them.
+    m_local->beginLoad();
+    m_remote->beginLoad();
     beginUpdate(AllAreaType);
     setPreviewDisabledCondition(settings.previewDisabledCondition);
     setId(settings.id);
@@ -89,6 +89,8 @@ AreaTableItem::AreaTableItem(QObject *parent, const AreaSettings &settings)
     setOnDelay(settings.onDelay);
     setOffDelay(settings.offDelay);
     endUpdate(AllAreaType);
+    m_local->endLoad();
+    m_remote->endLoad();
 }
 
 AreaTableItem::~AreaTableItem()
@@ -121,9 +123,39 @@ QSharedPointer<AreaObject> AreaTableItem::area(AreaType type) const
     return type == RemoteAreaType ? m_remote : m_local;
 }
 
-QSharedPointer<AreaPreview> AreaTableItem::preview(AreaType type) const
+QSharedPointer<AreaPreview> &AreaTableItem::previewSlot(AreaType type) const
 {
     return type == RemoteAreaType ? m_remotePreview : m_localPreview;
+}
+
+AreaTableItem::PreviewSettings &AreaTableItem::previewSettings(AreaType type)
+{
+    return type == RemoteAreaType ? m_remotePreviewSettings : m_localPreviewSettings;
+}
+
+bool AreaTableItem::hasPreview(AreaType type) const
+{
+    return !previewSlot(type).isNull();
+}
+
+QSharedPointer<AreaPreview> AreaTableItem::preview(AreaType type) const
+{
+    const AreaType version = type == RemoteAreaType ? RemoteAreaType : LocalAreaType;
+    QSharedPointer<AreaPreview> &slot = previewSlot(version);
+    if (slot)
+        return slot;
+    // Made on demand by the queries of a const item; items themselves are never const.
+    auto *item = const_cast<AreaTableItem *>(this);
+    slot.reset(new AreaPreview(area(version)));
+    const PreviewSettings &settings = item->previewSettings(version);
+    if (settings.hasDisabledCondition)
+        slot->setDisabledCondition(settings.disabledCondition);
+    slot->setRotationOffset(settings.rotationOffset);
+    slot->setMirrored(settings.mirrored);
+    // Connected once set up: a preview made while a view paints announces nothing.
+    connect(slot.data(), &AreaPreview::previewChanged, item,
+            [item, version] { emit item->previewChanged(version); });
+    return slot;
 }
 
 QString AreaTableItem::content(AreaType type) const
@@ -173,7 +205,7 @@ bool AreaTableItem::canRedo(AreaType type) const
 
 bool AreaTableItem::isChanged() const
 {
-    return m_local->content() != m_remote->content();
+    return !m_local->hasSameContent(*m_remote);
 }
 
 bool AreaTableItem::isValid() const
@@ -274,6 +306,15 @@ void AreaTableItem::setAreaType(AreaObject::AreaType areaType, AreaTypes type)
     apply(type, &AreaObject::setAreaType, areaType);
 }
 
+void AreaTableItem::loadAreaType(AreaObject::AreaType areaType)
+{
+    forLocalFirst(AllAreaType, [&](AreaObject *a) {
+        a->beginLoad();
+        a->setAreaType(areaType);
+        a->endLoad();
+    });
+}
+
 void AreaTableItem::setLabel(const QString &label, AreaTypes type)
 {
     apply(type, &AreaObject::setLabel, label);
@@ -361,6 +402,27 @@ void AreaTableItem::reset(AreaTypes type)
 
 void AreaTableItem::setContent(const QString &text, AreaTypes type)
 {
+    forRemoteFirst(type, [&](AreaObject *a) {
+        a->beginLoad();
+        a->setContent(text, KeepAreaNumber);
+        a->endLoad();
+    });
+    shareEqualSteps();
+}
+
+void AreaTableItem::shareEqualSteps()
+{
+    const int common = qMin(m_local->size(), m_remote->size());
+    for (int i = 0; i < common; ++i) {
+        auto *local = qobject_cast<RegionObject *>(m_local->at(i).data());
+        const auto *remote = qobject_cast<const RegionObject *>(m_remote->at(i).data());
+        if (local && remote)
+            local->shareEqualSteps(*remote);
+    }
+}
+
+void AreaTableItem::editContent(const QString &text, AreaTypes type)
+{
     forRemoteFirst(type, [&](AreaObject *a) { a->setContent(text, KeepAreaNumber); });
 }
 
@@ -380,26 +442,45 @@ void AreaTableItem::setResolution(AreaResolutionType resolution, AreaTypes type)
 void AreaTableItem::setPreviewDisabledCondition(const AreaPreview::DisabledCondition &func,
                                                 AreaTypes type)
 {
-    if (type & RemoteAreaType)
-        m_remotePreview->setDisabledCondition(func);
-    if (type & LocalAreaType)
-        m_localPreview->setDisabledCondition(func);
+    for (const AreaType version : { RemoteAreaType, LocalAreaType }) {
+        if (!(type & version))
+            continue;
+        PreviewSettings &settings = previewSettings(version);
+        settings.hasDisabledCondition = true;
+        settings.disabledCondition = func;
+        if (const QSharedPointer<AreaPreview> &made = previewSlot(version))
+            made->setDisabledCondition(func);
+    }
 }
 
 void AreaTableItem::setRotationOffset(double offset, AreaTypes type)
 {
-    if (type & LocalAreaType)
-        m_localPreview->setRotationOffset(offset);
-    if (type & RemoteAreaType)
-        m_remotePreview->setRotationOffset(offset);
+    for (const AreaType version : { LocalAreaType, RemoteAreaType }) {
+        if (!(type & version))
+            continue;
+        previewSettings(version).rotationOffset = offset;
+        if (const QSharedPointer<AreaPreview> &made = previewSlot(version))
+            made->setRotationOffset(offset);
+    }
 }
 
 void AreaTableItem::setMirrored(bool state, AreaTypes type)
 {
-    if (type & LocalAreaType)
-        m_localPreview->setMirrored(state);
-    if (type & RemoteAreaType)
-        m_remotePreview->setMirrored(state);
+    for (const AreaType version : { LocalAreaType, RemoteAreaType }) {
+        if (!(type & version))
+            continue;
+        previewSettings(version).mirrored = state;
+        if (const QSharedPointer<AreaPreview> &made = previewSlot(version))
+            made->setMirrored(state);
+    }
+}
+
+void AreaTableItem::updateTranslation()
+{
+    for (const AreaType version : { LocalAreaType, RemoteAreaType }) {
+        if (!hasPreview(version))
+            area(version)->updateTranslation();
+    }
 }
 
 // Row logic
@@ -448,8 +529,11 @@ void AreaTableItem::localToRemoteArea()
 
 void AreaTableItem::remoteToLocalArea()
 {
+    // Both histories start again at the sensor's version, whether or not anything is copied.
+    m_local->beginLoad();
+    m_remote->beginLoad();
     if (isChanged())
         copyKeepingEnabled(*m_local, *m_remote);
-    m_local->resetUndoState();
-    m_remote->resetUndoState();
+    m_local->endLoad();
+    m_remote->endLoad();
 }

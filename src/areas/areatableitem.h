@@ -14,6 +14,10 @@
 // One row of the area table: the project's version of an area (local) beside the version last
 // read from or written to the sensor (remote), each with its preview, and the row's error and
 // force-valid flags. Settings reach one or both versions as the type mask selects.
+//
+// A preview is made when it is first asked for (a view paints the row): a table of many rows
+// that are never shown holds none. The sensor's version is never edited by hand and takes no
+// undo snapshots of its own.
 class AreaTableItem : public AbstractAreaTableItem
 {
     Q_OBJECT
@@ -32,7 +36,9 @@ public:
     ~AreaTableItem() override;
 
     QSharedPointer<AreaObject> area(AreaType type) const;
+    // Made at the first call (see the class comment).
     QSharedPointer<AreaPreview> preview(AreaType type) const;
+    bool hasPreview(AreaType type) const;
     QString content(AreaType type) const;
     QString label(AreaType type) const;
     int id(AreaType type) const;
@@ -69,6 +75,8 @@ public Q_SLOTS:
     void setVNCompatibleModeEnabled(bool enabled, AreaTypes type = AllAreaType);
     void setScanSkipCount(int count, AreaTypes type = AllAreaType);
     void setAreaType(AreaObject::AreaType areaType, AreaTypes type = AllAreaType);
+    // The type as part of the row's layout: both histories start again at it.
+    void loadAreaType(AreaObject::AreaType areaType);
     void setLabel(const QString &label, AreaTypes type = AllAreaType);
     void setEnabled(bool enabled, AreaTypes type = AllAreaType);
     void setOnDelay(int delay, AreaTypes type = AllAreaType);
@@ -87,13 +95,18 @@ public Q_SLOTS:
 
     void setRegionFactory(AbstractRegionFactory *factory, AreaTypes type = AllAreaType);
     void reset(AreaTypes type);
-    // Loads a text into the selected versions; each keeps its own area number.
+    // Loads a text into the selected versions; each keeps its own area number, and each
+    // history starts again at the loaded text.
     void setContent(const QString &text, AreaTypes type = AllAreaType);
+    // The same as an edit (a paste or a drop): the history records it.
+    void editContent(const QString &text, AreaTypes type = AllAreaType);
     void setResolution(AreaResolutionType resolution, AreaTypes type = AllAreaType);
     void setPreviewDisabledCondition(const AreaPreview::DisabledCondition &func,
                                      AreaTypes type = AllAreaType);
     void setRotationOffset(double offset, AreaTypes type = AllAreaType);
     void setMirrored(bool state, AreaTypes type = AllAreaType);
+    // The zones' labels in the current language (a preview, once made, sees to its area).
+    void updateTranslation();
 
     // Renumbers the selected versions; every area but the reference area is enabled.
     void setId(int index, AreaTypes type = AllAreaType);
@@ -116,6 +129,18 @@ private:
     // Calls f on the selected versions, remote first.
     void forRemoteFirst(AreaTypes type, const std::function<void(AreaObject *)> &f) const;
     static void copyKeepingEnabled(AreaObject &target, const AreaObject &source);
+    // The two versions of a zone that hold the same steps keep one array of them.
+    void shareEqualSteps();
+    // What a preview is made with, kept for the preview until it exists.
+    struct PreviewSettings
+    {
+        double rotationOffset = 0.0;
+        bool mirrored = false;
+        bool hasDisabledCondition = false;
+        AreaPreview::DisabledCondition disabledCondition;
+    };
+    PreviewSettings &previewSettings(AreaType type);
+    QSharedPointer<AreaPreview> &previewSlot(AreaType type) const;
     // Calls one operation of the area on the selected versions, local first.
     template<typename... Params, typename... Values>
     void apply(AreaTypes type, void (AreaObject::*operation)(Params...), const Values &...values)
@@ -125,8 +150,10 @@ private:
 
     QSharedPointer<AreaObject> m_local;
     QSharedPointer<AreaObject> m_remote;
-    QSharedPointer<AreaPreview> m_localPreview;
-    QSharedPointer<AreaPreview> m_remotePreview;
+    mutable QSharedPointer<AreaPreview> m_localPreview;
+    mutable QSharedPointer<AreaPreview> m_remotePreview;
+    PreviewSettings m_localPreviewSettings;
+    PreviewSettings m_remotePreviewSettings;
     bool m_error = false;
     bool m_forceValid = true;
 };

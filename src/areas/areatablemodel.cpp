@@ -1,6 +1,7 @@
 #include "areatablemodel.h"
 
 #include "abstractregionfactory.h"
+#include "languagechangenotifier.h"
 
 namespace {
 const AreaTableItem::AreaTypes All = AreaTableItem::AllAreaType;
@@ -9,7 +10,12 @@ const AreaTableItem::AreaTypes All = AreaTableItem::AllAreaType;
 AreaTableModel::AreaTableModel(QObject *parent)
     : AbstractAreaTableModel(parent),
       m_previewDisabledCondition([](AreaObject *area) { return area->isNoLaserArea(); })
-{ }
+{
+    // The zones' labels follow the language also in rows no view has shown.
+    if (LanguageChangeNotifier *notifier = LanguageChangeNotifier::instance())
+        connect(notifier, &LanguageChangeNotifier::languageChanged, this,
+                [this] { forEachItem([](AreaTableItem *item) { item->updateTranslation(); }); });
+}
 
 AreaTableModel::AreaTableModel(const FirmwareProfile &profile, QObject *parent)
     : AreaTableModel(parent)
@@ -117,6 +123,9 @@ void AreaTableModel::connectItem(AreaTableItem *item)
         if (type == AreaTableItem::LocalAreaType) {
             emit dataChanged(index(r, LabelColumn), index(r, LabelColumn), { Qt::DisplayRole });
             emit dataChanged(index(r, StateColumn), index(r, StateColumn), { Qt::BackgroundRole });
+            // A preview, once made, announces its own picture.
+            if (!item->hasPreview(AreaTableItem::LocalAreaType))
+                emit dataChanged(index(r, PreviewColumn), index(r, PreviewColumn), { PreviewRole });
         } else if (type == AreaTableItem::RemoteAreaType) {
             emit dataChanged(index(r, StateColumn), index(r, StateColumn), { Qt::BackgroundRole });
             emit actionStateChanged(index(r, 0), index(r, 0));
@@ -153,6 +162,7 @@ bool AreaTableModel::insertRows(int row, int count, const QModelIndex &)
     if (count < 1)
         return true;
     beginInsertRows(QModelIndex(), row, row + count - 1);
+    m_items.reserve(m_items.size() + count);
     for (int i = 0; i < count; ++i) {
         QSharedPointer<AreaTableItem> item(new AreaTableItem(nullptr, rowSettings(row + i)));
         item->area(AreaTableItem::LocalAreaType)
@@ -240,9 +250,10 @@ void AreaTableModel::setVersionType(int type, SensorTypeInformation::SensorModel
 
 void AreaTableModel::updateAreaTypes(bool verticalLabel)
 {
+    // Part of laying the rows out: each history starts at the row's type.
     for (int row = 0; row < m_items.size(); ++row)
-        m_items.at(row)->setAreaType(row == 0 ? AreaObject::ReferenceArea : AreaObject::SafetyArea,
-                                     All);
+        m_items.at(row)->loadAreaType(row == 0 ? AreaObject::ReferenceArea
+                                               : AreaObject::SafetyArea);
     if (!m_items.isEmpty())
         m_items.first()->setLabel(
             verticalLabel ? QStringLiteral("R\nE\nF") : QStringLiteral("R E F"), All);
@@ -308,6 +319,12 @@ void AreaTableModel::setRemoteContent(int row, const QString &text)
 {
     if (isRow(row))
         m_items.at(row)->setContent(text, AreaTableItem::RemoteAreaType);
+}
+
+void AreaTableModel::editLocalContent(int row, const QString &text)
+{
+    if (isRow(row))
+        m_items.at(row)->editContent(text, AreaTableItem::LocalAreaType);
 }
 
 bool AreaTableModel::canUndo(int row) const

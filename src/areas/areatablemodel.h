@@ -156,6 +156,7 @@ Q_SIGNALS:
 protected:
     void onBeginUpdate() override;
     void onEndUpdate() override;
+    void editLocalContent(int row, const QString &text) override;
 
 private:
     bool isRow(int row) const { return row >= 0 && row < m_items.size(); }

@@ -1,6 +1,7 @@
 #include "areathumbnail.h"
 
 #include "areaobject.h"
+#include "areapicture.h"
 #include "regionobject.h"
 
 #include <QFontMetrics>
@@ -69,83 +70,25 @@ QPixmap AreaThumbnail::draw(const AreaObject &area)
 
 void AreaThumbnail::paint(QPainter *painter, const AreaObject &area)
 {
-    painter->setPen(QPen(Qt::black));
-    painter->setBrush(Qt::white);
-    painter->drawRect(0, 0, Side, Side);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->save();
+    AreaPicture::of(area).paint(painter);
+}
 
-    const double w = Side;
-    const double h = Side;
-    const bool laserOff = area.isNoLaserArea();
-
-    painter->setPen(Qt::NoPen);
-    painter->fillRect(QRectF(0, 0, w, h), Qt::white);
-    painter->setBrush(QColor(240, 240, 240));
-    painter->drawPolygon(QPolygonF({ QPointF(0, h), QPointF(w, h), QPointF(w / 2, h / 2) }));
-
-    const int metres = scaleMetres(area);
-
-    if (!laserOff) {
-        QPen axes(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-        axes.setCosmetic(true);
-        painter->setPen(axes);
-        painter->drawLine(QLineF(w / 2, 0, w / 2, h));
-        painter->drawLine(QLineF(0, h / 2, w, h / 2));
-    }
-
-    QPen grid(Qt::gray, 0.5);
-    grid.setCosmetic(true);
-    painter->setPen(grid);
-    painter->drawLine(QLineF(3 * w / 4, 0, 3 * w / 4, h));
-    painter->drawLine(QLineF(w / 4, 0, w / 4, h));
-    painter->drawLine(QLineF(0, 3 * h / 4, w, 3 * h / 4));
-    painter->drawLine(QLineF(0, h / 4, w, h / 4));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(QPointF(w / 2, h / 2), w / 4, w / 4);
-    painter->drawEllipse(QPointF(w / 2, h / 2), w / 2, w / 2);
-    painter->drawLine(QLineF(0, 0, 0, h));
-    painter->drawLine(QLineF(w / 2, 0, w / 2, h));
-    painter->drawLine(QLineF(0, 0, w, 0));
-    painter->drawLine(QLineF(0, h / 2, w, h / 2));
-
-    if (laserOff) {
-        QFont bold = painter->font();
-        bold.setWeight(75);
-        painter->setFont(bold);
-        const QString text = tr("Laser OFF");
-        const int width = QFontMetrics(bold, painter->device()).horizontalAdvance(text);
-        painter->setPen(Qt::black);
-        painter->drawText(QPointF(Side / 2 - width / 2, h / 2), text);
-        painter->restore();
-        return;
-    }
-
-    QFont labelFont = painter->font();
-    labelFont.setPointSize(LabelPointSize);
-    painter->setFont(labelFont);
-    painter->setPen(Qt::black);
-    for (const Label &label : scaleLabels(metres, QFontMetrics(labelFont, painter->device())))
-        painter->drawText(label.origin, label.text);
-
-    // An area without any range has no scale; its zones are empty and not drawn.
-    if (metres > 0) {
-        const double k = (Side / 2) / (metres * 1000.0);
-        painter->translate(w / 2, h / 2);
-        painter->rotate(90);
-        painter->scale(-k, k);
-        painter->setPen(Qt::NoPen);
-        for (const AreaObject::RegionPointer &region : area) {
-            if (!region || !region->isEnabled())
-                continue;
-            const QPainterPath outline = region->path();
-            painter->fillPath(outline, region->brush());
-            QBrush active = region->activeBrush();
-            QTransform fixed = painter->worldTransform().inverted();
-            fixed.scale(3, 3);
-            active.setTransform(fixed);
-            painter->fillPath(outline, active);
-        }
-    }
-    painter->restore();
+// The pattern is fixed to the device, PatternScale device pixels to a pattern pixel at the
+// picture's own size, whatever the zone's scale.
+QBrush AreaThumbnail::zoneBrush(const QBrush &fill, const QBrush &pattern, double scale)
+{
+    // The image, not the pixmap: tiles are made on the threads that draw report pictures.
+    const QSize textureSize
+        = pattern.style() == Qt::TexturePattern ? pattern.textureImage().size() : QSize(1, 1);
+    const QSize tileSize(qMax(1, qRound(textureSize.width() * scale)),
+                         qMax(1, qRound(textureSize.height() * scale)));
+    QImage tile(tileSize, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter tilePainter(&tile);
+    tilePainter.fillRect(tile.rect(), fill);
+    tilePainter.scale(double(tileSize.width()) / textureSize.width(),
+                      double(tileSize.height()) / textureSize.height());
+    tilePainter.fillRect(QRect(QPoint(0, 0), textureSize), pattern);
+    tilePainter.end();
+    return QBrush(tile);
 }

@@ -1,6 +1,7 @@
 #ifndef AREATHUMBNAIL_H
 #define AREATHUMBNAIL_H
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QPointF>
@@ -26,6 +27,9 @@ public:
         QPointF origin;
     };
 
+    // Device pixels per pixel of a zone's number pattern at the picture's own size.
+    static constexpr int PatternScale = 3;
+
     // Side x Side plus the width of the frame pen.
     static QPixmap draw(const AreaObject &area);
     // Draws the picture with a painter on a device of at least that size.
@@ -39,6 +43,10 @@ public:
     static QString labelText(double metres);
     // The nine scale labels of a scale of `metres` and their text origins.
     static QVector<Label> scaleLabels(int metres, const QFontMetrics &metrics);
+
+    // One brush for a zone: its fill with its pattern over it, the pattern `scale` device
+    // pixels to a pattern pixel, tiled from the device's origin.
+    static QBrush zoneBrush(const QBrush &fill, const QBrush &pattern, double scale);
 };
 
 #endif // AREATHUMBNAIL_H

@@ -35,8 +35,11 @@ RegionSteps RegionMutingType::markRunEnds(const RegionSteps &steps)
 {
     RegionSteps result = steps;
     for (const auto &run : rangedRuns(result)) {
-        result[run.first].isVertex = true;
-        result[run.second - 1].isVertex = true;
+        // Written only where the flag changes: a normal zone is not copied.
+        if (!result.at(run.first).isVertex)
+            result[run.first].isVertex = true;
+        if (!result.at(run.second - 1).isVertex)
+            result[run.second - 1].isVertex = true;
     }
     return result;
 }
@@ -142,6 +145,7 @@ QPolygonF RegionMutingType::bandPolygon(const RegionSteps &steps, int first, int
 {
     const RegionSteps master = masterSteps();
     QPolygonF polygon;
+    polygon.reserve(2 * (end - first) + 1);
     for (int i = first; i < end; ++i)
         polygon.append(steps.at(i).point);
     if (end - first > 1) {

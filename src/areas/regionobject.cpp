@@ -1,5 +1,6 @@
 #include "regionobject.h"
 
+#include "clearedsteps.h"
 #include "settings/sensortypeinformation.h"
 
 #include <cmath>
@@ -119,7 +120,9 @@ void RegionObject::installRegionType(RegionType::RegionTypeEnum type)
         if (RegionObject *master = masterRegionObject())
             m_points = master->steps();
     }
-    m_points = m_regionType->normalize(m_points);
+    // Every strategy keeps an empty array as it is.
+    if (!ClearedSteps::isShared(m_points))
+        m_points = m_regionType->normalize(m_points);
     updatePoints();
 }
 
@@ -184,7 +187,8 @@ void RegionObject::masterRegionChanged()
     m_followingMaster = true;
     beginUpdate();
     passMasterToRegionType();
-    m_points = m_regionType->normalize(m_points);
+    if (!ClearedSteps::isShared(m_points))
+        m_points = m_regionType->normalize(m_points);
     updatePoints();
     endUpdate();
     m_followingMaster = false;
@@ -478,6 +482,8 @@ QPointF RegionObject::vertex(int index) const
 
 bool RegionObject::isEmpty() const
 {
+    if (ClearedSteps::isShared(m_points))
+        return true;
     for (const RegionPoint &step : m_points) {
         if (step.range != 0)
             return false;
@@ -488,8 +494,10 @@ bool RegionObject::isEmpty() const
 int RegionObject::maxStepRange() const
 {
     int largest = 0;
-    for (const RegionPoint &step : m_points)
-        largest = qMax(largest, step.range);
+    if (!ClearedSteps::isShared(m_points)) {
+        for (const RegionPoint &step : m_points)
+            largest = qMax(largest, step.range);
+    }
     if (m_zoneType == RegionType::ReferenceRegionType)
         largest += m_tolerance;
     if (maxRange() > 0.0 && largest > maxRange())

@@ -2,6 +2,7 @@
 #define REGIONOBJECT_H
 
 #include "abstractregionobject.h"
+#include "regioncontentstate.h"
 #include "regionparams.h"
 #include "regionpoint.h"
 #include "regiontype.h"
@@ -66,6 +67,8 @@ public:
     bool changeState() const override { return m_changeState; }
 
     QString content() const override;
+    // What content() writes, without writing it.
+    RegionContentState contentState() const;
 
     QString label() const { return m_label; }
     double stepCount() const { return m_stepCount; }
@@ -85,6 +88,9 @@ public:
     RegionSteps steps() const { return m_points; }
     int pointCount() const { return m_points.size(); }
     RegionPoint pointAt(int step) const;
+    // Takes the other zone's step array when it holds the same steps: two versions of a zone
+    // read from one text keep one array between them.
+    void shareEqualSteps(const RegionObject &other);
     // Writable step record for callers that fill a zone step by step; they finish with
     // updateVertexIndexes. The index must be valid.
     RegionPoint &pointRef(int step) { return m_points[step]; }
@@ -110,6 +116,7 @@ public:
     RegionSteps upsamplePoints(int intervals, const RegionSteps &steps) const;
     RegionSteps downsamplePoints(int intervals, const RegionSteps &steps) const;
     RegionSteps upsampleForValidation(int intervals, const RegionSteps &steps) const;
+    // Also gives an array of empty steps back for the shared one (see ClearedSteps).
     void rebuildVertexIndexes();
     void updateVertexIndexes();
     void updatePoints();
@@ -194,6 +201,7 @@ private:
     void passMasterToRegionType();
     RegionObject *masterRegionObject() const;
     void replaceSteps(const RegionSteps &steps);
+    void shareClearedSteps();
     void rebuildPath() const;
     QPainterPath buildPath() const;
     void applyField(const QString &key, const QString &value, bool preserve, bool &rangesApply);

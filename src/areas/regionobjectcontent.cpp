@@ -1,6 +1,8 @@
 // RegionObject: the whole zone as one line of text (undo snapshots, clipboard, area content).
 #include "regionobject.h"
 
+#include "clearedsteps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,32 +19,6 @@ int rangeFromText(const QString &text)
         return 0;
     return int(qBound(double(std::numeric_limits<int>::min()), value,
                       double(std::numeric_limits<int>::max())));
-}
-
-int decimalLength(int value)
-{
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    int length = value < 0 ? 2 : 1;
-    while (magnitude >= 10) {
-        magnitude /= 10;
-        ++length;
-    }
-    return length;
-}
-
-// Writes a whole number in decimal at out and returns the position after it.
-QChar *writeNumber(QChar *out, int value)
-{
-    const int length = decimalLength(value);
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    QChar *digit = out + length;
-    do {
-        *--digit = QLatin1Char(char('0' + magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *out = QLatin1Char('-');
-    return out + length;
 }
 
 // One "|flag,range" item of a Points list, read in place: the first two non-empty parts of the
@@ -114,48 +90,36 @@ RegionType::RegionTypeEnum knownRegionType(int number)
 }
 } // namespace
 
+RegionContentState RegionObject::contentState() const
+{
+    RegionContentState state;
+    if (!m_regionType)
+        return state;
+    state.hasType = true;
+    state.type = m_regionType->type();
+    state.id = id();
+    state.enabled = m_enabled;
+    state.onDelay = onDelay();
+    state.offDelay = offDelay();
+    state.tolerance = m_tolerance;
+    state.totalSteps = m_totalSteps;
+    state.stepCount = m_stepCount;
+    state.stepsFactor = m_stepsFactor;
+    state.minRange = minRange();
+    state.maxRange = maxRange();
+    state.responseTime = m_responseTime;
+    state.rainFilter = isRainFilterEnable();
+    state.minDetectionWidth = minDetectionWidth();
+    state.fieldSeparator = m_fieldSeparator;
+    state.pointSeparator = m_pointSeparator.at(0);
+    state.valueSeparator = m_valueSeparator.at(0);
+    state.steps = m_points;
+    return state;
+}
+
 QString RegionObject::content() const
 {
-    if (!m_regionType)
-        return QString();
-    const RegionType::RegionTypeEnum type = m_regionType->type();
-    QStringList fields;
-    fields << QStringLiteral("Type=%1").arg(int(type)) << QStringLiteral("Id=%1").arg(id())
-           << QStringLiteral("Enabled=%1").arg(m_enabled ? 1 : 0)
-           << QStringLiteral("OnDelay=%1").arg(onDelay())
-           << QStringLiteral("OffDelay=%1").arg(offDelay())
-           << QStringLiteral("Tolerance=%1").arg(m_tolerance)
-           << QStringLiteral("TotalSteps=%1").arg(m_totalSteps)
-           << QStringLiteral("StepCount=%1").arg(m_stepCount)
-           << QStringLiteral("StepsFactor=%1").arg(m_stepsFactor)
-           << QStringLiteral("MinRange=%1").arg(minRange())
-           << QStringLiteral("MaxRange=%1").arg(maxRange())
-           << QStringLiteral("ResponseTime=%1").arg(m_responseTime);
-    if (type == RegionType::ProtectionRegionType || type == RegionType::WarningRegionType) {
-        fields << QStringLiteral("RainFilter=%1").arg(isRainFilterEnable() ? 1 : 0)
-               << QStringLiteral("MinDetectionWidth=%1").arg(minDetectionWidth());
-    }
-    QString head;
-    for (const QString &field : qAsConst(fields)) {
-        head += field;
-        head += m_fieldSeparator;
-    }
-    head += QLatin1String("Points=");
-    // The steps are written into a text sized exactly for them: one allocation in all.
-    const QChar itemSeparator = m_pointSeparator.at(0);
-    const QChar partSeparator = m_valueSeparator.at(0);
-    int length = head.size();
-    for (const RegionPoint &step : m_points)
-        length += 3 + decimalLength(step.range);
-    QString text(length, Qt::Uninitialized);
-    QChar *out = std::copy(head.constBegin(), head.constEnd(), text.data());
-    for (const RegionPoint &step : m_points) {
-        *out++ = itemSeparator;
-        *out++ = step.isVertex ? QLatin1Char('1') : QLatin1Char('0');
-        *out++ = partSeparator;
-        out = writeNumber(out, step.range);
-    }
-    return text;
+    return contentState().text();
 }
 
 void RegionObject::setContent(const QString &content, const QStringList &exceptions)
@@ -242,16 +206,23 @@ void RegionObject::applyPoints(const QString &value)
         const PointItem &item = items[size_t(i)];
         if (!item.applies)
             continue;
-        RegionPoint &step = m_points[i];
+        const RegionPoint &current = m_points.at(i);
+        RegionPoint step = current;
         if (item.range >= 0)
             step.setPolar(item.range, step.angle);
         if (item.range <= 0)
             step.isVertex = false;
         step.setVertex(item.vertex);
+        // Only a step that changes is written: an empty zone read as empty copies nothing.
+        if (step.isVertex != current.isVertex || step.range != current.range
+            || step.point.x() != current.point.x() || step.point.y() != current.point.y()
+            || step.angle != current.angle)
+            m_points[i] = step;
     }
     if (m_regionType) {
         passRangesToRegionType();
-        m_points = m_regionType->normalize(m_points);
+        if (!ClearedSteps::isShared(m_points))
+            m_points = m_regionType->normalize(m_points);
     }
     updatePoints();
 }

@@ -2,6 +2,8 @@
 // validation.
 #include "regionobject.h"
 
+#include "clearedsteps.h"
+
 #include <cmath>
 #include <limits>
 
@@ -17,7 +19,12 @@ void RegionObject::relayoutSteps()
     const int current = m_points.isEmpty() ? 0 : m_points.size() - 1;
     if (intervals == current || intervals < 1)
         return;
-    if (current >= 1 && (intervals % current == 0 || current % intervals == 0)) {
+    const bool resampled = current >= 1 && (intervals % current == 0 || current % intervals == 0);
+    if (m_points.isEmpty() || ClearedSteps::isShared(m_points)) {
+        // An empty zone stays empty: it takes the shared array of its new geometry.
+        m_points
+            = ClearedSteps::of(resampled ? intervals + 1 : 2 * (intervals / 2) + 1, m_resolution);
+    } else if (resampled) {
         m_points = intervals > current ? upsamplePoints(intervals, m_points)
                                        : downsamplePoints(intervals, m_points);
     } else {
@@ -114,11 +121,38 @@ RegionSteps RegionObject::upsampleForValidation(int intervals, const RegionSteps
 void RegionObject::rebuildVertexIndexes()
 {
     m_vertexIndexes.clear();
-    for (int i = 0; i < m_points.size(); ++i) {
-        if (m_points.at(i).isVertex)
-            m_vertexIndexes.append(i);
-    }
     m_dirty = true;
+    if (ClearedSteps::isShared(m_points))
+        return;
+    bool cleared = true;
+    for (int i = 0; i < m_points.size(); ++i) {
+        const RegionPoint &step = m_points.at(i);
+        if (step.isVertex)
+            m_vertexIndexes.append(i);
+        cleared = cleared && ClearedSteps::isCleared(step);
+    }
+    if (cleared)
+        shareClearedSteps();
+}
+
+void RegionObject::shareEqualSteps(const RegionObject &other)
+{
+    if (&other != this && m_points.constData() != other.m_points.constData()
+        && m_points == other.m_points)
+        m_points = other.m_points;
+}
+
+void RegionObject::shareClearedSteps()
+{
+    // Only an array laid out as the shared one may be replaced by it: the angles stay.
+    const RegionSteps layout = ClearedSteps::of(m_points.size(), m_resolution);
+    if (!ClearedSteps::isShared(layout))
+        return;
+    for (int i = 0; i < m_points.size(); ++i) {
+        if (m_points.at(i).angle != layout.at(i).angle)
+            return;
+    }
+    m_points = layout;
 }
 
 void RegionObject::updateVertexIndexes()
@@ -131,11 +165,12 @@ void RegionObject::updateVertexIndexes()
 void RegionObject::updatePoints()
 {
     setChangeState(true);
-    if (maxRange() > 0.0) {
+    if (maxRange() > 0.0 && !ClearedSteps::isShared(m_points)) {
         const int limit = int(qMin(maxRange(), double(std::numeric_limits<int>::max())));
-        for (RegionPoint &step : m_points) {
-            if (step.range > maxRange())
-                step.setRange(limit);
+        // Read first: an array that needs no clamping is not copied.
+        for (int i = 0; i < m_points.size(); ++i) {
+            if (m_points.at(i).range > maxRange())
+                m_points[i].setRange(limit);
         }
     }
     // Without a maximum range nothing is clamped, but the vertex list and outlines still
@@ -299,10 +334,14 @@ QPointF RegionObject::snapToStep(const QPointF &point) const
 void RegionObject::clear()
 {
     beginUpdate();
-    for (RegionPoint &step : m_points)
-        step.clear();
-    if (m_regionType)
-        m_points = m_regionType->normalize(m_points);
+    // Steps already empty are left alone, so that clearing an empty zone copies nothing; an
+    // array of empty steps is what every strategy's normalisation keeps as it is.
+    if (!ClearedSteps::isShared(m_points)) {
+        for (int i = 0; i < m_points.size(); ++i) {
+            if (!ClearedSteps::isCleared(m_points.at(i)))
+                m_points[i].clear();
+        }
+    }
     m_dirty = true;
     updatePoints();
     endUpdate();

@@ -2,6 +2,9 @@
 
 #include "catalogue/jsonvariant.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <limits>
 
 namespace {
@@ -139,42 +142,58 @@ void RegionParams::setModel(const QJsonArray &model)
     const QStringList saved = parametersContent();
     beginUpdate();
     m_model = model;
-    m_names.clear();
-    m_values.clear();
-    m_allowed.clear();
-    m_defaults.clear();
-    m_fields.clear();
-    int room = MaximumAllowedValues;
-    addParameters(model, room);
+    const ModelParameters parameters = parametersOf(model);
+    m_names = parameters.names;
+    m_values = parameters.defaults;
+    m_allowed = parameters.allowed;
+    m_defaults = parameters.defaults;
+    m_fields = parameters.fields;
     endUpdate();
     emit modelChanged(model);
     setParametersContent(saved);
 }
 
-void RegionParams::addParameters(const QJsonArray &items, int &room)
+RegionParams::ModelParameters RegionParams::parametersOf(const QJsonArray &model)
+{
+    // A handful of models serve a whole catalogue; the parameter sets share what they hold.
+    constexpr int MostModels = 16;
+    static QMutex lock;
+    static QVector<QPair<QJsonArray, ModelParameters>> known;
+    QMutexLocker locker(&lock);
+    for (const auto &entry : qAsConst(known)) {
+        if (entry.first == model)
+            return entry.second;
+    }
+    ModelParameters parameters;
+    int room = MaximumAllowedValues;
+    addParameters(model, room, parameters);
+    if (known.size() < MostModels)
+        known.append(qMakePair(model, parameters));
+    return parameters;
+}
+
+void RegionParams::addParameters(const QJsonArray &items, int &room, ModelParameters &parameters)
 {
     for (const QJsonValue &item : items) {
         const QJsonObject object = item.toObject();
         if (object.contains(QStringLiteral("items")))
-            addParameters(object.value(QStringLiteral("items")).toArray(), room);
+            addParameters(object.value(QStringLiteral("items")).toArray(), room, parameters);
         else if (object.value(QStringLiteral("name")).isString())
-            addParameter(object, room);
+            addParameter(object, room, parameters);
     }
 }
 
-void RegionParams::addParameter(const QJsonObject &description, int &room)
+void RegionParams::addParameter(const QJsonObject &description, int &room,
+                                ModelParameters &parameters)
 {
-    beginUpdate();
     const QString name = description.value(QStringLiteral("name")).toString();
     const QVariant defaultValue = defaultValueOf(description);
     const QVariantList allowed = allowedValuesOf(description, room);
     room -= allowed.size();
-    m_names.append(name);
-    m_values.insert(name, defaultValue);
-    m_allowed.insert(name, allowed);
-    m_defaults.insert(name, defaultValue);
-    m_fields.insert(name, fieldForValue(description, defaultValue));
-    endUpdate();
+    parameters.names.append(name);
+    parameters.allowed.insert(name, allowed);
+    parameters.defaults.insert(name, defaultValue);
+    parameters.fields.insert(name, fieldForValue(description, defaultValue));
 }
 
 QJsonObject RegionParams::findParameter(const QJsonArray &model, const QString &name)

@@ -59,9 +59,20 @@ protected:
     void onEndUpdate() override;
 
 private:
+    // What a model describes, worked out once per model and shared by every parameter set
+    // that uses it (a table holds hundreds of sets of a few models).
+    struct ModelParameters
+    {
+        QStringList names;
+        QHash<QString, QVariantList> allowed;
+        QHash<QString, QVariant> defaults;
+        QHash<QString, QString> fields;
+    };
+    static ModelParameters parametersOf(const QJsonArray &model);
     // room: how many allowed values the model may still add.
-    void addParameters(const QJsonArray &items, int &room);
-    void addParameter(const QJsonObject &description, int &room);
+    static void addParameters(const QJsonArray &items, int &room, ModelParameters &parameters);
+    static void addParameter(const QJsonObject &description, int &room,
+                             ModelParameters &parameters);
     static QVariantList allowedValuesOf(const QJsonObject &description, int room);
     static QVariantList generatedValues(const QJsonObject &generator, int room);
     void store(const QString &key, const QVariant &value);

@@ -2,21 +2,66 @@
 
 #include <QLineF>
 
+#include <cstring>
 #include <limits>
+#include <memory>
 
 RegionPoint::RegionPoint(bool vertex, int range, double angle) : isVertex(vertex)
 {
     setPolar(range, angle);
 }
 
+namespace {
+
+// The direction of an angle as QLineF::setLength scales it: a line from the origin turned to
+// the angle (QLineF::setAngle), as its unit vector.
+QPointF unitOfAngle(double angle)
+{
+    QLineF line(0.0, 0.0, 100.0, 100.0);
+    line.setAngle(angle);
+    const QLineF unit = line.unitVector();
+    return QPointF(unit.dx(), unit.dy());
+}
+
+// The directions of the angles met last: a zone's steps use the same few thousand angles
+// again and again, and the trigonometry is most of placing a step.
+class AngleDirections
+{
+public:
+    QPointF of(double angle)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &angle, sizeof bits);
+        const int slot = int((bits * 0x9E3779B97F4A7C15ull) >> (64 - SlotBits));
+        if (!m_known[slot] || m_angles[slot] != bits) {
+            m_known[slot] = true;
+            m_angles[slot] = bits;
+            m_units[slot] = unitOfAngle(angle);
+        }
+        return m_units[slot];
+    }
+
+private:
+    // Room for the 1081 steps of a full layout with few of them sharing a slot.
+    static constexpr int SlotBits = 12;
+    static constexpr int Slots = 1 << SlotBits;
+    bool m_known[Slots] = {};
+    quint64 m_angles[Slots] = {};
+    QPointF m_units[Slots];
+};
+
+} // namespace
+
 QPointF RegionPoint::polarPoint(double range, double angle)
 {
     if (range == 0.0)
         return QPointF();
-    QLineF line(0.0, 0.0, 100.0, 100.0);
-    line.setAngle(angle);
-    line.setLength(range);
-    return line.p2();
+    static thread_local std::unique_ptr<AngleDirections> directions;
+    if (!directions)
+        directions.reset(new AngleDirections);
+    const QPointF unit = directions->of(angle);
+    // As QLineF::setLength places the end of a line from the origin.
+    return QPointF(0.0 + unit.x() * range, 0.0 + unit.y() * range);
 }
 
 void RegionPoint::setPolar(int newRange, double newAngle)

@@ -140,20 +140,32 @@ int RegionPolygonType::stepIndexOf(const RegionSteps &steps, const QPointF &poin
 
 RegionSteps RegionPolygonType::normalize(const RegionSteps &steps) const
 {
+    // The result shares the given array until a step really changes, so that normalising a
+    // zone that is already normal copies nothing.
     RegionSteps result = steps;
     const int limit = maxRangeLimit();
-    for (RegionPoint &step : result) {
+    for (int i = 0; i < steps.size(); ++i) {
+        const RegionPoint &step = steps.at(i);
         int range = qMin(step.range, limit);
         if (range < 1)
             range = 0;
-        step.setPolar(range, step.angle);
+        RegionPoint normal = step;
+        normal.setPolar(range, step.angle);
         if (range < 1)
-            step.isVertex = false;
+            normal.isVertex = false;
+        if (normal.range != step.range || normal.isVertex != step.isVertex
+            || normal.point.x() != step.point.x() || normal.point.y() != step.point.y())
+            result[i] = normal;
     }
+    const auto clearStep = [&result](int i) {
+        const RegionPoint &step = result.at(i);
+        if (step.range != 0 || step.point.x() != 0.0 || step.point.y() != 0.0)
+            result[i].clear();
+    };
     for (int i = 0; i < result.size() && !result.at(i).isVertex; ++i)
-        result[i].clear();
+        clearStep(i);
     for (int i = result.size() - 1; i >= 0 && !result.at(i).isVertex; --i)
-        result[i].clear();
+        clearStep(i);
     return result;
 }
 

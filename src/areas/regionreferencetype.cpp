@@ -30,6 +30,7 @@ bool RegionReferenceType::validate(const int, const int, const RegionSteps &step
 QPolygonF RegionReferenceType::bandPolygon(const RegionSteps &steps, int first, int end) const
 {
     QPolygonF polygon;
+    polygon.reserve(2 * (end - first) + 1);
     const int limit = maxRangeLimit();
     for (int i = first; i < end; ++i) {
         const RegionPoint &step = steps.at(i);

@@ -11,6 +11,8 @@ constexpr int CompressionLevel = 1;
 
 UndoRedoSupport::~UndoRedoSupport() = default;
 
+UndoRedoSupport::HeldState::~HeldState() = default;
+
 bool UndoRedoSupport::Line::equals(const QStringRef &text) const
 {
     if (!m_isPacked)
@@ -75,6 +77,7 @@ UndoRedoSupport &UndoRedoSupport::operator=(const UndoRedoSupport &other)
         m_leftBehind = other.m_leftBehind;
         m_maximum = other.m_maximum;
         m_restoring = other.m_restoring;
+        m_current = other.m_current;
     }
     return *this;
 }
@@ -90,6 +93,8 @@ QString UndoRedoSupport::textOf(const Snapshot &snapshot)
 
 QStringList UndoRedoSupport::undoSnapshots() const
 {
+    if (m_snapshots.isEmpty() && m_current)
+        return QStringList(m_current->text());
     QStringList texts;
     for (const Snapshot &snapshot : m_snapshots)
         texts.append(textOf(snapshot));
@@ -145,12 +150,34 @@ void UndoRedoSupport::moveTo(int index)
     }
 }
 
+void UndoRedoSupport::writeHeldStart()
+{
+    if (!m_snapshots.isEmpty() || !m_current || m_index != 0)
+        return;
+    const QString state = m_current->text();
+    Snapshot start;
+    for (int from = 0; from <= state.size();) {
+        int end = state.indexOf(LineBreak, from);
+        if (end < 0)
+            end = state.size();
+        start.append(LinePointer::create());
+        from = end + 1;
+    }
+    makePlain(start, state);
+    m_snapshots.append(start);
+}
+
 void UndoRedoSupport::saveUndoState()
 {
     if (m_restoring)
         return;
+    // The host still in the state of the current snapshot: nothing to write or compare.
+    if (m_current && isInHeldState(*m_current))
+        return;
+    writeHeldStart();
     QString state;
     snapshot(state);
+    const HeldStatePointer held = stateHeld();
     const Snapshot current = m_snapshots.value(m_index);
     Snapshot next;
     QVector<int> starts;
@@ -170,14 +197,17 @@ void UndoRedoSupport::saveUndoState()
         from = end + 1;
     }
     // The current state again is no new state: keep the redo branch as it is.
-    if (same && next.size() == current.size())
+    if (same && next.size() == current.size()) {
+        m_current = held;
         return;
+    }
     starts.append(state.size() + 1);
     for (int i = 0; i < next.size(); ++i)
         next.at(i)->setPlain(state, starts.at(i), starts.at(i + 1) - starts.at(i) - 1);
     while (m_snapshots.size() > m_index + 1)
         m_snapshots.removeLast();
     m_snapshots.append(next);
+    m_current = held;
     moveTo(m_snapshots.size() - 1);
     // At least the state just saved stays, whatever maximum was set.
     const int maximum = qMax(1, m_maximum);
@@ -191,9 +221,20 @@ void UndoRedoSupport::saveUndoState()
 void UndoRedoSupport::resetUndoState()
 {
     m_index = -1;
-    m_snapshots.clear();
-    m_leftBehind.clear();
-    saveUndoState();
+    // Forgotten with the room they took.
+    m_snapshots = QVector<Snapshot>();
+    m_leftBehind = Snapshot();
+    m_current.reset();
+    if (m_restoring)
+        return; // a restore never records itself
+    m_current = stateHeld();
+    if (!m_current) {
+        saveUndoState();
+        return;
+    }
+    // The history starts at the host's state; its text is written once the host leaves it.
+    m_index = 0;
+    onUndoStackChanged();
 }
 
 void UndoRedoSupport::undo()
@@ -221,6 +262,8 @@ bool UndoRedoSupport::canRedo() const
 void UndoRedoSupport::step(int delta)
 {
     m_restoring = true;
+    // What the host is restored to is known by its text only.
+    m_current.reset();
     const Snapshot &target = m_snapshots.at(m_index + delta);
     const QString state = textOf(target);
     makePlain(target, state);

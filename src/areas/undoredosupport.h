@@ -14,10 +14,24 @@
 // a line that the current snapshot no longer holds is compressed at the next move (a single
 // load of a text, as the area table makes for every area, compresses nothing). A history of
 // small edits so costs little more than the lines they changed.
+//
+// A host may also hand its state over unwritten (stateHeld): the history then knows the state
+// its current snapshot stands for, answers "nothing changed" without writing the host's text,
+// and a restart of the history (resetUndoState) writes nothing until the host leaves that
+// state. A history restarted at a loaded state so costs nothing until the first edit.
 class UndoRedoSupport
 {
 public:
     static constexpr int DefaultMaximum = 50;
+
+    // The host's current state, kept unwritten; its text is what snapshot() writes now.
+    class HeldState
+    {
+    public:
+        virtual ~HeldState();
+        virtual QString text() const = 0;
+    };
+    using HeldStatePointer = QSharedPointer<const HeldState>;
 
     virtual ~UndoRedoSupport();
     virtual UndoRedoSupport &operator=(const UndoRedoSupport &other);
@@ -44,6 +58,15 @@ protected:
     virtual void restore(const QString &state) = 0;
     virtual bool isUndoRedoAllowed() const = 0;
     virtual void onUndoStackChanged() = 0;
+
+    // Null (the default) for a host that only writes its state.
+    virtual HeldStatePointer stateHeld() const { return HeldStatePointer(); }
+    // Whether the host still is in a state it held (false when it cannot tell).
+    virtual bool isInHeldState(const HeldState &state) const
+    {
+        Q_UNUSED(state)
+        return false;
+    }
 
 private:
     // One line of one or more snapshots: while the current snapshot holds it, a part of the
@@ -79,12 +102,17 @@ private:
     // Makes `index` the current position: the lines the previous move left behind are packed
     // now, those this move leaves behind at the next.
     void moveTo(int index);
+    // Writes the snapshot the history was restarted at, if it is still unwritten.
+    void writeHeldStart();
 
     int m_index = -1;
     QVector<Snapshot> m_snapshots;
     Snapshot m_leftBehind;
     int m_maximum = DefaultMaximum;
     bool m_restoring = false;
+    // The state of the current snapshot, when the host held it; while the history is empty
+    // and the index is 0, that snapshot is not written yet.
+    HeldStatePointer m_current;
 };
 
 #endif // UNDOREDOSUPPORT_H

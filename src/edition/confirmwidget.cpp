@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "protocol/kltinformation.h"
 #include "protocol/safetysensor.h"
+#include "pdfreport/reportsaveprogress.h"
 #include "reportmode/reportpdfoutput.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
@@ -32,6 +33,7 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     m_functionSheet = new FunctionReportWidget(this);
     m_areaSheet = new AreaReportWidget(this);
     m_fileManager = new FileAreaManager(this);
+    m_reportProgress = new ReportSaveProgress(this);
     generalScroll->setWidget(m_generalSheet);
     ui->stackedWidget->addWidget(generalScroll);
     ui->stackedWidget->addWidget(m_functionSheet);
@@ -268,18 +270,19 @@ void ConfirmWidget::outputPDFFile()
     const QString path = ReportPdfOutput::targetPath(chosen);
     if (mayReplace(chosen, path)) {
         QDir::setCurrent(QFileInfo(path).absolutePath());
+        // A cancelled report wrote nothing, as the user asked: no message.
         if (writeReport(path))
             Prompts::information(this, QCoreApplication::applicationName(),
                                  tr("Report file was saved."));
-        else
+        else if (!(m_fileManager && m_reportProgress->wasCanceled()))
             Prompts::warning(this, QCoreApplication::applicationName(),
                              tr("Report file could not be saved."));
     }
     setWindowFilePath(path);
 }
 
-// The report replaces an existing file only once it is complete, so a failed write keeps the
-// old report.
+// The report replaces an existing file only once it is complete, so a failed or cancelled write
+// keeps the old report.
 bool ConfirmWidget::writeReport(const QString &path)
 {
     SafetyData::SafetySensorSettings *settings = sensorSettings();
@@ -294,10 +297,11 @@ bool ConfirmWidget::writeReport(const QString &path)
     }
     m_fileManager->setProductName(m_productName);
     m_fileManager->setSensorSettings(settings);
-    m_fileManager->setAreaImages(
-        ReportPdfOutput::areaImages(m_areas, settings->referenceMonitorSetting()->enabled()));
+    m_fileManager->setAreaPictures(
+        ReportPdfOutput::areaPictures(m_areas, settings->referenceMonitorSetting()->enabled()));
     m_fileManager->setProjectDataOnly(true);
-    return m_fileManager->saveFile(path, false);
+    FileAreaManager *registry = m_fileManager;
+    return m_reportProgress->run(registry, [registry, path] { return registry->saveFile(path, false); });
 }
 
 void ConfirmWidget::changeEvent(QEvent *event)

@@ -17,6 +17,7 @@ class AreaTableModel;
 class FunctionReportWidget;
 class GeneralReportWidget;
 class GeneralSetting;
+class ReportSaveProgress;
 class SafetySensor;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -66,6 +67,8 @@ public:
     FunctionReportWidget *functionSheet() const;
     AreaReportWidget *areaSheet() const;
     FileAreaManager *fileManager() const { return m_fileManager; }
+    // Shows the progress of a report being written; made with the page.
+    ReportSaveProgress *reportProgress() const { return m_reportProgress; }
 
 public Q_SLOTS:
     void changeVersionInfo(const GeneralSetting &info);
@@ -98,6 +101,7 @@ private:
     QPointer<FunctionReportWidget> m_functionSheet;
     QPointer<AreaReportWidget> m_areaSheet;
     QPointer<FileAreaManager> m_fileManager;
+    ReportSaveProgress *m_reportProgress;
     int m_versionType = -1;
     SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::SensorModel(-1);
     SafetyData::SafetySensorSettings *m_ownSettings;

@@ -43,6 +43,14 @@ void SensorRebootMachine::setSensor(KSensor *sensor)
         state->addTransition(safetySensor, &S::rebootCommandFailed, error);
         state->addTransition(this, &M::nextErrorState, error);
     }
+    // A request the engine gave up on, a reply that makes no sense or a link that went
+    // down ends the run; it would wait for ever otherwise.
+    for (QState *state : { stopping, reboot1, reboot2 }) {
+        state->addTransition(safetySensor, &S::retryCountError, error);
+        state->addTransition(safetySensor, &S::behavingStrangeError, error);
+        state->addTransition(safetySensor, &KSensor::connectionFailed, error);
+        state->addTransition(safetySensor, &KSensor::disconnected, error);
+    }
 }
 
 void SensorRebootMachine::parameterInitialized()
@@ -55,6 +63,11 @@ void SensorRebootMachine::parameterInitialized()
 void SensorRebootMachine::measurementStopped()
 {
     qCritical("SensorRebootMachine::measurementStopped");
+    // The sensor-information stream stops too: a request of it still out when the restart
+    // closes the link would be told as a lost connection.
+    m_wasInforming = m_sensor && m_sensor->isSensorInformationRunning();
+    if (m_wasInforming)
+        m_sensor->pauseSensorInformation();
     m_wasMeasuring = m_sensor && m_sensor->isMeasurementRunning();
     if (m_wasMeasuring)
         m_sensor->pauseMeasurement();
@@ -85,4 +98,6 @@ void SensorRebootMachine::sensorError()
     m_succeeded = false;
     if (m_wasMeasuring && m_sensor)
         m_sensor->startMeasurement();
+    if (m_wasInforming && m_sensor)
+        m_sensor->startSensorInformation();
 }

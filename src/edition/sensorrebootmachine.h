@@ -7,9 +7,10 @@
 class KSensor;
 class SafetySensor;
 
-// Restarts the connected sensor: pauses the scan stream and sends the reboot request twice,
-// the second once the first is acknowledged; the second acknowledgement closes the link. On a
-// failure a scan stream that ran before runs again.
+// Restarts the connected sensor: pauses the scan and sensor-information streams and sends the
+// reboot request twice, the second once the first is acknowledged; the second acknowledgement
+// closes the link. A refused or unanswered request, a garbled reply or a lost link ends it in
+// failure, and the streams that ran before run again.
 class SensorRebootMachine : public QStateMachine
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     QPointer<SafetySensor> m_sensor;
     bool m_succeeded = false;
     bool m_wasMeasuring = false;
+    bool m_wasInforming = false;
 };
 
 #endif // SENSORREBOOTMACHINE_H

@@ -19,8 +19,8 @@ class AngularVelocityCalculator : public QDialog
     Q_OBJECT
 
 public:
-    // Which encoder pair drives the right side.
-    enum RightEncoder { RightEncoder12 = 0, RightEncoder34 = 1 };
+    // Which encoder pair drives the right side; none chosen yet leaves the captions as built.
+    enum RightEncoder { RightEncoder12 = 0, RightEncoder34 = 1, RightEncoderUnknown = 2 };
 
     explicit AngularVelocityCalculator(QWidget *parent = nullptr);
 
@@ -60,7 +60,7 @@ private:
     void updateEncoderTexts();
     void updateAreaItems();
 
-    int m_rightEncoder = 2;
+    RightEncoder m_rightEncoder = RightEncoderUnknown;
     int m_baseLine = 100;
     int m_velocity = 0;
     int m_angularVelocity = 0;

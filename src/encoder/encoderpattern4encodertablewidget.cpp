@@ -4,6 +4,7 @@
 #include "encoderangularspeedtable.h"
 #include "formstyle.h"
 #include "platform/prompts.h"
+#include "settings/encoderinputsetting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -252,12 +253,13 @@ void EncoderPattern4EncoderTableWidget::setRightSideEncoder(const int &rightSide
 {
     AbstractEncoderPatternSettingWidget::setRightSideEncoder(rightSide);
     // 1: encoders 1/2 on the right, 2: encoders 3/4; anything else leaves the captions alone.
-    int encoder = 2;
-    if (rightSide == 1)
+    AngularVelocityCalculator::RightEncoder encoder
+        = AngularVelocityCalculator::RightEncoderUnknown;
+    if (rightSide == EncoderInputSetting::ENCODER_12_ARE_RIGHT)
         encoder = AngularVelocityCalculator::RightEncoder12;
-    else if (rightSide == 2)
+    else if (rightSide == EncoderInputSetting::ENCODER_34_ARE_RIGHT)
         encoder = AngularVelocityCalculator::RightEncoder34;
-    m_calculator->setRightEncoder(AngularVelocityCalculator::RightEncoder(encoder));
+    m_calculator->setRightEncoder(encoder);
 }
 
 void EncoderPattern4EncoderTableWidget::setSpeedRange(const int &limit12, const int &limit34)

@@ -39,7 +39,16 @@ public:
     int getToSpeedMax(int row) const;
 
 signals:
+    // Passes the model's change on under its name, which hides the view's own slot of that
+    // name; the view still calls that slot on itself.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void rowsInserted(int first, int last);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
     void encoderSpeedChanged();
     void encoderAreaChanged();
 

@@ -43,7 +43,16 @@ public slots:
     void layoutTables();
 
 signals:
+    // The bands changed; the name hides the header view's own slot of that name, which the
+    // header view still calls on itself.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void dataChanged();
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 protected:
     void showEvent(QShowEvent *event) override;

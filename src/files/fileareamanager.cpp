@@ -54,6 +54,8 @@ FileAreaManager::FileAreaManager(QObject *parent)
                 &IAreaFileRegistry::currentAreasUnsupported);
         connect(manager, &ProjectManager::xmlFileImportErrors, this,
                 &IAreaFileRegistry::xmlFileImportErrors);
+        connect(manager, &ProjectManager::saveProgressChanged, this,
+                &FileAreaManager::saveProgressChanged);
     }
 }
 
@@ -108,9 +110,19 @@ bool FileAreaManager::openFile(const QString &fileName, int *flags)
 
 bool FileAreaManager::saveFile(const QString &fileName, bool remoteAreas)
 {
-    return run(SaveOperation, fileName,
-               [&](ProjectManager *manager) { return manager->save(fileName, remoteAreas); })
+    const bool saved
+        = run(SaveOperation, fileName,
+              [&](ProjectManager *manager) { return manager->save(fileName, remoteAreas); })
         == ProjectManager::NoError;
+    // The area pictures are handed in for one report, a picture per area: holding them until
+    // the next one would keep a report's worth of pictures in every manager.
+    forward(&ProjectManager::releaseAreaPictures);
+    return saved;
+}
+
+void FileAreaManager::cancelSave()
+{
+    forward(&ProjectManager::cancelSave);
 }
 
 bool FileAreaManager::importFile(const QString &fileName, int *flags)
@@ -208,6 +220,11 @@ void FileAreaManager::setSensorSettings(SafetyData::SafetySensorSettings *settin
 void FileAreaManager::setAreaImages(const QVector<QPixmap> &images)
 {
     forward(&ProjectManager::setAreaImages, images);
+}
+
+void FileAreaManager::setAreaPictures(const QVector<AreaPicture> &pictures)
+{
+    forward(&ProjectManager::setAreaPictures, pictures);
 }
 
 void FileAreaManager::setAreaModel(AreaTableModel *model)

@@ -47,11 +47,15 @@ public:
     QList<ProjectManager *> managers() const;
 
     bool openFile(const QString &fileName, int *flags);
+    // Saving lets go of the area pictures: they are handed in again for each report. While a
+    // report is written, saveProgressChanged tells how far it is and cancelSave() stops it
+    // (false, the file as it was).
     bool saveFile(const QString &fileName, bool remoteAreas);
     bool importFile(const QString &fileName, int *flags) override;
     bool exportFile(const QString &fileName, bool remoteAreas) override;
 
 public Q_SLOTS:
+    void cancelSave();
     void setFilename(const QString &filename);
     void setVersionType(int type, SensorTypeInformation::SensorModel model) override;
     void setProductName(const QString &name);
@@ -64,6 +68,7 @@ public Q_SLOTS:
     void setDetectionLogUpdateTime(const QDateTime &time);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAreaImages(const QVector<QPixmap> &images);
+    void setAreaPictures(const QVector<AreaPicture> &pictures);
     void setAreaModel(AreaTableModel *model) override;
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     void setTotalSteps(int steps);
@@ -75,6 +80,7 @@ Q_SIGNALS:
     void filenameChanged(QString filename);
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
     void readSdCardInfoChanged(SDCardSettings sdCardInfo);
+    void saveProgressChanged(int percent);
 
 private:
     struct Entry

@@ -192,3 +192,12 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
     }
     return closeFile(file);
 }
+
+void ProjectManager::setAreaImages(const QVector<QPixmap> &images)
+{
+    QVector<AreaPicture> pictures;
+    pictures.reserve(images.size());
+    for (const QPixmap &image : images)
+        pictures.append(AreaPicture(image.toImage()));
+    setAreaPictures(pictures);
+}

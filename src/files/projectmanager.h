@@ -4,6 +4,7 @@
 #include "fileerrorresponse.h"
 #include "safetyerrordata.h"
 
+#include "areas/areapicture.h"
 #include "areas/iareafileregistry.h"
 #include "protocol/detectionlogdata.h"
 #include "protocol/sdcardsettings.h"
@@ -58,6 +59,9 @@ public:
     virtual int load(const QString &fileName, int *unsupportedFlags);
     // remoteAreas: the table's sensor copies, else its project copies.
     virtual int save(const QString &fileName, bool remoteAreas);
+    // Asks a save that is still running to stop and leave the file as it was; only saves that
+    // take long (reports) heed it.
+    virtual void cancelSave() { }
     virtual void setScrambled(bool scrambled) { m_scrambled = scrambled; }
     virtual bool isScrambled() const { return m_scrambled; }
 
@@ -69,7 +73,7 @@ public:
     int maxRange() const { return m_maxRange; }
     int versionType() const { return m_versionType; }
     SensorTypeInformation::SensorModel model() const { return m_model; }
-    QVector<QPixmap> areaImages() const { return m_areaImages; }
+    QVector<AreaPicture> areaPictures() const { return m_areaPictures; }
     SafetyErrorData ramErrorData() const { return m_ramErrorData; }
     SafetyErrorData flashErrorData() const { return m_flashErrorData; }
     QDateTime errorLogUpdateTime() const { return m_errorLogUpdateTime; }
@@ -95,7 +99,14 @@ public Q_SLOTS:
     void setTotalSteps(int steps) { m_totalSteps = steps; }
     void setMaxRange(int range) { m_maxRange = range; }
     virtual void setVersionType(int type, SensorTypeInformation::SensorModel model);
-    virtual void setAreaImages(const QVector<QPixmap> &images) { m_areaImages = images; }
+    // Pictures drawn already; the report shows them as they are.
+    void setAreaImages(const QVector<QPixmap> &images);
+    // What the area pictures show, drawn when the report needs them.
+    virtual void setAreaPictures(const QVector<AreaPicture> &pictures)
+    {
+        m_areaPictures = pictures;
+    }
+    void releaseAreaPictures() { m_areaPictures.clear(); }
     virtual void setRamErrorData(const SafetyErrorData &data) { m_ramErrorData = data; }
     virtual void setFlashErrorData(const SafetyErrorData &data) { m_flashErrorData = data; }
     virtual void setErrorLogUpdateTime(const QDateTime &time) { m_errorLogUpdateTime = time; }
@@ -117,6 +128,8 @@ Q_SIGNALS:
     // The device records and stored requests of a settings dump that was read.
     void readSdCardInfoChanged(SDCardSettings sdCardInfo);
     void projectFileErrorDetected(FileErrorResponse response);
+    // 0 to 100, rising, while a long save runs (reports); 100 once its file is written.
+    void saveProgressChanged(int percent);
 
 protected:
     // Relays the file object's errors to projectFileErrorDetected (once per object).
@@ -158,7 +171,7 @@ private:
     int m_versionType = -1;
     SensorTypeInformation::SensorModel m_model = SensorTypeInformation::UnknownModel;
     bool m_scrambled = true;
-    QVector<QPixmap> m_areaImages;
+    QVector<AreaPicture> m_areaPictures;
     SafetyErrorData m_ramErrorData;
     SafetyErrorData m_flashErrorData;
     QDateTime m_errorLogUpdateTime;

@@ -4,12 +4,12 @@
 
 #include "areas/areatablemodel.h"
 #include "platform/privatefile.h"
+#include "platform/replacingfilewriter.h"
 #include "projectfileparsing.h"
 #include "projectfilesuffixes.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 using SafetyData::SafetySensorSettings;
 namespace Parsing = ProjectFileParsing;
@@ -41,10 +41,17 @@ SafetyProjectFile05::~SafetyProjectFile05()
 {
     // A save that was never closed is incomplete: the old file stays as it was. A scan log
     // keeps what was recorded.
-    if (qobject_cast<QSaveFile *>(m_writeFile.get()))
+    if (m_replacingFile)
         discardWrite();
-    else if (m_writeFile)
-        m_writeFile->close();
+    else if (m_inPlaceFile)
+        m_inPlaceFile->close();
+}
+
+QIODevice *SafetyProjectFile05::writeDevice() const
+{
+    if (m_replacingFile)
+        return m_replacingFile->device();
+    return m_inPlaceFile.get();
 }
 
 SafetySensorSettings *SafetyProjectFile05::settings() const
@@ -93,14 +100,14 @@ QIODevice *SafetyProjectFile05::openDevice(const QString &fileName, bool scrambl
 {
     if (!open(fileName, scrambled))
         return nullptr;
-    if (m_writeFile)
-        return m_writeFile.get();
+    if (QIODevice *device = writeDevice())
+        return device;
     return m_readFile.isOpen() ? &m_readFile : nullptr;
 }
 
 bool SafetyProjectFile05::isOpen() const
 {
-    return m_readFile.isOpen() || (m_writeFile && m_writeFile->isOpen());
+    return m_readFile.isOpen() || (writeDevice() && writeDevice()->isOpen());
 }
 
 bool SafetyProjectFile05::openForWriting(const QString &fileName)
@@ -114,16 +121,15 @@ bool SafetyProjectFile05::openForWriting(const QString &fileName)
         const bool opened = ownerOnly ? PrivateFile::openForWriting(*file, fileName)
                                       : file->open(QIODevice::WriteOnly | QIODevice::Truncate);
         if (opened)
-            m_writeFile = std::move(file);
+            m_inPlaceFile = std::move(file);
     } else {
-        // The replacing file gets its mode before the first byte.
-        m_writeFile = std::make_unique<QSaveFile>(fileName);
-        if (!m_writeFile->open(QIODevice::WriteOnly)
-            || (ownerOnly
-                && !m_writeFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)))
-            m_writeFile.reset();
+        // The replacing file has its mode from the first byte on.
+        m_replacingFile = std::make_unique<ReplacingFileWriter>(
+            fileName, ownerOnly ? ReplacingFileWriter::OwnerOnly : ReplacingFileWriter::Shared);
+        if (!m_replacingFile->open())
+            m_replacingFile.reset();
     }
-    if (!m_writeFile) {
+    if (!writeDevice()) {
         reportError(FileErrorResponse::FileNotAccessible);
         return false;
     }
@@ -211,20 +217,22 @@ bool SafetyProjectFile05::close()
         closeReadFile();
         return true;
     }
-    if (!m_writeFile)
+    QIODevice *device = writeDevice();
+    if (!device)
         return true;
-    if (m_mode == WriteMode && suffixHasCrcTrailer(m_suffix) && m_writeFile->isOpen()) {
+    if (m_mode == WriteMode && suffixHasCrcTrailer(m_suffix) && device->isOpen()) {
         writeLine(sectionHeader(QStringLiteral("crc")));
         const QByteArray digits = Parsing::projectFileCrc(m_writtenText);
-        if (m_writeFile->write(digits) != digits.size())
+        if (device->write(digits) != digits.size())
             m_writeFailed = true;
     }
-    bool done = !m_writeFailed && m_writeFile->isOpen();
-    if (auto *saveFile = qobject_cast<QSaveFile *>(m_writeFile.get()))
-        done = done && saveFile->commit();
+    bool done = !m_writeFailed && device->isOpen();
+    if (m_replacingFile)
+        done = done && m_replacingFile->commit();
     else
-        m_writeFile->close();
-    m_writeFile.reset();
+        m_inPlaceFile->close();
+    m_replacingFile.reset();
+    m_inPlaceFile.reset();
     m_writtenText.clear();
     if (!done) {
         reportError(FileErrorResponse::WriteError);
@@ -235,15 +243,14 @@ bool SafetyProjectFile05::close()
 
 void SafetyProjectFile05::discardWrite()
 {
-    if (!m_writeFile)
-        return;
-    // A save file dropped without commit removes its temporary file; a log written in place is
-    // removed whole.
-    if (!qobject_cast<QSaveFile *>(m_writeFile.get())) {
-        m_writeFile->close();
+    // A replacing file dropped without commit removes its temporary file; a log written in
+    // place is removed whole.
+    if (m_inPlaceFile) {
+        m_inPlaceFile->close();
         QFile::remove(m_writeFileName);
     }
-    m_writeFile.reset();
+    m_replacingFile.reset();
+    m_inPlaceFile.reset();
     m_writtenText.clear();
 }
 
@@ -251,7 +258,8 @@ void SafetyProjectFile05::discardWrite()
 
 void SafetyProjectFile05::writeLine(const QString &text)
 {
-    if (!m_writeFile || !m_writeFile->isOpen()) {
+    QIODevice *device = writeDevice();
+    if (!device || !device->isOpen()) {
         m_writeFailed = true;
         return;
     }
@@ -264,7 +272,7 @@ void SafetyProjectFile05::writeLine(const QString &text)
     QByteArray onDisk = line;
     if (onDisk.contains('\n'))
         onDisk.replace("\n", "\r\n");
-    if (m_writeFile->write(onDisk) != onDisk.size() || m_writeFile->write("\r\n", 2) != 2)
+    if (device->write(onDisk) != onDisk.size() || device->write("\r\n", 2) != 2)
         m_writeFailed = true;
 }
 

@@ -13,15 +13,15 @@
 #include <QStringList>
 
 class EncoderInputSetting;
-class QFileDevice;
+class ReplacingFileWriter;
 
 // The project file: sections of "Key=Value" lines under "[Header]" lines, each line optionally
 // scrambled, closed by a "[CRC]" trailer for the kinds that carry one. Lines end in CR LF on
 // disk; the trailer's CRC covers the text with LF line ends.
 //
 // A save is written to a temporary file that replaces the old one only when it is complete
-// (QSaveFile); scan logs, which are recorded over time, are written in place. Reading opens the
-// file, checks it (trailer or version rule) and closes it at once when it is refused.
+// (ReplacingFileWriter); scan logs, which are recorded over time, are written in place. Reading
+// opens the file, checks it (trailer or version rule) and closes it at once when it is refused.
 //
 // A file object works for one firmware profile: it writes that pair as the file's model and
 // version, and reads into a configuration of that pair.
@@ -183,7 +183,9 @@ private:
     int m_position = 0;
     bool m_inMemory = false;
     // Writing: the text with LF line ends for the trailer, and whether a write failed.
-    std::unique_ptr<QFileDevice> m_writeFile;
+    QIODevice *writeDevice() const;
+    std::unique_ptr<ReplacingFileWriter> m_replacingFile;
+    std::unique_ptr<QFile> m_inPlaceFile;
     QString m_writeFileName;
     QByteArray m_writtenText;
     bool m_writeFailed = false;

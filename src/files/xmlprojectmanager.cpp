@@ -3,13 +3,13 @@
 #include "abstractxmlsavemanager.h"
 #include "areas/areatablemodel.h"
 #include "platform/prompts.h"
+#include "platform/replacingfilewriter.h"
 #include "xmlcheckmanager.h"
 #include "xmlhandler_createxmldetails.h"
 #include "xmlimportmanager.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QScopedPointer>
 
 namespace {
@@ -51,14 +51,12 @@ AbstractXmlSaveManager *XmlProjectManager::createXmlSaver() const
 int XmlProjectManager::save(const QString &fileName, bool remoteAreas)
 {
     Q_UNUSED(remoteAreas)
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFileWriter file(fileName);
+    if (!file.open())
         return FileAccessError;
     QScopedPointer<AbstractXmlSaveManager> saver(createXmlSaver());
-    if (!saver->writeDocument(&file, localAreas(areaModel()))) {
-        file.cancelWriting();
+    if (!saver->writeDocument(file.device(), localAreas(areaModel())))
         return FileAccessError;
-    }
     return file.commit() ? NoError : FileAccessError;
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "settings/commentfilter.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 QString filterEditedText(QLineEdit *edit, const QString &typed)
@@ -17,9 +18,28 @@ QString filterEditedText(QLineEdit *edit, const QString &typed)
     return filtered;
 }
 
+namespace {
+//: Shown in an empty product identity or user name: none was given yet.
+const char *const UndefinedIdentity = QT_TRANSLATE_NOOP("GeneralSettingWidget", "Undefined");
+} // namespace
+
+void showIdentityText(QLineEdit *edit, const QString &stored)
+{
+    edit->setText(stored == QLatin1String(UndefinedIdentity) ? QString() : stored);
+}
+
+QString storedIdentityText(const QLineEdit *edit)
+{
+    return edit->text().isEmpty() ? QString::fromLatin1(UndefinedIdentity) : edit->text();
+}
+
+void translateIdentityPlaceholder(QLineEdit *edit)
+{
+    edit->setPlaceholderText(
+        QCoreApplication::translate("GeneralSettingWidget", UndefinedIdentity));
+}
+
 QString finishedIdentityText(QLineEdit *edit)
 {
-    if (edit->text().isEmpty())
-        edit->setText(QStringLiteral("Undefined"));
-    return edit->text();
+    return storedIdentityText(edit);
 }

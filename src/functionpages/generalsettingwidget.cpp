@@ -99,8 +99,8 @@ GeneralSettingWidget::GeneralSettingWidget(QWidget *parent) : QWidget(parent)
 
     resetFsoeAddress();
     resetEthernetFields();
-    m_productId->setText(QStringLiteral("Undefined"));
-    m_userName->setText(QStringLiteral("Undefined"));
+    showIdentityText(m_productId, QStringLiteral("Undefined"));
+    showIdentityText(m_userName, QStringLiteral("Undefined"));
     setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     refreshWarning();
     m_edited = false;
@@ -202,6 +202,8 @@ void GeneralSettingWidget::retranslate()
     m_productIdLimit->setText(tr("Size limit : 64 characters "));
     m_userNameTitle->setText(tr("User name"));
     m_userNameLimit->setText(tr("Size limit : 50 characters "));
+    translateIdentityPlaceholder(m_productId);
+    translateIdentityPlaceholder(m_userName);
     m_dateTitle->setText(tr("Date"));
     m_fsoeTitle->setText(tr("FSoE address"));
     m_addressGroup->setTitle(tr("Ethernet information"));
@@ -257,24 +259,24 @@ QString GeneralSettingWidget::date() const
 
 void GeneralSettingWidget::setProductId(QString text)
 {
-    m_productId->setText(text);
+    showIdentityText(m_productId, text);
     emit actualProductIdChanged(text);
 }
 
 QString GeneralSettingWidget::productId() const
 {
-    return m_productId->text().isEmpty() ? QStringLiteral("Undefined") : m_productId->text();
+    return storedIdentityText(m_productId);
 }
 
 void GeneralSettingWidget::setUserName(QString text)
 {
-    m_userName->setText(text);
+    showIdentityText(m_userName, text);
     emit actualUserNameChanged(text);
 }
 
 QString GeneralSettingWidget::userName() const
 {
-    return m_userName->text().isEmpty() ? QStringLiteral("Undefined") : m_userName->text();
+    return storedIdentityText(m_userName);
 }
 
 void GeneralSettingWidget::setFsoeAddress(int value)

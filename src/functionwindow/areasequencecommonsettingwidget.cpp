@@ -50,7 +50,7 @@ AreaSequenceCommonSettingWidget::AreaSequenceCommonSettingWidget(QWidget *parent
 void AreaSequenceCommonSettingWidget::refreshCheckBoxText()
 {
     m_checkBox->setText(
-        QStringLiteral("%1 %2").arg(tr("AreaSequence"), enableStateText(m_checkBox->isChecked())));
+        QStringLiteral("%1 %2").arg(tr("Area sequence"), enableStateText(m_checkBox->isChecked())));
 }
 
 void AreaSequenceCommonSettingWidget::areaSequenceEnableCheckBoxStateChanged(bool state)

@@ -2,6 +2,7 @@
 
 #include "catalogue/jsonvalues.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/localizedjsonstring.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QCheckBox>
@@ -73,7 +74,7 @@ void DisplaySettingWidget::changeEvent(QEvent *event)
         const QString language = currentLanguageCode();
         emit languageChanged(language);
         if (!m_title.isEmpty())
-            m_group->setTitle(m_title.value(language).toString());
+            m_group->setTitle(localizedText(m_title, language));
     }
     ISensorSettingWidget::changeEvent(event);
 }

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -263,12 +264,14 @@ void EncoderCommonSettingWidget::applyEnableRules()
     const int type = areaSwitchType();
     const bool fourEncoders = m_use4Input->isChecked();
     if (fourEncoders && m_interlockOnHardware) {
-        m_hardwareInput->setChecked(false);
+        if (!m_loading)
+            m_hardwareInput->setChecked(false);
         m_hardwareInput->setEnabled(false);
     } else if (!described || type != EncoderInputSetting::ZebEncoderVelocity) {
         m_hardwareInput->setEnabled(true);
     } else {
-        m_hardwareInput->setChecked(true);
+        if (!m_loading)
+            m_hardwareInput->setChecked(true);
         m_hardwareInput->setEnabled(false);
     }
     const bool hardware = m_hardwareInput->isChecked();
@@ -299,6 +302,7 @@ void EncoderCommonSettingWidget::applyEnableRules()
 
 void EncoderCommonSettingWidget::load(SafetyData::SafetySensorSettings *settings)
 {
+    const QScopedValueRollback<bool> loading(m_loading, true);
     EncoderInputSetting *input = settings->encoderInputSetting();
     const QList<InterlockSetting *> interlocks = settings->interlockSettings();
     const QList<bool> onHardware = settings->sensingSetting()->interlockHardwareInputUsed();
@@ -326,6 +330,7 @@ void EncoderCommonSettingWidget::load(SafetyData::SafetySensorSettings *settings
     if (m_selector)
         m_selector->setLocalValue(int(input->areaSwitchType()));
     m_hardwareInput->setChecked(input->hardwareInputUsed());
+    applyEnableRules();
 
     m_zebPanel->setTolerance12(input->errorTolerance());
     m_zebPanel->setTolerance34(input->errorTolerance34());

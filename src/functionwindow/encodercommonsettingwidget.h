@@ -53,6 +53,9 @@ private:
     QPointer<WidgetManager> m_selector;
     bool m_interlockOnHardware = false;
     bool m_staticSensorVelocity = false;
+    // While a configuration is loaded the rules enable and disable, but force no value: what
+    // was read stays as it was unless the user changes what it depends on.
+    bool m_loading = false;
     QPointer<EncoderCommonZEBSettingWidget> m_zebPanel;
     QPointer<EncoderCommonFSoESettingWidget> m_fsoePanel;
 

@@ -107,9 +107,9 @@ void ProductInformationWidget::load(SafetyData::SafetySensorSettings *settings)
 {
     const GeneralSetting *general = settings->generalSetting();
     setDate(general->date());
-    m_productId->setText(general->productID());
+    showIdentityText(m_productId, general->productID());
     emit actualProductIdChanged(general->productID());
-    m_userName->setText(general->userName());
+    showIdentityText(m_userName, general->userName());
     emit actualUserNameChanged(general->userName());
     m_fsoeSpinBox->setValue(general->slaveAddress());
 }
@@ -118,9 +118,8 @@ void ProductInformationWidget::save(SafetyData::SafetySensorSettings *settings)
 {
     GeneralSetting *general = settings->generalSetting();
     general->setDate(m_dateLabel->text());
-    const QString undefined = QStringLiteral("Undefined");
-    general->setProductID(m_productId->text().isEmpty() ? undefined : m_productId->text());
-    general->setUserName(m_userName->text().isEmpty() ? undefined : m_userName->text());
+    general->setProductID(storedIdentityText(m_productId));
+    general->setUserName(storedIdentityText(m_userName));
     general->setSlaveAddress(m_fsoeSpinBox->value());
     settings->setGeneralSetting(general);
 }
@@ -186,6 +185,8 @@ void ProductInformationWidget::retranslate()
     m_productIdNote->setText(tr("Size limit : 64 characters "));
     m_userNameTitle->setText(tr("User name"));
     m_userNameNote->setText(tr("Size limit : 50 characters "));
+    translateIdentityPlaceholder(m_productId);
+    translateIdentityPlaceholder(m_userName);
     m_fsoeTitle->setText(tr("FSoE address"));
 }
 

@@ -7,6 +7,7 @@
 #include "operationmodesettingwidget.h"
 #include "sensingcommonsettingwidget.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/localizedjsonstring.h"
 
 SensingCommonTabWidget::SensingCommonTabWidget(QWidget *parent)
     : CompositeSettingTabWidget(parent, "sensingPage", "sensingTabWidget")
@@ -41,7 +42,7 @@ QList<CompositeSettingTabWidget::PageRow> SensingCommonTabWidget::pageRows() con
     return {
         { "commonSensing", tr("Sensing"), m_sensing },
         { "operationMode", tr("Operation mode"), m_operationMode },
-        { "sensorDisplay", m_displayTitle.value(currentLanguageCode()).toString(), m_display },
+        { "sensorDisplay", localizedText(m_displayTitle, currentLanguageCode()), m_display },
         { "auxiliaryOutputs", tr("Auxiliary outputs"), m_auxiliary },
         { "contamiWarning", tr("Contamination warning"), m_contamiWarning },
     };

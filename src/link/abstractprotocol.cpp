@@ -249,9 +249,15 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
         } else {
             const quint64 generation = m_listsGeneration;
             const QByteArray awaited = m_awaitedReplies.first();
+            const bool wasAnswering = m_answering;
+            const quint64 wasAnsweringGeneration = m_answeringGeneration;
+            m_answering = true;
+            m_answeringGeneration = generation;
             const bool accepted = m_command->judgeReply(reply);
             if (!self)
                 return;
+            m_answering = wasAnswering;
+            m_answeringGeneration = wasAnsweringGeneration;
             // The judge's listeners may have emptied the lists meanwhile.
             const bool unchanged = generation == m_listsGeneration
                 && !m_awaitedReplies.isEmpty() && m_awaitedReplies.first() == awaited;
@@ -332,15 +338,24 @@ void AbstractProtocol::dropRequestsOfLostLink()
 {
     if (m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty())
         return;
+    const bool cut = hasUnansweredRequests();
     emptyLists();
     m_replyTimer.stop();
-    reportConnectionLost();
+    if (cut)
+        reportConnectionLost();
     emit connectionLost();
+}
+
+bool AbstractProtocol::hasUnansweredRequests() const
+{
+    // Once the lists were emptied the one awaited is a later request.
+    const int answered = m_answering && m_answeringGeneration == m_listsGeneration ? 1 : 0;
+    return !m_sendQueue.isEmpty() || m_awaitedReplies.size() > answered || m_sending;
 }
 
 void AbstractProtocol::onLinkLost()
 {
-    const bool cut = !isIdle();
+    const bool cut = hasUnansweredRequests();
     ondisconnected();
     if (cut)
         reportConnectionLost();
@@ -352,8 +367,7 @@ void AbstractProtocol::reportConnectionLost()
     if (m_lossReported)
         return;
     m_lossReported = true;
-    emit error(QStringLiteral("Connection"),
-               QStringLiteral("The connection to the sensor was lost."));
+    emit error(connectionLostHeader(), connectionLostText());
 }
 
 void AbstractProtocol::onConnected()

@@ -78,6 +78,12 @@ public:
     void reportError(const QString &header, const QString &message);
     // Reports once per link that the connection went down under an operation.
     void reportConnectionLost();
+    // The header and text of that report.
+    static QString connectionLostHeader() { return QStringLiteral("Connection"); }
+    static QString connectionLostText()
+    {
+        return QStringLiteral("The connection to the sensor was lost.");
+    }
 
     // A failure counted against its limit: true while below it (with a warning), false
     // when it is reached, after both lists were emptied and retryCountError was emitted.
@@ -124,6 +130,8 @@ private:
     bool countFailure(int &counter, const QString &text);
     // Requests queued on a link that is down cannot go out: dropped, and the loss signalled.
     void dropRequestsOfLostLink();
+    // Requests queued, being sent, or awaited without their answer having come.
+    bool hasUnansweredRequests() const;
     void onUnframablePayload(const QByteArray &payload);
 
     QPointer<KConnection> m_connection;
@@ -144,6 +152,10 @@ private:
     bool m_lossReported = false;
     // True while a send pauses for the command interval: no other send may start.
     bool m_sending = false;
+    // True while the judge handles the reply to the first awaited request: that request has
+    // its answer, and a link closed meanwhile (a restart it asked for) cuts nothing.
+    bool m_answering = false;
+    quint64 m_answeringGeneration = 0;
     // Bumped whenever the lists are emptied, so that a send or a reply handled across a
     // nested event loop or a judge's signals notices it.
     quint64 m_listsGeneration = 0;

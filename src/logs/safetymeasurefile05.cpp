@@ -219,24 +219,80 @@ bool SafetyMeasureFile05::close()
 
 // Lines
 
+qint64 SafetyMeasureFile05::readRawLine(QIODevice *device, QByteArray *line, qint64 keep)
+{
+    line->clear();
+    if (!device || device->atEnd())
+        return -1;
+    // Read in small pieces: a line costs memory as long as it is, up to `keep`, however long
+    // the line turns out to be.
+    char piece[16 * 1024];
+    qint64 length = 0;
+    bool ended = false;
+    while (!ended) {
+        const qint64 count = device->readLine(piece, qint64(sizeof piece));
+        if (count <= 0)
+            break;
+        ended = piece[count - 1] == '\n';
+        const qint64 content = ended ? count - 1 : count;
+        if (length < keep)
+            line->append(piece, int(qMin(content, keep - length)));
+        length += content;
+    }
+    // The CR of a CR LF line end; a line cut at `keep` has not reached its end.
+    if (length <= keep && line->endsWith('\r')) {
+        line->chop(1);
+        --length;
+    }
+    return length;
+}
+
 QString SafetyMeasureFile05::readLine(bool *failed)
 {
-    if (!m_device || m_device->atEnd())
-        return QString();
-    QByteArray line = m_device->readLine(MaxLineLength + 2);
-    if (line.endsWith('\n'))
-        line.chop(1);
-    else if (line.size() > MaxLineLength) {
-        // No line of a log is this long: the rest of it is not read as lines of its own.
+    QByteArray line;
+    const qint64 length = readRawLine(m_device, &line, MaxLineLength + 1);
+    if (length > MaxLineLength) {
+        // No line of a log is this long: the device stands after it, and what is read next
+        // starts at the next record.
+        skipToNextRecord();
         if (failed)
             *failed = true;
         return QString();
     }
-    if (line.endsWith('\r'))
-        line.chop(1);
     if (m_scrambled && !line.isEmpty())
         line = unscrambleLine(m_lineKey, line);
     return QString::fromLatin1(line);
+}
+
+bool SafetyMeasureFile05::startsRecord(const QByteArray &lineStart) const
+{
+    const QByteArray tag = tagText(QStringLiteral("timestamp")).toLatin1();
+    const QByteArray start = m_scrambled ? unscrambleLine(m_lineKey, lineStart) : lineStart;
+    return start.startsWith(tag);
+}
+
+int SafetyMeasureFile05::recordStartLength() const
+{
+    // A scrambled line is two digits a byte.
+    const int tagLength = tagText(QStringLiteral("timestamp")).size();
+    return m_scrambled ? 2 * tagLength : tagLength;
+}
+
+void SafetyMeasureFile05::skipToNextRecord()
+{
+    if (!m_device)
+        return;
+    const int keep = recordStartLength();
+    QByteArray start;
+    for (;;) {
+        const qint64 position = m_device->pos();
+        if (readRawLine(m_device, &start, keep) < 0)
+            return;
+        if (startsRecord(start)) {
+            m_device->seek(position);
+            return;
+        }
+    }
 }
 
 QString SafetyMeasureFile05::readValue(bool *failed)
@@ -272,46 +328,64 @@ bool SafetyMeasureFile05::isOldApplicationVersion(const QString &appVersion)
     return ok && number <= 3;
 }
 
-bool SafetyMeasureFile05::findHeaderTag(const QString &key)
+void SafetyMeasureFile05::scanHeaderTags(const QStringList &keys)
 {
+    m_headerValues.clear();
     if (!m_device || !m_device->seek(0))
-        return false;
-    const QString tag = tagText(key).toLower();
-    while (!m_device->atEnd()) {
-        bool tooLong = false;
-        const QString line = readLine(&tooLong);
+        return;
+    // One pass over the file: the first line equal to a tag (trimmed, without regard to case)
+    // is that tag's, the line after it its value, which may itself be another tag's line.
+    QHash<QString, QString> wanted;
+    for (const QString &key : keys)
+        wanted.insert(tagText(key).toLower(), key);
+    QStringList pending;
+    QByteArray raw;
+    while (!wanted.isEmpty() || !pending.isEmpty()) {
+        const qint64 length = readRawLine(m_device, &raw, MaxLineLength + 1);
+        if (length < 0)
+            break;
+        const bool tooLong = length > MaxLineLength;
+        if (m_scrambled && !tooLong && !raw.isEmpty())
+            raw = unscrambleLine(m_lineKey, raw);
+        const QString line = tooLong ? QString() : QString::fromLatin1(raw);
+        for (const QString &key : qAsConst(pending))
+            m_headerValues.insert(
+                key, tooLong ? HeaderValue { QString(), true } : HeaderValue { line, false });
+        pending.clear();
         if (tooLong)
-            return false;
-        if (line.trimmed().toLower() == tag)
-            return true;
+            continue;
+        const QString key = wanted.take(line.trimmed().toLower());
+        if (!key.isEmpty())
+            pending.append(key);
     }
-    return false;
+    // A tag on the last line has an empty value, as a read at the end of the file gives.
+    for (const QString &key : qAsConst(pending))
+        m_headerValues.insert(key, HeaderValue { QString(), false });
 }
 
-bool SafetyMeasureFile05::fileHoldsTag(const QString &key)
+bool SafetyMeasureFile05::fileHoldsTag(const QString &key) const
 {
-    return findHeaderTag(key);
+    return m_headerValues.contains(key);
 }
 
 QString SafetyMeasureFile05::headerText(const QString &key, bool required, bool *ok,
                                         QString *lastValue)
 {
-    if (!findHeaderTag(key)) {
+    const auto found = m_headerValues.constFind(key);
+    if (found == m_headerValues.constEnd()) {
         if (required) {
             *ok = false;
             m_errorText = tagText(key) + QLatin1Char(':') + *lastValue;
         }
         return QString();
     }
-    bool tooLong = false;
-    const QString value = readValue(&tooLong);
-    if (tooLong) {
+    if (found->tooLong) {
         *ok = false;
         m_errorText = tagText(key) + QLatin1Char(':');
         return QString();
     }
-    *lastValue = value;
-    return value;
+    *lastValue = found->text;
+    return found->text;
 }
 
 int SafetyMeasureFile05::headerNumber(const QString &key, bool required, bool *ok,
@@ -323,6 +397,18 @@ int SafetyMeasureFile05::headerNumber(const QString &key, bool required, bool *o
 
 bool SafetyMeasureFile05::readHeader()
 {
+    static const QStringList headerKeys = {
+        QStringLiteral("appVersion"),   QStringLiteral("model"),
+        QStringLiteral("modelName"),    QStringLiteral("endScanTag"),
+        QStringLiteral("serialNumber"), QStringLiteral("startStep"),
+        QStringLiteral("endStep"),      QStringLiteral("frontStep"),
+        QStringLiteral("minDistance"),  QStringLiteral("maxDistance"),
+        QStringLiteral("totalSteps"),   QStringLiteral("scanMsec"),
+        QStringLiteral("captureMode"),  QStringLiteral("motorSpeed"),
+        QStringLiteral("grouping"),     QStringLiteral("version"),
+        QStringLiteral("versionName"),  QStringLiteral("detectArea"),
+    };
+    scanHeaderTags(headerKeys);
     bool ok = true;
     QString last;
     MeasurementFileHeader &h = m_header;

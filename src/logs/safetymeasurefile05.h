@@ -19,8 +19,9 @@ class SafetyProjectFile05;
 // read here. Lines are Latin-1, end in CR LF on disk and are scrambled one by one when the
 // file is; record positions are byte offsets of each record's "[timestamp]" line.
 //
-// Outside input is bounded: a line longer than MaxLineLength fails the header lookup or the
-// record it belongs to, and the end of the file always ends a record.
+// Outside input is bounded: a line longer than MaxLineLength fails the header value or the
+// record it belongs to, and reading goes on at the next record; no line costs more memory than
+// its length. The end of the file always ends a record.
 class SafetyMeasureFile05 : public ISafetyMeasureFile
 {
     Q_OBJECT
@@ -131,13 +132,27 @@ protected:
 private:
     struct RecordOutputs;
 
+    struct HeaderValue
+    {
+        QString text;
+        bool tooLong = false;
+    };
+
+    // Reads one line into `line` without its line end, keeping at most `keep` bytes of it;
+    // returns the whole line's length, -1 at the end of the device.
+    static qint64 readRawLine(QIODevice *device, QByteArray *line, qint64 keep);
     QString readLine(bool *failed = nullptr);
     QString readValue(bool *failed);
     bool writeLines(const QStringList &lines);
-    bool findHeaderTag(const QString &key);
+    // Whether a line that begins with `lineStart` (as stored) begins a record, and how many
+    // stored bytes that takes.
+    bool startsRecord(const QByteArray &lineStart) const;
+    int recordStartLength() const;
+    void skipToNextRecord();
+    void scanHeaderTags(const QStringList &keys);
     QString headerText(const QString &key, bool required, bool *ok, QString *lastValue);
     int headerNumber(const QString &key, bool required, bool *ok, QString *lastValue, int current);
-    bool fileHoldsTag(const QString &key);
+    bool fileHoldsTag(const QString &key) const;
     void readDetectionSteps(Status *status, bool *failed);
     void countRecords();
     bool parseRecordLine(const QString &line, Status *status, RecordOutputs *outputs,
@@ -158,6 +173,7 @@ private:
     bool m_scrambled = false;
     QByteArray m_lineKey;
     QString m_errorText;
+    QHash<QString, HeaderValue> m_headerValues;
     QMutex m_mutex;
     QString m_recordEndTag = QStringLiteral("resetRequest2");
     bool m_writtenByOldApplication = false;

@@ -519,23 +519,15 @@ void SafetyMeasureFile05::countRecords()
     m_device->seek(0);
     m_recordPositions.clear();
     m_recordPositions.reserve(int(qMin<qint64>(size / 10400, 1 << 24)));
-    // Only the start of each line is decoded: a scrambled line is two digits a byte.
-    const QByteArray tag = tagText(QStringLiteral("timestamp")).toLatin1();
-    const int prefixLength = m_scrambled ? 2 * tag.size() : tag.size();
+    // Only the start of each line is kept and decoded.
+    const int keep = recordStartLength();
     int lastProgress = -1;
+    QByteArray start;
     while (!m_device->atEnd() && !m_countAborted) {
         const qint64 position = m_device->pos();
-        QByteArray line = m_device->readLine(MaxLineLength + 2);
-        if (!line.endsWith('\n') && line.size() > MaxLineLength) {
-            // The rest of an overlong line is no line of its own.
-            while (!m_device->atEnd() && !m_countAborted && !line.endsWith('\n'))
-                line = m_device->readLine(MaxLineLength + 2);
-            continue;
-        }
-        QByteArray start = line.left(prefixLength);
-        if (m_scrambled)
-            start = unscrambleLine(m_lineKey, start);
-        if (!start.startsWith(tag))
+        if (readRawLine(m_device, &start, keep) < 0)
+            break;
+        if (!startsRecord(start))
             continue;
         m_recordPositions.append(position);
         if (size <= 0)

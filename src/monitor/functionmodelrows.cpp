@@ -213,6 +213,7 @@ void FunctionModel::updateAreaConfiguration()
 void FunctionModel::addResponseTimeRows(FunctionItem *parent, int onDelay, int offDelay)
 {
     if (m_settings->masterSlaveSetting()->sendSlaveOssd()) {
+        //: Response time of the safety outputs when they switch on (Off: when they switch off).
         FunctionItem *on = addRow(parent, tr("On"));
         addRow(on, tr("Slave"), responseTimeText(onDelay));
         addRow(on, tr("Master"), responseTimeText(onDelay + 2));

@@ -81,10 +81,10 @@ PlotVisiblePanelOnceWidget::PlotVisiblePanelOnceWidget(QWidget *parent, bool vis
 
 void PlotVisiblePanelOnceWidget::retranslate()
 {
-    m_colorButton->setToolTip(tr("ChangeColor"));
+    m_colorButton->setToolTip(tr("Change color"));
     m_visibleCheckButton->setText(tr("..."));
     m_deadZoneCheckButton->setText(tr("..."));
-    m_deadZoneCheckButton->setToolTip(tr("DeadZoneVisibility"));
+    m_deadZoneCheckButton->setToolTip(tr("Show dead zone"));
 }
 
 void PlotVisiblePanelOnceWidget::visibleChanged(bool checked)

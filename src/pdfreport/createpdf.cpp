@@ -2,6 +2,8 @@
 
 #include "pdfgenerator.h"
 
+#include "platform/freedmemory.h"
+
 #include "settings/areasequencesetting.h"
 #include "settings/edmsetting.h"
 #include "settings/encoderinputsetting.h"
@@ -29,10 +31,15 @@ CreatePDF::CreatePDF(const QString &fileName) : m_fileName(fileName)
     m_zoneColors.insert(QStringLiteral("reference"), referenceZoneColor().name());
 }
 
+// The web view, its laid-out pages, decoded pictures and PNG data go with the printer at once:
+// a later deletion would wait for the event loop the caller returns to, and a message box
+// shown after the report runs a loop of its own. The heap they used goes back to the system.
 CreatePDF::~CreatePDF()
 {
-    if (m_printer)
-        m_printer->deleteLater();
+    if (!m_printer)
+        return;
+    delete m_printer.data();
+    FreedMemory::returnToSystem();
 }
 
 QString CreatePDF::numberedTitle(int n, const QString &title)
@@ -278,13 +285,18 @@ void CreatePDF::addEncoderHeading(int s, int m)
     addHeading(label, subSectionTitle(s, m, label));
 }
 
-void CreatePDF::addPicturePage(const QPixmap &picture, bool isArea)
+void CreatePDF::addPicturePage(const AreaPicture &picture, bool isArea)
 {
     if (isArea)
-        m_areaImages.append(picture);
+        m_areaPictures.append(picture);
     else
-        m_referenceImage = picture;
+        m_referencePicture = picture;
     addPageBreak();
+}
+
+void CreatePDF::addPicturePage(const QPixmap &picture, bool isArea)
+{
+    addPicturePage(AreaPicture(picture.toImage()), isArea);
 }
 
 void CreatePDF::addAreaPicture(bool isArea)
@@ -292,7 +304,7 @@ void CreatePDF::addAreaPicture(bool isArea)
     m_body += QStringLiteral("<br><br>") + QStringLiteral("<div align=\"center\">");
     if (isArea)
         m_body += QStringLiteral("<img src=") + QLatin1Char('"') + QStringLiteral("area://area")
-            + QString::number(m_areaImages.size()) + QStringLiteral(".png")
+            + QString::number(m_areaPictures.size()) + QStringLiteral(".png")
             + QStringLiteral("\" left=\"625\" width=\"450\">");
     else
         m_body += QStringLiteral("<img src=\"area://reference.png\" left=\"625\" width=\"450\">");
@@ -387,33 +399,35 @@ QString CreatePDF::page() const
         + QStringLiteral("<body>") + m_body + QStringLiteral("</body>") + QStringLiteral("</html>");
 }
 
-QImage CreatePDF::scaledImage(const QPixmap &picture, double factor)
+QHash<QString, UrlBasedRenderer::ImageSource> CreatePDF::imageMap() const
 {
-    if (picture.isNull())
-        return QImage();
-    const QSize size(qRound(picture.width() * factor), qRound(picture.height() * factor));
-    return picture.toImage().scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Each source holds its own copy of what it draws: it runs on a pool thread.
+    QHash<QString, UrlBasedRenderer::ImageSource> images;
+    const QImage logo = m_logo.toImage();
+    images.insert(QStringLiteral("sensor://logo.png"), [logo] { return logo; });
+    const auto printed = [](const AreaPicture &picture) {
+        return [picture] { return picture.draw(AreaPictureScale); };
+    };
+    images.insert(QStringLiteral("area://reference.png"), printed(m_referencePicture));
+    for (int k = 1; k <= m_areaPictures.size(); ++k)
+        images.insert(QStringLiteral("area://area%1.png").arg(k), printed(m_areaPictures.at(k - 1)));
+    return images;
 }
 
-QHash<QString, QImage> CreatePDF::imageMap() const
+PDFGenerator *CreatePDF::printer()
 {
-    QHash<QString, QImage> images;
-    images.insert(QStringLiteral("sensor://logo.png"), m_logo.toImage());
-    images.insert(QStringLiteral("area://reference.png"), scaledImage(m_referenceImage, 0.5));
-    for (int k = 1; k <= m_areaImages.size(); ++k)
-        images.insert(QStringLiteral("area://area%1.png").arg(k),
-                      scaledImage(m_areaImages.at(k - 1), 0.5));
-    return images;
+    if (!m_printer)
+        m_printer = new PDFGenerator;
+    return m_printer;
 }
 
 bool CreatePDF::generate()
 {
     const QString html = page();
-    if (!m_printer)
-        m_printer = new PDFGenerator;
-    m_printer->setLoadTimeout(m_loadTimeout);
-    m_printer->setFilename(m_fileName);
-    m_printer->setImages(imageMap());
-    m_areaImages.clear();
-    return m_printer->generate(html);
+    PDFGenerator *generator = printer();
+    generator->setLoadTimeout(m_loadTimeout);
+    generator->setFilename(m_fileName);
+    generator->setImageSources(imageMap());
+    m_areaPictures.clear();
+    return generator->generate(html);
 }

@@ -2,6 +2,9 @@
 #define CREATEPDF_H
 
 #include "reporttablerow.h"
+#include "urlbasedrenderer.h"
+
+#include "areas/areapicture.h"
 
 #include <QHash>
 #include <QImage>
@@ -29,8 +32,10 @@ public:
 
     QString body() const { return m_body; }
     QString page() const;
-    // The pictures by the addresses the body refers to.
-    QHash<QString, QImage> imageMap() const;
+    // The pictures by the addresses the body refers to, each made when the page asks for it.
+    QHash<QString, UrlBasedRenderer::ImageSource> imageMap() const;
+    // The printer of this document, made on first use; it goes with the document.
+    PDFGenerator *printer();
 
     void addTitlePage(bool projectDataOnly);
     void addPageBreak();
@@ -56,6 +61,7 @@ public:
     void addContinuationTable(const ReportRows &rows);
     void addEncoderHeading(int s, int m);
 
+    void addPicturePage(const AreaPicture &picture, bool isArea);
     void addPicturePage(const QPixmap &picture, bool isArea);
     void addAreaPicture(bool isArea);
     void addLegend();
@@ -70,7 +76,8 @@ public:
 
     static QString numberedTitle(int n, const QString &title);
     static QString subSectionTitle(int s, int m, const QString &label);
-    static QImage scaledImage(const QPixmap &picture, double factor);
+    // Area pictures are served at this scale of their full size.
+    static constexpr double AreaPictureScale = 0.5;
 
 private:
     void addFunctionSection(const QString &label, const ReportRows &rows, int s, int m);
@@ -84,9 +91,9 @@ private:
     QString m_body;
     QString m_headerColor = QStringLiteral("#cccccc");
     QString m_productName;
-    QVector<QPixmap> m_areaImages;
+    QVector<AreaPicture> m_areaPictures;
     QPixmap m_logo;
-    QPixmap m_referenceImage;
+    AreaPicture m_referencePicture;
     QHash<QString, QString> m_zoneColors;
     int m_model = 0;
     int m_loadTimeout = 60000;

@@ -1,8 +1,9 @@
 #include "pdfgenerator.h"
 
-#include "replacingfilewriter.h"
+#include "platform/replacingfilewriter.h"
 #include "urlbasedrenderer.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -36,6 +37,10 @@ PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
     page()->setNetworkAccessManager(m_renderer);
     connect(this, &QWebView::loadStarted, this, [this] { m_loaded = false; });
     connect(this, &QWebView::loadFinished, this, [this] { m_loaded = true; });
+    // The pictures are the bulk of a report's loading: they carry its progress up to 90 %.
+    connect(m_renderer, &UrlBasedRenderer::imageServed, this, [this](int served) {
+        reportProgress(90 * served / qMax(1, m_renderer->imageCount()));
+    });
 }
 
 PDFGenerator::~PDFGenerator() = default;
@@ -53,30 +58,66 @@ void PDFGenerator::setImages(const QHash<QString, QImage> &images)
     m_renderer->setImages(images);
 }
 
+void PDFGenerator::setImageSources(const QHash<QString, std::function<QImage()>> &sources)
+{
+    m_renderer->setImageSources(sources);
+}
+
 bool PDFGenerator::generate(const QString &html)
 {
+    m_percent = -1;
+    if (m_canceled)
+        return false;
+    reportProgress(0);
     QWebSettings::clearMemoryCaches();
     m_loaded = false;
     setHtml(html, QUrl());
     if (!waitForLoad())
         return false;
-    return printBeside(m_filename);
+    reportProgress(90);
+    if (!printBeside(m_filename))
+        return false;
+    reportProgress(100);
+    return true;
 }
 
-// A nested loop that takes no user input (the report is not to be changed while it loads) and
-// ends at the time-out.
+void PDFGenerator::cancel()
+{
+    m_canceled = true;
+    if (m_wait)
+        m_wait->quit();
+}
+
+void PDFGenerator::reportProgress(int percent)
+{
+    if (percent <= m_percent)
+        return;
+    m_percent = percent;
+    emit progressChanged(percent);
+}
+
+// A nested loop that ends at the time-out or when cancelled. The report is not to be changed
+// while it loads: user input is taken only while a modal window (the progress panel with its
+// Cancel) keeps it from every other window.
 bool PDFGenerator::waitForLoad()
 {
-    if (m_loaded)
-        return true;
+    if (m_loaded || m_canceled)
+        return finishLoad();
     QEventLoop loop;
+    m_wait = &loop;
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(this, &QWebView::loadFinished, &loop, &QEventLoop::quit);
     timer.start(m_loadTimeout);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (m_loaded)
+    loop.exec(QApplication::activeModalWidget() ? QEventLoop::AllEvents
+                                                : QEventLoop::ExcludeUserInputEvents);
+    return finishLoad();
+}
+
+bool PDFGenerator::finishLoad()
+{
+    if (m_loaded && !m_canceled)
         return true;
     // Stopping finishes the load as well; the page is still incomplete.
     stop();

@@ -3,17 +3,22 @@
 
 #include <QHash>
 #include <QImage>
+#include <QEventLoop>
+#include <QPointer>
 #include <QPrinter>
 #include <QString>
 #include <QWebView>
+
+#include <functional>
 
 class UrlBasedRenderer;
 
 // An invisible web view that lays out one HTML page and prints it as an A4 portrait PDF with
 // its fonts embedded. The page's pictures come from memory through the view's own access
 // manager; scripts and plug-ins are off. The PDF is printed beside the target first and
-// replaces the target only once it is complete, so a failed print leaves an older file as it
-// was.
+// replaces the target only once it is complete, so a failed or cancelled print leaves an older
+// file as it was. While the page loads the event loop turns and the progress is reported; user
+// input is taken then only when a modal window (the progress panel) keeps it from the others.
 class PDFGenerator : public QWebView
 {
     Q_OBJECT
@@ -25,7 +30,10 @@ public:
 
     QString filename() const { return m_filename; }
     void setImages(const QHash<QString, QImage> &images);
+    // Pictures made on pool threads when the page asks for them.
+    void setImageSources(const QHash<QString, std::function<QImage()>> &sources);
     UrlBasedRenderer *renderer() const { return m_renderer; }
+    bool wasCanceled() const { return m_canceled; }
 
     // How long the page may take to load, pictures and stylesheet included (default 60 s).
     int loadTimeout() const { return m_loadTimeout; }
@@ -36,18 +44,28 @@ public Q_SLOTS:
     // Loads the page and prints it to the file; false, with the file untouched, when the page
     // did not load in time or no complete PDF came out.
     bool generate(const QString &html);
+    // Stops a report that is loading: generate() returns false and writes nothing.
+    void cancel();
 
 Q_SIGNALS:
     void filenameChanged(QString filename);
+    // 0 to 100, rising: the pictures as they arrive, the printing, then the finished file.
+    void progressChanged(int percent);
 
 private:
     bool waitForLoad();
+    // Whether the page loaded completely and was not cancelled; else the load is stopped.
+    bool finishLoad();
+    void reportProgress(int percent);
     bool printBeside(const QString &target);
 
     QPrinter m_printer;
     UrlBasedRenderer *m_renderer;
     QString m_filename;
     bool m_loaded = false;
+    bool m_canceled = false;
+    QPointer<QEventLoop> m_wait;
+    int m_percent = -1;
     int m_loadTimeout = 60000;
 };
 

@@ -49,15 +49,24 @@ int PdfProjectManager::save(const QString &fileName, bool remoteAreas)
     report->setLogo(QPixmap(QStringLiteral(":/logos/kemora_logo")));
     // The report page puts the reference area's picture first exactly when the reference
     // monitor is on.
-    QVector<QPixmap> pictures = areaImages();
+    QVector<AreaPicture> pictures = areaPictures();
     if (sensorSettings()->referenceMonitorSetting()->enabled() && !pictures.isEmpty())
-        report->setReferenceImage(pictures.takeFirst());
-    report->setAreaImages(pictures);
+        report->setReferencePicture(pictures.takeFirst());
+    report->setAreaPictures(pictures);
     report->setRamErrorData(ramErrorData());
     report->setFlashErrorData(flashErrorData());
     report->setDetectionLogs(detectionLogs());
     report->setDetectionLogUpdateTime(detectionLogUpdateTime());
     report->setErrorLogUpdateTime(errorLogUpdateTime());
     report->setLoadTimeout(m_loadTimeout);
+    connect(report.data(), &SafetyProjectReport::progressChanged, this,
+            &ProjectManager::saveProgressChanged);
+    m_report = report.data();
     return report->generate(fileName) ? NoError : ExtensionNotSupportedError;
+}
+
+void PdfProjectManager::cancelSave()
+{
+    if (m_report)
+        m_report->cancel();
 }

@@ -3,6 +3,8 @@
 
 #include "files/projectmanager.h"
 
+#include <QPointer>
+
 class SafetyProjectReport;
 
 // The ".pdf" file kind: saving one writes the settings report of the stored model and firmware
@@ -21,7 +23,9 @@ public:
     // NoError once the report is written; FileAccessError when the pair has no report (nothing
     // is written); ExtensionNotSupportedError when no complete PDF came out (the file is as it
     // was).
+    // ExtensionNotSupportedError as well when the save was cancelled.
     int save(const QString &fileName, bool remoteAreas) override;
+    void cancelSave() override;
 
     // How long the report page may take to load (default 60 s).
     void setLoadTimeout(int ms) { m_loadTimeout = ms; }
@@ -30,6 +34,7 @@ public:
 
 private:
     int m_loadTimeout = 60000;
+    QPointer<SafetyProjectReport> m_report;
 };
 
 #endif // PDFPROJECTMANAGER_H

@@ -1,6 +1,7 @@
 #include "safetyprojectreport.h"
 
 #include "createpdf.h"
+#include "pdfgenerator.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "settings/areasequencesetting.h"
@@ -222,12 +223,36 @@ void SafetyProjectReport::addPatternSection(CreatePDF *document, int pattern) co
         document->addTable(table);
 }
 
+void SafetyProjectReport::setReferenceImage(const QPixmap &image)
+{
+    m_referencePicture = AreaPicture(image.toImage());
+}
+
+void SafetyProjectReport::setAreaImages(const QVector<QPixmap> &images)
+{
+    m_areaPictures.clear();
+    for (const QPixmap &image : images)
+        m_areaPictures.append(AreaPicture(image.toImage()));
+}
+
 bool SafetyProjectReport::generate(const QString &fileName)
 {
+    if (m_canceled)
+        return false;
     CreatePDF document(fileName);
     document.setLoadTimeout(m_loadTimeout);
+    m_printer = document.printer();
+    connect(m_printer, &PDFGenerator::progressChanged, this,
+            &SafetyProjectReport::progressChanged);
     buildDocument(document);
     return document.generate();
+}
+
+void SafetyProjectReport::cancel()
+{
+    m_canceled = true;
+    if (m_printer)
+        m_printer->cancel();
 }
 
 void SafetyProjectReport::buildDocument(CreatePDF &document) const
@@ -285,13 +310,13 @@ void SafetyProjectReport::buildDocument(CreatePDF &document) const
         areasHeading = true;
     };
     if (isReferenceMonitorUsed()) {
-        document.addPicturePage(m_referenceImage, false);
+        document.addPicturePage(m_referencePicture, false);
         addAreasHeading();
         document.addTable(referenceMonitorRows(), 2);
         document.addAreaPicture(false);
     }
-    for (int i = 0; i < m_areaImages.size(); ++i) {
-        document.addPicturePage(m_areaImages.at(i), true);
+    for (int i = 0; i < m_areaPictures.size(); ++i) {
+        document.addPicturePage(m_areaPictures.at(i), true);
         if (i == 0 && !areasHeading)
             addAreasHeading();
         addAreaSection(&document, i);

@@ -4,6 +4,7 @@
 #include "isafetyprojectreport.h"
 #include "reporttablerow.h"
 
+#include "areas/areapicture.h"
 #include "files/safetyerrordata.h"
 #include "protocol/detectionlogdata.h"
 
@@ -17,6 +18,7 @@
 
 class AreaObject;
 class CreatePDF;
+class PDFGenerator;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -39,14 +41,17 @@ public:
     virtual void setLogo(const QPixmap &logo) { m_logo = logo; }
     // The caller keeps ownership.
     virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
-    virtual void setReferenceImage(const QPixmap &image) { m_referenceImage = image; }
-    virtual void setAreaImages(const QVector<QPixmap> &images) { m_areaImages = images; }
+    // Pictures drawn already, or what the pictures show (drawn when the report is printed).
+    virtual void setReferenceImage(const QPixmap &image);
+    virtual void setAreaImages(const QVector<QPixmap> &images);
+    void setReferencePicture(const AreaPicture &picture) { m_referencePicture = picture; }
+    void setAreaPictures(const QVector<AreaPicture> &pictures) { m_areaPictures = pictures; }
     virtual void setRamErrorData(const SafetyErrorData &data) { m_ramErrorData = data; }
     virtual void setFlashErrorData(const SafetyErrorData &data) { m_flashErrorData = data; }
     virtual void setDetectionLogs(const QVector<DetectionLogData> &logs) { m_detectionLogs = logs; }
 
-    // Writes the report to the file; false when no complete PDF was written (the file is then
-    // as it was).
+    // Writes the report to the file; false when no complete PDF was written or it was
+    // cancelled (the file is then as it was). Progress is reported while the page loads.
     virtual bool generate(const QString &fileName);
     // The whole report written into a document, without printing it.
     void buildDocument(CreatePDF &document) const;
@@ -118,6 +123,14 @@ public:
     static QString distanceText(int value, bool undefined);
     static QString bitText(const int &value, const int &mask, const bool &inverted);
 
+public Q_SLOTS:
+    // Stops the report being generated; generate() returns false and writes nothing.
+    void cancel();
+
+Q_SIGNALS:
+    // 0 to 100, rising, while generate() runs.
+    void progressChanged(int percent);
+
 protected:
     virtual void addAreaSection(CreatePDF *document, int pictureIndex) const;
     virtual void addPatternSection(CreatePDF *document, int pattern) const;
@@ -132,9 +145,9 @@ protected:
     QVector<DetectionLogData> m_detectionLogs;
     QDateTime m_detectionLogUpdateTime;
     QPointer<SafetyData::SafetySensorSettings> m_sensorSettings;
-    QVector<QPixmap> m_areaImages;
+    QVector<AreaPicture> m_areaPictures;
     QPixmap m_logo;
-    QPixmap m_referenceImage;
+    AreaPicture m_referencePicture;
     QHash<int, QString> m_responseTimeTexts;
     QHash<int, QString> m_secondResponseTimeTexts;
     bool m_projectDataOnly = false;
@@ -147,6 +160,8 @@ private:
 
     SafetyData::SafetySensorSettings *m_ownSettings;
     int m_loadTimeout = 60000;
+    bool m_canceled = false;
+    QPointer<PDFGenerator> m_printer;
 };
 
 #endif // SAFETYPROJECTREPORT_H

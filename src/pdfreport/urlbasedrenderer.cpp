@@ -18,6 +18,22 @@ QByteArray reportStylesheet()
 UrlBasedRenderer::UrlBasedRenderer(QObject *parent) : QNetworkAccessManager(parent)
 { }
 
+void UrlBasedRenderer::setImages(const QHash<QString, QImage> &images)
+{
+    QHash<QString, ImageSource> sources;
+    for (auto image = images.constBegin(); image != images.constEnd(); ++image) {
+        const QImage ready = image.value();
+        sources.insert(image.key(), [ready] { return ready; });
+    }
+    setImageSources(sources);
+}
+
+void UrlBasedRenderer::setImageSources(const QHash<QString, ImageSource> &sources)
+{
+    m_images = sources;
+    m_encoded.clear();
+}
+
 QString UrlBasedRenderer::stylesheetUrl()
 {
     return QStringLiteral("qrc:/pdf/main.css");
@@ -29,9 +45,21 @@ QNetworkReply *UrlBasedRenderer::createRequest(Operation operation, const QNetwo
     Q_UNUSED(outgoingData)
     const QString url = request.url().toString();
     if (operation == GetOperation) {
+        // A picture shown again (the logo is on every page) is made and encoded once.
+        const auto encoded = m_encoded.constFind(url);
+        if (encoded != m_encoded.constEnd())
+            return new UrlBasedReply(this, request, encoded.value(), "image/png");
         const auto image = m_images.constFind(url);
-        if (image != m_images.constEnd())
-            return new UrlBasedReply(this, request, image.value());
+        if (image != m_images.constEnd()) {
+            auto *reply = new UrlBasedReply(this, request, image.value());
+            connect(reply, &UrlBasedReply::pngReady, this, [this, url](const QByteArray &png) {
+                if (m_images.contains(url) && !m_encoded.contains(url)) {
+                    m_encoded.insert(url, png);
+                    emit imageServed(m_encoded.size());
+                }
+            });
+            return reply;
+        }
         if (url == stylesheetUrl())
             return new UrlBasedReply(this, request, reportStylesheet(), "text/css");
     }

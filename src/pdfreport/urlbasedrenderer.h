@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QString>
 
+#include <functional>
+
 // The access manager of the report page. It serves GET requests for the registered pictures
 // (sensor:// and area:// addresses) and for the report stylesheet, and refuses everything else,
 // so that text printed in the report can never make the page fetch a file or reach a host.
@@ -15,17 +17,30 @@ class UrlBasedRenderer : public QNetworkAccessManager
 public:
     explicit UrlBasedRenderer(QObject *parent = nullptr);
 
+    // Makes a picture when it is asked for, on a pool thread: it may hold values only.
+    using ImageSource = std::function<QImage()>;
+
     static QString stylesheetUrl();
 
-    QHash<QString, QImage> images() const { return m_images; }
-    void setImages(const QHash<QString, QImage> &images) { m_images = images; }
+    int imageCount() const { return m_images.size(); }
+    // Pictures that are ready.
+    void setImages(const QHash<QString, QImage> &images);
+    // Pictures made when the page asks for them, each on a pool thread before it is encoded.
+    void setImageSources(const QHash<QString, ImageSource> &sources);
+
+Q_SIGNALS:
+    // A registered picture was made and encoded; `served` counts the different pictures since
+    // the table was set.
+    void imageServed(int served);
 
 protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
                                  QIODevice *outgoingData) override;
 
 private:
-    QHash<QString, QImage> m_images;
+    QHash<QString, ImageSource> m_images;
+    // The PNG data of the pictures made so far, for pages that show a picture again.
+    QHash<QString, QByteArray> m_encoded;
 };
 
 #endif // URLBASEDRENDERER_H

@@ -5,12 +5,17 @@
 #include <QtConcurrent>
 
 UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QImage &image)
+    // The job works on its own (implicitly shared, never written) copy of the picture.
+    : UrlBasedReply(parent, request, ImageSource([image] { return image; }))
+{ }
+
+UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,
+                             const ImageSource &source)
     : QNetworkReply(parent)
 {
     start(request, QByteArrayLiteral("image/png"));
     connect(&m_watcher, &QFutureWatcher<QByteArray>::finished, this, &UrlBasedReply::generateDone);
-    // The job works on its own (implicitly shared, never written) copy of the picture.
-    m_watcher.setFuture(QtConcurrent::run(&UrlBasedReply::encodePng, image));
+    m_watcher.setFuture(QtConcurrent::run([source] { return encodePng(source()); }));
 }
 
 UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,
@@ -24,10 +29,16 @@ UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,
 }
 
 // A reply deleted with its renderer may still have its job running: wait for it, so that no
-// result arrives at a deleted object.
+// result arrives at a deleted object. A job not yet begun is dropped.
 UrlBasedReply::~UrlBasedReply()
 {
+    m_watcher.cancel();
     m_watcher.waitForFinished();
+}
+
+void UrlBasedReply::abort()
+{
+    m_watcher.cancel();
 }
 
 void UrlBasedReply::start(const QNetworkRequest &request, const QByteArray &contentType)
@@ -45,14 +56,22 @@ QByteArray UrlBasedReply::encodePng(const QImage &image)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // The fastest compression: the data lives only until the page has decoded it, and at the
+    // default level compressing costs as much as drawing the picture.
+    if (!image.save(&buffer, "PNG", FastPngQuality))
         return QByteArray();
     return png;
 }
 
 void UrlBasedReply::generateDone()
 {
-    finishWith(m_watcher.result());
+    if (m_watcher.isCanceled()) {
+        finishWith(QByteArray());
+        return;
+    }
+    const QByteArray png = m_watcher.result();
+    emit pngReady(png);
+    finishWith(png);
 }
 
 void UrlBasedReply::finishWith(const QByteArray &data)

@@ -6,14 +6,20 @@
 #include <QImage>
 #include <QNetworkReply>
 
-// The answer to one GET of the report page for data held in memory: a picture, encoded as PNG
-// on the global thread pool, or bytes that are ready (the stylesheet). It finishes on the GUI
-// thread once its data is there.
+#include <functional>
+
+// The answer to one GET of the report page for data held in memory: a picture, made and
+// encoded as PNG on the global thread pool, or bytes that are ready (the stylesheet). It
+// finishes on the GUI thread once its data is there.
 class UrlBasedReply : public QNetworkReply
 {
     Q_OBJECT
 public:
+    using ImageSource = std::function<QImage()>;
+
     UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QImage &image);
+    // `source` runs on a pool thread: it may use values only, never objects of the GUI thread.
+    UrlBasedReply(QObject *parent, const QNetworkRequest &request, const ImageSource &source);
     UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QByteArray &data,
                   const QByteArray &contentType);
     ~UrlBasedReply() override;
@@ -24,11 +30,18 @@ public:
     qint64 bytesAvailable() const override;
     bool isSequential() const override { return false; }
 
+    // Lossless as every PNG; 80 is zlib's level 1.
+    static constexpr int FastPngQuality = 80;
     static QByteArray encodePng(const QImage &image);
+
+Q_SIGNALS:
+    // The picture's PNG data, once encoded (not for a cancelled picture).
+    void pngReady(const QByteArray &png);
 
 public Q_SLOTS:
     void generateDone();
-    void abort() override { }
+    // A picture not yet begun is never made; one being made is left to finish.
+    void abort() override;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

@@ -1,11 +1,12 @@
 #include "fileassociation.h"
 
+#include "replacingfilewriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -137,11 +138,7 @@ bool FileAssociation::writeIfChanged(const QString &path, const QByteArray &cont
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
+    return ReplacingFileWriter::writeBytes(path, content);
 }
 
 int FileAssociation::associate(const QStringList &extensions)

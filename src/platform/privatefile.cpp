@@ -96,3 +96,40 @@ bool PrivateFile::openForWriting(QFile &file, const QString &path, QString *prob
         *problem = reason;
     return fd >= 0;
 }
+
+bool PrivateFile::createForWriting(QFile &file, const QString &path, QString *problem,
+                                   bool *existed)
+{
+    if (file.isOpen())
+        file.close();
+    if (existed)
+        *existed = false;
+    const QByteArray name = QFile::encodeName(path);
+    QString reason;
+    // O_EXCL fails on any existing name, a dangling symbolic link included.
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    S_IRUSR | S_IWUSR);
+    if (fd < 0 && errno == EEXIST) {
+        struct stat named;
+        if (::lstat(name.constData(), &named) != 0) {
+            reason = privateFileSystemError(path);
+        } else if (S_ISLNK(named.st_mode)) {
+            reason = privateFileRefusal(named, path);
+        } else {
+            reason = QStringLiteral("The file %1 exists already and was not written.").arg(path);
+            if (existed)
+                *existed = S_ISREG(named.st_mode);
+        }
+    } else if (fd < 0) {
+        reason = privateFileSystemError(path);
+    }
+    if (fd >= 0 && !file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        reason = QStringLiteral("The file %1 cannot be written.").arg(path);
+        ::close(fd);
+        ::unlink(name.constData());
+        fd = -1;
+    }
+    if (problem)
+        *problem = reason;
+    return fd >= 0;
+}

@@ -185,8 +185,14 @@ void EtherCatZones::apply(RegionObject *region, const ZoneDataArgs &args) const
         // Only a header that carries them: the RTVQ keeps these in its reference group.
         if (parameters.size() >= ReferenceFields) {
             const QByteArray fields = parameters.right(ReferenceFields);
-            region->setTolerance(hexFieldToInt(fields.left(4)));
+            const int tolerance = hexFieldToInt(fields.left(4));
+            region->setTolerance(tolerance);
             region->setResponseTime(hexFieldToInt(fields.mid(4, 2)));
+            // The settings show and hand on the sensor's tolerance too: the pages that copy
+            // the reference setting's tolerance back into the area would put their default
+            // in place of the one read.
+            if (SafetyData::SafetySensorSettings *settings = m_protocol.sensorSettings())
+                settings->referenceMonitorSetting()->setTolerance(tolerance);
         }
         break;
     case R::ProtectionRegionType:

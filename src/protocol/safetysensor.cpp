@@ -244,6 +244,13 @@ void SafetySensor::unsetConnection()
     close();
     m_settingMode = false;
     m_normalMode = false;
+    // Both streams start the next link as after construction: a hold or a run of this link
+    // (the hold of an open dialog, a stream the loss cut short) must not stop the next one's
+    // scans after their first reply.
+    m_measurementPaused = true;
+    m_measurementHeld = false;
+    m_informationPaused = true;
+    m_informationHeld = false;
     for (SafetyProtocol *protocol : qAsConst(m_protocols))
         protocol->unsetConnection();
     if (m_sharpProtocol)

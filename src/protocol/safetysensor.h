@@ -292,6 +292,8 @@ private:
     void addWriteMachine(SafetyProtocol *protocol);
     void connectSharpProtocol();
     void endSingleCommandRun();
+    // The error of a "#" write that did not succeed: the loss text when the link went down.
+    void reportConfigurationWriteFailure();
     // A machine counts as busy from its start() on, before the event loop has started it.
     void startMachine(QStateMachine *machine);
     bool isBusy(const QStateMachine *machine) const;

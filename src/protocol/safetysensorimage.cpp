@@ -8,9 +8,8 @@
 #include "protocol/commands/safetycommandgenerator.h"
 #include "protocol/commands/writeguardcodes.h"
 
+#include "platform/replacingfilewriter.h"
 #include "settings/kcrc32calculator.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -45,14 +44,9 @@ bool SafetySensor::saveSettingsImage(const QString &path, bool confirm)
     const QByteArray image = buildSettingsImage(confirm ? 1 : 0);
     if (image.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(image) != image.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
+    // Every target device's password is in the image: the file is its owner's alone, also
+    // where it replaces one that others could read.
+    if (!ReplacingFileWriter::writeBytes(path, image, ReplacingFileWriter::OwnerOnly))
         return false;
     if (isWriteGuardMissing()) {
         emit warning(QStringLiteral("Settings image"),

@@ -6,6 +6,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
+#include "areas/pathsampling.h"
 #include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
 
@@ -19,12 +20,7 @@ constexpr int DiscardCode = SafetyProtocolCommand::Discard;
 // The outline through the points at every thousandth of the path's length.
 QPainterPath flattened(const QPainterPath &path)
 {
-    QPainterPath result;
-    result.moveTo(path.pointAtPercent(0));
-    for (int i = 0; i < 1000; ++i)
-        result.lineTo(path.pointAtPercent(i / 1000.0));
-    result.closeSubpath();
-    return result;
+    return PathSampling::flattened(path, 1000);
 }
 
 QPainterPath sector(double radius, double startAngle, double sweep)

@@ -70,7 +70,7 @@ void SafetySensor::configurationWriteError()
 {
     // The machine is stopped before it reaches its error state: reported here once.
     endSingleCommandRun();
-    emit error(QStringLiteral("configuration"), QStringLiteral("WriteError"));
+    reportConfigurationWriteFailure();
 }
 
 void SafetySensor::configurationWriteSucceeded()
@@ -79,6 +79,17 @@ void SafetySensor::configurationWriteSucceeded()
     endSingleCommandRun();
     if (succeeded)
         emit configurationWriteDone();
+    else
+        reportConfigurationWriteFailure();
+}
+
+void SafetySensor::reportConfigurationWriteFailure()
+{
+    // A write that failed because the link went down says so: the value itself was not at
+    // fault.
+    if (m_sharpProtocol->connection() && !m_sharpProtocol->isLinkUp())
+        emit error(AbstractProtocol::connectionLostHeader(),
+                   AbstractProtocol::connectionLostText());
     else
         emit error(QStringLiteral("configuration"), QStringLiteral("WriteError"));
 }

@@ -92,6 +92,9 @@ void VersionReadMachine_V2::startVersionRead(KConnection *connection)
     connect(m_protocol, &P::versionTypeInvalid, this, &M::versionTypeInvalid);
     connect(m_protocol, &P::retryCountError, this, &M::retryCountError);
     connect(m_protocol, &P::allCommandsSent, this, &M::allCommandsSent);
+    if (connection)
+        connect(connection, &KConnection::dataReceived, m_protocol,
+                [this] { m_heardFromSensor = true; });
 }
 
 void VersionReadMachine_V2::abortRead()
@@ -139,6 +142,7 @@ void VersionReadMachine_V2::sendAppVersionStateEntry()
     m_generalSetting.init();
     m_modelValue = -1;
     m_versionValue = -1;
+    m_heardFromSensor = false;
     if (!canSend()) {
         m_resultCode = LinkFailed;
         emit nextFinishedState();
@@ -152,7 +156,7 @@ void VersionReadMachine_V2::sendAppVersionCheckStateEntry()
 {
     // Only a sensor that did not answer, or answered what the catalogue does not know, is
     // asked again in the older form.
-    if (m_resultCode == NotIdentified)
+    if (m_resultCode == NotIdentified || m_resultCode == NoAnswer)
         emit nextState();
     else
         emit nextFinishedState();
@@ -205,7 +209,8 @@ void VersionReadMachine_V2::versionTypeInvalid()
 
 void VersionReadMachine_V2::retryCountError()
 {
-    m_resultCode = NotIdentified;
+    // Silence is told apart from a sensor that answers what cannot be read.
+    m_resultCode = m_heardFromSensor ? NotIdentified : NoAnswer;
 }
 
 void VersionReadMachine_V2::allCommandsSent()

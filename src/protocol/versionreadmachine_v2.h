@@ -25,8 +25,9 @@ public:
     enum ResultCode {
         Identified = 0,
         UnsupportedVersionType = 1, // the sensor calls our version type invalid
-        NotIdentified = 2, // no reply, or the catalogue does not know the sensor
-        LinkFailed = 3 // not connected, failed or aborted
+        NotIdentified = 2, // a garbled reply, or one the catalogue does not know
+        LinkFailed = 3, // not connected, failed or aborted
+        NoAnswer = 4 // not one byte came back to either version request
     };
 
     // The version requests go through the table's protocol of the first VN generation.
@@ -95,6 +96,8 @@ private:
     int m_versionValue = -1;
     bool m_flashUpdateIncomplete = false;
     bool m_passwordCorrupted = false;
+    // Something came over the link since the read started.
+    bool m_heardFromSensor = false;
     GeneralSetting m_generalSetting;
 };
 

@@ -13,7 +13,7 @@ DetectionItemPlotter::DetectionItemPlotter() : m_group(new QGraphicsItemGroup)
     m_group->setZValue(8);
     const Qt::GlobalColor colours[MarkerCount]
         = { Qt::blue, Qt::green, Qt::cyan, Qt::magenta, Qt::darkBlue };
-    QPen pen(QColor(Qt::black));
+    QPen pen { QColor(Qt::black) };
     pen.setCosmetic(true);
     pen.setWidth(2);
     for (int i = 0; i < MarkerCount; ++i) {

@@ -31,16 +31,16 @@ SafetyErrorData ReportPdfOutput::errorData(const QAbstractItemModel *model, bool
     return data;
 }
 
-QVector<QPixmap> ReportPdfOutput::areaImages(const QVector<QSharedPointer<AreaObject>> &areas,
-                                             bool referenceMonitorEnabled)
+QVector<AreaPicture> ReportPdfOutput::areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
+                                                   bool referenceMonitorEnabled)
 {
-    QVector<QPixmap> images;
+    QVector<AreaPicture> images;
     for (const QSharedPointer<AreaObject> &area : areas) {
         if (!area)
             continue;
         const bool shown = area->isReferenceArea() ? referenceMonitorEnabled : area->isEnabled();
         if (shown)
-            images.append(area->toPixmap());
+            images.append(AreaPicture::of(*area));
     }
     return images;
 }

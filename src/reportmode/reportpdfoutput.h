@@ -2,9 +2,9 @@
 #define REPORTPDFOUTPUT_H
 
 #include "areas/areaobject.h"
+#include "areas/areapicture.h"
 #include "files/safetyerrordata.h"
 
-#include <QPixmap>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -26,9 +26,10 @@ public:
     static SafetyErrorData errorData(const QAbstractItemModel *model, bool withTimeStamps,
                                      const QString &updateTimeLine);
 
-    // Pictures of the enabled areas; the reference area only while reference monitoring is on.
-    static QVector<QPixmap> areaImages(const QVector<QSharedPointer<AreaObject>> &areas,
-                                       bool referenceMonitorEnabled);
+    // What the pictures of the enabled areas show, drawn later while the report loads; the
+    // reference area only while reference monitoring is on.
+    static QVector<AreaPicture> areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
+                                             bool referenceMonitorEnabled);
 };
 
 #endif // REPORTPDFOUTPUT_H

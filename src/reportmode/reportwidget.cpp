@@ -8,8 +8,9 @@
 
 #include "files/fileareamanager.h"
 #include "link/kconnection.h"
-#include "pdfreport/replacingfilewriter.h"
+#include "pdfreport/reportsaveprogress.h"
 #include "platform/prompts.h"
+#include "platform/replacingfilewriter.h"
 #include "protocol/safetysensor.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
@@ -71,6 +72,7 @@ ReportWidget::ReportWidget(QWidget *parent)
       m_ownSettings(new SafetyData::SafetySensorSettings(this)),
       m_settings(m_ownSettings),
       m_fileManager(new FileAreaManager),
+      m_reportProgress(new ReportSaveProgress(this)),
       m_detectionReport(new DetectionLogReportWidget(this)),
       m_general(new GeneralReportWidget(this)),
       m_function(new FunctionReportWidget(this)),
@@ -527,9 +529,9 @@ SafetyErrorData ReportWidget::flashErrorData() const
     return ReportPdfOutput::errorData(m_flashErrors, false, QString());
 }
 
-QVector<QPixmap> ReportWidget::areaImages() const
+QVector<AreaPicture> ReportWidget::areaPictures() const
 {
-    return ReportPdfOutput::areaImages(
+    return ReportPdfOutput::areaPictures(
         m_areas, m_settings && m_settings->referenceMonitorSetting()->enabled());
 }
 
@@ -550,11 +552,11 @@ void ReportWidget::handReportData()
         general->setSerialNumber(m_general->serialNumber());
     }
     m_fileManager->setSensorSettings(m_settings);
-    m_fileManager->setAreaImages(areaImages());
+    m_fileManager->setAreaPictures(areaPictures());
 }
 
 // The report is written to a temporary file beside the target and moved over it only once
-// complete, so a failed write never costs an existing report.
+// complete, so a failed or cancelled write never costs an existing report.
 void ReportWidget::outputPDFFile()
 {
     const QString chosen = Prompts::instance()->saveFileName(
@@ -565,16 +567,22 @@ void ReportWidget::outputPDFFile()
     const QString target = ReportPdfOutput::targetPath(chosen);
     QDir::setCurrent(QFileInfo(target).absolutePath());
     bool saved = false;
+    bool canceled = false;
     if (m_fileManager) {
         handReportData();
-        saved = ReplacingFileWriter::write(target, [this](const QString &path) {
-            return m_fileManager && m_fileManager->saveFile(path, false);
+        FileAreaManager *registry = m_fileManager;
+        saved = m_reportProgress->run(registry, [registry, target] {
+            return ReplacingFileWriter::write(target, [registry](const QString &path) {
+                return registry->saveFile(path, false);
+            });
         });
+        canceled = m_reportProgress->wasCanceled();
     }
+    // A cancelled report wrote nothing, as the user asked: no message.
     if (saved)
         Prompts::information(this, QCoreApplication::applicationName(),
                              tr("Report file was saved."));
-    else
+    else if (!canceled)
         Prompts::warning(this, QCoreApplication::applicationName(),
                          tr("Report file could not be saved."));
     setWindowFilePath(target);

@@ -2,6 +2,7 @@
 #define REPORTWIDGET_H
 
 #include "areas/areaobject.h"
+#include "areas/areapicture.h"
 #include "catalogue/firmwareprofile.h"
 #include "files/safetyerrordata.h"
 #include "protocol/detectionlogdata.h"
@@ -28,6 +29,7 @@ class GeneralReportWidget;
 class GeneralSetting;
 class QButtonGroup;
 class QPushButton;
+class ReportSaveProgress;
 class ReportWidgetForm;
 class SafetySensor;
 class SensingSetting;
@@ -70,8 +72,11 @@ public:
     // The logs as the PDF report gets them, from what the error tables show.
     SafetyErrorData ramErrorData() const;
     SafetyErrorData flashErrorData() const;
-    // Pictures of the enabled areas, and of the reference area while it is monitored.
-    QVector<QPixmap> areaImages() const;
+    // What the pictures of the enabled areas show, and of the reference area while it is
+    // monitored.
+    QVector<AreaPicture> areaPictures() const;
+    // Shows the progress of a report being written; made with the page.
+    ReportSaveProgress *reportProgress() const { return m_reportProgress; }
 
     // How long Refresh stays disabled after the sensor confirmed a clear.
     void setRefreshDelay(int milliseconds) { m_refreshDelay = milliseconds; }
@@ -143,6 +148,7 @@ private:
     SafetyData::SafetySensorSettings *m_ownSettings;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     QPointer<FileAreaManager> m_fileManager;
+    ReportSaveProgress *m_reportProgress;
     QPointer<DetectionLogReportWidget> m_detectionReport;
     QPointer<GeneralReportWidget> m_general;
     QPointer<FunctionReportWidget> m_function;

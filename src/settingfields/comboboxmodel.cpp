@@ -1,11 +1,10 @@
 #include "comboboxmodel.h"
 
+#include "localizedjsonstring.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"
 
 namespace {
-const QString ComboPlainTitles = QStringLiteral("--NO--");
-
 QString generatedComboTitle(QString title, int index, int value)
 {
     return title.replace(QLatin1String("${index}"), QString::number(index + 1))
@@ -16,12 +15,6 @@ QString generatedComboTitle(QString title, int index, int value)
 ComboBoxModel::ComboBoxModel(QObject *parent)
     : QAbstractListModel(parent), m_language(QStringLiteral("en"))
 { }
-
-int ComboBoxModel::Items::rowsIn(const QString &language) const
-{
-    const auto it = titles.constFind(language);
-    return it != titles.constEnd() ? it->size() : titles.value(ComboPlainTitles).size();
-}
 
 void ComboBoxModel::Items::addEntry(const QJsonObject &entry)
 {
@@ -53,19 +46,20 @@ void ComboBoxModel::Items::addItem(const QJsonObject &item)
 
     // A duplicate value keeps its first row; its titles and field replace that row's.
     const QJsonValue title = item.value(QStringLiteral("title"));
-    const auto putTitle = [&](const QString &language, const QString &text) {
-        QStringList &list = titles[language];
-        if (duplicateOf < 0)
-            list.append(text);
-        else if (duplicateOf < list.size())
-            list[duplicateOf] = text;
-    };
-    if (title.isObject()) {
-        const QJsonObject perLanguage = title.toObject();
-        for (auto it = perLanguage.begin(); it != perLanguage.end(); ++it)
-            putTitle(it.key(), it.value().toString());
-    } else if (title.isString()) {
-        putTitle(ComboPlainTitles, title.toString());
+    const bool usableTitle = title.isObject() || title.isString();
+    if (duplicateOf < 0) {
+        titles.append(usableTitle ? title : QJsonValue());
+    } else if (duplicateOf < titles.size() && usableTitle) {
+        QJsonValue &rowTitle = titles[duplicateOf];
+        if (title.isObject() && rowTitle.isObject()) {
+            QJsonObject merged = rowTitle.toObject();
+            const QJsonObject perLanguage = title.toObject();
+            for (auto it = perLanguage.begin(); it != perLanguage.end(); ++it)
+                merged.insert(it.key(), it.value());
+            rowTitle = merged;
+        } else {
+            rowTitle = title;
+        }
     }
 
     const QString field = item.value(QStringLiteral("field")).toString();
@@ -98,10 +92,13 @@ void ComboBoxModel::Items::addGenerated(const QJsonObject &generator)
         const int value = multiple * index + valueOffset;
         values.append(useIndex ? index : value);
         if (!plainTemplate.isEmpty()) {
-            titles[ComboPlainTitles].append(generatedComboTitle(plainTemplate, index, value));
+            titles.append(generatedComboTitle(plainTemplate, index, value));
         } else {
+            QJsonObject perLanguage;
             for (auto it = languageTemplates.begin(); it != languageTemplates.end(); ++it)
-                titles[it.key()].append(generatedComboTitle(it.value().toString(), index, value));
+                perLanguage.insert(it.key(),
+                                   generatedComboTitle(it.value().toString(), index, value));
+            titles.append(perLanguage);
         }
     }
 }
@@ -124,7 +121,7 @@ void ComboBoxModel::setItems(const QJsonObject &values)
 // Views see a reset whenever the number of rows changes, and a data change otherwise.
 void ComboBoxModel::takeItems(Items items)
 {
-    if (items.rowsIn(m_language) != m_items.rowsIn(m_language)) {
+    if (items.values.size() != m_items.values.size()) {
         beginResetModel();
         m_items = std::move(items);
         endResetModel();
@@ -136,16 +133,11 @@ void ComboBoxModel::takeItems(Items items)
         emit dataChanged(index(0), index(rows - 1), { Qt::DisplayRole, Qt::UserRole });
 }
 
+// Every item has its row in every language: only the titles change.
 void ComboBoxModel::setLanguage(const QString &language)
 {
     if (language == m_language)
         return;
-    if (m_items.rowsIn(language) != m_items.rowsIn(m_language)) {
-        beginResetModel();
-        m_language = language;
-        endResetModel();
-        return;
-    }
     m_language = language;
     const int rows = rowCount();
     if (rows > 0)
@@ -184,19 +176,15 @@ int ComboBoxModel::maxValue() const
 int ComboBoxModel::rowCount(const QModelIndex &parent) const
 {
     // A list: valid parents have no rows.
-    return parent.isValid() ? 0 : m_items.rowsIn(m_language);
+    return parent.isValid() ? 0 : m_items.values.size();
 }
 
 QVariant ComboBoxModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    if (role == Qt::DisplayRole) {
-        const auto it = m_items.titles.constFind(m_language);
-        const QStringList &titles
-            = it != m_items.titles.constEnd() ? *it : m_items.titles.value(ComboPlainTitles);
-        return titles.value(index.row());
-    }
+    if (role == Qt::DisplayRole)
+        return localizedText(m_items.titles.value(index.row()), m_language);
     if (role == Qt::UserRole)
         return valueAt(index.row());
     return QVariant();

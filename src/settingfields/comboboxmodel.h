@@ -3,15 +3,16 @@
 
 #include <utility>
 #include <QAbstractListModel>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 // The items of a combo box built from a "values" description: explicit items (a value, a title
 // per language or one for all, an optional "field") and generated runs of numbered items.
-// DisplayRole answers a row's title in the current language, Qt::UserRole its value.
+// DisplayRole answers a row's title in the current language (falling back to another language
+// where the catalogue lacks it, so every item has its row), Qt::UserRole its value.
 class ComboBoxModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -35,10 +36,9 @@ public:
 private:
     struct Items
     {
-        QHash<QString, QStringList> titles; // by language; PlainTitles for all languages
+        QVector<QJsonValue> titles; // per row: a text for every language, or texts by language
         QVariantList values;
         QStringList fields;
-        int rowsIn(const QString &language) const;
         void addEntry(const QJsonObject &entry);
         void addItem(const QJsonObject &item);
         void addGenerated(const QJsonObject &generator);

@@ -6,13 +6,20 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <memory>
+
 class JSConsole;
 class QJSEngine;
+class ScriptWatchdog;
 
 // Runs the small script functions of the catalogue's descriptions in one JavaScript engine. A
 // script is the text of a function expression; it is evaluated anew on every call (nothing is
 // cached) and called with the value, the extra arguments and, when not empty, the extra text.
 // What a script stores in the global object stays for later calls.
+//
+// A script that runs longer than the time limit (processor time of the calling thread) is
+// interrupted and logged; the call then answers "undefined" and wasInterrupted() tells it, so
+// that a hook's setting keeps its value.
 class FunctionExecutionSupport
 {
 public:
@@ -25,10 +32,17 @@ public:
     // (tests).
     static void resetInstance();
 
-    // "undefined" when the text is no function; the thrown value when the function throws.
+    static constexpr int DefaultTimeLimitMs = 1000;
+
+    // "undefined" when the text is no function or ran out of time; the thrown value when the
+    // function throws.
     QJSValue execute(const QString &script, const QVariant &value, const QString &extra);
     QJSValue execute(const QString &script, const QVariant &value, const QVariantList &args,
                      const QString &extra);
+    // Whether the last execute was stopped at the time limit.
+    bool wasInterrupted() const { return m_interrupted; }
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
+    int timeLimit() const { return m_timeLimitMs; }
 
     // Doubles stay numbers; a text starting with "0x" that reads as a whole number becomes that
     // integer, other texts stay texts; anything else is passed as its integer conversion.
@@ -37,6 +51,10 @@ public:
 private:
     QPointer<QJSEngine> m_engine;
     QPointer<JSConsole> m_console;
+    std::unique_ptr<ScriptWatchdog> m_watchdog;
+    int m_timeLimitMs = DefaultTimeLimitMs;
+    int m_depth = 0;
+    bool m_interrupted = false;
 };
 
 #endif // FUNCTIONEXECUTIONSUPPORT_H

@@ -2,11 +2,17 @@
 #define LOCALIZEDJSONSTRING_H
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
-// The text of a language-text member: a string is the same in every language; an object maps
-// language codes to strings and gives the entry of that language, with no fallback to another
-// one. Anything missing or mistyped gives an empty text.
+// A catalogue text in the given language. A string is the same in every language. An object maps
+// language codes to strings: it gives the entry of that language; where the catalogue lacks it
+// (or leaves it empty), the English one, then the first interface language present (ja, zh,
+// de), then any other entry, so that a text missing in one language never leaves a label or a
+// selector empty. Anything else gives an empty text.
+QString localizedText(const QJsonValue &text, const QString &language);
+
+// localizedText of the member under key.
 QString localizedJsonString(const QJsonObject &object, const QString &key, const QString &language);
 
 #endif // LOCALIZEDJSONSTRING_H

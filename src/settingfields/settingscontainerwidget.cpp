@@ -3,6 +3,7 @@
 #include "catalogue/jsonvariant.h"
 #include "currentlanguagecode.h"
 #include "functionexecutionsupport.h"
+#include "localizedjsonstring.h"
 #include "parameterprovider.h"
 #include "platform/prompts.h"
 #include "settingfield.h"
@@ -62,6 +63,18 @@ QVariant containerDefaultValue(const QJsonObject &block)
 QString containerScript(const QJsonObject &hooks, const char *key)
 {
     return hooks.value(QLatin1String(key)).toString();
+}
+
+// Runs the hook `key` when there is one. False as well when it was stopped at the time limit:
+// the row then keeps its message, state and value.
+bool runContainerHook(const QJsonObject &hooks, const char *key, const QVariant &value,
+                      const QVariantList &arguments, const QString &extra, QJSValue *result)
+{
+    if (!hooks.contains(QLatin1String(key)))
+        return false;
+    FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
+    *result = runner->execute(containerScript(hooks, key), value, arguments, extra);
+    return !runner->wasInterrupted();
 }
 } // namespace
 
@@ -138,16 +151,9 @@ void SettingsContainerWidget::buildGroup(const QJsonObject &block, QBoxLayout *l
     auto *box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("GroupBox_%0").arg(layout->count()));
     const QJsonValue title = block.value(QStringLiteral("title"));
-    if (title.isObject()) {
-        QMap<QString, QString> texts;
-        const QJsonObject perLanguage = title.toObject();
-        for (auto it = perLanguage.begin(); it != perLanguage.end(); ++it)
-            texts.insert(it.key(), it.value().toString());
-        box->setTitle(texts.value(m_language));
-        m_titleTranslations.append({ box, texts });
-    } else {
-        box->setTitle(title.toString());
-    }
+    box->setTitle(localizedText(title, m_language));
+    if (title.isObject())
+        m_titleTranslations.append({ box, title });
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(5, 5, 5, 5);
     layout->addWidget(box);
@@ -269,28 +275,22 @@ void SettingsContainerWidget::evaluateDependants(const ParameterRecord &changed)
                 if (const ParameterRecord *source = recordNamed(name.toLatin1()))
                     arguments << source->field->localValue();
             }
-            FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
-            if (hooks.contains(QStringLiteral("showMessage")))
-                showScriptMessage(runner->execute(containerScript(hooks, "showMessage"), value,
-                                                  arguments, m_language));
-            if (hooks.contains(QStringLiteral("setEnabled")))
-                record.field->setEnabled(
-                    runner
-                        ->execute(containerScript(hooks, "setEnabled"), value, arguments, QString())
-                        .toBool());
-            if (hooks.contains(QStringLiteral("setVisible"))) {
-                const bool visible = runner
-                                         ->execute(containerScript(hooks, "setVisible"), value,
-                                                   arguments, QString())
-                                         .toBool();
+            QJSValue result;
+            const auto run = [&](const char *key, const QString &extra) {
+                return runContainerHook(hooks, key, value, arguments, extra, &result);
+            };
+            if (run("showMessage", m_language))
+                showScriptMessage(result);
+            if (run("setEnabled", QString()))
+                record.field->setEnabled(result.toBool());
+            if (run("setVisible", QString())) {
+                const bool visible = result.toBool();
                 record.field->setVisible(visible);
                 if (i < m_records.size() && m_records.at(i).field == record.field)
                     m_records[i].visible = visible;
             }
-            if (hooks.contains(QStringLiteral("setValue")))
-                record.field->setLocalValue(
-                    runner->execute(containerScript(hooks, "setValue"), value, arguments, QString())
-                        .toVariant());
+            if (run("setValue", QString()))
+                record.field->setLocalValue(result.toVariant());
         }
         m_evaluating.remove(record.field);
     }
@@ -305,17 +305,16 @@ void SettingsContainerWidget::onValueWritten(SettingsContainerWidget::ParameterR
     if (indexOfField(record.field) < 0)
         return;
     const QJsonObject &hooks = record.writeHooks;
-    FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
-    if (hooks.contains(QStringLiteral("showMessage")))
-        showScriptMessage(runner->execute(containerScript(hooks, "showMessage"), val, m_language));
-    if (hooks.contains(QStringLiteral("setEnabled"))) {
-        const bool enable
-            = runner->execute(containerScript(hooks, "setEnabled"), val, QString()).toBool();
-        record.field->setEnabled(record.field->isEnabled() || enable);
-    }
-    if (hooks.contains(QStringLiteral("setValue")))
-        record.field->setLocalValue(
-            runner->execute(containerScript(hooks, "setValue"), val, QString()).toVariant());
+    QJSValue result;
+    const auto run = [&](const char *key, const QString &extra) {
+        return runContainerHook(hooks, key, val, QVariantList(), extra, &result);
+    };
+    if (run("showMessage", m_language))
+        showScriptMessage(result);
+    if (run("setEnabled", QString()))
+        record.field->setEnabled(record.field->isEnabled() || result.toBool());
+    if (run("setValue", QString()))
+        record.field->setLocalValue(result.toVariant());
     if (m_provider) {
         for (const QString &name : containerNameList(hooks.value(QStringLiteral("readValue")))) {
             const QByteArray latin = name.toLatin1();
@@ -368,6 +367,6 @@ void SettingsContainerWidget::retranslateGroupTitles()
 {
     for (const auto &entry : qAsConst(m_titleTranslations)) {
         if (entry.first)
-            entry.first->setTitle(entry.second.value(m_language));
+            entry.first->setTitle(localizedText(entry.second, m_language));
     }
 }

@@ -3,7 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMap>
+#include <QJsonValue>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -81,7 +81,7 @@ private:
     ParameterProvider *m_provider = nullptr;
     QJsonArray m_model;
     QVector<ParameterRecord> m_records;
-    QVector<QPair<QPointer<QGroupBox>, QMap<QString, QString>>> m_titleTranslations;
+    QVector<QPair<QPointer<QGroupBox>, QJsonValue>> m_titleTranslations;
     QString m_language;
 
     // Guards of the hook cascade: rows whose entries are running, and the nesting depth.

@@ -639,6 +639,7 @@ QString EncoderInputSetting::patternSelectLabel()
 }
 QString EncoderInputSetting::fromLabel()
 {
+    //: Start of a velocity range: From 10 to 20 [cm/sec].
     return tr("From");
 }
 QString EncoderInputSetting::toLabel()
@@ -680,12 +681,12 @@ QString EncoderInputSetting::inputForEncoderLabel(int encoder)
 
 QString EncoderInputSetting::encoder12SettingsLabel()
 {
-    return QStringLiteral("%1 %2").arg(tr("Encoder 1/2"), tr("settings"));
+    return tr("Encoder 1/2 settings");
 }
 
 QString EncoderInputSetting::encoder34SettingsLabel()
 {
-    return QStringLiteral("%1 %2").arg(tr("Encoder 3/4"), tr("settings"));
+    return tr("Encoder 3/4 settings");
 }
 
 QString EncoderInputSetting::patternLabel(int index)

@@ -82,6 +82,7 @@ QString InterlockSetting::startRestartModeText(int mode)
 {
     switch (mode) {
     case StartManualRestartAuto:
+        //: Start or restart of the interlock: by the operator (Manual) or by itself (Auto).
         return QStringLiteral("%1/%2").arg(tr("Manual"), tr("Auto"));
     case StartManualRestartManual:
         return QStringLiteral("%1/%1").arg(tr("Manual"));
@@ -119,5 +120,6 @@ QString InterlockSetting::independentCommErrorLabel()
 
 QString InterlockSetting::resetSignalLabel()
 {
-    return QStringLiteral("Reset/RES_REQ %1").arg(tr("signal"));
+    //: %1 names the input signal, as printed on the sensor's cable.
+    return tr("%1 signal").arg(QStringLiteral("Reset/RES_REQ"));
 }

@@ -135,5 +135,6 @@ QString MutingSetting::maxOverridePeriodLabel()
 
 QString MutingSetting::overrideSignalLabel()
 {
-    return QStringLiteral("MUTING/OVERRIDE %1").arg(tr("signal"));
+    //: %1 names the input signal, as printed on the sensor's cable.
+    return tr("%1 signal").arg(QStringLiteral("MUTING/OVERRIDE"));
 }

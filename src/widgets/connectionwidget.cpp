@@ -334,10 +334,13 @@ void ConnectionWidget::lostSerial()
 
 void ConnectionWidget::lostEthernet()
 {
+    // Decided before the window hears of the loss: its handling may switch reconnection back
+    // on (the window replacement dialog ending on the loss), which is for the next link.
+    const bool reconnect = m_reconnectOnLoss;
     setEthernetFormConnected(false);
     setSerialFormEnabled(true);
     emit connexionLost(m_ethernet);
-    if (!m_reconnectOnLoss)
+    if (!reconnect)
         return;
     m_connectionType = EthernetKind;
     QTimer::singleShot(0, this, [this] { pressConnect(EthernetKind); });

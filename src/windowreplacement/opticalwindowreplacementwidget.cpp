@@ -579,8 +579,13 @@ void OpticalWindowReplacementWidget::commandError(const QString &header,
 
 void OpticalWindowReplacementWidget::sensorError(const QString &header, const QString &message)
 {
-    // A "#" write whose read-back differs: the step waiting for the write must not hang.
-    if (header == QLatin1String("configuration") && message == QLatin1String("WriteError"))
+    // A "#" write whose read-back differs, or that the lost link cut short: the step waiting
+    // for the write must not hang.
+    const bool writeFailed
+        = header == QLatin1String("configuration") && message == QLatin1String("WriteError");
+    const bool linkLost = header == AbstractProtocol::connectionLostHeader()
+        && message == AbstractProtocol::connectionLostText();
+    if (writeFailed || (linkLost && !m_isRebooting))
         commandRetryCountError();
 }
 

@@ -1,6 +1,7 @@
 #include "owr_logsmanager.h"
 
 #include "files/linescrambler.h"
+#include "platform/privatefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,12 +81,15 @@ bool OWR_LogsManager::createFileNames(const QString &serial)
 bool OWR_LogsManager::openLog()
 {
     m_keyIndex = 0;
+    m_problem.clear();
     if (m_log.isOpen())
         m_log.close();
     if (m_detailLogPath.isEmpty())
         return false;
-    m_log.setFileName(m_detailLogPath);
-    if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The name is predictable: a symbolic link, or any file but a regular one of that one name,
+    // put there beforehand is refused, not followed. A log of a run in the same second is
+    // emptied.
+    if (!PrivateFile::openForWriting(m_log, m_detailLogPath, &m_problem))
         return false;
     writeValue(QStringLiteral("LogStart"), QString());
     writeValue(QStringLiteral("AppVersion"), QCoreApplication::applicationVersion());
@@ -177,18 +181,23 @@ bool OWR_LogsManager::recoveryFileSave(const QVector<int> &table)
 {
     writeLog(QStringLiteral("OWR_LogsManager::recoveryFileSave"));
     writeValue(QStringLiteral("RecoveryContamiTableValue"), table);
+    m_problem.clear();
     if (table.isEmpty() || m_restorationPath.isEmpty())
         return false;
-    const bool exists = QFileInfo::exists(m_restorationPath);
+    // Created, never opened: a file of an earlier run stays as it is, and a symbolic link at
+    // the name (dangling or not) is refused rather than followed.
+    QFile file;
+    bool exists = false;
+    const bool opened = PrivateFile::createForWriting(file, m_restorationPath, &m_problem, &exists);
     writeValue(QStringLiteral("fi.exists()"), exists);
     if (exists) {
+        m_problem.clear();
         writeLog(QStringLiteral("RecoveryFile Exists No Save / OK"));
         return true;
     }
-    QFile file(m_restorationPath);
-    const bool opened = file.open(QIODevice::WriteOnly);
     writeValue(QStringLiteral("fi.open(QIODevice::WriteOnly)"), opened);
     if (!opened) {
+        writeLog(m_problem);
         writeLog(QStringLiteral("File Open Error / NG"));
         return false;
     }
@@ -200,7 +209,8 @@ bool OWR_LogsManager::recoveryFileSave(const QVector<int> &table)
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     if (!written) {
-        file.remove();
+        QFile::remove(m_restorationPath);
+        m_problem = QStringLiteral("The file %1 cannot be written.").arg(m_restorationPath);
         writeLog(QStringLiteral("File Open Error / NG"));
         return false;
     }

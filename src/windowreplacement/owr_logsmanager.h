@@ -46,6 +46,8 @@ public:
     QString restorationPath() const { return m_restorationPath; }
     QString serialNumber() const { return m_serial; }
 
+    // Creates the detail log, or empties the regular file of that name; a symbolic link or
+    // another kind of file at the name is refused (problem() says which file and why).
     bool openLog();
     bool isLogOpen() const { return m_log.isOpen(); }
     bool writeLog(const QString &text);
@@ -64,6 +66,8 @@ public:
     // Never overwrites a restoration file of an earlier run: that one is what a recovery
     // reads back.
     bool recoveryFileSave(const QVector<int> &table);
+    // Why the last openLog or recoveryFileSave failed, naming the file; empty after success.
+    QString problem() const { return m_problem; }
     // Empty when the file is missing, unreadable or holds an item that is not a number.
     QVector<int> getContamiRecoveryTableValue();
 
@@ -81,6 +85,7 @@ private:
     QString m_restorationPath;
     QString m_saveFolder;
     QFile m_log;
+    QString m_problem;
     int m_keyIndex = 0;
     bool m_isRecoveryFileCreated = false;
 };

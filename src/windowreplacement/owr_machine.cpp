@@ -172,6 +172,8 @@ void OWR_Machine::receiveInformation(const QVector<SharpGeneralData> &)
         return;
     }
     appendErrorMessage(tr("Failed to create log file."));
+    if (!logs->problem().isEmpty())
+        appendErrorMessage(logs->problem());
     emit errorSignal();
 }
 

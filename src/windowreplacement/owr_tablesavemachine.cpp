@@ -55,6 +55,9 @@ void OWR_TableSaveMachine::entryContamiTableSaveState()
         return;
     }
     appendErrorMessage(tr("Failed to save sensor parameter."));
+    const QString problem = OWR_LogsManager::instance()->problem();
+    if (!problem.isEmpty())
+        appendErrorMessage(problem);
     emit errorSignal();
 }
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "platform/prompts.h"
+#include "platform/replacingfilewriter.h"
 #include "settingfields/currentlanguagecode.h"
 #include "wirecolormap.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -26,6 +28,12 @@ WireConnectionDialog::WireConnectionDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_colorPictures = wireColorMap();
+    // Long texts (the function of a wire, in some languages) wrap within their column rather
+    // than end in "...": the rows keep the height of their contents whatever the widths.
+    QTableWidget *table = ui->wireConnectionTable;
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     refreshTable();
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->printButton, &QPushButton::clicked, this,
@@ -180,18 +188,17 @@ void WireConnectionDialog::onPrintButtonClicked()
         fileName += QStringLiteral(".pdf");
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
 
-    // The printer reports nothing when it cannot write: look at the file instead. A file that
-    // stays as it was cannot be told from a new one, so a read-only file fails up front.
+    // The PDF replaces an existing file only once it is whole. The printer reports nothing when
+    // it cannot write: the fresh file must have grown. A file the user made read-only is left
+    // alone.
     const QFileInfo before(fileName);
-    bool written = !(before.exists() && !before.isWritable());
-    if (written) {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFileName(fileName);
-        printDocument(&printer);
-        const QFileInfo after(fileName);
-        written = after.exists() && after.size() > 0
-            && (!before.exists() || after.lastModified() >= before.lastModified());
-    }
+    const bool written = !(before.exists() && !before.isWritable())
+        && ReplacingFileWriter::write(fileName, [this](const QString &path) {
+               QPrinter printer(QPrinter::ScreenResolution);
+               printer.setOutputFileName(path);
+               printDocument(&printer);
+               return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0;
+           });
     if (!written)
         Prompts::warning(
             this, tr("Wire connection"),

@@ -1,6 +1,7 @@
 #include "wireconnectiontableheaderdata.h"
 
 #include "catalogue/jsonvalues.h"
+#include "settingfields/localizedjsonstring.h"
 
 WireConnectionTableHeaderData::WireConnectionTableHeaderData(QObject *parent) : QObject(parent)
 { }
@@ -28,5 +29,5 @@ void WireConnectionTableHeaderData::load(const QJsonObject &object)
 
 QString WireConnectionTableHeaderData::name(const QString &language) const
 {
-    return m_name.value(language).toString();
+    return localizedText(m_name, language);
 }

@@ -16,7 +16,7 @@ public:
 
     void load(const QJsonObject &object);
 
-    // Empty when the language is missing.
+    // In that language, else in the fallback language (localizedText).
     QString name(const QString &language) const;
     QString tagName() const { return m_tagName; }
     int width() const { return m_width; }

@@ -1,6 +1,7 @@
 #include "wireconnectiontableitemdata.h"
 
 #include "catalogue/jsonvalues.h"
+#include "settingfields/localizedjsonstring.h"
 #include "wirecolormap.h"
 
 #include <QJsonArray>
@@ -39,7 +40,7 @@ void WireConnectionTableItemData::load(const QJsonObject &object)
 
 QString WireConnectionTableItemData::text(const QString &tagName, const QString &language) const
 {
-    return m_items.value(tagName).value(language).toString();
+    return localizedText(m_items.value(tagName), language);
 }
 
 QTableWidgetItem *WireConnectionTableItemData::tableItem(const QString &tagName,
@@ -59,6 +60,8 @@ QLabel *WireConnectionTableItemData::colorLabel() const
 {
     auto *label = new QLabel;
     label->setPixmap(QPixmap(colorResource()));
+    // A row that grows for a wrapped text shows the wire's colours over its whole height.
+    label->setScaledContents(true);
     label->setAutoFillBackground(true);
     return label;
 }

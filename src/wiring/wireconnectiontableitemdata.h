@@ -23,7 +23,8 @@ public:
     void load(const QJsonObject &object);
 
     QString color() const { return m_color; }
-    // Empty when the row has no such cell or the cell lacks the language.
+    // Empty when the row has no such cell; a language the cell lacks gives the fallback text
+    // (localizedText).
     QString text(const QString &tagName, const QString &language) const;
     // New, centred; the caller owns it.
     QTableWidgetItem *tableItem(const QString &tagName, const QString &language) const;

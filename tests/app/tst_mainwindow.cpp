@@ -339,9 +339,9 @@ void TestMainWindow::templateMenuFollowsTheModel()
     QMenu *menu = ui->action_New->menu();
     QVERIFY(menu);
     QCOMPARE(menu, m_window->templateMenu());
-    // Each entry shows its own template's title.
+    // Each entry shows its own template's title, the first its only (German) one.
     QCOMPARE(menu->actions().size(), 2);
-    QCOMPARE(menu->actions().at(0)->text(), QString());
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Leer A"));
     QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Plain B"));
     QVERIFY(ui->welcome->templateMenu());
 

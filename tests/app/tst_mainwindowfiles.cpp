@@ -208,13 +208,12 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     QCOMPARE(prompter.savesAsked().last().filter, QStringLiteral("Project File (*.kzx)"));
     QVERIFY(m_window->projectFilePath().isEmpty());
 
-    // Re-opened and saved under another name, the project is the same.
+    // Named on the command line, the project opens in the pair it records, with no choice to
+    // make; re-opened and saved under another name, it is the same.
     const QString original = m_work.filePath("abc.kzx");
     prompter.answerMessage(QMessageBox::No); // nothing to save before opening
     m_window->openCommandLineFile(original);
-    QTRY_VERIFY(m_window->importSelector()->isVisible());
-    QVERIFY(m_window->importSelector()->importButton()->isEnabled());
-    m_window->importSelector()->importButton()->click();
+    QVERIFY(!m_window->importSelector()->isVisible());
     QCOMPARE(m_window->projectFilePath(), original);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.kzx "));
     prompter.answerFile(m_work.filePath("copy"));
@@ -310,6 +309,19 @@ void TestMainWindowFiles::importFollowsTheModelFamily()
     QCOMPARE(selector->statusText(), QStringLiteral("This file is not supported."));
     QVERIFY(!selector->importButton()->isEnabled());
     selector->restoreModelAndVersion();
+
+    // Named on the command line, the project of the other model opens in its own pair; a file
+    // no analyzer reads leaves the choice to the selector, which says why it cannot import.
+    prompter.answerMessage(QMessageBox::No); // nothing to save on the model change
+    m_window->openCommandLineFile(path);
+    QVERIFY(!selector->isVisible());
+    QCOMPARE(m_window->projectFilePath(), path);
+    QCOMPARE(catalogue->currentModel(), 2);
+    m_window->openCommandLineFile(unknown.fileName());
+    QTRY_VERIFY(selector->isVisible());
+    QCOMPARE(selector->statusText(), QStringLiteral("This file is not supported."));
+    selector->close();
+    QCOMPARE(m_window->projectFilePath(), path);
 }
 
 void TestMainWindowFiles::templateBringsItsDelays()

@@ -146,8 +146,9 @@ public:
 };
 
 const QString ConnectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+// As the window shows it: its English catalogue mends the misspelt source text.
 const QString Unplugged = QStringLiteral(
-    "The sensor is unpluged from the computer.\nThe application is closing the connection.");
+    "The sensor is unplugged from the computer.\nThe application is closing the connection.");
 
 // A window with shortened waits beside a simulated sensor running on the same event loop.
 struct Session
@@ -176,6 +177,31 @@ struct Session
     {
         for (SafetyProtocol *protocol : sensor()->protocols())
             protocol->setReplyTimeout(ms);
+    }
+    // Connected, then in setting mode (the page reports it at once), then the window
+    // replacement dialog from the Options menu with its save folder chosen; null when a step
+    // does not come.
+    OpticalWindowReplacementWidget *openWindowReplacement(const QString &folder)
+    {
+        edition()->askPassword = false;
+        if (!connectTcpToMonitor())
+            return nullptr;
+        prompter.answerMessage(QMessageBox::No); // no read of the configuration
+        ui()->mode->setConfigurationChecked(true, false);
+        if (!QTest::qWaitFor(
+                [this] {
+                    return page() == MainWindowUi::ConfigurationPage
+                        && ui()->actionOpticalWindowAdjust->isEnabled();
+                },
+                5000))
+            return nullptr;
+        ui()->actionOpticalWindowAdjust->trigger();
+        auto *dialog = window->findChild<OpticalWindowReplacementWidget *>();
+        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+            return nullptr;
+        prompter.answerFile(folder);
+        dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+        return dialog;
     }
 
     MainWindowUi *ui() const { return window->form(); }
@@ -257,6 +283,8 @@ private Q_SLOTS:
     void readFromSensorReachesTheConfigurationPage_data();
     void readFromSensorReachesTheConfigurationPage();
     void silentSensorEndsTheSession();
+    void corruptedFrameEndsTheSession();
+    void linkLostUnderTheWindowReplacementEndsItAtOnce();
     void disconnectInSettingModeReturnsToNormalModeFirst();
     void unpluggedSerialSensorIsReportedOnce();
     void serialPortThatNeverOpens();
@@ -298,8 +326,14 @@ void TestMainWindowSession::cleanup()
 void TestMainWindowSession::identifiedSensorIsMonitored()
 {
     Session s;
+    // The count below is of requests the window made, not of retries: a reply that a loaded
+    // machine delays is still the reply to the one request.
+    s.setReplyTimeout(60000);
+    s.window->versionReadMachine()->setReplyTimeout(60000);
     QVERIFY(s.connectTcpToMonitor());
-    QTRY_COMPARE(s.requests("NM"), 1);
+    // The count waits for the exchange it counts: the reply has put the sensor in normal mode.
+    QTRY_VERIFY(s.sensor()->isNormalMode());
+    QCOMPARE(s.requests("NM"), 1);
     const QString identity = s.window->identityText();
     QVERIFY2(identity.contains(QStringLiteral("ZEB-05VN")), qPrintable(identity));
     QVERIFY2(identity.contains(QStringLiteral("02.04.05")), qPrintable(identity));
@@ -324,7 +358,10 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome_data()
            "the application to the latest version.";
     QTest::newRow("sensor not supported")
         << QByteArray("ZEB-05XY") << QString()
-        << "The connected sensor is not supported.<br>Please check the sensor sepcification.";
+        << "The connected sensor is not supported.<br>Please check the sensor specification.";
+    // Not one byte back: told as the link failing, not as an unknown sensor.
+    QTest::newRow("sensor silent")
+        << QByteArray("ZEB-05VN") << "cmd=VR,count=-1,silent" << ConnectionFailed;
 }
 
 void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
@@ -338,7 +375,7 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
     if (!fault.isEmpty())
         s.sim.sensor()->addFault(simFault(fault));
     QVERIFY(s.connectTcp());
-    QTRY_COMPARE(s.prompter.asked().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(s.prompter.asked().size(), 1, 20000);
     QVERIFY2(s.prompter.asked().first().text.startsWith(message),
              qPrintable(s.prompter.asked().first().text));
     QTRY_VERIFY(!s.sensor()->isConnected());
@@ -447,6 +484,57 @@ void TestMainWindowSession::silentSensorEndsTheSession()
     QVERIFY(!s.sensor()->isConnected());
     QCOMPARE(s.window->identityText().count(QStringLiteral("--")), 3);
     QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+}
+
+// A reply error named "CRCError" (with blanks around it or not) while connected ends the
+// session with its message; other names and a window without a sensor show nothing.
+void TestMainWindowSession::corruptedFrameEndsTheSession()
+{
+    Session s;
+    s.window->notifyError(QStringLiteral(" CRCError "), ReceivedEventArgs(), QByteArray());
+    QVERIFY(s.prompter.asked().isEmpty());
+    QVERIFY(s.connectTcpToMonitor());
+    s.window->notifyError(QStringLiteral("StatusError"), ReceivedEventArgs(), "05");
+    QVERIFY(s.prompter.asked().isEmpty());
+    QCOMPARE(s.page(), int(MainWindowUi::MonitorPage));
+    s.window->notifyError(QStringLiteral(" CRCError "), ReceivedEventArgs(), QByteArray());
+    QCOMPARE(s.prompter.askedTexts(),
+             QStringList { "Communication with sensor failed.\nPlease restart the sensor." });
+    QCOMPARE(s.page(), int(MainWindowUi::WelcomePage));
+}
+
+// The link drops while the window replacement waits for the sensor's value list, and the
+// dialog is open but not the active window (the user looks at another one): the window tells
+// the procedure at once, which ends, and says that the connection failed.
+void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
+{
+    SimFixture fixture = SimFixture::withDefaults();
+    SimFixture::prepareWindowReplacement(fixture);
+    Session s(fixture);
+    OWR_Timing::setSettleWaitMs(0);
+    QTemporaryDir folder;
+    OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
+    QVERIFY(dialog);
+    s.sim.sensor()->addFault(simFault(QStringLiteral("cmd=CL,drop")));
+    QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
+    const int asked = s.prompter.asked().size();
+    dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
+    QTRY_VERIFY(s.requests("CL") == 1);
+    QApplication::setActiveWindow(s.window.get());
+    QVERIFY(!dialog->isActiveWindow());
+    // Well within the reply time-out of the "#" request, let alone the procedure's own.
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 1, 3000);
+    OWR_Timing::restoreDefaults();
+    const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.first().title, QStringLiteral("Error"));
+    QVERIFY2(told.first().text.contains(QStringLiteral("Failed to obtain parameters.")),
+             qPrintable(told.first().text));
+    QCOMPARE(told.last().text, ConnectionFailed);
+    // The user connects again: no reconnection behind the messages.
+    QTest::qWait(100);
+    QVERIFY(!s.sensor()->isConnected());
+    QCOMPARE(s.sim.tcp()->acceptedCount(), 1);
 }
 
 void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
@@ -829,18 +917,9 @@ void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()
     OWR_Timing::setRestartWaitMs(40);
     OWR_Timing::setPollWaitMs(10);
     OWR_Timing::setWithoutRebootWaitMs(5);
-    s.edition()->askPassword = false; // the page reports setting mode at once
-    QVERIFY(s.connectTcpToMonitor());
-    s.prompter.answerMessage(QMessageBox::No);
-    s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    QTRY_VERIFY(s.ui()->actionOpticalWindowAdjust->isEnabled());
-    s.ui()->actionOpticalWindowAdjust->trigger();
-    auto *dialog = s.window->findChild<OpticalWindowReplacementWidget *>();
-    QTRY_VERIFY(dialog->isVisible());
     QTemporaryDir folder;
-    s.prompter.answerFile(folder.path());
-    dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
+    OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
+    QVERIFY(dialog);
     QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
     dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
     QVERIFY(hidden.wait(60000));

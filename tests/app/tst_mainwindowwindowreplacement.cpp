@@ -3,6 +3,7 @@
 #include "modeselection.h"
 #include "scriptedprompter.h"
 #include "sessionwindow.h"
+#include "simethercatconfiguration.h"
 #include "simsensor.h"
 #include "simserver.h"
 #include "testregistry.h"
@@ -10,6 +11,7 @@
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "link/kethernetconnection.h"
 #include "platform/userinifile.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
@@ -21,19 +23,21 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
 
 // The window replacement command of the Options menu in the program's own window, with its own
 // pages: it is offered only once the configuration page has brought the simulated sensor into
-// setting mode, and then opens the replacement dialog.
+// setting mode, and then opens the replacement dialog, whose hold on the scans ends with the
+// link it was opened on.
 class TestMainWindowWindowReplacement : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void commandOpensTheDialogInSettingMode();
+    void commandOpensTheDialogAndLeavesNoHold();
 
 private:
     QTemporaryDir m_settings;
@@ -46,7 +50,7 @@ void TestMainWindowWindowReplacement::initTestCase()
     QFile::remove(UserIniFile::path());
 }
 
-void TestMainWindowWindowReplacement::commandOpensTheDialogInSettingMode()
+void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
 {
     ScriptedPrompter prompter;
     SimServer sim;
@@ -90,6 +94,23 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogInSettingMode()
     QTRY_VERIFY(replacement->isVisible());
     QVERIFY(replacement->findChild<QPushButton *>(QStringLiteral("btnStartAdjust")));
     typist.stop();
+
+    // The dialog held the scans while it was open; leaving it drops the link. An RTV sensor
+    // connected next over TCP streams its scans in the monitor mode, not just the first one.
+    window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    replacement->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
+    QTRY_VERIFY(!window->sensor()->isConnected());
+    SimServer rtv(SimEtherCatConfiguration::fixture(true));
+    QVERIFY(rtv.listenTcp(0));
+    int scans = 0;
+    connect(window->sensor(), &SafetySensor::measurmentContinuousReady, this, [&] { ++scans; });
+    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), rtv.tcpPort());
+    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(scans >= 20, 20000);
+    int requests = 0;
+    for (const QByteArray &request : rtv.sensor()->requests())
+        requests += request.startsWith("AR00") ? 1 : 0;
+    QVERIFY2(requests >= 20, qPrintable(QString::number(requests)));
 }
 
 VAROLAN_TEST(TestMainWindowWindowReplacement)

@@ -90,7 +90,8 @@ void TestManualMenuManager::menuListsTheModelsByKey()
     QStringList texts;
     for (QAction *action : m_menu.actions())
         texts << action->text();
-    QCOMPARE(texts, QStringList({ "First", "Zweites" }));
+    // A title in another language only is shown rather than the model left out.
+    QCOMPARE(texts, QStringList({ "First", "Zweites", "Only Japanese" }));
 
     m_manager->setSensorModels(manualCatalogue(R"({ "sensor_models": {} })"));
     QVERIFY(m_menu.actions().isEmpty());

@@ -1,8 +1,10 @@
+#include "commandline.h"
 #include "startupconfiguration.h"
 #include "testregistry.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void setupTakesTheFileBesideTheProgram();
     void commandLine_data();
     void commandLine();
+    void programAnswersWithoutAWindow_data();
+    void programAnswersWithoutAWindow();
 };
 
 void TestStartupConfiguration::identity_data()
@@ -98,29 +102,94 @@ void TestStartupConfiguration::setupTakesTheFileBesideTheProgram()
 void TestStartupConfiguration::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
     QTest::addColumn<bool>("softwareRender");
     QTest::addColumn<QString>("file");
+    using C = CommandLine;
     const QString program = QStringLiteral("varolan");
-    QTest::newRow("nothing") << QStringList { program } << false << "";
-    QTest::newRow("one file") << QStringList { program, "a.kzx" } << false << "a.kzx";
-    QTest::newRow("two files") << QStringList { program, "a.kzx", "b.kzx" } << false << "";
-    QTest::newRow("-d last") << QStringList { program, "a.kzx", "-d" } << true << "";
-    QTest::newRow("-d first") << QStringList { program, "-d", "a.kzx" } << true << "";
-    // A lone "-d" selects rendering and is no file to open.
-    QTest::newRow("lone -d") << QStringList { program, "-d" } << true << "";
-    QTest::newRow("-D") << QStringList { program, "-D" } << false << "-D";
-    QTest::newRow("--d") << QStringList { program, "--d", "x" } << false << "";
+    QTest::newRow("nothing") << QStringList { program } << int(C::Run) << false << "";
+    QTest::newRow("one file") << QStringList { program, "a.kzx" } << int(C::Run) << false
+                              << "a.kzx";
+    QTest::newRow("two files") << QStringList { program, "a.kzx", "b.kzx" } << int(C::Run) << false
+                               << "";
+    // An option is no file: "-d" beside a file keeps that file the one to open.
+    QTest::newRow("-d last") << QStringList { program, "a.kzx", "-d" } << int(C::Run) << true
+                             << "a.kzx";
+    QTest::newRow("-d first") << QStringList { program, "-d", "a.kzx" } << int(C::Run) << true
+                              << "a.kzx";
+    QTest::newRow("lone -d") << QStringList { program, "-d" } << int(C::Run) << true << "";
+    QTest::newRow("help") << QStringList { program, "--help", "a.kzx" } << int(C::ShowHelp) << false
+                          << "a.kzx";
+    QTest::newRow("-h") << QStringList { program, "-h" } << int(C::ShowHelp) << false << "";
+    QTest::newRow("version") << QStringList { program, "--version" } << int(C::ShowVersion) << false
+                             << "";
+    QTest::newRow("-v") << QStringList { program, "-v" } << int(C::ShowVersion) << false << "";
+    // Letter case and the number of dashes count; a refusal outranks help.
+    QTest::newRow("-D") << QStringList { program, "-D" } << int(C::Refuse) << false << "";
+    QTest::newRow("--d") << QStringList { program, "--d", "x" } << int(C::Refuse) << false << "x";
+    QTest::newRow("unknown after help")
+        << QStringList { program, "--help", "--bogus" } << int(C::Refuse) << false << "";
+    QTest::newRow("lone dash") << QStringList { program, "-" } << int(C::Refuse) << false << "";
+    // After "--" a name that begins with "-" is a file.
+    QTest::newRow("file after --")
+        << QStringList { program, "-d", "--", "-d" } << int(C::Run) << true << "-d";
     // The program's own name is no argument.
-    QTest::newRow("program named -d") << QStringList { "-d" } << false << "";
+    QTest::newRow("program named -d") << QStringList { "-d" } << int(C::Run) << false << "";
 }
 
 void TestStartupConfiguration::commandLine()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(int, action);
     QFETCH(bool, softwareRender);
     QFETCH(QString, file);
-    QCOMPARE(StartupConfiguration::requestsSoftwareRendering(arguments), softwareRender);
-    QCOMPARE(StartupConfiguration::fileToOpen(arguments), file);
+    const CommandLine line = CommandLine::parse(arguments);
+    QCOMPARE(int(line.action()), action);
+    QCOMPARE(line.requestsSoftwareRendering(), softwareRender);
+    QCOMPARE(line.fileToOpen(), file);
+}
+
+void TestStartupConfiguration::programAnswersWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString usage = QStringLiteral("Usage: varolan [-d] [FILE]");
+    QTest::newRow("help") << QStringList { "--help" } << 0 << usage << "";
+    QTest::newRow("version") << QStringList { "--version" } << 0 << "Varolan "
+                             << "";
+    QTest::newRow("unknown option") << QStringList { "--bogus", "a.kzx" } << 2 << ""
+                                    << "Unknown option: --bogus\n" + usage;
+}
+
+// The program itself, started without any display: what it prints and how it ends.
+void TestStartupConfiguration::programAnswersWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VAROLAN_BIN_DIR "/varolan"), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString complained = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+    QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err),
+             qPrintable(complained));
+    if (arguments.first() == QLatin1String("--version")) {
+        const QString version = StartupConfiguration::identityFrom(
+                                    StartupConfiguration::load(StartupConfiguration::filePath()))
+                                    .version;
+        QCOMPARE(printed, QStringLiteral("Varolan %1\n").arg(version));
+    }
 }
 
 VAROLAN_TEST(TestStartupConfiguration)

@@ -104,8 +104,9 @@ void TestWelcomeWindowWidget::templateEntriesShowTheirOwnTitles()
     QCOMPARE(page.newButton()->menu(), page.templateMenu());
     const QList<QAction *> entries = page.templateMenu()->actions();
     QCOMPARE(entries.size(), 2);
-    // The first template has no English title: the second one's does not slide onto it.
-    QCOMPARE(entries.at(0)->text(), QString());
+    // The first template has only a German title, which it shows rather than an empty entry;
+    // the second one's English title does not slide onto it.
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Leer A"));
     QCOMPARE(entries.at(1)->text(), QStringLiteral("Plain B"));
     QSignalSpy opened(&page, &WelcomeWindowWidget::templateFileOpened);
     entries.at(1)->trigger();

@@ -32,6 +32,35 @@ protected:
     void onUndoStackChanged() override { ++notifications; }
 };
 
+// A host that hands its state over unwritten, counting how often its text is written.
+class HeldTextHost : public TextHost
+{
+public:
+    mutable int written = 0;
+
+protected:
+    class HeldText : public HeldState
+    {
+    public:
+        HeldText(const QString &text, int *written) : m_text(text), m_written(written) { }
+        QString text() const override
+        {
+            ++*m_written;
+            return m_text;
+        }
+        QString m_text;
+        int *m_written;
+    };
+    HeldStatePointer stateHeld() const override
+    {
+        return HeldStatePointer(new HeldText(state, &written));
+    }
+    bool isInHeldState(const HeldState &held) const override
+    {
+        return static_cast<const HeldText &>(held).m_text == state;
+    }
+};
+
 class CountingBatch : public BatchUpdateSupport
 {
 public:
@@ -65,6 +94,7 @@ private Q_SLOTS:
     void restoringRecordsNothing();
     void assignmentCopiesHistory();
     void sharedLinesRestoreExactly();
+    void heldStartIsWrittenWhenLeft();
     void batchesNest();
 };
 
@@ -261,6 +291,40 @@ void TestAreaMixins::batchesNest()
     static_cast<BatchUpdateSupport &>(other) = batch;
     QCOMPARE(other.updateNesting(), 0);
     QCOMPARE(batch.updateNesting(), 1);
+}
+
+void TestAreaMixins::heldStartIsWrittenWhenLeft()
+{
+    HeldTextHost host;
+    host.state = QStringLiteral("loaded");
+    host.resetUndoState();
+    // The history stands at the held state: nothing to undo, nothing written yet.
+    QCOMPARE(host.undoIndex(), 0);
+    QCOMPARE(host.notifications, 1);
+    QVERIFY(!host.canUndo() && !host.canRedo());
+    host.undo();
+    QCOMPARE(host.state, QStringLiteral("loaded"));
+    host.set(QStringLiteral("loaded")); // still the same state
+    QCOMPARE(host.written, 0);
+    QCOMPARE(host.notifications, 1);
+
+    // Leaving it writes it once, as the snapshot to go back to.
+    host.set(QStringLiteral("edited"));
+    QCOMPARE(host.written, 1);
+    QCOMPARE(host.undoSnapshots(), QStringList({ "loaded", "edited" }));
+    host.undo();
+    QCOMPARE(host.state, QStringLiteral("loaded"));
+    QVERIFY(!host.canUndo());
+    host.redo();
+    QCOMPARE(host.state, QStringLiteral("edited"));
+
+    // A copy of a restarted history starts at the same held state.
+    host.resetUndoState();
+    HeldTextHost copy;
+    copy = host;
+    copy.state = QStringLiteral("other");
+    copy.set(QStringLiteral("other"));
+    QCOMPARE(copy.undoSnapshots(), QStringList({ "edited", "other" }));
 }
 
 VAROLAN_TEST(TestAreaMixins)

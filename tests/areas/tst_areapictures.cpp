@@ -1,4 +1,5 @@
 #include "areas/areaitemdelegate.h"
+#include "areas/areapicture.h"
 #include "areas/areathumbnail.h"
 #include "areatabletesting.h"
 #include "recordingpaintdevice.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QThread>
 #include <QtTest>
 
 using namespace AreaTableTesting;
@@ -26,6 +28,22 @@ QFont labelFont(QPaintDevice *device)
     font.setPointSize(AreaThumbnail::LabelPointSize);
     return font;
 }
+
+// Counts the events it is asked to filter: a preview that watched the application for
+// language changes would see every event of the program.
+class FilterCountingPreview : public AreaPreview
+{
+public:
+    using AreaPreview::AreaPreview;
+    int filtered = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++filtered;
+        return AreaPreview::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 class TestAreaPictures : public QObject
@@ -36,6 +54,8 @@ private Q_SLOTS:
     void cleanupTestCase() { RegionTesting::restoreCatalogue(); }
     void previewRendersOncePerChangeAndSize();
     void previewSignals();
+    void previewsWatchNoApplicationEvents();
+    void previewMadeWhenFirstAsked();
     void previewNotices();
     void noticeFontFollowsWidth();
     void previewDrawsEnabledZones();
@@ -45,6 +65,10 @@ private Q_SLOTS:
     void thumbnailScaleLabels();
     void thumbnailOfLaserOffArea();
     void thumbnailWithoutRange();
+    void zoneBrushMatchesFillUnderPattern_data();
+    void zoneBrushMatchesFillUnderPattern();
+    void halfSizeThumbnailMatchesHalvedPicture();
+    void pictureIsCopiedAndDrawsOnAnyThread();
 };
 
 void TestAreaPictures::previewRendersOncePerChangeAndSize()
@@ -329,6 +353,161 @@ void TestAreaPictures::thumbnailWithoutRange()
     QCOMPARE(AreaThumbnail::scaleMetres(*table.localArea(1)), 0);
     QVERIFY(device.pathBrushes().isEmpty());
     QVERIFY(device.transformsFinite());
+}
+
+void TestAreaPictures::previewsWatchNoApplicationEvents()
+{
+    AreaTableModel table;
+    setUpTable(table, 3);
+    FilterCountingPreview preview(table.localArea(1));
+    preview.image(QSize(20, 20));
+    QEvent someEvent(QEvent::User);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &someEvent);
+    QEvent languageChange(QEvent::LanguageChange);
+    zone(table.localArea(1), 0)->setLabel(QStringLiteral("stale"));
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &languageChange);
+    QCOMPARE(preview.filtered, 0);
+    // The language change still reaches it: the labels and the picture are new.
+    QVERIFY(zone(table.localArea(1), 0)->label() != QStringLiteral("stale"));
+    QVERIFY(preview.isDirty());
+}
+
+void TestAreaPictures::previewMadeWhenFirstAsked()
+{
+    AreaTableModel table;
+    setUpTable(table, 3);
+    const auto local = AreaTableItem::LocalAreaType;
+    const auto remote = AreaTableItem::RemoteAreaType;
+    // Settings given to rows whose previews do not exist yet are kept for them.
+    table.setRotationOffset(30);
+    table.setMirrored(true);
+    table.setPreviewDisabledCondition([](AreaObject *area) { return area->id() == 2; });
+    QVERIFY(!table.item(1)->hasPreview(local) && !table.item(1)->hasPreview(remote));
+
+    const QModelIndex cell = table.index(2, AbstractAreaTableModel::PreviewColumn);
+    auto *preview = table.data(cell, AbstractAreaTableModel::PreviewRole).value<AreaPreview *>();
+    QVERIFY(preview);
+    QVERIFY(table.item(2)->hasPreview(local));
+    QVERIFY(!table.item(2)->hasPreview(remote) && !table.item(1)->hasPreview(local));
+    QCOMPARE(preview->rotationOffset(), 30.0);
+    QVERIFY(preview->isMirrored());
+    RecordingPaintDevice device(100, 100);
+    QPainter painter(&device);
+    preview->paint(&painter, QSize(100, 100));
+    painter.end();
+    QCOMPARE(device.textStrings(), QStringList("Laser OFF"));
+
+    // Once made, it is announced as the row's preview.
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    drawEdge(table.localArea(2), 0, 1000);
+    bool previewAnnounced = false;
+    for (const QList<QVariant> &signal : qAsConst(changed))
+        previewAnnounced = previewAnnounced || signal.at(0).toModelIndex() == cell;
+    QVERIFY(previewAnnounced);
+}
+
+void TestAreaPictures::zoneBrushMatchesFillUnderPattern_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("full size") << 1.0;
+    QTest::newRow("half size") << 0.5;
+}
+
+// The one brush a zone is filled with gives what the zone's fill and its number pattern, the
+// pattern fixed to the device at three device pixels per pattern pixel (times the picture's
+// scale), gave as two fills.
+void TestAreaPictures::zoneBrushMatchesFillUnderPattern()
+{
+    QFETCH(double, scale);
+    AreaTableModel table;
+    setUpTable(table, 2);
+    const RegionObject *region = zone(table.localArea(1), 0);
+    const QRect rect(7, 5, 180, 150);
+
+    QImage twoFills(200, 170, QImage::Format_RGB32);
+    twoFills.fill(Qt::white);
+    QPainter two(&twoFills);
+    two.scale(scale, scale);
+    // A world transform of its own, as the zones have, that the pattern must not follow.
+    two.translate(90, 80);
+    two.rotate(90);
+    two.scale(-0.25, 0.25);
+    const QTransform world = two.worldTransform();
+    const QRectF logical = world.inverted().mapRect(QRectF(rect));
+    two.fillRect(logical, region->brush());
+    QBrush pattern = region->activeBrush();
+    QTransform fixed = world.inverted();
+    fixed.scale(AreaThumbnail::PatternScale * scale, AreaThumbnail::PatternScale * scale);
+    pattern.setTransform(fixed);
+    two.fillRect(logical, pattern);
+    two.end();
+
+    QImage oneFill(200, 170, QImage::Format_RGB32);
+    oneFill.fill(Qt::white);
+    QPainter one(&oneFill);
+    one.fillRect(rect,
+                 AreaThumbnail::zoneBrush(region->brush(), region->activeBrush(),
+                                          AreaThumbnail::PatternScale * scale));
+    one.end();
+    QCOMPARE(oneFill, twoFills);
+}
+
+// The report draws its pictures straight at half size; they show what the full picture halved
+// shows (the same zones, pattern and labels), up to anti-aliasing.
+void TestAreaPictures::halfSizeThumbnailMatchesHalvedPicture()
+{
+    AreaTableModel table;
+    setUpTable(table, 2);
+    const auto area = table.localArea(1);
+    drawEdge(area, 0, 1000);
+    setWarningRange(area, 2500);
+    const QImage half = AreaPicture::of(*area).draw(0.5);
+    QCOMPARE(half.size(), QSize(251, 251));
+    const QImage halved = AreaThumbnail::draw(*area)
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32)
+                              .scaled(half.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 difference = 0;
+    int zonePixels = 0;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const QRgb a = half.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                + qAbs(qBlue(a) - qBlue(b));
+            if (qRed(a) != qGreen(a) || qGreen(a) != qBlue(a))
+                ++zonePixels;
+        }
+    }
+    QVERIFY2(zonePixels > 500, qPrintable(QString::number(zonePixels)));
+    const double mean = double(difference) / (3.0 * half.width() * half.height());
+    QVERIFY2(mean < 4.0, qPrintable(QString::number(mean)));
+}
+
+// The report draws its pictures on pool threads from copies taken on the GUI thread: the copy
+// draws what the area showed when it was taken, the same on a pool thread as on the GUI thread
+// (labels included), and the same as the area's own picture.
+void TestAreaPictures::pictureIsCopiedAndDrawsOnAnyThread()
+{
+    AreaTableModel table;
+    setUpTable(table, 2);
+    const auto area = table.localArea(1);
+    drawEdge(area, 0, 1000);
+    setWarningRange(area, 2500);
+    const QImage shown = area->toPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const AreaPicture picture = AreaPicture::of(*area);
+    drawEdge(area, 0, 3000);
+    setWarningRange(area, 6000);
+
+    const QImage onGuiThread = picture.draw(1.0);
+    QCOMPARE(onGuiThread, shown);
+    QImage onOtherThread;
+    QScopedPointer<QThread> thread(
+        QThread::create([picture, &onOtherThread] { onOtherThread = picture.draw(1.0); }));
+    thread->start();
+    QVERIFY(thread->wait());
+    QCOMPARE(onOtherThread, onGuiThread);
+    QVERIFY(onGuiThread != AreaPicture::of(*area).draw(1.0));
 }
 
 VAROLAN_TEST(TestAreaPictures)

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void areaWideSettingsReachEveryVersion();
     void referenceLabelAndEnabledAreas();
     void cellData();
+    void emptyAreaHoldsNoStepsOfItsOwn();
+    void loadStartsUndoHistory();
 };
 
 void TestAreaTableModel::newTable()
@@ -416,6 +418,106 @@ void TestAreaTableModel::cellData()
     QVERIFY(table.flags(QModelIndex()) & Qt::ItemIsDropEnabled);
     table.setNoLaserAreaNumber(1);
     QVERIFY(!(table.flags(label) & Qt::ItemIsDragEnabled));
+}
+
+void TestAreaTableModel::emptyAreaHoldsNoStepsOfItsOwn()
+{
+    AreaTableModel table;
+    setUpTable(table, 3);
+    // Its text is the one an empty area always wrote.
+    const QString emptySteps = QStringLiteral("|0,0").repeated(1081);
+    const QString expected
+        = QStringLiteral("Area=1|Type=2|Enabled=1|Comment=|ScanSkipCount=0|Muting=0|"
+                         "TotalSteps=1440|StepsCount=1081|StepsFactor=1|MinRange=0|"
+                         "MaxRange=20000|ProtectionCount=1|WarningCount=2|DualProtection=0|\n")
+        + QStringLiteral("Type=3:Id=0:Enabled=1:OnDelay=0:OffDelay=50:Tolerance=100:"
+                         "TotalSteps=1440:StepCount=1081:StepsFactor=1:MinRange=0:"
+                         "MaxRange=2100:ResponseTime=0:RainFilter=0:MinDetectionWidth=0:Points=")
+        + emptySteps
+        + QStringLiteral("\nType=4:Id=0:Enabled=1:OnDelay=-1:OffDelay=-1:Tolerance=100:"
+                         "TotalSteps=1440:StepCount=1081:StepsFactor=1:MinRange=0:"
+                         "MaxRange=20000:ResponseTime=0:RainFilter=0:MinDetectionWidth=0:Points=")
+        + emptySteps
+        + QStringLiteral("\nType=4:Id=1:Enabled=1:OnDelay=-1:OffDelay=-1:Tolerance=100:"
+                         "TotalSteps=1440:StepCount=1081:StepsFactor=1:MinRange=0:"
+                         "MaxRange=20000:ResponseTime=0:RainFilter=0:MinDetectionWidth=0:Points=")
+        + emptySteps;
+    QCOMPARE(table.localContent(1), expected);
+
+    const RegionSteps shared = zone(table.localArea(1), 0)->steps();
+    QCOMPARE(shared.size(), 1081);
+    // Every empty zone of every row and version refers to the same steps.
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (const auto &area : { table.localArea(row), table.remoteArea(row) }) {
+            for (int index = 0; index < area->regionCount(); ++index)
+                QVERIFY(zone(area, index)->steps().constData() == shared.constData());
+            // Nor does its history hold any text.
+            QCOMPARE(area->undoHistoryBytes(), qint64(0));
+        }
+    }
+
+    // Read back, drawn and cleared, or laid out for another resolution, an empty zone takes
+    // the shared steps again; one with a range keeps its own.
+    const QSharedPointer<AreaObject> area = table.localArea(2);
+    table.setLocalContent(2, table.localContent(1));
+    QVERIFY(zone(area, 1)->steps().constData() == shared.constData());
+    drawEdge(area, 0, 1000);
+    QVERIFY(zone(area, 0)->steps().constData() != shared.constData());
+    zone(area, 0)->clear();
+    QVERIFY(zone(area, 0)->steps().constData() == shared.constData());
+    QCOMPARE(area->content(),
+             QString(expected).replace(QStringLiteral("Area=1"), QStringLiteral("Area=2")));
+    table.setResolution(1);
+    QCOMPARE(zone(area, 0)->pointCount(), 541);
+    QVERIFY(zone(area, 0)->steps().constData() == zone(area, 2)->steps().constData());
+    QCOMPARE(zone(area, 0)->pointAt(540).angle, -135.0);
+}
+
+void TestAreaTableModel::loadStartsUndoHistory()
+{
+    AreaTableModel source;
+    setUpTable(source, 3);
+    drawEdge(source.localArea(1), 0, 1200);
+    drawEdge(source.localArea(1), 1, 2400);
+    const QString loaded = source.localContent(1);
+
+    AreaTableModel table;
+    setUpTable(table, 3);
+    QVERIFY(!table.canUndo(1)); // a new row's defaults are its start
+    drawEdge(table.localArea(1), 0, 900);
+    QVERIFY(table.canUndo(1));
+    table.setLocalContent(1, loaded);
+    QCOMPARE(table.localContent(1), loaded);
+    // The load is no step back to what the row held before.
+    QVERIFY(!table.canUndo(1));
+    QCOMPARE(table.localArea(1)->undoSnapshots(), QStringList(loaded));
+    // Both versions read from one text keep one array of steps per zone.
+    table.setRemoteContent(1, loaded);
+    for (int index = 0; index < 3; ++index)
+        QVERIFY(zone(table.localArea(1), index)->steps().constData()
+                == zone(table.remoteArea(1), index)->steps().constData());
+    // An edit after it goes back to the loaded state, and no further.
+    drawEdge(table.localArea(1), 1, 3000);
+    QVERIFY(table.canUndo(1));
+    table.undo(1);
+    QCOMPARE(table.localContent(1), loaded);
+    QVERIFY(!table.canUndo(1));
+    table.redo(1);
+    QVERIFY(table.localContent(1) != loaded);
+
+    // The sensor's version, filled as a read fills it, keeps no history.
+    drawEdge(table.remoteArea(2), 0, 1500);
+    QVERIFY(!table.remoteArea(2)->canUndo());
+
+    // A paste is an edit: it is undone like one.
+    const QString before = table.localContent(2);
+    table.setRestRegions(10);
+    table.copyArea(1);
+    table.pasteArea(2);
+    QVERIFY(table.localContent(2) != before);
+    QVERIFY(table.canUndo(2));
+    table.undo(2);
+    QCOMPARE(table.localContent(2), before);
 }
 
 VAROLAN_TEST(TestAreaTableModel)

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace RegionTesting;
 
 class TestRegionPolygonType : public QObject
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void stepPointOfRangeAndAngle_data();
     void stepPointOfRangeAndAngle();
     void stepRecordKeepsRangeAndAngle();
+    void stepPointsAreTheLinesEndsExactly();
     void lineOnEmptyZoneChangesExactlyItsSteps();
     void removingLineCutsBackToIt();
     void lineNearerThanZoneChangesNothing();
@@ -61,6 +64,33 @@ void TestRegionPolygonType::stepPointOfRangeAndAngle()
         qPrintable(
             QStringLiteral("(%1, %2)").arg(derived.x(), 0, 'f', 9).arg(derived.y(), 0, 'f', 9)));
     QVERIFY(QLineF(RegionPoint::polarPoint(range, angle), point).length() < 1e-6);
+}
+
+void TestRegionPolygonType::stepPointsAreTheLinesEndsExactly()
+{
+    // Every angle of the three layouts and some others, asked twice (the second time the
+    // direction is known): the very numbers a line from the origin turned to the angle and
+    // stretched to the range ends at.
+    QVector<double> angles = { 0.0, -0.0, 37.0, 180.0, 359.75, 1e-9, -720.5 };
+    for (const double resolution : { 0.25, 0.5, 1.0 }) {
+        const int half = qRound(135 / resolution);
+        for (int k = -half; k <= half; ++k)
+            angles.append(k * resolution);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const double angle : qAsConst(angles)) {
+            for (const int range : { 1, 5300, 20000, -40 }) {
+                QLineF line(0.0, 0.0, 100.0, 100.0);
+                line.setAngle(angle);
+                line.setLength(range);
+                const QPointF point = RegionPoint::polarPoint(range, angle);
+                QVERIFY2(point.x() == line.p2().x() && point.y() == line.p2().y()
+                             && std::signbit(point.x()) == std::signbit(line.p2().x())
+                             && std::signbit(point.y()) == std::signbit(line.p2().y()),
+                         qPrintable(QStringLiteral("%1 at %2").arg(range).arg(angle)));
+            }
+        }
+    }
 }
 
 void TestRegionPolygonType::stepRecordKeepsRangeAndAngle()

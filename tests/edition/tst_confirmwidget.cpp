@@ -6,9 +6,11 @@
 
 #include "files/fileareamanager.h"
 #include "pdfreport/pdfprojectmanager.h"
+#include "pdfreport/reportsaveprogress.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
+#include "widgets/operationprogress.h"
 
 #include <QGroupBox>
 #include <QJsonArray>
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void settingsAreShownNotCopied();
     void languageChangeRenamesTheButtons();
     void outputPdfWritesTheReport();
+    void cancelledReportKeepsTheEarlierFile();
     void outputPdfTargets_data();
     void outputPdfTargets();
 
@@ -271,6 +274,40 @@ void TestConfirmWidget::outputPdfWritesTheReport()
     QVERIFY(confirmPdfText(written).contains(QStringLiteral("SN4711")));
     QCOMPARE(page.windowFilePath(), written);
     QCOMPARE(QDir::currentPath(), QFileInfo(written).absolutePath());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "report.pdf" }));
+}
+
+// Cancel on the progress panel while the pictures arrive: the earlier report stays as it was,
+// nothing else is left in the folder, and no message follows (the user asked for it).
+void TestConfirmWidget::cancelledReportKeepsTheEarlierFile()
+{
+    SheetAreas areas(3, 0);
+    ConfirmWidget page;
+    page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+    SafetyData::SafetySensorSettings settings;
+    page.setSensorSettings(&settings);
+    page.setAllAreas(areas.areas());
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-earlier");
+    earlier.close();
+
+    bool clicked = false;
+    connect(page.reportProgress(), &ReportSaveProgress::progressChanged, this, [&](int percent) {
+        if (clicked || percent == 0 || percent >= 90)
+            return;
+        clicked = true;
+        page.reportProgress()->panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+    });
+    ScriptedPrompter prompter;
+    prompter.answerFile(path);
+    page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(clicked);
+    QVERIFY(page.reportProgress()->wasCanceled());
+    QCOMPARE(prompter.askedTexts(), QStringList());
+    QCOMPARE(confirmFileContent(path), QByteArray("%PDF-earlier"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({ "report.pdf" }));
 }

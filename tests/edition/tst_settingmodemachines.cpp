@@ -23,8 +23,8 @@ bool startStreams(SensorSession &session, bool information = true)
     // Scans come late enough that a pause always finds one outstanding.
     session.link().addFault(QStringLiteral("cmd=AR00,count=-1,delay=20"));
     session.link().addFault(QStringLiteral("cmd=PD00,count=-1,delay=20"));
-    // The VN sensors keep no information record.
-    if (information && session.pair().model != SensorTypeInformation::VN)
+    // Only the VNQ sensors keep an information record.
+    if (information && session.pair().model == SensorTypeInformation::VNQ)
         sensor.startSensorInformation();
     sensor.startMeasurement();
     return QTest::qWaitFor([&session] { return scanRequests(session) >= 2; }, 5000);
@@ -51,6 +51,24 @@ public:
         });
     }
     QStringList entries;
+};
+
+// The sensor object's error reports, as "header: message".
+class ErrorLog : public QObject
+{
+public:
+    explicit ErrorLog(SafetySensor *sensor)
+    {
+        connect(sensor, &SafetySensor::error, this,
+                [this](const QString &header, const QString &message) {
+                    texts << header + QStringLiteral(": ") + message;
+                });
+    }
+    bool tellsOfALoss() const
+    {
+        return texts.contains(QStringLiteral("Connection: The connection to the sensor was lost."));
+    }
+    QStringList texts;
 };
 
 // Collects the reboot machine's log lines.
@@ -189,6 +207,8 @@ class TestSensorDefaultMachine : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void defaultsGoOutAfterTheStreamStopped();
+    void everyPairEndsInSuccess_data();
+    void everyPairEndsInSuccess();
     void silentSensorKeepsTheLink();
     void cancelWhileOutstandingKeepsTheLink();
 };
@@ -212,6 +232,35 @@ void TestSensorDefaultMachine::defaultsGoOutAfterTheStreamStopped()
     QCOMPARE(order.entries, QStringList({ "measurementStopped", "DS01" }));
     QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "01" });
     QVERIFY(!sensor.isConnected());
+}
+
+void TestSensorDefaultMachine::everyPairEndsInSuccess_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    for (const SensorPair &pair : allSensorPairs())
+        QTest::newRow(pair.name) << QByteArray(pair.name);
+}
+
+// The acknowledgement is the last word of the link: closing it for the sensor's restart
+// reports nothing, although the engine is still handing that very reply on.
+void TestSensorDefaultMachine::everyPairEndsInSuccess()
+{
+    QFETCH(QByteArray, pair);
+    SensorSession session(sensorPair(pair.constData()), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QVERIFY(enterSettingMode(session));
+    SafetySensor &sensor = session.sensor();
+    ErrorLog errors(&sensor);
+    SensorDefaultMachine machine;
+    machine.setSensor(&sensor);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(machine.isSucceeded());
+    QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "00" });
+    QTRY_VERIFY(!sensor.isConnected());
+    QTest::qWait(20); // what the closed link still reports
+    QCOMPARE(errors.texts, QStringList());
 }
 
 void TestSensorDefaultMachine::silentSensorKeepsTheLink()
@@ -249,7 +298,8 @@ void TestSensorDefaultMachine::cancelWhileOutstandingKeepsTheLink()
     QVERIFY(session.sensor().isConnected());
 }
 
-// The reboot machine sends the reboot request twice and closes the link.
+// The reboot machine sends the reboot request twice and closes the link; a refused, unanswered
+// or garbled request ends it in failure with the scans running again.
 class TestSensorRebootMachine : public QObject
 {
     Q_OBJECT
@@ -285,12 +335,21 @@ void TestSensorRebootMachine::runs_data()
     const QString prefix = QStringLiteral("SensorRebootMachine::");
     const QStringList start = { prefix + "parameterInitialized", prefix + "measurementStopped",
                                 prefix + "sendRebootCommand" };
-    QTest::newRow("VNQ pair") << QByteArray("VNQ 5") << QString() << true << 2
-                              << start
-            + QStringList { prefix + "sendRebootCommand", prefix + "sensorRebootEnd" };
+    const QStringList rebooted
+        = start + QStringList { prefix + "sendRebootCommand", prefix + "sensorRebootEnd" };
+    for (const char *pair : { "VNQ 1", "VNQ 4", "VNQ 5", "RTVQ 1" })
+        QTest::newRow(pair) << QByteArray(pair) << QString() << true << 2 << rebooted;
     QTest::newRow("second request refused")
         << QByteArray("VNQ 5") << QStringLiteral("cmd=SB,after=1,status=05") << false << 2
         << start + QStringList { prefix + "sendRebootCommand", prefix + "sensorError" };
+    // The engine gives up after its five attempts: the run ends instead of waiting for ever.
+    QTest::newRow("first request unanswered")
+        << QByteArray("VNQ 4") << QStringLiteral("cmd=SB,count=-1,silent") << false << 5
+        << start + QStringList { prefix + "sensorError" };
+    // (The status keeps the simulated sensor from restarting on the repeats.)
+    QTest::newRow("replies with a bad CRC")
+        << QByteArray("RTVQ 1") << QStringLiteral("cmd=SB,count=-1,crc,status=00") << false << 5
+        << start + QStringList { prefix + "sensorError" };
     QTest::newRow("VN pair has no reboot request")
         << QByteArray("VN 0") << QString() << false << 0
         << start + QStringList { "Failed", prefix + "sensorError" };
@@ -307,9 +366,11 @@ void TestSensorRebootMachine::runs()
     SensorSession session(sensorPair(pair.constData()), SimLink::Tcp, protocolTableForTests());
     QVERIFY2(session.open(), qPrintable(session.failure()));
     QVERIFY(startStreams(session));
+    session.setReplyTimeout(100);
     if (!fault.isEmpty())
         session.link().addFault(fault);
     SafetySensor &sensor = session.sensor();
+    ErrorLog errors(&sensor);
     OrderLog order(&sensor, session.sim(), "SB");
     SensorRebootMachine machine;
     machine.setSensor(&sensor);
@@ -323,6 +384,8 @@ void TestSensorRebootMachine::runs()
     QCOMPARE(order.entries, expectedOrder);
     QCOMPARE(rebootLines, lines);
     QCOMPARE(sensor.isConnected(), !succeeded);
+    QTest::qWait(20); // what a closed link still reports
+    QVERIFY2(!errors.tellsOfALoss(), qPrintable(errors.texts.join(QLatin1Char('\n'))));
     if (!succeeded) {
         // The scans that ran before run again.
         QVERIFY(sensor.isMeasurementRunning());

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -130,22 +131,44 @@ void TestGeneralSettingWidget::typingKeepsWhatTheCommentModeAllows()
     QCOMPARE(announced.last().first().toString(), shown);
 }
 
+// "Undefined" is what the sensor and the files keep for an identity nobody gave; the page shows
+// it as the empty edit's placeholder, in the interface language.
 void TestGeneralSettingWidget::emptiedUserNameBecomesUndefined()
 {
     GeneralSettingWidget page;
     QLineEdit *userName = generalEdit(page, "userName");
     QCOMPARE(page.userName(), QStringLiteral("Undefined"));
+    QCOMPARE(userName->text(), QString());
+    QCOMPARE(userName->placeholderText(), QStringLiteral("Undefined"));
     QVERIFY(!page.isEdited());
+    page.setUserName(QStringLiteral("Ann"));
+    QCOMPARE(userName->text(), QStringLiteral("Ann"));
     userName->clear();
     QCOMPARE(page.userName(), QStringLiteral("Undefined")); // the getter already
     QSignalSpy announced(&page, &GeneralSettingWidget::actualUserNameChanged);
     QMetaObject::invokeMethod(userName, "editingFinished");
-    QCOMPARE(userName->text(), QStringLiteral("Undefined"));
+    QCOMPARE(userName->text(), QString());
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().first().toString(), QStringLiteral("Undefined"));
     QVERIFY(page.isEdited());
     page.setFsoeAddressChanged(false);
     QVERIFY(!page.isEdited());
+
+    // In German the placeholder is German; what the page hands on stays "Undefined".
+    Q_INIT_RESOURCE(translations);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("de"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(userName->placeholderText(), QStringLiteral("Nicht definiert"));
+    QCOMPARE(generalEdit(page, "productId")->placeholderText(), QStringLiteral("Nicht definiert"));
+    QCOMPARE(page.userName(), QStringLiteral("Undefined"));
+    page.setProductId(QStringLiteral("Undefined"));
+    QCOMPARE(page.productId(), QStringLiteral("Undefined"));
+    QCOMPARE(generalEdit(page, "productId")->text(), QString());
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(userName->placeholderText(), QStringLiteral("Undefined"));
 }
 
 void TestGeneralSettingWidget::fsoeAddressAndRetransmission()

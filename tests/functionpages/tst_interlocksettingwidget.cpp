@@ -242,7 +242,9 @@ void TestInterlockSettingWidget::languageChangeKeepsDelaysAndRelabels()
              QStringLiteral("Anlaufart"));
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("commError1RestartLabel"))->text(),
              QStringLiteral("Neustart"));
-    QCOMPARE(page.findChild<QGroupBox *>(QStringLiteral("commError1Widget"))->title(), QString());
+    // A title the catalogue lacks in German shows in English, not as an empty frame.
+    QCOMPARE(page.findChild<QGroupBox *>(QStringLiteral("commError1Widget"))->title(),
+             QStringLiteral("After a link error"));
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

@@ -273,7 +273,9 @@ void TestSensingSettingWidget::languageChangeKeepsSelections()
              QStringLiteral("Breite"));
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("auxOutput1Label"))->text(),
              QStringLiteral("Ausgang eins"));
-    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("auxOutput2Label"))->text(), QString());
+    // No German text: the English one.
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("auxOutput2Label"))->text(),
+             QStringLiteral("Output two"));
     QCOMPARE(page.findChild<QGroupBox *>(QStringLiteral("nanoSegGroupBox"))->title(),
              QStringLiteral("Anzeige"));
     QCoreApplication::removeTranslator(&translator);

@@ -160,14 +160,18 @@ private slots:
         QTest::addColumn<QList<QVariant>>("choices");
         const QList<QVariant> all { 0, 1, 2 };
         const QList<QVariant> fsoeOnly { 1, 2 };
-        QTest::newRow("ZEB velocity forces the hardware inputs")
-            << true << 0 << false << false << false << false << true << false << false << 0 << true
+        // A configuration is shown as read: the rule locks the box without changing it.
+        QTest::newRow("ZEB velocity locks the hardware inputs as read")
+            << true << 0 << false << false << false << false << false << false << false << 1
+            << false << true << all;
+        QTest::newRow("ZEB velocity on the hardware inputs")
+            << true << 0 << false << false << false << true << true << false << false << 0 << true
             << true << all;
         QTest::newRow("FSoE velocity leaves them free")
             << true << 1 << false << false << false << false << false << true << false << 1 << false
             << true << all;
-        QTest::newRow("interlock on the hardware inputs takes them")
-            << true << 1 << true << true << false << true << false << false << true << 1 << false
+        QTest::newRow("interlock on the hardware inputs locks them as read")
+            << true << 1 << true << true << false << true << true << false << true << 0 << true
             << true << fsoeOnly;
         QTest::newRow("AGV velocity without a monitored sensor velocity")
             << true << 2 << true << false << false << false << false << true << false << 1 << false
@@ -237,6 +241,39 @@ private slots:
                 offered << combo->itemData(item, Qt::UserRole);
         }
         QCOMPARE(offered, choices);
+    }
+
+    // What was read is saved as read; the rule forces the box only when the user makes the
+    // choice it depends on.
+    void hardwareInputsStayAsReadUntilTheUserChooses()
+    {
+        EncoderCommonSettingWidget tab;
+        tab.applyDefinition(
+            settingModelWith(switchingDefinition).value("encoder_input").toObject());
+        SafetySensorSettings settings;
+        EncoderInputSetting *input = settings.encoderInputSetting();
+        input->setEnabled(false);
+        input->setAreaSwitchType(EncoderInputSetting::ZebEncoderVelocity);
+        input->setHardwareInputUsed(false);
+        tab.load(&settings);
+        tab.save(&settings);
+        QVERIFY(!input->hardwareInputUsed());
+
+        auto *combo = qobject_cast<QComboBox *>(tab.areaSwitchingSelector()->widget());
+        combo->setCurrentIndex(combo->findData(1));
+        combo->setCurrentIndex(combo->findData(0));
+        tab.save(&settings);
+        QVERIFY(input->hardwareInputUsed());
+
+        // Encoders 3 and 4 switched on while the interlock uses the hardware inputs frees them.
+        settings.interlockSetting(0)->setEnabled(true);
+        settings.sensingSetting()->setInterlockHardwareInputUsed({ true, false });
+        input->setAreaSwitchType(EncoderInputSetting::FSoEEncoderVelocity);
+        tab.load(&settings);
+        QVERIFY(child<QCheckBox>(&tab, "hardwareinputCheckBox")->isChecked());
+        child<QGroupBox>(&tab, "use4InputCheckBox")->setChecked(true);
+        tab.save(&settings);
+        QVERIFY(!input->hardwareInputUsed());
     }
 
     void unknownSelectorKindReadsZero()

@@ -251,7 +251,9 @@ void TestGeneralCommonTab::productIdentityAndFsoeAddress()
     productId->setFocus();
     productId->clear();
     productId->editingFinished();
-    QCOMPARE(productId->text(), QStringLiteral("Undefined"));
+    // Left empty, with "Undefined" as its placeholder.
+    QCOMPARE(productId->text(), QString());
+    QCOMPARE(productId->placeholderText(), QStringLiteral("Undefined"));
     QCOMPARE(shown.last().first().toString(), QStringLiteral("Undefined"));
 
     productId->clear();

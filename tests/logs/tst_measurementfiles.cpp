@@ -349,28 +349,38 @@ void TestMeasurementFiles::readsFixedCountsOfModelTagLines()
 
 void TestMeasurementFiles::boundsOverlongLines()
 {
-    // A line over the bound fails the record it is in, and the count goes past it.
+    // A line over the bound fails the record it is in; reading goes on at the next record, and
+    // the header tags around such a line are found.
     const QString path = m_dir.filePath(QStringLiteral("long.dsx"));
-    QStringList record
-        = { "[timestamp]", "1",
-            "[logtime]",   "t",
-            "[scan]",      QString(SafetyMeasureFile05::MaxLineLength + 10, QLatin1Char('7')),
-            "[endScanTag]" };
-    QVERIFY(writeAll(path,
-                     plainLog(standardHeader(),
-                              record
-                                  + QStringList { "[timestamp]", "2", "[logtime]", "t", "[scan]",
-                                                  "5", "[endScanTag]" })));
+    const QString overlong(3 * SafetyMeasureFile05::MaxLineLength + 10, QLatin1Char('7'));
+    QStringList header = standardHeader();
+    header.insert(header.indexOf("[serialNumber]"), overlong);
+    QStringList records = { "[timestamp]",     "1", "[logtime]",   "t", "[scan]", overlong,
+                            "[operationMode]", "2", "[endScanTag]" };
+    for (const int n : { 2, 3 })
+        records += { "[timestamp]", QString::number(n),     "[logtime]",   "t",
+                     "[scan]",      QString::number(n + 3), "[endScanTag]" };
+    QVERIFY(writeAll(path, plainLog(header, records)));
+    QString error;
+    QCOMPARE(readHeaderOf(path, false, &error).serialNumber, QStringLiteral("S1"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
     MeasurementManager reader(nullptr, FirmwareProfile());
     QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
     QVERIFY(reader.open(path, false));
-    QCOMPARE(reader.totalRecords(), 2);
+    QCOMPARE(reader.totalRecords(), 3);
     MeasurementResponse response;
     Status status;
-    reader.readNext(&response, &status);
+    QCOMPARE(reader.readNext(&response, &status), 0);
     QTRY_COMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).at(0).value<FileErrorResponse>().message(),
              QStringLiteral("MeasurementData"));
+    for (const int n : { 2, 3 }) {
+        QCOMPARE(reader.readNext(&response, &status), n - 1);
+        QCOMPARE(response.timestamp(), qint64(n));
+        QCOMPARE(response.distances(), QVector<int> { n + 3 });
+    }
+    QCOMPARE(errors.size(), 1);
     QCOMPARE(reader.setPosition(1), 1);
     QCOMPARE(reader.readNext(&response, &status), 1);
     QCOMPARE(response.distances(), QVector<int> { 5 });

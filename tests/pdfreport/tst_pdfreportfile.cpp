@@ -5,6 +5,7 @@
 #include "pdfreport/pdfgenerator.h"
 #include "pdfreport/pdfprojectmanager.h"
 #include "pdfreport/reportbuildertable.h"
+#include "pdfreport/reportsaveprogress.h"
 #include "pdfreport/safetyprojectreport.h"
 #include "pdfreport/urlbasedrenderer.h"
 
@@ -12,8 +13,10 @@
 #include "settings/generalsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "widgets/operationprogress.h"
 
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,6 +102,16 @@ struct ReportRegistry
         return document.body().count(QStringLiteral("class=\"printLayout\""));
     }
 
+    // Four areas whose pictures are drawn while the report loads, as the pages hand them in.
+    void useAreaPictures()
+    {
+        QVector<AreaPicture> pictures;
+        for (int i = 0; i < 4; ++i)
+            pictures << AreaPicture::of(*areas.add(true, QStringLiteral("zone %1").arg(i)));
+        registry->setAllAreas(areas.areas);
+        registry->setAreaPictures(pictures);
+    }
+
     SafetySensorSettings settings;
     ReportAreas areas;
     QScopedPointer<FileAreaManager> registry;
@@ -120,6 +133,9 @@ private Q_SLOTS:
     void unwritableTargetKeepsWhatIsThere();
     void dataPrintsLiterallyAndFetchesNothing();
     void pageThatNeverLoadsFailsAtTheTimeOut();
+    void progressRisesToCompletion();
+    void cancelKeepsTheEarlierFile_data();
+    void cancelKeepsTheEarlierFile();
 
 private:
     QTemporaryDir m_dir;
@@ -138,6 +154,9 @@ void TestPdfReportFile::savedReportIsA4WithItsSections()
     const QString path = m_dir.filePath(QStringLiteral("report.PDF"));
     QVERIFY(vn.registry->saveFile(path, false));
     QVERIFY(contentOf(path).startsWith("%PDF-"));
+    // The pictures were handed in for this report; no manager holds them afterwards.
+    for (ProjectManager *manager : vn.registry->managers())
+        QVERIFY(manager->areaPictures().isEmpty());
     const QMap<QString, QString> info = pdfInfo(path);
     QVERIFY2(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")),
              qPrintable(info.value("Page size")));
@@ -299,6 +318,80 @@ void TestPdfReportFile::pageThatNeverLoadsFailsAtTheTimeOut()
     QVERIFY(served.generate(
         QStringLiteral("<html><body><p>printed</p><img src=\"sensor://logo.png\"></body></html>")));
     QVERIFY(pdfText(path).contains(QStringLiteral("printed")));
+}
+
+// The registry reports a report's progress as it is made: from 0, rising, with steps while the
+// pictures arrive, to 100 once the file is written; the pages' panel follows it.
+void TestPdfReportFile::progressRisesToCompletion()
+{
+    ReportRegistry vn(0, 7);
+    vn.useAreaPictures();
+    QSignalSpy progress(vn.registry.data(), &FileAreaManager::saveProgressChanged);
+    ReportSaveProgress run;
+    bool panelShown = false;
+    connect(&run, &ReportSaveProgress::progressChanged, this,
+            [&] { panelShown = panelShown || run.panel()->isVisible(); });
+    const QString path = m_dir.filePath(QStringLiteral("progress.pdf"));
+    QVERIFY(run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));
+    QVERIFY(!run.wasCanceled());
+    QVector<int> percents;
+    for (const QList<QVariant> &signal : progress)
+        percents << signal.first().toInt();
+    QVERIFY2(percents.size() >= 4, qPrintable(QString::number(percents.size())));
+    QCOMPARE(percents.first(), 0);
+    QCOMPARE(percents.last(), 100);
+    QVERIFY(std::adjacent_find(percents.begin(), percents.end(), std::greater_equal<int>())
+            == percents.end());
+    QVERIFY(std::any_of(percents.begin(), percents.end(), [](int p) { return p > 0 && p < 90; }));
+    QVERIFY(panelShown);
+    QVERIFY(!run.panel()->isVisible());
+    QCOMPARE(run.panel()->percent(), 100);
+    QVERIFY(contentOf(path).startsWith("%PDF-"));
+}
+
+void TestPdfReportFile::cancelKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<bool>("fromPanel");
+    QTest::newRow("registry") << false;
+    QTest::newRow("panel's Cancel") << true;
+}
+
+// Cancelled while the pictures arrive, the report writes nothing: an earlier file of that name
+// stays byte for byte, and no temporary file is left beside it.
+void TestPdfReportFile::cancelKeepsTheEarlierFile()
+{
+    QFETCH(bool, fromPanel);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-earlier report");
+    earlier.close();
+
+    ReportRegistry vn(0, 7);
+    vn.useAreaPictures();
+    ReportSaveProgress run;
+    QVector<int> percents;
+    connect(&run, &ReportSaveProgress::progressChanged, this, [&](int percent) {
+        percents << percent;
+        if (percent == 0 || percent >= 90 || percents.size() > 2)
+            return;
+        if (fromPanel)
+            run.panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+        else
+            vn.registry->cancelSave();
+    });
+    QVERIFY(!run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));
+    QCOMPARE(run.wasCanceled(), fromPanel);
+    QVERIFY(!percents.isEmpty() && percents.last() < 90);
+    QCOMPARE(contentOf(path), QByteArray("%PDF-earlier report"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { "report.pdf" });
+    QVERIFY(!run.panel()->isVisible());
+
+    // The next report is made as if nothing had happened.
+    QVERIFY(vn.registry->saveFile(path, false));
+    QVERIFY(contentOf(path) != QByteArray("%PDF-earlier report"));
 }
 
 VAROLAN_TEST(TestPdfReportFile)

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void tablesAndGroups();
     void errorAndDetectionTables();
     void dataIsEscapedWhereItIsWritten();
+    void picturesArePrintedAtHalfSize_data();
+    void picturesArePrintedAtHalfSize();
 };
 
 void TestReportDocument::fragments()
@@ -69,6 +71,32 @@ void TestReportDocument::fragments()
     QVERIFY(title.body().contains(QStringLiteral("ZEB-05VN")));
     QVERIFY(title.page().startsWith(QStringLiteral(
         "<html><head><title></title><link href=\"qrc:/pdf/main.css\" rel=\"stylesheet\"")));
+}
+
+void TestReportDocument::picturesArePrintedAtHalfSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("served");
+    QTest::newRow("full thumbnail halved") << QSize(501, 501) << QSize(251, 251);
+    QTest::newRow("500 x 500 halved") << QSize(500, 500) << QSize(250, 250);
+    QTest::newRow("drawn at printed size") << QSize(251, 251) << QSize(251, 251);
+    QTest::newRow("wider than printed") << QSize(300, 200) << QSize(150, 100);
+}
+
+// Pictures handed in drawn already are served at the printed size: a full-size picture is
+// halved, one drawn at that size (or smaller) is served as it is.
+void TestReportDocument::picturesArePrintedAtHalfSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, served);
+    CreatePDF document(QStringLiteral("unused.pdf"));
+    QPixmap pixmap(picture);
+    pixmap.fill(Qt::red);
+    document.addPicturePage(pixmap, true);
+    document.addPicturePage(pixmap, false);
+    const auto images = document.imageMap();
+    QCOMPARE(images.value(QStringLiteral("area://area1.png"))().size(), served);
+    QCOMPARE(images.value(QStringLiteral("area://reference.png"))().size(), served);
 }
 
 void TestReportDocument::legendByModel()

@@ -110,7 +110,7 @@ void TestReportImageServer::areaPicturesAreServedAtHalfSize()
     document.addPicturePage(picture, true);
     document.addAreaPicture(true);
     UrlBasedRenderer renderer;
-    renderer.setImages(document.imageMap());
+    renderer.setImageSources(document.imageMap());
     const Served area = serve(renderer, QStringLiteral("area://area1.png"));
     QCOMPARE(area.error, QNetworkReply::NoError);
     QCOMPARE(decoded(area.data).size(), QSize(250, 250));

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void discardWithoutAWriteSendsOne();
     void valueWrites_data();
     void valueWrites();
+    void valueWriteOnALostLinkTellsOfTheLoss_data();
+    void valueWriteOnALostLinkTellsOfTheLoss();
     void secondValueWriteWhileOneRunsIsRefused();
     void requestsAndTheirSignals_data();
     void requestsAndTheirSignals();
@@ -143,6 +145,36 @@ void TestSensorOperations::valueWrites()
     QCOMPARE(session.sim()->value("reserved_1"), stored);
     // The read-back belonged to the write.
     QCOMPARE(readDone.count(), 0);
+    QVERIFY(!sensor.singleCommandMachine()->isRunning());
+}
+
+void TestSensorOperations::valueWriteOnALostLinkTellsOfTheLoss_data()
+{
+    QTest::addColumn<bool>("lostBefore");
+    QTest::newRow("link closed before the write") << true;
+    QTest::newRow("sensor drops the link at the write") << false;
+}
+
+// The value was not at fault: the write reports why it failed, once, and ends.
+void TestSensorOperations::valueWriteOnALostLinkTellsOfTheLoss()
+{
+    QFETCH(bool, lostBefore);
+    SensorSession session(sensorPair("VN 0"), SimLink::Tcp, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    if (lostBefore) {
+        sensor.close();
+        QTRY_VERIFY(!sensor.isConnected());
+    } else {
+        session.link().addFault(QStringLiteral("cmd=CW,drop"));
+    }
+    WriteReports writes(&sensor);
+    sensor.writeConfigurationValue(Value);
+    QTRY_VERIFY(!writes.reports.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(writes.reports,
+             QStringList { QStringLiteral("Connection The connection to the sensor was lost.") });
+    QCOMPARE(session.requestCount("CW"), lostBefore ? 0 : 1);
     QVERIFY(!sensor.singleCommandMachine()->isRunning());
 }
 

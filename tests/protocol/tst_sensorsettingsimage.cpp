@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace BuilderTesting;
 
 namespace {
@@ -29,6 +32,12 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int modeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -146,17 +155,35 @@ void TestSensorSettingsImage::imageReadsBack()
     }
 }
 
+// The image carries every device's password: the file is its owner's alone, new or replacing
+// one that others could read, and a second name of the old file keeps the old contents.
 void TestSensorSettingsImage::savedImageReplacesTheFileWhole()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("settings.zeb");
-    QVERIFY(writeFile(path, QByteArray(100000, 'x')));
     ImageRig rig(sensorPair("VN 7"));
     rig.sensor.setSdCardInfo({ "1234567"
                                "87654321" });
-    QVERIFY(rig.sensor.saveSettingsImage(path, false));
-    QCOMPARE(readFile(path), rig.sensor.buildSettingsImage(0));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "settings.zeb" });
+    for (const QString name : { "settings.zeb", "foe_config.foe" }) {
+        const QString path = folder.filePath(name);
+        QVERIFY(rig.sensor.saveSettingsImage(path, false));
+        QCOMPARE(modeOf(path), 0600);
+        QVERIFY(QFile::remove(path));
+
+        QVERIFY(writeFile(path, QByteArray(100000, 'x')));
+        QVERIFY(QFile::setPermissions(
+            path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString secondName = folder.filePath("old-" + name);
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(secondName).constData()),
+            0);
+        QVERIFY(rig.sensor.saveSettingsImage(path, false));
+        QCOMPARE(readFile(path), rig.sensor.buildSettingsImage(0));
+        QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(readFile(secondName), QByteArray(100000, 'x'));
+        QVERIFY(QFile::remove(secondName));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList { "foe_config.foe", "settings.zeb" }));
 }
 
 void TestSensorSettingsImage::failedSaveKeepsTheFile()
@@ -169,12 +196,13 @@ void TestSensorSettingsImage::failedSaveKeepsTheFile()
     QVERIFY(!rig.sensor.saveSettingsImage(missing, false));
     QVERIFY(!QFile::exists(missing));
 
-    // The new image is written beside the old file first; where that cannot be done (here
-    // the name leaves no room for the temporary file's suffix), the old file stays as it was.
-    const QString path = folder.filePath(QString(250, QLatin1Char('s')));
-    QVERIFY(writeFile(path, "previous image"));
+    // The new image is written beside the old name first; where it cannot take the name (here
+    // a folder holds it), what is there stays as it was and no temporary file is left.
+    const QString path = folder.filePath(QStringLiteral("taken.zeb"));
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("taken.zeb/inside")));
     QVERIFY(!rig.sensor.saveSettingsImage(path, false));
-    QCOMPARE(readFile(path), QByteArray("previous image"));
+    QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestSensorSettingsImage::imageWithoutItsWriteGuardIsAnnounced_data()

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void nothingStartsWithoutALink();
     void informationReplyWhilePausedOnlyStops();
     void passwordChangeWhileStreamingPausesFirst();
+    void holdsEndWithTheirLink();
 };
 
 void TestSensorStreams::scansFollowEachOtherWithoutATimer()
@@ -201,6 +202,34 @@ void TestSensorStreams::passwordChangeWhileStreamingPausesFirst()
     QTRY_COMPARE(log.count("stopped"), 1);
     QCOMPARE(session.sim()->password(), QByteArray("NEWPASS1"));
     QCOMPARE(session.requests().last(), QByteArray("UW00NEWPASS1"));
+}
+
+// A hold set on one link (a dialog open while the link went down) is gone on the next: that
+// link's scans and sensor information stream past their first reply.
+void TestSensorStreams::holdsEndWithTheirLink()
+{
+    SensorSession session(sensorPair("VNQ 1"), SimLink::Tcp, vnqTable());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    sensor.startMeasurement();
+    sensor.startSensorInformation();
+    sensor.setMeasurementPaused(true);
+    sensor.setSensorInformationPaused(true);
+    sensor.unsetConnection();
+    QVERIFY(!sensor.isMeasurementRunning());
+    QVERIFY(!sensor.isSensorInformationRunning());
+
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    StreamLog log(&sensor);
+    sensor.startMeasurement();
+    sensor.startSensorInformation();
+    QTRY_VERIFY(log.count("continuous") >= 5 && log.count("information") >= 5);
+    QCOMPARE(log.count("single shot"), 0);
+    QCOMPARE(log.count("stopped"), 0);
+    QCOMPARE(log.count("information stopped"), 0);
+    sensor.pauseMeasurement();
+    sensor.pauseSensorInformation();
+    QTRY_COMPARE(log.count("stopped"), 1);
 }
 
 VAROLAN_TEST(TestSensorStreams)

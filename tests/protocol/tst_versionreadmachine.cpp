@@ -145,9 +145,15 @@ void TestVersionReadMachine::outcomes_data()
     QTest::newRow("silent to VR42, answered to VR00")
         << vn << v24 << QByteArray() << QByteArray("00") << "cmd=VR42,count=-1,silent" << 0
         << fiveThenOld << false << false;
+    const QByteArrayList fiveOfEach
+        = fiveThenOld + QByteArrayList { "VR00", "VR00", "VR00", "VR00" };
+    // Silence is told apart from replies that cannot be read.
     QTest::newRow("silent to both")
-        << vn << v24 << QByteArray() << QByteArray("00") << "cmd=VR,count=-1,silent" << 2
-        << fiveThenOld + QByteArrayList { "VR00", "VR00", "VR00", "VR00" } << false << false;
+        << vn << v24 << QByteArray() << QByteArray("00") << "cmd=VR,count=-1,silent" << 4
+        << fiveOfEach << false << false;
+    QTest::newRow("garbled to both")
+        << vn << v24 << QByteArray() << QByteArray("00") << "cmd=VR,count=-1,length=1" << 2
+        << fiveOfEach << false << false;
     QTest::newRow("version type invalid")
         << vn << v24 << QByteArray() << QByteArray("00") << "cmd=VR42,status=90,record=-5" << 1
         << once << false << false;

@@ -1,4 +1,4 @@
-#include "pdfreport/replacingfilewriter.h"
+#include "platform/replacingfilewriter.h"
 #include "reportmode/reportblankconfiguration.h"
 #include "reportmode/reportlogprofile.h"
 #include "reportmode/reportpdfoutput.h"
@@ -195,8 +195,8 @@ void TestReportPageRules::areaPicturesSkipHiddenAreas()
                                                       area(AreaObject::SafetyArea, false),
                                                       QSharedPointer<AreaObject>(),
                                                       area(AreaObject::SafetyArea, true) };
-    QCOMPARE(ReportPdfOutput::areaImages(areas, false).size(), 2);
-    const QVector<QPixmap> withReference = ReportPdfOutput::areaImages(areas, true);
+    QCOMPARE(ReportPdfOutput::areaPictures(areas, false).size(), 2);
+    const QVector<AreaPicture> withReference = ReportPdfOutput::areaPictures(areas, true);
     QCOMPARE(withReference.size(), 3);
     QVERIFY(!withReference.first().isNull());
 }

@@ -1,6 +1,7 @@
 #include "areas/abstractregionfactory.h"
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
+#include "pdfreport/reportsaveprogress.h"
 #include "reportmode/reportwidget.h"
 #include "scriptedprompter.h"
 #include "settings/generalsetting.h"
@@ -13,6 +14,7 @@
 #include "areas/areatableview.h"
 #include "sheets/areareportwidget.h"
 #include "testregistry.h"
+#include "widgets/operationprogress.h"
 
 #include <QDir>
 #include <QLabel>
@@ -33,6 +35,9 @@ public:
     {
         calls << QStringLiteral("save");
         savedRemote = remoteAreas;
+        // The page's progress panel is up, and modal, while the report is written.
+        const QWidget *modal = QApplication::activeModalWidget();
+        panelDuringSave = modal ? modal->objectName() : QString();
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly))
             return FileAccessError;
@@ -73,10 +78,10 @@ public:
             serialNumber = settings->generalSetting()->serialNumber();
         ProjectManager::setSensorSettings(settings);
     }
-    void setAreaImages(const QVector<QPixmap> &images) override
+    void setAreaPictures(const QVector<AreaPicture> &pictures) override
     {
-        calls << QStringLiteral("setAreaImages");
-        imageCount = images.size();
+        calls << QStringLiteral("setAreaPictures");
+        imageCount = pictures.size();
     }
 
     static QStringList calls;
@@ -86,6 +91,7 @@ public:
     static SafetyErrorData flash;
     static QString serialNumber;
     static int imageCount;
+    static QString panelDuringSave;
 };
 QStringList RecordingPdfManager::calls;
 bool RecordingPdfManager::succeed = true;
@@ -94,6 +100,7 @@ SafetyErrorData RecordingPdfManager::ram;
 SafetyErrorData RecordingPdfManager::flash;
 QString RecordingPdfManager::serialNumber;
 int RecordingPdfManager::imageCount = -1;
+QString RecordingPdfManager::panelDuringSave;
 
 QByteArray reportFileText(const QString &path)
 {
@@ -147,6 +154,7 @@ void TestReportWidget::init()
     m_dir.reset(new QTemporaryDir);
     RecordingPdfManager::calls.clear();
     RecordingPdfManager::succeed = true;
+    RecordingPdfManager::panelDuringSave.clear();
 }
 
 void TestReportWidget::cleanup()
@@ -258,8 +266,10 @@ void TestReportWidget::pdfIsSavedUnderItsName()
     QCOMPARE(RecordingPdfManager::calls,
              QStringList({ "setVersionType", "setRamErrorData", "setFlashErrorData",
                            "setDetectionLogs", "setErrorLogUpdateTime", "setDetectionLogUpdateTime",
-                           "setSensorSettings", "setAreaImages", "save" }));
+                           "setSensorSettings", "setAreaPictures", "save" }));
     QVERIFY(!RecordingPdfManager::savedRemote);
+    QCOMPARE(RecordingPdfManager::panelDuringSave, QStringLiteral("reportProgress"));
+    QVERIFY(!page.reportProgress()->panel()->isVisible());
     // The identity the general sheet shows is in the configuration the report gets.
     QCOMPARE(RecordingPdfManager::serialNumber, page.generalSheet()->serialNumber());
     QCOMPARE(RecordingPdfManager::serialNumber, QStringLiteral("SN-42"));
@@ -353,14 +363,14 @@ void TestReportWidget::areaPicturesFollowReferenceMonitoring()
     page.setSensorSettings(&settings);
     page.setAllAreas(areas);
     settings.referenceMonitorSetting()->setEnabled(false);
-    QCOMPARE(page.areaImages().size(), 2);
+    QCOMPARE(page.areaPictures().size(), 2);
     settings.referenceMonitorSetting()->setEnabled(true);
-    const QVector<QPixmap> pictures = page.areaImages();
+    const QVector<AreaPicture> pictures = page.areaPictures();
     QCOMPARE(pictures.size(), 3);
     QVERIFY(!pictures.first().isNull());
     // The reference area's own flag does not count.
     areas.first()->setEnabled(false);
-    QCOMPARE(page.areaImages().size(), 3);
+    QCOMPARE(page.areaPictures().size(), 3);
 
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("areas.pdf")));

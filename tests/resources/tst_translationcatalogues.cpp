@@ -180,14 +180,69 @@ void TestTranslationCatalogues::cataloguesCoverTheCode()
     QVERIFY2(catalogue.load(path, &error), qPrintable(path + QStringLiteral(": ") + error));
     QStringList problems = catalogue.problemsAgainst(m_extracted);
     // English is the source language: its texts are the code's own, except where the English
-    // catalogue mends a misspelt source text that stays as it is.
-    const QStringList mendedEnglish { QStringLiteral(
-        "Warning: Active areas of the master unit should\n match with all the salve "
-        "units.") };
+    // catalogue mends a source text that stays as it is (a misspelling, or a name that other
+    // stored data knows the text by): there it shows the mended text.
+    static const QHash<QString, QString> mendedEnglish {
+        { QStringLiteral("The clipboard has records exeeding the list capability"),
+          QStringLiteral("The clipboard has records exceeding the list capacity") },
+        { QStringLiteral("Pattarn selection"), QStringLiteral("Pattern selection") },
+        { QStringLiteral("Enable 4 encoder configuration in the ecoder setting tab."),
+          QStringLiteral("Enable 4 encoder configuration in the encoder setting tab.") },
+        { QStringLiteral("Check the configured area swiching pattern."),
+          QStringLiteral("Check the configured area switching pattern.") },
+        { QStringLiteral("Power supply errror."), QStringLiteral("Power supply error.") },
+        { QStringLiteral("Multuple masters are detected in the system, please check the "
+                         "configuration of all devices."),
+          QStringLiteral("Multiple masters are detected in the system, please check the "
+                         "configuration of all devices.") },
+        { QStringLiteral("Encoder patttern count setting in master and slave units mismatch."),
+          QStringLiteral("Encoder pattern count setting in master and slave units mismatch.") },
+        { QStringLiteral("Erhernet information"), QStringLiteral("Ethernet information") },
+        { QStringLiteral("Please check the sensor sepcification."),
+          QStringLiteral("Please check the sensor specification.") },
+        { QStringLiteral("The sensor is unpluged from the computer.\nThe application is closing "
+                         "the connection."),
+          QStringLiteral("The sensor is unplugged from the computer.\nThe application is closing "
+                         "the connection.") },
+        { QStringLiteral("The sensor is unpluged from the computer."),
+          QStringLiteral("The sensor is unplugged from the computer.") },
+        { QStringLiteral("Muti-Line Numeric Input"), QStringLiteral("Multi-Line Numeric Input") },
+        { QStringLiteral("Transmitting and verifying funtional settings..."),
+          QStringLiteral("Transmitting and verifying functional settings...") },
+        { QStringLiteral("Fuctional settings transmission completed."),
+          QStringLiteral("Functional settings transmission completed.") },
+        { QStringLiteral("Dimention"), QStringLiteral("Dimension") },
+        { QStringLiteral("Rain/Dist filter is disabled."),
+          QStringLiteral("Rain/Dust filter is disabled.") },
+        { QStringLiteral("Rain/Dist filter"), QStringLiteral("Rain/Dust filter") },
+        { QStringLiteral(
+              "Warning: Active areas of the master unit should\n match with all the salve units."),
+          QStringLiteral(
+              "Warning: Active areas of the master unit should\nmatch with all the slave units.") },
+        { QStringLiteral("EncoderPattern"), QStringLiteral("Encoder pattern") },
+        { QStringLiteral("EncoderFinalVelocity"), QStringLiteral("Encoder final velocity") },
+        { QStringLiteral("EncoderFinalAngularVelocity"),
+          QStringLiteral("Encoder final angular velocity") },
+        { QStringLiteral("AngularVelocityCalculator"),
+          QStringLiteral("Angular velocity calculator") },
+        { QStringLiteral("Muting_Override"), QStringLiteral("Muting/Override") },
+        { QStringLiteral("Encoder1Direction"), QStringLiteral("Encoder 1 direction") },
+        { QStringLiteral("Encoder1PulseCount"), QStringLiteral("Encoder 1 pulse count") },
+        { QStringLiteral("Encoder1Velocity"), QStringLiteral("Encoder 1 velocity") },
+        { QStringLiteral("Encoder2Direction"), QStringLiteral("Encoder 2 direction") },
+        { QStringLiteral("Encoder2PulseCount"), QStringLiteral("Encoder 2 pulse count") },
+        { QStringLiteral("Encoder2Velocity"), QStringLiteral("Encoder 2 velocity") },
+        { QStringLiteral("Encoder3Direction"), QStringLiteral("Encoder 3 direction") },
+        { QStringLiteral("Encoder3PulseCount"), QStringLiteral("Encoder 3 pulse count") },
+        { QStringLiteral("Encoder3Velocity"), QStringLiteral("Encoder 3 velocity") },
+        { QStringLiteral("Encoder4Direction"), QStringLiteral("Encoder 4 direction") },
+        { QStringLiteral("Encoder4PulseCount"), QStringLiteral("Encoder 4 pulse count") },
+        { QStringLiteral("Encoder4Velocity"), QStringLiteral("Encoder 4 velocity") },
+    };
     if (code == QLatin1String("en")) {
         for (const TsCatalogue::Message &message : catalogue.messages()) {
-            if (!message.unfinished && message.translations != QStringList { message.source }
-                && !mendedEnglish.contains(message.source))
+            const QString shown = mendedEnglish.value(message.source, message.source);
+            if (!message.unfinished && message.translations != QStringList { shown })
                 problems << QStringLiteral("not source  ") + TsCatalogue::describe(message);
         }
     }

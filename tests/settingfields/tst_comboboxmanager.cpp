@@ -142,8 +142,10 @@ void TestComboBoxManager::objectFormAndLanguage()
     manager.setLanguage("de");
     QCOMPARE(manager.localValueText(), QStringLiteral("Zone 3 (de)"));
     QCOMPARE(manager.model()->language(), QStringLiteral("de"));
+    // A language the titles lack keeps every item, titled in English.
     manager.setLanguage("ja");
-    QCOMPARE(manager.itemCount(), 0);
+    QCOMPARE(manager.itemCount(), 3);
+    QCOMPARE(manager.localValueText(), QStringLiteral("Zone 3"));
 }
 
 VAROLAN_TEST(TestComboBoxManager)

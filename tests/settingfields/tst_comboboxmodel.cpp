@@ -88,10 +88,10 @@ void TestComboBoxModel::explicitItems()
         {"value": 7.5, "title": "Again", "field": "e"},
         {"value": 3, "title": 3}])"));
     // The repeated value keeps its row and gives it its title and field.
-    QCOMPARE(comboValues(model), (QVariantList { 32, 8, QStringLiteral("12abc"), 7.5 }));
-    // An item without a usable title has a value but no row.
+    QCOMPARE(comboValues(model), (QVariantList { 32, 8, QStringLiteral("12abc"), 7.5, 3 }));
+    // An item without a usable title keeps its row, so the rows after it keep their values.
     QCOMPARE(model.valueAt(4), QVariant(3));
-    QCOMPARE(comboTitles(model), (QStringList { "Hex", "Octal", "Text", "Again" }));
+    QCOMPARE(comboTitles(model), (QStringList { "Hex", "Octal", "Text", "Again", "" }));
     QCOMPARE(model.fieldAt(0), QStringLiteral("a"));
     QCOMPARE(model.fieldAt(1), QString());
     QCOMPARE(model.fieldAt(3), QStringLiteral("e"));
@@ -117,12 +117,13 @@ void TestComboBoxModel::titlesFollowTheLanguage()
     QCOMPARE(changed.count(), 1);
     model.setLanguage("de");
     QCOMPARE(changed.count(), 1);
-    // A language that no title names falls back to the plain titles, of which there are none.
+    // A language the titles lack shows the English titles: no item loses its row.
     model.setLanguage("ja");
-    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(comboTitles(model), (QStringList { "Off", "On" }));
+    QCOMPARE(changed.count(), 2);
 }
 
-// Rebuilds and language switches that change the number of rows reset the model; the rest
+// Rebuilds that change the number of rows reset the model; other rebuilds and language switches
 // announce changed data. The tester checks every step against the model contract.
 void TestComboBoxModel::viewsSeeConsistentChanges()
 {
@@ -131,28 +132,35 @@ void TestComboBoxModel::viewsSeeConsistentChanges()
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
+    // Plain titles, per-language titles and a language missing from some: one row per item,
+    // whatever the language, each keeping its value.
     const QJsonArray mixed = arrayFromJson(R"([
         {"value": 0, "title": "Plain"},
-        {"items_count": 2, "title": {"en": "En ${index}"}}])");
+        {"value": 1, "title": {"en": "One", "de": "Eins"}},
+        {"items_count": 2, "index_offset": 2, "title": {"en": "En ${index}"}}])");
     model.setItems(mixed);
     QCOMPARE(resets.count(), 1);
-    // "en" has the generated titles only; other languages the plain one.
-    QCOMPARE(comboTitles(model), (QStringList { "En 1", "En 2" }));
+    QCOMPARE(comboTitles(model), (QStringList { "Plain", "One", "En 3", "En 4" }));
+    QCOMPARE(comboValues(model), (QVariantList { 0, 1, 2, 3 }));
     model.setLanguage("de");
-    QCOMPARE(comboTitles(model), (QStringList { "Plain" }));
+    QCOMPARE(comboTitles(model), (QStringList { "Plain", "Eins", "En 3", "En 4" }));
+    QCOMPARE(comboValues(model), (QVariantList { 0, 1, 2, 3 }));
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    model.setItems(arrayFromJson(R"([{"items_count": 3, "title": "G ${index}"}])"));
     QCOMPARE(resets.count(), 2);
-    model.setLanguage("en");
-    QCOMPARE(resets.count(), 3);
+    changed.clear();
 
     // Same number of rows although the number of entries differs: a data change.
-    model.setItems(arrayFromJson(R"([{"items_count": 2, "title": "G ${index}"}])"));
-    QCOMPARE(resets.count(), 3);
+    model.setItems(arrayFromJson(
+        R"([{"value": 9, "title": "Nine"}, {"items_count": 2, "title": "G ${index}"}])"));
+    QCOMPARE(resets.count(), 2);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(comboTitles(model), (QStringList { "G 1", "G 2" }));
+    QCOMPARE(comboTitles(model), (QStringList { "Nine", "G 1", "G 2" }));
     model.setItems(QJsonObject { { "value", 4 }, { "title", "Four" } });
-    QCOMPARE(resets.count(), 4);
+    QCOMPARE(resets.count(), 3);
     model.setItems(QJsonArray());
-    QCOMPARE(resets.count(), 5);
+    QCOMPARE(resets.count(), 4);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.rowCount(model.index(0)), 0);
 }

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void argumentConversion();
     void failuresReadAsTheLanguageConvertsThem();
     void argumentsAndGlobals();
+    void endlessScriptIsStopped();
 };
 
 void TestFunctionExecutionSupport::argumentConversion_data()
@@ -87,6 +88,25 @@ void TestFunctionExecutionSupport::argumentsAndGlobals()
                 ->execute(QStringLiteral("function(){ return typeof counter; }"), 0, QString())
                 .toString()
             == QLatin1String("undefined"));
+}
+
+void TestFunctionExecutionSupport::endlessScriptIsStopped()
+{
+    FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
+    runner->setTimeLimit(50);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "A catalogue script ran longer than 50 ms and was stopped: "
+                         "function(v){ counter = v; while (true) {} }");
+    const QJSValue stopped = runner->execute(
+        QStringLiteral("function(v){ counter = v; while (true) {} }"), 3, QString());
+    QVERIFY(stopped.isUndefined());
+    QVERIFY(runner->wasInterrupted());
+
+    // The engine runs the next script, which sees what the stopped one stored.
+    QCOMPARE(
+        runner->execute(QStringLiteral("function(v){ return counter + v; }"), 1, QString()).toInt(),
+        4);
+    QVERIFY(!runner->wasInterrupted());
 }
 
 VAROLAN_TEST(TestFunctionExecutionSupport)

@@ -146,7 +146,8 @@ void TestSettingField::languageRetitlesTheRow()
     QCOMPARE(title->buddy(), speed.manager()->widget());
     speed.setLanguage(QStringLiteral("de"));
     QCOMPARE(title->text(), QStringLiteral("Tempo"));
-    QCOMPARE(explanation->text(), QString());
+    // The explanation has no German text: the English one stays rather than an empty label.
+    QCOMPARE(explanation->text(), QStringLiteral("mm/s"));
 
     SettingField mode(nullptr, fieldDescription(ModeRow), nullptr);
     auto *box = qobject_cast<QComboBox *>(mode.manager()->widget());

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void messagesOfHooks();
     void setValueCascadesDepthFirst();
     void setValueCycleEnds();
+    void endlessHookKeepsTheSetting();
     void writeHooks();
     void providerFiltersHidesAndReads();
     void groupTitlesFollowTheLanguage();
@@ -341,6 +342,26 @@ void TestSettingsContainer::setValueCycleEnds()
     QCOMPARE(host.row("A")->localValue(), QVariant(3));
 }
 
+void TestSettingsContainer::endlessHookKeepsTheSetting()
+{
+    FunctionExecutionSupport::instance()->setTimeLimit(50);
+    const char *const stopped = "A catalogue script ran longer than 50 ms and was stopped: "
+                                "function(b, a){ while (a > 0 || true) {} }";
+    ContainerHost host;
+    const QByteArray model = "[" + spinRow("A") + ","
+        + spinRow("B", R"(, "onValueChanged": [{"dependsOn": "A",
+              "setValue": "function(b, a){ while (a > 0 || true) {} }"}])")
+        + "]";
+    // The refresh runs the hook too.
+    QTest::ignoreMessage(QtWarningMsg, stopped);
+    host.container.setModel(blockList(model.constData()));
+    host.row("B")->setLocalValue(7);
+    QTest::ignoreMessage(QtWarningMsg, stopped);
+    host.row("A")->setLocalValue(1);
+    QCOMPARE(host.row("B")->localValue(), QVariant(7));
+    QCOMPARE(host.row("A")->localValue(), QVariant(1));
+}
+
 void TestSettingsContainer::writeHooks()
 {
     ScriptedPrompter prompter;
@@ -403,7 +424,7 @@ void TestSettingsContainer::providerFiltersHidesAndReads()
 void TestSettingsContainer::groupTitlesFollowTheLanguage()
 {
     ContainerHost host;
-    host.container.setModel(blockList(R"([{"title": {"en": "Zone", "de": "Bereich"}, "items": []},
+    host.container.setModel(blockList(R"([{"title": {"en": "Zone", "de": "Feld"}, "items": []},
                                           {"title": "Plain", "items": []}])"));
     auto *translated = host.page.findChild<QGroupBox *>(QStringLiteral("GroupBox_0"));
     auto *plain = host.page.findChild<QGroupBox *>(QStringLiteral("GroupBox_1"));
@@ -414,9 +435,10 @@ void TestSettingsContainer::groupTitlesFollowTheLanguage()
     };
     switchTo("de_DE");
     QCOMPARE(host.container.language(), QStringLiteral("de"));
-    QCOMPARE(translated->title(), QStringLiteral("Bereich"));
+    QCOMPARE(translated->title(), QStringLiteral("Feld"));
+    // No Japanese title: the English one rather than an empty frame.
     switchTo("ja_JP");
-    QCOMPARE(translated->title(), QString());
+    QCOMPARE(translated->title(), QStringLiteral("Zone"));
     QCOMPARE(plain->title(), QStringLiteral("Plain"));
     switchTo("en_US");
 }

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void factoryMatchesTypesExactly();
     void defaultValueConversion_data();
     void defaultValueConversion();
+    void localizedTexts_data();
     void localizedTexts();
     void languageCodeOfTheLocale();
     void dependencyChecks_data();
@@ -91,18 +92,50 @@ void TestWidgetManager::defaultValueConversion()
     QCOMPARE(manager->remoteValue(), expected);
 }
 
+void TestWidgetManager::localizedTexts_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    const QByteArray complete = R"({"en": "Speed", "ja": "速度", "zh": "速度", "de": "Tempo"})";
+    QTest::newRow("own language") << complete << "de"
+                                  << "Tempo";
+    QTest::newRow("English") << complete << "en"
+                             << "Speed";
+    // A language the catalogue lacks, or leaves empty or mistyped, shows English, then the
+    // first interface language present, then any text, rather than an empty label.
+    QTest::newRow("missing: English") << QByteArray(R"({"en": "Speed", "de": "Tempo"})") << "ja"
+                                      << "Speed";
+    QTest::newRow("empty: English") << QByteArray(R"({"en": "Speed", "zh": ""})") << "zh"
+                                    << "Speed";
+    QTest::newRow("mistyped: English") << QByteArray(R"({"en": "Speed", "ja": 3})") << "ja"
+                                       << "Speed";
+    QTest::newRow("no English: first language")
+        << QByteArray(R"({"de": "Tempo", "zh": "速度"})") << "ja"
+        << "速度";
+    QTest::newRow("no interface language") << QByteArray(R"({"fr": "Vitesse"})") << "de"
+                                           << "Vitesse";
+    QTest::newRow("unknown locale") << complete << ""
+                                    << "Speed";
+    QTest::newRow("one text for all") << QByteArray(R"("mm/s")") << "zh"
+                                      << "mm/s";
+    QTest::newRow("no text at all") << QByteArray(R"({"en": "", "de": 4})") << "de"
+                                    << "";
+    QTest::newRow("number") << QByteArray("4") << "en"
+                            << "";
+    QTest::newRow("missing member") << QByteArray() << "en"
+                                    << "";
+}
+
 void TestWidgetManager::localizedTexts()
 {
-    const QJsonObject description = objectFromJson(
-        R"({"title": {"en": "Speed", "de": "Tempo", "ja": 3}, "explanation": "mm/s", "n": 4})");
-    QCOMPARE(localizedJsonString(description, "title", "de"), QStringLiteral("Tempo"));
-    QCOMPARE(localizedJsonString(description, "title", "en"), QStringLiteral("Speed"));
-    // No fallback to another language, and a mistyped entry is empty.
-    QCOMPARE(localizedJsonString(description, "title", "zh"), QString());
-    QCOMPARE(localizedJsonString(description, "title", "ja"), QString());
-    QCOMPARE(localizedJsonString(description, "explanation", "zh"), QStringLiteral("mm/s"));
-    QCOMPARE(localizedJsonString(description, "n", "en"), QString());
-    QCOMPARE(localizedJsonString(description, "missing", "en"), QString());
+    QFETCH(QByteArray, member);
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const QJsonObject description = member.isEmpty()
+        ? QJsonObject()
+        : objectFromJson(QByteArray("{\"title\": " + member + "}").constData());
+    QCOMPARE(localizedJsonString(description, "title", language), text);
 }
 
 void TestWidgetManager::languageCodeOfTheLocale()

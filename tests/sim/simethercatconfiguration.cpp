@@ -11,19 +11,20 @@ QByteArray hex(int value, int width)
     return QByteArray::number(value, 16).toUpper().rightJustified(width, '0').right(width);
 }
 
-// The RTV pads behind its texts with blanks, the RTVQ fills in front with 0x08.
+// Texts are filled in front to their width: the RTV with blanks, the RTVQ with 0x08.
 QByteArray text(const QByteArray &value, bool rtv)
 {
-    const QByteArray fill(TextWidth - value.size(), rtv ? ' ' : '\x08');
-    return rtv ? value + fill : fill + value;
+    return QByteArray(TextWidth - value.size(), rtv ? ' ' : '\x08') + value;
 }
 
-QByteArray zoneSteps(int seed)
+// The steps of the zone with this seed, each range moved by the offset (the reference
+// copies shrunk and grown by the tolerance).
+QByteArray zoneSteps(int seed, int offset = 0)
 {
     QByteArray words;
     words.reserve(SimEtherCatConfiguration::Steps * 4);
     for (int step = 0; step < SimEtherCatConfiguration::Steps; ++step) {
-        const int range = SimEtherCatConfiguration::stepRange(seed, step);
+        const int range = SimEtherCatConfiguration::stepRange(seed, step) + offset;
         words += hex(range | (SimEtherCatConfiguration::isVertex(step) ? 0x8000 : 0), 4);
     }
     return words;
@@ -88,16 +89,21 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
     r["SR02"] = QByteArray("101052AB4192168000010255255255000") + (rtv ? "192168000001" : "");
     r["SR03"] = "0010";
     const int channels = rtv ? 8 : 5;
-    // Interlock 1 on, start and restart manual; muting 1 on with its three times.
-    r["SR04"] = "01010103" + QByteArray(8 * (channels - 1), '0');
-    r["SR06"] = "010100642EE05DC0" + QByteArray(16 * (channels - 1), '0');
+    // Interlock 1 on, start and restart manual, delay 67; muting 1 on with its three times.
+    // The other channels are off, as a tool writes them: interlock Auto/Auto with the first
+    // delay code, muting with the first code of each time.
+    r["SR04"] = "01010143" + QByteArray("00000022").repeated(channels - 1);
+    r["SR06"] = "010100642EE05DC0" + QByteArray("0000002207D007D0").repeated(channels - 1);
     if (!rtv) // reference monitoring on, tolerance, response time code
         r["SR05"] = "01" + hex(ReferenceTolerance, 4) + hex(ReferenceResponseTime, 2);
-    r["SR07"] = text("Dock 7", rtv) + text("2024/05/06", rtv) + text("J\xF6rg", rtv);
+    r["SR07"]
+        = text("Dock 7", rtv) + text(SimEtherCatConfiguration::date(), rtv) + text("J\xF6rg", rtv);
     r["SR08"] = text("Bay 1", rtv) + text("Bay 2", rtv) + text("Bay 3", rtv)
         + text(QByteArray(), rtv).repeated(29);
-    for (const char *later : { "SR09", "SR0A", "SR0B", "SR0C", "SR0D" })
+    for (const char *later : { "SR09", "SR0A", "SR0B", "SR0C" })
         r[later] = text(QByteArray(), rtv).repeated(32);
+    // The last request carries the comments of areas 161 to 176, then a filler of "0".
+    r["SR0D"] = text(QByteArray(), rtv).repeated(16) + QByteArray(16 * TextWidth, '0');
     // Sequence on; area 0 may go to areas 1 and 2.
     r["SR10"] = "010102" + QByteArray(16, 'F') + QByteArray((Areas - 1) * 20, 'F');
     r["SR18"] = "1234ABCD00ABCD12";
@@ -111,9 +117,10 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
         for (int pattern = 0; pattern < 32; ++pattern)
             comments += text(pattern == 0 ? "Forward" : "", false);
         r["SR19"] = comments;
-        // Encoder input off, then 32 pattern records with "no value" bands.
+        // Encoder input off, then 32 unused pattern records: no static area, no flags, no
+        // bands.
         r["SR1A"] = "01000200000" + QByteArray(16, '0') + "05060708"
-            + ("000" + QByteArray(8, '0') + QByteArray("7FFF").repeated(28)).repeated(32);
+            + ("0FF" + QByteArray(8, '0') + QByteArray("7FFF").repeated(28)).repeated(32);
     }
     // Zones: the totals of protection and warning zones, the delays in the model's order.
     int protectionTotal = 0;
@@ -137,7 +144,8 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
     // its reference-monitoring record.
     r["RR00"] = (rtv ? hex(ReferenceTolerance, 4) + hex(ReferenceResponseTime, 2) : QByteArray())
         + zoneSteps(ReferenceSeed);
-    r["RR01"] = zoneSteps(ReferenceSeed + 1);
-    r["RR02"] = zoneSteps(ReferenceSeed + 2);
+    // The minimum and maximum copies: the contour shrunk and grown by the tolerance.
+    r["RR01"] = zoneSteps(ReferenceSeed, -ReferenceTolerance);
+    r["RR02"] = zoneSteps(ReferenceSeed, ReferenceTolerance);
     return f;
 }

@@ -27,9 +27,12 @@ struct SimEtherCatConfiguration
 
     static constexpr int ActiveAreas = 3;
     static constexpr int Steps = 1081;
-    static constexpr int ReferenceTolerance = 250; // RTV centre copy
+    static constexpr int ReferenceTolerance = 250; // mm
     static constexpr int ReferenceResponseTime = 3;
-    static constexpr int ReferenceSeed = 90; // centre; minimum and maximum follow
+    static constexpr int ReferenceSeed
+        = 90; // the centre; the copies lie a tolerance inside and out
+    // The date text of the project information.
+    static QByteArray date() { return QByteArrayLiteral("2024/05/06"); }
 
     // Zone counts of an area; beyond area 3 the three areas' counts repeat.
     static int protections(int area);

@@ -7,7 +7,6 @@
 namespace {
 using Config = SimFirstVnConfiguration;
 constexpr int Active = SimWiredConfiguration::ActiveAreas;
-constexpr int Steps = 1081;
 constexpr int TextWidth = 128;
 constexpr int Patterns = 8;
 constexpr char Fill = 0x08;

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #ifdef VAROLAN_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -13,9 +15,28 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+namespace {
+// A test that runs away is ended (SIGXCPU) once it has used VAROLAN_TEST_CPU_SECONDS of
+// processor time: unlike a limit on the clock, a loaded machine does not bring it closer.
+void limitTestProcessorTime()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("VAROLAN_TEST_CPU_SECONDS", &ok);
+    rlimit limit {};
+    if (!ok || seconds <= 0 || ::getrlimit(RLIMIT_CPU, &limit) != 0)
+        return;
+    const rlim_t wanted = rlim_t(seconds);
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < wanted)
+        return;
+    limit.rlim_cur = wanted;
+    ::setrlimit(RLIMIT_CPU, &limit);
+}
+} // namespace
+
 // Usage: tst_folder [ClassName] [QtTest options...]
 int main(int argc, char *argv[])
 {
+    limitTestProcessorTime();
     // CTest runs the test classes side by side: each process gets a home and configuration
     // folders of its own, so no class reads the preferences or Settings.ini another one wrote.
     QTemporaryDir home;

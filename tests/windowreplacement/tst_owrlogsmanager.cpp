@@ -9,6 +9,12 @@
 namespace {
 const QByteArray LogKey = "Wulfo";
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A manager on a fixed clock whose files go into a fresh folder.
 struct LogsFixture
 {
@@ -48,6 +54,8 @@ private Q_SLOTS:
     void restorationFilesThatReadBack_data();
     void restorationFilesThatReadBack();
     void restorationFileOfAnEarlierRunIsKept();
+    void linksAtTheFileNamesAreRefused_data();
+    void linksAtTheFileNamesAreRefused();
     void serialsMakeSafeFileNames_data();
     void serialsMakeSafeFileNames();
     void folderTestLeavesTheUsersFilesAlone();
@@ -137,6 +145,45 @@ void TestOwrLogsManager::restorationFileOfAnEarlierRunIsKept()
     QVERIFY(f.logs.recoveryFileSave({ 9, 9 }));
     QCOMPARE(f.logs.createdFilesText(),
              QStringLiteral("Created files\n - SN01.csv\n - SN01_20260304_050607_detail.log"));
+}
+
+void TestOwrLogsManager::linksAtTheFileNamesAreRefused_data()
+{
+    QTest::addColumn<bool>("detailLog");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("detail log, link to a file") << true << false;
+    QTest::newRow("detail log, dangling link") << true << true;
+    QTest::newRow("restoration file, link to a file") << false << false;
+    QTest::newRow("restoration file, dangling link") << false << true;
+}
+
+void TestOwrLogsManager::linksAtTheFileNamesAreRefused()
+{
+    QFETCH(bool, detailLog);
+    QFETCH(bool, dangling);
+    LogsFixture f;
+    QVERIFY(f.logs.createFileNames(QStringLiteral("SN01")));
+    if (!detailLog)
+        QVERIFY(f.logs.openLog());
+    const QString name = detailLog ? f.logs.detailLogPath() : f.logs.restorationPath();
+    const QString target = f.dir.filePath(QStringLiteral("elsewhere"));
+    if (!dangling) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    QVERIFY(QFile::link(target, name));
+
+    const bool written = detailLog ? f.logs.openLog() : f.logs.recoveryFileSave({ 1, 2 });
+    QVERIFY(!written);
+    QVERIFY2(f.logs.problem().contains(name) && f.logs.problem().contains("symbolic link"),
+             qPrintable(f.logs.problem()));
+    QCOMPARE(QFileInfo(name).isSymLink(), true);
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(target));
+    else
+        QCOMPARE(fileBytes(target), QByteArray("keep"));
+    QVERIFY(!f.logs.isRecoveryFileCreated());
 }
 
 void TestOwrLogsManager::serialsMakeSafeFileNames_data()

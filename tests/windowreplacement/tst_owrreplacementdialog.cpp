@@ -250,6 +250,9 @@ void TestOwrReplacementDialog::failures_data()
         << 0 << "never" << QStringLiteral("Adjusted parameters are illegal.") << true << true;
     QTest::newRow("value read back changed")
         << 0 << "readback" << QStringLiteral("Failed to obtain parameters.") << true << true;
+    // The write reports the lost link, not a wrong value: the step still ends.
+    QTest::newRow("link dropped at a value write")
+        << 0 << "dropwrite" << QStringLiteral("Failed to obtain parameters.") << true << false;
 }
 
 void TestOwrReplacementDialog::failures()
@@ -279,6 +282,8 @@ void TestOwrReplacementDialog::failures()
     // The second read of the value is the check of the preparation's write.
     if (injection == QLatin1String("readback"))
         run.link->addFault(QStringLiteral("cmd=CRreserved_2,after=1,change"));
+    if (injection == QLatin1String("dropwrite"))
+        run.link->addFault(QStringLiteral("cmd=CW,drop"));
     run.chooseFolder(run.dir.path());
     QVERIFY(run.run());
     QCOMPARE(run.prompter.asked().last().kind, IPrompter::Critical);

@@ -247,6 +247,19 @@ void TestOwrSensorSteps::saveKeepsTheFirstTableAndNeverOverwrites()
     machine.setTableEntryCount(0);
     QVERIFY(!bench.runStep(&machine));
     QCOMPARE(machine.errorMessage(), QStringLiteral("Failed to save sensor parameter."));
+
+    // A link put at the restoration file's name is refused, and the user learns which file.
+    const QString path = logs->restorationPath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(folder.dir.filePath(QStringLiteral("missing")), path));
+    machine.setTableEntryCount(16);
+    machine.clearErrorMessage();
+    QVERIFY(!bench.runStep(&machine));
+    QCOMPARE(machine.errorMessage(),
+             QStringLiteral("Failed to save sensor parameter.\nThe file %1 is a symbolic link and "
+                            "was not written.")
+                 .arg(path));
+    QVERIFY(!QFileInfo::exists(folder.dir.filePath(QStringLiteral("missing"))));
 }
 
 VAROLAN_TEST(TestOwrSensorSteps)

@@ -11,10 +11,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include "settingfields/modelselectionwidget.h"
 
@@ -60,12 +63,13 @@ void TestWireConnectionTableData::loadsColumnsRowsAndCells()
     QCOMPARE(data.headerCount(), 3);
     QCOMPARE(data.itemCount(), 3);
     QCOMPARE(data.headerNames("en"), QStringList({ "Pin", "Signal", "" }));
-    QCOMPARE(data.headerNames("ja"), QStringList({ "ピン", "", "" }));
+    // A text the description lacks in a language shows in English.
+    QCOMPARE(data.headerNames("ja"), QStringList({ "ピン", "Signal", "" }));
     QCOMPARE(data.headerWidth(0), 30);
     QCOMPARE(data.headerWidth(1), 0);
     QCOMPARE(data.text(0, 0, "ja"), QStringLiteral("一"));
     QCOMPARE(data.text(0, 1, "en"), QStringLiteral("later"));
-    QCOMPARE(data.text(0, 1, "de"), QString());
+    QCOMPARE(data.text(0, 1, "de"), QStringLiteral("later"));
     QCOMPARE(data.text(1, 0, "en"), QString());
     QCOMPARE(data.text(2, 1, "en"), QString());
     QScopedPointer<QTableWidgetItem> item(data.tableItem(0, 0, "en"));
@@ -216,8 +220,9 @@ void TestWireConnectionDialog::languageChangeRetranslates()
     QVERIFY(m_dialog->document().contains(QStringLiteral("<th>Signal</th>")));
     QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
     QCoreApplication::sendEvent(m_dialog.get(), &change);
-    QCOMPARE(table()->horizontalHeaderItem(1)->text(), QString());
-    QCOMPARE(table()->item(0, 1)->text(), QString());
+    // The description has no Japanese: the English texts, not empty columns.
+    QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("Pin"));
+    QCOMPARE(table()->item(0, 2)->text(), QStringLiteral("+24V <DC>"));
 }
 
 void TestWireConnectionDialog::writesPdfWhereTheUserSays()
@@ -226,6 +231,14 @@ void TestWireConnectionDialog::writesPdfWhereTheUserSays()
     QVERIFY(QDir(folder.path()).mkdir("later"));
     QDir::setCurrent(folder.path());
     m_dialog->modelSelectionChanged(SensorTypeInformation::VN);
+    // An existing PDF is replaced whole: a second name of the old file keeps the old contents.
+    QFile old(folder.filePath("out.txt.pdf"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QCOMPARE(::link(QFile::encodeName(old.fileName()).constData(),
+                    QFile::encodeName(folder.filePath("second name.pdf")).constData()),
+             0);
     ScriptedPrompter prompter;
     prompter.answerFile(folder.filePath("out.txt"));
     prompter.answerFile(folder.filePath("later/x.PDF"));
@@ -248,6 +261,9 @@ void TestWireConnectionDialog::writesPdfWhereTheUserSays()
     }
     QVERIFY(!QFile::exists(folder.filePath("later/x.PDF.pdf")));
     QVERIFY(prompter.asked().isEmpty());
+    QFile second(folder.filePath("second name.pdf"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), QByteArray("old"));
 }
 
 void TestWireConnectionDialog::reportsAPdfThatCannotBeWritten()
@@ -303,6 +319,7 @@ class TestShippedWiring : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void everyModelHasACompleteDescription();
+    void textsFitTheDialogInEveryLanguage();
 };
 
 void TestShippedWiring::everyModelHasACompleteDescription()
@@ -330,6 +347,52 @@ void TestShippedWiring::everyModelHasACompleteDescription()
             }
         }
     }
+}
+
+// At the dialog's own size, every header and cell of every model shows whole in each language:
+// long texts wrap within their column instead of ending in "...".
+void TestShippedWiring::textsFitTheDialogInEveryLanguage()
+{
+    PluginsManager::instance()->setPluginsFolder(qEnvironmentVariable("VAROLAN_PLUGINS_DIR"));
+    WireConnectionDialog dialog;
+    dialog.updateSensorModelComboBox(PluginsManager::instance()->sensorList());
+    auto *table = dialog.findChild<QTableWidget *>("wireConnectionTable");
+    const int margin
+        = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QFontMetrics metrics(table->font());
+    QStringList cut;
+    for (const char *locale : { "en_US", "ja_JP", "zh_CN", "de_DE" }) {
+        QLocale::setDefault(QLocale(QLatin1String(locale)));
+        for (int model = 0; model < 4; ++model) {
+            // As the main window does: the model is chosen while the dialog is hidden.
+            dialog.hide();
+            dialog.modelSelectionChanged(SensorTypeInformation::SensorModel(model));
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            for (int column = 1; column < table->columnCount(); ++column) {
+                const int width = table->columnWidth(column) - 2 * margin;
+                const QString header = table->horizontalHeaderItem(column)->text();
+                if (metrics.horizontalAdvance(header) > width)
+                    cut << QStringLiteral("%1 model %2 header \"%3\"")
+                               .arg(locale)
+                               .arg(model)
+                               .arg(header);
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QString text = table->item(row, column)->text();
+                    const QRect needed = metrics.boundingRect(
+                        QRect(0, 0, width, 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
+                    if (needed.width() > width || needed.height() > table->rowHeight(row))
+                        cut << QStringLiteral("%1 model %2 row %3 \"%4\"")
+                                   .arg(locale)
+                                   .arg(model)
+                                   .arg(row)
+                                   .arg(text);
+                }
+            }
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 VAROLAN_TEST(TestWireConnectionTableData)

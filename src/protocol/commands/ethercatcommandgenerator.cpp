@@ -1,8 +1,6 @@
 #include "ethercatcommandgenerator.h"
 #include "protocol/commands/generatorshortname.h"
 
-#include "safetycommandgenerator_t05_ver2_4_x.h"
-
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "link/hexfields.h"

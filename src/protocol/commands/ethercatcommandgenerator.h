@@ -2,6 +2,7 @@
 #define ETHERCATCOMMANDGENERATOR_H
 
 #include "safetycommandgenerator_t05.h"
+#include "safetycommandgenerator_t05_ver2_4_x.h"
 
 // What the two EtherCAT builders write alike, on top of the base each descends from (the RTV
 // from the VN 2.4.x builder, the RTVQ from the t05 builder): 176 areas with their zone counts
@@ -89,5 +90,10 @@ private:
     QByteArray zoneFields(RegionObject *region, bool muting) const;
     QByteArray text(const QString &value) const;
 };
+
+// The two bases are instantiated once, in ethercatcommandgenerator.cpp. Declared here, before
+// any source of a batch can meet the instantiations themselves.
+extern template class EtherCatCommandGenerator<SafetyCommandGenerator_t05>;
+extern template class EtherCatCommandGenerator<SafetyCommandGenerator_t05_Ver2_4_X>;
 
 #endif // ETHERCATCOMMANDGENERATOR_H

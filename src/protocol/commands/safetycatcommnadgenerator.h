@@ -4,8 +4,6 @@
 #include "ethercatcommandgenerator.h"
 #include "safetycommandgenerator_t05_ver2_4_x.h"
 
-extern template class EtherCatCommandGenerator<SafetyCommandGenerator_t05_Ver2_4_X>;
-
 // The RTV (EtherCAT, FSoE), a VN 2.4.x builder with the EtherCAT groups: eight interlock and
 // muting channels, UDP output with gateway, zone headers with the off delay before the on
 // delay, the reference Center with its tolerance and response time (the RTV has no reference

@@ -3,8 +3,6 @@
 
 #include "ethercatcommandgenerator.h"
 
-extern template class EtherCatCommandGenerator<SafetyCommandGenerator_t05>;
-
 // The RTVQ (EtherCAT, FSoE), a t05 builder with the EtherCAT groups: five interlock and muting
 // channels, reference monitoring with its response time, a short sensing group, UDP output
 // without gateway, texts filled with the byte 8, zone headers with on delay, off delay and

@@ -4,22 +4,24 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>by</source>
-        <translation>提供</translation>
+        <location filename="../../app/aboutdialog.cpp" line="+74"/>
+        <source>%1 by %2</source>
+        <extracomment>About dialog, first line: %1 is the application&apos;s name, %2 its maker (a link).</extracomment>
+        <translation>%1 (提供: %2)</translation>
     </message>
     <message>
-        <source>Version</source>
-        <translation>バージョン</translation>
+        <location line="+3"/>
+        <source>Version: %1 (Rev %2)</source>
+        <extracomment>About dialog, second line: %1 is the version number (1.2.3), %2 the revision number.</extracomment>
+        <translation>バージョン: %1 (リビジョン %2)</translation>
     </message>
     <message>
-        <source>(Rev </source>
-        <translation>(リビジョン </translation>
-    </message>
-    <message>
+        <location line="+24"/>
         <source>About this application</source>
         <translation>このアプリケーションについて</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -27,10 +29,12 @@
 <context>
     <name>AbstractAreaTableModel</name>
     <message>
+        <location filename="../../areas/abstractareatablemodel.cpp" line="+117"/>
         <source>Area has error</source>
         <translation>エリアにエラーがあります</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Area is changed</source>
         <translation>エリアが変更されています</translation>
     </message>
@@ -38,98 +42,122 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>動作モードを「保護1 + 警告1, 2」に変更し、マスタスレーブ機能を無効にしました。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Minimum detection width is modified to 70mm.</source>
         <translation>最小検出幅を70mmに変更しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Laser off mode is disabled.</source>
         <translation>レーザオフモードを無効にしました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Upside down configuration is disabled.</source>
         <translation>上下反転設置の設定を無効にしました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Error tolerance of encoder input function is modified to 45%.</source>
         <translation>エンコーダ入力機能の誤差許容値を45%に変更しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
         <translation>入力E有効設定はサポートされていないため、8パターン構成を無効にしました。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Unsupported encoder velocity is reset to default.</source>
         <translation>サポートされていないエンコーダ速度を初期値に戻しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Scan skip count function is disabled.</source>
         <translation>スキャンスキップ回数機能を無効にしました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Minimum detection width is modified to 150mm.</source>
         <translation>最小検出幅を150mmに変更しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Response time of reference monitor function is modified to 1sec.</source>
-        <translation>参照監視機能の応答時間を1秒に変更しました。</translation>
+        <translation>基準監視機能の応答時間を1秒に変更しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Ethernet information is reset to default.</source>
         <translation>イーサネット情報を初期値に戻しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder input function is disabled.</source>
         <translation>エンコーダ入力機能を無効にしました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Auxiliary output function is disabled.</source>
         <translation>補助出力機能を無効にしました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Independent setting for master/slave communication error is disabled.</source>
-        <translation>マスタ/スレーブ通信エラーの個別設定を無効にしました。</translation>
+        <translation>マスタスレーブ通信エラーの個別設定を無効にしました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Independent check function is disabled.</source>
         <translation>独立チェック機能を無効にしました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
         <translation>動作モードを「保護1 + 警告1, 2」に変更し、エンコーダ入力機能を無効にしました。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Encoder Input 3,4 is disabled.</source>
         <translation>エンコーダ入力3,4を無効にしました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Rain/Dist filter is disabled.</source>
         <translation>雨/粉塵フィルタを無効にしました。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>EDM is disabled.</source>
         <translation>EDMを無効にしました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>VN compatible mode is disabled.</source>
         <translation>VN互換モードを無効にしました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fixed input mode is disabled.</source>
         <translation>固定入力モードを無効にしました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>TCP re-transmission initial time is reset to default.</source>
         <translation>TCP再送初期時間を初期値に戻しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Transmission of output state is disabled.</source>
         <translation>出力状態の送信を無効にしました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Master-slave function is disabled.</source>
         <translation>マスタスレーブ機能を無効にしました。</translation>
     </message>
@@ -137,30 +165,37 @@
 <context>
     <name>AbstractDetectionLogModel</name>
     <message>
+        <location filename="../../reportmode/abstractdetectionlogmodel.cpp" line="+34"/>
         <source>Protection1</source>
         <translation>保護1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Protection2</source>
         <translation>保護2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Protection3</source>
         <translation>保護3</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Protection4</source>
         <translation>保護4</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Protection5</source>
         <translation>保護5</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>No detection logs</source>
         <translation>検出ログはありません</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
@@ -168,50 +203,62 @@
 <context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
+        <location filename="../../encoder/abstractencoderpatternsettingwidget.cpp" line="+17"/>
         <source>From velocity [cm/sec]</source>
         <translation>開始速度 [cm/sec]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>To velocity [cm/sec]</source>
         <translation>終了速度 [cm/sec]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>From velocity [deg/sec]</source>
         <translation>開始速度 [deg/sec]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>To velocity [deg/sec]</source>
         <translation>終了速度 [deg/sec]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Encoder velocity</source>
         <translation>エンコーダ速度</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Velocity monitoring</source>
         <translation>速度監視</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Independent monitoring</source>
         <translation>独立監視</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>AGV velocity monitoring</source>
         <translation>AGV速度監視</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>AGV angular velocity monitoring</source>
         <translation>AGV角速度監視</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Velocity[cm/s]</source>
         <translation>速度[cm/s]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Angular Velocity[deg/s]</source>
         <translation>角速度[deg/s]</translation>
     </message>
@@ -219,33 +266,40 @@
 <context>
     <name>AbstractReportSettingWidget</name>
     <message>
+        <location filename="../../sheets/abstractreportsettingwidget.cpp" line="+34"/>
         <source>Status</source>
-        <translation>ステータス</translation>
+        <translation>状態</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>On delay</source>
-        <translation>オンディレイ</translation>
+        <translation>オン遅延</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Off delay</source>
-        <translation>オフディレイ</translation>
+        <translation>オフ遅延</translation>
     </message>
 </context>
 <context>
     <name>AngularSpeedTableCornerWidget</name>
     <message>
+        <location filename="../../encoder/angularspeedtablecornerwidget.cpp" line="+35"/>
         <source>Velocity Range</source>
         <translation>速度範囲</translation>
     </message>
@@ -253,34 +307,42 @@
 <context>
     <name>AngularVelocityCalculator</name>
     <message>
+        <location filename="../../encoder/angularvelocitycalculator.cpp" line="+193"/>
         <source>Angular Velocity Calculator</source>
         <translation>角速度計算機</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Angular Velocity</source>
         <translation>角速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set</source>
         <translation>設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>AGV Width</source>
         <translation>AGV幅</translation>
     </message>
     <message>
+        <location line="+111"/>
         <source>Encoder 1, 2 Velocity</source>
         <translation>エンコーダ1, 2速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder 3, 4 Velocity</source>
         <translation>エンコーダ3, 4速度</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Area %0</source>
         <translation>エリア%0</translation>
     </message>
@@ -288,58 +350,72 @@
 <context>
     <name>AreaActionMenu</name>
     <message>
+        <location filename="../../areas/areaactionmenu.cpp" line="+51"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Undo changes</source>
         <translation>変更を元に戻す</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Redo</source>
         <translation>やり直し</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Redo changes</source>
         <translation>変更をやり直す</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Copy the current Area</source>
         <translation>現在のエリアをコピー</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Cut the current Area</source>
         <translation>現在のエリアを切り取り</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Paste into the current Area</source>
         <translation>現在のエリアに貼り付け</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Delete the current Area</source>
         <translation>現在のエリアを削除</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Delete All Areas</source>
         <translation>すべてのエリアを削除</translation>
     </message>
@@ -347,169 +423,223 @@
 <context>
     <name>AreaEditionWidget</name>
     <message>
+        <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+34"/>
+        <location line="+5"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
+        <location line="-5"/>
+        <location line="+7"/>
         <source>A(Inv)</source>
         <translation>A(反転)</translation>
     </message>
     <message>
+        <location line="-6"/>
+        <location line="+4"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
+        <location line="-4"/>
+        <location line="+7"/>
         <source>B(Inv)</source>
         <translation>B(反転)</translation>
     </message>
     <message>
+        <location line="-6"/>
+        <location line="+4"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
+        <location line="-4"/>
+        <location line="+6"/>
         <source>C(Inv)</source>
         <translation>C(反転)</translation>
     </message>
     <message>
+        <location line="-5"/>
+        <location line="+3"/>
         <source>D</source>
         <translation>D</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+6"/>
         <source>D(Inv)</source>
         <translation>D(反転)</translation>
     </message>
     <message>
+        <location line="-5"/>
+        <location line="+3"/>
         <source>E</source>
         <translation>E</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+5"/>
         <source>E(Inv)</source>
         <translation>E(反転)</translation>
     </message>
     <message>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+85"/>
         <source>XML file could not be exported.</source>
         <translation>XMLファイルをエクスポートできませんでした。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>XML file is imported successfully.</source>
         <translation>XMLファイルをインポートしました。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Please verify imported data before proceeding.</source>
         <translation>続行する前にインポートしたデータを確認してください。</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+111"/>
+        <location line="+31"/>
         <source>XML file could not be imported.</source>
         <translation>XMLファイルをインポートできませんでした。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file could not be found.</source>
         <translation>ファイルが見つかりませんでした。</translation>
     </message>
     <message>
+        <location line="+164"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Function settings</source>
         <translation>機能設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Areas</source>
+        <comment>number of active areas</comment>
         <translation>エリア数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Controls</source>
         <translation>操作</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area Input Pattern</source>
         <translation>エリア入力パターン</translation>
     </message>
     <message>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+135"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
     <message>
+        <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="-68"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Y : %1[mm]</source>
         <translation>Y : %1[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Radius : %1[mm]</source>
         <translation>半径 : %1[mm]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度 : %1[度]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Step : %1</source>
         <translation>ステップ : %1</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>XML file format is not supported.</source>
         <translation>XMLファイルの形式はサポートされていません。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Active area count is insufficient.</source>
         <translation>アクティブエリア数が不足しています。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Area configuration is invalid.</source>
         <translation>エリア設定が無効です。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Total zones exceeds the maximum.</source>
         <translation>ゾーンの合計が最大値を超えています。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Please check the content of the file.</source>
         <translation>ファイルの内容を確認してください。</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Unsupported characters from the area comment is removed.</source>
         <translation>エリアコメントからサポートされていない文字を削除しました。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Scan skip count function is disabled.</source>
         <translation>スキャンスキップ回数機能を無効にしました。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Unsupported scan skip count is reset to default.</source>
         <translation>サポートされていないスキャンスキップ回数を初期値に戻しました。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Unsupported response time is reset to the nearest value.</source>
         <translation>サポートされていない応答時間を最も近い値に戻しました。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Minimum detection width is modified to 70mm.</source>
         <translation>最小検出幅を70mmに変更しました。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The connected sensor does not support the current setting.</source>
-        <translation>接続中のセンサは現在の設定をサポートしていません。</translation>
+        <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Refer to user&apos;s manual for detail.</source>
-        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+        <translation>詳細はユーザズマニュアルを参照してください。</translation>
     </message>
 </context>
 <context>
     <name>AreaPreview</name>
     <message>
+        <location filename="../../areas/areapreview.cpp" line="+136"/>
         <source>No Area</source>
         <translation>エリアなし</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Laser OFF</source>
         <translation>レーザOFF</translation>
     </message>
@@ -517,58 +647,82 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
+        <location filename="../../sheets/areareportwidget.cpp" line="+257"/>
+        <location line="+322"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="-321"/>
+        <location line="+4"/>
+        <location line="+317"/>
+        <location line="+50"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="-370"/>
+        <location line="+4"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
+        <location line="-2"/>
+        <location line="+5"/>
         <source>Reference area</source>
-        <translation>リファレンスエリア</translation>
+        <translation>基準エリア</translation>
     </message>
     <message>
+        <location line="+259"/>
         <source>Area number</source>
         <translation>エリア番号</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Area comment</source>
         <translation>エリアコメント</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Scan skip count</source>
         <translation>スキャンスキップ数</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Zone</source>
         <translation>ゾーン</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Slave</source>
         <translation>スレーブ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Master</source>
-        <translation>マスター</translation>
+        <translation>マスタ</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+3"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
     <message>
+        <location line="-4"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Off</source>
         <translation>オフ</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Min detection width</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>Muting not used</source>
         <translation>ミューティング未使用</translation>
     </message>
@@ -576,22 +730,29 @@
 <context>
     <name>AreaSelectorActionMenu</name>
     <message>
+        <location filename="../../areas/areaselectoractionmenu.cpp" line="+39"/>
+        <location line="+1"/>
         <source>Import</source>
         <translation>インポート</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>Export</source>
         <translation>エクスポート</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>XML File</source>
         <translation>XMLファイル</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Save XML file</source>
         <translation>XMLファイルを保存</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Open XML file</source>
         <translation>XMLファイルを開く</translation>
     </message>
@@ -599,25 +760,30 @@
 <context>
     <name>AreaSequenceCommonSettingWidget</name>
     <message>
-        <source>AreaSequence</source>
+        <location filename="../../functionwindow/areasequencecommonsettingwidget.cpp" line="+53"/>
+        <source>Area sequence</source>
         <translation>エリアシーケンス</translation>
     </message>
 </context>
 <context>
     <name>AreaSequenceSetting</name>
     <message>
+        <location filename="../../settings/areasequencesetting.cpp" line="+72"/>
         <source>Area sequence settings</source>
         <translation>エリアシーケンス設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>To areas</source>
         <translation>切替先エリア</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>From areas</source>
         <translation>切替元エリア</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>From area%1</source>
         <translation>切替元エリア%1</translation>
     </message>
@@ -625,14 +791,17 @@
 <context>
     <name>AreaSequenceSettingWidget</name>
     <message>
+        <location filename="../../areaedit/areasequencesettingwidget.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Area sequence settings</source>
         <translation>エリアシーケンス設定</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Select all combinations</source>
         <translation>すべての組み合わせを選択</translation>
     </message>
@@ -640,6 +809,7 @@
 <context>
     <name>AreaSequenceTableDelegate</name>
     <message>
+        <location filename="../../areaedit/areasequencetabledelegate.cpp" line="+71"/>
         <source>--Select area--</source>
         <translation>--エリアを選択--</translation>
     </message>
@@ -647,18 +817,22 @@
 <context>
     <name>AreaSequenceTableModel</name>
     <message>
+        <location filename="../../areaedit/areasequencetablemodel.cpp" line="+77"/>
         <source>Select all</source>
         <translation>すべて選択</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>To areas</source>
-        <translation>遷移先エリア</translation>
+        <translation>切替先エリア</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>From area %1</source>
         <translation>遷移元エリア%1</translation>
     </message>
@@ -666,10 +840,12 @@
 <context>
     <name>AreaTableModel</name>
     <message>
+        <location filename="../../areas/areatablemodel.cpp" line="+372"/>
         <source>Area has error</source>
         <translation>エリアにエラーがあります</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Area is valid</source>
         <translation>エリアは有効です</translation>
     </message>
@@ -677,38 +853,47 @@
 <context>
     <name>AreaTeachingForm</name>
     <message>
+        <location filename="../../areaedit/areateachingform.cpp" line="+172"/>
         <source>Teaching Control</source>
         <translation>ティーチング操作</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Offset:</source>
         <translation>オフセット:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Show all points</source>
         <translation>すべての点を表示</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Teaching is applied to the full field view</source>
         <translation>ティーチングは視野全体に適用されます</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Controls XY</source>
         <translation>XY座標</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Controls Polar</source>
         <translation>極座標</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -716,6 +901,7 @@
 <context>
     <name>AreaThumbnail</name>
     <message>
+        <location filename="../../areas/areapicture.cpp" line="+35"/>
         <source>Laser OFF</source>
         <translation>レーザOFF</translation>
     </message>
@@ -723,101 +909,129 @@
 <context>
     <name>AreaView</name>
     <message>
+        <location filename="../../areaedit/areaview.cpp" line="+205"/>
         <source>Regions Settings</source>
         <translation>領域の設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area comment:</source>
         <translation>エリアコメント:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Size limit: 64 characters</source>
         <translation>最大 64 文字</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Scan skip count:</source>
         <translation>スキャンスキップ回数:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Regions</source>
         <translation>領域</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Visibility</source>
         <translation>表示</translation>
     </message>
     <message>
-        <source>DeadZoneVisibility</source>
-        <translation>不感帯の表示</translation>
+        <location line="+1"/>
+        <source>Show dead zone</source>
+        <translation>デッドゾーン表示</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="+346"/>
         <source>Remaining</source>
+        <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>残り</translation>
     </message>
 </context>
 <context>
     <name>ArrowProcessWidget</name>
     <message>
+        <location filename="../../edition/arrowprocesswidget.ui" line="+22"/>
+        <location filename="../../edition/arrowprocesswidget.cpp" line="+142"/>
         <source>Load from SD card</source>
         <translation>SDカードから読み込み</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <location filename="../../edition/arrowprocesswidget.cpp" line="+7"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Detailed Function</source>
         <translation>詳細機能</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <location filename="../../edition/arrowprocesswidget.cpp" line="-6"/>
         <source>Save to SD card</source>
         <translation>SDカードに保存</translation>
     </message>
     <message>
+        <location filename="../../edition/arrowprocesswidget.cpp" line="-11"/>
         <source>Read from sensor</source>
         <translation>センサから読み込み</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Transmit to sensor</source>
         <translation>センサへ送信</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Load from FoE file</source>
         <translation>FoEファイルから読み込み</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Save to FoE file</source>
         <translation>FoEファイルに保存</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Setting</source>
         <translation>設定</translation>
     </message>
@@ -825,14 +1039,17 @@
 <context>
     <name>AuxiliarySettingWidget</name>
     <message>
+        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+59"/>
         <source>Auxiliary Outputs</source>
         <translation>補助出力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Auxiliary Output1</source>
         <translation>補助出力1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Auxiliary Output2</source>
         <translation>補助出力2</translation>
     </message>
@@ -840,14 +1057,17 @@
 <context>
     <name>BaseBitAssign</name>
     <message>
+        <location filename="../../wiring/basebitassign.cpp" line="+11"/>
         <source>Position</source>
         <translation>位置</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Type</source>
-        <translation>型</translation>
+        <translation>種別</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -855,10 +1075,14 @@
 <context>
     <name>CheckBoxManager</name>
     <message>
+        <location filename="../../settingfields/checkboxmanager.cpp" line="+54"/>
+        <location line="+5"/>
         <source>Checked</source>
         <translation>チェックあり</translation>
     </message>
     <message>
+        <location line="-5"/>
+        <location line="+5"/>
         <source>Unchecked</source>
         <translation>チェックなし</translation>
     </message>
@@ -866,6 +1090,7 @@
 <context>
     <name>CipherFileReader</name>
     <message>
+        <location filename="../../catalogue/cipherfilereader.cpp" line="+24"/>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
         <translation>%1: カタログファイルが%2バイトを超えています。</translation>
     </message>
@@ -873,38 +1098,47 @@
 <context>
     <name>CircleDrawForm</name>
     <message>
+        <location filename="../../areaedit/circledrawform.ui" line="+6"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Circle numeric input</source>
         <translation>円の数値入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Center</source>
         <translation>中心</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Radius</source>
         <translation>半径</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Width:</source>
         <translation>幅:</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Opening</source>
         <translation>開き角</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Start:</source>
         <translation>開始:</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>End:</source>
         <translation>終了:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Set</source>
         <translation>設定</translation>
     </message>
@@ -912,6 +1146,7 @@
 <context>
     <name>ColorButton</name>
     <message>
+        <location filename="../../monitor/colorbutton.cpp" line="+34"/>
         <source>Select Color</source>
         <translation>色の選択</translation>
     </message>
@@ -919,106 +1154,135 @@
 <context>
     <name>ConfigurationChecks</name>
     <message>
+        <location filename="../../edition/configurationchecks.cpp" line="+45"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>At least one area must be assigned to encoder input settings.</source>
         <translation>エンコーダ入力設定には少なくとも1つのエリアを割り当ててください。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>エンコーダ3と4には異なる入力を割り当ててください。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>Ethernet information is invalid.</source>
         <translation>Ethernet情報が無効です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ethernet information should be properly configured before proceeding to next step.</source>
         <translation>次の手順に進む前にEthernet情報を正しく設定してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+15"/>
         <source>Hints:</source>
         <translation>ヒント:</translation>
     </message>
     <message>
+        <location line="-14"/>
+        <location line="+15"/>
         <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
         <translation>各項目に&quot;0.0.0.0&quot;を指定することはできません。</translation>
     </message>
     <message>
+        <location line="-14"/>
         <source>Subnet mask has to be contiguous.</source>
         <translation>サブネットマスクは連続したビットである必要があります。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IP address and default gateway should be distinct.</source>
         <translation>IPアドレスとデフォルトゲートウェイは異なる値にしてください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IP address and default gateway should be in the same local network.</source>
         <translation>IPアドレスとデフォルトゲートウェイは同じローカルネットワーク内にしてください。</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>UDP setting is invalid.</source>
         <translation>UDP設定が無効です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>UDP setting should be properly configured before proceeding to next step.</source>
         <translation>次の手順に進む前にUDP設定を正しく設定してください。</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Area sequence setting is incomplete.</source>
         <translation>エリアシーケンス設定が未完了です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area sequence must be configured with at least one checkmark in each row.</source>
         <translation>エリアシーケンスは各行に少なくとも1つのチェックを付けて設定してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+16"/>
         <source>Please check the configuration.</source>
         <translation>設定を確認してください。</translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>Encoder input setting is incomplete.</source>
         <translation>エンコーダ入力設定が未完了です。</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Reference</source>
         <translation>基準</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Area %1</source>
         <translation>エリア%1</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Area configuration is incomplete.</source>
         <translation>エリア設定が未完了です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>All areas should be properly configured before proceeding to next step.</source>
         <translation>次の手順に進む前にすべてのエリアを正しく設定してください。</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Selecting the area count to %1 or more will decrease the drawing resolution of all areas.</source>
         <translation>エリア数を%1以上にすると、すべてのエリアの描画分解能が低下します。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Contour of the area will appear blocky and the area shape may be different than the intended area.</source>
         <translation>エリアの輪郭が粗くなり、エリアの形状が意図したものと異なる場合があります。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Verify areas carefully before writing to the sensor.</source>
         <translation>センサに書き込む前にエリアを十分に確認してください。</translation>
     </message>
@@ -1026,40 +1290,53 @@
 <context>
     <name>ConfirmWidget</name>
     <message>
+        <location filename="../../edition/confirmwidget.ui" line="+23"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+304"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+1"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+1"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+33"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+1"/>
         <source>Output PDF</source>
         <translation>PDF出力</translation>
     </message>
     <message>
+        <location filename="../../edition/confirmwidget.cpp" line="-56"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか?</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Save project report</source>
         <translation>プロジェクトレポートの保存</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Report File (*.pdf)</source>
         <translation>レポートファイル (*.pdf)</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Report file was saved.</source>
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Report file could not be saved.</source>
         <translation>レポートファイルを保存できませんでした。</translation>
     </message>
@@ -1067,6 +1344,7 @@ Do you want to replace it?</source>
 <context>
     <name>ConnectionWidget</name>
     <message>
+        <location filename="../../widgets/connectionwidget.cpp" line="+133"/>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
     </message>
@@ -1074,22 +1352,27 @@ Do you want to replace it?</source>
 <context>
     <name>ContamiWarningSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/contamiwarningsettingwidget.cpp" line="+46"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Sensitivity</source>
         <translation>感度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>High</source>
         <translation>高</translation>
     </message>
@@ -1097,18 +1380,23 @@ Do you want to replace it?</source>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
+        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+26"/>
         <source>No contamination</source>
         <translation>汚れなし</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Contamination error</source>
         <translation>汚れエラー</translation>
     </message>
     <message>
+        <location line="+26"/>
+        <location line="+91"/>
         <source>Contamination status</source>
         <translation>汚れ状態</translation>
     </message>
@@ -1116,22 +1404,28 @@ Do you want to replace it?</source>
 <context>
     <name>ControlsTableModel</name>
     <message>
+        <location filename="../../areaedit/controlstablemodel.cpp" line="+142"/>
         <source>Pt</source>
+        <extracomment>Heading of the column of point numbers in the table of a zone&apos;s corners.</extracomment>
         <translation>点</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>R [mm]</source>
         <translation>R [mm]</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>X [mm]</source>
         <translation>X [mm]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Th [deg]</source>
         <translation>Th [度]</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Y [mm]</source>
         <translation>Y [mm]</translation>
     </message>
@@ -1139,22 +1433,28 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionLogModel_RTV</name>
     <message>
+        <location filename="../../reportmode/detectionlogmodel_rtv.cpp" line="+26"/>
+        <location line="+30"/>
         <source>Log</source>
         <translation>ログ</translation>
     </message>
     <message>
+        <location line="-30"/>
         <source>Min distance</source>
         <translation>最小距離</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Step</source>
         <translation>ステップ</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
@@ -1162,38 +1462,49 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionLogModel_VN</name>
     <message>
+        <location filename="../../reportmode/detectionlogmodel_vn.cpp" line="+36"/>
+        <location line="+48"/>
         <source>Log</source>
         <translation>ログ</translation>
     </message>
     <message>
+        <location line="-48"/>
         <source>Master/slave</source>
-        <translation>マスター/スレーブ</translation>
+        <translation>マスタスレーブ</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Min distance</source>
         <translation>最小距離</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Step</source>
         <translation>ステップ</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>--</source>
         <translation>--</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Master</source>
-        <translation>マスター</translation>
+        <translation>マスタ</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+16"/>
         <source>Slave</source>
         <translation>スレーブ</translation>
     </message>
@@ -1201,26 +1512,32 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionLogReportWidget</name>
     <message>
+        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+112"/>
         <source>Update time</source>
         <translation>更新時刻</translation>
     </message>
     <message>
+        <location line="+240"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Y : %1[mm]</source>
         <translation>Y : %1[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Radius : %1[mm]</source>
         <translation>半径 : %1[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度 : %1[度]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Step : %1</source>
         <translation>ステップ : %1</translation>
     </message>
@@ -1228,10 +1545,12 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionTableModel</name>
     <message>
+        <location filename="../../monitor/detectiontablemodel.cpp" line="+63"/>
         <source>Name</source>
-        <translation>名前</translation>
+        <translation>名称</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -1239,14 +1558,17 @@ Do you want to replace it?</source>
 <context>
     <name>DiagnosticLampTableModel</name>
     <message>
+        <location filename="../../diagnostics/diagnosticlamptablemodel.cpp" line="+41"/>
         <source>Name</source>
-        <translation>名前</translation>
+        <translation>名称</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
@@ -1254,374 +1576,467 @@ Do you want to replace it?</source>
 <context>
     <name>DiagnosticPanelModel_RTVQ_10X</name>
     <message>
+        <location filename="../../diagnostics/diagnosticpanelmodel_rtvq_10x.cpp" line="+10"/>
         <source>Input</source>
         <translation>入力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Output</source>
         <translation>出力</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>P1_MUT_IN1/ENC1_A</source>
         <translation>P1_MUT_IN1/ENC1_A</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>P1_MUT_IN2/ENC1_B</source>
         <translation>P1_MUT_IN2/ENC1_B</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>P2_MUT_IN1/ENC2_A</source>
         <translation>P2_MUT_IN1/ENC2_A</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>P2_MUT_IN2/ENC2_B</source>
         <translation>P2_MUT_IN2/ENC2_B</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>RESET1/ENC3_A</source>
         <translation>RESET1/ENC3_A</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>RESET2/ENC3_B</source>
         <translation>RESET2/ENC3_B</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>OVERRIDE1/ENC4_A</source>
         <translation>OVERRIDE1/ENC4_A</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>OVERRIDE2/ENC4_B</source>
         <translation>OVERRIDE2/ENC4_B</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>RES_REQ1/MUT_OUT1/AUX_OUT1</source>
         <translation>RES_REQ1/MUT_OUT1/AUX_OUT1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>RES_REQ2/MUT_OUT2/AUX_OUT2</source>
         <translation>RES_REQ2/MUT_OUT2/AUX_OUT2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder Pattern</source>
         <translation>エンコーダパターン</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection1 Reset</source>
         <translation>保護1 リセット</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection2 Reset</source>
         <translation>保護2 リセット</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection3 Reset</source>
         <translation>保護3 リセット</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection4 Reset</source>
         <translation>保護4 リセット</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection5 Reset</source>
         <translation>保護5 リセット</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection1 Muting 1</source>
         <translation>保護1 ミューティング 1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection1 Muting 2</source>
         <translation>保護1 ミューティング 2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection2 Muting 1</source>
         <translation>保護2 ミューティング 1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection2 Muting 2</source>
         <translation>保護2 ミューティング 2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection3 Muting 1</source>
         <translation>保護3 ミューティング 1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection3 Muting 2</source>
         <translation>保護3 ミューティング 2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection4 Muting 1</source>
         <translation>保護4 ミューティング 1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection4 Muting 2</source>
         <translation>保護4 ミューティング 2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection5 Muting 1</source>
         <translation>保護5 ミューティング 1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection5 Muting 2</source>
         <translation>保護5 ミューティング 2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection1 Override</source>
         <translation>保護1 オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection2 Override</source>
         <translation>保護2 オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection3 Override</source>
         <translation>保護3 オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection4 Override</source>
         <translation>保護4 オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection5 Override</source>
         <translation>保護5 オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Laser off Mode </source>
-        <translation>レーザーオフモード </translation>
+        <translation>レーザオフモード </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Restart Safety Device</source>
         <translation>安全装置再起動</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>FSoE Encoder 1 Velocity</source>
         <translation>FSoE エンコーダ1 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>FSoE Encoder 2 Velocity</source>
         <translation>FSoE エンコーダ2 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>FSoE Encoder 3 Velocity</source>
         <translation>FSoE エンコーダ3 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>FSoE Encoder 4 Velocity</source>
         <translation>FSoE エンコーダ4 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>FSoE Encoder Linear Velocity</source>
         <translation>FSoE エンコーダ直線速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>FSoE Encoder Angular Velocity</source>
         <translation>FSoE エンコーダ角速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection1 detection</source>
         <translation>保護1 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection2 detection</source>
         <translation>保護2 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection3 detection</source>
         <translation>保護3 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection4 detection</source>
         <translation>保護4 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection5 detection</source>
         <translation>保護5 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Warning1 detection</source>
         <translation>警告1 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Warning2 detection</source>
         <translation>警告2 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Warning3 detection</source>
         <translation>警告3 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Warning4 detection</source>
         <translation>警告4 検出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection1 Muting/Override</source>
         <translation>保護1 ミューティング/オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection2 Muting/Override</source>
         <translation>保護2 ミューティング/オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection3 Muting/Override</source>
         <translation>保護3 ミューティング/オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection4 Muting/Override</source>
         <translation>保護4 ミューティング/オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection5 Muting/Override</source>
         <translation>保護5 ミューティング/オーバーライド</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection1 Reset Request</source>
         <translation>保護1 リセット要求</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection2 Reset Request</source>
         <translation>保護2 リセット要求</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection3 Reset Request</source>
         <translation>保護3 リセット要求</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection4 Reset Request</source>
         <translation>保護4 リセット要求</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection5 Reset Request</source>
         <translation>保護5 リセット要求</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Operation Mode </source>
         <translation>動作モード </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Laser off State</source>
-        <translation>レーザーオフ状態</translation>
+        <translation>レーザオフ状態</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Lockout State</source>
         <translation>ロックアウト状態</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Error State</source>
         <translation>エラー状態</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Reference Error Status</source>
         <translation>参照エラー状態</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Contamination Error</source>
         <translation>汚れエラー</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Contamination Warning</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Operating area number</source>
         <translation>動作エリア番号</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Error code</source>
         <translation>エラーコード</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder1 Velocity</source>
         <translation>HW エンコーダ1 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder2 Velocity</source>
         <translation>HW エンコーダ2 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder3 Velocity</source>
         <translation>HW エンコーダ3 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder4 Velocity</source>
         <translation>HW エンコーダ4 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder Linear Velocity</source>
         <translation>HW エンコーダ直線速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder Angular Velocity</source>
         <translation>HW エンコーダ角速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Area Switching Encoder Linear Velocity</source>
         <translation>エリア切替エンコーダ直線速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Area Switching Encoder Angular Velocity</source>
         <translation>エリア切替エンコーダ角速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder Pattern Number</source>
         <translation>エンコーダパターン番号</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder 1 Direction</source>
         <translation>HW エンコーダ1 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder 2 Direction</source>
         <translation>HW エンコーダ2 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder 3 Direction</source>
         <translation>HW エンコーダ3 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder 4 Direction</source>
         <translation>HW エンコーダ4 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder 1 Pulse Count</source>
         <translation>HW エンコーダ1 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder 2 Pulse Count</source>
         <translation>HW エンコーダ2 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW Encoder 3 Pulse Count</source>
         <translation>HW エンコーダ3 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>HW  Encoder 4 Pulse Count</source>
         <translation>HW エンコーダ4 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Calc FSoE Linear Velocity</source>
         <translation>計算 FSoE 直線速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Calc FSoE Angular Velocity</source>
         <translation>計算 FSoE 角速度</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Hardware</source>
         <translation>ハードウェア</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Safety Input</source>
         <translation>安全入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Safety Output</source>
         <translation>安全出力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
@@ -1629,78 +2044,97 @@ Do you want to replace it?</source>
 <context>
     <name>DiagnosticPanelModel_VNQ_13X</name>
     <message>
+        <location filename="../../diagnostics/diagnosticpanelmodel_vnq_13x.cpp" line="+11"/>
         <source>Input</source>
         <translation>入力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Output</source>
         <translation>出力</translation>
     </message>
     <message>
+        <location line="+98"/>
         <source>Hardware</source>
         <translation>ハードウェア</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
     <message>
+        <location line="-94"/>
         <source>EncoderPattern</source>
         <translation>エンコーダパターン</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>EncoderFinalVelocity</source>
         <translation>エンコーダ最終速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>EncoderFinalAngularVelocity</source>
         <translation>エンコーダ最終角速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder1Direction</source>
         <translation>エンコーダ1 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder2Direction</source>
         <translation>エンコーダ2 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder3Direction</source>
         <translation>エンコーダ3 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder4Direction</source>
         <translation>エンコーダ4 方向</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder1PulseCount</source>
         <translation>エンコーダ1 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder2PulseCount</source>
         <translation>エンコーダ2 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder3PulseCount</source>
         <translation>エンコーダ3 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder4PulseCount</source>
         <translation>エンコーダ4 パルス数</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder1Velocity</source>
         <translation>エンコーダ1 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder2Velocity</source>
         <translation>エンコーダ2 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder3Velocity</source>
         <translation>エンコーダ3 速度</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder4Velocity</source>
         <translation>エンコーダ4 速度</translation>
     </message>
@@ -1708,10 +2142,12 @@ Do you want to replace it?</source>
 <context>
     <name>DiagnosticValueTableModel</name>
     <message>
+        <location filename="../../diagnostics/diagnosticvaluetablemodel.cpp" line="+33"/>
         <source>Name</source>
-        <translation>名前</translation>
+        <translation>名称</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Value</source>
         <translation>値</translation>
     </message>
@@ -1719,109 +2155,149 @@ Do you want to replace it?</source>
 <context>
     <name>DisplaySettingWidget</name>
     <message>
+        <location filename="../../functionwindow/displaysettingwidget.cpp" line="+21"/>
+        <location line="+51"/>
         <source>LCD</source>
-        <translation>表示器</translation>
+        <translation>LCD</translation>
     </message>
     <message>
+        <location line="-31"/>
         <source>Upside down configuration</source>
-        <translation>上下反転表示</translation>
+        <translation>上下反転設定</translation>
     </message>
 </context>
 <context>
     <name>DrawToolFrame</name>
     <message>
+        <location filename="../../areaedit/drawtoolframe.ui" line="+6"/>
         <source>Frame</source>
         <translation>フレーム</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+1"/>
         <source>Select</source>
         <translation>選択</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+149"/>
         <source>Line</source>
         <translation>線</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+4"/>
         <source>Square</source>
         <translation>四角形</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+2"/>
         <source>Circle</source>
         <translation>円</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+2"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Teaching</source>
         <translation>ティーチング</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Ctrl+Shift+C</source>
         <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Cut</source>
         <translation>切り取り</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Ctrl+Shift+X</source>
         <translation>Ctrl+Shift+X</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Ctrl+Shift+V</source>
         <translation>Ctrl+Shift+V</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+1"/>
         <source>Redo</source>
         <translation>やり直し</translation>
     </message>
     <message>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="-17"/>
         <source>Move</source>
         <translation>移動</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Line numeric input</source>
         <translation>線の数値入力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Multi-Line</source>
         <translation>折れ線</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Multi-Line numeric input</source>
         <translation>折れ線の数値入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Square numeric input</source>
         <translation>四角形の数値入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Circle numeric input</source>
         <translation>円の数値入力</translation>
     </message>
@@ -1829,18 +2305,22 @@ Do you want to replace it?</source>
 <context>
     <name>EDMSetting</name>
     <message>
+        <location filename="../../settings/edmsetting.cpp" line="+51"/>
         <source>[ms]</source>
         <translation>[ms]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>On delay</source>
         <translation>オン遅延</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Off delay</source>
         <translation>オフ遅延</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>EDM settings</source>
         <translation>EDM設定</translation>
     </message>
@@ -1848,58 +2328,73 @@ Do you want to replace it?</source>
 <context>
     <name>EDMSettingWidget</name>
     <message>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+88"/>
         <source>EDM settings</source>
         <translation>EDM設定</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Protection 1 - EDM settings (Enabled)</source>
         <translation>保護 1 - EDM設定 (有効)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection 2 - EDM settings (Enabled)</source>
         <translation>保護 2 - EDM設定 (有効)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>On delay</source>
         <translation>オン遅延</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Off delay</source>
         <translation>オフ遅延</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <location line="+2"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>330 ms</source>
         <translation>330 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>360 ms</source>
         <translation>360 ms</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Protection 1 - EDM settings</source>
         <translation>保護 1 - EDM設定</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Protection 2 - EDM settings</source>
         <translation>保護 2 - EDM設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source> (Enabled)</source>
         <translation> (有効)</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source> (Disabled)</source>
         <translation> (無効)</translation>
     </message>
@@ -1907,10 +2402,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
+        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+102"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>FSoE</source>
         <translation>FSoE</translation>
     </message>
@@ -1918,18 +2415,23 @@ Do you want to replace it?</source>
 <context>
     <name>EncPatternStatic_4InputVelocityWidget</name>
     <message>
+        <location filename="../../encoder/encpatternstatic_4inputvelocitywidget.cpp" line="+74"/>
         <source>Calculated by ZEB</source>
         <translation>ZEBで計算</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Supplied by Controller</source>
         <translation>コントローラから供給</translation>
     </message>
     <message>
+        <location line="+80"/>
         <source>HW input</source>
         <translation>HW入力</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>FSoE input</source>
         <translation>FSoE入力</translation>
     </message>
@@ -1937,10 +2439,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderAngularSpeedTableModel</name>
     <message>
+        <location filename="../../encoder/encoderangularspeedtablemodel.cpp" line="+42"/>
         <source>--</source>
         <translation>--</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area %1%2</source>
         <translation>エリア%1%2</translation>
     </message>
@@ -1948,14 +2452,17 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonFSoESettingWidget</name>
     <message>
+        <location filename="../../functionwindow/encodercommonfsoesettingwidget.cpp" line="+48"/>
         <source>Encoder 1/2 setting</source>
         <translation>エンコーダ1/2設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder 3/4 setting</source>
         <translation>エンコーダ3/4設定</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Tolerance</source>
         <translation>許容値</translation>
     </message>
@@ -1963,38 +2470,47 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
         <translation>警告：必要な安全距離が5mを超えないように速度を選択してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Area switching velocity</source>
         <translation>エリア切替速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>4 Encoder configuration</source>
-        <translation>4エンコーダ構成</translation>
+        <translation>4エンコーダ設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Right side encoders</source>
         <translation>右側エンコーダ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder 1/2</source>
         <translation>エンコーダ1/2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder 3/4</source>
         <translation>エンコーダ3/4</translation>
     </message>
@@ -2002,14 +2518,17 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonTabWidget</name>
     <message>
+        <location filename="../../functionwindow/encodercommontabwidget.cpp" line="+62"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pattern selection</source>
         <translation>パターン選択</translation>
     </message>
@@ -2017,38 +2536,47 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonZEBSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+114"/>
         <source>Encoder 1/2 setting</source>
         <translation>エンコーダ1/2設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder 3/4 setting</source>
         <translation>エンコーダ3/4設定</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Tolerance</source>
         <translation>許容値</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pulse setting</source>
         <translation>パルス設定</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder %1 Pulse</source>
         <translation>エンコーダ%1パルス</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>50 ～ 1000 [count/cm]</source>
         <translation>50 ～ 1000 [count/cm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Min Velocity</source>
         <translation>最小速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Max Velocity</source>
         <translation>最大速度</translation>
     </message>
     <message>
+        <location line="+50"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
@@ -2056,66 +2584,86 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderDiagnosticWidget</name>
     <message>
+        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+24"/>
+        <location line="+55"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
     <message>
+        <location line="-21"/>
         <source>AGV status</source>
         <translation>AGV状態</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pattern</source>
         <translation>パターン</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Final Velocity</source>
         <translation>最終速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Final Angular Velocity</source>
         <translation>最終角速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Direction</source>
         <translation>回転方向</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pulse Count</source>
         <translation>パルス数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
     <message>
+        <location line="+35"/>
+        <location line="+15"/>
+        <location line="+13"/>
+        <location line="+12"/>
         <source>NA</source>
         <translation>NA</translation>
     </message>
     <message>
+        <location line="-25"/>
         <source>[count/scan]</source>
         <translation>[カウント/スキャン]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>[cm/sec]</source>
         <translation>[cm/秒]</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>[deg/sec]</source>
         <translation>[度/秒]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Invalid</source>
         <translation>無効</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Forward(+)</source>
         <translation>正転(+)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reverse(-)</source>
         <translation>逆転(-)</translation>
     </message>
@@ -2123,202 +2671,262 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSetting</name>
     <message>
+        <location filename="../../settings/encoderinputsetting.cpp" line="+562"/>
         <source>Pattern count</source>
         <translation>パターン数</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Encoder3,4 use</source>
         <translation>エンコーダ3,4を使用</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Right side encoders</source>
         <translation>右側エンコーダ</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Tolerance</source>
         <translation>許容値</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>AGV Width</source>
         <translation>AGV幅</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Pattern settings</source>
         <translation>パターン設定</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Pattern type</source>
         <translation>パターン種別</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Pattern comment</source>
         <translation>パターンコメント</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Velocity monitoring</source>
         <translation>速度監視</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>AGV velocity monitoring</source>
         <translation>AGV速度監視</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Independent check</source>
         <translation>独立チェック</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Angular Velocity</source>
         <translation>角速度</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>AGV angular velocity monitoring</source>
         <translation>AGV角速度監視</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+102"/>
         <source>From velocity</source>
         <translation>開始速度</translation>
     </message>
     <message>
+        <location line="-98"/>
+        <location line="+103"/>
         <source>To velocity</source>
         <translation>終了速度</translation>
     </message>
     <message>
+        <location line="-99"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Area switching type</source>
         <translation>エリア切替方式</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>ZEB settings</source>
         <translation>ZEB設定</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>FSoE settings</source>
         <translation>FSoE設定</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Pattern select</source>
         <translation>パターン選択</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>From</source>
-        <translation>開始</translation>
+        <extracomment>Start of a velocity range: From 10 to 20 [cm/sec].</extracomment>
+        <translation>始点</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>to</source>
         <translation>～</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+95"/>
         <source>[deg/sec]</source>
-        <translation>[deg/sec]</translation>
+        <translation>[度/秒]</translation>
     </message>
     <message>
+        <location line="-91"/>
+        <location line="+86"/>
         <source>[cm/sec]</source>
-        <translation>[cm/sec]</translation>
+        <translation>[cm/秒]</translation>
     </message>
     <message>
+        <location line="-81"/>
         <source>Encoder 3/4</source>
         <translation>エンコーダ3/4</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Encoder 1/2</source>
         <translation>エンコーダ1/2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Encoder %1 pulse</source>
         <translation>エンコーダ%1パルス</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Input for Encoder 2</source>
         <translation>エンコーダ2入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Input for Encoder 3</source>
         <translation>エンコーダ3入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Input for Encoder 4</source>
         <translation>エンコーダ4入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Input for Encoder 1</source>
         <translation>エンコーダ1入力</translation>
     </message>
     <message>
-        <source>settings</source>
-        <translation>設定</translation>
+        <location line="+6"/>
+        <source>Encoder 1/2 settings</source>
+        <translation>エンコーダ1/2設定</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Encoder 3/4 settings</source>
+        <translation>エンコーダ3/4設定</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Pattern</source>
         <translation>パターン</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>[%]</source>
         <translation>[%]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>[count/cm]</source>
         <translation>[count/cm]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>[cm]</source>
         <translation>[cm]</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>IN_E</source>
         <translation>IN_E</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>RESET</source>
         <translation>RESET</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_B</source>
         <translation>IN_B</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Static input</source>
         <translation>静的入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Not used</source>
         <translation>未使用</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Use EtherCAT communication</source>
         <translation>EtherCAT通信を使用</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>FSoE Encoder Velocity</source>
         <translation>FSoEエンコーダ速度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>FSoE AGV Velocity</source>
         <translation>FSoE AGV速度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>ZEB Encoder Velocity</source>
         <translation>ZEBエンコーダ速度</translation>
     </message>
@@ -2326,118 +2934,153 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+152"/>
         <source>%1 patterns</source>
         <translation>%1 パターン</translation>
     </message>
     <message>
+        <location line="+269"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>エンコーダ入力設定（有効）</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
         <translation>警告：必要な安全距離が5mを超えないように速度を選択してください。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Warning: Encoder pulses must have the same value as master setting.</source>
         <translation>警告：エンコーダパルスはマスタ設定と同じ値にしてください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder input 1/2 settings</source>
         <translation>エンコーダ入力1/2設定</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+15"/>
         <source>Error tolerance</source>
         <translation>誤差許容値</translation>
     </message>
     <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <location line="+116"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
+        <location line="-130"/>
         <source>ENC signal</source>
         <translation>ENC信号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+13"/>
         <source>Right side</source>
         <translation>右側</translation>
     </message>
     <message>
+        <location line="-11"/>
         <source>Encoder%1 pulse</source>
         <translation>エンコーダ%1パルス</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>50 - 1000 [count/cm]</source>
         <translation>50 - 1000 [count/cm]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Min velocity : </source>
         <translation>最小速度 : </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Max velocity : </source>
         <translation>最大速度 : </translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+10"/>
         <source>Pattern count</source>
         <translation>パターン数</translation>
     </message>
     <message>
+        <location line="-9"/>
         <source>Encoder input 3/4 settings</source>
         <translation>エンコーダ入力3/4設定</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Input for Encoder3</source>
         <translation>エンコーダ3の入力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Input for Encoder4</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Base line</source>
         <translation>ベースライン</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>10 - 500 [cm]</source>
         <translation>10 - 500 [cm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pattern selection</source>
         <translation>パターン選択</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Pattern comment</source>
         <translation>パターンコメント</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pattern type</source>
         <translation>パターン種別</translation>
     </message>
     <message>
+        <location line="+626"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>At least one area must be assigned to encoder input settings.</source>
         <translation>エンコーダ入力設定には少なくとも1つのエリアを割り当ててください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>エンコーダ3と4には異なる入力を割り当ててください。</translation>
     </message>
@@ -2445,80 +3088,98 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
+        <location filename="../../encoder/encoderpattern2encodertablewidget.cpp" line="+107"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Velocity divided count</source>
         <translation>速度分割数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Copy (Ctrl+C)</source>
         <translation>コピー (Ctrl+C)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Paste (Ctrl+V)</source>
         <translation>貼り付け (Ctrl+V)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
         <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
+        <location line="+118"/>
         <source>The clipboard has records exeeding the list capability</source>
-        <translation>クリップボードのレコード数が一覧の容量を超えています</translation>
+        <translation>クリップボードのレコード数が一覧の上限を超えています</translation>
     </message>
 </context>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+190"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Velocity divided count</source>
         <translation>速度分割数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Angular velocity divided count</source>
         <translation>角速度分割数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>AngularVelocityCalculator</source>
         <translation>角速度計算機</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Copy (Ctrl+C)</source>
         <translation>コピー (Ctrl+C)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Paste (Ctrl+V)</source>
         <translation>貼り付け (Ctrl+V)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</source>
         <translation>警告: -9～10 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
+        <location line="+211"/>
         <source>The clipboard has records exeeding the list capability</source>
-        <translation>クリップボードのレコード数が一覧の容量を超えています</translation>
+        <translation>クリップボードのレコード数が一覧の上限を超えています</translation>
     </message>
 </context>
 <context>
     <name>EncoderPatternModel</name>
     <message>
+        <location filename="../../encoder/encoderpatternmodel.cpp" line="+19"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Static input</source>
         <translation>静的入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Pattern %1</source>
         <translation>パターン %1</translation>
     </message>
@@ -2526,6 +3187,8 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternNoneWidget</name>
     <message>
+        <location filename="../../encoder/encoderpatternnonewidget.cpp" line="+22"/>
+        <location line="+8"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
@@ -2533,26 +3196,33 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+67"/>
         <source>Pattern selection</source>
         <translation>パターン選択</translation>
     </message>
     <message>
+        <location line="+118"/>
         <source>Pattarn selection</source>
         <translation>パターン選択</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pattern count</source>
         <translation>パターン数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pattern comment</source>
         <translation>パターンコメント</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pattern type</source>
         <translation>パターン種別</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+154"/>
         <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
         <translation>エンコーダ設定タブで4エンコーダ構成を有効にしてください。</translation>
     </message>
@@ -2560,40 +3230,49 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+234"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
         <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Velocity monitoring</source>
         <translation>速度監視</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Independent monitoring</source>
         <translation>独立監視</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Angular velocity monitoring</source>
         <translation>角速度監視</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning: The velocity monitoring is disabled.
  Encoders velocity disparity will not be detected.</source>
         <translation>警告: 速度監視が無効です。
  エンコーダ間の速度差は検出されません。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: The independent check is enabled.
  Encoders velocity disparity will not be detected.</source>
         <translation>警告: 独立チェックが有効です。
@@ -2603,36 +3282,44 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_2InputWidget</name>
     <message>
+        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+155"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
         <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Velocity monitoring</source>
         <translation>速度監視</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Independent monitoring</source>
         <translation>独立監視</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Monitoring velocity</source>
         <translation>監視速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning: The velocity monitoring is disabled.
  Encoders velocity disparity will not be detected.</source>
         <translation>警告: 速度監視が無効です。
  エンコーダ間の速度差は検出されません。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: The independent check is enabled.
  Encoders velocity disparity will not be detected.</source>
         <translation>警告: 独立チェックが有効です。
@@ -2642,22 +3329,27 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_4InputFSoEWidget</name>
     <message>
+        <location filename="../../encoder/encoderpatternstatic_4inputfsoewidget.cpp" line="+101"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
         <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
+        <location line="+137"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>FSoE</source>
         <translation>FSoE</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoders velocity disparity would not be detected.</source>
         <translation>エンコーダ間の速度差は検出されません。</translation>
     </message>
@@ -2665,66 +3357,82 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+170"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
         <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Velocity monitoring</source>
         <translation>速度監視</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Independent monitoring</source>
         <translation>独立監視</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Angular velocity monitoring</source>
         <translation>角速度監視</translation>
     </message>
     <message>
+        <location line="+49"/>
         <source>Encoder velocity</source>
         <translation>エンコーダ速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder1</source>
         <translation>エンコーダ1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder2</source>
         <translation>エンコーダ2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder3</source>
         <translation>エンコーダ3</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder4</source>
         <translation>エンコーダ4</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Angular velocity</source>
         <translation>角速度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>From velocity [cm/sec]</source>
         <translation>開始速度 [cm/sec]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>To velocity [cm/sec]</source>
         <translation>終了速度 [cm/sec]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>From velocity [deg/sec]</source>
         <translation>開始速度 [deg/sec]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>To velocity [deg/sec]</source>
         <translation>終了速度 [deg/sec]</translation>
     </message>
@@ -2732,18 +3440,22 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderSpeedTableModel</name>
     <message>
+        <location filename="../../encoder/encoderspeedtablemodel.cpp" line="+39"/>
         <source>Area %1%2</source>
         <translation>エリア%1%2</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>From velocity [cm/sec]</source>
         <translation>開始速度 [cm/sec]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>To velocity [cm/sec]</source>
         <translation>終了速度 [cm/sec]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
     </message>
@@ -3338,7 +4050,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Check the master/slave connection.</source>
-        <translation>マスタ/スレーブ間の接続を確認してください。</translation>
+        <translation>マスタスレーブ間の接続を確認してください。</translation>
     </message>
     <message>
         <source>Over current error.</source>
@@ -3537,24 +4249,29 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Password has been corrupted and restored to its default setting.</source>
-        <translation>パスワードが破損したため、初期設定に戻しました。</translation>
+        <translation>パスワードが破損していたため、初期設定に戻しました。</translation>
     </message>
 </context>
 <context>
     <name>ErrorLogModel</name>
     <message>
+        <location filename="../../reportmode/errorlogmodel.cpp" line="+30"/>
         <source>No Errors</source>
         <translation>エラーはありません</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>System Error</source>
         <translation>システムエラー</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <location line="+5"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
@@ -3562,22 +4279,27 @@ Do you want to replace it?</source>
 <context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
+        <location filename="../../link/ethernetconnectionwidget.ui" line="+6"/>
         <source>Ethernet Connection</source>
         <translation>イーサネット接続</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>192.168.0.10</source>
         <translation>192.168.0.10</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Connect to device</source>
         <translation>デバイスに接続</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Disconnect from device</source>
         <translation>デバイスから切断</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>ZEB Port : 10940</source>
         <translation>ZEBポート : 10940</translation>
     </message>
@@ -3585,26 +4307,32 @@ Do you want to replace it?</source>
 <context>
     <name>EthernetInformationWidget</name>
     <message>
+        <location filename="../../functionwindow/ethernetinformationwidget.cpp" line="+146"/>
         <source>Ethernet information</source>
         <translation>イーサネット情報</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IP address</source>
         <translation>IPアドレス</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Subnet mask</source>
         <translation>サブネットマスク</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Default gateway</source>
         <translation>デフォルトゲートウェイ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>TCP Retransmission time out</source>
         <translation>TCP再送タイムアウト</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
         <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
     </message>
@@ -3612,36 +4340,44 @@ Do you want to replace it?</source>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+139"/>
         <source>Please specify a folder!</source>
-        <translation>フォルダーを指定してください。</translation>
+        <translation>フォルダを指定してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Start recording</source>
         <translation>記録開始</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop recording</source>
         <translation>記録停止</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Log duration before and after
  the Protection output is off</source>
         <translation>保護出力オフの前後の
  ログ記録時間</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Elapsed time</source>
         <translation>経過時間</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Log recording.</source>
         <translation>ログ記録中。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>sec</source>
         <translation>秒</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>Save measurement file</source>
         <translation>測定ファイルの保存</translation>
     </message>
@@ -3649,86 +4385,110 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+169"/>
         <source>Device count:</source>
         <translation>デバイス数:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Copy (Ctrl+C)</source>
         <translation>コピー (Ctrl+C)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Paste (Ctrl+V)</source>
         <translation>貼り付け (Ctrl+V)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Target devices:</source>
         <translation>対象デバイス:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Serial number</source>
         <translation>シリアル番号</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Note:</source>
         <translation>注意:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IP settings</source>
         <translation>IP設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Exclude  IP address settings</source>
         <translation>IPアドレス設定を除外</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+114"/>
         <source>FoE settings</source>
         <translation>FoE設定</translation>
     </message>
     <message>
+        <location line="-113"/>
+        <location line="+112"/>
         <source>Enter 7 digits serial number and 8 digits password.</source>
         <translation>7桁のシリアル番号と8桁のパスワードを入力してください。</translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>Enter product serial number and 8 digits password.</source>
         <translation>製品シリアル番号と8桁のパスワードを入力してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>SD card settings</source>
         <translation>SDカード設定</translation>
     </message>
     <message>
+        <location line="+78"/>
         <source>The clipboard has records exeeding the list capability</source>
-        <translation>クリップボードのレコード数がリストの上限を超えています</translation>
+        <translation>クリップボードのレコード数が一覧の上限を超えています</translation>
     </message>
     <message>
+        <location line="+47"/>
         <source>Select SD card</source>
         <translation>SDカードを選択</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>SD card settings could not be saved.</source>
         <translation>SDカード設定を保存できませんでした。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Save FoE file</source>
         <translation>FoEファイルを保存</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>FoE File</source>
         <translation>FoEファイル</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+3"/>
         <source>FoE settings could not be saved.</source>
         <translation>FoE設定を保存できませんでした。</translation>
     </message>
     <message>
+        <location line="+22"/>
         <source>Transmission succeeded.</source>
         <translation>転送に成功しました。</translation>
     </message>
@@ -3736,178 +4496,233 @@ Do you want to replace it?</source>
 <context>
     <name>FunctionModel</name>
     <message>
+        <location filename="../../monitor/functionmodel.cpp" line="+68"/>
         <source>Name</source>
-        <translation>名前</translation>
+        <translation>名称</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Value</source>
         <translation>値</translation>
     </message>
     <message>
+        <location line="+108"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <location filename="../../monitor/functionmodelrows.cpp" line="+156"/>
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
     <message>
+        <location line="+20"/>
+        <location line="+2"/>
         <source>[sec]</source>
         <translation>[秒]</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>High</source>
         <translation>高</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location filename="../../monitor/functionmodelrows.cpp" line="+63"/>
+        <location line="+3"/>
         <source>Master</source>
-        <translation>マスター</translation>
+        <translation>マスタ</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Slave %1</source>
-        <translation>スレーブ %1</translation>
+        <translation>スレーブ%1</translation>
     </message>
     <message>
+        <location filename="../../monitor/functionmodelrows.cpp" line="-167"/>
         <source>Sensing</source>
         <translation>検出</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area configuration</source>
-        <translation>エリア構成</translation>
+        <translation>エリア設定</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <location line="+125"/>
+        <location line="+15"/>
         <source>Min detection width</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
+        <location line="-135"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area input delay</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Laser off mode</source>
-        <translation>レーザー停止モード</translation>
+        <translation>レーザオフモード</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Operation mode</source>
         <translation>動作モード</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Protection1, 2</source>
-        <translation>保護1、2</translation>
+        <translation>保護1, 2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection1 + Warning1, 2</source>
-        <translation>保護1 + 警告1、2</translation>
+        <translation>保護1 + 警告1, 2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>7 segment display</source>
         <translation>7セグメント表示</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Upside down configuration</source>
         <translation>上下反転設定</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Auxiliary outputs</source>
         <translation>補助出力</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Auxiliary output1</source>
         <translation>補助出力1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Auxiliary output2</source>
         <translation>補助出力2</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>EDM</source>
         <translation>EDM</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Interlock</source>
         <translation>インターロック</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Reference monitor</source>
         <translation>基準監視</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Area sequence</source>
         <translation>エリアシーケンス</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Master slave</source>
-        <translation>マスタースレーブ</translation>
+        <translation>マスタスレーブ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Current device</source>
-        <translation>現在の機器</translation>
+        <translation>現在のデバイス</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Use the OSSD output</source>
         <translation>OSSD出力を使用</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Transmit slave&apos;s output state to master</source>
-        <translation>スレーブの出力状態をマスターへ送信</translation>
+        <translation>スレーブの出力状態をマスタへ送信</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Slave count</source>
         <translation>スレーブ数</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Encoder input</source>
-        <translation>エンコーダー入力</translation>
+        <translation>エンコーダ入力</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <location line="+24"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="-9"/>
         <source>Scan skip count</source>
         <translation>スキャンスキップ数</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Rain/Dist filter</source>
-        <translation>雨/塵フィルター</translation>
+        <translation>雨/塵フィルタ</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <location line="+8"/>
         <source>On</source>
+        <extracomment>Response time of the safety outputs when they switch on (Off: when they switch off).</extracomment>
         <translation>オン</translation>
     </message>
     <message>
+        <location line="-7"/>
+        <location line="+3"/>
         <source>Slave</source>
         <translation>スレーブ</translation>
     </message>
     <message>
+        <location line="-1"/>
+        <location line="+6"/>
         <source>Off</source>
         <translation>オフ</translation>
     </message>
@@ -3915,117 +4730,147 @@ Do you want to replace it?</source>
 <context>
     <name>FunctionSelector</name>
     <message>
+        <location filename="../../functionpages/functionpintexts.cpp" line="+29"/>
         <source>IN_A(Inv)</source>
         <translation>IN_A(Inv)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IN_B(Inv)</source>
         <translation>IN_B(Inv)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IN_C(Inv)</source>
         <translation>IN_C(Inv)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IN_D(Inv)</source>
         <translation>IN_D(Inv)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
     <message>
+        <location filename="../../functionpages/functionselector.cpp" line="+232"/>
         <source>Sensing</source>
-        <translation>センシング</translation>
+        <translation>検出</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>EDM</source>
         <translation>EDM</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>Interlock</source>
         <translation>インターロック</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reference monitor</source>
-        <translation>リファレンス監視</translation>
+        <translation>基準監視</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area sequence</source>
         <translation>エリアシーケンス</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Master slave</source>
-        <translation>マスタースレーブ</translation>
+        <translation>マスタスレーブ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Setting</source>
         <translation>設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Select Setting</source>
         <translation>設定を選択してください</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pin assignment</source>
-        <translation>ピン配置</translation>
+        <translation>ピン割り当て</translation>
     </message>
     <message>
+        <location line="+390"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
-        <translation>マスタースレーブ機能ではインターロック機能を使用する必要があります。</translation>
+        <translation>マスタスレーブ機能ではインターロック機能を使用する必要があります。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Refer to user&apos;s manual for detail.</source>
-        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+        <translation>詳細はユーザズマニュアルを参照してください。</translation>
     </message>
     <message>
+        <location line="+144"/>
         <source>The connected sensor does not support the current setting.</source>
-        <translation>接続されたセンサーは現在の設定に対応していません。</translation>
+        <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
 </context>
 <context>
     <name>FunctionSettingWindow</name>
     <message>
+        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+215"/>
         <source>Function settings</source>
         <translation>機能設定</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>General</source>
-        <translation>全般</translation>
+        <translation>一般</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Sensing</source>
         <translation>検出</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Interlock</source>
         <translation>インターロック</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reference monitor</source>
         <translation>基準監視</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Area sequence</source>
         <translation>エリアシーケンス</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
@@ -4033,14 +4878,17 @@ Do you want to replace it?</source>
 <context>
     <name>GeneralCommonTabWidget</name>
     <message>
+        <location filename="../../functionwindow/generalcommontabwidget.cpp" line="+25"/>
         <source>Product information</source>
         <translation>製品情報</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Erhernet information</source>
         <translation>イーサネット情報</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
@@ -4048,46 +4896,57 @@ Do you want to replace it?</source>
 <context>
     <name>GeneralSetting</name>
     <message>
+        <location filename="../../settings/generalsetting.cpp" line="+148"/>
         <source>Sensor information</source>
         <translation>センサ情報</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Product name</source>
         <translation>製品名</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Firmware version</source>
         <translation>ファームウェアバージョン</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Serial number</source>
         <translation>シリアル番号</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Product information</source>
         <translation>製品情報</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Product identity</source>
         <translation>製品識別名</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>User name</source>
         <translation>ユーザ名</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Configuration ID (Complete settings)</source>
         <translation>コンフィギュレーションID (全設定)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Configuration ID (Without IP configuration and Date)</source>
         <translation>コンフィギュレーションID (IP設定と日付を除く)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
@@ -4095,112 +4954,144 @@ Do you want to replace it?</source>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
+        <location filename="../../functionpages/generalsettingwidget.cpp" line="+200"/>
         <source>Product information</source>
         <translation>製品情報</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Product identity</source>
         <translation>製品識別名</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Size limit : 64 characters </source>
         <translation>文字数上限 : 64文字 </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>User name</source>
-        <translation>ユーザー名</translation>
+        <translation>ユーザ名</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Size limit : 50 characters </source>
         <translation>文字数上限 : 50文字 </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ethernet information</source>
         <translation>イーサネット情報</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IP address</source>
         <translation>IPアドレス</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Subnet mask</source>
         <translation>サブネットマスク</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Default gateway</source>
         <translation>デフォルトゲートウェイ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>TCP Retransmission time out</source>
         <translation>TCP再送タイムアウト</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
         <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
     </message>
     <message>
+        <location line="+26"/>
         <source>Hexadecimal</source>
         <translation>16進数</translation>
+    </message>
+    <message>
+        <location filename="../../functionpages/editedtextfilter.cpp" line="+23"/>
+        <source>Undefined</source>
+        <extracomment>Shown in an empty product identity or user name: none was given yet.</extracomment>
+        <translation>未定義</translation>
     </message>
 </context>
 <context>
     <name>IOTable</name>
     <message>
+        <location filename="../../diagnostics/iotablesignalnames.cpp" line="+70"/>
         <source>IN_A(Inv)</source>
-        <translation>IN_A(反転)</translation>
+        <translation>IN_A(Inv)</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>IN_B(Inv)</source>
-        <translation>IN_B(反転)</translation>
+        <translation>IN_B(Inv)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IN_C(Inv)</source>
-        <translation>IN_C(反転)</translation>
+        <translation>IN_C(Inv)</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>IN_D(Inv)</source>
-        <translation>IN_D(反転)</translation>
+        <translation>IN_D(Inv)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IN_E(Inv)</source>
-        <translation>IN_E(反転)</translation>
+        <translation>IN_E(Inv)</translation>
     </message>
 </context>
 <context>
     <name>IOTableModel</name>
     <message>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+45"/>
         <source>Output</source>
         <translation>出力</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Input</source>
         <translation>入力</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Signal</source>
         <translation>信号</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Type</source>
         <translation>種別</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>State</source>
         <translation>状態</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Status graph</source>
         <translation>状態グラフ</translation>
     </message>
@@ -4208,30 +5099,37 @@ Do you want to replace it?</source>
 <context>
     <name>IPAddressSetting</name>
     <message>
+        <location filename="../../settings/ipaddresssetting.cpp" line="+70"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>s</source>
         <translation>s</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>Ethernet information</source>
         <translation>イーサネット情報</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>IP address</source>
         <translation>IPアドレス</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Subnet mask</source>
         <translation>サブネットマスク</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Default gateway</source>
         <translation>デフォルトゲートウェイ</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>TCP Retransmission time out</source>
         <translation>TCP再送タイムアウト</translation>
     </message>
@@ -4239,41 +5137,52 @@ Do you want to replace it?</source>
 <context>
     <name>ISensorSettingWidget</name>
     <message>
+        <location filename="../../settingfields/isensorsettingwidget.cpp" line="+9"/>
         <source>(Enable)</source>
+        <extracomment>After the name of a function that is switched on.</extracomment>
         <translation>(有効)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>(Disable)</source>
+        <extracomment>After the name of a function that is switched off.</extracomment>
         <translation>(無効)</translation>
     </message>
 </context>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
+        <location filename="../../app/importmodelselectorwidget.cpp" line="+137"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Select File / Create File Version</source>
         <translation>ファイルの選択 / 作成したファイルのバージョン</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Select File</source>
         <translation>ファイルを選択</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Select Import Model/Version</source>
         <translation>インポートするモデル/バージョンの選択</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Import</source>
         <translation>インポート</translation>
     </message>
     <message>
+        <location line="+109"/>
         <source>This file is not supported.</source>
         <translation>このファイルには対応していません。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Could not import the file due to a lot of functional differences.</source>
         <translation>機能の違いが大きいため、ファイルをインポートできませんでした。</translation>
     </message>
@@ -4281,78 +5190,97 @@ Do you want to replace it?</source>
 <context>
     <name>InputBitAssign_RTV</name>
     <message>
+        <location filename="../../wiring/inputbitassign_rtv.cpp" line="+21"/>
         <source>Type</source>
-        <translation>型</translation>
+        <translation>種別</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reserved</source>
         <translation>予約</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area Number</source>
         <translation>エリア番号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Inverted Area Number</source>
         <translation>反転エリア番号</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Laser Off Mode</source>
         <translation>レーザオフモード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Restart Safety Function</source>
         <translation>安全機能再起動</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Restart Communication</source>
         <translation>通信再開</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Muting1</source>
         <translation>ミューティング1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Muting2</source>
         <translation>ミューティング2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Override</source>
         <translation>オーバーライド</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Reset In</source>
         <translation>リセット入力</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Encoder Pattern Number</source>
         <translation>エンコーダパターン番号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Inverted Encoder Pattern Number</source>
         <translation>反転エンコーダパターン番号</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder A Speed</source>
         <translation>エンコーダA速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder B Speed</source>
         <translation>エンコーダB速度</translation>
     </message>
@@ -4360,38 +5288,47 @@ Do you want to replace it?</source>
 <context>
     <name>InputBitAssign_RTVQ_Encoder</name>
     <message>
+        <location filename="../../wiring/inputbitassign_rtvq_encoder.cpp" line="+33"/>
         <source>Encoder Pattern Input</source>
         <translation>エンコーダパターン入力</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Laser Off Mode</source>
         <translation>レーザオフモード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Restart Safety Device</source>
         <translation>安全装置再起動</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Encoder %1 Velocity</source>
         <translation>エンコーダ%1速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder Linear Velocity</source>
         <translation>エンコーダ線速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder Angular Velocity</source>
         <translation>エンコーダ角速度</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Reset In</source>
         <translation>リセット入力</translation>
     </message>
@@ -4399,38 +5336,49 @@ Do you want to replace it?</source>
 <context>
     <name>InputBitAssign_RTVQ_Static</name>
     <message>
+        <location filename="../../wiring/inputbitassign_rtvq_static.cpp" line="+34"/>
         <source>Area Input</source>
         <translation>エリア入力</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Laser Off Mode</source>
         <translation>レーザオフモード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Restart Safety Device</source>
         <translation>安全装置再起動</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <location line="+13"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+12"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <location line="-11"/>
         <source>Muting1</source>
         <translation>ミューティング1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Muting2</source>
         <translation>ミューティング2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Override</source>
         <translation>オーバーライド</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Reset In</source>
         <translation>リセット入力</translation>
     </message>
@@ -4438,42 +5386,53 @@ Do you want to replace it?</source>
 <context>
     <name>InputOutputWidget</name>
     <message>
+        <location filename="../../monitor/inputoutputwidget.cpp" line="+205"/>
         <source>Area number</source>
         <translation>エリア番号</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Angular velocity</source>
         <translation>角速度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Pattern number</source>
         <translation>パターン番号</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Error number</source>
         <translation>エラー番号</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Error detail</source>
         <translation>エラー詳細</translation>
     </message>
     <message>
+        <location line="+67"/>
         <source>Error details</source>
         <translation>エラーの詳細</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>[cm/sec]</source>
         <translation>[cm/秒]</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+72"/>
         <source>[deg/sec]</source>
         <translation>[度/秒]</translation>
     </message>
@@ -4481,10 +5440,12 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockCommonSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/interlockcommonsettingwidget.cpp" line="+37"/>
         <source>Interlock</source>
         <translation>インターロック</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
@@ -4492,65 +5453,84 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSetting</name>
     <message>
+        <location filename="../../settings/interlocksetting.cpp" line="+78"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Use EtherCAT communication</source>
         <translation>EtherCAT通信を使用</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <location line="+2"/>
         <source>Manual</source>
+        <extracomment>Start or restart of the interlock: by the operator (Manual) or by itself (Auto).</extracomment>
         <translation>手動</translation>
     </message>
     <message>
+        <location line="-2"/>
+        <location line="+4"/>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>sec</source>
         <translation>秒</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Interlock settings</source>
         <translation>インターロック設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Start / Restart setting</source>
         <translation>起動 / 再起動設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Delay</source>
-        <translation>ディレイ</translation>
+        <translation>遅延</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Independent setting for master/slave communication error</source>
-        <translation>マスター/スレーブ通信エラー時の個別設定</translation>
+        <translation>マスタスレーブ通信エラー時の個別設定</translation>
     </message>
     <message>
-        <source>signal</source>
-        <translation>信号</translation>
+        <location line="+6"/>
+        <source>%1 signal</source>
+        <extracomment>%1 names the input signal, as printed on the sensor&apos;s cable.</extracomment>
+        <translation>%1信号</translation>
     </message>
 </context>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+108"/>
         <source>Reset/RES_REQ signal</source>
         <translation>リセット/RES_REQ信号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Delay</source>
         <translation>遅延</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 sec</source>
         <translation>%1秒</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
@@ -4558,34 +5538,42 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+160"/>
         <source>Delay</source>
         <translation>遅延</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 sec</source>
-        <translation>%1 秒</translation>
+        <translation>%1秒</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Reset/RES_REQ signal</source>
         <translation>リセット/RES_REQ信号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Interlock settings</source>
         <translation>インターロック設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source> (Enabled)</source>
         <translation> (有効)</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source> (Disabled)</source>
         <translation> (無効)</translation>
     </message>
@@ -4593,6 +5581,7 @@ Do you want to replace it?</source>
 <context>
     <name>InverterProxyModel</name>
     <message>
+        <location filename="../../areas/inverterproxymodel.cpp" line="+66"/>
         <source>Area is confirmed</source>
         <translation>エリアは確認済みです</translation>
     </message>
@@ -4600,10 +5589,13 @@ Do you want to replace it?</source>
 <context>
     <name>KCheckComboBox</name>
     <message>
+        <location filename="../../areaedit/kcheckcombobox.cpp" line="+25"/>
+        <location line="+75"/>
         <source>--Select area--</source>
         <translation>--エリアを選択--</translation>
     </message>
     <message>
+        <location line="-63"/>
         <source>Area %1</source>
         <translation>エリア%1</translation>
     </message>
@@ -4611,10 +5603,12 @@ Do you want to replace it?</source>
 <context>
     <name>KsxProjectManager</name>
     <message>
+        <location filename="../../files/ksxprojectmanager.cpp" line="+5"/>
         <source>FoE File</source>
         <translation>FoEファイル</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>SD card File</source>
         <translation>SDカードファイル</translation>
     </message>
@@ -4622,6 +5616,7 @@ Do you want to replace it?</source>
 <context>
     <name>KzcsxProjectManager</name>
     <message>
+        <location filename="../../files/kzcsxprojectmanager.cpp" line="+21"/>
         <source>SD card File</source>
         <translation>SDカードファイル</translation>
     </message>
@@ -4629,6 +5624,7 @@ Do you want to replace it?</source>
 <context>
     <name>KzcxProjectManager</name>
     <message>
+        <location filename="../../files/kzcxprojectmanager.cpp" line="+23"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
@@ -4636,6 +5632,7 @@ Do you want to replace it?</source>
 <context>
     <name>KzxProjectManager</name>
     <message>
+        <location filename="../../files/kzxprojectmanager.cpp" line="+15"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
@@ -4643,22 +5640,27 @@ Do you want to replace it?</source>
 <context>
     <name>LineDrawForm</name>
     <message>
+        <location filename="../../areaedit/linedrawform.ui" line="+6"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Line numeric input</source>
         <translation>線の数値入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>From</source>
         <translation>始点</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>To</source>
         <translation>終点</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Set</source>
         <translation>設定</translation>
     </message>
@@ -4666,46 +5668,57 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
+        <location filename="../../logs/logplayerwidget.cpp" line="+180"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Progress</source>
         <translation>進行状況</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Controls</source>
         <translation>操作</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>First</source>
         <translation>先頭</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Play</source>
         <translation>再生</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Last</source>
         <translation>最後</translation>
     </message>
     <message>
+        <location line="+66"/>
         <source>Retrieving the sensor settings from file...</source>
-        <translation>ファイルからセンサー設定を読み込んでいます...</translation>
+        <translation>ファイルからセンサ設定を読み込んでいます...</translation>
     </message>
     <message>
+        <location line="+38"/>
         <source>Measurement file could not be opened.</source>
         <translation>測定ファイルを開けませんでした。</translation>
     </message>
@@ -4713,56 +5726,69 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+128"/>
         <source>Please specify a file!</source>
         <translation>ファイルを指定してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Start recording to Log file</source>
         <translation>ログファイルへの記録開始</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop recording</source>
         <translation>記録停止</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Scan limit:</source>
         <translation>スキャン上限:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Elapsed time:</source>
         <translation>経過時間:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Scan count:</source>
         <translation>スキャン数:</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>%0 already exists.
 Do you want to replace it?</source>
         <translation>%0 は既に存在します。
 置き換えますか?</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Save measurement file</source>
         <translation>測定ファイルの保存</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Log File (*.%1)</source>
         <translation>ログファイル (*.%1)</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Saving the Sensor settings to file...</source>
-        <translation>センサー設定をファイルに保存しています...</translation>
+        <translation>センサ設定をファイルに保存しています...</translation>
     </message>
     <message>
+        <location line="+100"/>
         <source>%0 scans were saved.</source>
         <translation>%0 スキャンを保存しました。</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>%0 scans</source>
         <translation>%0 スキャン</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>%1 scans</source>
         <translation>%1 スキャン</translation>
     </message>
@@ -4770,22 +5796,27 @@ Do you want to replace it?</source>
 <context>
     <name>LogWidgetTexts</name>
     <message>
+        <location filename="../../logs/logwidgettexts.cpp" line="+24"/>
         <source>An error occurred when writing to the file.</source>
         <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>An error occurred when reading from the file.</source>
         <translation>ファイルの読み込み中にエラーが発生しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The file could not be found.</source>
         <translation>ファイルが見つかりませんでした。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file could not be accessed.</source>
         <translation>ファイルにアクセスできませんでした。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The file could not be opened.</source>
         <translation>ファイルを開けませんでした。</translation>
     </message>
@@ -4793,404 +5824,538 @@ Do you want to replace it?</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="+249"/>
         <source>Application will switch to home screen.</source>
         <translation>ホーム画面に切り替えます。</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../app/mainwindowfiles.cpp" line="+38"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+324"/>
+        <location line="+158"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+91"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+57"/>
         <source>Do you want to save your changes?</source>
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
+        <location line="+48"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+102"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+274"/>
         <source>Device configuration is incomplete!</source>
         <translation>デバイスの設定が完了していません!</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="-27"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+1"/>
         <source>Please reconfigure the device.</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
+        <location line="+198"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowfiles.cpp" line="+107"/>
+        <location line="+9"/>
+        <location filename="../../app/mainwindowselection.cpp" line="-1"/>
         <source>The application is initializing settings.</source>
         <translation>設定を初期化します。</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowshell.cpp" line="-217"/>
         <source>Product name</source>
         <translation>製品名</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Firmware version</source>
         <translation>ファームウェアバージョン</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Serial number</source>
         <translation>シリアル番号</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowconnection.cpp" line="+107"/>
         <source>Sensor connected</source>
         <translation>センサ接続中</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Sensor disconnected</source>
         <translation>センサ未接続</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowshell.cpp" line="+210"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowui.cpp" line="+34"/>
         <source>New...</source>
         <translation>新規作成...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Open...</source>
         <translation>開く...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Save...</source>
         <translation>保存...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Save As...</source>
         <translation>名前を付けて保存...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Home</source>
         <translation>ホーム</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Serial connection</source>
         <translation>シリアル接続</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Ethernet connection</source>
         <translation>イーサネット接続</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Disconnect</source>
         <translation>切断</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Initialization</source>
         <translation>初期化</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Initialization(including ethernet setting)</source>
         <translation>初期化(イーサネット設定を含む)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Sensor Reboot</source>
         <translation>センサ再起動</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Change Password</source>
         <translation>パスワード変更</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Optical Window Replacement</source>
         <translation>光学窓交換</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>日本語</source>
         <translation>日本語</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>中文(简体)</source>
         <translation>中文(简体)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>XML file format</source>
         <translation>XMLファイル形式</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>About Application</source>
         <translation>アプリケーションについて</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Wire Connection</source>
         <translation>配線</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>About Qt</source>
         <translation>Qtについて</translation>
     </message>
     <message>
+        <location line="+157"/>
         <source>MainWindow</source>
         <translation>メインウィンドウ</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Connections</source>
         <translation>接続(&amp;C)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Interfaces</source>
         <translation>インターフェース</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Options</source>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Sensor initialize</source>
         <translation>センサ初期化</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Window</source>
         <translation>ウィンドウ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Language</source>
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Manual</source>
+        <comment>menu of the user manuals</comment>
         <translation>マニュアル</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Debug</source>
         <translation>デバッグ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>toolBar</source>
         <translation>ツールバー</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowconnection.cpp" line="+151"/>
         <source>This application is not compatible with the connected sensor version.</source>
-        <translation>このアプリケーションは接続されたセンサーのバージョンに対応していません。</translation>
+        <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Update the application to the latest version.</source>
         <translation>アプリケーションを最新バージョンに更新してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>The connected sensor is not supported.</source>
-        <translation>接続されたセンサーはサポートされていません。</translation>
+        <translation>接続されたセンサはサポートされていません。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Please check the sensor sepcification.</source>
-        <translation>センサーの仕様を確認してください。</translation>
+        <translation>センサの仕様を確認してください。</translation>
     </message>
     <message>
+        <location line="+30"/>
         <source>Sensor is in setting mode.</source>
-        <translation>センサーは設定モードです。</translation>
+        <translation>センサは設定モードです。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
-        <translation>センサーを切断すると、以前の設定で通常動作を続けます。</translation>
+        <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
+        <location line="-15"/>
+        <location line="+32"/>
+        <location line="+166"/>
+        <location line="+11"/>
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
     <message>
+        <location line="-208"/>
+        <location line="+32"/>
+        <location line="+166"/>
+        <location line="+11"/>
+        <location line="+11"/>
+        <location filename="../../app/mainwindowpending.cpp" line="+26"/>
         <source>Please restart the sensor.</source>
-        <translation>センサーを再起動してください。</translation>
+        <translation>センサを再起動してください。</translation>
     </message>
     <message>
+        <location line="-1"/>
+        <location filename="../../app/mainwindowpending.cpp" line="-1"/>
         <source>Communication with sensor failed.</source>
-        <translation>センサーとの通信に失敗しました。</translation>
+        <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
+        <location line="+30"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
-        <translation>センサーがコンピューターから取り外されました。
+        <translation>センサがコンピュータから取り外されました。
 アプリケーションは接続を閉じます。</translation>
     </message>
     <message>
+        <location line="+140"/>
         <source>The configuration is incomplete!</source>
         <translation>設定が完了していません!</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Please redo the configuration using USB communication.</source>
         <translation>USB通信で設定をやり直してください。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>This sensor does not support device configuration via Ethernet connection.</source>
-        <translation>このセンサーはイーサネット接続による機器設定に対応していません。</translation>
+        <translation>このセンサはイーサネット接続による機器設定に対応していません。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Disconnects the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowmodes.cpp" line="-290"/>
         <source>The application is transitioning to monitor mode.</source>
-        <translation>アプリケーションはモニターモードに移行します。</translation>
+        <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>The application is transitioning to edition mode.</source>
         <translation>アプリケーションは編集モードに移行します。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Do you want to read settings from sensor?</source>
-        <translation>センサーから設定を読み込みますか?</translation>
+        <translation>センサから設定を読み込みますか?</translation>
     </message>
     <message>
+        <location line="+63"/>
+        <location line="+58"/>
         <source>Reading the settings from sensor...</source>
-        <translation>センサーから設定を読み込んでいます...</translation>
+        <translation>センサから設定を読み込んでいます...</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>The application is reading settings from sensor.</source>
-        <translation>アプリケーションはセンサーから設定を読み込みます。</translation>
+        <translation>アプリケーションはセンサから設定を読み込みます。</translation>
     </message>
     <message>
+        <location line="+121"/>
+        <location line="+14"/>
         <source>Password has been corrupted and restored to its default setting.</source>
-        <translation>パスワードが破損していたため、初期設定に戻されました。</translation>
+        <translation>パスワードが破損していたため、初期設定に戻しました。</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowcommands.cpp" line="+28"/>
         <source>Sensor will reboot.</source>
         <translation>センサを再起動します。</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+24"/>
         <source>Do you want to continue?</source>
         <translation>続行しますか?</translation>
     </message>
     <message>
+        <location line="-14"/>
         <source>Sensor is operating normally. Restart request is ignored.</source>
         <translation>センサは正常に動作しています。再起動要求は無視されました。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Sensor is rebooting.</source>
         <translation>センサを再起動しています。</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Sensor will be initialized.</source>
         <translation>センサを初期化します。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Initializing in factory default state...</source>
         <translation>工場出荷状態に初期化しています...</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Sensor is initialized.</source>
         <translation>センサを初期化しました。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Sensor initialization process failed.</source>
         <translation>センサの初期化に失敗しました。</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>XML file format could not be opened.</source>
         <translation>XMLファイルフォーマットを開けませんでした。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Reading the reference areas.</source>
         <translation>参照エリアを読み込んでいます。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Reading the protection areas.</source>
         <translation>保護エリアを読み込んでいます。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Reading the warning areas.</source>
         <translation>警告エリアを読み込んでいます。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Reading the muting areas.</source>
         <translation>ミューティングエリアを読み込んでいます。</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowfiles.cpp" line="-105"/>
         <source>All File</source>
         <translation>すべてのファイル</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+313"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
+        <location line="-309"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>SD/FoE File</source>
         <translation>SD/FoEファイル</translation>
     </message>
     <message>
+        <location line="+62"/>
+        <location line="+40"/>
+        <location line="+122"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
+        <location line="-82"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <location line="+221"/>
         <source>The application is opening file.</source>
         <translation>ファイルを開こうとしています。</translation>
     </message>
     <message>
+        <location line="-218"/>
         <source>Open project file</source>
         <translation>プロジェクトファイルを開く</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+12"/>
         <source>Open project file or measurement file</source>
         <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
     </message>
     <message>
+        <location line="+40"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Project could not be opened.</source>
         <translation>プロジェクトを開けませんでした。</translation>
     </message>
     <message>
+        <location line="+22"/>
         <source>The file does not support the current setting.</source>
         <translation>このファイルは現在の設定に対応していません。</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Log replay requires disconnecting from sensor.</source>
         <translation>ログを再生するにはセンサとの接続を切断する必要があります。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Do you want to disconnect?</source>
         <translation>切断しますか?</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Open measurement file</source>
         <translation>測定ファイルを開く</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Save project file</source>
         <translation>プロジェクトファイルの保存</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Saving the settings to file...</source>
         <translation>設定をファイルに保存しています...</translation>
     </message>
     <message>
+        <location line="+42"/>
         <source>Project could not be saved</source>
         <translation>プロジェクトを保存できませんでした</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+0"/>
         <source>The application is quitting.</source>
         <translation>アプリケーションを終了しようとしています。</translation>
     </message>
@@ -5198,10 +6363,12 @@ The application is closing the connection.</source>
 <context>
     <name>ManualMenuManager</name>
     <message>
+        <location filename="../../app/manualmenumanager.cpp" line="+117"/>
         <source>Manual for the selected language is missing.</source>
         <translation>選択した言語のマニュアルがありません。</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Manual file could not be opened.</source>
         <translation>マニュアルファイルを開けませんでした。</translation>
     </message>
@@ -5209,68 +6376,83 @@ The application is closing the connection.</source>
 <context>
     <name>MasterSlaveSetting</name>
     <message>
+        <location filename="../../settings/masterslavesetting.cpp" line="+21"/>
         <source>Master</source>
         <translation>マスタ</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Slave %1</source>
         <translation>スレーブ%1</translation>
     </message>
     <message>
+        <location line="+56"/>
         <source>Master slave settings</source>
-        <translation>マスター/スレーブ設定</translation>
+        <translation>マスタスレーブ設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Current device</source>
         <translation>現在のデバイス</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Slave count</source>
         <translation>スレーブ数</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Use slave outputs</source>
         <translation>スレーブ出力を使用</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Compatibility Mode</source>
         <translation>互換モード</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Transmit slave&apos;s output state to master</source>
-        <translation>スレーブの出力状態をマスターへ送信</translation>
+        <translation>スレーブの出力状態をマスタへ送信</translation>
     </message>
 </context>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+135"/>
         <source>Master slave settings (Enabled)</source>
-        <translation>マスタースレーブ設定 (有効)</translation>
+        <translation>マスタスレーブ設定 (有効)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Current device</source>
         <translation>現在のデバイス</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Slave count</source>
         <translation>スレーブ数</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Transmit OSSD state to master.</source>
-        <translation>OSSDの状態をマスターへ送信する。</translation>
+        <translation>OSSDの状態をマスタへ送信する。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Compatibility Mode</source>
         <translation>互換モード</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
-        <translation>マスターの応答は、スレーブユニットに設定した応答時間より60ms遅れます。 </translation>
+        <translation>マスタの応答は、スレーブユニットに設定した応答時間より60ms遅れます。</translation>
     </message>
 </context>
 <context>
     <name>MeasurementManager</name>
     <message>
+        <location filename="../../logs/measurementmanager.cpp" line="+286"/>
         <source>Target position is out of range.</source>
         <translation>目標位置が範囲外です。</translation>
     </message>
@@ -5278,6 +6460,7 @@ The application is closing the connection.</source>
 <context>
     <name>MinMaxSpinBox</name>
     <message>
+        <location filename="../../settingfields/minmaxspinbox.cpp" line="+64"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
@@ -5285,18 +6468,22 @@ The application is closing the connection.</source>
 <context>
     <name>ModeSelection</name>
     <message>
+        <location filename="../../app/modeselection.cpp" line="+140"/>
         <source>Configuration</source>
         <translation>設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Monitor</source>
         <translation>モニタ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Report</source>
         <translation>レポート</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Diagnostic</source>
         <translation>診断</translation>
     </message>
@@ -5304,14 +6491,17 @@ The application is closing the connection.</source>
 <context>
     <name>MonitorToolBox</name>
     <message>
+        <location filename="../../monitor/monitortoolbox.cpp" line="+96"/>
         <source>Recorder</source>
         <translation>レコーダー</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Event Recorder</source>
         <translation>イベントレコーダー</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Player</source>
         <translation>プレーヤー</translation>
     </message>
@@ -5319,14 +6509,17 @@ The application is closing the connection.</source>
 <context>
     <name>MultiLineDrawForm</name>
     <message>
+        <location filename="../../areaedit/multilinedrawform.ui" line="+6"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Muti-Line Numeric Input</source>
         <translation>折れ線の数値入力</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Set</source>
         <translation>設定</translation>
     </message>
@@ -5334,6 +6527,7 @@ The application is closing the connection.</source>
 <context>
     <name>MultiLineTableModel</name>
     <message>
+        <location filename="../../areaedit/multilinetablemodel.cpp" line="+51"/>
         <source>+</source>
         <translation>+</translation>
     </message>
@@ -5341,10 +6535,12 @@ The application is closing the connection.</source>
 <context>
     <name>MutingCommonSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/mutingcommonsettingwidget.cpp" line="+35"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
@@ -5352,97 +6548,122 @@ The application is closing the connection.</source>
 <context>
     <name>MutingSetting</name>
     <message>
+        <location filename="../../settings/mutingsetting.cpp" line="+78"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Use EtherCAT communication</source>
         <translation>EtherCAT通信を使用</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>MUTING2 - MUTING1</source>
         <translation>MUTING2 - MUTING1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>MUTING1 - MUTING2</source>
         <translation>MUTING1 - MUTING2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>MUTING4 - MUTING3</source>
         <translation>MUTING4 - MUTING3</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>MUTING3 - MUTING4</source>
         <translation>MUTING3 - MUTING4</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>[sec]</source>
         <translation>[秒]</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Unlimited</source>
         <translation>無制限</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+6"/>
         <source>[min]</source>
         <translation>[分]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Muting settings</source>
         <translation>ミューティング設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Muting input sequence</source>
         <translation>ミューティング入力順序</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Time interval between inputs</source>
-        <translation>入力間の時間間隔</translation>
+        <translation>入力間の時間差</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Maximum muting period</source>
         <translation>最大ミューティング時間</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Maximum override period</source>
         <translation>最大オーバーライド時間</translation>
     </message>
     <message>
-        <source>signal</source>
-        <translation>信号</translation>
+        <location line="+6"/>
+        <source>%1 signal</source>
+        <extracomment>%1 names the input signal, as printed on the sensor&apos;s cable.</extracomment>
+        <translation>%1信号</translation>
     </message>
 </context>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+127"/>
         <source>Muting input Sequence</source>
         <translation>ミューティング入力順序</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time interval between inputs</source>
         <translation>入力間の時間差</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Maximum muting period</source>
         <translation>最大ミューティング時間</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Maximum override period</source>
         <translation>最大オーバーライド時間</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Muting settings</source>
         <translation>ミューティング設定</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source> (Enabled)</source>
         <translation> (有効)</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source> (Disabled)</source>
         <translation> (無効)</translation>
     </message>
@@ -5450,18 +6671,23 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+80"/>
+        <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>センサがコンピュータから外されました。</translation>
     </message>
     <message>
+        <location line="-36"/>
         <source>Calibration failed. Please try again.</source>
         <translation>校正に失敗しました。もう一度やり直してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>If it fails repeatedly, contact the help desk.</source>
         <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
     </message>
@@ -5469,10 +6695,12 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+311"/>
         <source>Open Error</source>
         <translation>オープンエラー</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Could not connect to sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
@@ -5480,6 +6708,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractReturnParameterMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_abstractreturnparametermachine.cpp" line="+187"/>
         <source>Failed to write parameter.</source>
         <translation>パラメータの書き込みに失敗しました。</translation>
     </message>
@@ -5487,6 +6716,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_ContamiDataMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_contamidatamachine.cpp" line="+65"/>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
@@ -5494,6 +6724,8 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_DACalculationMachine_No5</name>
     <message>
+        <location filename="../../windowreplacement/owr_dacalculationmachine_no5.cpp" line="+136"/>
+        <location line="+25"/>
         <source>Adjusted parameters are illegal.</source>
         <translation>調整後のパラメータが不正です。</translation>
     </message>
@@ -5501,6 +6733,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_LogsManager</name>
     <message>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
         <source>Created files</source>
         <translation>作成されたファイル</translation>
     </message>
@@ -5508,38 +6741,52 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_Machine</name>
     <message>
+        <location filename="../../windowreplacement/owr_machine.cpp" line="+174"/>
         <source>Failed to create log file.</source>
         <translation>ログファイルを作成できませんでした。</translation>
     </message>
     <message>
+        <location line="+187"/>
+        <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>調整の準備中</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <location line="+55"/>
         <source>Updating adjusted parameters in sensor</source>
         <translation>調整済みパラメータをセンサに書き込み中</translation>
     </message>
     <message>
+        <location line="-48"/>
         <source>Checking sensor parameters</source>
         <translation>センサパラメータを確認中</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+9"/>
+        <location line="+9"/>
         <source>Adjustment</source>
         <translation>調整中</translation>
     </message>
     <message>
+        <location line="+34"/>
         <source>Confirmation</source>
         <translation>確認中</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <location line="+9"/>
         <source>Ending adjustment</source>
         <translation>調整を終了中</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>Finished adjustment</source>
         <translation>調整が完了しました</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Failed adjustment</source>
         <translation>調整に失敗しました</translation>
     </message>
@@ -5547,10 +6794,12 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_PreparationMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_preparationmachine.cpp" line="+160"/>
         <source>Sensor is in lockout state.</source>
         <translation>センサはロックアウト状態です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Can not start adjustment.</source>
         <translation>調整を開始できません。</translation>
     </message>
@@ -5558,14 +6807,17 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_RebootMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_abstractrebootmachine.cpp" line="+12"/>
         <source>Calibration failed. Please try again.</source>
         <translation>校正に失敗しました。もう一度やり直してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>If it fails repeatedly, contact the help desk.</source>
         <translation>繰り返し失敗する場合は、ヘルプデスクにお問い合わせください。</translation>
     </message>
     <message>
+        <location filename="../../windowreplacement/owr_rebootmachine.cpp" line="+41"/>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
@@ -5573,14 +6825,17 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_StartCheckMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_startcheckmachine.cpp" line="+68"/>
         <source>Disable the master-slave function before the adjustment by this application.</source>
         <translation>このアプリケーションで調整する前に、マスタスレーブ機能を無効にしてください。</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>Sensor is in lockout state.</source>
         <translation>センサはロックアウト状態です。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Can not start adjustment.</source>
         <translation>調整を開始できません。</translation>
     </message>
@@ -5588,10 +6843,12 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_TableRecoveryMaschine</name>
     <message>
+        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+96"/>
         <source>Restoration file does not exist.</source>
         <translation>復元ファイルが存在しません。</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Failed to read restoration file.</source>
         <translation>復元ファイルの読み込みに失敗しました。</translation>
     </message>
@@ -5599,6 +6856,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_TableSaveMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_tablesavemachine.cpp" line="+57"/>
         <source>Failed to save sensor parameter.</source>
         <translation>センサパラメータの保存に失敗しました。</translation>
     </message>
@@ -5606,6 +6864,8 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_VariablePitchBase</name>
     <message>
+        <location filename="../../windowreplacement/owr_variablepitchbase.cpp" line="+107"/>
+        <location line="+25"/>
         <source>Adjusted parameters are illegal.</source>
         <translation>調整後のパラメータが不正です。</translation>
     </message>
@@ -5613,6 +6873,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_WriteContamiTableMachine</name>
     <message>
+        <location filename="../../windowreplacement/owr_writecontamitablemachine.cpp" line="+132"/>
         <source>Failed to write parameter.</source>
         <translation>パラメータの書き込みに失敗しました。</translation>
     </message>
@@ -5620,49 +6881,60 @@ The application is closing the connection.</source>
 <context>
     <name>OperationModeSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/operationmodesettingwidget.cpp" line="+42"/>
         <source>Operation mode</source>
         <translation>動作モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection1 + Warning1, 2</source>
-        <translation>保護1 + 警告1、2</translation>
+        <translation>保護1 + 警告1, 2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection1, 2</source>
-        <translation>保護1、2</translation>
+        <translation>保護1, 2</translation>
     </message>
 </context>
 <context>
     <name>OperationProgress</name>
     <message>
+        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
         <source>Initialization</source>
         <translation>初期化</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Initializing...</source>
         <translation>初期化しています...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
+        <location line="+91"/>
         <source>Time remaining: Calculating...</source>
         <translation>残り時間: 計算中...</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>%0 hour </source>
         <translation>%0 時間 </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%0 min </source>
         <translation>%0 分 </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%0 sec</source>
         <translation>%0 秒</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Time remaining: About </source>
         <translation>残り時間: 約 </translation>
     </message>
@@ -5670,88 +6942,110 @@ The application is closing the connection.</source>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+171"/>
         <source>Optical Window Replacement</source>
         <translation>光学窓交換</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Folder for saving restoration files</source>
         <translation>復元ファイルの保存フォルダ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Important</source>
         <translation>重要</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>・Replace the new optical window at clean environment.</source>
         <translation>・新しい光学窓は清浄な環境で交換してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>・Disable the master-slave function during the adjustment by this application.</source>
         <translation>・本アプリケーションによる調整中はマスタスレーブ機能を無効にしてください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Refer to the troubleshooting for the error number.</source>
         <translation>エラー番号についてはトラブルシューティングを参照してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Start
 Calibration</source>
         <translation>校正
 開始</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
         <translation>・ZEBのLCDディスプレイに&quot;Unconfigured&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
         <translation>・ZEBの7セグメント表示に&quot;CF&quot;と表示されているときは、本アプリケーションは動作しません。</translation>
     </message>
     <message>
+        <location line="+81"/>
         <source>Select Folder</source>
         <translation>フォルダの選択</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Was not able to create restoration  files.</source>
         <translation>復元ファイルを作成できませんでした。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Save location of restoration files must be writable folder.</source>
         <translation>復元ファイルの保存先は書き込み可能なフォルダにしてください。</translation>
     </message>
     <message>
+        <location line="+20"/>
+        <location line="+4"/>
         <source>Select Path Error</source>
         <translation>パス選択エラー</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>Folder not selected.</source>
         <translation>フォルダが選択されていません。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Folder not exists.</source>
         <translation>フォルダが存在しません。</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Start Calibration</source>
         <translation>校正開始</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Adjustment has been completed.</source>
         <translation>調整が完了しました。</translation>
     </message>
     <message>
+        <location line="+143"/>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
@@ -5759,86 +7053,108 @@ Calibration</source>
 <context>
     <name>OutputBitAssign_RTV</name>
     <message>
+        <location filename="../../wiring/outputbitassign_rtv.cpp" line="+15"/>
         <source>Type</source>
-        <translation>型</translation>
+        <translation>種別</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>Reserved</source>
         <translation>予約</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>Detection</source>
         <translation>検出</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Muting_Override</source>
         <translation>ミューティング_オーバーライド</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reset Request</source>
         <translation>リセット要求</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Encoder A Speed</source>
         <translation>エンコーダA速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder B Speed</source>
         <translation>エンコーダB速度</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Encoder Pattern Number</source>
         <translation>エンコーダパターン番号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Inverted Encoder Pattern Number</source>
         <translation>反転エンコーダパターン番号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Operation Area Number</source>
         <translation>動作エリア番号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Inverted Operation Area Number</source>
         <translation>反転動作エリア番号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Error Code</source>
         <translation>エラーコード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Error State</source>
         <translation>エラー状態</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Laser Off Mode</source>
         <translation>レーザオフモード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Operation Mode</source>
         <translation>動作モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Contamination Warning</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Contamination Error</source>
         <translation>汚れエラー</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reference Status</source>
         <translation>リファレンス状態</translation>
     </message>
@@ -5846,50 +7162,67 @@ Calibration</source>
 <context>
     <name>PasswordDialog</name>
     <message>
+        <location filename="../../widgets/passworddialog.cpp" line="+77"/>
+        <location line="+3"/>
+        <location line="+15"/>
+        <location line="+4"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
+        <location line="-21"/>
         <source>Password not correct !</source>
         <translation>パスワードが正しくありません !</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Enter 8 digit password.</source>
         <translation>8桁のパスワードを入力してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Retype</source>
         <translation>再入力</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Change password</source>
         <translation>パスワードの変更</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Key-in the new password, and retype the password to confirm.</source>
         <translation>新しいパスワードを入力し、確認のためもう一度入力してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Enter 8 digit password to log-in.</source>
         <translation>ログインするには8桁のパスワードを入力してください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>New password</source>
         <translation>新しいパスワード</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Password not correct!</source>
         <translation>パスワードが正しくありません!</translation>
     </message>
     <message>
+        <location line="+59"/>
+        <location line="+5"/>
         <source>Password is empty.</source>
         <translation>パスワードが空です。</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+5"/>
         <source>Password needs 8 characters.</source>
         <translation>パスワードは8文字必要です。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Password and confirmation do not match.</source>
         <translation>パスワードと確認用パスワードが一致しません。</translation>
     </message>
@@ -5897,6 +7230,7 @@ Calibration</source>
 <context>
     <name>PdfProjectManager</name>
     <message>
+        <location filename="../../pdfreport/pdfprojectmanager.cpp" line="+23"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -5904,18 +7238,22 @@ Calibration</source>
 <context>
     <name>PinAssignWidget</name>
     <message>
+        <location filename="../../wiring/pinassignwidget.ui" line="+31"/>
         <source>Pin info</source>
         <translation>ピン情報</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Bit info</source>
         <translation>ビット情報</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Outputs</source>
         <translation>出力</translation>
     </message>
@@ -5923,86 +7261,109 @@ Calibration</source>
 <context>
     <name>PinAssign_RTV</name>
     <message>
+        <location filename="../../wiring/connectorpins.cpp" line="+8"/>
+        <location line="+9"/>
         <source>RESET1</source>
         <translation>RESET1</translation>
     </message>
     <message>
+        <location line="-8"/>
         <source>RES_REQ1</source>
         <translation>RES_REQ1</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+12"/>
         <source>RESET2</source>
         <translation>RESET2</translation>
     </message>
     <message>
+        <location line="-11"/>
         <source>RES_REQ2</source>
         <translation>RES_REQ2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>P1_MUT_IN1</source>
         <translation>P1_MUT_IN1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>P1_MUT_IN2</source>
         <translation>P1_MUT_IN2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>OVERRIDE1</source>
         <translation>OVERRIDE1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>MUT_OUT1</source>
         <translation>MUT_OUT1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>P2_MUT_IN1</source>
         <translation>P2_MUT_IN1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>P2_MUT_IN2</source>
         <translation>P2_MUT_IN2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>OVERRIDE2</source>
         <translation>OVERRIDE2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>MUT_OUT2</source>
         <translation>MUT_OUT2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>ENC1_A</source>
         <translation>ENC1_A</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ENC1_B</source>
         <translation>ENC1_B</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ENC2_A</source>
         <translation>ENC2_A</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ENC2_B</source>
         <translation>ENC2_B</translation>
     </message>
     <message>
+        <location filename="../../wiring/pinassign_rtv.cpp" line="+33"/>
         <source>No</source>
         <translation>番号</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Pin assignment</source>
         <translation>ピン割り当て</translation>
     </message>
     <message>
+        <location line="+29"/>
         <source>NC</source>
         <translation>NC</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>+24V DC</source>
         <translation>+24V DC</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>0V DC</source>
         <translation>0V DC</translation>
     </message>
@@ -6010,18 +7371,22 @@ Calibration</source>
 <context>
     <name>PinAssign_RTVQ</name>
     <message>
+        <location filename="../../wiring/connectorpins.cpp" line="+4"/>
         <source>ENC3_A</source>
         <translation>ENC3_A</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ENC3_B</source>
         <translation>ENC3_B</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ENC4_A</source>
         <translation>ENC4_A</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ENC4_B</source>
         <translation>ENC4_B</translation>
     </message>
@@ -6029,30 +7394,37 @@ Calibration</source>
 <context>
     <name>PinAssign_VN</name>
     <message>
+        <location filename="../../wiring/pinassign_vn.cpp" line="+40"/>
         <source>IN_A(Inv)</source>
         <translation>IN_A(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_B(Inv)</source>
         <translation>IN_B(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_C(Inv)</source>
         <translation>IN_C(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_D(Inv)</source>
         <translation>IN_D(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pin assignment</source>
         <translation>ピン割り当て</translation>
     </message>
@@ -6060,22 +7432,27 @@ Calibration</source>
 <context>
     <name>PinAssign_VNQ</name>
     <message>
+        <location filename="../../wiring/pinassign_vnq.cpp" line="+14"/>
         <source>IN_A(Inv)</source>
         <translation>IN_A(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_B(Inv)</source>
         <translation>IN_B(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_C(Inv)</source>
         <translation>IN_C(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_D(Inv)</source>
         <translation>IN_D(Inv)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>IN_E(Inv)</source>
         <translation>IN_E(Inv)</translation>
     </message>
@@ -6083,74 +7460,95 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
+        <location filename="../../areaedit/plotareaform.cpp" line="+151"/>
+        <location line="+174"/>
         <source>Plot Area</source>
         <translation>プロット領域</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Protection%1</source>
         <translation>保護%1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Mouse Position</source>
         <translation>マウス位置</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>X : --</source>
         <translation>X : --</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Radius : --</source>
         <translation>半径 : --</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Step : --</source>
         <translation>ステップ : --</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Y : --</source>
         <translation>Y : --</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Angle : --</source>
         <translation>角度 : --</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>Canvas rotation</source>
         <translation>キャンバスの回転</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Canvas flip</source>
         <translation>キャンバスの反転</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom in</source>
         <translation>拡大</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom fit</source>
         <translation>全体表示</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Start update</source>
         <translation>更新を開始</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
     <message>
+        <location line="+278"/>
+        <location line="+8"/>
         <source>Save canvas image</source>
         <translation>キャンバス画像の保存</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Image File (*.png)</source>
         <translation>画像ファイル (*.png)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The canvas image could not be saved to %1.</source>
         <translation>キャンバス画像を %1 に保存できませんでした。</translation>
     </message>
@@ -6158,41 +7556,51 @@ Calibration</source>
 <context>
     <name>PlotVisiblePanelOnceWidget</name>
     <message>
-        <source>ChangeColor</source>
-        <translation>色を変更</translation>
+        <location filename="../../monitor/plotvisiblepaneloncewidget.cpp" line="+84"/>
+        <source>Change color</source>
+        <translation>色の変更</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <source>DeadZoneVisibility</source>
-        <translation>不感帯の表示</translation>
+        <location line="+1"/>
+        <source>Show dead zone</source>
+        <translation>デッドゾーン表示</translation>
     </message>
 </context>
 <context>
     <name>PlotVisiblePanelWidget</name>
     <message>
+        <location filename="../../monitor/plotvisiblepanelwidget.cpp" line="+189"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="+77"/>
         <source>Zone View</source>
         <translation>ゾーン表示</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Detection highlight</source>
         <translation>検出の強調表示</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Reference</source>
         <translation>基準</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Range</source>
         <translation>距離</translation>
     </message>
@@ -6200,14 +7608,17 @@ Calibration</source>
 <context>
     <name>PluginLoader</name>
     <message>
+        <location filename="../../catalogue/pluginloader.cpp" line="+60"/>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
         <translation>%1: カタログファイルが%2バイトを超えています。</translation>
     </message>
     <message>
+        <location line="+57"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: インクルードを展開すると%2バイトを超えます。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1: the includes expand more than %2 times.</source>
         <translation>%1: インクルードの展開が%2回を超えます。</translation>
     </message>
@@ -6215,34 +7626,42 @@ Calibration</source>
 <context>
     <name>ProductInformationWidget</name>
     <message>
+        <location filename="../../functionwindow/productinformationwidget.cpp" line="+177"/>
         <source>Hexadecimal</source>
         <translation>16進数</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Product information</source>
         <translation>製品情報</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Product identity</source>
         <translation>製品識別名</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Size limit : 64 characters </source>
         <translation>文字数上限 : 64文字 </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>User name</source>
-        <translation>ユーザー名</translation>
+        <translation>ユーザ名</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Size limit : 50 characters </source>
         <translation>文字数上限 : 50文字 </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
@@ -6250,14 +7669,17 @@ Calibration</source>
 <context>
     <name>ProgressState</name>
     <message>
+        <location filename="../../edition/progressstate.cpp" line="+140"/>
         <source>Waiting</source>
         <translation>待機中</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Success</source>
         <translation>成功</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Error detected</source>
         <translation>エラー検出</translation>
     </message>
@@ -6265,6 +7687,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
+        <location filename="../../files/projectmanager.cpp" line="+86"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -6272,178 +7695,232 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../../areas/regionmutingtype.cpp" line="+173"/>
         <source>Muting%1</source>
         <translation>ミューティング%1</translation>
     </message>
     <message>
+        <location filename="../../areas/regionprotectiontype.cpp" line="+14"/>
         <source>Protection%1</source>
         <translation>保護%1</translation>
     </message>
     <message>
+        <location filename="../../areas/regionreferencetype.cpp" line="+25"/>
         <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
         <translation>参照エリアには、0.75deg以上のセクションが1つ以上、または0.25deg以上のセクションが2つ以上必要です。</translation>
     </message>
     <message>
+        <location filename="../../areas/regionsections.cpp" line="+43"/>
         <source>[%1 - %2] Steps should cover at least %3deg.</source>
         <translation>[%1 - %2] ステップは%3deg以上の範囲を含む必要があります。</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Should be properly configured zone.</source>
         <translation>ゾーンを正しく設定してください。</translation>
     </message>
     <message>
+        <location filename="../../areas/regionwarningtype.cpp" line="+14"/>
         <source>Warning%1</source>
         <translation>警告%1</translation>
     </message>
     <message>
+        <location filename="../../pdfreport/createpdf.cpp" line="+73"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Safety Sensor</source>
         <translation>セーフティセンサ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Settings Report</source>
         <translation>設定レポート</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Sensor Report</source>
         <translation>センサレポート</translation>
     </message>
     <message>
+        <location line="+143"/>
         <source>Application Information</source>
         <translation>アプリケーション情報</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>General settings</source>
         <translation>一般設定</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+71"/>
         <source>Function settings</source>
         <translation>機能設定</translation>
     </message>
     <message>
+        <location line="+94"/>
+        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+96"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+5"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+5"/>
+        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+0"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="-4"/>
+        <location line="+5"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <location line="+8"/>
         <source>Reference area</source>
-        <translation>参照エリア</translation>
+        <translation>基準エリア</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Error logs</source>
         <translation>エラーログ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Recent error is shown at the end of the list.</source>
         <translation>最新のエラーはリストの最後に表示されます。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Errors from power on</source>
         <translation>電源投入後のエラー</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Errors before power on</source>
         <translation>電源投入前のエラー</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <location line="+12"/>
         <source>Detection logs</source>
         <translation>検出ログ</translation>
     </message>
     <message>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-15"/>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>Update time</source>
         <translation>更新時刻</translation>
     </message>
     <message>
+        <location line="+22"/>
+        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+36"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
+        <location line="+156"/>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location filename="../../pdfreport/safetyprojectreport05.cpp" line="+36"/>
         <source>Application information</source>
         <translation>アプリケーション情報</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Application name</source>
         <translation>アプリケーション名</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Application version</source>
         <translation>アプリケーションバージョン</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Serial connection</source>
         <translation>シリアル接続</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Ethernet connection</source>
         <translation>イーサネット接続</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Interface</source>
         <translation>インタフェース</translation>
     </message>
     <message>
+        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-109"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Area%1</source>
         <translation>エリア%1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area comment</source>
         <translation>エリアコメント</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Scan skip count</source>
         <translation>スキャンスキップ数</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Zone</source>
         <translation>ゾーン</translation>
     </message>
     <message>
+        <location line="+92"/>
+        <location line="+21"/>
         <source>Timestamp</source>
         <translation>タイムスタンプ</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Log%1</source>
         <translation>ログ%1</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Min distance</source>
         <translation>最小距離</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Step</source>
         <translation>ステップ</translation>
     </message>
@@ -6451,10 +7928,12 @@ Calibration</source>
 <context>
     <name>QResizeMessageBox</name>
     <message>
+        <location filename="../../widgets/qresizemessagebox.cpp" line="+67"/>
         <source>Show Details...</source>
         <translation>詳細を表示...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Hide Details...</source>
         <translation>詳細を隠す...</translation>
     </message>
@@ -6462,6 +7941,7 @@ Calibration</source>
 <context>
     <name>ReferenceCommonSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/referencecommonsettingwidget.cpp" line="+37"/>
         <source>Reference monitor</source>
         <translation>基準監視</translation>
     </message>
@@ -6469,38 +7949,47 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSetting</name>
     <message>
+        <location filename="../../settings/referencemonitorsetting.cpp" line="+60"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Same as off-response time of Protection Zone1</source>
         <translation>保護ゾーン1のオフ応答時間と同じ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Off response time</source>
         <translation>オフ応答時間</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ms</source>
         <translation>ms</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>For access protection (vertical) application, the reference segments should be configured on each side such that displacements are detected easily.</source>
         <translation>アクセス保護（垂直）用途では、位置ずれを検出しやすいように両側に参照セグメントを設定してください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Refer to user&apos;s manual for detail.</source>
-        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+        <translation>詳細はユーザズマニュアルを参照してください。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Reference monitor settings</source>
-        <translation>リファレンス監視設定</translation>
+        <translation>基準監視設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Tolerance</source>
-        <translation>許容範囲</translation>
+        <translation>許容値</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
@@ -6508,38 +7997,47 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
+        <location filename="../../functionpages/referencemonitorsettingwidget.cpp" line="+99"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Scan skip count %1</source>
         <translation>スキャンスキップ回数 %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Response time setting x %1</source>
         <translation>応答時間設定 x %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
-        <translation>Off応答時間を選択した場合、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
+        <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Reference monitor settings</source>
         <translation>基準監視設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Tolerance</source>
-        <translation>許容誤差</translation>
+        <translation>許容値</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>100 - 10000 [mm]</source>
         <translation>100 - 10000 [mm]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
@@ -6547,14 +8045,17 @@ Calibration</source>
 <context>
     <name>RegionObject</name>
     <message>
+        <location filename="../../areas/regionobject.cpp" line="+62"/>
         <source>Reference area</source>
-        <translation>参照エリア</translation>
+        <translation>基準エリア</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -6562,144 +8063,187 @@ Calibration</source>
 <context>
     <name>RegionParametersView</name>
     <message>
+        <location filename="../../areaedit/regionparametersview.cpp" line="+76"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning: Protection outputs of all the slave units must be used to configure response time below 120ms.</source>
         <translation>警告: 120ms 未満の応答時間を設定するには、すべてのスレーブユニットの保護出力を使用する必要があります。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The master&apos;s response is delayed by 60ms of the configured response time on slave units. </source>
-        <translation>マスタの応答は、スレーブユニットに設定した応答時間より 60ms 遅れます。</translation>
+        <translation>マスタの応答は、スレーブユニットに設定した応答時間より60ms遅れます。</translation>
     </message>
 </context>
 <context>
     <name>RegionView</name>
     <message>
+        <location filename="../../areaedit/regionview.cpp" line="+59"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+9"/>
         <source>5.3 m</source>
         <translation>5.3 m</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>2.1 m</source>
         <translation>2.1 m</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>3.3 m</source>
         <translation>3.3 m</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>2.8 m</source>
         <translation>2.8 m</translation>
     </message>
     <message>
+        <location line="+189"/>
         <source>Region Settings</source>
         <translation>領域設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Filter</source>
         <translation>フィルタ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Rain / Dust Filter</source>
         <translation>雨 / 粉塵フィルタ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Tolerance</source>
-        <translation>許容差</translation>
+        <translation>許容値</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>100-10000 mm</source>
         <translation>100-10000 mm</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>1 sec</source>
-        <translation>1 秒</translation>
+        <translation>1秒</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Off response time</source>
         <translation>オフ応答時間</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>貼り付け</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Coordinates</source>
         <translation>座標</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Teaching</source>
         <translation>ティーチング</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Controls XY</source>
         <translation>XY座標</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Controls Polar</source>
         <translation>極座標</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Visibility</source>
         <translation>表示</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
-        <translation>機器の応答時間はスキャンスキップ回数の設定によって変わります。</translation>
+        <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Scan skip count %1</source>
         <translation>スキャンスキップ回数 %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Response time setting x %1</source>
         <translation>応答時間設定 x %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
-        <translation>オフ応答時間を選択すると、応答時間は動作中エリアの応答時間に変わります。</translation>
+        <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
     </message>
     <message>
+        <location line="+267"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>: </source>
         <translation>: </translation>
     </message>
     <message>
+        <location line="+68"/>
         <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
         <translation>クリップボードの未対応の文字は 0 に置き換えられました。</translation>
     </message>
 </context>
 <context>
+    <name>ReportSaveProgress</name>
+    <message>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+45"/>
+        <source>Writing the report file...</source>
+        <translation>レポートファイルを書き込んでいます...</translation>
+    </message>
+</context>
+<context>
     <name>ReportVariableTalbeStaticFSoEEncoder</name>
     <message>
+        <location filename="../../sheets/reportvariabletalbestaticfsoeencoder.cpp" line="+11"/>
         <source>Status</source>
-        <translation>ステータス</translation>
+        <translation>状態</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Enable</source>
         <translation>有効</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Disable</source>
         <translation>無効</translation>
     </message>
@@ -6707,98 +8251,122 @@ Calibration</source>
 <context>
     <name>ReportWidget</name>
     <message>
+        <location filename="../../reportmode/reportwidgetform.cpp" line="+195"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
+        <location filename="../../reportmode/reportwidget.cpp" line="+545"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>Report file could not be saved.</source>
         <translation>レポートファイルを保存できませんでした。</translation>
     </message>
     <message>
+        <location line="-173"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
-        <translation>センサーがエラーログを消去できませんでした。</translation>
+        <translation>センサがエラーログを消去できませんでした。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Sensor couldn&apos;t read the error log.</source>
-        <translation>センサーがエラーログを読み出せませんでした。</translation>
+        <translation>センサがエラーログを読み出せませんでした。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Sensor couldn&apos;t clear the detection log.</source>
-        <translation>センサーが検出ログを消去できませんでした。</translation>
+        <translation>センサが検出ログを消去できませんでした。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Sensor couldn&apos;t read the detection log.</source>
-        <translation>センサーが検出ログを読み出せませんでした。</translation>
+        <translation>センサが検出ログを読み出せませんでした。</translation>
     </message>
     <message>
+        <location filename="../../reportmode/reportwidgetform.cpp" line="+10"/>
         <source>Detection/Error log is not available via Ethernet communication</source>
         <translation>Ethernet通信では検出/エラーログは使用できません</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Log deletion is not available for Ethernet communication</source>
         <translation>Ethernet通信ではログを消去できません</translation>
     </message>
     <message>
+        <location line="-5"/>
         <source>Clear</source>
         <translation>消去</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
     <message>
+        <location line="-16"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
     <message>
+        <location filename="../../reportmode/reportwidget.cpp" line="+30"/>
         <source>Update time</source>
         <translation>更新時刻</translation>
     </message>
     <message>
+        <location line="+98"/>
         <source>Save project report</source>
         <translation>プロジェクトレポートの保存</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Report file was saved.</source>
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
+        <location filename="../../reportmode/reportwidgetform.cpp" line="-2"/>
         <source>TabWidget</source>
         <translation>タブウィジェット</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Output PDF</source>
         <translation>PDF出力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Project report</source>
         <translation>プロジェクトレポート</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Recent error is shown at the end of the list.</source>
         <translation>最新のエラーはリストの最後に表示されます。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Errors from power on</source>
         <translation>電源投入後のエラー</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Errors before power on</source>
         <translation>電源投入前のエラー</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Error report</source>
         <translation>エラーレポート</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Detection log report</source>
         <translation>検出ログレポート</translation>
     </message>
@@ -6806,41 +8374,59 @@ Calibration</source>
 <context>
     <name>SafetyProjectReport</name>
     <message>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-208"/>
+        <location line="+4"/>
+        <location line="+19"/>
+        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-47"/>
+        <location line="+4"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
     <message>
+        <location line="-22"/>
+        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-3"/>
         <source>No Errors</source>
-        <translation>エラーなし</translation>
+        <translation>エラーはありません</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>No detection logs</source>
-        <translation>検出ログなし</translation>
+        <translation>検出ログはありません</translation>
     </message>
 </context>
 <context>
     <name>SafetyProjectReport05</name>
     <message>
+        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-93"/>
+        <location line="+1"/>
         <source>On</source>
         <translation>オン</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+1"/>
         <source>Off</source>
         <translation>オフ</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <location line="+1"/>
         <source>Slave</source>
         <translation>スレーブ</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>Master</source>
         <translation>マスタ</translation>
     </message>
     <message>
+        <location filename="../../pdfreport/safetyprojectreport05encoder.cpp" line="+330"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>FSoE</source>
         <translation>FSoE</translation>
     </message>
@@ -6848,6 +8434,7 @@ Calibration</source>
 <context>
     <name>SdProjectManager</name>
     <message>
+        <location filename="../../files/sdprojectmanager.cpp" line="+32"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
@@ -6855,6 +8442,7 @@ Calibration</source>
 <context>
     <name>SelectAreaComboBox</name>
     <message>
+        <location filename="../../encoder/selectareacombobox.cpp" line="+67"/>
         <source>Area %0%1</source>
         <translation>エリア%0%1</translation>
     </message>
@@ -6862,91 +8450,112 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/sensingcommonsettingwidget.cpp" line="+172"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>270 ms</source>
         <translation>270 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>2 sec</source>
         <translation>2秒</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Sensing settings</source>
         <translation>検出設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Minimum detection width</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Max protection distance: 2.1 m</source>
         <translation>最大保護距離: 2.1 m</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area input mode</source>
         <translation>エリア入力モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pair input mode</source>
         <translation>ペア入力モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fixed input mode</source>
         <translation>固定入力モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Valid Input  Signals</source>
         <translation>有効入力信号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fixed(ON) Input Signals</source>
         <translation>固定(ON)入力信号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Active areas of the master unit should
  match with all the salve units.</source>
-        <translation>警告: マスターユニットの有効エリア数は
+        <translation>警告: マスタユニットの有効エリア数は
 すべてのスレーブユニットと一致させてください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area input delay</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
+        <location line="+96"/>
         <source>Laser off mode</source>
-        <translation>レーザーオフモード</translation>
+        <translation>レーザオフモード</translation>
     </message>
 </context>
 <context>
     <name>SensingCommonTabWidget</name>
     <message>
+        <location filename="../../functionwindow/sensingcommontabwidget.cpp" line="+43"/>
         <source>Sensing</source>
         <translation>検出</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Operation mode</source>
         <translation>動作モード</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Auxiliary outputs</source>
         <translation>補助出力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
@@ -6954,126 +8563,161 @@ Calibration</source>
 <context>
     <name>SensingSetting</name>
     <message>
+        <location filename="../../settings/sensingsetting.cpp" line="+159"/>
+        <location line="+10"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>[ms]</source>
         <translation>[ms]</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+1"/>
         <source>[sec]</source>
         <translation>[秒]</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Protection1, 2</source>
         <translation>保護1, 2</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Protection1 + Warning1, 2</source>
         <translation>保護1 + 警告1, 2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Upside down</source>
         <translation>上下反転</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Normal</source>
         <translation>標準</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>High</source>
         <translation>高</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Fixed Input Mode</source>
         <translation>固定入力モード</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Pair Input Mode</source>
         <translation>ペア入力モード</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Reset Request</source>
         <translation>リセット要求</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Muting Output</source>
         <translation>ミューティング出力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Window contamination error</source>
         <translation>窓汚れエラー</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Window contamination warning</source>
         <translation>窓汚れ警告</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Synchronous signal</source>
         <translation>同期信号</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Low temperature error at power-on</source>
         <translation>電源投入時の低温エラー</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Sensing settings</source>
         <translation>検出設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Min detection width</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Operation mode</source>
         <translation>動作モード</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Area input delay</source>
-        <translation>エリア入力ディレイ</translation>
+        <translation>エリア入力遅延</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Laser off mode</source>
-        <translation>レーザーオフモード</translation>
+        <translation>レーザオフモード</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>7 segment display</source>
         <translation>7セグメント表示</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>LCD</source>
         <translation>LCD</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Area Input Mode</source>
         <translation>エリア入力モード</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Auxiliary output</source>
         <translation>補助出力</translation>
     </message>
@@ -7081,130 +8725,161 @@ Calibration</source>
 <context>
     <name>SensingSettingWidget</name>
     <message>
+        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+223"/>
         <source>Sensing settings</source>
-        <translation>センシング設定</translation>
+        <translation>検出設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Minimum detection width</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Area input mode</source>
         <translation>エリア入力モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Pair input mode</source>
         <translation>ペア入力モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fixed input mode</source>
         <translation>固定入力モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Valid Input  Signals</source>
         <translation>有効入力信号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fixed(ON) Input Signals</source>
         <translation>固定(ON)入力信号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Active areas of the master unit should
  match with all the salve units.</source>
-        <translation>警告: マスターユニットの有効エリア数は
- すべてのスレーブユニットと一致させてください。</translation>
+        <translation>警告: マスタユニットの有効エリア数は
+すべてのスレーブユニットと一致させてください。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Area input delay</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>270 ms</source>
         <translation>270 ms</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>1 sec</source>
-        <translation>1 秒</translation>
+        <translation>1秒</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>2 sec</source>
-        <translation>2 秒</translation>
+        <translation>2秒</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Operation mode</source>
         <translation>動作モード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection1 + Warning1, 2</source>
         <translation>保護1 + 警告1, 2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection1, 2</source>
         <translation>保護1, 2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Warning: Operation mode of the master unit should
  match with all the slave units.</source>
-        <translation>警告: マスターユニットの動作モードは
+        <translation>警告: マスタユニットの動作モードは
  すべてのスレーブユニットと一致させてください。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Auxiliary Outputs</source>
         <translation>補助出力</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Auxiliary Output1</source>
         <translation>補助出力1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Auxiliary Output2</source>
         <translation>補助出力2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Sensitivity</source>
         <translation>感度</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>High</source>
         <translation>高</translation>
     </message>
     <message>
+        <location line="+414"/>
         <source>Laser off mode (Enabled)</source>
-        <translation>レーザーオフモード (有効)</translation>
+        <translation>レーザオフモード (有効)</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Laser off mode (Disabled)</source>
-        <translation>レーザーオフモード (無効)</translation>
+        <translation>レーザオフモード (無効)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Upside down configuration (Enabled)</source>
         <translation>上下反転設定 (有効)</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>上下反転設定 (無効)</translation>
     </message>
@@ -7212,62 +8887,79 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
+        <location filename="../../edition/sensoreditionwidgettransmit.cpp" line="+31"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmission failed while configuring the functional settings.</source>
         <translation>機能設定の書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmission failed while configuring the reference area.</source>
         <translation>基準エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmission failed while configuring the protection areas.</source>
         <translation>保護エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>警告エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmission failed while configuring the muting areas.</source>
         <translation>ミューティングエリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmission failed while finishing the communication.</source>
         <translation>通信の終了中に転送が失敗しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+205"/>
         <source>Transmission failed.</source>
         <translation>転送に失敗しました。</translation>
     </message>
     <message>
+        <location line="-129"/>
         <source>Verification is not complete for all areas.</source>
         <translation>すべてのエリアの確認が完了していません。</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+3"/>
         <source>Do you want to continue?</source>
         <translation>続行しますか?</translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>Transmission will be started.</source>
         <translation>転送を開始します。</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Save will be started.</source>
         <translation>保存を開始します。</translation>
     </message>
     <message>
+        <location line="+105"/>
         <source>Please restart the sensor.</source>
-        <translation>センサーを再起動してください。</translation>
+        <translation>センサを再起動してください。</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Changing Password succeeded.</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
+        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+139"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -7275,85 +8967,105 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+253"/>
         <source>Reading the settings from sensor...</source>
-        <translation>センサーから設定を読み込んでいます...</translation>
+        <translation>センサから設定を読み込んでいます...</translation>
     </message>
     <message>
+        <location line="+264"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Y : %1[mm]</source>
         <translation>Y : %1[mm]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Radius : %1[mm]</source>
         <translation>半径 : %1[mm]</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Angle : %1[deg]</source>
         <translation>角度 : %1[度]</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Step : %1</source>
         <translation>ステップ : %1</translation>
     </message>
     <message>
+        <location filename="../../monitor/sensormonitorwidgetdocks.cpp" line="+115"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Log table</source>
         <translation>ログ</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Plot panel</source>
         <translation>表示パネル</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Detection table</source>
         <translation>検出テーブル</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Input/Output information</source>
         <translation>入出力情報</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Contamination Level</source>
         <translation>汚れレベル</translation>
     </message>
     <message>
+        <location filename="../../monitor/sensormonitorwidgetscan.cpp" line="+181"/>
         <source>Laser off</source>
-        <translation>レーザー停止</translation>
+        <translation>レーザ停止</translation>
     </message>
 </context>
 <context>
     <name>SensorProfileModel</name>
     <message>
+        <location filename="../../app/sensorprofilemodel.cpp" line="+89"/>
         <source>Available</source>
         <translation>利用可能</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Import</source>
         <translation>インポート</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Order</source>
         <translation>順序</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Product</source>
         <translation>製品</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Min Ver</source>
         <translation>最小Ver</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Supported</source>
         <translation>対応</translation>
     </message>
@@ -7361,86 +9073,111 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+92"/>
+        <location line="+391"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
+        <location line="-309"/>
         <source>Initiating the transmission process...</source>
         <translation>転送処理を開始しています...</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Transmission process initiated.</source>
         <translation>転送処理を開始しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmitting and verifying funtional settings...</source>
         <translation>機能設定を転送・照合しています...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fuctional settings transmission completed.</source>
         <translation>機能設定の転送が完了しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmitting and verifying reference area...</source>
         <translation>リファレンスエリアを転送・照合しています...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Reference area settings transmission completed.</source>
         <translation>リファレンスエリア設定の転送が完了しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmitting and verifying protection areas...</source>
         <translation>保護エリアを転送・照合しています...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Protection area settings transmission completed.</source>
         <translation>保護エリア設定の転送が完了しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmitting and verifying warning areas...</source>
         <translation>警告エリアを転送・照合しています...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Warning area settings transmission completed.</source>
         <translation>警告エリア設定の転送が完了しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Transmitting and verifying  muting areas...</source>
         <translation>ミューティングエリアを転送・照合しています...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Muting area settings transmission completed.</source>
         <translation>ミューティングエリア設定の転送が完了しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Completing the transmission process.</source>
         <translation>転送処理を完了しています。</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Transmission process completed.</source>
         <translation>転送処理が完了しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restarting the sensor. Please wait.</source>
         <translation>センサを再起動しています。お待ちください。</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <location line="+272"/>
         <source>Sensor is restarted.</source>
         <translation>センサが再起動しました。</translation>
     </message>
     <message>
+        <location line="-212"/>
+        <location line="+233"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
     <message>
+        <location line="-189"/>
+        <location line="+196"/>
         <source>Progress: </source>
         <translation>進捗: </translation>
     </message>
     <message>
+        <location line="-121"/>
         <source>Sensor restart was suspended.</source>
         <translation>センサの再起動は保留されました。</translation>
     </message>
     <message>
+        <location line="+97"/>
         <source>Transmission succeeded.</source>
         <translation>転送に成功しました。</translation>
     </message>
@@ -7448,25 +9185,30 @@ Calibration</source>
 <context>
     <name>SerialConnectionWidget</name>
     <message>
+        <location filename="../../link/serialconnectionwidget.cpp" line="+203"/>
         <source>-- press rescan --</source>
-        <translation>-- 再スキャンを押してください --</translation>
+        <translation>-- 再スキャン --</translation>
     </message>
 </context>
 <context>
     <name>SerialConnectionWidgetForm</name>
     <message>
+        <location filename="../../link/serialconnectionwidget.ui" line="+6"/>
         <source>Serial Connection</source>
         <translation>シリアル接続</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Rescan</source>
         <translation>再スキャン</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Connect device</source>
         <translation>デバイスに接続</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Disconnect device</source>
         <translation>デバイスを切断</translation>
     </message>
@@ -7474,10 +9216,12 @@ Calibration</source>
 <context>
     <name>SettingField</name>
     <message>
+        <location filename="../../settingfields/settingfield.cpp" line="+114"/>
         <source>Reset</source>
         <translation>元に戻す</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Default</source>
         <translation>初期値</translation>
     </message>
@@ -7485,14 +9229,17 @@ Calibration</source>
 <context>
     <name>SettingsContainerWidget</name>
     <message>
+        <location filename="../../settingfields/settingscontainerwidget.cpp" line="+175"/>
         <source>Invalid setting block found.</source>
         <translation>無効な設定ブロックが見つかりました。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Invalid setting block name[&quot;%1&quot;]</source>
         <translation>無効な設定ブロックです: name[&quot;%1&quot;]</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Unsupported widget_type[&quot;%1&quot;] for setting[&quot;%2&quot;]</source>
         <translation>設定[&quot;%2&quot;]の widget_type[&quot;%1&quot;] はサポートされていません</translation>
     </message>
@@ -7500,6 +9247,7 @@ Calibration</source>
 <context>
     <name>SplashScreen</name>
     <message>
+        <location filename="../../app/splashscreen.cpp" line="+13"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
@@ -7507,30 +9255,37 @@ Calibration</source>
 <context>
     <name>SquareDrawForm</name>
     <message>
+        <location filename="../../areaedit/squaredrawform.ui" line="+6"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Square numeric input</source>
         <translation>四角形の数値入力</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Center</source>
         <translation>中心</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Dimention</source>
         <translation>寸法</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Width:</source>
         <translation>幅:</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Height:</source>
         <translation>高さ:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Set</source>
         <translation>設定</translation>
     </message>
@@ -7538,6 +9293,7 @@ Calibration</source>
 <context>
     <name>TplProjectManager</name>
     <message>
+        <location filename="../../files/tplprojectmanager.cpp" line="+5"/>
         <source>Template file</source>
         <translation>テンプレートファイル</translation>
     </message>
@@ -7545,34 +9301,42 @@ Calibration</source>
 <context>
     <name>UDPSettingWidget</name>
     <message>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+198"/>
         <source>UDP settings</source>
         <translation>UDP設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Data type</source>
-        <translation>データタイプ</translation>
+        <translation>データ種別</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>On request</source>
         <translation>要求時</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Target mode</source>
         <translation>ターゲットモード</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IP address</source>
         <translation>IPアドレス</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Gateway</source>
         <translation>ゲートウェイ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Port number</source>
         <translation>ポート番号</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cycle</source>
         <translation>周期</translation>
     </message>
@@ -7580,62 +9344,89 @@ Calibration</source>
 <context>
     <name>UdpCommunicationSetting</name>
     <message>
+        <location filename="../../settings/udpcommunicationsetting.cpp" line="+36"/>
         <source>Deactivate</source>
         <translation>無効</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>On request</source>
         <translation>要求時</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Target mode</source>
         <translation>ターゲットモード</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Status only</source>
         <translation>ステータスのみ</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>Status</source>
-        <translation>ステータス</translation>
+        <translation>状態</translation>
     </message>
     <message>
+        <location line="-14"/>
+        <location line="+3"/>
+        <location line="+5"/>
+        <location line="+3"/>
         <source>Distance</source>
         <translation>距離</translation>
     </message>
     <message>
+        <location line="-8"/>
+        <location line="+8"/>
         <source>Intensity</source>
         <translation>強度</translation>
     </message>
     <message>
+        <location line="-6"/>
+        <location line="+9"/>
         <source>Full step distance</source>
         <translation>全ステップ距離</translation>
     </message>
     <message>
+        <location line="-6"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>multiple packets</source>
         <translation>複数パケット</translation>
     </message>
     <message>
+        <location line="+67"/>
         <source>UDP settings</source>
         <translation>UDP設定</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Communication mode</source>
         <translation>通信モード</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>IP address</source>
         <translation>IPアドレス</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Port number</source>
         <translation>ポート番号</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Cycle</source>
         <translation>周期</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Data type</source>
         <translation>データ種別</translation>
     </message>
@@ -7643,6 +9434,7 @@ Calibration</source>
 <context>
     <name>VNQ_SelectAreaComboBox</name>
     <message>
+        <location filename="../../encoder/vnq_selectareacombobox.cpp" line="+15"/>
         <source>--</source>
         <translation>--</translation>
     </message>
@@ -7650,6 +9442,7 @@ Calibration</source>
 <context>
     <name>VersionReadMachine_V2</name>
     <message>
+        <location filename="../../protocol/versionreadmachine_v2.cpp" line="+125"/>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
     </message>
@@ -7657,32 +9450,39 @@ Calibration</source>
 <context>
     <name>WelcomeWindowWidget</name>
     <message>
+        <location filename="../../app/welcomewindowwidget.cpp" line="+172"/>
         <source>New</source>
         <translation>新規作成</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Open project file 
 or measurement file</source>
         <translation>プロジェクトファイル
 または測定ファイルを開く</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Connect</source>
         <translation>接続</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Serial</source>
         <translation>シリアル</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ethernet</source>
         <translation>イーサネット</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
@@ -7690,90 +9490,115 @@ or measurement file</source>
 <context>
     <name>WireConnectionDialog</name>
     <message>
+        <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location line="+66"/>
         <source>Wire connection</source>
         <translation>配線</translation>
     </message>
     <message>
+        <location line="+46"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="-55"/>
         <source>Print preview</source>
         <translation>印刷プレビュー</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Output PDF</source>
         <translation>PDF出力</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+7"/>
         <source>Fit width</source>
         <translation>幅に合わせる</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit page</source>
         <translation>ページに合わせる</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom out</source>
         <translation>縮小</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom in</source>
         <translation>拡大</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Portrait</source>
         <translation>縦</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Landscape</source>
         <translation>横</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>First page</source>
         <translation>最初のページ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Previous page</source>
         <translation>前のページ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Next page</source>
         <translation>次のページ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Last page</source>
         <translation>最後のページ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Show single page</source>
         <translation>単一ページを表示</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Show facing pages</source>
         <translation>見開きページを表示</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Show overview of all pages</source>
         <translation>全ページの概要を表示</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Page setup</source>
         <translation>ページ設定</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Save wire connection diagram</source>
         <translation>配線図を保存</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>PDF File (*.pdf)</source>
         <translation>PDFファイル (*.pdf)</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>The PDF file could not be written:
 %1</source>
         <translation>PDFファイルを書き込めませんでした:
@@ -7783,6 +9608,7 @@ or measurement file</source>
 <context>
     <name>WireConnectionTableData</name>
     <message>
+        <location filename="../../wiring/wireconnectiontabledata.cpp" line="+85"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
@@ -7790,10 +9616,12 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+38"/>
         <source>XML File</source>
         <translation>XMLファイル</translation>
     </message>
     <message>
+        <location line="+64"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>一部のゾーンデータのステップ数が不足しています。不足分のステップは0mmで補完されます。続行しますか？</translation>
     </message>

@@ -1,0 +1,32 @@
+# The tree compiles with a second compiler: the fuzz targets and the sanitizer builds use clang.
+# When the build's compiler is another one and clang++ is installed, CTest compiles the library
+# batches, the application and the fuzz targets with clang as well, syntax only and with the
+# build's own flags (clang.* tests); without clang++ they are skipped. CMakeLists.txt turns on
+# the compile commands these tests read.
+if(NOT VAROLAN_BUILD_TESTS OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR VAROLAN_FUZZ
+   OR VAROLAN_SANITIZE OR VAROLAN_SANITIZE_THREAD)
+    return()
+endif()
+find_program(VAROLAN_CLANGXX NAMES clang++ clang++-14)
+set(_clang ${VAROLAN_CLANGXX})
+if(NOT _clang)
+    set(_clang "")
+endif()
+function(varolan_add_clang_check name units parts)
+    math(EXPR _last "${parts} - 1")
+    foreach(_part RANGE ${_last})
+        set(_test clang.${name}.${_part})
+        add_test(NAME ${_test}
+            COMMAND ${CMAKE_COMMAND} -DCLANG=${_clang}
+                    -DCOMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
+                    "-DUNITS=${units}" -DPART=${_part} -DPARTS=${parts}
+                    -P ${PROJECT_SOURCE_DIR}/cmake/ClangSyntaxCheck.cmake)
+        set_tests_properties(${_test} PROPERTIES
+            SKIP_REGULAR_EXPRESSION "clang\\+\\+ is not installed")
+    endforeach()
+endfunction()
+# The libraries in their unity batches, the sources compiled on their own (the application's,
+# and those with definitions of their own) and the fuzz targets, in five parts side by side.
+varolan_add_clang_check(sources
+    "/CMakeFiles/varolan_[a-z]+\\.dir/Unity/unity_|/src/[a-z/]+/[a-z0-9_]+\\.cpp$|/fuzz/(fuzz_|support/)"
+    5)
