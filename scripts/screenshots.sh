@@ -76,7 +76,13 @@ start_varolan() {
         cat "$work/varolan.log" >&2
         exit 1
     fi
-    window=$(xdotool search --onlyvisible --name '^Varolan' | head -1 || true)
+    # A window seen while another (the splash) goes away may fail the search once: ask again
+    # until the window found answers.
+    window=""
+    until [ -n "$window" ] && xdotool getwindowgeometry "$window" >/dev/null 2>&1; do
+        window=$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | head -1 || true)
+        [ -n "$window" ] || sleep 0.2
+    done
 }
 # Ends the program as a termination request does: it closes its window and saves.
 stop_varolan() {

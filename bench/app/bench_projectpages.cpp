@@ -128,11 +128,15 @@ QString BenchProjectPages::writeProject(int model, int version, int areas)
 
 bool BenchProjectPages::openProject(const QString &path)
 {
+    // A project that records its pair opens in it at once; one that needs a choice shows the
+    // import selector, taken as it offers.
     m_window->openCommandLineFile(path);
     ImportModelSelectorWidget *selector = m_window->importSelector();
-    if (!selector->isVisible() || !selector->importButton()->isEnabled())
-        return false;
-    selector->importButton()->click();
+    if (selector->isVisible()) {
+        if (!selector->importButton()->isEnabled())
+            return false;
+        selector->importButton()->click();
+    }
     return m_window->form()->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage;
 }
 
@@ -243,9 +247,19 @@ void BenchProjectPages::switchModesWithASensor()
     m_window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
     ModeSelection *modes = ui->mode;
     // The pages are made as the user reaches them.
+    // Settled once the monitor machine has reached its final state, whether or not it has
+    // been stopped yet.
     const auto monitorSettled = [&] {
-        return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage && ui->monitor
-            && !ui->monitor->machine()->isRunning();
+        if (ui->stackedMode->currentIndex() != MainWindowUi::MonitorPage || !ui->monitor)
+            return false;
+        const QStateMachine *machine = ui->monitor->machine();
+        if (!machine->isRunning())
+            return true;
+        for (const QAbstractState *state : machine->configuration()) {
+            if (state->objectName() == QLatin1String("finished"))
+                return true;
+        }
+        return false;
     };
     report("zebsim rtvq-176", 0);
     report("connect; first switch to Monitor (176 areas read)",
