@@ -18,10 +18,7 @@ int main(int argc, char **argv)
     const CommandLine commandLine = CommandLine::parse(arguments);
     if (commandLine.action() != CommandLine::Run)
         return answerWithoutWindow(argc, argv, commandLine);
-    // Must precede the application object. Windows paint in raster: a window made for OpenGL
-    // composition makes the first window load the whole GL driver (about 0.4 s of CPU and
-    // 55 MB at start). The plots' own OpenGL viewports load it when first shown.
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    // Must precede the application object.
     if (commandLine.requestsSoftwareRendering())
         StartupConfiguration::selectSoftwareRendering();
 
