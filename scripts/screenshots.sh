@@ -76,7 +76,13 @@ start_varolan() {
         cat "$work/varolan.log" >&2
         exit 1
     fi
-    window=$(xdotool search --onlyvisible --name '^Varolan' | head -1 || true)
+    # A window seen while another (the splash) goes away may fail the search once: ask again
+    # until the window found answers.
+    window=""
+    until [ -n "$window" ] && xdotool getwindowgeometry "$window" >/dev/null 2>&1; do
+        window=$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | head -1 || true)
+        [ -n "$window" ] || sleep 0.2
+    done
 }
 # Ends the program as a termination request does: it closes its window and saves.
 stop_varolan() {
@@ -90,6 +96,8 @@ kill_varolan() {
     wait "$varolan" 2>/dev/null || true
 }
 settle() { sleep 1; }
+# The first New of a run builds the configuration page, which a loaded machine takes seconds for.
+settle_new() { sleep 5; }
 # Closes the modeless wire connection dialog with a click on its Close button, which sits in
 # its lower right corner.
 close_wiring() {
@@ -183,8 +191,7 @@ xdotool windowsize "$window" 1500 1000
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 settle
 xdotool key --window "$window" ctrl+n
-settle
-settle
+settle_new
 shot new-project
 kill_varolan
 
@@ -205,8 +212,7 @@ for language in en_US ja_JP zh_CN de_GR; do
     shot "wire-connection-$code"
     close_wiring
     xdotool key --window "$window" ctrl+n
-    settle
-    settle
+    settle_new
     shot "new-project-$code"
     # The new project is unsaved, so a termination request would ask about it.
     kill_varolan
@@ -375,7 +381,7 @@ xdotool windowsize "$window" 1280 900
 settle
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 357)) $((Y + 392)) click 1
-settle
+settle_new
 xdotool mousemove $((X + 86)) $((Y + 161)) click 1
 settle
 functions=$(xdotool search --onlyvisible --name '^Function settings$' | head -1 || true)
@@ -415,7 +421,7 @@ xdotool windowsize "$window" 1280 900
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 settle
 xdotool mousemove --window "$window" 340 392 click 1
-settle
+settle_new
 # The configuration page opens on its General step; the step bar then leads to the Function
 # step and on to the Area step (the area edition page).
 shot configuration-general

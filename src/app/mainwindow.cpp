@@ -25,6 +25,7 @@
 #include "protocol/safetysensor.h"
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
+#include "settings/generalsetting.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 #include "widgets/operationprogress.h"
@@ -44,12 +45,16 @@
 MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFactory *factory)
     : QMainWindow(parent), ui(new MainWindowUi)
 {
-    MainWindowPageFactory ownFactory;
-    MainWindowPageFactory &pages = factory ? *factory : ownFactory;
-    buildMembers(pages);
+    if (!factory) {
+        m_ownPageFactory = std::make_unique<MainWindowPageFactory>();
+        factory = m_ownPageFactory.get();
+    }
+    m_pageFactory = factory;
+    m_versionInfo = std::make_unique<GeneralSetting>();
+    buildMembers(*factory);
 
     advanceSplash(splash, 0);
-    ui->setupUi(this, pages);
+    ui->setupUi(this);
     advanceSplash(splash, 10);
 
     m_versionSelector->setObjectName(QStringLiteral("VersionSelectionWidget"));
@@ -72,20 +77,14 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
                                                 QCoreApplication::applicationVersion());
     setWindowTitle(m_windowTitle);
 
+    // The configuration, monitor, report and diagnostic pages are made when first needed
+    // (mainwindowpages.cpp); each then gets the sensor and what the others were handed.
     m_welcomePage = ui->welcome;
     m_modeBar = ui->mode;
-    m_reportPage = ui->report;
-    m_editionPage = ui->edition;
     advanceSplash(splash, 30);
-    m_editionPage->setSensor(m_sensor.get());
     advanceSplash(splash, 40);
     ui->menuDebug->menuAction()->setVisible(false);
     advanceSplash(splash, 50);
-    m_monitorPage = ui->monitor;
-    m_monitorPage->createDocks(this, ui->menuWindow);
-    m_monitorPage->setSensor(m_sensor.get());
-    m_diagnosticPage = ui->diagnostic;
-    m_diagnosticPage->setSensor(m_sensor.get());
     advanceSplash(splash, 60);
 
     m_manualMenu->setMenu(ui->menuManual, this);
@@ -107,9 +106,6 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     connectConnectionLifecycle();
     m_titleBase = m_windowTitle + QStringLiteral(" -* ");
     connectWelcomePage();
-    connectEditionPage();
-    connectMonitorPage();
-    connectReportPage();
     resetIdentity();
     advanceSplash(splash, 70);
 
@@ -188,8 +184,8 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     m_ethernetConnectionWidget = new EthernetConnectionWidget;
     m_identityLabel = new QLabel;
     m_connectionIconLabel = new QLabel;
-    m_recordingLabel = new QLabel;
-    m_busyLabel = new QLabel;
+    m_recordingLabel = new MovieLabel;
+    m_busyLabel = new MovieLabel;
     m_incompleteNotice = new QLabel;
 }
 
@@ -280,17 +276,17 @@ void MainWindow::connectActions()
 
 void MainWindow::setUpStatusBar()
 {
-    for (QLabel *icon : { m_connectionIconLabel, m_recordingLabel, m_busyLabel }) {
+    for (QLabel *icon : { m_connectionIconLabel, static_cast<QLabel *>(m_recordingLabel),
+                          static_cast<QLabel *>(m_busyLabel) }) {
         icon->setFixedSize(20, 20);
         icon->setScaledContents(true);
     }
-    auto *recording = new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this);
-    m_recordingLabel->setMovie(recording);
-    recording->start();
+    // Each animation runs only while its label is shown.
+    m_recordingLabel->setAnimation(
+        new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this));
     m_recordingLabel->hide();
-    auto *busy = new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this);
-    m_busyLabel->setMovie(busy);
-    busy->start();
+    m_busyLabel->setAnimation(
+        new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this));
     m_busyLabel->hide();
     QPalette red = m_incompleteNotice->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -308,15 +304,17 @@ void MainWindow::setUpStatusBar()
 
 void MainWindow::setUpEditMenu()
 {
+    // The Edit menu holds the area page's actions: opened before the configuration page
+    // exists, it makes the page.
     ui->menuEdition->clear();
-    ui->menuEdition->addActions(m_editionPage->editActions());
+    connect(ui->menuEdition, &QMenu::aboutToShow, this, [this] { editionPage(); });
     m_modeBar->setReportEnabled(false);
     m_modeBar->setDiagnosticEnabled(false);
     m_modeBar->setConfigurationEnabled(true);
     for (QAction *action : { ui->actionInitialize, ui->actionInitialize_with_Ethernet,
                              ui->actionPassword_Change, ui->actionOpticalWindowAdjust })
         action->setEnabled(false);
-    m_editionPage->setReadFromSensorEnabled(true);
+    setReadFromSensorEnabled(true);
 }
 
 void MainWindow::connectSensor()
@@ -327,18 +325,10 @@ void MainWindow::connectSensor()
             &MainWindow::connectionRetryErrorDetected);
     connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
     connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
-    connect(sensor, &SafetySensor::measurementStopped, m_monitorPage,
-            &SensorMonitorWidget::clearIfPlayerShown);
     connect(sensor, &SafetySensor::measurmentContinuousReady, this, &MainWindow::dispatchScan);
     connect(sensor, &SafetySensor::sensorInformationReady, this,
             &MainWindow::forwardSensorInformation);
     connect(sensor, &SafetySensor::zoneReadReady, this, &MainWindow::updateZoneReadProgress);
-    connect(sensor, &SafetySensor::errorLogReady, m_reportPage, &ReportWidget::updateErrorLog);
-    connect(sensor, &SafetySensor::errorLogCleared, m_reportPage, &ReportWidget::clearErrorLog);
-    connect(sensor, &SafetySensor::detectionLogReady, m_reportPage,
-            &ReportWidget::updateDetectionLog);
-    connect(sensor, &SafetySensor::detectionLogCleared, m_reportPage,
-            &ReportWidget::clearDetectionLog);
 }
 
 void MainWindow::connectWelcomePage()
@@ -383,25 +373,19 @@ void MainWindow::connectEditionPage()
     connect(page, &SensorEditionWidget::transmissionFailed, this, &MainWindow::failTransmission);
     connect(page, &SensorEditionWidget::editionTypeChanged, this,
             &MainWindow::enableSelectorsForEditionStep);
-    for (QObject *target : { static_cast<QObject *>(m_monitorPage.data()),
-                             static_cast<QObject *>(m_reportPage.data()) }) {
-        connect(page, SIGNAL(sensorRotationChanged(double)), target,
-                SLOT(setSensorRotation(double)));
-        connect(page, SIGNAL(sensorFlipped(bool)), target, SLOT(setSensorFlipped(bool)));
-    }
+    connect(page, &SensorEditionWidget::sensorRotationChanged, this,
+            [this, page](double degrees) { shareSensorRotation(degrees, page); });
+    connect(page, &SensorEditionWidget::sensorFlipped, this,
+            [this, page](bool flipped) { shareSensorFlip(flipped, page); });
 }
 
 void MainWindow::connectMonitorPage()
 {
     SensorMonitorWidget *page = m_monitorPage;
-    connect(page, &SensorMonitorWidget::sensorRotationChanged, m_editionPage,
-            &SensorEditionWidget::setSensorRotation);
-    connect(page, &SensorMonitorWidget::sensorFlipped, m_editionPage,
-            &SensorEditionWidget::setSensorFlipped);
-    connect(page, &SensorMonitorWidget::sensorRotationChanged, m_reportPage,
-            &ReportWidget::setSensorRotation);
-    connect(page, &SensorMonitorWidget::sensorFlipped, m_reportPage,
-            &ReportWidget::setSensorFlipped);
+    connect(page, &SensorMonitorWidget::sensorRotationChanged, this,
+            [this, page](double degrees) { shareSensorRotation(degrees, page); });
+    connect(page, &SensorMonitorWidget::sensorFlipped, this,
+            [this, page](bool flipped) { shareSensorFlip(flipped, page); });
     connect(page, &SensorMonitorWidget::measFileOpened, this, &MainWindow::askIfLogReplaying);
     connect(page, &SensorMonitorWidget::monitorModeChangeReady, this,
             qOverload<KSensor::ActionMode>(&MainWindow::changeModeBehavior));
@@ -426,12 +410,20 @@ void MainWindow::connectMonitorPage()
         m_serialNumber = text;
         rebuildIdentityLabel();
     });
+    connect(m_sensor.get(), &SafetySensor::measurementStopped, page,
+            &SensorMonitorWidget::clearIfPlayerShown);
 }
 
 void MainWindow::connectReportPage()
 {
-    connect(m_reportPage, &ReportWidget::error, this,
+    ReportWidget *page = m_reportPage;
+    connect(page, &ReportWidget::error, this,
             qOverload<QString, QString>(&MainWindow::notifyError));
+    SafetySensor *sensor = m_sensor.get();
+    connect(sensor, &SafetySensor::errorLogReady, page, &ReportWidget::updateErrorLog);
+    connect(sensor, &SafetySensor::errorLogCleared, page, &ReportWidget::clearErrorLog);
+    connect(sensor, &SafetySensor::detectionLogReady, page, &ReportWidget::updateDetectionLog);
+    connect(sensor, &SafetySensor::detectionLogCleared, page, &ReportWidget::clearDetectionLog);
 }
 
 void MainWindow::connectLinkForms()
@@ -470,16 +462,16 @@ void MainWindow::dispatchScan(const SafetyLogData &log)
     const SafetyLogData scan = log;
     if (m_editionPage && m_modeBar->isConfigurationChecked()
         && !(m_windowReplacementDialog && m_windowReplacementDialog->isActiveWindow())) {
-        m_editionPage->measurementReady(scan);
+        editionPage()->measurementReady(scan);
     } else if (m_monitorPage && m_modeBar->isMonitorChecked()) {
-        m_monitorPage->measurementReady(scan);
+        monitorPage()->measurementReady(scan);
     }
 }
 
 void MainWindow::forwardSensorInformation(const SensorInformationData &data)
 {
     if (m_diagnosticPage && m_modeBar->isDiagnosticChecked())
-        m_diagnosticPage->setSensorInformation(data);
+        diagnosticPage()->setSensorInformation(data);
 }
 
 void MainWindow::enableSelectorsForEditionStep(SensorEditionWidget::ConfigurationTypes types)

@@ -17,6 +17,7 @@
 #include "protocol/sensorinformationdata.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
+#include "widgets/movielabel.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -69,11 +70,21 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // The splash may be null; the factory (not kept) makes the mode pages and dialogs, the
-    // application's own when null.
+    // The splash may be null; the factory makes the mode pages and dialogs, the application's
+    // own when null. A factory given must outlive the window: the mode pages but the welcome
+    // page are made when the user first needs them.
     explicit MainWindow(QWidget *parent = nullptr, SplashScreen *splash = nullptr,
                         MainWindowPageFactory *factory = nullptr);
     ~MainWindow() override;
+
+    // The mode pages, made on first use and then brought to what the window handed the pages
+    // made before them: the sensor, the pair and its page models, the identity, the view
+    // preferences and the link's state.
+    SensorEditionWidget *editionPage();
+    SensorMonitorWidget *monitorPage();
+    ReportWidget *reportPage();
+    SensorDiagnosticWidget *diagnosticPage();
+    bool isPageMade(int page) const;
 
     // The kinds of the open dialogs' filters.
     enum OpenExtensionType { AllFiles = 0, ProjectFiles = 1, LogFiles = 2, DumpFiles = 3 };
@@ -241,6 +252,17 @@ protected:
 private:
     // Construction steps.
     void buildMembers(MainWindowPageFactory &factory);
+    // Making each mode page (mainwindowpages.cpp).
+    void makeEditionPage();
+    void makeMonitorPage();
+    void makeReportPage();
+    void makeDiagnosticPage();
+    // Makes the mode page of that stack index, if it is not made yet, and shows it.
+    void showModePage(int page);
+    // What every page made shares, and what a page made later starts from.
+    void setReadFromSensorEnabled(bool enabled);
+    void shareSensorRotation(double degrees, QObject *source);
+    void shareSensorFlip(bool flipped, QObject *source);
     void fillSensorInformation(bool clearFirst);
     void updateVersionList();
     void updateModelList();
@@ -275,7 +297,7 @@ private:
     bool askToSave(const QString &text, const QString &question, bool ask, bool dataSource);
     bool isProgressPanelActive() const;
     void openFile(const QString &path);
-    bool passSaveChecks() const;
+    bool passSaveChecks();
     bool save(bool fromConfigurationPage);
     bool writeProject(const QString &path, bool fromConfigurationPage);
     // What the file registry records of the sensor: product, serial number, firmware, steps
@@ -376,8 +398,8 @@ private:
     QPointer<EthernetConnectionWidget> m_ethernetConnectionWidget;
     QLabel *m_identityLabel = nullptr;
     QLabel *m_connectionIconLabel = nullptr;
-    QLabel *m_recordingLabel = nullptr;
-    QLabel *m_busyLabel = nullptr;
+    MovieLabel *m_recordingLabel = nullptr;
+    MovieLabel *m_busyLabel = nullptr;
     QLabel *m_incompleteNotice = nullptr;
     InterfaceLanguage m_interfaceLanguage;
     QString m_titleBase;
@@ -399,6 +421,17 @@ private:
     SensorProfileModel *m_profileModel = nullptr; // a child
     ManualMenuManager *m_manualMenu = nullptr; // a child
     QString m_programFolder;
+
+    // The page factory, and the window's own when none was given.
+    MainWindowPageFactory *m_pageFactory = nullptr;
+    std::unique_ptr<MainWindowPageFactory> m_ownPageFactory;
+    // What the pages made so far were handed, for the pages made later.
+    bool m_readFromSensorEnabled = true;
+    double m_sensorRotation = 0.0;
+    bool m_sensorFlipped = false;
+    int m_editionZoom = 50;
+    int m_monitorZoom = 50;
+    std::unique_ptr<GeneralSetting> m_versionInfo;
 };
 
 #endif // MAINWINDOW_H

@@ -29,7 +29,7 @@ void MainWindow::actionSensorRebootClicked()
                               + tr("Do you want to continue?"),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes)
-        m_editionPage->startRebootMachine();
+        editionPage()->startRebootMachine();
 }
 
 void MainWindow::completeSensorReboot(bool isOk)
@@ -60,7 +60,7 @@ void MainWindow::defaultSensorClicked(QByteArray subHeader)
     m_progressPanel->setDirection(OperationProgress::Sending);
     m_progressPanel->setIndeterminate();
     m_progressPanel->show();
-    m_editionPage->startDefaultMachine(subHeader);
+    editionPage()->startDefaultMachine(subHeader);
 }
 
 void MainWindow::completeSensorDefault(bool isOk)
@@ -81,7 +81,8 @@ void MainWindow::opticalWindowAdjustButtonClicked()
 {
     m_connectionWidget->setReconnectOnLoss(false);
     pauseStreams(true);
-    m_editionPage->clearMeasurementPlot();
+    if (m_editionPage)
+        m_editionPage->clearMeasurementPlot();
     // The profile of the connected sensor, which may differ from the project's pair.
     m_windowReplacementDialog->attachSensor(
         QPointer<SafetySensor>(m_sensor.get()),
@@ -177,17 +178,17 @@ void MainWindow::startSensorWaiting()
 void MainWindow::completeTransmission()
 {
     m_internalEditionSwitch = true;
-    m_editionPage->resetArrowSteps();
-    m_editionPage->resetChangeState();
+    editionPage()->resetArrowSteps();
+    editionPage()->resetChangeState();
     switchToWelcomeWindow();
     m_internalEditionSwitch = false;
     restoreCloseButton();
-    m_editionPage->setSensorConnected(false);
+    editionPage()->setSensorConnected(false);
 }
 
 void MainWindow::failTransmission()
 {
-    m_editionPage->resetArrowSteps();
+    editionPage()->resetArrowSteps();
     switchToWelcomeWindow();
     restoreCloseButton();
 }
@@ -198,7 +199,7 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
     if (status != SafetyProtocolCommand::Discard)
         return;
     m_modeBar->setEnabled(true);
-    m_editionPage->returnToEdition();
+    editionPage()->returnToEdition();
     applyMenuLock(true);
     connexionLostProcessing(false);
 }

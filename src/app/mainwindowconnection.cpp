@@ -150,7 +150,8 @@ void MainWindow::connectToSerialSensor(QString port, long baud)
     m_connectionWidget->selectSerialDevice(port);
     m_connectionWidget->setSerialBaudRate(int(baud));
     m_modeBar->setMonitorChecked(true, true);
-    m_editionPage->resetChangeState();
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
     m_connectionWidget->reconnect(ConnectionWidget::SerialKind);
     m_connectingFromWelcome = false;
     ui->actionDisconnect->setEnabled(true);
@@ -163,7 +164,8 @@ void MainWindow::connectToEthernetSensor(QString address, ushort port)
     m_connectionWidget->setEthernetAddress(address);
     m_connectionWidget->setEthernetPort(port);
     m_modeBar->setMonitorChecked(true, true);
-    m_editionPage->resetChangeState();
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
     // The TCP connect ends later, in connexionReady or connexionError, which clear the flag:
     // a connect that fails must still lead back to the welcome page.
     m_connectionWidget->reconnect(ConnectionWidget::EthernetKind);
@@ -181,10 +183,15 @@ void MainWindow::connexionReady(KConnection *connection)
             connection->connectionType() == KEthernetConnectionType ? ConnectionWidget::EthernetKind
                                                                     : ConnectionWidget::SerialKind);
         ui->actionDisconnect->setEnabled(true);
-        m_monitorPage->setRecordersEnabled(true);
-        m_editionPage->setTeachingEnabled(true);
-        m_editionPage->setSensorConnected(true);
-        m_reportPage->setSensor(m_sensor.get());
+        // Pages made later take the link's state when they are made.
+        if (m_monitorPage)
+            m_monitorPage->setRecordersEnabled(true);
+        if (m_editionPage) {
+            m_editionPage->setTeachingEnabled(true);
+            m_editionPage->setSensorConnected(true);
+        }
+        if (m_reportPage)
+            m_reportPage->setSensor(m_sensor.get());
         rebuildIdentityLabel();
         refreshConnectionIndicator();
         copySensorIdentityToFileRegistry();
@@ -283,15 +290,17 @@ void MainWindow::showSensorSilent()
 void MainWindow::connexionLostProcessing(bool ask)
 {
     const bool windowReplacementActive = isWindowReplacementActive();
-    if (ask && m_modeBar->isConfigurationChecked() && !m_editionPage->isTransmitEditionActive()
-        && m_sensor->isConnected() && !windowReplacementActive) {
+    if (ask && m_modeBar->isConfigurationChecked()
+        && !(m_editionPage && m_editionPage->isTransmitEditionActive()) && m_sensor->isConnected()
+        && !windowReplacementActive) {
         if (m_disconnectionMachine && !m_disconnectionMachine->isRunning()) {
             if (windowFlags().testFlag(Qt::WindowCloseButtonHint))
                 Prompts::warning(this, QCoreApplication::applicationName(),
                                  tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
                                      + tr("Normal operation will continue with the previous "
                                           "settings if the sensor is disconnected."));
-            m_disconnectionMachine->setForcePause(m_editionPage->isAreaEditionActive());
+            m_disconnectionMachine->setForcePause(m_editionPage
+                                                  && m_editionPage->isAreaEditionActive());
             m_disconnectionMachine->start();
         } else if (m_disconnectionMachine) {
             m_disconnectionMachine->stop();
@@ -311,10 +320,11 @@ void MainWindow::connexionLostProcessing(bool ask)
         applyStateSet(StateSet::ConfigurationOffline);
         m_previousMode = 0;
     } else if (m_modeBar->isMonitorChecked()) {
-        if (m_monitorPage->isRecording())
+        if (m_monitorPage && m_monitorPage->isRecording())
             m_monitorPage->stopRecording();
         m_sensor->pauseMeasurement();
-        m_monitorPage->setRecordersEnabled(false);
+        if (m_monitorPage)
+            m_monitorPage->setRecordersEnabled(false);
         applyStateSet(StateSet::MonitorOffline);
         m_previousMode = 1;
     } else if (m_modeBar->isReportChecked() || m_modeBar->isDiagnosticChecked()) {
@@ -331,7 +341,8 @@ void MainWindow::connexionLostProcessing(bool ask)
     setFileActionsEnabled(false, false);
     PluginsManager::instance()->setFirmwareVersion(QString());
     PluginsManager::instance()->setProductName(QString());
-    m_monitorPage->setRecordersEnabled(false);
+    if (m_monitorPage)
+        m_monitorPage->setRecordersEnabled(false);
     if (m_closePending)
         m_closeConfirmed = true;
 }
@@ -364,9 +375,13 @@ void MainWindow::resetDisconnectedState()
         if (machine && machine->isRunning())
             machine->stop();
     }
-    m_editionPage->stopMachines();
-    m_monitorPage->stopMonitorMachine();
-    m_diagnosticPage->stopDiagnosticMachine();
+    // A page not made yet runs no machine.
+    if (m_editionPage)
+        m_editionPage->stopMachines();
+    if (m_monitorPage)
+        m_monitorPage->stopMonitorMachine();
+    if (m_diagnosticPage)
+        m_diagnosticPage->stopDiagnosticMachine();
     m_sensor->stopMachines();
     m_monitorEnableTimer.stop();
 
@@ -377,24 +392,31 @@ void MainWindow::resetDisconnectedState()
          { ui->actionInitialize, ui->actionInitialize_with_Ethernet, ui->actionPassword_Change,
            ui->actionOpticalWindowAdjust, ui->actionSensor_reboot })
         action->setEnabled(false);
-    m_editionPage->setReadFromSensorEnabled(true);
+    setReadFromSensorEnabled(true);
     for (QAction *action : { ui->menuInterfaces->menuAction(), ui->actionSerial_connection,
                              ui->actionEthernet_connection })
         action->setEnabled(true);
-    if (!(m_editionPage->isTransmitEditionActive() && m_editionPage->isSensorTransmitPage())) {
-        m_editionPage->setSensorConnected(false);
+    if (!(m_editionPage && m_editionPage->isTransmitEditionActive()
+          && m_editionPage->isSensorTransmitPage())) {
+        if (m_editionPage)
+            m_editionPage->setSensorConnected(false);
         const bool editing = m_modeBar->isConfigurationChecked() && isAnyEditionStepActive();
         ui->versionToolBar->setEnabled(editing);
         ui->modelToolBar->setEnabled(editing);
     }
-    m_monitorPage->resetIndicators();
-    m_monitorPage->clearAreaView();
-    m_editionPage->setTeachingEnabled(false);
+    if (m_monitorPage) {
+        m_monitorPage->resetIndicators();
+        m_monitorPage->clearAreaView();
+    }
+    if (m_editionPage)
+        m_editionPage->setTeachingEnabled(false);
     applyStateSet(m_modeBar->isConfigurationChecked() ? StateSet::ConfigurationOffline
                                                       : StateSet::MonitorOffline);
 
-    m_editionPage->clearMeasurementPlot();
-    m_monitorPage->clearMonitor();
+    if (m_editionPage)
+        m_editionPage->clearMeasurementPlot();
+    if (m_monitorPage)
+        m_monitorPage->clearMonitor();
     m_productName = m_serialNumber = m_firmwareVersion = QStringLiteral("--");
     m_sensor->unsetConnection();
     rebuildIdentityLabel();
@@ -402,9 +424,12 @@ void MainWindow::resetDisconnectedState()
 
     m_modeBar->setMonitorEnabled(true);
     m_incompleteNotice->hide();
-    m_editionPage->cancelReadOperation();
-    m_editionPage->cancelDefaultOperation();
-    m_monitorPage->cancelReadOperation();
+    if (m_editionPage) {
+        m_editionPage->cancelReadOperation();
+        m_editionPage->cancelDefaultOperation();
+    }
+    if (m_monitorPage)
+        m_monitorPage->cancelReadOperation();
     restoreCloseButton();
 }
 
@@ -433,26 +458,28 @@ void MainWindow::connexionLost(KConnection *connection)
 void MainWindow::connexionLostByButton()
 {
     if (m_modeBar->isConfigurationChecked()) {
-        m_editionPage->setConnectionAvailable(true);
+        editionPage()->setConnectionAvailable(true);
         applyStateSet(StateSet::ConfigurationOffline);
         m_previousMode = 0;
-        if (m_editionPage->isTransmitEditionActive()) {
+        if (editionPage()->isTransmitEditionActive()) {
             setFileActionsEnabled(true, true);
             applyMenuLock(true);
             m_modeBar->setEnabled(true);
-            m_editionPage->setEnabled(true);
+            editionPage()->setEnabled(true);
             restoreCloseButton();
-            m_editionPage->returnToEdition();
-            m_editionPage->resetArrowSteps();
+            editionPage()->returnToEdition();
+            editionPage()->resetArrowSteps();
         }
         return;
     }
-    m_editionPage->setConnectionAvailable(false);
+    if (m_editionPage)
+        m_editionPage->setConnectionAvailable(false);
     setFileActionsEnabled(false, false);
-    m_monitorPage->setRecordersEnabled(false);
+    if (m_monitorPage)
+        m_monitorPage->setRecordersEnabled(false);
     if (m_modeBar->isMonitorChecked()) {
         m_sensor->pauseMeasurement();
-        if (m_monitorPage->isRecording())
+        if (m_monitorPage && m_monitorPage->isRecording())
             m_monitorPage->stopRecording();
         switchToMonitoringMode(false);
     } else if (m_modeBar->isReportChecked() || m_modeBar->isDiagnosticChecked()) {
@@ -519,14 +546,16 @@ void MainWindow::handleSerialUnplug()
     }
     connexionLost(nullptr);
     m_connectionWidget->setSerialConnected(false);
-    m_editionPage->setSensorConnected(false);
+    if (m_editionPage)
+        m_editionPage->setSensorConnected(false);
     m_progressPanel->hide();
     m_connectionWidget->progressPanel()->hide();
     if (!toldByProcedure)
         Prompts::warning(this, QCoreApplication::applicationName(),
                          tr("The sensor is unpluged from the computer.\nThe application is "
                             "closing the connection."));
-    m_monitorPage->setRecordersEnabled(false);
+    if (m_monitorPage)
+        m_monitorPage->setRecordersEnabled(false);
     rescanPorts();
 }
 
@@ -599,7 +628,8 @@ void MainWindow::cancelPassword()
 
 void MainWindow::cancelLoginPassword()
 {
-    m_editionPage->stopMachines();
+    if (m_editionPage)
+        m_editionPage->stopMachines();
     const bool connected = m_sensor->isConnected();
     if (m_incompleteNotice->isVisible()) {
         const int page = ui->stackedMode->currentIndex();
@@ -615,7 +645,7 @@ void MainWindow::cancelLoginPassword()
         }
         return;
     }
-    m_previousMode = m_editionPage->editionMachinePreviousMode();
+    m_previousMode = editionPage()->editionMachinePreviousMode();
     switch (m_previousMode) {
     case 0:
         if (connected) {

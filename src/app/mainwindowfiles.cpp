@@ -109,10 +109,10 @@ bool MainWindow::askToSave(const QString &text, const QString &question, bool as
     return save(dataSource);
 }
 
-bool MainWindow::passSaveChecks() const
+bool MainWindow::passSaveChecks()
 {
-    return !m_editionPage->isUdpSettingInvalid() && !m_editionPage->isAreaSequenceIncomplete()
-        && !m_editionPage->isEncoderInputIncomplete();
+    return !editionPage()->isUdpSettingInvalid() && !editionPage()->isAreaSequenceIncomplete()
+        && !editionPage()->isEncoderInputIncomplete();
 }
 
 void MainWindow::newTriggered(SensorTypeInformation::SensorModel model)
@@ -125,9 +125,9 @@ void MainWindow::newTriggered(SensorTypeInformation::SensorModel model)
     switchToEditionMode();
     m_internalEditionSwitch = false;
     makeConfigurationPageCurrent();
-    m_editionPage->clearAllAreas();
-    m_editionPage->initSensorSettings();
-    m_editionPage->resetTransmitSerialNumbers();
+    editionPage()->clearAllAreas();
+    editionPage()->initSensorSettings();
+    editionPage()->resetTransmitSerialNumbers();
     hideFileProgress();
     ui->action_New->setEnabled(true);
 }
@@ -135,18 +135,18 @@ void MainWindow::newTriggered(SensorTypeInformation::SensorModel model)
 void MainWindow::welcomeNewTriggered()
 {
     newTriggered(SensorTypeInformation::SensorModel(0));
-    m_editionPage->resetChangeState();
+    editionPage()->resetChangeState();
 }
 
 void MainWindow::newTriggered()
 {
-    if (m_welcomePage->isVisible())
+    if (m_welcomePage->isVisible() && m_editionPage)
         m_editionPage->resetChangeState();
     if (!askToSave(tr("The application is initializing settings."), fileCommandsSaveQuestion(),
                    m_modeBar->isConfigurationChecked(), false))
         return;
     newTriggered(SensorTypeInformation::SensorModel(m_modelSelector->modelSelection()));
-    m_editionPage->resetChangeState();
+    editionPage()->resetChangeState();
 }
 
 void MainWindow::welcomeTemplateOpenTriggered(QJsonObject templateObject)
@@ -154,7 +154,7 @@ void MainWindow::welcomeTemplateOpenTriggered(QJsonObject templateObject)
     if (!askToSave(tr("The application is initializing settings."), fileCommandsSaveQuestion(),
                    m_modeBar->isConfigurationChecked() && !m_welcomePage->isVisible(), false))
         return;
-    m_editionPage->resetChangeState();
+    editionPage()->resetChangeState();
     m_connectingFromWelcome = true;
     const QString path
         = QDir(QCoreApplication::applicationDirPath())
@@ -163,14 +163,14 @@ void MainWindow::welcomeTemplateOpenTriggered(QJsonObject templateObject)
     const QFileInfo file(path);
     bool opened = false;
     if (file.isFile() && file.suffix().toUpper() == tplSuffix().toUpper()) {
-        m_editionPage->resetChangeState();
+        editionPage()->resetChangeState();
         makeConfigurationPageCurrent();
         m_internalEditionSwitch = true;
         switchToEditionMode();
         m_internalEditionSwitch = false;
-        m_editionPage->clearAllAreas();
-        m_editionPage->initSensorSettings();
-        m_editionPage->resetTransmitSerialNumbers();
+        editionPage()->clearAllAreas();
+        editionPage()->initSensorSettings();
+        editionPage()->resetTransmitSerialNumbers();
         int errors = 0;
         opened = openProjectStep(path, &errors);
         if (opened) {
@@ -179,20 +179,20 @@ void MainWindow::welcomeTemplateOpenTriggered(QJsonObject templateObject)
                 const QJsonValue value = templateObject.value(QLatin1String(key));
                 return value.isUndefined() ? fallback : value.toInt(fallback);
             };
-            m_editionPage->setOnDelay(member("onDelay", 9));
-            m_editionPage->setOffDelay(member("offDelay", 5));
-            m_editionPage->setEditMinDetectWidth(member("defaultMinDetectionWidth", 2));
-            m_editionPage->setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+            editionPage()->setOnDelay(member("onDelay", 9));
+            editionPage()->setOffDelay(member("offDelay", 5));
+            editionPage()->setEditMinDetectWidth(member("defaultMinDetectionWidth", 2));
+            editionPage()->setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         }
     }
     resetTitle();
     hideFileProgress();
-    m_editionPage->resetChangeState();
+    editionPage()->resetChangeState();
     m_connectingFromWelcome = false;
     m_incompleteNoticeShown = false;
     m_editionEntered = false;
     if (opened) {
-        SafetyData::SafetySensorSettings *settings = m_editionPage->collectSettings();
+        SafetyData::SafetySensorSettings *settings = editionPage()->collectSettings();
         if (settings && settings->referenceMonitorSetting()->enabled())
             Prompts::information(this, QCoreApplication::applicationName(),
                                  ReferenceMonitorSetting::applicationNoteText());
@@ -201,14 +201,14 @@ void MainWindow::welcomeTemplateOpenTriggered(QJsonObject templateObject)
     Prompts::warning(this, QCoreApplication::applicationName(),
                      tr("Template file could not be opened."));
     newTriggered(SensorTypeInformation::SensorModel(0));
-    m_editionPage->resetChangeState();
+    editionPage()->resetChangeState();
 }
 
 bool MainWindow::openProjectStep(const QString &path, int *errors)
 {
-    m_editionPage->initSensorSettings();
-    m_editionPage->clearAllAreas();
-    m_fileRegistry->setAreaModel(m_editionPage->areaTableModel());
+    editionPage()->initSensorSettings();
+    editionPage()->clearAllAreas();
+    m_fileRegistry->setAreaModel(editionPage()->areaTableModel());
     const bool opened = m_fileRegistry->openFile(path, errors);
     ui->versionToolBar->setEnabled(!m_sensor->isConnected() && isAnyEditionStepActive());
     ui->modelToolBar->setEnabled(!m_sensor->isConnected() && isAnyEditionStepActive());
@@ -291,7 +291,7 @@ void MainWindow::startSelectImportFile(bool isImportFlag)
             showFileProgress(tr("Retrieving the settings from file..."),
                              OperationProgress::Receiving);
             QDir::setCurrent(QFileInfo(path).absolutePath());
-            m_editionPage->resetChangeState();
+            editionPage()->resetChangeState();
             applyStateSet(StateSet::SettingModeRestore);
             makeConfigurationPageCurrent();
             int errors = 0;
@@ -299,7 +299,7 @@ void MainWindow::startSelectImportFile(bool isImportFlag)
                 m_projectFilePath = path;
                 setTitleFileName(path);
                 warnUnsupportedCurrentSettings(errors);
-                m_editionPage->resetChangeState();
+                editionPage()->resetChangeState();
             } else {
                 Prompts::warning(this, QCoreApplication::applicationName(),
                                  tr("Project could not be opened."));
@@ -308,11 +308,11 @@ void MainWindow::startSelectImportFile(bool isImportFlag)
         } else if (kind == 2) {
             switchToMonitoringMode(false);
             m_previousMode = 1;
-            if (m_monitorPage->openLogFile(path))
-                m_editionPage->resetChangeState();
+            if (monitorPage()->openLogFile(path))
+                editionPage()->resetChangeState();
         }
     } else {
-        m_monitorPage->enableLogPlayerOpen();
+        monitorPage()->enableLogPlayerOpen();
     }
     pauseStreams(false);
 }
@@ -336,7 +336,7 @@ void MainWindow::askIfLogReplaying()
                                   + QStringLiteral("\n\n") + tr("Do you want to disconnect?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes) {
-            m_monitorPage->enableLogPlayerOpen();
+            monitorPage()->enableLogPlayerOpen();
             return;
         }
         connexionLostProcessing(false);
@@ -379,7 +379,7 @@ bool MainWindow::save(bool fromConfigurationPage)
         }
         hideFileProgress();
         if (saved)
-            m_editionPage->resetChangeState();
+            editionPage()->resetChangeState();
     }
     pauseStreams(false);
     return saved;
@@ -397,14 +397,14 @@ void MainWindow::copySensorIdentityToFileRegistry()
 
 bool MainWindow::writeProject(const QString &path, bool fromConfigurationPage)
 {
-    m_editionPage->syncAreaPageSettings();
+    editionPage()->syncAreaPageSettings();
     copySensorIdentityToFileRegistry();
     if (!fromConfigurationPage && !m_modeBar->isConfigurationChecked()) {
         m_fileRegistry->setAreaModel(m_sensor->areaModel());
-        m_fileRegistry->setSensorSettings(m_monitorPage->sensorSettings());
+        m_fileRegistry->setSensorSettings(monitorPage()->sensorSettings());
     } else {
-        m_fileRegistry->setAreaModel(m_editionPage->areaTableModel());
-        m_fileRegistry->setSensorSettings(m_editionPage->collectSettings());
+        m_fileRegistry->setAreaModel(editionPage()->areaTableModel());
+        m_fileRegistry->setSensorSettings(editionPage()->collectSettings());
     }
     if (QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
         && m_fileRegistry->saveFile(path, m_modeBar->isMonitorChecked()))
@@ -458,20 +458,17 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    if (m_editionPage)
-        m_editionPage->loadSettings(settings);
+    editionPage()->loadSettings(settings);
 }
 
 void MainWindow::changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> areas)
 {
-    if (m_editionPage)
-        m_editionPage->setAllAreas(areas);
+    editionPage()->setAllAreas(areas);
 }
 
 void MainWindow::changeSdCardInfo(SDCardSettings info)
 {
-    if (m_editionPage)
-        m_editionPage->setSDCardInfo(info);
+    editionPage()->setSDCardInfo(info);
 }
 
 void MainWindow::recorderStarted()

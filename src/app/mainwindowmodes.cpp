@@ -168,22 +168,23 @@ void MainWindow::applyStateSet(StateSet set)
                                   [set](const StateSetRow &r) { return r.set == set; });
     if (row == stateSetTable().cend())
         return;
-    if (row->steps & StopRecording)
+    // Stopping, clearing, hiding and closing leave a page not made yet as it will start.
+    if (row->steps & StopRecording && m_monitorPage)
         m_monitorPage->stopRecording();
     if (row->steps & ReturnToEdition)
-        m_editionPage->returnToEdition();
+        editionPage()->returnToEdition();
     if (row->steps & LockMenusOn)
         applyMenuLock(true);
-    if (row->steps & ClearAreaView)
+    if (row->steps & ClearAreaView && m_monitorPage)
         m_monitorPage->clearAreaView();
-    if (row->steps & HideDockPanels)
+    if (row->steps & HideDockPanels && m_monitorPage)
         m_monitorPage->setDockPanelsVisible(false);
     if (row->steps & ShowDockPanelsOutsideConfiguration && !m_modeBar->isConfigurationChecked())
-        m_monitorPage->setDockPanelsVisible(true);
-    if (row->steps & CloseFunctionWindow)
+        monitorPage()->setDockPanelsVisible(true);
+    if (row->steps & CloseFunctionWindow && m_editionPage)
         m_editionPage->closeFunctionSettingWindow();
 
-    const bool transmitting = m_editionPage->isTransmitEditionActive();
+    const bool transmitting = m_editionPage && m_editionPage->isTransmitEditionActive();
     for (const StateSetting &setting : row->settings) {
         bool value = setting.value == On;
         if (setting.value == OnUnlessTransmitting
@@ -290,6 +291,9 @@ void MainWindow::setFileActionsEnabled(bool newAndOpen, bool saveAndSaveAs)
 
 bool MainWindow::isAnyEditionStepActive() const
 {
+    // A configuration page not made yet will start on the General step.
+    if (!m_editionPage)
+        return true;
     return m_editionPage->isGeneralEditionActive() || m_editionPage->isFunctionEditionActive()
         || m_editionPage->isAreaEditionActive();
 }
@@ -328,7 +332,7 @@ void MainWindow::monitoringModeToggled(bool toggled)
     switchToMonitoringMode(true);
     const bool connected = m_sensor->isConnected();
     if (!connected)
-        m_monitorPage->setRecordersEnabled(false);
+        monitorPage()->setRecordersEnabled(false);
     setFileActionsEnabled(false, connected);
     m_previousMode = 1;
 }
@@ -338,8 +342,8 @@ void MainWindow::reportModeToggled(bool toggled)
     if (ui->stackedMode->currentIndex() == MainWindowUi::ReportPage)
         return;
     if (toggled && m_sensor->isConnected()) {
-        m_reportPage->showFirstTab();
-        ui->stackedMode->setCurrentIndex(MainWindowUi::ReportPage);
+        reportPage()->showFirstTab();
+        showModePage(MainWindowUi::ReportPage);
         applyStateSet(StateSet::ServiceActionsOff);
         switchToReportMode();
     }
@@ -352,7 +356,7 @@ void MainWindow::diagnosticModeToggled(bool toggled)
     if (ui->stackedMode->currentIndex() == MainWindowUi::DiagnosticPage)
         return;
     if (toggled && m_sensor->isConnected()) {
-        ui->stackedMode->setCurrentIndex(MainWindowUi::DiagnosticPage);
+        showModePage(MainWindowUi::DiagnosticPage);
         applyStateSet(StateSet::ServiceActionsOff);
         switchToDiagnosticMode();
     }
@@ -362,9 +366,9 @@ void MainWindow::diagnosticModeToggled(bool toggled)
 
 void MainWindow::makeConfigurationPageCurrent()
 {
-    ui->stackedMode->setCurrentIndex(MainWindowUi::ConfigurationPage);
+    showModePage(MainWindowUi::ConfigurationPage);
     m_previousMode = 0;
-    m_editionPage->returnToEdition();
+    editionPage()->returnToEdition();
     m_modeBar->setConfigurationChecked(true, true);
 }
 
@@ -390,9 +394,9 @@ void MainWindow::switchToEditionMode()
         if (m_internalEditionSwitch)
             return;
         warnIncompleteConfiguration();
-        if (!m_editionPage->isEditionMachineRunning())
-            m_editionPage->startEditionMachine(m_monitorPage->allAreas(),
-                                               m_monitorPage->sensorSettings(), &m_previousMode,
+        if (!editionPage()->isEditionMachineRunning())
+            editionPage()->startEditionMachine(monitorPage()->allAreas(),
+                                               monitorPage()->sensorSettings(), &m_previousMode,
                                                readFromSensor, asked);
         return;
     }
@@ -406,7 +410,7 @@ void MainWindow::switchToEditionMode()
 void MainWindow::switchToMonitoringMode(bool modeSwitching)
 {
     m_cameFromConfiguration = ui->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage;
-    ui->stackedMode->setCurrentIndex(MainWindowUi::MonitorPage);
+    showModePage(MainWindowUi::MonitorPage);
     applyStateSet(StateSet::NormalModeRestore);
     applyStateSet(StateSet::ServiceActionsOff);
     if (!m_sensor->isConnected()) {
@@ -417,8 +421,8 @@ void MainWindow::switchToMonitoringMode(bool modeSwitching)
     m_sensor->pauseSensorInformation();
     if (modeSwitching && m_incompleteNotice->isHidden()) {
         m_monitorEnableTimer.start();
-        if (!m_editionPage->isEditionMachineRunning())
-            m_monitorPage->startMonitoring(m_cameFromConfiguration, false);
+        if (!(m_editionPage && m_editionPage->isEditionMachineRunning()))
+            monitorPage()->startMonitoring(m_cameFromConfiguration, false);
     }
 }
 
@@ -438,8 +442,9 @@ void MainWindow::switchToReportMode()
 {
     if (!m_sensor->isConnected())
         return;
-    m_editionPage->closeFunctionSettingWindow();
-    m_monitorPage->setDockPanelsVisible(false);
+    if (m_editionPage)
+        m_editionPage->closeFunctionSettingWindow();
+    monitorPage()->setDockPanelsVisible(false);
     ui->menuEdition->menuAction()->setEnabled(false);
     ui->menuWindow->menuAction()->setEnabled(false);
     m_progressPanel->setTitle(tr("Reading the settings from sensor..."));
@@ -449,14 +454,14 @@ void MainWindow::switchToReportMode()
     m_progressPanel->show();
     m_sensor->pauseMeasurement();
     m_sensor->pauseSensorInformation();
-    SafetyData::SafetySensorSettings *settings = m_monitorPage->sensorSettings();
-    const QVector<QSharedPointer<AreaObject>> areas = m_monitorPage->allAreas();
+    SafetyData::SafetySensorSettings *settings = monitorPage()->sensorSettings();
+    const QVector<QSharedPointer<AreaObject>> areas = monitorPage()->allAreas();
     if (settings && settings->sensingSetting())
         settings->sensingSetting()->setActiveAreas(areas.size() - 1);
-    m_reportPage->setProtectionCount(m_monitorPage->protectionCount());
-    m_reportPage->setSensorSettings(settings);
-    m_reportPage->setAllAreas(areas);
-    m_reportPage->refreshLogs();
+    reportPage()->setProtectionCount(monitorPage()->protectionCount());
+    reportPage()->setSensorSettings(settings);
+    reportPage()->setAllAreas(areas);
+    reportPage()->refreshLogs();
     m_progressPanel->hide();
 }
 
@@ -464,38 +469,39 @@ void MainWindow::switchToDiagnosticMode()
 {
     if (!m_sensor->isConnected())
         return;
-    m_editionPage->closeFunctionSettingWindow();
-    m_monitorPage->setDockPanelsVisible(false);
+    if (m_editionPage)
+        m_editionPage->closeFunctionSettingWindow();
+    monitorPage()->setDockPanelsVisible(false);
     ui->menuEdition->menuAction()->setEnabled(false);
     ui->menuWindow->menuAction()->setEnabled(false);
     m_sensor->pauseMeasurement();
-    m_diagnosticPage->setSensorSettings(m_monitorPage->sensorSettings());
+    diagnosticPage()->setSensorSettings(monitorPage()->sensorSettings());
     if (m_sensor->isConnected())
-        m_diagnosticPage->toggleDiagnosticMachine();
+        diagnosticPage()->toggleDiagnosticMachine();
 }
 
 void MainWindow::triggerReadFromSensor()
 {
-    m_editionPage->setReadFromSensorEnabled(false);
+    setReadFromSensorEnabled(false);
     if (m_sensor->isConnected()) {
         if (askToSave(tr("The application is reading settings from sensor."),
                       tr("Do you want to save your changes?"), m_modeBar->isConfigurationChecked(),
                       true)) {
-            m_editionPage->revertToFunctionStep();
-            m_editionPage->showGeneralEdition(false);
-            m_editionPage->clearAllAreas();
-            m_editionPage->initSensorSettings();
-            m_editionPage->resetTransmitSerialNumbers();
+            editionPage()->revertToFunctionStep();
+            editionPage()->showGeneralEdition(false);
+            editionPage()->clearAllAreas();
+            editionPage()->initSensorSettings();
+            editionPage()->resetTransmitSerialNumbers();
             if (m_readMachine && !m_readMachine->isRunning()) {
-                m_readMachine->setAreas(m_editionPage->allAreas());
+                m_readMachine->setAreas(editionPage()->allAreas());
                 m_readMachine->start();
             }
         }
-        m_editionPage->returnToEdition();
+        editionPage()->returnToEdition();
     } else {
         openWithKinds({ DumpFiles, ProjectFiles });
     }
-    m_editionPage->setReadFromSensorEnabled(true);
+    setReadFromSensorEnabled(true);
 }
 
 void MainWindow::readParamsMachineStarted()
@@ -515,11 +521,11 @@ void MainWindow::readParamsMachineFinished()
         const bool settingsFirst
             = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
         if (settingsFirst)
-            m_editionPage->loadSettings(m_readMachine->sensorSettings());
-        m_editionPage->setAllAreas(m_readMachine->areas());
+            editionPage()->loadSettings(m_readMachine->sensorSettings());
+        editionPage()->setAllAreas(m_readMachine->areas());
         if (!settingsFirst)
-            m_editionPage->loadSettings(m_readMachine->sensorSettings());
-        if (m_editionPage->isAreaEditionActive() && !m_sensor->isMeasurementRunning())
+            editionPage()->loadSettings(m_readMachine->sensorSettings());
+        if (editionPage()->isAreaEditionActive() && !m_sensor->isMeasurementRunning())
             m_sensor->startMeasurement();
     }
     m_progressPanel->hide();
@@ -528,10 +534,10 @@ void MainWindow::readParamsMachineFinished()
 void MainWindow::completeEditionModeMachine(bool isReading, bool isMonitor)
 {
     m_previousMode = 0;
-    m_editionPage->setArrowTransmitEnabled(false);
+    editionPage()->setArrowTransmitEnabled(false);
     if (isReading && isMonitor)
         makeConfigurationPageCurrent();
-    if (m_editionPage->isAreaEditionActive() && !m_sensor->isMeasurementRunning())
+    if (editionPage()->isAreaEditionActive() && !m_sensor->isMeasurementRunning())
         m_sensor->startMeasurement();
 }
 
@@ -543,14 +549,14 @@ void MainWindow::changeModeBehavior(KSensor::ActionMode mode, bool flashIncomple
     if (mode == KSensor::SettingMode) {
         m_modeBar->setEnabled(true);
         m_modeBar->show();
-        ui->stackedMode->setCurrentIndex(MainWindowUi::ConfigurationPage);
+        showModePage(MainWindowUi::ConfigurationPage);
         applyStateSet(StateSet::SettingModeRestore);
         if (m_incompleteNotice->isHidden()) {
             for (QAction *action :
                  { ui->actionPassword_Change, ui->actionInitialize,
                    ui->actionInitialize_with_Ethernet, ui->actionOpticalWindowAdjust })
                 action->setEnabled(true);
-            m_editionPage->setReadFromSensorEnabled(true);
+            setReadFromSensorEnabled(true);
         }
         m_modeBar->setReportEnabled(false);
         m_modeBar->setDiagnosticEnabled(false);
@@ -580,7 +586,7 @@ void MainWindow::incompleteFlashUpdate()
                              ui->actionInitialize_with_Ethernet, ui->actionOpticalWindowAdjust })
         action->setEnabled(false);
     ui->actionSensor_reboot->setEnabled(true);
-    m_editionPage->setEnabled(false);
+    editionPage()->setEnabled(false);
     m_incompleteNotice->setText(tr("Device configuration is incomplete!") + QLatin1Char('\n')
                                 + tr("Please reconfigure the device."));
     m_incompleteNotice->show();
@@ -617,7 +623,7 @@ void MainWindow::warnIncompleteOutsideConfiguration()
     Prompts::warning(this, QCoreApplication::applicationName(), text);
     m_incompleteNoticeShownOutside = m_incompleteNoticeShown = true;
     m_modeBar->setConfigurationChecked(true, true);
-    m_editionPage->setArrowTransmitEnabled(false);
+    editionPage()->setArrowTransmitEnabled(false);
     switchToEditionMode();
 }
 

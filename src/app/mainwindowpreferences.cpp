@@ -29,10 +29,15 @@ void MainWindow::savePreferences()
     settings.setValue(QStringLiteral("SerialConnectionDefault"),
                       ui->actionSerial_connection->isChecked());
     settings.setValue(QStringLiteral("CurrentPath"), QDir::currentPath());
-    settings.setValue(QStringLiteral("MonitorZoomLevel"), m_monitorPage->zoomLevel());
-    settings.setValue(QStringLiteral("EditionZoomLevel"), m_editionPage->zoomLevel());
-    settings.setValue(QStringLiteral("SensorRotation"), m_editionPage->sensorRotation());
-    settings.setValue(QStringLiteral("SensorFlipped"), m_editionPage->isSensorFlipped());
+    // A page never made keeps what was restored for it.
+    settings.setValue(QStringLiteral("MonitorZoomLevel"),
+                      m_monitorPage ? m_monitorPage->zoomLevel() : m_monitorZoom);
+    settings.setValue(QStringLiteral("EditionZoomLevel"),
+                      m_editionPage ? m_editionPage->zoomLevel() : m_editionZoom);
+    settings.setValue(QStringLiteral("SensorRotation"),
+                      m_editionPage ? m_editionPage->sensorRotation() : m_sensorRotation);
+    settings.setValue(QStringLiteral("SensorFlipped"),
+                      m_editionPage ? m_editionPage->isSensorFlipped() : m_sensorFlipped);
     // A selector without a value (-1) leaves the stored one.
     if (m_versionSelector->versionSelection() >= 0)
         settings.setValue(QStringLiteral("VersionSelection"),
@@ -47,16 +52,25 @@ void MainWindow::restoreViewPreferences()
     restoreGeometry(settings.value(QStringLiteral("MainWindowGeometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("MainWindowState")).toByteArray(), 0);
     const bool serial = settings.value(QStringLiteral("SerialConnectionDefault"), true).toBool();
-    const double rotation = settings.value(QStringLiteral("SensorRotation"), 0.0).toDouble();
-    const bool flipped = settings.value(QStringLiteral("SensorFlipped"), false).toBool();
-    m_editionPage->setZoomLevel(settings.value(QStringLiteral("EditionZoomLevel"), 50).toInt());
-    m_editionPage->setSensorRotation(rotation);
-    m_editionPage->setSensorFlipped(flipped);
-    m_monitorPage->setZoomLevel(settings.value(QStringLiteral("MonitorZoomLevel"), 50).toInt());
-    m_monitorPage->setSensorRotation(rotation);
-    m_monitorPage->setSensorFlipped(flipped);
-    m_reportPage->setSensorRotation(rotation);
-    m_reportPage->setSensorFlipped(flipped);
+    // The pages take them when they are made.
+    m_sensorRotation = settings.value(QStringLiteral("SensorRotation"), 0.0).toDouble();
+    m_sensorFlipped = settings.value(QStringLiteral("SensorFlipped"), false).toBool();
+    m_editionZoom = settings.value(QStringLiteral("EditionZoomLevel"), 50).toInt();
+    m_monitorZoom = settings.value(QStringLiteral("MonitorZoomLevel"), 50).toInt();
+    if (m_editionPage) {
+        m_editionPage->setZoomLevel(m_editionZoom);
+        m_editionPage->setSensorRotation(m_sensorRotation);
+        m_editionPage->setSensorFlipped(m_sensorFlipped);
+    }
+    if (m_monitorPage) {
+        m_monitorPage->setZoomLevel(m_monitorZoom);
+        m_monitorPage->setSensorRotation(m_sensorRotation);
+        m_monitorPage->setSensorFlipped(m_sensorFlipped);
+    }
+    if (m_reportPage) {
+        m_reportPage->setSensorRotation(m_sensorRotation);
+        m_reportPage->setSensorFlipped(m_sensorFlipped);
+    }
     ui->actionSerial_connection->setChecked(serial);
     ui->actionEthernet_connection->setChecked(!serial);
     m_welcomePage->setCurrentDevice(serial);
@@ -79,9 +93,9 @@ void MainWindow::associateExtensions()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_welcomePage->isVisible())
+    if (m_welcomePage->isVisible() && m_editionPage)
         m_editionPage->resetChangeState();
-    if (m_sensor->isConnected() && m_editionPage->isTransmitEditionActive()) {
+    if (m_sensor->isConnected() && m_editionPage && m_editionPage->isTransmitEditionActive()) {
         event->ignore();
         return;
     }
@@ -99,7 +113,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_editionPage->closeFunctionSettingWindow();
+    if (m_editionPage)
+        m_editionPage->closeFunctionSettingWindow();
     hide();
     if (m_sensor->connection())
         m_sensor->close();

@@ -62,12 +62,13 @@ void MainWindow::selectModelAndVersion(int model, int version)
             catalogue->setModelAndVersion(oldModel, oldVersion);
             return;
         }
-        m_editionPage->closeFunctionSettingWindow();
+        if (m_editionPage)
+            m_editionPage->closeFunctionSettingWindow();
         m_modelSelector->setModelSelection(newSensorModel);
         m_welcomePage->setSensorModel(newSensorModel);
         m_welcomePage->updateSensorPicture();
         if (m_modeBar->isConfigurationChecked())
-            m_editionPage->returnToEdition();
+            editionPage()->returnToEdition();
         catalogue->setMasterSlaveEnabled(false);
         fillSensorInformation(true);
         updateVersionList();
@@ -88,7 +89,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
     if (modelChanged) {
         resetEditionDefaults();
         if (m_modeBar->isConfigurationChecked())
-            m_editionPage->returnToEdition();
+            editionPage()->returnToEdition();
     }
 }
 
@@ -97,27 +98,34 @@ void MainWindow::handOverProfile(const FirmwareProfile &profile)
     const int version = profile.version();
     const auto model = SensorTypeInformation::SensorModel(profile.model());
     m_sensor->setVersionType(version, model);
-    m_editionPage->setVersionType(version, model);
-    m_editionPage->setProfile(profile);
-    m_monitorPage->setVersionType(version, model);
-    m_monitorPage->setProfile(profile);
-    m_reportPage->setVersionType(version, model);
-    m_reportPage->setProfile(profile);
+    // A page made later takes the pair in force then.
+    if (m_editionPage) {
+        m_editionPage->setVersionType(version, model);
+        m_editionPage->setProfile(profile);
+    }
+    if (m_monitorPage) {
+        m_monitorPage->setVersionType(version, model);
+        m_monitorPage->setProfile(profile);
+    }
+    if (m_reportPage) {
+        m_reportPage->setVersionType(version, model);
+        m_reportPage->setProfile(profile);
+    }
     m_fileRegistry->setVersionType(version, model);
 }
 
 void MainWindow::applyPageModels(const FirmwareProfile &profile)
 {
     const QJsonObject edition = profile.settingEditionModel();
-    if (!edition.isEmpty())
-        m_editionPage->updateSensorSettingsModel(edition);
     const QJsonArray report = profile.reportModel();
-    if (!report.isEmpty()) {
-        m_editionPage->updateConfirmSettingsModel(report);
-        m_reportPage->applyReportModel(report);
-    }
     const QJsonObject monitor = profile.monitorModel();
-    if (!monitor.isEmpty())
+    if (m_editionPage && !edition.isEmpty())
+        m_editionPage->updateSensorSettingsModel(edition);
+    if (m_editionPage && !report.isEmpty())
+        m_editionPage->updateConfirmSettingsModel(report);
+    if (m_reportPage && !report.isEmpty())
+        m_reportPage->applyReportModel(report);
+    if (m_monitorPage && !monitor.isEmpty())
         m_monitorPage->applyMonitorModel(monitor);
 }
 
@@ -212,12 +220,14 @@ void MainWindow::setErrorDistances()
     KltInformation *information = m_sensor->information();
     m_sensor->setErrDistThreshold(information->errDistThreshold());
     m_sensor->setErrDistLimit(information->errDistLimit());
-    m_monitorPage->setErrDistThreshold(information->errDistThreshold());
-    m_monitorPage->setErrDistLimit(information->errDistLimit());
+    // The monitor page takes them from the sensor when it is made.
 }
 
 void MainWindow::resetEditionDefaults()
 {
+    // A configuration page made later starts from these defaults.
+    if (!m_editionPage)
+        return;
     m_editionPage->initSensorSettings();
     m_editionPage->clearAllAreas();
     m_editionPage->resetTransmitSerialNumbers();
@@ -229,8 +239,10 @@ void MainWindow::resetEditionDefaults()
 
 void MainWindow::checkUnSupportSettings()
 {
-    m_editionPage->checkUnsupportedSettings(ui->stackedMode->currentWidget()
-                                            == m_editionPage->parentWidget());
+    // A page not made yet starts from the defaults of the pair in force: nothing to correct.
+    if (m_editionPage)
+        m_editionPage->checkUnsupportedSettings(ui->stackedMode->currentIndex()
+                                                == MainWindowUi::ConfigurationPage);
 }
 
 void MainWindow::restorePreferences()

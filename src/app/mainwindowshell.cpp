@@ -83,9 +83,13 @@ void MainWindow::blankIdentity()
 
 void MainWindow::updateVersionInfo(const GeneralSetting &info)
 {
-    m_editionPage->setVersionInfo(info);
-    m_monitorPage->setVersionInfo(info);
-    m_reportPage->setVersionInfo(info);
+    *m_versionInfo = info;
+    if (m_editionPage)
+        m_editionPage->setVersionInfo(info);
+    if (m_monitorPage)
+        m_monitorPage->setVersionInfo(info);
+    if (m_reportPage)
+        m_reportPage->setVersionInfo(info);
     m_productName = info.sensorModel();
     m_serialNumber = info.serialNumber();
     m_firmwareVersion = info.firmwareVersion();
@@ -94,7 +98,7 @@ void MainWindow::updateVersionInfo(const GeneralSetting &info)
 
 void MainWindow::updateSensorInformation()
 {
-    // Early in construction the pages are not taken yet.
+    // Pages not made yet take the sensor when they are made.
     if (m_reportPage)
         m_reportPage->setSensor(m_sensor.get());
     if (m_editionPage)
@@ -131,15 +135,20 @@ void MainWindow::switchToWelcomeWindow()
          { ui->actionHome, ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })
         action->setEnabled(false);
 
-    m_editionPage->closeFunctionSettingWindow();
-    m_editionPage->showGeneralEdition(true);
-    m_editionPage->resetArrowSteps();
+    // A configuration page made later starts on the General step.
+    if (m_editionPage) {
+        m_editionPage->closeFunctionSettingWindow();
+        m_editionPage->showGeneralEdition(true);
+        m_editionPage->resetArrowSteps();
+    }
     ui->stackedMode->setCurrentIndex(MainWindowUi::WelcomePage);
     ui->versionToolBar->setEnabled(false);
     ui->modelToolBar->setEnabled(false);
     m_welcomePage->show();
-    m_editionPage->resetChangeState();
-    m_monitorPage->setDockPanelsVisible(false);
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
+    if (m_monitorPage)
+        m_monitorPage->setDockPanelsVisible(false);
     m_modeBar->setConfigurationChecked(false, true);
     m_modeBar->hide();
     ui->menuWindow->menuAction()->setEnabled(false);

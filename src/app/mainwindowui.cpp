@@ -1,11 +1,6 @@
 #include "mainwindowui.h"
 
-#include "mainwindowpagefactory.h"
 #include "modeselection.h"
-#include "reportmode/reportwidget.h"
-#include "diagnostics/sensordiagnosticwidget.h"
-#include "edition/sensoreditionwidget.h"
-#include "monitor/sensormonitorwidget.h"
 #include "welcomewindowwidget.h"
 
 #include <QAction>
@@ -84,30 +79,33 @@ QString mainWindowText(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-QWidget *mainWindowPage(QStackedWidget *stack, const QString &name, QWidget *content,
-                        const QString &contentName)
+// A place in the page stack: a plain widget whose layout takes the mode page.
+QWidget *mainWindowPage(QStackedWidget *stack, const QString &name)
 {
     auto *page = new QWidget;
     page->setObjectName(name);
     auto *layout = new QVBoxLayout(page);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    content->setParent(page);
-    content->setObjectName(contentName);
-    layout->addWidget(content);
     stack->addWidget(page);
     return page;
 }
+
+const char *const mainWindowPageNames[][2] = { { "welcomPage", "welcome" },
+                                               { "configurePage", "edition" },
+                                               { "monitorPage", "monitor" },
+                                               { "reportPage", "report" },
+                                               { "diagnosticPage", "diagnostic" } };
 } // namespace
 
-void MainWindowUi::setupUi(QMainWindow *window, MainWindowPageFactory &factory)
+void MainWindowUi::setupUi(QMainWindow *window)
 {
     window->setObjectName(QStringLiteral("MainWindow"));
     window->resize(496, 312);
     window->setDockNestingEnabled(true);
     window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
     createActions(window);
-    createPages(window, factory);
+    createPages(window);
     createMenus(window);
     createToolBars(window);
     statusBar = new QStatusBar(window);
@@ -140,7 +138,7 @@ void MainWindowUi::createActions(QMainWindow *window)
     }
 }
 
-void MainWindowUi::createPages(QMainWindow *window, MainWindowPageFactory &factory)
+void MainWindowUi::createPages(QMainWindow *window)
 {
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
@@ -154,19 +152,19 @@ void MainWindowUi::createPages(QMainWindow *window, MainWindowPageFactory &facto
     stackedMode->setObjectName(QStringLiteral("stackedMode"));
     layout->addWidget(stackedMode);
 
+    for (const auto &names : mainWindowPageNames)
+        mainWindowPage(stackedMode, QLatin1String(names[0]));
     welcome = new WelcomeWindowWidget;
-    mainWindowPage(stackedMode, QStringLiteral("welcomPage"), welcome, QStringLiteral("welcome"));
-    edition = factory.createEditionPage(nullptr);
-    mainWindowPage(stackedMode, QStringLiteral("configurePage"), edition,
-                   QStringLiteral("edition"));
-    monitor = factory.createMonitorPage(nullptr);
-    mainWindowPage(stackedMode, QStringLiteral("monitorPage"), monitor, QStringLiteral("monitor"));
-    report = factory.createReportPage(nullptr);
-    mainWindowPage(stackedMode, QStringLiteral("reportPage"), report, QStringLiteral("report"));
-    diagnostic = factory.createDiagnosticPage(nullptr);
-    mainWindowPage(stackedMode, QStringLiteral("diagnosticPage"), diagnostic,
-                   QStringLiteral("diagnostic"));
+    placePage(WelcomePage, welcome);
     window->setCentralWidget(centralWidget);
+}
+
+void MainWindowUi::placePage(Page page, QWidget *content)
+{
+    QWidget *place = stackedMode->widget(page);
+    content->setParent(place);
+    content->setObjectName(QLatin1String(mainWindowPageNames[page][1]));
+    place->layout()->addWidget(content);
 }
 
 void MainWindowUi::createMenus(QMainWindow *window)

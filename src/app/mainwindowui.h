@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QString>
 
-class MainWindowPageFactory;
 class ModeSelection;
 class QAction;
 class QMainWindow;
@@ -33,10 +32,14 @@ public:
         DiagnosticPage = 4
     };
 
-    void setupUi(QMainWindow *window, MainWindowPageFactory &factory);
+    // The form with the welcome page; the other mode pages' places in the stack stay empty
+    // until placePage.
+    void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
     // The action of that object name; null for an unknown name.
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
+    // Puts a mode page made later into its place in the stack, with the page's object name.
+    void placePage(Page page, QWidget *content);
 
     QWidget *centralWidget = nullptr;
     ModeSelection *mode = nullptr;
@@ -92,7 +95,7 @@ public:
 
 private:
     void createActions(QMainWindow *window);
-    void createPages(QMainWindow *window, MainWindowPageFactory &factory);
+    void createPages(QMainWindow *window);
     void createMenus(QMainWindow *window);
     void createToolBars(QMainWindow *window);
 

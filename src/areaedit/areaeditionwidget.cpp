@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *parent)
     : QWidget(parent),
       m_profile(profile),
@@ -337,10 +339,6 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
     if (!m_sensor)
         return;
     KltInformation *information = m_sensor->information();
-    m_model->setRegionCount(information->maxRegions());
-    initAreaModel(1);
-    setAreaCount(information->maxAreas(), true);
-    m_model->updateAreaTypes(true);
     m_measurementPlot.setMaxRange(information->maxRange());
     if (m_plot) {
         m_plot->setTotalSteps(information->totalSteps());
@@ -349,12 +347,81 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
         m_plot->setAreaMaxRange(int(information->areaMaxRange()));
         m_plot->setAreaMinRange(int(information->minRange()));
     }
+    // The rows of every area the sensor holds wait until someone looks at them.
+    m_sensorLayoutDue = true;
+    m_dueAreaCount = -1;
+    m_waiting = WaitingValues();
+    if (isVisible())
+        layOutForSensor(-1);
+}
+
+void AreaEditionWidget::layOutForSensor(int areaCount)
+{
+    m_sensorLayoutDue = false;
+    if (areaCount < 0)
+        areaCount = m_dueAreaCount;
+    m_dueAreaCount = -1;
+    if (!m_sensor)
+        return;
+    KltInformation *information = m_sensor->information();
+    m_model->setRegionCount(information->maxRegions());
+    initAreaModel(1);
+    setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount, true);
+    m_model->updateAreaTypes(true);
+    // What the page was told for the rows while it had none, after the sizing's defaults.
+    const WaitingValues waiting = std::exchange(m_waiting, WaitingValues());
+    if (waiting.protectionRange)
+        m_model->setProtectionRange(*waiting.protectionRange);
+    if (waiting.warningRange)
+        setWarningRange(*waiting.warningRange);
+    if (waiting.rainFilter)
+        m_model->setIsRainFilter(*waiting.rainFilter);
+    if (waiting.scanSkipCount)
+        m_model->setScanSkipCount(*waiting.scanSkipCount);
+    for (auto item = waiting.mutingItems.cbegin(); item != waiting.mutingItems.cend(); ++item)
+        m_model->setMutingItemEnabled(item.key(), item.value());
+    if (waiting.masterSlave)
+        m_model->setMasterSlaveEnabled(m_masterSlaveEnabled);
+    if (waiting.currentDevice)
+        m_model->setMasterSlaveCurrentDevice(m_currentDevice);
+    if (waiting.slaveOutputs)
+        m_model->setMasterSlave_SlaveOutputsUsed(*waiting.slaveOutputs);
+    if (waiting.compatibleMode)
+        setMSVNCompatibleModeEnabled(m_vnCompatibleMode);
+    if (waiting.referenceMonitor) {
+        m_model->setEnabled(0, m_referenceMonitorEnabled);
+        m_areaTable->setItemVisible(0, m_referenceMonitorEnabled);
+    }
+    if (waiting.laserOffArea)
+        setLaserOffArea(waiting.laserOffArea->second, waiting.laserOffArea->first);
+}
+
+void AreaEditionWidget::ensureSensorLayout() const
+{
+    // The table is the page's content: sizing it when it is first read changes nothing a
+    // caller of a const function could see otherwise.
+    if (m_sensorLayoutDue)
+        const_cast<AreaEditionWidget *>(this)->layOutForSensor(-1);
+}
+
+AreaTableModel *AreaEditionWidget::areaTableModel() const
+{
+    ensureSensorLayout();
+    return m_model.data();
+}
+
+void AreaEditionWidget::showEvent(QShowEvent *event)
+{
+    ensureSensorLayout();
+    QWidget::showEvent(event);
 }
 
 void AreaEditionWidget::initAreaModel(int rowCount)
 {
     if (!m_sensor)
         return;
+    if (m_sensorLayoutDue)
+        layOutForSensor(rowCount - 1);
     KltInformation *information = m_sensor->information();
     m_model->beginUpdate();
     m_model->setFieldOfView(m_sensor->detectionRangePath());
@@ -370,6 +437,7 @@ void AreaEditionWidget::initAreaModel(int rowCount)
 
 void AreaEditionWidget::updateAreas()
 {
+    ensureSensorLayout();
     if (m_currentIndex < 0)
         m_areaTable->setCurrentSelectedIndex(1);
     m_model->resetUndoState();
@@ -387,6 +455,7 @@ void AreaEditionWidget::updateAreas()
 
 QVector<QSharedPointer<AreaObject>> AreaEditionWidget::areas() const
 {
+    ensureSensorLayout();
     QVector<QSharedPointer<AreaObject>> result;
     for (int row = 0; row < m_model->rowCount(); ++row)
         result.append(m_model->localArea(row));
@@ -395,6 +464,7 @@ QVector<QSharedPointer<AreaObject>> AreaEditionWidget::areas() const
 
 QStringList AreaEditionWidget::areaComments() const
 {
+    ensureSensorLayout();
     QStringList comments;
     for (int row = 1; row < m_model->rowCount(); ++row) {
         const auto area = m_model->localArea(row);
@@ -405,7 +475,20 @@ QStringList AreaEditionWidget::areaComments() const
 
 int AreaEditionWidget::areaCount() const
 {
+    ensureSensorLayout();
     return m_model->rowCount() - 1;
+}
+
+int AreaEditionWidget::protectionCount() const
+{
+    ensureSensorLayout();
+    return m_protectionCount;
+}
+
+int AreaEditionWidget::warningCount() const
+{
+    ensureSensorLayout();
+    return m_warningCount;
 }
 
 int AreaEditionWidget::noLaserAreaNumber() const
@@ -415,6 +498,7 @@ int AreaEditionWidget::noLaserAreaNumber() const
 
 bool AreaEditionWidget::validateAreas(QList<QStringList> *errors) const
 {
+    ensureSensorLayout();
     bool valid = true;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStringList rowErrors;
@@ -429,6 +513,7 @@ bool AreaEditionWidget::validateAreas(QList<QStringList> *errors) const
 
 void AreaEditionWidget::setAllAreasContent(const QString &content)
 {
+    ensureSensorLayout();
     // No events between the loads: a handler would see a half-loaded table.
     m_model->setLocalContent(content);
     m_model->setRemoteContent(content);
@@ -437,6 +522,7 @@ void AreaEditionWidget::setAllAreasContent(const QString &content)
 
 void AreaEditionWidget::setAllAreasContent(const QStringList &contents)
 {
+    ensureSensorLayout();
     const QString separator = m_model->areaSeparator();
     for (int row = 0; row < m_model->rowCount() && row < contents.size(); ++row) {
         QString text = contents.at(row);

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class AreaActionMenu;
 class AreaItemDelegate;
 class AreaObject;
@@ -40,7 +42,8 @@ class SafetySensor;
 // input pattern of the selected area below. It keeps all areas within the sensor's region
 // budget, limits the active-area count so that they fit, and offers the largest protection and
 // warning zone counts to the function settings. Its area table answers for the profile the
-// page was made for.
+// page was made for. The table is sized for the attached sensor only when the page is first
+// shown or its areas are used: a page no one looks at holds no rows beyond the reference area.
 class AreaEditionWidget : public QWidget
 {
     Q_OBJECT
@@ -55,7 +58,8 @@ public:
     ~AreaEditionWidget() override;
 
     const FirmwareProfile &profile() const { return m_profile; }
-    AreaTableModel *areaTableModel() const { return m_model.data(); }
+    // The table, sized for the attached sensor.
+    AreaTableModel *areaTableModel() const;
     PlotAreaForm *plot() const;
     AreaView *areaView() const;
     AreaTableView *areaTable() const;
@@ -75,8 +79,8 @@ public:
     void setAllAreasContent(const QStringList &contents);
 
     // Budget and active-area count.
-    int protectionCount() const { return m_protectionCount; }
-    int warningCount() const { return m_warningCount; }
+    int protectionCount() const;
+    int warningCount() const;
     int resolutionForAreaCount(int count) const;
 
     // Plot posture.
@@ -94,7 +98,7 @@ public:
 
 public Q_SLOTS:
     // Another pair for the same page: the area table takes it (another model keeps only the
-    // reference row) and an attached sensor sizes the table again.
+    // reference row) and an attached sensor sizes the table again, when it is next needed.
     void setProfile(const FirmwareProfile &profile);
     void setSensor(SafetySensor *sensor);
     void initAreaModel(int rowCount);
@@ -170,6 +174,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos);
@@ -180,6 +185,11 @@ private Q_SLOTS:
     void loadImportedAreas(const QVector<QSharedPointer<AreaObject>> &allAreas);
 
 private:
+    // Sizes the table for the sensor as setSensor asked, with `areaCount` areas (the sensor's
+    // maximum when negative), once.
+    void layOutForSensor(int areaCount);
+    // Whatever reads or changes the rows first lets a waiting sizing run.
+    void ensureSensorLayout() const;
     void buildForm();
     void retranslate();
     void wirePlot();
@@ -246,6 +256,28 @@ private:
     bool m_encoderInputEnabled = false;
     // Cutting zones over the limits changes areas, which asks for the budget again.
     int m_budgetDepth = 0;
+    // The sensor attached last has not sized the table yet.
+    bool m_sensorLayoutDue = false;
+    // The area count asked for while the sizing waits (-1: the sensor's maximum).
+    int m_dueAreaCount = -1;
+    // Values for every row given while the sizing waited: the sizing's own defaults must not
+    // replace them.
+    struct WaitingValues
+    {
+        std::optional<double> protectionRange;
+        std::optional<double> warningRange;
+        std::optional<bool> rainFilter;
+        std::optional<int> scanSkipCount;
+        QHash<int, bool> mutingItems;
+        bool masterSlave = false;
+        bool currentDevice = false;
+        std::optional<bool> slaveOutputs;
+        bool compatibleMode = false;
+        bool referenceMonitor = false;
+        // The area and whether its laser is off.
+        std::optional<QPair<int, bool>> laserOffArea;
+    };
+    WaitingValues m_waiting;
 };
 
 #endif // AREAEDITIONWIDGET_H

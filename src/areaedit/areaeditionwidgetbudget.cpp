@@ -17,6 +17,14 @@
 
 void AreaEditionWidget::setAreaCount(int count, bool isAreaChangeEventNotify)
 {
+    // A waiting sizing takes the count for its rows; the budget follows when it runs.
+    if (m_sensorLayoutDue) {
+        m_dueAreaCount = count;
+        m_model->setResolution(resolutionForAreaCount(count));
+        if (isAreaChangeEventNotify)
+            emit changeAreaSettings();
+        return;
+    }
     m_model->setItemCount(count + 1);
     m_model->setResolution(resolutionForAreaCount(count));
     updateRestRegions();

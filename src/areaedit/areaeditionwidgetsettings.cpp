@@ -23,11 +23,15 @@ void AreaEditionWidget::setChangeState(bool state)
 
 void AreaEditionWidget::setScanSkipCount(int count)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.scanSkipCount = count;
     m_model->setScanSkipCount(count);
 }
 
 void AreaEditionWidget::setRainFilterEnable(bool enabled)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.rainFilter = enabled;
     m_model->setIsRainFilter(enabled);
 }
 
@@ -48,11 +52,15 @@ void AreaEditionWidget::setRefMoniTolerance(int tolerance)
 
 void AreaEditionWidget::setProtectionRange(double range)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.protectionRange = range;
     m_model->setProtectionRange(range);
 }
 
 void AreaEditionWidget::setWarningRange(double range)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.warningRange = range;
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
     m_model->setWarningRange(range);
@@ -87,6 +95,9 @@ void AreaEditionWidget::setVersionType(int type, SensorTypeInformation::SensorMo
 {
     m_versionType = type;
     m_sensorModel = model;
+    // Another model keeps only the reference row: a waiting sizing keeps its limits, not rows.
+    if (m_sensorLayoutDue && model != m_model->model())
+        layOutForSensor(0);
     m_xmlMenu->setVersionType(type, model);
     m_model->setVersionType(type, model);
 }
@@ -267,6 +278,8 @@ void AreaEditionWidget::setSensorFlipped(bool flipped)
 
 void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.laserOffArea = qMakePair(areaNumber, laserOff);
     int number = -1;
     if (laserOff) {
         m_model->setOnDelay(areaNumber, m_laserOffOnDelay);
@@ -285,6 +298,7 @@ void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 
 void AreaEditionWidget::setReferenceMonitorEnabled(bool value)
 {
+    m_waiting.referenceMonitor = m_sensorLayoutDue;
     m_model->setEnabled(0, value);
     m_areaTable->setItemVisible(0, value);
     if (value == m_referenceMonitorEnabled)
@@ -308,6 +322,7 @@ void AreaEditionWidget::updateWarningVisibility()
 
 void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 {
+    m_waiting.masterSlave = m_waiting.masterSlave || m_sensorLayoutDue;
     m_masterSlaveEnabled = enabled;
     m_model->setMasterSlaveEnabled(enabled);
     updateWarningVisibility();
@@ -315,6 +330,7 @@ void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 
 void AreaEditionWidget::setCurrentDevice(int device)
 {
+    m_waiting.currentDevice = m_waiting.currentDevice || m_sensorLayoutDue;
     m_currentDevice = device;
     m_model->setMasterSlaveCurrentDevice(device);
     updateWarningVisibility();
@@ -322,6 +338,8 @@ void AreaEditionWidget::setCurrentDevice(int device)
 
 void AreaEditionWidget::setSlaveOutputsUsed(bool used)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.slaveOutputs = used;
     m_model->setMasterSlave_SlaveOutputsUsed(used);
     updateWarningVisibility();
 }
@@ -334,6 +352,7 @@ void AreaEditionWidget::setTransmitSlaveOSSD(bool transmit)
 
 void AreaEditionWidget::setMSVNCompatibleModeEnabled(bool on)
 {
+    m_waiting.compatibleMode = m_waiting.compatibleMode || m_sensorLayoutDue;
     m_vnCompatibleMode = on;
     if (on) {
         // The warning zones switch with their protection zone.
@@ -374,6 +393,8 @@ void AreaEditionWidget::setMutingEnabled(bool enabled)
 
 void AreaEditionWidget::setMutingItemEnabled(int index, bool state)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.mutingItems.insert(index, state);
     m_mutingItems.insert(index, state);
     m_model->setMutingItemEnabled(index, state);
 }

@@ -23,7 +23,20 @@ GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
     setTransform(QTransform(transform()).rotate(m_rotation));
     connect(&m_fpsTimer, &QTimer::timeout, this, &GraphicsView::updateFPS);
     viewport()->installEventFilter(this);
-    m_fpsTimer.start(1000);
+    // The frame count is taken each second while the view is shown (showEvent).
+    m_fpsTimer.setInterval(1000);
+}
+
+void GraphicsView::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    m_fpsTimer.start();
+}
+
+void GraphicsView::hideEvent(QHideEvent *event)
+{
+    QGraphicsView::hideEvent(event);
+    m_fpsTimer.stop();
 }
 
 void GraphicsView::installViewport()

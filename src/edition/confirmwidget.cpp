@@ -156,10 +156,16 @@ SafetyData::SafetySensorSettings *ConfirmWidget::sensorSettings() const
     return m_settings ? m_settings.data() : m_ownSettings;
 }
 
+void ConfirmWidget::showAreaModel(AreaTableModel *model)
+{
+    if (m_areaSheet)
+        m_areaSheet->showAreaModel(model);
+}
+
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_areas = areas;
-    if (m_areaSheet) {
+    if (m_areaSheet && !m_areaSheet->showsSharedAreas()) {
         m_areaSheet->setAllAreas(areas);
         m_areaSheet->applyMutingSettings();
         m_areaSheet->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());

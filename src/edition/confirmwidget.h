@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class AreaReportWidget;
+class AreaTableModel;
 class FunctionReportWidget;
 class GeneralReportWidget;
 class GeneralSetting;
@@ -49,7 +50,12 @@ public:
     void setProtectionCount(int count);
     // The configuration page's own settings: shown, not copied, not owned.
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    // The areas for the report; the area sheet shows a copy of them unless it shows the area
+    // page's table (showAreaModel).
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // The area sheet shows this table (the area page's, the same configuration) instead of
+    // copies of the areas handed over.
+    void showAreaModel(AreaTableModel *model);
     // Every enabled, valid area was shown on the area sheet since the last enableFunctionTab.
     bool allAreasVerified() const;
     bool isAreaTabEnabled() const;

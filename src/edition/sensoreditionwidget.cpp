@@ -49,7 +49,6 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_editionMachine(new SensorEditionMachine(this)),
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
-      m_areaModel(m_areaPage->areaTableModel()),
       m_settings(new SafetyData::SafetySensorSettings)
 {
     if (objectName().isEmpty())
@@ -102,6 +101,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
             [this](int page) { openFunctionSettingWindow(page); });
     initAreaPageFromSelector();
+    // The area sheet shows the configuration being edited: the area page's own table.
+    m_confirmPage->showAreaModel(m_areaPage->areaTableModel());
     connect(m_confirmPage, &ConfirmWidget::allAreasConfirmed, this,
             &SensorEditionWidget::transmissionIsReady);
     connect(m_confirmPage, &ConfirmWidget::allAreasConfirmInsufficiency, this,
@@ -191,6 +192,11 @@ void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::Sen
     m_functionSelector->setVersionType(version, model);
     m_areaPage->setVersionType(version, model);
     m_confirmPage->setVersionType(version, model);
+}
+
+AreaTableModel *SensorEditionWidget::areaTableModel() const
+{
+    return m_areaPage->areaTableModel();
 }
 
 SensorEditionWidget::~SensorEditionWidget()

@@ -66,7 +66,8 @@ public:
     // The area page's Undo, Redo, Copy, Cut, Paste, Delete and Delete All actions, with a
     // separator (an action whose isSeparator is true) after Redo and after Paste.
     virtual QList<QAction *> editActions() const { return m_editActions; }
-    AreaTableModel *areaTableModel() const { return m_areaModel; }
+    // The area page's table, sized for the sensor.
+    AreaTableModel *areaTableModel() const;
     AreaEditionWidget *areaPage() const { return m_areaPage; }
     FunctionSelector *functionSelector() const { return m_functionSelector; }
     ConfirmWidget *confirmPage() const { return m_confirmPage; }
@@ -320,7 +321,6 @@ private:
     int m_onDelay = 9;
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;
-    AreaTableModel *m_areaModel;
     QList<QAction *> m_editActions;
     QJsonObject m_settingEditionModel;
     SafetyData::SafetySensorSettings *m_settings;

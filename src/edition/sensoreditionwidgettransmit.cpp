@@ -152,7 +152,7 @@ void SensorEditionWidget::returnToConfirmStep()
 void SensorEditionWidget::showFileTransmission(SafetyData::SafetySensorSettings *settings)
 {
     m_stack->setCurrentIndex(TransmitStackPage);
-    m_transmitPage->setTransmitType(TransmitWidget::FileTransmit, settings, m_areaModel);
+    m_transmitPage->setTransmitType(TransmitWidget::FileTransmit, settings, m_areaPage->areaTableModel());
 }
 
 void SensorEditionWidget::startSensorTransmission(const QVector<QSharedPointer<AreaObject>> &areas,
@@ -163,7 +163,7 @@ void SensorEditionWidget::startSensorTransmission(const QVector<QSharedPointer<A
     // Closed until the main window returns to edition or resets the steps.
     m_stepBar->setEnabled(false);
     m_stack->setCurrentIndex(TransmitStackPage);
-    m_transmitPage->setTransmitType(TransmitWidget::SensorTransmit, settings, m_areaModel);
+    m_transmitPage->setTransmitType(TransmitWidget::SensorTransmit, settings, m_areaPage->areaTableModel());
     const bool started
         = !m_sensor || !m_sensor->isConnected() || m_sensor->writeConfiguration(areas, settings);
     emit transmissionStarted();

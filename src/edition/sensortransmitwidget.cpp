@@ -7,6 +7,7 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
+#include "widgets/movielabel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -50,12 +51,13 @@ SensorTransmitWidget::SensorTransmitWidget(QWidget *parent)
                                         QStringLiteral(":/sensors/zeb_05vn"));
     pictures->addWidget(m_sensorIcon);
     pictures->addStretch();
-    m_operation = new QLabel(this);
-    m_operation->setObjectName(QStringLiteral("operation"));
-    m_operation->setMaximumHeight(64);
-    auto *sending = new QMovie(QStringLiteral(":/TransmitWidget/sending"), QByteArray(), this);
-    m_operation->setMovie(sending);
-    sending->start();
+    // The animation runs only while the page is shown.
+    auto *operation = new MovieLabel(this);
+    operation->setObjectName(QStringLiteral("operation"));
+    operation->setMaximumHeight(64);
+    operation->setAnimation(
+        new QMovie(QStringLiteral(":/TransmitWidget/sending"), QByteArray(), this));
+    m_operation = operation;
     pictures->addWidget(m_operation);
     pictures->addStretch();
     m_pcIcon = transmitPictureLabel(this, QStringLiteral("pcIcon"),

@@ -186,8 +186,6 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
         model->setProtectionRange(MonitorProtectionRange);
         model->setWarningRange(information->areaMaxRange());
         model->endUpdate();
-        model->setItemCount(information->maxAreas() + 1);
-        model->updateAreaTypes(true);
         m_functionModel->setAreaModel(model);
         m_toolBox->setAreaModel(model);
     }
@@ -198,6 +196,29 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     m_scanLayer.setMaxRange(information->maxRange());
     connect(sensor, &SafetySensor::sensorSettingsReady, this,
             &SensorMonitorWidget::changeSensorIndication);
+    // A read sizes the table itself: the rows wait for it, or for the page to be shown.
+    connect(sensor, &SafetySensor::readingStarted, this, &SensorMonitorWidget::ensureAreaRows);
+    m_areaRowsDue = true;
+    if (isVisible())
+        ensureAreaRows();
+}
+
+void SensorMonitorWidget::ensureAreaRows() const
+{
+    if (!m_areaRowsDue)
+        return;
+    m_areaRowsDue = false;
+    AreaTableModel *model = m_sensor ? m_sensor->areaModel() : nullptr;
+    if (!model)
+        return;
+    model->setItemCount(m_sensor->information()->maxAreas() + 1);
+    model->updateAreaTypes(true);
+}
+
+void SensorMonitorWidget::showEvent(QShowEvent *event)
+{
+    ensureAreaRows();
+    QWidget::showEvent(event);
 }
 
 void SensorMonitorWidget::setProfile(const FirmwareProfile &profile)
@@ -216,6 +237,7 @@ void SensorMonitorWidget::startMonitoring(bool fromConfiguration, bool skipSetti
         return;
     }
     // No event processing here: a handler run from inside would meet half-reset areas.
+    ensureAreaRows();
     const QVector<QSharedPointer<AreaObject>> areas = allAreas();
     if (!skipSettingRead) {
         for (const QSharedPointer<AreaObject> &area : areas) {
@@ -332,11 +354,13 @@ SafetyData::SafetySensorSettings *SensorMonitorWidget::sensorSettings() const
 
 QVector<QSharedPointer<AreaObject>> SensorMonitorWidget::allAreas() const
 {
+    ensureAreaRows();
     return m_sensor ? m_sensor->allAreas() : QVector<QSharedPointer<AreaObject>>();
 }
 
 AreaTableModel *SensorMonitorWidget::areaModel() const
 {
+    ensureAreaRows();
     return m_sensor ? m_sensor->areaModel() : nullptr;
 }
 

@@ -167,6 +167,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void monitorReadProgressStarted();
@@ -177,6 +178,9 @@ private Q_SLOTS:
     void restoreFromLogPlay(int index);
 
 private:
+    // Sizes the sensor's table to every area it can hold, as setSensor asked; the rows wait
+    // until the page is shown, a read starts or the areas are used.
+    void ensureAreaRows() const;
     void connectToolBox();
     void connectPlot();
     void connectMonitorMachine();
@@ -196,6 +200,8 @@ private:
     void fitLogTableDock();
 
     QPointer<SafetySensor> m_sensor;
+    // The table's rows are part of what the page shows, sized when it is first looked at.
+    mutable bool m_areaRowsDue = false;
     SensorMonitorMachine *m_machine;
     QPointer<MonitorToolBox> m_toolBox;
     QPointer<PlotAreaForm> m_plotForm;

@@ -201,41 +201,81 @@ void DetectionLogReportWidget::setSensor(SafetySensor *sensor)
     KltInformation *information = sensor->information();
     if (!information || !m_areaModel)
         return;
-    m_areaModel->setItemCount(information->maxAreas());
-    m_areaModel->setRegionCount(information->maxRegions());
-    m_areaModel->beginUpdate();
-    m_areaModel->setFieldOfView(sensor->detectionRangePath());
-    m_areaModel->setMinRange(information->minRange());
-    m_areaModel->setMaxRange(information->areaMaxRange());
-    m_areaModel->setProtectionRange(5300);
-    m_areaModel->updateAreaTypes(false);
-    m_areaModel->endUpdate();
     if (m_plot) {
         m_plot->setSensorMaxRange(int(information->maxRange()));
         m_plot->setSensorOpening(information->fieldOfView());
         m_plot->setAreaMaxRange(int(information->areaMaxRange()));
         m_plot->setAreaMinRange(int(information->minRange()));
     }
+    m_sensorLayoutDue = true;
+    if (isVisible())
+        layOutForSensor(-1);
+}
+
+void DetectionLogReportWidget::layOutForSensor(int rows)
+{
+    m_sensorLayoutDue = false;
+    KltInformation *information = m_sensor ? m_sensor->information() : nullptr;
+    if (!information || !m_areaModel)
+        return;
+    m_areaModel->setItemCount(rows < 0 ? information->maxAreas() : rows);
+    m_areaModel->setRegionCount(information->maxRegions());
+    m_areaModel->beginUpdate();
+    m_areaModel->setFieldOfView(m_sensor->detectionRangePath());
+    m_areaModel->setMinRange(information->minRange());
+    m_areaModel->setMaxRange(information->areaMaxRange());
+    m_areaModel->setProtectionRange(5300);
+    m_areaModel->updateAreaTypes(false);
+    m_areaModel->endUpdate();
+}
+
+void DetectionLogReportWidget::ensureSensorLayout() const
+{
+    // Laying the table out when it is first read changes nothing else a caller could see.
+    if (m_sensorLayoutDue)
+        const_cast<DetectionLogReportWidget *>(this)->layOutForSensor(-1);
+}
+
+AreaTableModel *DetectionLogReportWidget::areaModel() const
+{
+    ensureSensorLayout();
+    return m_areaModel;
+}
+
+void DetectionLogReportWidget::showEvent(QShowEvent *event)
+{
+    ensureSensorLayout();
+    QWidget::showEvent(event);
 }
 
 void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     if (!m_areaModel)
         return;
+    if (m_sensorLayoutDue)
+        layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
-    for (int i = 0; i < areas.size(); ++i) {
-        // Many areas take a while to convert: the window stays responsive meanwhile.
-        QCoreApplication::processEvents();
-        if (!m_areaModel || !areas.at(i))
-            continue;
-        m_areaModel->setLocalContent(i, areas.at(i)->content());
-    }
+    // A row takes its area's content when an entry first shows it: of many areas, a visit
+    // shows few. The reference area is the background of every entry.
+    m_sourceAreas = areas;
+    m_copiedRows.fill(false, areas.size());
+    copyArea(0);
     if (m_areaView)
         m_areaView->setArea(QSharedPointer<AreaObject>());
 }
 
+void DetectionLogReportWidget::copyArea(int row)
+{
+    if (row < 0 || row >= m_copiedRows.size() || m_copiedRows.at(row) || !m_areaModel)
+        return;
+    m_copiedRows[row] = true;
+    if (const QSharedPointer<AreaObject> &area = m_sourceAreas.at(row))
+        m_areaModel->setLocalContent(row, area->content());
+}
+
 void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
+    ensureSensorLayout();
     m_settings = settings;
     if (!m_areaModel || !settings)
         return;
@@ -302,6 +342,7 @@ void DetectionLogReportWidget::updateDetectionLogArea(const DetectionLogData &lo
     if (m_view)
         m_view->fitLastColumn();
     const int area = log.detail.areaNumber;
+    copyArea(area);
     holdBackReferenceArea(area, log.referenceMonitorEnabled);
     if (m_areaView && m_areaModel)
         m_areaView->setArea(m_areaModel->localArea(area));

@@ -24,8 +24,9 @@ class SafetySensorSettings;
 
 // The detection log tab of the report page: the table of logged detections and, beside it, a
 // read-only plot of the area that was active for the selected entry with a marker for every
-// protection output where it saw the object. The areas come from a copy of the
-// configuration's areas in a table model of the widget's own.
+// protection output where it saw the object. The areas come from copies of the
+// configuration's areas in a table model of the widget's own, each made when an entry first
+// shows it; the table is laid out for the sensor only when the tab is shown or given areas.
 class DetectionLogReportWidget : public QWidget
 {
     Q_OBJECT
@@ -40,7 +41,7 @@ public:
     void showFirstEntry();
 
     DetectionLogView *view() const { return m_view; }
-    AreaTableModel *areaModel() const { return m_areaModel; }
+    AreaTableModel *areaModel() const;
     PlotAreaForm *plot() const { return m_plot; }
     const DetectionItemPlotter &plotter() const { return m_plotter; }
     QString updateTimeText() const;
@@ -62,12 +63,21 @@ public Q_SLOTS:
     void setSensorFlipped(bool state);
     void setAreaContent(const QString &content) { m_heldBackReference = content; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private Q_SLOTS:
     void updateDetectionLogArea(const DetectionLogData &log);
     void onPlotViewMouseMoved(const QPointF &rawPos, const QPointF &fixPos);
 
 private:
+    // Lays the table out for the sensor as setSensor asked, with `rows` rows (the sensor's
+    // area count when negative), once.
+    void layOutForSensor(int rows);
+    void ensureSensorLayout() const;
     void applyMutingSettings();
+    // Gives a row the content of the area handed for it, once.
+    void copyArea(int row);
     void enableAreas(int count);
     void holdBackReferenceArea(int area, bool referenceMonitoring);
     void plotDetections();
@@ -83,6 +93,10 @@ private:
     int m_protectionCount = 1;
     DetectionLogData m_currentEntry;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
+    bool m_sensorLayoutDue = false;
+    // The areas handed last, and which rows hold their content yet.
+    QVector<QSharedPointer<AreaObject>> m_sourceAreas;
+    QVector<bool> m_copiedRows;
 };
 
 #endif // DETECTIONLOGREPORTWIDGET_H

@@ -204,12 +204,10 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_areas = areas;
-    if (m_area) {
-        m_area->setAllAreas(areas);
-        m_area->applyMutingSettings();
-        if (m_settings)
-            m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
-    }
+    // The area sheet copies them when it is shown: most visits of the page never look at it.
+    m_areaSheetDue = true;
+    if (m_area && m_area->isVisible())
+        handAreasToSheet();
     if (m_fileManager)
         m_fileManager->setAllAreas(areas);
     if (m_detectionReport)
@@ -232,8 +230,25 @@ void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel m
     m_sensorModel = model;
     if (m_function)
         m_function->setVersionType(type, model);
+    // The sheet empties for the pair; areas handed before are no longer its to show.
+    m_areaSheetDue = m_areaSheetResetDue = false;
     if (m_area)
         m_area->setVersionType(type, model);
+}
+
+void ReportWidget::handAreasToSheet()
+{
+    if (!m_areaSheetDue || !m_area)
+        return;
+    m_areaSheetDue = false;
+    m_area->setAllAreas(m_areas);
+    m_area->applyMutingSettings();
+    if (m_settings)
+        m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
+    if (m_areaSheetResetDue) {
+        m_areaSheetResetDue = false;
+        m_area->resetAreaView();
+    }
 }
 
 void ReportWidget::setVersionInfo(const GeneralSetting &info)
@@ -275,7 +290,9 @@ void ReportWidget::refreshLogs()
     showFirstTab();
     readErrorLogClicked();
     readDetectLogClicked();
-    if (m_area)
+    if (m_areaSheetDue)
+        m_areaSheetResetDue = true;
+    else if (m_area)
         m_area->resetAreaView();
 }
 
@@ -345,8 +362,10 @@ void ReportWidget::showFunctionInfo(bool toggled)
 
 void ReportWidget::showAreaConfigration(bool toggled)
 {
-    if (toggled)
-        m_ui->stackedWidget->setCurrentIndex(2);
+    if (!toggled)
+        return;
+    handAreasToSheet();
+    m_ui->stackedWidget->setCurrentIndex(2);
 }
 
 bool ReportWidget::sensorConnected() const

@@ -137,6 +137,8 @@ private:
     void refreshAfterClear(QPushButton *refresh);
     void showErrorLogUpdateTime();
     void handReportData();
+    // The areas handed last, copied into the area sheet once, when it is to show them.
+    void handAreasToSheet();
 
     ReportWidgetForm *m_ui;
     ErrorLogModel *m_ramErrors;
@@ -158,6 +160,8 @@ private:
     QVector<DetectionLogData> m_detectionLogs;
     QDateTime m_detectionLogUpdateTime;
     QVector<QSharedPointer<AreaObject>> m_areas;
+    bool m_areaSheetDue = false;
+    bool m_areaSheetResetDue = false;
     ReportLogProfile m_logProfile;
     int m_versionType = -1;
     SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::UnknownModel;

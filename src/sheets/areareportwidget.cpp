@@ -1,5 +1,7 @@
 #include "areareportwidget.h"
 
+#include "areasheetproxymodel.h"
+
 #include "abstractreportsettingwidget.h"
 #include "areaedit/areaview.h"
 #include "areaedit/plotareaform.h"
@@ -7,7 +9,6 @@
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
-#include "areas/inverterproxymodel.h"
 #include "areas/regionobject.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
@@ -99,9 +100,9 @@ AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
     navigationLayout->addWidget(m_nextButton);
     m_areaView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_areaView->setItemDelegate(m_itemDelegate);
-    auto *proxy = new InverterProxyModel(this);
-    proxy->setSourceModel(m_areaModel);
-    m_areaView->setModel(proxy);
+    m_proxy = new AreaSheetProxyModel(this);
+    m_proxy->setSourceModel(m_areaModel);
+    m_areaView->setModel(m_proxy);
 
     m_areaModel->updateRegionFactory();
     m_areaModel->deleteLocalAreas();
@@ -172,7 +173,21 @@ AreaReportWidget::~AreaReportWidget() = default;
 
 AreaTableModel *AreaReportWidget::areaModel() const
 {
-    return m_areaModel;
+    ensureSensorLayout();
+    return shownTable();
+}
+
+AreaTableModel *AreaReportWidget::shownTable() const
+{
+    return m_sharedModel ? m_sharedModel.data() : m_areaModel.data();
+}
+
+void AreaReportWidget::showAreaModel(AreaTableModel *model)
+{
+    if (model == m_sharedModel || model == m_areaModel)
+        return;
+    m_sharedModel = model;
+    m_proxy->setSourceModel(shownTable());
 }
 
 AreaTableView *AreaReportWidget::areaView() const
@@ -285,6 +300,9 @@ void AreaReportWidget::setVersionType(int version, SensorTypeInformation::Sensor
 {
     m_versionType = version;
     m_model = model;
+    // The strip empties: a waiting layout keeps its limits, without rows.
+    if (m_sensorLayoutDue)
+        layOutForSensor(0);
     m_areaModel->setItemCount(0);
     m_areaModel->setProfile(FirmwareProfile::of(version, model));
     m_areaModel->setVersionType(version, model);
@@ -294,25 +312,53 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
+    m_sensor = sensor;
     KltInformation *information = sensor->information();
-    m_areaModel->setItemCount(information->maxAreas());
+    m_plot->setSensorMaxRange(int(information->maxRange()));
+    m_plot->setSensorOpening(information->fieldOfView());
+    m_plot->setAreaMaxRange(int(information->areaMaxRange()));
+    m_plot->setAreaMinRange(int(information->minRange()));
+    m_sensorLayoutDue = true;
+    if (isVisible())
+        layOutForSensor(-1);
+}
+
+void AreaReportWidget::layOutForSensor(int rows)
+{
+    m_sensorLayoutDue = false;
+    if (!m_sensor)
+        return;
+    KltInformation *information = m_sensor->information();
+    m_areaModel->setItemCount(rows < 0 ? information->maxAreas() : rows);
     m_areaModel->setRegionCount(information->maxRegions());
     m_areaModel->beginUpdate();
-    m_areaModel->setFieldOfView(sensor->detectionRangePath());
+    m_areaModel->setFieldOfView(m_sensor->detectionRangePath());
     m_areaModel->setMinRange(double(information->minRange()));
     m_areaModel->setMaxRange(double(information->areaMaxRange()));
     m_areaModel->setProtectionRange(double(protectionRangeMm(2)));
     m_areaModel->setWarningRange(double(information->areaMaxRange()));
     m_areaModel->updateAreaTypes(false);
     m_areaModel->endUpdate();
-    m_plot->setSensorMaxRange(int(information->maxRange()));
-    m_plot->setSensorOpening(information->fieldOfView());
-    m_plot->setAreaMaxRange(int(information->areaMaxRange()));
-    m_plot->setAreaMinRange(int(information->minRange()));
+}
+
+void AreaReportWidget::ensureSensorLayout() const
+{
+    // Laying the strip out when it is first read changes nothing else a caller could see.
+    if (m_sensorLayoutDue)
+        const_cast<AreaReportWidget *>(this)->layOutForSensor(-1);
+}
+
+void AreaReportWidget::showEvent(QShowEvent *event)
+{
+    ensureSensorLayout();
+    QWidget::showEvent(event);
 }
 
 void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    showAreaModel(nullptr);
+    if (m_sensorLayoutDue)
+        layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
     m_areaModel->updateAreaTypes(false);
     QString content;
@@ -330,6 +376,8 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
 
 void AreaReportWidget::setContent(const QString &content)
 {
+    showAreaModel(nullptr);
+    ensureSensorLayout();
     m_areaModel->setLocalContent(content);
     m_areaModel->resetUndoState();
 }
@@ -364,6 +412,7 @@ void AreaReportWidget::setTransmitSlaveOSSD(bool enabled)
     m_transmitSlaveOSSD = enabled;
 }
 
+// The sheet's own copy takes the configuration's marks; a shared table has them already.
 void AreaReportWidget::setLaserOffModeSetting(const LaserOffModeSetting *setting)
 {
     m_areaModel->setNoLaserAreaNumber(setting && setting->enabled() ? setting->areaNumber() + 1
@@ -394,29 +443,35 @@ void AreaReportWidget::setCenterPos(QPointF position)
 
 void AreaReportWidget::setAreaCount(int count)
 {
+    if (m_sensorLayoutDue)
+        layOutForSensor(count);
     m_areaModel->setItemCount(count);
 }
 
 void AreaReportWidget::applyMutingSettings()
 {
+    ensureSensorLayout();
     for (int i = 0; i < m_mutingFlags.size(); ++i)
         m_areaModel->setMutingItemEnabled(i, m_mutingFlags.at(i));
 }
 
 void AreaReportWidget::resetAreaView()
 {
+    ensureSensorLayout();
     const bool reference = m_referenceMonitor && m_referenceMonitor->enabled();
-    m_areaModel->setEnabled(0, reference);
+    AreaTableModel *table = shownTable();
+    if (!m_sharedModel)
+        m_areaModel->setEnabled(0, reference);
     m_areaView->setItemVisible(0, reference);
-    const QSharedPointer<AreaObject> referenceArea = m_areaModel->localArea(0);
+    const QSharedPointer<AreaObject> referenceArea = table->localArea(0);
     if (reference && referenceArea)
         m_areaEditor->setBackgroundArea(referenceArea.data());
     else
         m_areaEditor->removeBackgroundArea();
     m_areaView->setCurrentSelectedIndex(reference ? 0 : 1);
-    for (int row = 0; row < m_areaModel->rowCount(); ++row)
-        m_areaModel->setForceValid(row, false);
-    const int first = m_areaModel->firstEnabledArea();
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setForceValid(row, false);
+    const int first = table->firstEnabledArea();
     if (first >= 0)
         updateArea(first);
     emit selectReset();
@@ -424,9 +479,11 @@ void AreaReportWidget::resetAreaView()
 
 bool AreaReportWidget::allAreasVerified() const
 {
-    for (int row = 0; row < m_areaModel->rowCount(); ++row) {
-        const QSharedPointer<AreaObject> area = m_areaModel->localArea(row);
-        if (area && area->isEnabled() && area->isValid() && !m_areaModel->isForceValid(row))
+    ensureSensorLayout();
+    const AreaTableModel *table = shownTable();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = table->localArea(row);
+        if (area && area->isEnabled() && area->isValid() && !table->isForceValid(row))
             return false;
     }
     return true;
@@ -470,8 +527,8 @@ void AreaReportWidget::backButtonClicked()
 
 void AreaReportWidget::updateNavigationButtons(int index)
 {
-    m_backButton->setEnabled(index != m_areaModel->firstEnabledArea());
-    m_nextButton->setEnabled(index != m_areaModel->lastEnabledArea());
+    m_backButton->setEnabled(index != shownTable()->firstEnabledArea());
+    m_nextButton->setEnabled(index != shownTable()->lastEnabledArea());
 }
 
 void AreaReportWidget::updateArea(int index)
@@ -480,7 +537,7 @@ void AreaReportWidget::updateArea(int index)
     if (m_showingArea)
         return;
     m_showingArea = true;
-    const QSharedPointer<AreaObject> area = m_areaModel->localArea(index);
+    const QSharedPointer<AreaObject> area = shownTable()->localArea(index);
     if (area) {
         m_areaView->setCurrentSelectedIndex(index);
         m_areaEditor->setArea(area);
@@ -490,7 +547,7 @@ void AreaReportWidget::updateArea(int index)
             showSafetyArea(index, area);
         updateMutingNote();
     }
-    m_areaModel->setForceValid(index, true);
+    shownTable()->setForceValid(index, true);
     m_showingArea = false;
 }
 

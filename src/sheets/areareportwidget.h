@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class AreaItemDelegate;
+class AreaSheetProxyModel;
 class AreaObject;
 class AreaTableModel;
 class AreaTableView;
@@ -29,6 +30,8 @@ class SafetySensor;
 // The read-only "area" page: a strip of area cells between two arrow buttons, the parameters
 // and zones of the area shown, a zone colour legend, and the area's plot. Every area shown
 // counts as verified until the next resetAreaView; a transmission waits for allAreasVerified.
+// It shows a copy of the areas handed to it, laid out for the attached sensor only when the
+// sheet is shown or given areas, or the table of another page showing the same configuration.
 class AreaReportWidget : public QWidget
 {
     Q_OBJECT
@@ -51,7 +54,13 @@ public:
     // A zone's delay of `scans` scans in ms: 30 ms a scan, 20 ms more on RTV and RTVQ.
     static QString responseTimeText(int scans, int model);
 
-    // The parts, for the pages that own the sheet and for tests.
+    // Shows the areas of another page's table instead of a copy: the strip and the plot follow
+    // that table, and the sheet changes nothing in it but the marks of the areas the user has
+    // seen. Null, or areas handed over later, show the sheet's own copy again.
+    void showAreaModel(AreaTableModel *model);
+    bool showsSharedAreas() const { return m_sharedModel; }
+
+    // The parts, for the pages that own the sheet and for tests. The table is the one shown.
     AreaTableModel *areaModel() const;
     AreaTableView *areaView() const;
     ReportVariableTableView *areaTable() const;
@@ -85,6 +94,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void updateArea(int index);
@@ -97,6 +107,11 @@ private:
     void updateMutingNote();
     QWidget *createLegend();
     void retranslateLegend();
+    // Lays the strip out for the sensor as setSensor asked, with `rows` rows (the sensor's
+    // area count when negative), once.
+    void layOutForSensor(int rows);
+    void ensureSensorLayout() const;
+    AreaTableModel *shownTable() const;
     void showReferenceArea(const QSharedPointer<AreaObject> &area);
     void showSafetyArea(int index, const QSharedPointer<AreaObject> &area);
     ReportVariableTableRow zoneHeaderRow() const;
@@ -106,6 +121,10 @@ private:
     QPointer<AreaTableView> m_areaView;
     AreaItemDelegate *m_itemDelegate = nullptr;
     QPointer<AreaTableModel> m_areaModel;
+    QPointer<AreaTableModel> m_sharedModel;
+    AreaSheetProxyModel *m_proxy = nullptr;
+    QPointer<SafetySensor> m_sensor;
+    bool m_sensorLayoutDue = false;
     QPointer<AreaView> m_areaEditor;
     QPointer<ReportVariableTableView> m_areaTable;
     QPointer<ReportVariableTableView> m_zoneTable;

@@ -1,5 +1,7 @@
 #include "operationprogress.h"
 
+#include "movielabel.h"
+
 #include "catalogue/pluginsmanager.h"
 
 #include <QCloseEvent>
@@ -52,8 +54,6 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
 
     m_sending = new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this);
     m_receiving = new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this);
-    m_sending->start();
-    m_receiving->start();
     m_sensorPicture = QPixmap(QStringLiteral(":/sensors/zeb_05vn"));
     m_storagePicture = QPixmap(QStringLiteral(":/icons/storage"));
 
@@ -70,10 +70,11 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     m_peerIcon->setFixedSize(128, 128);
     m_peerIcon->setScaledContents(true);
     m_peerIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/unknown")));
-    m_operation = new QLabel(frame);
+    // The animation runs only while the panel is shown.
+    m_operation = new MovieLabel(frame);
     m_operation->setObjectName(QStringLiteral("operation"));
     m_operation->setMaximumHeight(64);
-    m_operation->setMovie(m_sending);
+    m_operation->setAnimation(m_sending);
     auto *pcIcon = new QLabel(frame);
     pcIcon->setObjectName(QStringLiteral("pcIcon"));
     pcIcon->setFixedSize(128, 128);
@@ -143,9 +144,9 @@ void OperationProgress::setPeerType(int type)
 void OperationProgress::setDirection(int direction)
 {
     if (direction == Sending)
-        m_operation->setMovie(m_sending);
+        m_operation->setAnimation(m_sending);
     else if (direction == Receiving)
-        m_operation->setMovie(m_receiving);
+        m_operation->setAnimation(m_receiving);
 }
 
 void OperationProgress::updateSensorImage()

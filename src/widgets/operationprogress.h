@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class MovieLabel;
 class QLabel;
 class QMovie;
 class QProgressBar;
@@ -71,7 +72,7 @@ private:
     QPixmap m_sensorPicture;
     QPixmap m_storagePicture;
     QLabel *m_peerIcon;
-    QLabel *m_operation;
+    MovieLabel *m_operation;
     QLabel *m_title;
     QProgressBar *m_progress;
     QLabel *m_detail;

@@ -87,10 +87,12 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QVERIFY(QTest::qWaitFor([diagnostic] { return diagnostic->isEnabled(); }, 5000));
     QVERIFY(diagnostic->isVisible());
 
-    SensorDiagnosticWidget *page = ui->diagnostic;
-    QVERIFY(page);
+    // The page is made when the user first asks for it.
+    QVERIFY(!window.isPageMade(MainWindowUi::DiagnosticPage));
     diagnostic->click();
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
+    SensorDiagnosticWidget *page = ui->diagnostic;
+    QVERIFY(page);
     QVERIFY(QTest::qWaitFor([page] { return diagnosticHistory(page) >= 3; }, 10000));
     QCOMPARE(page->contaminationDiagnostics()->levels(), QVector<int>({ 2, 0, 0, 0, 0, 0, 0, 1 }));
     QVERIFY(page->ioTable()->tableModel()->index(0, IOTableModel::StateColumn).data().toBool());

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMovie>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -41,14 +42,18 @@ private Q_SLOTS:
     void formAfterConstruction();
     void modelChangeReloadsAndBlanks();
     void versionChangeKeepsTheModelsState();
+    void pageMadeLateTakesWhatTheOthersWereHanded();
     void templateMenuFollowsTheModel();
     void hiddenConnectActionsFollowTheLinkForms();
     void liveRecordsGoToTheCheckedMode();
     void confirmAndTransmitStepsLockTheSelectors();
     void languageChangeWhileThePagesAreBuilt();
+    void statusAnimationsRunOnlyWhileShown();
 
 private:
     void makeWindow(SplashScreen *splash = nullptr);
+    // Makes every mode page, as visiting each would.
+    void makePages();
 
     QTemporaryDir m_settings;
     RecordingPageFactory m_pages;
@@ -182,7 +187,13 @@ void TestMainWindow::formAfterConstruction()
 {
     makeWindow();
     MainWindowUi *ui = m_window->form();
-    // Edit holds the area page's seven actions with two separators.
+    // Only the welcome page is made at start; opening Edit makes the configuration page, whose
+    // area page's seven actions it then holds with two separators.
+    for (int page = MainWindowUi::ConfigurationPage; page <= MainWindowUi::DiagnosticPage; ++page)
+        QVERIFY(!m_window->isPageMade(page));
+    QVERIFY(ui->menuEdition->actions().isEmpty());
+    emit ui->menuEdition->aboutToShow();
+    QVERIFY(m_window->isPageMade(MainWindowUi::ConfigurationPage));
     QStringList edit;
     for (QAction *action : ui->menuEdition->actions())
         edit << (action->isSeparator() ? QStringLiteral("|") : action->text());
@@ -221,9 +232,18 @@ void TestMainWindow::formAfterConstruction()
     QVERIFY(m_window->findChild<WireConnectionDialog *>()->isVisible());
 }
 
+void TestMainWindow::makePages()
+{
+    m_window->editionPage();
+    m_window->monitorPage();
+    m_window->reportPage();
+    m_window->diagnosticPage();
+}
+
 void TestMainWindow::modelChangeReloadsAndBlanks()
 {
     makeWindow();
+    makePages();
     MainWindowUi *ui = m_window->form();
     emit ui->monitor->sensorModelNameChanged(QStringLiteral("ShellA-1"));
     QVERIFY(m_window->identityText().startsWith(QStringLiteral("Product name: ShellA-1,")));
@@ -256,6 +276,7 @@ void TestMainWindow::modelChangeReloadsAndBlanks()
 void TestMainWindow::versionChangeKeepsTheModelsState()
 {
     makeWindow();
+    makePages();
     MainWindowUi *ui = m_window->form();
     m_pages.log.clear();
 
@@ -281,6 +302,34 @@ void TestMainWindow::versionChangeKeepsTheModelsState()
     m_pages.log.clear();
     m_window->selectModelAndVersion(0, 0);
     QVERIFY(m_pages.log.isEmpty());
+}
+
+// A page made after a model change and a posture change shows them as the pages made before.
+void TestMainWindow::pageMadeLateTakesWhatTheOthersWereHanded()
+{
+    makeWindow();
+    m_window->modelSelector()->setModelSelection(SensorTypeInformation::RTV);
+    m_pages.log.clear();
+    SensorMonitorWidget *monitor = m_window->monitorPage();
+    emit monitor->sensorRotationChanged(90.0);
+    emit monitor->sensorFlipped(true);
+    SensorEditionWidget *edition = m_window->editionPage();
+    m_window->reportPage();
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    const QStringList expected {
+        QStringLiteral("monitor.setProfile(1,2)"),
+        QStringLiteral("monitor.model(B2)"),
+        QStringLiteral("edition.setProfile(1,2)"),
+        QStringLiteral("edition.defaults"),
+        QStringLiteral("edition.versionInfo(--,--,Undefined,Undefined,%1)").arg(today),
+        QStringLiteral("report.setProfile(1,2)"),
+    };
+    QCOMPARE(m_pages.log, expected);
+    QCOMPARE(edition->sensorRotation(), 90.0);
+    QVERIFY(edition->isSensorFlipped());
+    // It starts where the welcome page leaves the configuration page.
+    QVERIFY(edition->isGeneralEditionActive());
+    QCOMPARE(m_window->form()->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
 }
 
 void TestMainWindow::templateMenuFollowsTheModel()
@@ -332,6 +381,7 @@ void TestMainWindow::hiddenConnectActionsFollowTheLinkForms()
 void TestMainWindow::liveRecordsGoToTheCheckedMode()
 {
     makeWindow();
+    makePages();
     MainWindowUi *ui = m_window->form();
     m_pages.log.clear();
     SafetySensor *sensor = m_window->sensor();
@@ -352,6 +402,7 @@ void TestMainWindow::liveRecordsGoToTheCheckedMode()
 void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
 {
     makeWindow();
+    m_window->editionPage();
     MainWindowUi *ui = m_window->form();
     emit ui->edition->editionTypeChanged(SensorEditionWidget::General);
     QVERIFY(ui->versionToolBar->isEnabled() && ui->modelToolBar->isEnabled());
@@ -362,6 +413,24 @@ void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
     QVERIFY(ui->versionToolBar->isEnabled());
     emit ui->edition->editionTypeChanged(SensorEditionWidget::Transmit);
     QVERIFY(!ui->modelToolBar->isEnabled());
+}
+
+// An idle window runs no animation: each runs while its label shows.
+void TestMainWindow::statusAnimationsRunOnlyWhileShown()
+{
+    makeWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (const QMovie *movie : m_window->findChildren<QMovie *>())
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+    m_window->recorderStarted();
+    int running = 0;
+    for (const QMovie *movie : m_window->findChildren<QMovie *>())
+        running += movie->state() == QMovie::Running;
+    QCOMPARE(running, 1);
+    m_window->recorderStopped();
+    for (const QMovie *movie : m_window->findChildren<QMovie *>())
+        QCOMPARE(movie->state(), QMovie::NotRunning);
 }
 
 // A page whose construction runs the event loop lets a posted language change reach the window

@@ -370,10 +370,18 @@ void TestMainWindowFiles::preferencesRoundTrip()
     ScriptedPrompter prompter;
     makeWindow();
     QVERIFY(m_window->form()->actionEthernet_connection->isChecked());
-    QCOMPARE(m_pages->edition->zoom, 70);
-    QCOMPARE(m_pages->edition->rotation, 90.0);
     QCOMPARE(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
     QCOMPARE(m_window->modelSelector()->modelSelection(), 1);
+    // A configuration page not made yet keeps what was stored for it.
+    m_window->savePreferences();
+    QCOMPARE(QSettings(UserIniFile::path(), QSettings::IniFormat)
+                 .value(QStringLiteral("EditionZoomLevel"))
+                 .toInt(),
+             70);
+    // Made, it takes the stored view.
+    m_window->editionPage();
+    QCOMPARE(m_pages->edition->zoom, 70);
+    QCOMPARE(m_pages->edition->rotation, 90.0);
 
     m_pages->edition->zoom = 30;
     m_window->savePreferences();
@@ -437,6 +445,7 @@ void TestMainWindowFiles::sensorCommandsNeedASensor()
 {
     ScriptedPrompter prompter;
     makeWindow();
+    m_window->editionPage();
     m_pages->edition->log.clear();
     m_window->actionSensorRebootClicked();
     m_window->defaultSensorClicked(QByteArrayLiteral("00"));

@@ -183,7 +183,7 @@ struct Session
     // does not come.
     OpticalWindowReplacementWidget *openWindowReplacement(const QString &folder)
     {
-        pages.edition->askPassword = false;
+        edition()->askPassword = false;
         if (!connectTcpToMonitor())
             return nullptr;
         prompter.answerMessage(QMessageBox::No); // no read of the configuration
@@ -205,6 +205,12 @@ struct Session
     }
 
     MainWindowUi *ui() const { return window->form(); }
+    // The configuration page, made now if the window has not made it yet.
+    SessionEditionPage *edition() const
+    {
+        window->editionPage();
+        return pages.edition;
+    }
     SafetySensor *sensor() const { return window->sensor(); }
     int page() const { return ui()->stackedMode->currentIndex(); }
     int requests(const QByteArray &start) const
@@ -433,7 +439,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
         fixture.firmware = "01.00.02";
     }
     Session s(fixture);
-    s.pages.edition->askPassword = false; // the page reports setting mode at once
+    s.edition()->askPassword = false; // the page reports setting mode at once
     QVERIFY(s.connectTcpToMonitor());
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
@@ -449,7 +455,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
     s.pages.log.clear();
     QSignalSpy finished(s.window->readMachine(), &QStateMachine::finished);
     s.prompter.answerMessage(QMessageBox::No); // nothing to save first
-    emit s.pages.edition->readFromSensorTriggered();
+    emit s.edition()->readFromSensorTriggered();
     QVERIFY(finished.wait(30000));
     QVERIFY(s.window->readMachine()->isCollected());
     QCOMPARE(sensorLog, measuring ? QStringList({ "paused", "read" }) : QStringList { "read" });
@@ -534,7 +540,7 @@ void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
 void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
 {
     Session s;
-    s.pages.edition->askPassword = false;
+    s.edition()->askPassword = false;
     QVERIFY(s.connectTcpToMonitor());
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
@@ -670,6 +676,7 @@ void TestMainWindowSession::stateSets()
     SessionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     window.show();
+    window.editionPage(); // its steps decide the selectors' enabling
     MainWindowUi *ui = window.form();
     const auto state = [&](const QString &name) -> int {
         if (QAction *action = ui->action(name))
@@ -744,6 +751,8 @@ void TestMainWindowSession::reportModeShowsTheSheetsOfTheConfigurationRead()
     const auto *productTable = product->findChild<ReportVariableTableView *>();
     QTRY_VERIFY(productTable->rowCount() > 0);
     QCOMPARE(page->generalSheet()->serialNumber(), QStringLiteral("SIM00000001"));
+    // The area sheet takes the areas when it is shown.
+    page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
     QTRY_VERIFY(page->areaSheet()->areaModel()->rowCount() > 1);
     const auto *sensing = page->functionSheet()->findChild<QGroupBox *>(QStringLiteral("sensing"));
     QVERIFY(sensing->findChild<ReportVariableTableView *>()->rowCount() > 0);
@@ -770,7 +779,7 @@ void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
     SimFixture fixture;
     fixture.versionStatus = status; // the last flash write did not complete
     Session s(fixture);
-    s.pages.edition->askPassword = false;
+    s.edition()->askPassword = false;
     QVERIFY(s.connectTcp());
     QTRY_VERIFY(s.window->incompleteNotice()->isVisible());
     // Told once, outside the configuration mode, which the window then enters.
@@ -814,7 +823,7 @@ void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
 void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
 {
     Session s;
-    s.pages.edition->askPassword = false; // the page reports setting mode at once
+    s.edition()->askPassword = false; // the page reports setting mode at once
     QVERIFY(s.connectTcpToMonitor());
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
@@ -836,23 +845,23 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
 void TestMainWindowSession::closingDuringATransmissionDoesNothing()
 {
     Session s;
-    s.pages.edition->askPassword = false;
+    s.edition()->askPassword = false;
     QVERIFY(s.connectTcpToMonitor());
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    s.pages.edition->transmitting = true;
+    s.edition()->transmitting = true;
     const int asked = s.prompter.asked().size();
     QVERIFY(!s.window->close());
     QVERIFY(s.window->isVisible());
     QVERIFY(s.sensor()->isConnected());
     QCOMPARE(s.prompter.asked().size(), asked);
-    s.pages.edition->transmitting = false;
+    s.edition()->transmitting = false;
     // The transmission takes the window's close button away and gives it back.
-    emit s.pages.edition->transmissionStarted();
+    emit s.edition()->transmissionStarted();
     QVERIFY(!s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
-    emit s.pages.edition->transmissionFailed();
+    emit s.edition()->transmissionFailed();
     QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QTRY_VERIFY(!s.sensor()->isConnected());
 }

@@ -253,6 +253,12 @@ void TestPlotFrame::framesPerSecond()
     QCOMPARE(view->fpsInterval(), 1000);
     view->setFpsInterval(10);
     QVERIFY(spy.wait(2000));
+    // Frames are counted only while the view is shown.
+    frame.hide();
+    spy.clear();
+    QVERIFY(!spy.wait(100));
+    QVERIFY(show(frame));
+    QVERIFY(spy.wait(2000));
 }
 
 void TestPlotFrame::viewportAndScreenshot_data()

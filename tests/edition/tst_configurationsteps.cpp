@@ -22,6 +22,7 @@
 #include "functionpages/functionselector.h"
 #include "functionwindow/functionsettingwindow.h"
 
+#include "areas/areatablemodel.h"
 #include "areas/regionobject.h"
 #include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
@@ -303,6 +304,7 @@ private Q_SLOTS:
     void changedReadBackFailsTheTransmission_data();
     void changedReadBackFailsTheTransmission();
     void answeringNoRunsTheConfirmStepAgain();
+    void confirmSheetShowsTheAreasBeingEdited();
     void refusedWriteFailsAtItsFirstStep();
     void withoutSensorTheFilePageOpens_data();
     void withoutSensorTheFilePageOpens();
@@ -558,6 +560,30 @@ void TestConfigurationSteps::answeringNoRunsTheConfirmStepAgain()
     QCOMPARE(run.stackPage(), 3);
     QVERIFY(!run.page.confirmPage()->isAreaTabEnabled());
     QVERIFY(run.session.sim()->requests().isEmpty());
+}
+
+// The Confirm step's area sheet shows the area page's own table, not a copy; looking the areas
+// over there leaves the areas being edited, and their undo history, as they were.
+void TestConfigurationSteps::confirmSheetShowsTheAreasBeingEdited()
+{
+    ConfigurationRun run("VN 7");
+    run.loadAreas();
+    run.bar()->setFunctionChecked(true, false);
+    run.bar()->setAreaChecked(true, false);
+    AreaTableModel *table = run.page.areaTableModel();
+    table->localArea(1)->setComment(QStringLiteral("looked over"));
+    const QString edited = table->localContent(1);
+    QVERIFY(table->canUndo(1));
+    run.confirm();
+    AreaReportWidget *sheet = run.page.confirmPage()->areaSheet();
+    QCOMPARE(sheet->areaModel(), table);
+    QVERIFY(run.page.confirmPage()->allAreasVerified());
+    QCOMPARE(table->localContent(1), edited);
+    QVERIFY(table->canUndo(1));
+    // The strip writes the reference area's label on one line, as on a copy.
+    const QModelIndex reference
+        = sheet->areaView()->model()->index(AbstractAreaTableModel::LabelColumn, 0);
+    QCOMPARE(reference.data().toString(), QStringLiteral("R E F"));
 }
 
 void TestConfigurationSteps::refusedWriteFailsAtItsFirstStep()

@@ -1,4 +1,6 @@
 #include "areaedit/plotareaform.h"
+#include "protocol/kltinformation.h"
+#include "areas/areatablemodel.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
 #include "monitor/detectiontablemodel.h"
 #include "monitor/inputoutputwidget.h"
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void settingsHandedOnAndMouseReadout();
     void mouseReadoutStepsOfALinkedSensor();
     void logTableShowsItsWholePage();
+    void sensorTableSizedWhenThePageShows();
 };
 
 void TestSensorMonitorWidget::scansDriveThePanels()
@@ -224,6 +227,21 @@ void TestSensorMonitorWidget::logTableShowsItsWholePage()
         QVERIFY2(box->currentWidget()->height() >= box->currentWidget()->sizeHint().height(),
                  qPrintable(box->itemText(item)));
     }
+}
+
+// The page gives the sensor's table a row for every area the sensor holds when it is first
+// shown, not when it is handed the sensor.
+void TestSensorMonitorWidget::sensorTableSizedWhenThePageShows()
+{
+    MonitorPageLink s;
+    s.link.sensor()->information()->setValue(QStringLiteral("max_areas"), QStringLiteral("8"));
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    AreaTableModel *table = s.link.sensor()->areaModel();
+    QVERIFY(table);
+    QVERIFY(table->rowCount() < 9);
+    s.page.show();
+    QCOMPARE(table->rowCount(), 9);
+    QCOMPARE(s.page.allAreas().size(), 9);
 }
 
 VAROLAN_TEST(TestSensorMonitorWidget)

@@ -1,4 +1,5 @@
 #include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "protocol/kltinformation.h"
 #include "protocol/safetysensor.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void markerSizeAndRay();
     void markersFollowTheEntry();
     void referenceAreaHeldBackForAreaZero();
+    void areasCopiedWhenAnEntryShowsThem();
     void settingsChooseRangesAndEnabledAreas_data();
     void settingsChooseRangesAndEnabledAreas();
     void etherCatModelHasFiveColumns();
@@ -153,6 +155,37 @@ void TestDetectionLogReport::referenceAreaHeldBackForAreaZero()
     report.setReferenceMonitorEnabled(false);
     report.view()->showEntry(0);
     QVERIFY(areas->localContent(0).contains(QStringLiteral("Comment=Wall|")));
+}
+
+// Of the configuration's areas, the reference area is copied at once and any other when an
+// entry first shows it.
+void TestDetectionLogReport::areasCopiedWhenAnEntryShowsThem()
+{
+    DetectionLogReportWidget report;
+    report.setSensor(&m_sensor);
+    QVector<QSharedPointer<AreaObject>> configuration;
+    AreaTableModel source;
+    source.setProfile(FirmwareProfile::of(0, 7));
+    source.setItemCount(4);
+    for (int row = 0; row < 4; ++row) {
+        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
+        configuration << source.localArea(row);
+    }
+    report.setAllAreas(configuration);
+    AreaTableModel *areas = report.areaModel();
+    QCOMPARE(areas->rowCount(), 4);
+    const auto copied = [areas](int row) {
+        return areas->localContent(row).contains(QStringLiteral("Comment=Area %1|").arg(row));
+    };
+    QVERIFY(copied(0));
+    QVERIFY(!copied(2));
+    report.setDetectionDataLogs({ reportEntry(2, { false }), reportEntry(3, { false }) });
+    report.showFirstEntry();
+    QVERIFY(copied(2));
+    QVERIFY(!copied(3));
+    report.view()->showEntry(1);
+    QVERIFY(copied(3));
+    QVERIFY(!copied(1));
 }
 
 void TestDetectionLogReport::settingsChooseRangesAndEnabledAreas_data()

@@ -9,6 +9,10 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/generalreportwidget.h"
+#include "areas/areatablemodel.h"
+#include "areas/areaactionmenu.h"
+#include "areas/areatableview.h"
+#include "sheets/areareportwidget.h"
 #include "testregistry.h"
 #include "widgets/operationprogress.h"
 
@@ -132,6 +136,7 @@ private Q_SLOTS:
     void failedReportKeepsTheExistingFile();
     void reportGetsTheLogsAsTheTablesShowThem();
     void areaPicturesFollowReferenceMonitoring();
+    void areaSheetTakesTheAreasWhenShown();
 
 private:
     QString m_startFolder;
@@ -371,6 +376,36 @@ void TestReportWidget::areaPicturesFollowReferenceMonitoring()
     prompter.answerFile(m_dir->filePath(QStringLiteral("areas.pdf")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
     QCOMPARE(RecordingPdfManager::imageCount, 3);
+}
+
+// The area sheet copies the areas handed over when the user first shows it, and then shows
+// them as the page's entry had left it: verification restarted on the first enabled area.
+void TestReportWidget::areaSheetTakesTheAreasWhenShown()
+{
+    PluginsManager::instance()->setModelAndVersion(0, 7);
+    AreaTableModel source;
+    source.setProfile(FirmwareProfile::of(7, SensorTypeInformation::VN));
+    source.setItemCount(4);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < 4; ++row) {
+        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
+        areas << source.localArea(row);
+    }
+    SafetyData::SafetySensorSettings settings;
+    ReportWidget page;
+    page.setVersionType(7, SensorTypeInformation::VN);
+    page.setSensorSettings(&settings);
+    page.setAllAreas(areas);
+    page.refreshLogs(); // no sensor: nothing read, the sheet's verification restarts
+    AreaReportWidget *sheet = page.areaSheet();
+    QVERIFY(sheet->areaModel()->rowCount() < areas.size());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
+    QCOMPARE(sheet->areaModel()->rowCount(), areas.size());
+    QCOMPARE(sheet->areaModel()->localContent(2), areas.at(2)->content());
+    QCOMPARE(sheet->areaView()->currentSelectedIndex(), 1);
+    QVERIFY(sheet->areaModel()->isForceValid(1));
 }
 
 VAROLAN_TEST(TestReportWidget)

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void longEstimatesWaitForTheirSamples();
     void estimateIsSharedByEveryPanel();
     void picturesFollowPeerAndDirection();
+    void animationRunsOnlyWhileShown();
     void cancelIsTheOwnersChoice();
 };
 
@@ -129,6 +130,26 @@ void TestOperationProgress::picturesFollowPeerAndDirection()
     QVERIFY(operation->movie() != sending);
     panel.setDirection(OperationProgress::Sending);
     QCOMPARE(operation->movie(), sending);
+}
+
+// A movie left running behind a hidden panel would wake the program at every frame.
+void TestOperationProgress::animationRunsOnlyWhileShown()
+{
+    OperationProgress panel;
+    auto *operation = panel.findChild<QLabel *>(QStringLiteral("operation"));
+    QMovie *sending = operation->movie();
+    for (const QMovie *movie : panel.findChildren<QMovie *>())
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(sending->state(), QMovie::Running);
+    // Only the animation of the direction shown runs.
+    panel.setDirection(OperationProgress::Receiving);
+    QCOMPARE(operation->movie()->state(), QMovie::Running);
+    QCOMPARE(sending->state(), QMovie::NotRunning);
+    panel.hide();
+    for (const QMovie *movie : panel.findChildren<QMovie *>())
+        QCOMPARE(movie->state(), QMovie::NotRunning);
 }
 
 void TestOperationProgress::cancelIsTheOwnersChoice()

@@ -1,0 +1,332 @@
+#include "../files/filledareatable.h"
+#include "importmodelselectorwidget.h"
+#include "mainwindow.h"
+#include "mainwindowui.h"
+#include "modeselection.h"
+#include "processfigures.h"
+#include "scriptedprompter.h"
+#include "startupconfiguration.h"
+#include "testregistry.h"
+#include "varolanresources.h"
+#include "welcomewindowwidget.h"
+
+#include "areas/areatablemodel.h"
+#include "diagnostics/sensordiagnosticwidget.h"
+#include "edition/arrowprocesswidget.h"
+#include "edition/sensoreditionwidget.h"
+#include "files/fileareamanager.h"
+#include "files/safetyprojectfile05.h"
+#include "link/kethernetconnection.h"
+#include "monitor/sensormonitormachine.h"
+#include "monitor/sensormonitorwidget.h"
+#include "pdfreport/pdfprojectmanager.h"
+#include "protocol/disconnectionmachine.h"
+#include "protocol/safetyprotocol.h"
+#include "protocol/safetysensor.h"
+#include "protocol/settingscollectionmachine.h"
+#include "protocol/versionreadmachine_v2.h"
+#include "reportmode/reportwidget.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
+#include "widgets/connectionwidget.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The real main window with its real pages, inside this process as the program runs it: full-size
+// projects (176 areas of an RTVQ, 128 of a VN 2.4.x, every zone a circle covering every scan
+// step, written by the program's own project writer) are opened through the import selector,
+// then the configuration steps are walked; with zebsim's 176-area RTVQ (its own process, over
+// TCP) the modes and the report tabs are switched. Each figure is the main thread's CPU from
+// the user's action until the page has settled; the first visit of a page and a later one are
+// reported apart. Idle CPU of the whole process with a project open is measured over
+// VAROLAN_BENCH_IDLE_SECONDS (default 20).
+class BenchProjectPages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void openAndWalkTheSteps_data();
+    void openAndWalkTheSteps();
+    void idleWithAProjectOpen();
+    void switchModesWithASensor();
+
+private:
+    QString writeProject(int model, int version, int areas);
+    bool openProject(const QString &path);
+    // Runs the action, then the event loop until `settled` holds (and a short while after, so
+    // that posted work counts too); the main thread's CPU in milliseconds, -1 when it did not
+    // settle.
+    double measure(const std::function<void()> &action, const std::function<bool()> &settled);
+    void report(const char *what, double cpuMs);
+    QPushButton *stepButton(const char *name);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedPrompter> m_prompter;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void BenchProjectPages::initTestCase()
+{
+    initVarolanResources();
+    setupApplication();
+    FileAreaManager::registerAsAreaFileRegistry();
+    PdfProjectManager::registerWithFileRegistry();
+}
+
+void BenchProjectPages::cleanupTestCase()
+{
+    PluginsManager::instance()->setModelAndVersion(0, 0);
+}
+
+void BenchProjectPages::init()
+{
+    m_prompter = std::make_unique<ScriptedPrompter>();
+    m_window = std::make_unique<MainWindow>();
+    m_window->setMonitorEnableDelay(20);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void BenchProjectPages::cleanup()
+{
+    m_window.reset();
+    m_prompter.reset();
+}
+
+QString BenchProjectPages::writeProject(int model, int version, int areas)
+{
+    const QString name = m_dir.filePath(QStringLiteral("project_%1_%2.kzx").arg(model).arg(areas));
+    if (QFile::exists(name))
+        return name;
+    const int shownModel = PluginsManager::instance()->currentModel();
+    const int shownVersion = PluginsManager::instance()->currentVersion();
+    AreaTableModel table;
+    fillAreaTable(table, model, version, areas);
+    SafetyData::SafetySensorSettings settings(nullptr, table.profile());
+    settings.sensingSetting()->setActiveAreas(areas);
+    SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
+    file.open(name, true);
+    file.writeSettings(&settings);
+    file.writeAreas(&table, false);
+    file.close();
+    PluginsManager::instance()->setModelAndVersion(shownModel, shownVersion);
+    return name;
+}
+
+bool BenchProjectPages::openProject(const QString &path)
+{
+    // A project that records its pair opens in it at once; one that needs a choice shows the
+    // import selector, taken as it offers.
+    m_window->openCommandLineFile(path);
+    ImportModelSelectorWidget *selector = m_window->importSelector();
+    if (selector->isVisible()) {
+        if (!selector->importButton()->isEnabled())
+            return false;
+        selector->importButton()->click();
+    }
+    return m_window->form()->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage;
+}
+
+double BenchProjectPages::measure(const std::function<void()> &action,
+                                  const std::function<bool()> &settled)
+{
+    const double start = ProcessFigures::threadCpuMs();
+    action();
+    if (!QTest::qWaitFor(settled, 60000))
+        return -1;
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    return ProcessFigures::threadCpuMs() - start;
+}
+
+void BenchProjectPages::report(const char *what, double cpuMs)
+{
+    qInfo("%-52s %8.1f ms main-thread CPU", what, cpuMs);
+}
+
+QPushButton *BenchProjectPages::stepButton(const char *name)
+{
+    return m_window->editionPage()->stepBar()->findChild<QPushButton *>(QLatin1String(name));
+}
+
+void BenchProjectPages::openAndWalkTheSteps_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("areas");
+    QTest::newRow("RTVQ, 176 areas") << int(SensorTypeInformation::RTVQ) << 1 << 176;
+    QTest::newRow("VN 2.4.x, 128 areas") << int(SensorTypeInformation::VN) << 7 << 128;
+}
+
+void BenchProjectPages::openAndWalkTheSteps()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, areas);
+    const QString path = writeProject(model, version, areas);
+    bool opened = false;
+    report(QTest::currentDataTag(), 0);
+    report("open the project", measure([&] { opened = openProject(path); }, [] { return true; }));
+    QVERIFY(opened);
+    QCOMPARE(m_window->editionPage()->areaTableModel()->rowCount(), areas + 1);
+
+    // Every step the model offers, forward, back to the first and forward again.
+    QList<QPushButton *> steps;
+    for (const char *name : { "generalButton", "functionButton", "editionButton",
+                              "detailedButton", "confirmButton" }) {
+        QPushButton *button = stepButton(name);
+        if (button && button->isVisible())
+            steps << button;
+    }
+    QVERIFY(!steps.isEmpty());
+    const auto walk = [&](const char *round) {
+        for (QPushButton *button : qAsConst(steps)) {
+            if (!button->isEnabled() || button->isChecked())
+                continue;
+            const QByteArray label = button->text().simplified().toUtf8() + " step, " + round;
+            report(label.constData(), measure([button] { button->click(); }, [] { return true; }));
+        }
+    };
+    walk("first visit");
+    QPushButton *first = steps.first();
+    report((first->text().simplified().toUtf8() + " step, back").constData(),
+           measure([first] { first->click(); }, [] { return true; }));
+    walk("again");
+}
+
+void BenchProjectPages::idleWithAProjectOpen()
+{
+    QVERIFY(openProject(writeProject(int(SensorTypeInformation::RTVQ), 1, 176)));
+    QEventLoop settle;
+    QTimer::singleShot(2000, &settle, &QEventLoop::quit);
+    settle.exec();
+    bool ok = false;
+    int seconds = qEnvironmentVariableIntValue("VAROLAN_BENCH_IDLE_SECONDS", &ok);
+    seconds = ok && seconds > 0 ? seconds : 20;
+    const double before = ProcessFigures::ownProcessCpuMs();
+    QEventLoop idle;
+    QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
+    idle.exec();
+    const double used = ProcessFigures::ownProcessCpuMs() - before;
+    qInfo("idle with the 176-area RTVQ project open: %.0f ms CPU in %d s (%.2f%% of a core)", used,
+          seconds, used / (10.0 * seconds));
+}
+
+void BenchProjectPages::switchModesWithASensor()
+{
+    QProcess zebsim;
+    zebsim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zebsim"));
+    zebsim.setArguments({ "--fixture", "rtvq-176", "--tcp", "0" });
+    zebsim.start();
+    QVERIFY2(zebsim.waitForStarted(5000), qPrintable(zebsim.errorString()));
+    QByteArray said;
+    while (!said.contains("ready")) {
+        QVERIFY2(zebsim.waitForReadyRead(10000), said.constData());
+        said += zebsim.readAllStandardOutput();
+    }
+    const int at = said.indexOf("tcp 127.0.0.1:");
+    QVERIFY(at >= 0);
+    const ushort port = said.mid(at + 14).split('\n').first().trimmed().toUShort();
+
+    MainWindowUi *ui = m_window->form();
+    m_window->readMachine()->setReadWait(20);
+    m_window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    ModeSelection *modes = ui->mode;
+    // The pages are made as the user reaches them.
+    // Settled once the monitor machine has reached its final state, whether or not it has
+    // been stopped yet.
+    const auto monitorSettled = [&] {
+        if (ui->stackedMode->currentIndex() != MainWindowUi::MonitorPage || !ui->monitor)
+            return false;
+        const QStateMachine *machine = ui->monitor->machine();
+        if (!machine->isRunning())
+            return true;
+        for (const QAbstractState *state : machine->configuration()) {
+            if (state->objectName() == QLatin1String("finished"))
+                return true;
+        }
+        return false;
+    };
+    report("zebsim rtvq-176", 0);
+    report("connect; first switch to Monitor (176 areas read)",
+           measure(
+               [&] {
+                   emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
+               },
+               [&] {
+                   return m_window->sensor()->isConnected() && monitorSettled()
+                       && modes->button(ModeSelection::REPORT)->isEnabled();
+               }));
+
+    const auto logsRead = [&] {
+        return ui->report->errorLogUpdateTime().isValid()
+            && ui->report->detectionLogUpdateTime().isValid();
+    };
+    for (int round = 0; round < 2; ++round) {
+        const char *suffix = round == 0 ? ", first visit" : ", again";
+        report(QByteArray("switch to Report").append(suffix).constData(),
+               measure([&] { modes->button(ModeSelection::REPORT)->click(); },
+                       [&] { return ui->stackedMode->currentIndex() == MainWindowUi::ReportPage; }));
+        ReportWidget *reportPage = ui->report;
+        for (const char *sheet : { "function", "areaConfig", "general" }) {
+            auto *button = reportPage->findChild<QToolButton *>(QLatin1String(sheet));
+            if (!button)
+                continue;
+            report(QByteArray("report sheet ").append(sheet).append(suffix).constData(),
+                   measure([button] { button->click(); }, [] { return true; }));
+        }
+        const struct
+        {
+            int tab;
+            const char *label;
+        } tabs[] = { { ReportWidget::ErrorTab, "report tab Error logs" },
+                     { ReportWidget::DetectionTab, "report tab Detection log" },
+                     { ReportWidget::ProjectTab, "report tab Project" } };
+        for (const auto &tab : tabs) {
+            report(QByteArray(tab.label).append(suffix).constData(),
+                   measure([&] { reportPage->setCurrentIndex(tab.tab); }, logsRead));
+        }
+        // Diagnostic once: entering it again stops its machine.
+        if (round == 0)
+            report(QByteArray("switch to Diagnostic").append(suffix).constData(),
+                   measure([&] { modes->button(ModeSelection::DIAGNOSTIC)->click(); },
+                           [&] {
+                               return ui->stackedMode->currentIndex()
+                                   == MainWindowUi::DiagnosticPage;
+                           }));
+        const double back
+            = measure([&] { modes->button(ModeSelection::MONITORING)->click(); }, monitorSettled);
+        report(QByteArray("switch to Monitor").append(suffix).constData(), back);
+        if (back < 0) {
+            QStringList states;
+            for (QAbstractState *state : ui->monitor->machine()->configuration())
+                states << state->objectName();
+            QFAIL(qPrintable(QStringLiteral("the monitor machine stays in ")
+                             + states.join(QLatin1Char(','))));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return modes->button(ModeSelection::REPORT)->isEnabled(); },
+                                10000));
+    }
+    m_window->disconnectFromSensor();
+    QVERIFY(QTest::qWaitFor([&] { return !m_window->sensor()->isConnected(); }, 5000));
+    zebsim.write("quit\n");
+    if (!zebsim.waitForFinished(3000))
+        zebsim.kill();
+}
+
+VAROLAN_TEST(BenchProjectPages)
+#include "bench_projectpages.moc"

@@ -1,0 +1,138 @@
+#include "areaedit/areaeditionwidget.h"
+#include "areas/areaactionmenu.h"
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
+#include "catalogue/pluginsmanager.h"
+#include "link/kconnection.h"
+#include "protocol/safetysensor.h"
+#include "scriptedprompter.h"
+#include "testregistry.h"
+
+#include <QSpinBox>
+#include <QtTest>
+
+
+// The area page sizes its table for the sensor when it is first shown or its areas are first
+// used, and then holds what it would have held had it sized the table at once.
+class TestAreaEditionSizing : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstUseSizesTheTable_data();
+    void firstUseSizesTheTable();
+    void valuesGivenWhileWaitingOutliveTheSizing();
+
+private:
+    ScriptedPrompter m_prompter;
+};
+
+namespace {
+// A hidden page of the shipped VN 2.4 catalogue with the sensor object attached.
+struct SizingPage
+{
+    SizingPage() : page(PluginsManager::instance()->currentProfile())
+    {
+        sensor.information()->fill(QString(), PluginsManager::instance()->productInformation());
+        page.applySettingsModel(page.profile()
+                                    .settingEditionModel()
+                                    .value(QStringLiteral("area_edition"))
+                                    .toObject());
+        page.setSensor(&sensor);
+    }
+    // The rows as the page's own table view sees them, without asking the page.
+    int rows() const { return page.areaTable()->model()->rowCount(); }
+    int sensorAreas() { return sensor.information()->maxAreas(); }
+
+    SafetySensor sensor;
+    AreaEditionWidget page;
+};
+} // namespace
+
+void TestAreaEditionSizing::initTestCase()
+{
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 7);
+}
+
+void TestAreaEditionSizing::cleanupTestCase()
+{
+    PluginsManager::instance()->setModelAndVersion(0, 0);
+}
+
+namespace {
+enum FirstUse { Shown, AreasRead, TableTaken, CountGiven };
+
+// The areas the page holds after its first use of that kind.
+int useAreaPage(AreaEditionWidget &page, int use)
+{
+    switch (use) {
+    case Shown:
+        page.show();
+        return page.areaTableModel()->rowCount() - 1;
+    case AreasRead:
+        return page.areas().size() - 1;
+    case TableTaken:
+        return page.areaTableModel()->rowCount() - 1;
+    default:
+        page.setActiveArea(3, false);
+        return page.areaCount();
+    }
+}
+} // namespace
+
+void TestAreaEditionSizing::firstUseSizesTheTable_data()
+{
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("areas"); // -1: every area the sensor holds
+    QTest::newRow("shown") << int(Shown) << -1;
+    QTest::newRow("areas read") << int(AreasRead) << -1;
+    QTest::newRow("table taken") << int(TableTaken) << -1;
+    // A count given first is the count the table is sized to, not the sensor's maximum.
+    QTest::newRow("count given") << int(CountGiven) << 3;
+}
+
+void TestAreaEditionSizing::firstUseSizesTheTable()
+{
+    QFETCH(int, use);
+    QFETCH(int, areas);
+    SizingPage fixture;
+    QVERIFY(fixture.sensorAreas() > 3);
+    QCOMPARE(fixture.rows(), 1); // the reference area alone
+    const int sized = useAreaPage(fixture.page, use);
+    QCOMPARE(sized, areas < 0 ? fixture.sensorAreas() : areas);
+    QCOMPARE(fixture.rows(), sized + 1);
+    QCOMPARE(fixture.page.activeAreasBox()->value(), sized);
+}
+
+// Values that reach every row, given while the table waits, are in the rows it makes, and are
+// not undone by the defaults the sizing applies.
+void TestAreaEditionSizing::valuesGivenWhileWaitingOutliveTheSizing()
+{
+    SizingPage fixture;
+    AreaEditionWidget &page = fixture.page;
+    page.setProtectionRange(2800);
+    page.setWarningRange(4000);
+    page.setMutingItemEnabled(1, true);
+    page.setMasterSlaveEnabled(true);
+    page.setCurrentDevice(1);
+    page.setReferenceMonitorEnabled(false);
+    QCOMPARE(fixture.rows(), 1);
+    AreaTableModel *table = page.areaTableModel();
+    QCOMPARE(table->rowCount(), fixture.sensorAreas() + 1);
+    QCOMPARE(table->protectionRange(), 2800.0);
+    QVERIFY(!table->isEnabled(0));
+    for (int row : { 1, fixture.sensorAreas() }) {
+        const QSharedPointer<AreaObject> area = table->localArea(row);
+        QVERIFY(area->isMutingItemEnabled(1));
+        QVERIFY(area->isMasterSlaveEnabled());
+        QCOMPARE(area->currentDevice(), 1);
+    }
+    // Without a reference monitor given, the reference row stays as the sizing makes it.
+    SizingPage plain;
+    QVERIFY(plain.page.areaTableModel()->isEnabled(0));
+}
+
+VAROLAN_TEST(TestAreaEditionSizing)
+#include "tst_areaeditionsizing.moc"
