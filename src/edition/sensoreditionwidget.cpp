@@ -50,7 +50,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
       m_areaModel(m_areaPage->areaTableModel()),
-      m_settings(new SafetyData::SafetySensorSettings)
+      m_settings(new SafetyData::SafetySensorSettings),
+      m_baseSettings(new SafetyData::SafetySensorSettings)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorEditionWidget"));
@@ -197,6 +198,7 @@ SensorEditionWidget::~SensorEditionWidget()
 {
     delete m_functionWindow;
     delete m_settings;
+    delete m_baseSettings;
 }
 
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
