@@ -353,9 +353,12 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome_data()
     QTest::newRow("sensor not supported")
         << QByteArray("ZEB-05XY") << QString()
         << "The connected sensor is not supported.<br>Please check the sensor specification.";
-    // Not one byte back: told as the link failing, not as an unknown sensor.
+    // Not one byte back: told as a sensor that does not answer, neither as an unknown sensor
+    // nor as a failed link.
     QTest::newRow("sensor silent")
-        << QByteArray("ZEB-05VN") << "cmd=VR,count=-1,silent" << ConnectionFailed;
+        << QByteArray("ZEB-05VN") << "cmd=VR,count=-1,silent"
+        << "The sensor does not respond.\nCheck the power supply and the cable of the sensor, "
+           "then connect again.";
 }
 
 void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
@@ -372,6 +375,12 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
     QTRY_COMPARE_WITH_TIMEOUT(s.prompter.asked().size(), 1, 20000);
     QVERIFY2(s.prompter.asked().first().text.startsWith(message),
              qPrintable(s.prompter.asked().first().text));
+    // Told as soon as the identification's own attempts (each under the shortened reply
+    // time-out) are used up, not at some later time-out.
+    if (QTest::currentDataTag() == QLatin1String("sensor silent")) {
+        QCOMPARE(s.requests("VR42"), 5);
+        QCOMPARE(s.requests("VR00"), 5);
+    }
     QTRY_VERIFY(!s.sensor()->isConnected());
     QCOMPARE(s.page(), int(MainWindowUi::WelcomePage));
     QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
