@@ -375,8 +375,8 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
     QTRY_COMPARE_WITH_TIMEOUT(s.prompter.asked().size(), 1, 20000);
     QVERIFY2(s.prompter.asked().first().text.startsWith(message),
              qPrintable(s.prompter.asked().first().text));
-    // Told as soon as the identification's own attempts (each under the shortened reply
-    // time-out) are used up, not at some later time-out.
+    // Told when the identification's own attempts are used up (five of each version request,
+    // each under the machine's reply time-out, shortened here), and by no later wait.
     if (QTest::currentDataTag() == QLatin1String("sensor silent")) {
         QCOMPARE(s.requests("VR42"), 5);
         QCOMPARE(s.requests("VR00"), 5);

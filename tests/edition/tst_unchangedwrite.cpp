@@ -174,8 +174,7 @@ QMap<QByteArray, QByteArray> groupRecords(SafetySensor &sensor,
         settings, areas);
     QMap<QByteArray, QByteArray> byRequest;
     for (int i = 0; i < records.size(); ++i)
-        byRequest.insert(QByteArray::number(i).rightJustified(3, '0') + ' '
-                             + records.at(i).left(4),
+        byRequest.insert(QByteArray::number(i).rightJustified(3, '0') + ' ' + records.at(i).left(4),
                          records.at(i));
     return byRequest;
 }
