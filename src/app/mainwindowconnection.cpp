@@ -276,13 +276,15 @@ void MainWindow::showVersionRejected(int outcome)
     switchToWelcomeWindow();
 }
 
-// Not one byte came back: the sensor is off, restarting or not a sensor at all, so the
-// user is told that the connection failed rather than that the sensor is unknown.
+// Not one byte came back to either version request: the sensor is off, restarting, on
+// another address or not a sensor at all, so the user is told that it did not answer rather
+// than that it is unknown or that the link failed.
 void MainWindow::showSensorSilent()
 {
     Prompts::warning(this, QCoreApplication::applicationName(),
-                     tr("Connection failed.") + QLatin1Char('\n')
-                         + tr("Please restart the sensor."));
+                     tr("The sensor does not respond.") + QLatin1Char('\n')
+                         + tr("Check the power supply and the cable of the sensor, then "
+                              "connect again."));
     connexionLostProcessing(false);
     switchToWelcomeWindow();
 }

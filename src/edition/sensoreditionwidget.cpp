@@ -49,7 +49,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_editionMachine(new SensorEditionMachine(this)),
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
-      m_settings(new SafetyData::SafetySensorSettings)
+      m_settings(new SafetyData::SafetySensorSettings),
+      m_baseSettings(new SafetyData::SafetySensorSettings)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorEditionWidget"));
@@ -203,6 +204,7 @@ SensorEditionWidget::~SensorEditionWidget()
 {
     delete m_functionWindow;
     delete m_settings;
+    delete m_baseSettings;
 }
 
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)

@@ -152,7 +152,8 @@ public:
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
     // The configuration the editing widgets show, gathered into the page's own configuration
-    // (re-initialised first, so nothing of an earlier one survives); owned by the page.
+    // over the configuration loaded last (or the defaults), so that nothing of an earlier one
+    // survives and every field the user could not edit keeps its loaded value; owned by the page.
     virtual SafetyData::SafetySensorSettings *collectSettings() const;
     // The area page follows a change in the function setting window (function-window form).
     void changeAreaSettings();
@@ -266,6 +267,8 @@ private:
 
     SafetyData::SafetySensorSettings *collectSettingsFromWindow() const;
     SafetyData::SafetySensorSettings *collectSettingsFromPages() const;
+    // The loaded configuration's values into the given one, the encoder set to the pair edited.
+    void startFromBaseSettings(SafetyData::SafetySensorSettings *settings) const;
     void stampApplicationFields(const QStringList &identifiers) const;
     // The configuration identifiers the confirmation page shows.
     QStringList confirmedIdentifiers() const;
@@ -324,6 +327,10 @@ private:
     QList<QAction *> m_editActions;
     QJsonObject m_settingEditionModel;
     SafetyData::SafetySensorSettings *m_settings;
+    // What the editing widgets started from (the defaults, or the configuration read or
+    // loaded last): a collect starts from it, so every field no widget shows is written as it
+    // was read.
+    SafetyData::SafetySensorSettings *m_baseSettings;
     QString m_areaSeparator = QStringLiteral("\n\n");
     QString m_sensorPassword;
     int m_unsupportedFlags = 0;

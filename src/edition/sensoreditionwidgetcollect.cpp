@@ -98,11 +98,17 @@ QStringList SensorEditionWidget::confirmedIdentifiers() const
     return { m_confirmPage->configurationID(), m_confirmPage->configurationIDNotFull() };
 }
 
+void SensorEditionWidget::startFromBaseSettings(SafetySensorSettings *settings) const
+{
+    settings->assignValues(*m_baseSettings);
+    // The encoder follows the pair being edited, not the one the page was made for.
+    settings->encoderInputSetting()->setModel(m_areaPage->profile().model());
+}
+
 SafetySensorSettings *SensorEditionWidget::collectSettingsFromWindow() const
 {
     const QStringList identifiers = confirmedIdentifiers();
-    m_settings->encoderInputSetting()->setModel(m_areaPage->profile().model());
-    m_settings->init();
+    startFromBaseSettings(m_settings);
     if (m_functionWindow)
         m_functionWindow->saveSettings(m_settings);
     stampApplicationFields(identifiers);
@@ -114,9 +120,7 @@ SafetySensorSettings *SensorEditionWidget::collectSettingsFromPages() const
 {
     SafetySensorSettings *settings = m_settings;
     const QStringList identifiers = confirmedIdentifiers();
-    // The encoder defaults follow the pair being edited, not the one the page was made for.
-    settings->encoderInputSetting()->setModel(m_areaPage->profile().model());
-    settings->init();
+    startFromBaseSettings(settings);
     const FunctionSelector *selector = m_functionSelector;
     const bool rtv = m_model == SensorTypeInformation::RTV;
 
@@ -236,6 +240,8 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 {
     if (!settings)
         return;
+    // Corrections made in the page's own configuration are kept as well.
+    m_baseSettings->assignValues(*settings);
     if (usesFunctionWindow())
         loadSettingsIntoWindow(settings);
     else
@@ -428,6 +434,8 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
 void SensorEditionWidget::initSensorSettings()
 {
     m_settings->init();
+    m_baseSettings->encoderInputSetting()->setModel(m_areaPage->profile().model());
+    m_baseSettings->init();
     m_areaPage->setActiveArea(m_settings->sensingSetting()->activeAreas(), false);
     SensorEditionWidget::loadSettings(m_settings);
     // Both forms start from the defaults, whichever of them the pair edits in.

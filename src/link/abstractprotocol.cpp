@@ -5,7 +5,6 @@
 #include "ksecretmask.h"
 #include "protocolmanager.h"
 
-#include <QEventLoop>
 
 AbstractProtocol::AbstractProtocol(QObject *parent)
     : QObject(parent)
@@ -13,6 +12,8 @@ AbstractProtocol::AbstractProtocol(QObject *parent)
 {
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &AbstractProtocol::onTimeout);
+    m_pauseTimer.setSingleShot(true);
+    connect(&m_pauseTimer, &QTimer::timeout, this, &AbstractProtocol::endSendPause);
 }
 
 AbstractProtocol::~AbstractProtocol()
@@ -96,6 +97,10 @@ void AbstractProtocol::emptyLists()
     ++m_listsGeneration;
     m_sendQueue.clear();
     m_awaitedReplies.clear();
+    // A pause for a request that is gone ends with it; the next request pauses anew.
+    m_pauseTimer.stop();
+    m_sending = false;
+    m_pauseServed = false;
 }
 
 void AbstractProtocol::clearQueue()
@@ -153,11 +158,15 @@ void AbstractProtocol::appendCommands(const QList<QByteArray> &payloads)
         SendCommand();
 }
 
-void AbstractProtocol::delay(int ms)
+void AbstractProtocol::endSendPause()
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    m_sending = false;
+    // Whatever is first in the queue now goes: requests queued or dropped during the pause
+    // are taken as they stand, none is lost.
+    if (m_sendQueue.isEmpty())
+        return;
+    m_pauseServed = true;
+    SendCommand();
 }
 
 bool AbstractProtocol::SendCommand()
@@ -187,20 +196,15 @@ bool AbstractProtocol::SendCommand()
         trace("Timeout timer is already activated");
         return true;
     }
-    const QByteArray payload = m_sendQueue.takeFirst();
-    if (m_commandInterval > 0) {
-        const quint64 generation = m_listsGeneration;
-        const QPointer<AbstractProtocol> self(this);
+    if (m_commandInterval > 0 && !m_pauseServed) {
+        // The pause runs on a timer, not in a nested event loop: what handlers do meanwhile
+        // (empty the lists, queue the next scan) cannot strand a request taken before it.
         m_sending = true;
-        delay(m_commandInterval);
-        if (!self)
-            return false;
-        m_sending = false;
-        if (generation != m_listsGeneration || !m_connection || !m_connection->isConnected()) {
-            trace("Send dropped: the queue was emptied during the pause");
-            return false;
-        }
+        m_pauseTimer.start(m_commandInterval);
+        return true;
     }
+    m_pauseServed = false;
+    const QByteArray payload = m_sendQueue.takeFirst();
     const QByteArray frame = makeFrame(payload);
     if (frame.isEmpty()) {
         onUnframablePayload(payload);

@@ -69,8 +69,6 @@ public:
     int receptionFailureCount() const { return m_receptionFailureCount; }
     int timeoutCount() const { return m_timeoutCount; }
 
-    void delay(int ms);
-
     QByteArray writtenData() const { return m_writtenData; }
     QByteArray readData() const { return m_readData; }
     void setWrittenData(const QByteArray &data) { m_writtenData = data; }
@@ -133,6 +131,8 @@ private:
     // Requests queued, being sent, or awaited without their answer having come.
     bool hasUnansweredRequests() const;
     void onUnframablePayload(const QByteArray &payload);
+    // The command interval is over: the request first in the queue goes out.
+    void endSendPause();
 
     QPointer<KConnection> m_connection;
     ProtocolManager *m_manager;
@@ -152,6 +152,9 @@ private:
     bool m_lossReported = false;
     // True while a send pauses for the command interval: no other send may start.
     bool m_sending = false;
+    // The pause before the first queued request is over: it goes out at the next send.
+    bool m_pauseServed = false;
+    QTimer m_pauseTimer;
     // True while the judge handles the reply to the first awaited request: that request has
     // its answer, and a link closed meanwhile (a restart it asked for) cuts nothing.
     bool m_answering = false;

@@ -86,3 +86,14 @@ QString AreaSequenceSetting::fromAreaLabel(int index)
 {
     return tr("From area%1").arg(index + 1);
 }
+
+AreaSequenceSetting &AreaSequenceSetting::operator=(const AreaSequenceSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_destination = other.m_destination;
+    m_visible = other.m_visible;
+    m_areaCount = other.m_areaCount;
+    return *this;
+}

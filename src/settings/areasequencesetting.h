@@ -33,6 +33,9 @@ public:
     // "From area" directly followed by the area number (index + 1).
     static QString fromAreaLabel(int index);
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    AreaSequenceSetting &operator=(const AreaSequenceSetting &other);
+
 signals:
     void enabledChanged(bool isEnabled);
     void destinationChanged(QVector<AreaSequenceDestination> destination);

@@ -59,3 +59,16 @@ void AuxiliarySetting::setDualProtectionVisible(bool dualProtectionVisible)
     if (storeIfChanged(m_dualProtectionVisible, dualProtectionVisible))
         emit dualProtectionVisibleChanged(dualProtectionVisible);
 }
+
+AuxiliarySetting &AuxiliarySetting::operator=(const AuxiliarySetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_warning1Enabled = other.m_warning1Enabled;
+    m_warning2Enabled = other.m_warning2Enabled;
+    m_errorEnabled = other.m_errorEnabled;
+    m_mutingEnabled = other.m_mutingEnabled;
+    m_dualProtectionEnabled = other.m_dualProtectionEnabled;
+    m_dualProtectionVisible = other.m_dualProtectionVisible;
+    return *this;
+}

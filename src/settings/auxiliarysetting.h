@@ -33,6 +33,9 @@ public:
     bool dualProtectionEnabled() const { return m_dualProtectionEnabled; }
     bool dualProtectionVisible() const { return m_dualProtectionVisible; }
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    AuxiliarySetting &operator=(const AuxiliarySetting &other);
+
 signals:
     void warning1EnabledChanged(bool warning1Enabled);
     void warning2EnabledChanged(bool warning2Enabled);

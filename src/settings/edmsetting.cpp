@@ -65,3 +65,14 @@ QString EDMSetting::sectionLabel()
 {
     return tr("EDM settings");
 }
+
+EDMSetting &EDMSetting::operator=(const EDMSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_onDelay = other.m_onDelay;
+    m_offDelay = other.m_offDelay;
+    m_visible = other.m_visible;
+    return *this;
+}

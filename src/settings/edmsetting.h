@@ -32,6 +32,9 @@ public:
     // Row labels and titles shared by the setting sheets and the printed report.
     static QString sectionLabel();
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    EDMSetting &operator=(const EDMSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void onDelayChanged(int onDelay);

@@ -786,3 +786,45 @@ QString EncoderInputSetting::areaSwitchTypeText(const EncoderAreaSwitchingType &
         return tr("ZEB Encoder Velocity");
     }
 }
+
+EncoderInputSetting &EncoderInputSetting::operator=(const EncoderInputSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_staticArea = other.m_staticArea;
+    m_staticSpeedLow = other.m_staticSpeedLow;
+    m_staticSpeedHigh = other.m_staticSpeedHigh;
+    m_encoderPulse = other.m_encoderPulse;
+    m_speedLow = other.m_speedLow;
+    m_speedHigh = other.m_speedHigh;
+    m_encoderAreas = other.m_encoderAreas;
+    m_errorTolerance = other.m_errorTolerance;
+    m_errorTolerance34 = other.m_errorTolerance34;
+    m_speedMonitorChecked = other.m_speedMonitorChecked;
+    m_useType = other.m_useType;
+    m_minSpeedLow = other.m_minSpeedLow;
+    m_maxSpeedHigh = other.m_maxSpeedHigh;
+    m_maxErrorTolerance = other.m_maxErrorTolerance;
+    m_minSpeedLowEnabled = other.m_minSpeedLowEnabled;
+    m_maxSpeedHighEnabled = other.m_maxSpeedHighEnabled;
+    m_maxActiveAreas = other.m_maxActiveAreas;
+    m_inputEEnabled = other.m_inputEEnabled;
+    m_encoder2SpeedMin = other.m_encoder2SpeedMin;
+    m_encoder2SpeedMax = other.m_encoder2SpeedMax;
+    m_independentCheck = other.m_independentCheck;
+    m_hardwareInputUsed = other.m_hardwareInputUsed;
+    m_patternCount = other.m_patternCount;
+    m_devidedCount = other.m_devidedCount;
+    m_encoder34Use = other.m_encoder34Use;
+    m_rightSide = other.m_rightSide;
+    m_encoder3Tarminal = other.m_encoder3Tarminal;
+    m_encoder4Tarminal = other.m_encoder4Tarminal;
+    m_baseLine = other.m_baseLine;
+    m_patterns = other.m_patterns;
+    m_areaSwitchType = other.m_areaSwitchType;
+    m_fsoeErrorTolerance12 = other.m_fsoeErrorTolerance12;
+    m_fsoeErrorTolerance34 = other.m_fsoeErrorTolerance34;
+    m_model = other.m_model;
+    return *this;
+}

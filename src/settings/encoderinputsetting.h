@@ -220,6 +220,9 @@ public:
     static QString inputSourceText(bool hardwareInputUsed);
     static QString areaSwitchTypeText(const EncoderAreaSwitchingType &type);
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    EncoderInputSetting &operator=(const EncoderInputSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void staticAreaChanged(QList<int> staticArea);

@@ -123,3 +123,16 @@ QString InterlockSetting::resetSignalLabel()
     //: %1 names the input signal, as printed on the sensor's cable.
     return tr("%1 signal").arg(QStringLiteral("Reset/RES_REQ"));
 }
+
+InterlockSetting &InterlockSetting::operator=(const InterlockSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_startRestartMode = other.m_startRestartMode;
+    m_delay = other.m_delay;
+    m_visible = other.m_visible;
+    m_communicationError = other.m_communicationError;
+    m_commErrRestartMode = other.m_commErrRestartMode;
+    return *this;
+}

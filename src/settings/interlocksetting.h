@@ -51,6 +51,9 @@ public:
     static QString independentCommErrorLabel();
     static QString resetSignalLabel();
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    InterlockSetting &operator=(const InterlockSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void startRestartModeChanged(SRMode startRestartMode);

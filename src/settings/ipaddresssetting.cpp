@@ -126,3 +126,14 @@ QString IPAddressSetting::tcpRetransmissionTimeLabel()
 {
     return tr("TCP Retransmission time out");
 }
+
+IPAddressSetting &IPAddressSetting::operator=(const IPAddressSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_ipAddress = other.m_ipAddress;
+    m_subnetMask = other.m_subnetMask;
+    m_defaultGateway = other.m_defaultGateway;
+    m_tcpReTransmissionTime = other.m_tcpReTransmissionTime;
+    return *this;
+}

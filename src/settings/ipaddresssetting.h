@@ -49,6 +49,9 @@ public:
     static QString defaultGatewayLabel();
     static QString tcpRetransmissionTimeLabel();
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    IPAddressSetting &operator=(const IPAddressSetting &other);
+
 signals:
     void ipAddressChanged(QString ipAddress);
     void subnetMaskChanged(QString subnetMask);

@@ -31,3 +31,13 @@ void LaserOffModeSetting::setVisible(bool visible)
     if (storeIfChanged(m_visible, visible))
         emit visibleChanged(visible);
 }
+
+LaserOffModeSetting &LaserOffModeSetting::operator=(const LaserOffModeSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_areaNumber = other.m_areaNumber;
+    m_visible = other.m_visible;
+    return *this;
+}

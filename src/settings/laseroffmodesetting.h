@@ -20,6 +20,9 @@ public:
     int areaNumber() const { return m_areaNumber; }
     bool visible() const { return m_visible; }
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    LaserOffModeSetting &operator=(const LaserOffModeSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void areaNumberChanged(int areaNumber);

@@ -101,3 +101,17 @@ QString MasterSlaveSetting::transmitSlaveOutputLabel()
 {
     return tr("Transmit slave's output state to master");
 }
+
+MasterSlaveSetting &MasterSlaveSetting::operator=(const MasterSlaveSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_slaveCount = other.m_slaveCount;
+    m_currentDevice = other.m_currentDevice;
+    m_slaveOutputsUsed = other.m_slaveOutputsUsed;
+    m_slaveCountEnabled = other.m_slaveCountEnabled;
+    m_sendSlaveOssd = other.m_sendSlaveOssd;
+    m_vnCompatibleModeEnabled = other.m_vnCompatibleModeEnabled;
+    return *this;
+}

@@ -43,6 +43,9 @@ public:
     static QString compatibilityModeLabel();
     static QString transmitSlaveOutputLabel();
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    MasterSlaveSetting &operator=(const MasterSlaveSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void slaveCountChanged(int slaveCount);

@@ -138,3 +138,16 @@ QString MutingSetting::overrideSignalLabel()
     //: %1 names the input signal, as printed on the sensor's cable.
     return tr("%1 signal").arg(QStringLiteral("MUTING/OVERRIDE"));
 }
+
+MutingSetting &MutingSetting::operator=(const MutingSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_inputSequence = other.m_inputSequence;
+    m_inputTimeDifference = other.m_inputTimeDifference;
+    m_maximumMutingPeriod = other.m_maximumMutingPeriod;
+    m_maximumOverridePeriod = other.m_maximumOverridePeriod;
+    m_visible = other.m_visible;
+    return *this;
+}

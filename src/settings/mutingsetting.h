@@ -47,6 +47,9 @@ public:
     static QString maxOverridePeriodLabel();
     static QString overrideSignalLabel();
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    MutingSetting &operator=(const MutingSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void inputSequenceChanged(int inputSequence);

@@ -23,3 +23,12 @@ void NanoSegDisplaySetting::setVisible(bool visible)
     if (storeIfChanged(m_visible, visible))
         emit visibleChanged(visible);
 }
+
+NanoSegDisplaySetting &NanoSegDisplaySetting::operator=(const NanoSegDisplaySetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_visible = other.m_visible;
+    return *this;
+}

@@ -17,6 +17,9 @@ public:
     bool enabled() const { return m_enabled; }
     bool visible() const { return m_visible; }
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    NanoSegDisplaySetting &operator=(const NanoSegDisplaySetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void visibleChanged(bool visible);

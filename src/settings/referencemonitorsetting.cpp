@@ -89,3 +89,14 @@ QString ReferenceMonitorSetting::responseTimeLabel()
 {
     return tr("Response time");
 }
+
+ReferenceMonitorSetting &ReferenceMonitorSetting::operator=(const ReferenceMonitorSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_tolerance = other.m_tolerance;
+    m_responseTime = other.m_responseTime;
+    m_responseTimeVisible = other.m_responseTimeVisible;
+    return *this;
+}

@@ -41,6 +41,9 @@ public:
     static QString toleranceLabel();
     static QString responseTimeLabel();
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    ReferenceMonitorSetting &operator=(const ReferenceMonitorSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void toleranceChanged(int tolerance);

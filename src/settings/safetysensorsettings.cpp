@@ -54,6 +54,12 @@ template<typename T> bool storePartIfChanged(QPointer<T> &stored, T *part)
     return true;
 }
 
+template<typename T> void assignPart(T *part, const T *source)
+{
+    if (part && source)
+        *part = *source;
+}
+
 template<typename T> void initPart(T *part)
 {
     if (part)
@@ -153,6 +159,29 @@ void SafetySensorSettings::init()
     initPart(referenceMonitorSetting());
     initPart(udpCommunicationSetting());
     initPart(masterSlaveSetting());
+}
+
+void SafetySensorSettings::assignValues(const SafetySensorSettings &other)
+{
+    if (this == &other)
+        return;
+    for (int i = 0; i < EdmCount; ++i)
+        assignPart(edmSetting(i), other.edmSetting(i));
+    for (int i = 0; i < ProtectionCount; ++i) {
+        assignPart(mutingSetting(i), other.mutingSetting(i));
+        assignPart(interlockSetting(i), other.interlockSetting(i));
+    }
+    assignPart(generalSetting(), other.generalSetting());
+    assignPart(sensingSetting(), other.sensingSetting());
+    assignPart(auxiliarySetting(), other.auxiliarySetting());
+    assignPart(ipAddressSetting(), other.ipAddressSetting());
+    assignPart(areaSequenceSetting(), other.areaSequenceSetting());
+    assignPart(encoderInputSetting(), other.encoderInputSetting());
+    assignPart(laserOffModeSetting(), other.laserOffModeSetting());
+    assignPart(nanoSegDisplaySetting(), other.nanoSegDisplaySetting());
+    assignPart(referenceMonitorSetting(), other.referenceMonitorSetting());
+    assignPart(udpCommunicationSetting(), other.udpCommunicationSetting());
+    assignPart(masterSlaveSetting(), other.masterSlaveSetting());
 }
 
 void SafetySensorSettings::setGeneralSetting(GeneralSetting *generalSetting)

@@ -86,6 +86,9 @@ signals:
 public slots:
     // Resets every part it points to in place, borrowed parts included; emits nothing.
     void init();
+    // Takes the values of every part of the other configuration into the part it points to
+    // itself, in place; a part either side lacks is left as it is. Emits nothing.
+    void assignValues(const SafetySensorSettings &other);
     // Part setters compare pointers only: editing a part never notifies the container.
     void setGeneralSetting(GeneralSetting *generalSetting);
     void setSensingSetting(SensingSetting *sensingSetting);

@@ -297,3 +297,24 @@ QString SensingSetting::auxiliaryOutputLabel(int output)
 {
     return QStringLiteral("%1%2").arg(tr("Auxiliary output")).arg(output);
 }
+
+SensingSetting &SensingSetting::operator=(const SensingSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_minimumDetectionWidth = other.m_minimumDetectionWidth;
+    m_activeAreas = other.m_activeAreas;
+    m_areaInputDelay = other.m_areaInputDelay;
+    m_nFilter = other.m_nFilter;
+    m_angleOffset = other.m_angleOffset;
+    m_sensorType = other.m_sensorType;
+    m_maxMinimumDetectionWidth = other.m_maxMinimumDetectionWidth;
+    m_maxActiveAreas = other.m_maxActiveAreas;
+    m_auxOutput1 = other.m_auxOutput1;
+    m_auxOutput2 = other.m_auxOutput2;
+    m_mutingHardwareInputUsed = other.m_mutingHardwareInputUsed;
+    m_interlockHardwareInputUsed = other.m_interlockHardwareInputUsed;
+    m_contamiWarning = other.m_contamiWarning;
+    m_inputModeType = other.m_inputModeType;
+    return *this;
+}

@@ -91,6 +91,9 @@ public:
     // "Auxiliary output" directly followed by the output number.
     static QString auxiliaryOutputLabel(int output);
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    SensingSetting &operator=(const SensingSetting &other);
+
 signals:
     void minimumDetectionWidthChanged(int minimumDetectionWidth);
     void activeAreasChanged(int activeAreas);

@@ -151,3 +151,18 @@ QString UdpCommunicationSetting::dataTypeLabel()
 {
     return tr("Data type");
 }
+
+UdpCommunicationSetting &UdpCommunicationSetting::operator=(const UdpCommunicationSetting &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_communicationMode = other.m_communicationMode;
+    m_communicationData = other.m_communicationData;
+    m_portNumber = other.m_portNumber;
+    m_ipAddress = other.m_ipAddress;
+    m_subnetMask = other.m_subnetMask;
+    m_gateway = other.m_gateway;
+    m_interval = other.m_interval;
+    return *this;
+}

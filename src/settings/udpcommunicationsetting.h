@@ -65,6 +65,9 @@ public:
     static QString cycleLabel();
     static QString dataTypeLabel();
 
+    // Copies the values only: parent, name and connections stay; emits nothing.
+    UdpCommunicationSetting &operator=(const UdpCommunicationSetting &other);
+
 signals:
     void enabledChanged(bool enabled);
     void communicationModeChanged(CommunicationModeType communicationMode);

@@ -359,9 +359,12 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome_data()
     QTest::newRow("sensor not supported")
         << QByteArray("ZEB-05XY") << QString()
         << "The connected sensor is not supported.<br>Please check the sensor specification.";
-    // Not one byte back: told as the link failing, not as an unknown sensor.
+    // Not one byte back: told as a sensor that does not answer, neither as an unknown sensor
+    // nor as a failed link.
     QTest::newRow("sensor silent")
-        << QByteArray("ZEB-05VN") << "cmd=VR,count=-1,silent" << ConnectionFailed;
+        << QByteArray("ZEB-05VN") << "cmd=VR,count=-1,silent"
+        << "The sensor does not respond.\nCheck the power supply and the cable of the sensor, "
+           "then connect again.";
 }
 
 void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
@@ -378,6 +381,12 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
     QTRY_COMPARE_WITH_TIMEOUT(s.prompter.asked().size(), 1, 20000);
     QVERIFY2(s.prompter.asked().first().text.startsWith(message),
              qPrintable(s.prompter.asked().first().text));
+    // Told when the identification's own attempts are used up (five of each version request,
+    // each under the machine's reply time-out, shortened here), and by no later wait.
+    if (QTest::currentDataTag() == QLatin1String("sensor silent")) {
+        QCOMPARE(s.requests("VR42"), 5);
+        QCOMPARE(s.requests("VR00"), 5);
+    }
     QTRY_VERIFY(!s.sensor()->isConnected());
     QCOMPARE(s.page(), int(MainWindowUi::WelcomePage));
     QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));

@@ -333,7 +333,7 @@ void TestEditionCollection::loadedConfigurationCollectsUnchanged()
     QCOMPARE(collected->generalSetting()->appVersion(), QStringLiteral("Ver_4.2.0:Rev_3787"));
 
     // The page keeps no hold on the configuration it loaded: with the fixture gone, a second
-    // collection (starting from the defaults again) gathers the same.
+    // collection (starting from the page's own copy of it) gathers the same.
     delete fixture;
     compareGroups(*target.page.collectSettings(), expected, pagesForm);
     difference = firstAreaDifference(contents(target.page.allAreas()), areaTexts);

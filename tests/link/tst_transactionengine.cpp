@@ -53,6 +53,7 @@ private Q_SLOTS:
     void namesJudgeErrors_data();
     void namesJudgeErrors();
     void noSecondSendDuringThePause();
+    void requestQueuedAfterAClearInThePauseGoesOut();
     void refusedSendIsRetriedToTheLimit();
     void disconnectClearsTheAwaitedReply();
     void lostLinkEndsTheRequestsWithoutRepeat_data();
@@ -224,16 +225,44 @@ void TestTransactionEngine::noSecondSendDuringThePause()
     rig.protocol.setCommandInterval(30);
     QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
     // Inside the pause: a stray reply arrives and another request is queued.
-    QTimer::singleShot(5, [&] {
+    QTimer::singleShot(5, &rig.protocol, [&] {
         rig.connection.deliver(frame("XX0000"));
         rig.protocol.appendCommand("FS00");
     });
     rig.protocol.appendCommand("NM00");
-    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
+    // Nothing leaves before the pause is over, and the call does not wait for it.
+    QVERIFY(rig.connection.sent.isEmpty());
+    QVERIFY(!rig.protocol.isIdle());
+    QTRY_COMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
     QCOMPARE(received.count(), 0);
-    QCOMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
+    QTRY_COMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
     rig.connection.deliver(frame("NM0000"));
-    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+    // The next request pauses in its turn.
+    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
+    QTRY_COMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+}
+
+// The lists emptied during the pause (a read ending, a stream restarted) and a request queued
+// at once: that request goes out after the pause, none is stranded in the queue.
+void TestTransactionEngine::requestQueuedAfterAClearInThePauseGoesOut()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    rig.protocol.setCommandInterval(30);
+    QTimer::singleShot(5, &rig.protocol, [&] {
+        rig.protocol.clearQueue();
+        rig.protocol.appendCommand("AR00");
+    });
+    rig.protocol.appendCommand("SR00");
+    QTRY_COMPARE(rig.connection.sent, QList<QByteArray>{frame("AR00")});
+    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray>{"AR00"});
+    // Emptied and left empty: nothing goes, and the engine is idle at once.
+    rig.connection.deliver(frame("AR0000"));
+    rig.protocol.appendCommand("SR00");
+    rig.protocol.clearQueue();
+    QVERIFY(rig.protocol.isIdle());
+    QTest::qWait(60);
+    QCOMPARE(rig.connection.sent.size(), 1);
 }
 
 void TestTransactionEngine::refusedSendIsRetriedToTheLimit()

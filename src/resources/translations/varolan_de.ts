@@ -6134,6 +6134,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>The sensor does not respond.</source>
+        <translation>Der Sensor antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Check the power supply and the cable of the sensor, then connect again.</source>
+        <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
         <location line="+30"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>

@@ -6134,6 +6134,14 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
+        <source>The sensor does not respond.</source>
+        <translation>The sensor does not respond.</translation>
+    </message>
+    <message>
+        <source>Check the power supply and the cable of the sensor, then connect again.</source>
+        <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
+    </message>
+    <message>
         <location line="+30"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>

@@ -6134,6 +6134,14 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
+        <source>The sensor does not respond.</source>
+        <translation>センサが応答しません。</translation>
+    </message>
+    <message>
+        <source>Check the power supply and the cable of the sensor, then connect again.</source>
+        <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
+    </message>
+    <message>
         <location line="+30"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>

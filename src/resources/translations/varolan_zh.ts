@@ -6134,6 +6134,14 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
+        <source>The sensor does not respond.</source>
+        <translation>传感器没有响应。</translation>
+    </message>
+    <message>
+        <source>Check the power supply and the cable of the sensor, then connect again.</source>
+        <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
+    </message>
+    <message>
         <location line="+30"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>

@@ -1,0 +1,93 @@
+#include "sensorpairs.h"
+#include "simethercatconfiguration.h"
+#include "simsensorlink.h"
+#include "simwiredconfiguration.h"
+#include "testregistry.h"
+#include "waituntil.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "monitor/sensormonitormachine.h"
+#include "monitor/sensormonitorwidget.h"
+#include "protocol/kltinformation.h"
+#include "protocol/sensorreadmachine.h"
+
+#include <QtTest>
+
+namespace {
+using S = SensorTypeInformation;
+
+// The pair's whole configuration, announced with its identity.
+SimFixture streamFixture(const SensorPair &pair)
+{
+    SimFixture fixture = pair.model == S::VNQ
+        ? SimWiredConfiguration::vnq(pair.version - 1)
+        : SimEtherCatConfiguration::fixture(pair.model == S::RTV);
+    return withIdentity(pair, fixture);
+}
+} // namespace
+
+// The monitor page over TCP for the pairs whose catalogue pauses between the requests of a
+// read over Ethernet: after the read the scans stream, each scan asked for answered and shown,
+// with the replies coming whole or in small pieces as a TCP stack may deliver them.
+class TestMonitorStreamOverTcp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void scansStreamAfterTheRead_data();
+    void scansStreamAfterTheRead();
+};
+
+void TestMonitorStreamOverTcp::scansStreamAfterTheRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QString>("fault");
+    for (const char *pair : { "RTV 1", "RTVQ 1", "VNQ 5" }) {
+        QTest::addRow("%s, whole replies", pair) << QByteArray(pair) << QString();
+        QTest::addRow("%s, replies in pieces", pair)
+            << QByteArray(pair) << QStringLiteral("count=-1,split=7,gap=1");
+    }
+}
+
+void TestMonitorStreamOverTcp::scansStreamAfterTheRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QString, fault);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
+    SimSensorLink link(SimLink::Tcp, streamFixture(sensorPairInUse), sensorPairInUse.version,
+                       sensorPairInUse.model);
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+    SafetySensor *sensor = link.sensor();
+    KltInformation *information = sensor->information();
+    information->fill(catalogue->productName(), catalogue->productInformation());
+    for (const char *range : { "max_range", "area_max_range" })
+        information->setValue(QLatin1String(range), QStringLiteral("20000"));
+    // The catalogue's pause between the requests of a read over Ethernet is in force.
+    QVERIFY(sensor->currentReadMachine()->readIntervalWaitTime() > 0);
+    if (!fault.isEmpty())
+        link.link().addFault(fault);
+
+    SensorMonitorWidget page;
+    page.setSensor(sensor);
+    page.setVersionType(sensorPairInUse.version, sensorPairInUse.model);
+    int shown = 0;
+    connect(sensor, &SafetySensor::measurmentContinuousReady, &page,
+            [&page, &shown](const SafetyLogData &log) {
+                page.measurementReady(log);
+                ++shown;
+            });
+    QSignalSpy finished(page.machine(), &SensorMonitorMachine::finished);
+    page.startMonitoring(false, false);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(sensor->currentReadMachine()->isSucceeded());
+    QVERIFY2(waitUntil([&shown] { return shown >= 30; }, 30000),
+             qPrintable(QStringLiteral("%1 scans shown").arg(shown)));
+    // The scans go without the read's pause.
+    QCOMPARE(sensor->currentProtocol()->commandInterval(), 0);
+    sensor->pauseMeasurement();
+}
+
+VAROLAN_TEST(TestMonitorStreamOverTcp)
+#include "tst_monitorstreamovertcp.moc"
