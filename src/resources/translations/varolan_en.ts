@@ -483,7 +483,7 @@
         <translation>E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+85"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+87"/>
         <source>XML file could not be exported.</source>
         <translation>XML file could not be exported.</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>Area Input Pattern</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+135"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+143"/>
         <source>Max: %1</source>
         <translation>Max: %1</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+257"/>
-        <location line="+322"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+272"/>
+        <location line="+364"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-363"/>
         <location line="+4"/>
-        <location line="+317"/>
+        <location line="+359"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-412"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Reference area</translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location line="+301"/>
         <source>Area number</source>
         <translation>Area number</translation>
     </message>
@@ -1291,7 +1291,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+304"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+310"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -1517,7 +1517,7 @@ Do you want to replace it?</translation>
         <translation>Update time</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+281"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -5824,16 +5824,16 @@ Do you want to replace it?</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+249"/>
+        <location filename="../../app/mainwindow.cpp" line="+245"/>
         <source>Application will switch to home screen.</source>
         <translation>Application will switch to home screen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/mainwindowfiles.cpp" line="+38"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+324"/>
-        <location line="+158"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+91"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+328"/>
+        <location line="+160"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+105"/>
         <location filename="../../app/mainwindowselection.cpp" line="+57"/>
         <source>Do you want to save your changes?</source>
         <translation>Do you want to save your changes?</translation>
@@ -5843,7 +5843,7 @@ Do you want to replace it?</translation>
         <location filename="../../app/mainwindowmodes.cpp" line="+102"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location filename="../../app/mainwindowshell.cpp" line="+274"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+283"/>
         <source>Device configuration is incomplete!</source>
         <translation>Device configuration is incomplete!</translation>
     </message>
@@ -5857,7 +5857,7 @@ Do you want to replace it?</translation>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+194"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
@@ -5869,7 +5869,7 @@ Do you want to replace it?</translation>
         <translation>The application is initializing settings.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="-217"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-226"/>
         <source>Product name</source>
         <translation>Product name</translation>
     </message>
@@ -5894,12 +5894,12 @@ Do you want to replace it?</translation>
         <translation>Sensor disconnected</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+210"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+219"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+34"/>
+        <location filename="../../app/mainwindowui.cpp" line="+29"/>
         <source>New...</source>
         <translation>New...</translation>
     </message>
@@ -6014,7 +6014,7 @@ Do you want to replace it?</translation>
         <translation>About Qt</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+160"/>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
@@ -6080,7 +6080,7 @@ Do you want to replace it?</translation>
         <translation>toolBar</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+151"/>
+        <location filename="../../app/mainwindowconnection.cpp" line="+158"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
@@ -6100,7 +6100,7 @@ Do you want to replace it?</translation>
         <translation>Please check the sensor specification.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Sensor is in setting mode.</source>
         <translation>Sensor is in setting mode.</translation>
     </message>
@@ -6110,17 +6110,15 @@ Do you want to replace it?</translation>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+32"/>
-        <location line="+166"/>
+        <location line="+18"/>
+        <location line="+184"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+32"/>
-        <location line="+166"/>
+        <location line="-194"/>
+        <location line="+184"/>
         <location line="+11"/>
         <location line="+11"/>
         <location filename="../../app/mainwindowpending.cpp" line="+26"/>
@@ -6134,22 +6132,24 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
+        <location line="-241"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Check the power supply and the cable of the sensor, then connect again.</source>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+271"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
 The application is closing the connection.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>The configuration is incomplete!</source>
         <translation>The configuration is incomplete!</translation>
     </message>
@@ -6169,7 +6169,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="-290"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="-292"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6184,8 +6184,8 @@ The application is closing the connection.</translation>
         <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+58"/>
+        <location line="+64"/>
+        <location line="+59"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
@@ -6242,7 +6242,7 @@ The application is closing the connection.</translation>
         <translation>Sensor initialization process failed.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>XML file format could not be opened.</source>
         <translation>XML file format could not be opened.</translation>
     </message>
@@ -6907,7 +6907,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+120"/>
         <source>Initialization</source>
         <translation>Initialization</translation>
     </message>
@@ -8269,7 +8269,7 @@ Calibration</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+545"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+564"/>
         <source>Report File</source>
         <translation>Report File</translation>
     </message>
@@ -8975,12 +8975,12 @@ match with all the slave units.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+253"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+275"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+266"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -9081,7 +9081,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+92"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+94"/>
         <location line="+419"/>
         <source>Cancel</source>
         <translation>Cancel</translation>

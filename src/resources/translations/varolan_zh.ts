@@ -483,7 +483,7 @@
         <translation>E(反相)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+85"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+87"/>
         <source>XML file could not be exported.</source>
         <translation>无法导出XML文件。</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>区域输入模式</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+135"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+143"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+257"/>
-        <location line="+322"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+272"/>
+        <location line="+364"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-321"/>
+        <location line="-363"/>
         <location line="+4"/>
-        <location line="+317"/>
+        <location line="+359"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-412"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
@@ -673,7 +673,7 @@
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location line="+301"/>
         <source>Area number</source>
         <translation>区域编号</translation>
     </message>
@@ -1291,7 +1291,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+304"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+310"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -1517,7 +1517,7 @@ Do you want to replace it?</source>
         <translation>更新时间</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+281"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -5824,16 +5824,16 @@ Do you want to replace it?</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+249"/>
+        <location filename="../../app/mainwindow.cpp" line="+245"/>
         <source>Application will switch to home screen.</source>
         <translation>应用程序将切换到主屏幕。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/mainwindowfiles.cpp" line="+38"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+324"/>
-        <location line="+158"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+91"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+328"/>
+        <location line="+160"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+105"/>
         <location filename="../../app/mainwindowselection.cpp" line="+57"/>
         <source>Do you want to save your changes?</source>
         <translation>是否保存更改?</translation>
@@ -5843,7 +5843,7 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowmodes.cpp" line="+102"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location filename="../../app/mainwindowshell.cpp" line="+274"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+283"/>
         <source>Device configuration is incomplete!</source>
         <translation>设备配置不完整!</translation>
     </message>
@@ -5857,7 +5857,7 @@ Do you want to replace it?</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+194"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
@@ -5869,7 +5869,7 @@ Do you want to replace it?</source>
         <translation>应用程序正在初始化设置。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="-217"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-226"/>
         <source>Product name</source>
         <translation>产品名称</translation>
     </message>
@@ -5894,12 +5894,12 @@ Do you want to replace it?</source>
         <translation>传感器未连接</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+210"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+219"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+34"/>
+        <location filename="../../app/mainwindowui.cpp" line="+29"/>
         <source>New...</source>
         <translation>新建...</translation>
     </message>
@@ -6014,7 +6014,7 @@ Do you want to replace it?</source>
         <translation>关于 Qt</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+160"/>
         <source>MainWindow</source>
         <translation>主窗口</translation>
     </message>
@@ -6080,7 +6080,7 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+151"/>
+        <location filename="../../app/mainwindowconnection.cpp" line="+158"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
@@ -6100,7 +6100,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器规格。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Sensor is in setting mode.</source>
         <translation>传感器处于设置模式。</translation>
     </message>
@@ -6110,17 +6110,15 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+32"/>
-        <location line="+166"/>
+        <location line="+18"/>
+        <location line="+184"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+32"/>
-        <location line="+166"/>
+        <location line="-194"/>
+        <location line="+184"/>
         <location line="+11"/>
         <location line="+11"/>
         <location filename="../../app/mainwindowpending.cpp" line="+26"/>
@@ -6134,22 +6132,24 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
+        <location line="-241"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Check the power supply and the cable of the sensor, then connect again.</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+271"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
 应用程序将关闭连接。</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>The configuration is incomplete!</source>
         <translation>配置不完整!</translation>
     </message>
@@ -6169,7 +6169,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="-290"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="-292"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6184,8 +6184,8 @@ The application is closing the connection.</source>
         <translation>是否从传感器读取设置?</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+58"/>
+        <location line="+64"/>
+        <location line="+59"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
@@ -6242,7 +6242,7 @@ The application is closing the connection.</source>
         <translation>传感器初始化失败。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>XML file format could not be opened.</source>
         <translation>无法打开XML文件格式说明。</translation>
     </message>
@@ -6907,7 +6907,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+120"/>
         <source>Initialization</source>
         <translation>初始化</translation>
     </message>
@@ -8269,7 +8269,7 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+545"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+564"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -8975,12 +8975,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+253"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+275"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+266"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -9081,7 +9081,7 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+92"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+94"/>
         <location line="+419"/>
         <source>Cancel</source>
         <translation>取消</translation>
