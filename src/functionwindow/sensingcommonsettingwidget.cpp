@@ -2,7 +2,7 @@
 
 #include "catalogue/jsonvalues.h"
 #include "catalogue/pluginsmanager.h"
-#include "cataloguecontrol.h"
+#include "settingfields/cataloguecontrol.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
