@@ -174,8 +174,6 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
 void EncoderInputSettingWidget::setupUi()
 {
     setObjectName(QStringLiteral("EncoderInputSettingWidget"));
-    resize(1172, 773);
-    setWindowTitle(QStringLiteral("Form"));
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     auto *scrollArea = new QScrollArea(this);

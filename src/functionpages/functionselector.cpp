@@ -88,9 +88,7 @@ FunctionSelector::~FunctionSelector() = default;
 void FunctionSelector::buildForm()
 {
     setObjectName(QStringLiteral("FunctionSelector"));
-    resize(580, 349);
     auto *mainLayout = new QHBoxLayout(this);
-    mainLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     mainLayout->setSpacing(0);
     mainLayout->setContentsMargins(5, 0, 5, 0);
 
@@ -201,7 +199,7 @@ void FunctionSelector::buildForm()
     none->setObjectName(QStringLiteral("pageNoneWidget"));
     auto *noneLayout = new QVBoxLayout(none);
     m_noneLabel = new QLabel(none);
-    m_noneLabel->setObjectName(QStringLiteral("label"));
+    m_noneLabel->setObjectName(QStringLiteral("noneLabel"));
     m_noneLabel->setAlignment(Qt::AlignCenter);
     noneLayout->addWidget(m_noneLabel);
     pages[NonePage]->layout()->addWidget(none);

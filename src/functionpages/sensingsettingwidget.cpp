@@ -94,7 +94,7 @@ void SensingSettingWidget::buildForm()
 {
     auto *pageLayout = new QVBoxLayout(this);
 
-    m_sensingGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("groupBox_2"), this,
+    m_sensingGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("sensingGroupBox"), this,
                                                        FunctionPageForm::Bold);
     auto *sensingLayout = new QVBoxLayout(m_sensingGroup);
 
@@ -156,7 +156,7 @@ void SensingSettingWidget::buildForm()
 
     m_areaInputWidget = FunctionPageForm::row(QLatin1String("areaInputWidget"), m_sensingGroup);
     m_areaInputDelayLabel
-        = FunctionPageForm::make<QLabel>(QLatin1String("label_6"), m_areaInputWidget);
+        = FunctionPageForm::make<QLabel>(QLatin1String("areaInputDelayTitle"), m_areaInputWidget);
     m_areaInputDelay
         = FunctionPageForm::make<QComboBox>(QLatin1String("areaInputDelay"), m_areaInputWidget);
     m_areaInputWidget->layout()->addWidget(m_areaInputDelayLabel);

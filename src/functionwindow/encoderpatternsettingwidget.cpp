@@ -97,15 +97,12 @@ EncoderPatternSettingWidget::EncoderPatternSettingWidget(QWidget *parent)
 void EncoderPatternSettingWidget::setupUi()
 {
     setObjectName(QStringLiteral("EncoderPatternSettingWidget"));
-    setWindowTitle(QStringLiteral("Form"));
     auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setContentsMargins(9, 9, 9, 9);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox_2"));
     FormStyle::setWeight(m_groupBox, FormStyle::Bold);
     auto *group = new QVBoxLayout(m_groupBox);
-    group->setObjectName(QStringLiteral("verticalLayout_3"));
     m_warningText = FormStyle::warningLabel(m_groupBox, "encoder4InputSettingWarningText");
     group->addWidget(m_warningText);
 
@@ -126,7 +123,6 @@ void EncoderPatternSettingWidget::setupUi()
     group->addWidget(m_patternCountWidget);
 
     auto *listRow = new QHBoxLayout;
-    listRow->setObjectName(QStringLiteral("horizontalLayout_8"));
     listRow->setContentsMargins(0, 0, -1, 0);
     m_listView = new EncoderPatternTable(m_groupBox);
     m_listView->setObjectName(QStringLiteral("listView"));
@@ -139,7 +135,6 @@ void EncoderPatternSettingWidget::setupUi()
     widget2Layout->setSpacing(5);
     widget2Layout->setContentsMargins(0, 0, 0, 0);
     auto *grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(5);
     grid->setContentsMargins(5, 5, 5, 5);
     m_patternLabel = new QLabel(widget2);
