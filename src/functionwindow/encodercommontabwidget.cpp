@@ -76,6 +76,12 @@ void EncoderCommonTabWidget::encoderEnableCheckBoxStateChanged(bool state)
     emit updatePinAssign();
 }
 
+void EncoderCommonTabWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    for (ISensorSettingWidget *tab : qAsConst(m_subTabs))
+        tab->setFirmwareProfile(profile);
+}
+
 void EncoderCommonTabWidget::applyDefinition(const QJsonObject &settingEditionModel)
 {
     const QJsonObject encoderInput

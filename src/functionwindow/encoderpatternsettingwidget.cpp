@@ -1,6 +1,6 @@
 #include "encoderpatternsettingwidget.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "catalogue/firmwareprofile.h"
 #include "encoder/commenttyping.h"
 #include "encoder/encoderpattern2encodertablewidget.h"
 #include "encoder/encoderpattern4encodertablewidget.h"
@@ -246,8 +246,7 @@ int EncoderPatternSettingWidget::pageForType(int type) const
 {
     switch (type) {
     case StaticInput:
-        return PluginsManager::instance()->currentModel() == RtvqModelCode ? Static4InputFSoEPage
-                                                                           : Static2InputPage;
+        return m_staticOnFsoePage ? Static4InputFSoEPage : Static2InputPage;
     case EncoderInput:
         return m_encoder34Used ? Table4EncoderPage : Table2EncoderPage;
     default:
@@ -375,6 +374,11 @@ void EncoderPatternSettingWidget::setAreaComments(const QStringList &comments)
 {
     for (AbstractEncoderPatternSettingWidget *page : qAsConst(m_pages))
         page->setAreaComments(comments);
+}
+
+void EncoderPatternSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    m_staticOnFsoePage = profile.model() == RtvqModelCode;
 }
 
 void EncoderPatternSettingWidget::applyDefinition(const QJsonObject &encoderInput)

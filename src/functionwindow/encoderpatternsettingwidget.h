@@ -44,6 +44,7 @@ public:
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &encoderInput) override;
+    void setFirmwareProfile(const FirmwareProfile &profile) override;
 
     void setSpeedLimits(const int &limit12, const int &limit34);
     void setAreaComments(const QStringList &comments);
@@ -101,6 +102,8 @@ private:
     bool m_inputEEnabled = false;
     bool m_fourEncoderVelocityUsable = false;
     bool m_notifying = false;
+    // The RTVQ shows static patterns on its FSoE page.
+    bool m_staticOnFsoePage = false;
 
     QPointer<EncoderPatternDelegate> m_delegate;
     QPointer<EncoderPatternModel> m_model;
