@@ -1,6 +1,6 @@
 #include "encoderinputsettingwidget.h"
 
-#include "catalogue/pluginsmanager.h"
+#include "catalogue/firmwareprofile.h"
 #include "commenttyping.h"
 #include "encoderpatterndelegate.h"
 #include "encoderpatternfit.h"
@@ -10,6 +10,7 @@
 #include "formstyle.h"
 #include "patterninputtable.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/editedtextfilter.h"
 #include "settingfields/functionexecutionsupport.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
@@ -807,7 +808,7 @@ void EncoderInputSettingWidget::showPatternPage()
 
 void EncoderInputSettingWidget::patternCommentChanged(const QString &text)
 {
-    filterTypedComment(m_patternComment, text);
+    filterEditedText(m_patternComment, text);
 }
 
 void EncoderInputSettingWidget::storePatternComment()
@@ -1309,7 +1310,7 @@ void EncoderInputSettingWidget::updateCombinationModel(bool interlock, bool edm,
     setEdmUsed(edm);
     updatePatternCountMaximum();
 
-    if (PluginsManager::instance()->currentModel() == 1) {
+    if (m_firmwareModel == 1) {
         setInputEControlVisible(false);
         m_patternCountWidget_2->hide();
     } else if (m_inputEFollowsVnCompatible && vnCompatible) {
@@ -1323,6 +1324,11 @@ void EncoderInputSettingWidget::updateCombinationModel(bool interlock, bool edm,
         setInputEControlVisible(m_inputEVisible);
         m_patternCountWidget_2->setVisible(!m_inputEVisible);
     }
+}
+
+void EncoderInputSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    m_firmwareModel = profile.model();
 }
 
 void EncoderInputSettingWidget::setEncoder34Enabled(bool enabled)
@@ -1342,8 +1348,7 @@ void EncoderInputSettingWidget::setEdmUsed(bool edm)
 
 void EncoderInputSettingWidget::updatePatternCountMaximum()
 {
-    const int model = PluginsManager::instance()->currentModel();
-    if (model == 1 || model == 3) {
+    if (m_firmwareModel == 1 || m_firmwareModel == 3) {
         m_patternCountSpinBox->setMaximum(32);
         m_patternCountWidget_2->hide();
         return;
@@ -1358,8 +1363,7 @@ void EncoderInputSettingWidget::updatePatternCountMaximumByInputs()
 
 int EncoderInputSettingWidget::patternCountMaximum() const
 {
-    const int model = PluginsManager::instance()->currentModel();
-    if (model == 1 || model == 3)
+    if (m_firmwareModel == 1 || m_firmwareModel == 3)
         return 32;
     if (!m_encoderGroup_2->isChecked())
         return 8;

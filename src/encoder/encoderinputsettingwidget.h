@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class EncoderPatternDelegate;
+class FirmwareProfile;
 class EncoderPatternModel;
 class EncoderPatternStackedWidget;
 class EncoderPatternTable;
@@ -95,6 +96,9 @@ public:
     bool isCombinationInput2Used() const;
     bool isEncoder34InputSame() const;
     int patternCountMaximum() const;
+    // The firmware the page edits for, from whoever makes it: the EtherCAT models take more
+    // patterns and no input E.
+    void setFirmwareProfile(const FirmwareProfile &profile);
     WidgetManager *inputEControl() const { return m_inputEManager; }
     WidgetManager *inputCombinationControl(int encoder) const;
     QList<QList<QJsonObject>> patternTitles() const { return m_patternTitles; }
@@ -199,6 +203,7 @@ private:
     bool m_slaveRestrictionArmed = false;
     bool m_isSlave = false;
     bool m_edmUsed = false;
+    int m_firmwareModel = -1;
     bool m_inputEVisible = false;
     bool m_inputEFollowsVnCompatible = false;
     bool m_inputTableVisible = false;

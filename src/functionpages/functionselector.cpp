@@ -946,6 +946,7 @@ void FunctionSelector::applyProfile(const FirmwareProfile &profile)
 {
     m_profile = profile;
     m_model = profile.model();
+    m_encoder->setFirmwareProfile(profile);
     const QJsonObject model = profile.settingEditionModel();
     const auto part = [&model](const char *key) {
         return jsonObjectValue(model, QLatin1String(key), QJsonObject());

@@ -15,6 +15,7 @@
 #include "encoder/formstyle.h"
 #include "encoder/patterninputtable.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/editedtextfilter.h"
 #include "settings/abstractencoderspeedtablechecker.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderspeedchecks.h"
@@ -349,7 +350,7 @@ void EncoderPatternSettingWidget::applyInputEPatternCount()
 
 void EncoderPatternSettingWidget::patternCommentChanged(QString text)
 {
-    filterTypedComment(m_patternComment, text);
+    filterEditedText(m_patternComment, text);
 }
 
 void EncoderPatternSettingWidget::storePatternComment()

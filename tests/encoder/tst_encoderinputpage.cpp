@@ -573,6 +573,7 @@ private slots:
         page.setSlaveEnabled(false);
         for (int model : { int(SensorTypeInformation::RTV), int(SensorTypeInformation::RTVQ) }) {
             PluginsManager::instance()->setModelAndVersion(model, 1);
+            page.setFirmwareProfile(PluginsManager::instance()->currentProfile());
             QCOMPARE(page.patternCountMaximum(), 32);
         }
     }
