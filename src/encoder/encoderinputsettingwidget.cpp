@@ -1,16 +1,15 @@
 #include "encoderinputsettingwidget.h"
 
 #include "catalogue/firmwareprofile.h"
-#include "commenttyping.h"
 #include "encoderpatterndelegate.h"
 #include "encoderpatternfit.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternstackedwidget.h"
 #include "encoderpatterntable.h"
 #include "formstyle.h"
+#include "patterncommentedit.h"
 #include "patterninputtable.h"
 #include "settingfields/currentlanguagecode.h"
-#include "settingfields/editedtextfilter.h"
 #include "settingfields/functionexecutionsupport.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
@@ -119,8 +118,6 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
         connect(pulseBox(encoder), QOverload<int>::of(&QSpinBox::valueChanged), this,
                 [this, encoder](int value) { pulseChanged(encoder, value); });
     }
-    connect(m_patternComment, &QLineEdit::editingFinished, this,
-            &EncoderInputSettingWidget::storePatternComment);
     connect(m_encoderGroup_2, &QGroupBox::toggled, this,
             &EncoderInputSettingWidget::UseEncoderInput_3_4Changed);
     connect(m_rightSide_1_2, &QCheckBox::toggled, this,
@@ -129,8 +126,6 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
             [this](bool checked) { rightSideToggled(false, checked); });
     connect(m_patternCountSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &EncoderInputSettingWidget::patternCountSpinChanged);
-    connect(m_patternComment, &QLineEdit::textEdited, this,
-            &EncoderInputSettingWidget::patternCommentChanged);
     connect(m_baseLine, QOverload<int>::of(&QSpinBox::valueChanged), m_patternStacked,
             &EncoderPatternStackedWidget::setCalculatorBaseLine);
 
@@ -385,9 +380,7 @@ void EncoderInputSettingWidget::setupUi()
     auto *grid = new QGridLayout;
     m_patternLabel = encoderPageLabel(widget2, "patternLabel");
     grid->addWidget(m_patternLabel, 0, 0);
-    m_patternComment = new QLineEdit(widget2);
-    m_patternComment->setObjectName(QStringLiteral("patternComment"));
-    m_patternComment->setMaxLength(64);
+    m_patternComment = new PatternCommentEdit([this] { return currentPattern(); }, widget2);
     m_patternComment->setMinimumWidth(431);
     grid->addWidget(m_patternComment, 0, 1);
     auto *typeColumn = new QVBoxLayout;
@@ -777,7 +770,7 @@ void EncoderInputSettingWidget::selectPattern(int index)
     }
     m_patternStacked->setPattern(pattern);
     m_patternStacked->updateEncoderLimitAbsoluteSpeed(m_encoder12Limit, m_encoder34Limit);
-    showPatternComment();
+    m_patternComment->showSelected();
     fillInputTable();
 }
 
@@ -804,22 +797,6 @@ void EncoderInputSettingWidget::showPatternPage()
     } else {
         m_patternStacked->setCurrentIndex(type);
     }
-}
-
-void EncoderInputSettingWidget::patternCommentChanged(const QString &text)
-{
-    filterEditedText(m_patternComment, text);
-}
-
-void EncoderInputSettingWidget::storePatternComment()
-{
-    storeFieldComment(m_patternComment, currentPattern().data());
-}
-
-void EncoderInputSettingWidget::showPatternComment()
-{
-    const QSharedPointer<EncoderPatternSetting> pattern = currentPattern();
-    m_patternComment->setText(pattern ? pattern->patternComment() : QString());
 }
 
 void EncoderInputSettingWidget::setupInputTable()

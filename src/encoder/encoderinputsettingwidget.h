@@ -15,6 +15,7 @@ class FirmwareProfile;
 class EncoderPatternModel;
 class EncoderPatternStackedWidget;
 class EncoderPatternTable;
+class PatternCommentEdit;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -141,7 +142,6 @@ public slots:
 protected slots:
     void UseEncoderInput_3_4Changed(bool checked);
     void updatePatternTable(int index);
-    void patternCommentChanged(const QString &text);
     void changeSelectOtherEncoder(const QVariant &localValue, QPointer<WidgetManager> manager);
 
 protected:
@@ -159,8 +159,6 @@ private:
     void selectPattern(int index);
     void changeUseType(int type);
     void showPatternPage();
-    void showPatternComment();
-    void storePatternComment();
     void patternCountSpinChanged(int value);
     void setupInputTable();
     void fillInputTable();
@@ -260,7 +258,7 @@ private:
     QPointer<QSpinBox> m_patternCountSpinBox;
     QPointer<EncoderPatternTable> m_listView;
     QPointer<QLabel> m_patternLabel;
-    QPointer<QLineEdit> m_patternComment;
+    QPointer<PatternCommentEdit> m_patternComment;
     QPointer<QLabel> m_useTypeLabel;
     QPointer<QComboBox> m_useType;
     QPointer<QTableWidget> m_inputTable;

@@ -1,7 +1,6 @@
 #include "encoderpatternsettingwidget.h"
 
 #include "catalogue/firmwareprofile.h"
-#include "encoder/commenttyping.h"
 #include "encoder/encoderpattern2encodertablewidget.h"
 #include "encoder/encoderpattern4encodertablewidget.h"
 #include "encoder/encoderpatterndelegate.h"
@@ -13,9 +12,9 @@
 #include "encoder/encoderpatternstatic_4inputwidget.h"
 #include "encoder/encoderpatterntable.h"
 #include "encoder/formstyle.h"
+#include "encoder/patterncommentedit.h"
 #include "encoder/patterninputtable.h"
 #include "settingfields/currentlanguagecode.h"
-#include "settingfields/editedtextfilter.h"
 #include "settings/abstractencoderspeedtablechecker.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderspeedchecks.h"
@@ -88,11 +87,6 @@ EncoderPatternSettingWidget::EncoderPatternSettingWidget(QWidget *parent)
     m_model->setPatternCount(m_patternCountSpinBox->value());
     updateInputColumns();
     update4EncoderWarning();
-
-    connect(m_patternComment, &QLineEdit::textEdited, this,
-            &EncoderPatternSettingWidget::patternCommentChanged);
-    connect(m_patternComment, &QLineEdit::editingFinished, this,
-            &EncoderPatternSettingWidget::storePatternComment);
 }
 
 void EncoderPatternSettingWidget::setupUi()
@@ -141,9 +135,8 @@ void EncoderPatternSettingWidget::setupUi()
     m_patternLabel = new QLabel(widget2);
     m_patternLabel->setObjectName(QStringLiteral("patternLabel"));
     grid->addWidget(m_patternLabel, 0, 0);
-    m_patternComment = new QLineEdit(widget2);
-    m_patternComment->setObjectName(QStringLiteral("patternComment"));
-    m_patternComment->setMaxLength(64);
+    m_patternComment
+        = new PatternCommentEdit([this] { return m_model->patternAt(m_selectedRow); }, widget2);
     grid->addWidget(m_patternComment, 0, 1);
     auto *typeColumn = new QVBoxLayout;
     typeColumn->addStretch(1);
@@ -290,7 +283,7 @@ void EncoderPatternSettingWidget::selectPattern(int row)
     AbstractEncoderPatternSettingWidget *page = m_pages.value(pageForType(pattern->type()));
     page->updateTexts();
     page->setPattern(pattern);
-    showPatternComment();
+    m_patternComment->showSelected();
     updateSelectionRow();
 }
 
@@ -346,22 +339,6 @@ void EncoderPatternSettingWidget::applyInputEPatternCount()
     m_patternCountSpinBox->setValue(m_inputEEnabled ? 8 : 4);
     m_model->setPatternCount(m_patternCountSpinBox->value());
     updateInputColumns();
-}
-
-void EncoderPatternSettingWidget::patternCommentChanged(QString text)
-{
-    filterEditedText(m_patternComment, text);
-}
-
-void EncoderPatternSettingWidget::storePatternComment()
-{
-    storeFieldComment(m_patternComment, m_model->patternAt(m_selectedRow).data());
-}
-
-void EncoderPatternSettingWidget::showPatternComment()
-{
-    const QSharedPointer<EncoderPatternSetting> pattern = m_model->patternAt(m_selectedRow);
-    m_patternComment->setText(pattern ? pattern->patternComment() : QString());
 }
 
 void EncoderPatternSettingWidget::setMinMaxSpeedEditEnabled(bool isEnable)

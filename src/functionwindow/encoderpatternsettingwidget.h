@@ -12,6 +12,7 @@ class AbstractEncoderPatternSettingWidget;
 class EncoderPatternDelegate;
 class EncoderPatternModel;
 class EncoderPatternTable;
+class PatternCommentEdit;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -61,7 +62,6 @@ public:
 
 public slots:
     void updatePatternTable();
-    void patternCommentChanged(QString text);
     void setMinMaxSpeedEditEnabled(bool isEnable);
 
 signals:
@@ -84,8 +84,6 @@ private:
     void updateInputColumns();
     void update4EncoderWarning();
     void applyInputEPatternCount();
-    void showPatternComment();
-    void storePatternComment();
     void showPatterns(const QVector<EncoderPatternSetting> &patterns, int row);
     QVector<EncoderPatternSetting> correctedPatterns(QVector<EncoderPatternSetting> patterns,
                                                      int activeAreas) const;
@@ -114,7 +112,7 @@ private:
     QPointer<QLabel> m_patternCountLabel;
     QPointer<QSpinBox> m_patternCountSpinBox;
     QPointer<QLabel> m_patternLabel;
-    QPointer<QLineEdit> m_patternComment;
+    QPointer<PatternCommentEdit> m_patternComment;
     QPointer<QLabel> m_useTypeLabel;
     QPointer<QComboBox> m_useType;
     QPointer<QTableWidget> m_inputTable;
