@@ -16,6 +16,7 @@ class EncoderPatternModel;
 class EncoderPatternStackedWidget;
 class EncoderPatternTable;
 class PatternCommentEdit;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -25,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
 class WidgetManager;
 
 // The encoder input page of the function selector: the encoders' inputs, pulse counts and
@@ -149,6 +151,10 @@ protected:
 
 private:
     void setupUi();
+    void buildEncoderPair12(QVBoxLayout *group3);
+    void buildEncoderPair34(QVBoxLayout *group3);
+    QGroupBox *buildPatternGroup(QWidget *contents);
+    void addPairRows(QWidget *parent, QBoxLayout *into, int first);
     void retranslateUi();
     void retranslateUseTypes();
     QSpinBox *pulseBox(int encoder) const;
