@@ -92,6 +92,17 @@ void FunctionSelector::buildForm()
     mainLayout->setSpacing(0);
     mainLayout->setContentsMargins(5, 0, 5, 0);
 
+    buildButtonColumn();
+    mainLayout->addWidget(m_functionButtonWidget);
+    buildPageStack();
+    mainLayout->addWidget(m_stack);
+    buildPinTable();
+    mainLayout->addWidget(m_pinTable, 1);
+}
+
+// A row a function: its check box (or label) and the button that opens its page.
+void FunctionSelector::buildButtonColumn()
+{
     m_functionButtonWidget = new QWidget(this);
     m_functionButtonWidget->setObjectName(QStringLiteral("functionButtonWidget"));
     auto *buttonColumn = new QVBoxLayout(m_functionButtonWidget);
@@ -158,8 +169,11 @@ void FunctionSelector::buildForm()
         grid->addWidget(button, gridRows[page], 1);
     }
     m_buttons[SensingPage]->setAutoFillBackground(true);
-    mainLayout->addWidget(m_functionButtonWidget);
+}
 
+// One page a function, and the page shown while none is chosen.
+void FunctionSelector::buildPageStack()
+{
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     m_stack->setFrameShape(QFrame::Panel);
@@ -203,8 +217,11 @@ void FunctionSelector::buildForm()
     m_noneLabel->setAlignment(Qt::AlignCenter);
     noneLayout->addWidget(m_noneLabel);
     pages[NonePage]->layout()->addWidget(none);
-    mainLayout->addWidget(m_stack);
+}
 
+// The pins of the hard-wired cable and what each carries.
+void FunctionSelector::buildPinTable()
+{
     m_pinTable = new QTableWidget(this);
     m_pinTable->setObjectName(QStringLiteral("pinAssignTable"));
     m_pinTable->setMinimumWidth(270);
@@ -222,7 +239,6 @@ void FunctionSelector::buildForm()
     m_pinTable->verticalHeader()->hide();
     m_pinTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_pinTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mainLayout->addWidget(m_pinTable, 1);
 }
 
 void FunctionSelector::retranslate()
@@ -245,6 +261,14 @@ void FunctionSelector::retranslate()
 }
 
 void FunctionSelector::connectPages()
+{
+    connectFunctionButtons();
+    connectSensingAndProtections();
+    connectPageValues();
+}
+
+// The page buttons and the check boxes that switch the functions on.
+void FunctionSelector::connectFunctionButtons()
 {
     const Page pages[NonePage] = { SensingPage, EdmPage,          InterlockPage,   ReferencePage,
                                    MutingPage,  AreaSequencePage, MasterSlavePage, EncoderPage };
@@ -275,7 +299,11 @@ void FunctionSelector::connectPages()
             &FunctionSelector::showMasterSlaveCaution);
     connect(m_encoderCheck, &QCheckBox::toggled, this,
             &FunctionSelector::encoderInputSettingChecked);
+}
 
+// The sensing page and the interlock and muting entries: what changes outputs and pins.
+void FunctionSelector::connectSensingAndProtections()
+{
     const auto auxChanged = [this] {
         markChangedAndPin();
         emit auxOutputChanged();
@@ -323,7 +351,11 @@ void FunctionSelector::connectPages()
          { &MutingSettingWidget::inputSequenceChanged, &MutingSettingWidget::inputIntervalChanged,
            &MutingSettingWidget::mutingPeriodChanged, &MutingSettingWidget::overridePeriodChanged })
         connect(m_muting, signal, this, [this] { markChanged(); });
+}
 
+// The other pages' values, handed on as the selector's own signals.
+void FunctionSelector::connectPageValues()
+{
     connect(m_edm, &EDMSettingWidget::actualEdm1Enabled, this,
             &FunctionSelector::changeEDM1Enabled);
     connect(m_edm, &EDMSettingWidget::actualEdm2Enabled, this,
