@@ -93,7 +93,15 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
 void SensingSettingWidget::buildForm()
 {
     auto *pageLayout = new QVBoxLayout(this);
+    buildSensingGroup();
+    pageLayout->addWidget(m_sensingGroup);
+    buildOutputGroups(pageLayout);
+    pageLayout->addStretch();
+}
 
+// Minimum detection width, input mode, active areas, area input delay and laser off.
+void SensingSettingWidget::buildSensingGroup()
+{
     m_sensingGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("sensingGroupBox"), this,
                                                        FunctionPageForm::Bold);
     auto *sensingLayout = new QVBoxLayout(m_sensingGroup);
@@ -165,8 +173,11 @@ void SensingSettingWidget::buildForm()
     m_laserOff
         = FunctionPageForm::make<QCheckBox>(QLatin1String("laserOffCheckBox"), m_sensingGroup);
     sensingLayout->addWidget(m_laserOff);
-    pageLayout->addWidget(m_sensingGroup);
+}
 
+// Operation mode, display, auxiliary outputs and contamination warning, one group each.
+void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
+{
     m_operationModeGroup = FunctionPageForm::make<QGroupBox>(
         QStringLiteral("operationModeGroupBox"), this, FunctionPageForm::Bold);
     auto *operationLayout = new QVBoxLayout(m_operationModeGroup);
@@ -215,7 +226,6 @@ void SensingSettingWidget::buildForm()
     contamiRow->layout()->addWidget(m_contamiWarning);
     contamiLayout->addWidget(contamiRow);
     pageLayout->addWidget(m_contamiWarningGroup);
-    pageLayout->addStretch();
 }
 
 void SensingSettingWidget::retranslate()
