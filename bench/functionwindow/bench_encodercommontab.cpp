@@ -35,7 +35,8 @@ void BenchEncoderCommonTab::pulseStepCycle()
     QFETCH(int, model);
     PluginsManager::instance()->setModelAndVersion(model, 1);
     FunctionSettingWindow window;
-    window.applyDefinition(PluginsManager::instance()->settingEditionModel());
+    window.applyDefinition(PluginsManager::instance()->settingEditionModel(),
+                           PluginsManager::instance()->currentProfile());
     SafetyData::SafetySensorSettings settings;
     settings.sensingSetting()->setActiveAreas(16);
     EncoderInputSetting *input = settings.encoderInputSetting();

@@ -223,7 +223,7 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
     m_areaPage->setFunctionSettingWidgetVisible(useWindow);
     if (m_functionWindow) {
         if (useWindow)
-            m_functionWindow->applyDefinition(model);
+            m_functionWindow->applyDefinition(model, PluginsManager::instance()->currentProfile());
         else
             closeFunctionSettingWindow();
     }

@@ -67,7 +67,8 @@ FunctionSettingWindow *SensorEditionWidget::ensureFunctionWindow()
     if (!m_functionWindow) {
         // A window of its own, not a child: the page keeps it and closes it.
         m_functionWindow = new FunctionSettingWindow;
-        m_functionWindow->applyDefinition(m_settingEditionModel);
+        m_functionWindow->applyDefinition(m_settingEditionModel,
+                                          PluginsManager::instance()->currentProfile());
         connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings, this,
                 &SensorEditionWidget::changeFunctionSettings);
         m_functionWindow->setProtectionCount(

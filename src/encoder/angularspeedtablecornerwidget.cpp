@@ -7,7 +7,6 @@
 AngularSpeedTableCornerWidget::AngularSpeedTableCornerWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("AngularSpeedTableCornerWidget"));
-    resize(208, 55);
     m_layout = new QHBoxLayout(this);
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -54,8 +54,6 @@ void EncoderFromToInputWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncoderFromToInputWidget"));
-    resize(466, 40);
-    setWindowTitle(QStringLiteral("Form"));
     m_horizontalLayout = new QHBoxLayout(this);
     m_horizontalLayout->setSpacing(5);
     m_horizontalLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,13 +1,13 @@
 #include "encoderinputsettingwidget.h"
 
-#include "catalogue/pluginsmanager.h"
-#include "commenttyping.h"
+#include "catalogue/firmwareprofile.h"
 #include "encoderpatterndelegate.h"
 #include "encoderpatternfit.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternstackedwidget.h"
 #include "encoderpatterntable.h"
 #include "formstyle.h"
+#include "patterncommentedit.h"
 #include "patterninputtable.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/functionexecutionsupport.h"
@@ -118,8 +118,6 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
         connect(pulseBox(encoder), QOverload<int>::of(&QSpinBox::valueChanged), this,
                 [this, encoder](int value) { pulseChanged(encoder, value); });
     }
-    connect(m_patternComment, &QLineEdit::editingFinished, this,
-            &EncoderInputSettingWidget::storePatternComment);
     connect(m_encoderGroup_2, &QGroupBox::toggled, this,
             &EncoderInputSettingWidget::UseEncoderInput_3_4Changed);
     connect(m_rightSide_1_2, &QCheckBox::toggled, this,
@@ -128,8 +126,6 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
             [this](bool checked) { rightSideToggled(false, checked); });
     connect(m_patternCountSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &EncoderInputSettingWidget::patternCountSpinChanged);
-    connect(m_patternComment, &QLineEdit::textEdited, this,
-            &EncoderInputSettingWidget::patternCommentChanged);
     connect(m_baseLine, QOverload<int>::of(&QSpinBox::valueChanged), m_patternStacked,
             &EncoderPatternStackedWidget::setCalculatorBaseLine);
 
@@ -174,8 +170,6 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
 void EncoderInputSettingWidget::setupUi()
 {
     setObjectName(QStringLiteral("EncoderInputSettingWidget"));
-    resize(1172, 773);
-    setWindowTitle(QStringLiteral("Form"));
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     auto *scrollArea = new QScrollArea(this);
@@ -198,6 +192,16 @@ void EncoderInputSettingWidget::setupUi()
     m_encoderPulseWarn = redCaption(m_groupBox_3, "encoderPulseWarn", redCaptionStyle);
     group3->addWidget(m_encoderPulseWarn);
 
+    buildEncoderPair12(group3);
+    buildEncoderPair34(group3);
+    contentsLayout->addWidget(m_groupBox_3);
+    contentsLayout->addWidget(buildPatternGroup(contents));
+    retranslateUi();
+}
+
+// Encoders 1 and 2: tolerance, hardware input, side, pulses, velocities and pattern count.
+void EncoderInputSettingWidget::buildEncoderPair12(QVBoxLayout *group3)
+{
     auto *encoderWidget1 = new QWidget(m_groupBox_3);
     encoderWidget1->setObjectName(QStringLiteral("EncoderWidget_1"));
     FormStyle::setWeight(encoderWidget1, FormStyle::Normal);
@@ -239,45 +243,7 @@ void EncoderInputSettingWidget::setupUi()
     rowOf(m_inputSideWidget_1_2)->addWidget(m_rightSide_1_2);
     params12Layout->addWidget(m_inputSideWidget_1_2);
 
-    // A pulse row and a velocity row for one encoder pair.
-    auto pairRows = [this](QWidget *parent, QBoxLayout *into, int first, QPointer<QSpinBox> *boxes,
-                           QPointer<QLabel> &range, const char *rangeStyle,
-                           QPointer<QLabel> &minText, QPointer<QLabel> &minValue,
-                           QPointer<QLabel> &maxText, QPointer<QLabel> &maxValue,
-                           const char *suffix) {
-        auto *pulses = new QHBoxLayout;
-        for (int i = 0; i < 2; ++i) {
-            if (i == 1)
-                pulses->addWidget(verticalLine(parent));
-            m_pulseLabels[first + i] = encoderPageLabel(parent);
-            pulses->addWidget(m_pulseLabels[first + i]);
-            const QByteArray name = "pulse" + QByteArray::number(first + i + 1);
-            boxes[i] = encoderPageSpinBox(parent, name.constData(), 50, 1000, 50);
-            pulses->addWidget(boxes[i]);
-        }
-        range = redCaption(parent, nullptr, rangeStyle);
-        pulses->addWidget(range);
-        pulses->addStretch(1);
-        into->addLayout(pulses);
-        auto *velocities = new QHBoxLayout;
-        minText = encoderPageLabel(parent);
-        velocities->addWidget(minText);
-        minValue = encoderPageLabel(parent, (QByteArray("minSpeedValue") + suffix).constData());
-        minValue->setText(QStringLiteral("-2000"));
-        velocities->addWidget(minValue);
-        velocities->addWidget(new QLabel(QStringLiteral("[cm/sec]"), parent));
-        velocities->addWidget(verticalLine(parent));
-        maxText = encoderPageLabel(parent);
-        velocities->addWidget(maxText);
-        maxValue = encoderPageLabel(parent, (QByteArray("maxSpeedValue") + suffix).constData());
-        maxValue->setText(QStringLiteral("2000"));
-        velocities->addWidget(maxValue);
-        velocities->addWidget(new QLabel(QStringLiteral("[cm/sec]"), parent));
-        velocities->addStretch(1);
-        into->addLayout(velocities);
-    };
-    pairRows(params12, params12Layout, 0, m_pulses12, m_pulseRangeLabel12, redCaptionStyle,
-             m_minVelocityLabel12, m_minSpeedValue, m_maxVelocityLabel12, m_maxSpeedValue, "");
+    addPairRows(params12, params12Layout, 0);
 
     m_patternCountWidget = new QWidget(params12);
     m_patternCountWidget->setObjectName(QStringLiteral("patternCountWidget"));
@@ -290,7 +256,12 @@ void EncoderInputSettingWidget::setupUi()
     patternCountRow->addStretch(1);
     params12Layout->addWidget(m_patternCountWidget);
     group3->addWidget(encoderWidget1);
+}
 
+// Encoders 3 and 4, a checkable group: tolerance, side, pulses, velocities, the input
+// combinations and the base line.
+void EncoderInputSettingWidget::buildEncoderPair34(QVBoxLayout *group3)
+{
     m_encoderWidget_2 = new QWidget(m_groupBox_3);
     m_encoderWidget_2->setObjectName(QStringLiteral("EncoderWidget_2"));
     FormStyle::setWeight(m_encoderWidget_2, FormStyle::Normal);
@@ -322,9 +293,7 @@ void EncoderInputSettingWidget::setupUi()
     tolerance34->addWidget(inputSide34);
     tolerance34->addStretch(1);
     params34Layout->addLayout(tolerance34);
-    pairRows(m_encoderParamWidget_3_4, params34Layout, 2, m_pulses34, m_pulseRangeLabel34,
-             redCaptionStyle34, m_minVelocityLabel34, m_minSpeedValue_3_4, m_maxVelocityLabel34,
-             m_maxSpeedValue_3_4, "_3_4");
+    addPairRows(m_encoderParamWidget_3_4, params34Layout, 2);
 
     auto combinationRow
         = [this, params34Layout](const char *name, const char *placeholder, QPointer<QWidget> &row,
@@ -357,9 +326,11 @@ void EncoderInputSettingWidget::setupUi()
     baseLineRow->addStretch(1);
     params34Layout->addWidget(baseLineWidget);
     group3->addWidget(m_encoderWidget_2);
-    contentsLayout->addWidget(m_groupBox_3);
+}
 
-    // Pattern selection.
+// The pattern list beside the selected pattern's comment, use type, inputs and editor.
+QGroupBox *EncoderInputSettingWidget::buildPatternGroup(QWidget *contents)
+{
     m_groupBox_2 = new QGroupBox(contents);
     m_groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     m_groupBox_2->setMinimumHeight(800);
@@ -386,9 +357,7 @@ void EncoderInputSettingWidget::setupUi()
     auto *grid = new QGridLayout;
     m_patternLabel = encoderPageLabel(widget2, "patternLabel");
     grid->addWidget(m_patternLabel, 0, 0);
-    m_patternComment = new QLineEdit(widget2);
-    m_patternComment->setObjectName(QStringLiteral("patternComment"));
-    m_patternComment->setMaxLength(64);
+    m_patternComment = new PatternCommentEdit([this] { return currentPattern(); }, widget2);
     m_patternComment->setMinimumWidth(431);
     grid->addWidget(m_patternComment, 0, 1);
     auto *typeColumn = new QVBoxLayout;
@@ -412,8 +381,51 @@ void EncoderInputSettingWidget::setupUi()
     widget2Layout->addWidget(m_patternStacked, 10);
     listRow->addWidget(widget2, 1);
     group2Layout->addLayout(listRow);
-    contentsLayout->addWidget(m_groupBox_2);
-    retranslateUi();
+    return m_groupBox_2;
+}
+
+// A pulse row and a velocity row for one encoder pair (first: 0 for 1/2, 2 for 3/4).
+void EncoderInputSettingWidget::addPairRows(QWidget *parent, QBoxLayout *into, int first)
+{
+    const bool pair12 = first == 0;
+    QPointer<QSpinBox> *boxes = pair12 ? m_pulses12 : m_pulses34;
+    QPointer<QLabel> &range = pair12 ? m_pulseRangeLabel12 : m_pulseRangeLabel34;
+    const char *rangeStyle = pair12 ? redCaptionStyle : redCaptionStyle34;
+    QPointer<QLabel> &minText = pair12 ? m_minVelocityLabel12 : m_minVelocityLabel34;
+    QPointer<QLabel> &minValue = pair12 ? m_minSpeedValue : m_minSpeedValue_3_4;
+    QPointer<QLabel> &maxText = pair12 ? m_maxVelocityLabel12 : m_maxVelocityLabel34;
+    QPointer<QLabel> &maxValue = pair12 ? m_maxSpeedValue : m_maxSpeedValue_3_4;
+    const char *suffix = pair12 ? "" : "_3_4";
+    auto *pulses = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1)
+            pulses->addWidget(verticalLine(parent));
+        m_pulseLabels[first + i] = encoderPageLabel(parent);
+        pulses->addWidget(m_pulseLabels[first + i]);
+        const QByteArray name = "pulse" + QByteArray::number(first + i + 1);
+        boxes[i] = encoderPageSpinBox(parent, name.constData(), 50, 1000, 50);
+        pulses->addWidget(boxes[i]);
+    }
+    range = redCaption(parent, nullptr, rangeStyle);
+    pulses->addWidget(range);
+    pulses->addStretch(1);
+    into->addLayout(pulses);
+    auto *velocities = new QHBoxLayout;
+    minText = encoderPageLabel(parent);
+    velocities->addWidget(minText);
+    minValue = encoderPageLabel(parent, (QByteArray("minSpeedValue") + suffix).constData());
+    minValue->setText(QStringLiteral("-2000"));
+    velocities->addWidget(minValue);
+    velocities->addWidget(new QLabel(QStringLiteral("[cm/sec]"), parent));
+    velocities->addWidget(verticalLine(parent));
+    maxText = encoderPageLabel(parent);
+    velocities->addWidget(maxText);
+    maxValue = encoderPageLabel(parent, (QByteArray("maxSpeedValue") + suffix).constData());
+    maxValue->setText(QStringLiteral("2000"));
+    velocities->addWidget(maxValue);
+    velocities->addWidget(new QLabel(QStringLiteral("[cm/sec]"), parent));
+    velocities->addStretch(1);
+    into->addLayout(velocities);
 }
 
 void EncoderInputSettingWidget::retranslateUi()
@@ -778,7 +790,7 @@ void EncoderInputSettingWidget::selectPattern(int index)
     }
     m_patternStacked->setPattern(pattern);
     m_patternStacked->updateEncoderLimitAbsoluteSpeed(m_encoder12Limit, m_encoder34Limit);
-    showPatternComment();
+    m_patternComment->showSelected();
     fillInputTable();
 }
 
@@ -805,22 +817,6 @@ void EncoderInputSettingWidget::showPatternPage()
     } else {
         m_patternStacked->setCurrentIndex(type);
     }
-}
-
-void EncoderInputSettingWidget::patternCommentChanged(const QString &text)
-{
-    filterTypedComment(m_patternComment, text);
-}
-
-void EncoderInputSettingWidget::storePatternComment()
-{
-    storeFieldComment(m_patternComment, currentPattern().data());
-}
-
-void EncoderInputSettingWidget::showPatternComment()
-{
-    const QSharedPointer<EncoderPatternSetting> pattern = currentPattern();
-    m_patternComment->setText(pattern ? pattern->patternComment() : QString());
 }
 
 void EncoderInputSettingWidget::setupInputTable()
@@ -1311,7 +1307,7 @@ void EncoderInputSettingWidget::updateCombinationModel(bool interlock, bool edm,
     setEdmUsed(edm);
     updatePatternCountMaximum();
 
-    if (PluginsManager::instance()->currentModel() == 1) {
+    if (m_firmwareModel == 1) {
         setInputEControlVisible(false);
         m_patternCountWidget_2->hide();
     } else if (m_inputEFollowsVnCompatible && vnCompatible) {
@@ -1325,6 +1321,11 @@ void EncoderInputSettingWidget::updateCombinationModel(bool interlock, bool edm,
         setInputEControlVisible(m_inputEVisible);
         m_patternCountWidget_2->setVisible(!m_inputEVisible);
     }
+}
+
+void EncoderInputSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    m_firmwareModel = profile.model();
 }
 
 void EncoderInputSettingWidget::setEncoder34Enabled(bool enabled)
@@ -1344,8 +1345,7 @@ void EncoderInputSettingWidget::setEdmUsed(bool edm)
 
 void EncoderInputSettingWidget::updatePatternCountMaximum()
 {
-    const int model = PluginsManager::instance()->currentModel();
-    if (model == 1 || model == 3) {
+    if (m_firmwareModel == 1 || m_firmwareModel == 3) {
         m_patternCountSpinBox->setMaximum(32);
         m_patternCountWidget_2->hide();
         return;
@@ -1360,8 +1360,7 @@ void EncoderInputSettingWidget::updatePatternCountMaximumByInputs()
 
 int EncoderInputSettingWidget::patternCountMaximum() const
 {
-    const int model = PluginsManager::instance()->currentModel();
-    if (model == 1 || model == 3)
+    if (m_firmwareModel == 1 || m_firmwareModel == 3)
         return 32;
     if (!m_encoderGroup_2->isChecked())
         return 8;

@@ -11,9 +11,12 @@
 #include <QWidget>
 
 class EncoderPatternDelegate;
+class FirmwareProfile;
 class EncoderPatternModel;
 class EncoderPatternStackedWidget;
 class EncoderPatternTable;
+class PatternCommentEdit;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -23,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
 class WidgetManager;
 
 // The encoder input page of the function selector: the encoders' inputs, pulse counts and
@@ -95,6 +99,9 @@ public:
     bool isCombinationInput2Used() const;
     bool isEncoder34InputSame() const;
     int patternCountMaximum() const;
+    // The firmware the page edits for, from whoever makes it: the EtherCAT models take more
+    // patterns and no input E.
+    void setFirmwareProfile(const FirmwareProfile &profile);
     WidgetManager *inputEControl() const { return m_inputEManager; }
     WidgetManager *inputCombinationControl(int encoder) const;
     QList<QList<QJsonObject>> patternTitles() const { return m_patternTitles; }
@@ -137,7 +144,6 @@ public slots:
 protected slots:
     void UseEncoderInput_3_4Changed(bool checked);
     void updatePatternTable(int index);
-    void patternCommentChanged(const QString &text);
     void changeSelectOtherEncoder(const QVariant &localValue, QPointer<WidgetManager> manager);
 
 protected:
@@ -145,6 +151,10 @@ protected:
 
 private:
     void setupUi();
+    void buildEncoderPair12(QVBoxLayout *group3);
+    void buildEncoderPair34(QVBoxLayout *group3);
+    QGroupBox *buildPatternGroup(QWidget *contents);
+    void addPairRows(QWidget *parent, QBoxLayout *into, int first);
     void retranslateUi();
     void retranslateUseTypes();
     QSpinBox *pulseBox(int encoder) const;
@@ -155,8 +165,6 @@ private:
     void selectPattern(int index);
     void changeUseType(int type);
     void showPatternPage();
-    void showPatternComment();
-    void storePatternComment();
     void patternCountSpinChanged(int value);
     void setupInputTable();
     void fillInputTable();
@@ -199,6 +207,7 @@ private:
     bool m_slaveRestrictionArmed = false;
     bool m_isSlave = false;
     bool m_edmUsed = false;
+    int m_firmwareModel = -1;
     bool m_inputEVisible = false;
     bool m_inputEFollowsVnCompatible = false;
     bool m_inputTableVisible = false;
@@ -255,7 +264,7 @@ private:
     QPointer<QSpinBox> m_patternCountSpinBox;
     QPointer<EncoderPatternTable> m_listView;
     QPointer<QLabel> m_patternLabel;
-    QPointer<QLineEdit> m_patternComment;
+    QPointer<PatternCommentEdit> m_patternComment;
     QPointer<QLabel> m_useTypeLabel;
     QPointer<QComboBox> m_useType;
     QPointer<QTableWidget> m_inputTable;

@@ -51,8 +51,6 @@ void EncoderPattern2EncoderTableWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncoderPattern2EncoderTableWidget"));
-    resize(460, 347);
-    setWindowTitle(QStringLiteral("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("static2InputSettingGroupBox"));

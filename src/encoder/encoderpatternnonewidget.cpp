@@ -11,10 +11,7 @@ EncoderPatternNoneWidget::EncoderPatternNoneWidget(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncoderPatternNoneWidget"));
-    resize(400, 300);
-    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
     FormStyle::setWeight(m_label, FormStyle::Bold);

@@ -130,7 +130,6 @@ EncoderPatternStackedWidget::EncoderPatternStackedWidget(QWidget *parent) : QSta
 void EncoderPatternStackedWidget::setupUi()
 {
     setObjectName(QStringLiteral("EncoderPatternStackedWidget"));
-    resize(615, 570);
     setWindowTitle(QStringLiteral("StackedWidget"));
     auto pageWithLayout = [this](const char *name) {
         auto *page = new QWidget(this);

@@ -65,8 +65,6 @@ void EncoderPatternStatic_2InputWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncoderPatternStatic_2InputWidget"));
-    resize(631, 415);
-    setWindowTitle(QStringLiteral("Form"));
     FormStyle::setWeight(this, FormStyle::Normal);
     auto *verticalLayout = new QVBoxLayout(this);
     m_groupBox = new QGroupBox(this);

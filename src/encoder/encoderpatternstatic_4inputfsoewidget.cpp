@@ -69,8 +69,6 @@ void EncoderPatternStatic_4InputFSoEWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncoderPatternStatic_4InputFSoEWidget"));
-    resize(436, 182);
-    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
     auto *selector = new QWidget(this);
     selector->setObjectName(QStringLiteral("selectAreaWidget"));

@@ -93,8 +93,6 @@ void EncoderPatternStatic_4InputWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncoderPatternStatic_4InputWidget"));
-    resize(452, 230);
-    setWindowTitle(QStringLiteral("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox_1"));

@@ -73,8 +73,6 @@ void EncPatternStatic_4InputIndependentVelocityWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncPatternStatic_4InputIndependentVelocityWidget"));
-    resize(256, 228);
-    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
     const char *groupNames[] = { "zebGroupBox", "fsoeGroupBox" };
     const char *prefixes[] = { "zebEncoder%1Velocity", "fsoeEncoder%1Velocity" };

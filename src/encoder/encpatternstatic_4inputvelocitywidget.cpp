@@ -46,8 +46,6 @@ void EncPatternStatic_4InputVelocityWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncPatternStatic_4InputVelocityWidget"));
-    resize(249, 148);
-    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
     m_zebVelocityGroupBox = new QGroupBox(this);
     m_zebVelocityGroupBox->setObjectName(QStringLiteral("zebVelocityGroupBox"));

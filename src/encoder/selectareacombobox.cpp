@@ -19,10 +19,7 @@ void SelectAreaComboBox::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SelectAreaComboBox"));
-    resize(200, 22);
-    setWindowTitle(QStringLiteral("Form"));
     m_verticalLayout = new QVBoxLayout(this);
-    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     m_verticalLayout->setSpacing(0);
     m_verticalLayout->setContentsMargins(0, 0, 0, 0);
     m_selectAreaCombo = new QComboBox(this);

@@ -44,10 +44,10 @@ EDMSettingWidget::EDMSettingWidget(QWidget *parent) : QWidget(parent)
         const char *group, *onRow, *onLabel, *onBox, *offRow, *offLabel, *offBox;
     };
     const Names names[2] = {
-        { "groupEDM1", "p1OnWidget", "label_9", "edm1OnDelay", "p1OffWidget", "label_10",
-          "edm1OffDelay" },
-        { "groupEDM2", "p2OnWidget", "label_12", "edm2OnDelay", "p2OffWidget", "label_11",
-          "edm2OffDelay" },
+        { "groupEDM1", "p1OnWidget", "edm1OnDelayTitle", "edm1OnDelay", "p1OffWidget",
+          "edm1OffDelayTitle", "edm1OffDelay" },
+        { "groupEDM2", "p2OnWidget", "edm2OnDelayTitle", "edm2OnDelay", "p2OffWidget",
+          "edm2OffDelayTitle", "edm2OffDelay" },
     };
     for (int index = 0; index < 2; ++index) {
         Group &group = m_groups[index];

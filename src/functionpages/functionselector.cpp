@@ -88,12 +88,21 @@ FunctionSelector::~FunctionSelector() = default;
 void FunctionSelector::buildForm()
 {
     setObjectName(QStringLiteral("FunctionSelector"));
-    resize(580, 349);
     auto *mainLayout = new QHBoxLayout(this);
-    mainLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     mainLayout->setSpacing(0);
     mainLayout->setContentsMargins(5, 0, 5, 0);
 
+    buildButtonColumn();
+    mainLayout->addWidget(m_functionButtonWidget);
+    buildPageStack();
+    mainLayout->addWidget(m_stack);
+    buildPinTable();
+    mainLayout->addWidget(m_pinTable, 1);
+}
+
+// A row a function: its check box (or label) and the button that opens its page.
+void FunctionSelector::buildButtonColumn()
+{
     m_functionButtonWidget = new QWidget(this);
     m_functionButtonWidget->setObjectName(QStringLiteral("functionButtonWidget"));
     auto *buttonColumn = new QVBoxLayout(m_functionButtonWidget);
@@ -160,8 +169,11 @@ void FunctionSelector::buildForm()
         grid->addWidget(button, gridRows[page], 1);
     }
     m_buttons[SensingPage]->setAutoFillBackground(true);
-    mainLayout->addWidget(m_functionButtonWidget);
+}
 
+// One page a function, and the page shown while none is chosen.
+void FunctionSelector::buildPageStack()
+{
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     m_stack->setFrameShape(QFrame::Panel);
@@ -201,12 +213,15 @@ void FunctionSelector::buildForm()
     none->setObjectName(QStringLiteral("pageNoneWidget"));
     auto *noneLayout = new QVBoxLayout(none);
     m_noneLabel = new QLabel(none);
-    m_noneLabel->setObjectName(QStringLiteral("label"));
+    m_noneLabel->setObjectName(QStringLiteral("noneLabel"));
     m_noneLabel->setAlignment(Qt::AlignCenter);
     noneLayout->addWidget(m_noneLabel);
     pages[NonePage]->layout()->addWidget(none);
-    mainLayout->addWidget(m_stack);
+}
 
+// The pins of the hard-wired cable and what each carries.
+void FunctionSelector::buildPinTable()
+{
     m_pinTable = new QTableWidget(this);
     m_pinTable->setObjectName(QStringLiteral("pinAssignTable"));
     m_pinTable->setMinimumWidth(270);
@@ -224,7 +239,6 @@ void FunctionSelector::buildForm()
     m_pinTable->verticalHeader()->hide();
     m_pinTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_pinTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mainLayout->addWidget(m_pinTable, 1);
 }
 
 void FunctionSelector::retranslate()
@@ -247,6 +261,14 @@ void FunctionSelector::retranslate()
 }
 
 void FunctionSelector::connectPages()
+{
+    connectFunctionButtons();
+    connectSensingAndProtections();
+    connectPageValues();
+}
+
+// The page buttons and the check boxes that switch the functions on.
+void FunctionSelector::connectFunctionButtons()
 {
     const Page pages[NonePage] = { SensingPage, EdmPage,          InterlockPage,   ReferencePage,
                                    MutingPage,  AreaSequencePage, MasterSlavePage, EncoderPage };
@@ -277,7 +299,11 @@ void FunctionSelector::connectPages()
             &FunctionSelector::showMasterSlaveCaution);
     connect(m_encoderCheck, &QCheckBox::toggled, this,
             &FunctionSelector::encoderInputSettingChecked);
+}
 
+// The sensing page and the interlock and muting entries: what changes outputs and pins.
+void FunctionSelector::connectSensingAndProtections()
+{
     const auto auxChanged = [this] {
         markChangedAndPin();
         emit auxOutputChanged();
@@ -325,7 +351,11 @@ void FunctionSelector::connectPages()
          { &MutingSettingWidget::inputSequenceChanged, &MutingSettingWidget::inputIntervalChanged,
            &MutingSettingWidget::mutingPeriodChanged, &MutingSettingWidget::overridePeriodChanged })
         connect(m_muting, signal, this, [this] { markChanged(); });
+}
 
+// The other pages' values, handed on as the selector's own signals.
+void FunctionSelector::connectPageValues()
+{
     connect(m_edm, &EDMSettingWidget::actualEdm1Enabled, this,
             &FunctionSelector::changeEDM1Enabled);
     connect(m_edm, &EDMSettingWidget::actualEdm2Enabled, this,
@@ -948,6 +978,7 @@ void FunctionSelector::applyProfile(const FirmwareProfile &profile)
 {
     m_profile = profile;
     m_model = profile.model();
+    m_encoder->setFirmwareProfile(profile);
     const QJsonObject model = profile.settingEditionModel();
     const auto part = [&model](const char *key) {
         return jsonObjectValue(model, QLatin1String(key), QJsonObject());

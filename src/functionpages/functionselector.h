@@ -267,8 +267,14 @@ private:
     };
 
     void buildForm();
+    void buildButtonColumn();
+    void buildPageStack();
+    void buildPinTable();
     void retranslate();
     void connectPages();
+    void connectFunctionButtons();
+    void connectSensingAndProtections();
+    void connectPageValues();
     void createPinTable();
     void switchToPage(Page page, QCheckBox *reviewedBox);
     void switchToTitle();

@@ -1,25 +1,26 @@
 #ifndef GENERALSETTINGWIDGET_H
 #define GENERALSETTINGWIDGET_H
 
+#include "settingfields/fieldpage.h"
+
 #include <QWidget>
 
-class QGroupBox;
+class EthernetAddressForm;
 class QJsonObject;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-class WidgetManager;
+class ProductIdentityForm;
 
 // The identity of a configuration (product identity, user name, date, FSoE address) and the
 // sensor's Ethernet addresses with the TCP retransmission time. It holds no settings object:
-// every value lives in its controls, pushed in and read back by the configuration page.
-class GeneralSettingWidget : public QWidget
+// every value lives in its controls, loaded and collected through its field table.
+class GeneralSettingWidget : public QWidget, public FieldPage
 {
     Q_OBJECT
 public:
     enum { DefaultReTransmitTime = 200, WarningLimit = 100 };
 
     explicit GeneralSettingWidget(QWidget *parent = nullptr);
+
+    PageFieldTable &fieldTable() override { return m_fields; }
 
     QString date() const;
     void setProductId(QString text);
@@ -50,50 +51,11 @@ signals:
 
 public slots:
     void setDate(QString text);
-    void productIdTextEdited(QString text);
-    void productIdEditFinished();
-    void userNameTextEdited(QString text);
-    void userNameEditFinished();
-    void fsoeSpinBoxChanged(int value);
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
-    void buildForm();
-    void retranslate();
-    void resetFsoeAddress();
-    void resetEthernetFields();
-    void refreshHexText();
-    void refreshWarning();
-    void applyReTransmitDefinition(const QJsonObject &definition);
-
-    QGroupBox *m_productGroup = nullptr;
-    QLabel *m_productIdTitle = nullptr;
-    QLineEdit *m_productId = nullptr;
-    QLabel *m_productIdLimit = nullptr;
-    QLabel *m_userNameTitle = nullptr;
-    QLineEdit *m_userName = nullptr;
-    QLabel *m_userNameLimit = nullptr;
-    QLabel *m_dateTitle = nullptr;
-    QLabel *m_dateLabel = nullptr;
-    QWidget *m_fsoeWidget = nullptr;
-    QLabel *m_fsoeTitle = nullptr;
-    QSpinBox *m_fsoeSpinBox = nullptr;
-    QLabel *m_fsoeExplanation = nullptr;
-    QLabel *m_fsoeHex = nullptr;
-    QGroupBox *m_addressGroup = nullptr;
-    QLabel *m_ipTitle = nullptr;
-    QLabel *m_subnetTitle = nullptr;
-    QLabel *m_gatewayTitle = nullptr;
-    QLineEdit *m_ipAddress = nullptr;
-    QLineEdit *m_subnetMask = nullptr;
-    QLineEdit *m_defaultGateway = nullptr;
-    QWidget *m_reTransmitParent = nullptr;
-    QLabel *m_reTransmitTitle = nullptr;
-    QWidget *m_reTransmitContainer = nullptr;
-    QLabel *m_reTransmitWarning = nullptr;
-    WidgetManager *m_reTransmitManager = nullptr;
+    ProductIdentityForm *m_identity = nullptr;
+    EthernetAddressForm *m_ethernet = nullptr;
+    PageFieldTable m_fields;
     bool m_edited = false;
 };
 

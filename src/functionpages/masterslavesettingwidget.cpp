@@ -47,18 +47,13 @@ MasterSlaveSettingWidget::MasterSlaveSettingWidget(QWidget *parent) : QWidget(pa
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MasterSlaveSettingWidget"));
-    resize(575, 300);
-    setWindowTitle(QStringLiteral("Form"));
     auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_5"));
     auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("horizontalLayout"));
     QMargins margins = top->contentsMargins();
     margins.setBottom(0);
     top->setContentsMargins(margins);
     outer->addLayout(top);
     auto *column = new QVBoxLayout;
-    column->setObjectName(QStringLiteral("verticalLayout_2"));
     column->setContentsMargins(0, 0, 0, 0);
     top->addLayout(column);
     top->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -69,7 +64,6 @@ MasterSlaveSettingWidget::MasterSlaveSettingWidget(QWidget *parent) : QWidget(pa
     normal.setWeight(QFont::Normal);
     m_group->setFont(normal);
     auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout"));
     groupLayout->setSpacing(5);
     groupLayout->setContentsMargins(5, 5, 5, 5);
     column->addWidget(m_group);
@@ -97,7 +91,6 @@ MasterSlaveSettingWidget::MasterSlaveSettingWidget(QWidget *parent) : QWidget(pa
     m_compatibleModeWidget = new QWidget(m_group);
     m_compatibleModeWidget->setObjectName(QStringLiteral("VNCompatibleModeWidget"));
     auto *compatibleLayout = new QVBoxLayout(m_compatibleModeWidget);
-    compatibleLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     compatibleLayout->setSpacing(10);
     compatibleLayout->setContentsMargins(2, 2, 2, 2);
     m_compatibleMode = new QCheckBox(m_compatibleModeWidget);

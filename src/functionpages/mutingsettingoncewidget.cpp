@@ -18,28 +18,23 @@ struct MutingChoiceRow
 {
     const char *key;
     const char *rowName;
-    const char *layoutName;
     const char *labelName;
 };
 
 // Rows below the signal-input row, in the order of MutingSettingOnceWidget::ChoiceField.
 const MutingChoiceRow mutingChoiceRows[] = {
-    { "input_sequence", "InputSequenceWidget", "horizontalLayout", "InputSequenceLabel" },
-    { "time_interval_between_inputs", "TimeIntervalWidget", "horizontalLayout_3",
-      "TimeIntervalLabel" },
-    { "maximum_muting_period", "MaximumMutingPeriodWidget", "horizontalLayout_4",
-      "MaximumMutingPeriodLabel" },
-    { "maximum_override_period", "MaximumOverridePeriodWidget", "horizontalLayout_5",
-      "MaximumOverridePeriodLabel" },
+    { "input_sequence", "InputSequenceWidget", "InputSequenceLabel" },
+    { "time_interval_between_inputs", "TimeIntervalWidget", "TimeIntervalLabel" },
+    { "maximum_muting_period", "MaximumMutingPeriodWidget", "MaximumMutingPeriodLabel" },
+    { "maximum_override_period", "MaximumOverridePeriodWidget", "MaximumOverridePeriodLabel" },
 };
 
-QLabel *addMutingRow(QWidget *group, const char *rowName, const char *layoutName,
-                     const char *labelName, QHBoxLayout **layout)
+QLabel *addMutingRow(QWidget *group, const char *rowName, const char *labelName,
+                     QHBoxLayout **layout)
 {
     auto *row = new QWidget(group);
     row->setObjectName(QLatin1String(rowName));
     auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setObjectName(QLatin1String(layoutName));
     rowLayout->setSpacing(10);
     rowLayout->setContentsMargins(2, 2, 2, 2);
     auto *label = new QLabel(row);
@@ -78,17 +73,13 @@ MutingSettingOnceWidget::MutingSettingOnceWidget(QWidget *parent) : QWidget(pare
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MutingSettingOnceWidget"));
-    resize(320, 157);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setWindowTitle(QStringLiteral("Form"));
 
     auto *outer = new QHBoxLayout(this);
-    outer->setObjectName(QStringLiteral("horizontalLayout_6"));
     outer->setContentsMargins(0, 0, 0, 0);
     auto *body = new QWidget(this);
-    body->setObjectName(QStringLiteral("widget"));
+    body->setObjectName(QStringLiteral("mutingBody"));
     auto *bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     outer->addWidget(body, 2);
     outer->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     outer->setStretch(1, 1);
@@ -102,20 +93,18 @@ MutingSettingOnceWidget::MutingSettingOnceWidget(QWidget *parent) : QWidget(pare
     m_group->setCheckable(true);
     m_group->setTitle(QStringLiteral("Protection N - Muting Settings(Enabled)"));
     auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     groupLayout->setSpacing(5);
     groupLayout->setContentsMargins(5, 5, 5, 5);
     bodyLayout->addWidget(m_group);
     bodyLayout->addSpacerItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    m_signalLabel = addMutingRow(m_group, "SignalWidget", "horizontalLayout_2", "SignalLabel",
-                                 &m_signalLayout);
+    m_signalLabel = addMutingRow(m_group, "SignalWidget", "SignalLabel", &m_signalLayout);
     m_signalWidget = m_signalLabel->parentWidget();
     m_signalLabel->setText(QStringLiteral("Signal inputs"));
     for (int field = 0; field < ChoiceCount; ++field) {
         const MutingChoiceRow &row = mutingChoiceRows[field];
-        m_choiceLabels[field] = addMutingRow(m_group, row.rowName, row.layoutName, row.labelName,
-                                             &m_choiceLayouts[field]);
+        m_choiceLabels[field]
+            = addMutingRow(m_group, row.rowName, row.labelName, &m_choiceLayouts[field]);
     }
     m_choiceLabels[InputSequence]->setFrameShadow(QFrame::Plain);
     retranslate();

@@ -9,10 +9,9 @@
 #include <QVBoxLayout>
 
 namespace {
-template<typename Layout> Layout *mutingPageLayout(QWidget *owner, const char *name)
+template<typename Layout> Layout *mutingPageLayout(QWidget *owner)
 {
     auto *layout = new Layout(owner);
-    layout->setObjectName(QLatin1String(name));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
@@ -30,9 +29,7 @@ MutingSettingWidget::MutingSettingWidget(QWidget *parent) : QWidget(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MutingSettingWidget"));
-    resize(622, 303);
-    setWindowTitle(QStringLiteral("Form"));
-    auto *outer = mutingPageLayout<QHBoxLayout>(this, "horizontalLayout_33");
+    auto *outer = mutingPageLayout<QHBoxLayout>(this);
     auto *scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -46,25 +43,25 @@ MutingSettingWidget::MutingSettingWidget(QWidget *parent) : QWidget(parent)
     QWidget *contents = mutingPageWidget(scrollArea, "scrollAreaWidgetContents");
     contents->setGeometry(0, 0, 621, 302);
     contents->setMinimumSize(610, 0);
-    mutingPageLayout<QVBoxLayout>(contents, "verticalLayout_4");
-    QWidget *widget = mutingPageWidget(contents, "widget");
+    mutingPageLayout<QVBoxLayout>(contents);
+    QWidget *widget = mutingPageWidget(contents, "mutingPageBody");
     contents->layout()->addWidget(widget);
-    mutingPageLayout<QVBoxLayout>(widget, "verticalLayout");
-    QWidget *widget2 = mutingPageWidget(widget, "widget_2");
+    mutingPageLayout<QVBoxLayout>(widget);
+    QWidget *widget2 = mutingPageWidget(widget, "mutingFunctionsRow");
     widget2->setMinimumSize(0, 100);
     widget->layout()->addWidget(widget2);
-    auto *row = mutingPageLayout<QHBoxLayout>(widget2, "horizontalLayout");
-    QWidget *widget3 = mutingPageWidget(widget2, "widget_3");
+    auto *row = mutingPageLayout<QHBoxLayout>(widget2);
+    QWidget *widget3 = mutingPageWidget(widget2, "mutingFunctionsColumn");
     row->addWidget(widget3, 2);
     row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     row->setStretch(1, 1);
-    auto *column = mutingPageLayout<QVBoxLayout>(widget3, "verticalLayout_3");
+    auto *column = mutingPageLayout<QVBoxLayout>(widget3);
     QWidget *functions = mutingPageWidget(widget3, "mutingWidgetContents");
     functions->setMinimumSize(0, 100);
     column->addWidget(functions, 0);
     column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->setStretch(1, 2);
-    m_functionLayout = mutingPageLayout<QVBoxLayout>(functions, "verticalLayout_2");
+    m_functionLayout = mutingPageLayout<QVBoxLayout>(functions);
     scrollArea->setWidget(contents);
 }
 

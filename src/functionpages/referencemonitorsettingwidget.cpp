@@ -29,7 +29,7 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
 {
     auto *outer = new QVBoxLayout(this);
     m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
+    m_group->setObjectName(QStringLiteral("referenceMonitorGroupBox"));
     QFont bold = m_group->font();
     bold.setBold(true);
     m_group->setFont(bold);
@@ -48,15 +48,15 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
     auto *toleranceRow = new QHBoxLayout(toleranceWidget);
     toleranceRow->setContentsMargins(0, 0, 0, 0);
     m_toleranceTitle = new QLabel(toleranceWidget);
-    m_toleranceTitle->setObjectName(QStringLiteral("label_19"));
+    m_toleranceTitle->setObjectName(QStringLiteral("toleranceTitle"));
     m_tolerance = new QSpinBox(toleranceWidget);
     m_tolerance->setObjectName(QStringLiteral("tolerance"));
     m_tolerance->setRange(MinimumTolerance, MaximumTolerance);
     m_tolerance->setSingleStep(1);
     m_toleranceUnit = new QLabel(toleranceWidget);
-    m_toleranceUnit->setObjectName(QStringLiteral("label_21"));
+    m_toleranceUnit->setObjectName(QStringLiteral("toleranceUnit"));
     m_toleranceRange = new QLabel(toleranceWidget);
-    m_toleranceRange->setObjectName(QStringLiteral("label_20"));
+    m_toleranceRange->setObjectName(QStringLiteral("toleranceRange"));
     paintReferenceWarningText(m_toleranceRange);
     toleranceRow->addWidget(m_toleranceTitle);
     toleranceRow->addWidget(m_tolerance);

@@ -93,8 +93,16 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
 void SensingSettingWidget::buildForm()
 {
     auto *pageLayout = new QVBoxLayout(this);
+    buildSensingGroup();
+    pageLayout->addWidget(m_sensingGroup);
+    buildOutputGroups(pageLayout);
+    pageLayout->addStretch();
+}
 
-    m_sensingGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("groupBox_2"), this,
+// Minimum detection width, input mode, active areas, area input delay and laser off.
+void SensingSettingWidget::buildSensingGroup()
+{
+    m_sensingGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("sensingGroupBox"), this,
                                                        FunctionPageForm::Bold);
     auto *sensingLayout = new QVBoxLayout(m_sensingGroup);
 
@@ -156,7 +164,7 @@ void SensingSettingWidget::buildForm()
 
     m_areaInputWidget = FunctionPageForm::row(QLatin1String("areaInputWidget"), m_sensingGroup);
     m_areaInputDelayLabel
-        = FunctionPageForm::make<QLabel>(QLatin1String("label_6"), m_areaInputWidget);
+        = FunctionPageForm::make<QLabel>(QLatin1String("areaInputDelayTitle"), m_areaInputWidget);
     m_areaInputDelay
         = FunctionPageForm::make<QComboBox>(QLatin1String("areaInputDelay"), m_areaInputWidget);
     m_areaInputWidget->layout()->addWidget(m_areaInputDelayLabel);
@@ -165,8 +173,11 @@ void SensingSettingWidget::buildForm()
     m_laserOff
         = FunctionPageForm::make<QCheckBox>(QLatin1String("laserOffCheckBox"), m_sensingGroup);
     sensingLayout->addWidget(m_laserOff);
-    pageLayout->addWidget(m_sensingGroup);
+}
 
+// Operation mode, display, auxiliary outputs and contamination warning, one group each.
+void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
+{
     m_operationModeGroup = FunctionPageForm::make<QGroupBox>(
         QStringLiteral("operationModeGroupBox"), this, FunctionPageForm::Bold);
     auto *operationLayout = new QVBoxLayout(m_operationModeGroup);
@@ -215,7 +226,6 @@ void SensingSettingWidget::buildForm()
     contamiRow->layout()->addWidget(m_contamiWarning);
     contamiLayout->addWidget(contamiRow);
     pageLayout->addWidget(m_contamiWarningGroup);
-    pageLayout->addStretch();
 }
 
 void SensingSettingWidget::retranslate()

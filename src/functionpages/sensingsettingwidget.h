@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
+class QVBoxLayout;
 class WidgetManager;
 
 // The sensing page of the function selector: detection width, area input mode and active
@@ -111,6 +112,8 @@ private:
     };
 
     void buildForm();
+    void buildSensingGroup();
+    void buildOutputGroups(QVBoxLayout *pageLayout);
     void retranslate();
     void updateAuxOutputChoices(int output, bool interlockUsed, bool mutingUsed, bool blockSignals);
     void buildMinWidthEditor(const QJsonObject &definition);

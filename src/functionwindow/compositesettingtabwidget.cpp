@@ -63,6 +63,12 @@ void CompositeSettingTabWidget::save(SafetyData::SafetySensorSettings *settings)
         subTab->save(settings);
 }
 
+void CompositeSettingTabWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    for (ISensorSettingWidget *subTab : qAsConst(m_subTabs))
+        subTab->setFirmwareProfile(profile);
+}
+
 void CompositeSettingTabWidget::applyDefinition(const QJsonObject &settingEditionModel)
 {
     for (ISensorSettingWidget *subTab : qAsConst(m_subTabs))

@@ -21,6 +21,7 @@ public:
     // Forwards to every sub-tab, then reads "functionSettingWindow" / "createTab" and places
     // the pages.
     void applyDefinition(const QJsonObject &settingEditionModel) override;
+    void setFirmwareProfile(const FirmwareProfile &profile) override;
 
     QTabWidget *tabWidget() const { return m_shownTabWidget; }
 

@@ -10,7 +10,6 @@
 EncoderCommonFSoESettingWidget::EncoderCommonFSoESettingWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EncoderCommonFSoESettingWidget"));
-    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
     const char *const prefixes[2] = { "fsoe12", "fsoe34" };
     // The second range caption keeps the form's own name.

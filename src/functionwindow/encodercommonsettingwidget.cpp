@@ -94,9 +94,7 @@ WidgetManager *EncoderCommonSettingWidget::areaSwitchingSelector() const
 void EncoderCommonSettingWidget::setupUi()
 {
     setObjectName(QStringLiteral("EncoderCommonSettingWidget"));
-    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
 
     m_inputSettingsGroupBox = new QGroupBox(this);

@@ -19,10 +19,7 @@ EncoderCommonTabWidget::EncoderCommonTabWidget(QWidget *parent)
       m_patternTab(new EncoderPatternSettingWidget(this))
 {
     setObjectName(QStringLiteral("EncoderCommonTabWidget"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(400, 300);
     auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(5);
     layout->setContentsMargins(0, 0, 0, 0);
     m_encoderCheckBox = new QCheckBox(this);
@@ -77,6 +74,12 @@ void EncoderCommonTabWidget::encoderEnableCheckBoxStateChanged(bool state)
     retranslateUi();
     emit changeDependenceSettings();
     emit updatePinAssign();
+}
+
+void EncoderCommonTabWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    for (ISensorSettingWidget *tab : qAsConst(m_subTabs))
+        tab->setFirmwareProfile(profile);
 }
 
 void EncoderCommonTabWidget::applyDefinition(const QJsonObject &settingEditionModel)

@@ -24,6 +24,7 @@ public:
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &settingEditionModel) override;
+    void setFirmwareProfile(const FirmwareProfile &profile) override;
     void setAreaComments(const QStringList &comments);
 
     EncoderCommonSettingWidget *inputTab() const { return m_inputTab; }

@@ -25,7 +25,6 @@ QLabel *zebPanelLabel(QWidget *parent, const QString &name)
 EncoderCommonZEBSettingWidget::EncoderCommonZEBSettingWidget(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EncoderCommonZEBSettingWidget"));
-    setWindowTitle(QStringLiteral("Form"));
     auto *layout = new QVBoxLayout(this);
     buildPair(m_pairs[0], QStringLiteral("encoder12"), 1);
     buildPair(m_pairs[1], QStringLiteral("encoder34"), 3);

@@ -1,7 +1,6 @@
 #include "encoderpatternsettingwidget.h"
 
-#include "catalogue/pluginsmanager.h"
-#include "encoder/commenttyping.h"
+#include "catalogue/firmwareprofile.h"
 #include "encoder/encoderpattern2encodertablewidget.h"
 #include "encoder/encoderpattern4encodertablewidget.h"
 #include "encoder/encoderpatterndelegate.h"
@@ -13,6 +12,7 @@
 #include "encoder/encoderpatternstatic_4inputwidget.h"
 #include "encoder/encoderpatterntable.h"
 #include "encoder/formstyle.h"
+#include "encoder/patterncommentedit.h"
 #include "encoder/patterninputtable.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settings/abstractencoderspeedtablechecker.h"
@@ -87,25 +87,17 @@ EncoderPatternSettingWidget::EncoderPatternSettingWidget(QWidget *parent)
     m_model->setPatternCount(m_patternCountSpinBox->value());
     updateInputColumns();
     update4EncoderWarning();
-
-    connect(m_patternComment, &QLineEdit::textEdited, this,
-            &EncoderPatternSettingWidget::patternCommentChanged);
-    connect(m_patternComment, &QLineEdit::editingFinished, this,
-            &EncoderPatternSettingWidget::storePatternComment);
 }
 
 void EncoderPatternSettingWidget::setupUi()
 {
     setObjectName(QStringLiteral("EncoderPatternSettingWidget"));
-    setWindowTitle(QStringLiteral("Form"));
     auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setContentsMargins(9, 9, 9, 9);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox_2"));
     FormStyle::setWeight(m_groupBox, FormStyle::Bold);
     auto *group = new QVBoxLayout(m_groupBox);
-    group->setObjectName(QStringLiteral("verticalLayout_3"));
     m_warningText = FormStyle::warningLabel(m_groupBox, "encoder4InputSettingWarningText");
     group->addWidget(m_warningText);
 
@@ -126,7 +118,6 @@ void EncoderPatternSettingWidget::setupUi()
     group->addWidget(m_patternCountWidget);
 
     auto *listRow = new QHBoxLayout;
-    listRow->setObjectName(QStringLiteral("horizontalLayout_8"));
     listRow->setContentsMargins(0, 0, -1, 0);
     m_listView = new EncoderPatternTable(m_groupBox);
     m_listView->setObjectName(QStringLiteral("listView"));
@@ -139,15 +130,13 @@ void EncoderPatternSettingWidget::setupUi()
     widget2Layout->setSpacing(5);
     widget2Layout->setContentsMargins(0, 0, 0, 0);
     auto *grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(5);
     grid->setContentsMargins(5, 5, 5, 5);
     m_patternLabel = new QLabel(widget2);
     m_patternLabel->setObjectName(QStringLiteral("patternLabel"));
     grid->addWidget(m_patternLabel, 0, 0);
-    m_patternComment = new QLineEdit(widget2);
-    m_patternComment->setObjectName(QStringLiteral("patternComment"));
-    m_patternComment->setMaxLength(64);
+    m_patternComment
+        = new PatternCommentEdit([this] { return m_model->patternAt(m_selectedRow); }, widget2);
     grid->addWidget(m_patternComment, 0, 1);
     auto *typeColumn = new QVBoxLayout;
     typeColumn->addStretch(1);
@@ -251,8 +240,7 @@ int EncoderPatternSettingWidget::pageForType(int type) const
 {
     switch (type) {
     case StaticInput:
-        return PluginsManager::instance()->currentModel() == RtvqModelCode ? Static4InputFSoEPage
-                                                                           : Static2InputPage;
+        return m_staticOnFsoePage ? Static4InputFSoEPage : Static2InputPage;
     case EncoderInput:
         return m_encoder34Used ? Table4EncoderPage : Table2EncoderPage;
     default:
@@ -295,7 +283,7 @@ void EncoderPatternSettingWidget::selectPattern(int row)
     AbstractEncoderPatternSettingWidget *page = m_pages.value(pageForType(pattern->type()));
     page->updateTexts();
     page->setPattern(pattern);
-    showPatternComment();
+    m_patternComment->showSelected();
     updateSelectionRow();
 }
 
@@ -353,22 +341,6 @@ void EncoderPatternSettingWidget::applyInputEPatternCount()
     updateInputColumns();
 }
 
-void EncoderPatternSettingWidget::patternCommentChanged(QString text)
-{
-    filterTypedComment(m_patternComment, text);
-}
-
-void EncoderPatternSettingWidget::storePatternComment()
-{
-    storeFieldComment(m_patternComment, m_model->patternAt(m_selectedRow).data());
-}
-
-void EncoderPatternSettingWidget::showPatternComment()
-{
-    const QSharedPointer<EncoderPatternSetting> pattern = m_model->patternAt(m_selectedRow);
-    m_patternComment->setText(pattern ? pattern->patternComment() : QString());
-}
-
 void EncoderPatternSettingWidget::setMinMaxSpeedEditEnabled(bool isEnable)
 {
     m_minMaxSpeedEditEnabled = isEnable;
@@ -380,6 +352,11 @@ void EncoderPatternSettingWidget::setAreaComments(const QStringList &comments)
 {
     for (AbstractEncoderPatternSettingWidget *page : qAsConst(m_pages))
         page->setAreaComments(comments);
+}
+
+void EncoderPatternSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    m_staticOnFsoePage = profile.model() == RtvqModelCode;
 }
 
 void EncoderPatternSettingWidget::applyDefinition(const QJsonObject &encoderInput)

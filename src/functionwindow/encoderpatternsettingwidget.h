@@ -12,6 +12,7 @@ class AbstractEncoderPatternSettingWidget;
 class EncoderPatternDelegate;
 class EncoderPatternModel;
 class EncoderPatternTable;
+class PatternCommentEdit;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -44,6 +45,7 @@ public:
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &encoderInput) override;
+    void setFirmwareProfile(const FirmwareProfile &profile) override;
 
     void setSpeedLimits(const int &limit12, const int &limit34);
     void setAreaComments(const QStringList &comments);
@@ -60,7 +62,6 @@ public:
 
 public slots:
     void updatePatternTable();
-    void patternCommentChanged(QString text);
     void setMinMaxSpeedEditEnabled(bool isEnable);
 
 signals:
@@ -83,8 +84,6 @@ private:
     void updateInputColumns();
     void update4EncoderWarning();
     void applyInputEPatternCount();
-    void showPatternComment();
-    void storePatternComment();
     void showPatterns(const QVector<EncoderPatternSetting> &patterns, int row);
     QVector<EncoderPatternSetting> correctedPatterns(QVector<EncoderPatternSetting> patterns,
                                                      int activeAreas) const;
@@ -101,6 +100,8 @@ private:
     bool m_inputEEnabled = false;
     bool m_fourEncoderVelocityUsable = false;
     bool m_notifying = false;
+    // The RTVQ shows static patterns on its FSoE page.
+    bool m_staticOnFsoePage = false;
 
     QPointer<EncoderPatternDelegate> m_delegate;
     QPointer<EncoderPatternModel> m_model;
@@ -111,7 +112,7 @@ private:
     QPointer<QLabel> m_patternCountLabel;
     QPointer<QSpinBox> m_patternCountSpinBox;
     QPointer<QLabel> m_patternLabel;
-    QPointer<QLineEdit> m_patternComment;
+    QPointer<PatternCommentEdit> m_patternComment;
     QPointer<QLabel> m_useTypeLabel;
     QPointer<QComboBox> m_useType;
     QPointer<QTableWidget> m_inputTable;

@@ -1,48 +1,27 @@
 #ifndef ETHERNETINFORMATIONWIDGET_H
 #define ETHERNETINFORMATIONWIDGET_H
 
+#include "settingfields/fieldpage.h"
 #include "settingfields/isensorsettingwidget.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class WidgetManager;
+class EthernetAddressForm;
 
-// The sensor's own IPv4 address, subnet mask, default gateway and TCP retransmission time.
-class EthernetInformationWidget : public ISensorSettingWidget
+// The sensor's own IPv4 address, subnet mask, default gateway and TCP retransmission time, as
+// the configuration page's general page shows them.
+class EthernetInformationWidget : public ISensorSettingWidget, public FieldPage
 {
     Q_OBJECT
 public:
-    // Retransmission time saved when the catalogue offers no control for it (units of 10 ms).
-    enum { DefaultReTransmitTime = 200, WarningLimit = 100 };
-
     explicit EthernetInformationWidget(QWidget *parent = nullptr);
 
+    PageFieldTable &fieldTable() override { return m_fields; }
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &settingEditionModel) override;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void resetAddressFields();
-    void buildReTransmitControl(const QJsonObject &definition);
-    void refreshWarning();
-    void retranslate();
-
-    QGroupBox *m_addressGroup = nullptr;
-    QLabel *m_ipTitle = nullptr;
-    QLabel *m_subnetTitle = nullptr;
-    QLabel *m_gatewayTitle = nullptr;
-    QLineEdit *m_ipAddress = nullptr;
-    QLineEdit *m_subnetMask = nullptr;
-    QLineEdit *m_defaultGateway = nullptr;
-    QWidget *m_reTransmitParent = nullptr;
-    QLabel *m_reTransmitTitle = nullptr;
-    QWidget *m_reTransmitContainer = nullptr;
-    QLabel *m_warningLabel = nullptr;
-    WidgetManager *m_reTransmitManager = nullptr;
+    EthernetAddressForm *m_ethernet = nullptr;
+    PageFieldTable m_fields;
 };
 
 #endif // ETHERNETINFORMATIONWIDGET_H

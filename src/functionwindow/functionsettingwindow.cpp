@@ -1,7 +1,7 @@
 #include "functionsettingwindow.h"
 
 #include "areasequencecommonsettingwidget.h"
-#include "catalogue/pluginsmanager.h"
+#include "catalogue/firmwareprofile.h"
 #include "encodercommontabwidget.h"
 #include "generalcommontabwidget.h"
 #include "idlesettingwidget.h"
@@ -237,12 +237,21 @@ int FunctionSettingWindow::currentPage() const
     return m_stackedWidget->currentIndex();
 }
 
-void FunctionSettingWindow::applyDefinition(const QJsonObject &settingEditionModel)
+void FunctionSettingWindow::applyDefinition(const QJsonObject &settingEditionModel,
+                                            const FirmwareProfile &profile)
 {
+    setFirmwareProfile(profile);
     for (ISensorSettingWidget *tab : qAsConst(m_tabList))
         tab->applyDefinition(settingEditionModel);
-    m_pinAssignWidget->setFirmwareProfile(PluginsManager::instance()->currentProfile());
     m_pinAssignWidget->updateProductModels();
+}
+
+void FunctionSettingWindow::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    m_profile = profile;
+    for (ISensorSettingWidget *tab : qAsConst(m_tabList))
+        tab->setFirmwareProfile(profile);
+    m_pinAssignWidget->setFirmwareProfile(profile);
 }
 
 void FunctionSettingWindow::setSensorSettings(SafetyData::SafetySensorSettings *settings)
@@ -282,8 +291,7 @@ void FunctionSettingWindow::changeDependenceSettings()
     m_settings->init();
     saveSettings(m_settings);
     // EtherCAT models choose their areas elsewhere; the count must outlive the cycle.
-    const int model = PluginsManager::instance()->currentModel();
-    if (model == 1 || model == 3)
+    if (m_profile.model() == 1 || m_profile.model() == 3)
         m_settings->sensingSetting()->setActiveAreas(activeAreas);
     setSensorSettings(m_settings);
 }

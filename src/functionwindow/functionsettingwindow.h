@@ -1,6 +1,7 @@
 #ifndef FUNCTIONSETTINGWINDOW_H
 #define FUNCTIONSETTINGWINDOW_H
 
+#include "catalogue/firmwareprofile.h"
 #include "functionsettingwindowpageenum.h"
 
 #include <QDialog>
@@ -32,7 +33,10 @@ public:
     explicit FunctionSettingWindow(QWidget *parent = nullptr);
     ~FunctionSettingWindow() override;
 
-    void applyDefinition(const QJsonObject &settingEditionModel);
+    // The catalogue's definition of the pages for the firmware the window edits for.
+    void applyDefinition(const QJsonObject &settingEditionModel, const FirmwareProfile &profile);
+    // The firmware alone, for the tabs whose behaviour follows the model.
+    void setFirmwareProfile(const FirmwareProfile &profile);
     // Shows the configuration; the caller keeps ownership.
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void saveSettings(SafetyData::SafetySensorSettings *settings);
@@ -83,6 +87,7 @@ private:
     ISensorSettingWidget *m_tabs[PageCount] = {};
     // Load, save and configure order; not the page order.
     QList<ISensorSettingWidget *> m_tabList;
+    FirmwareProfile m_profile;
     int m_protectionCount = 0;
     bool m_loading = false;
 };

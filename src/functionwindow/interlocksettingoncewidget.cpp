@@ -1,7 +1,7 @@
 #include "interlocksettingoncewidget.h"
 
 #include "catalogue/jsonvalues.h"
-#include "cataloguecontrol.h"
+#include "settingfields/cataloguecontrol.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"

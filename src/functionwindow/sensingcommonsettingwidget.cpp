@@ -1,8 +1,8 @@
 #include "sensingcommonsettingwidget.h"
 
 #include "catalogue/jsonvalues.h"
-#include "catalogue/pluginsmanager.h"
-#include "cataloguecontrol.h"
+#include "catalogue/firmwareprofile.h"
+#include "settingfields/cataloguecontrol.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
@@ -421,15 +421,18 @@ void SensingCommonSettingWidget::load(SafetyData::SafetySensorSettings *settings
     emit laserOffCheckToggled(m_laserOffCheckBox->isChecked());
 }
 
+void SensingCommonSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    m_areasChosenElsewhere = profile.model() == 1 || profile.model() == 3;
+}
+
 void SensingCommonSettingWidget::save(SafetyData::SafetySensorSettings *settings)
 {
     SensingSetting *sensing = settings->sensingSetting();
     sensing->setMinimumDetectionWidth(
         m_minDetectWidthManager ? m_minDetectWidthManager->localValue().toInt() : -1);
     sensing->setInputModeType(SensingSetting::InputModeType(m_inputMode));
-    // The EtherCAT models choose their areas elsewhere.
-    const int model = PluginsManager::instance()->currentModel();
-    if (model == 0 || model == 2)
+    if (!m_areasChosenElsewhere)
         sensing->setActiveAreas(m_areaSpinBox->value());
     sensing->setAreaInputDelay(m_areaInputDelay->currentIndex());
     settings->laserOffModeSetting()->setEnabled(m_laserOffCheckBox->isChecked());

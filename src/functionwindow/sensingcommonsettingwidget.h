@@ -23,6 +23,7 @@ public:
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &settingEditionModel) override;
+    void setFirmwareProfile(const FirmwareProfile &profile) override;
 
     // The maximum of the active areas for an input mode (0 pair, 1 fixed) under the loaded
     // dependencies; 0 for another mode.
@@ -96,6 +97,8 @@ private:
     bool m_mutingUsed = false;
     bool m_encoderAreaLimit = false;
     int m_inputMode = 0;
+    // The EtherCAT models choose their areas elsewhere.
+    bool m_areasChosenElsewhere = false;
 };
 
 #endif // SENSINGCOMMONSETTINGWIDGET_H

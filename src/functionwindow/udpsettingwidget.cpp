@@ -1,8 +1,8 @@
 #include "udpsettingwidget.h"
 
-#include "addresslineedit.h"
+#include "settingfields/addresslineedit.h"
 #include "catalogue/jsonvalues.h"
-#include "cataloguecontrol.h"
+#include "settingfields/cataloguecontrol.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/safetysensorsettings.h"

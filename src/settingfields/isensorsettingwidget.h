@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class FirmwareProfile;
 class QJsonObject;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -22,6 +23,9 @@ public:
     virtual void save(SafetyData::SafetySensorSettings *settings) = 0;
     // May come before any load, and again whenever the model or firmware changes.
     virtual void applyDefinition(const QJsonObject &settingEditionModel) = 0;
+    // The firmware the page edits for, from whoever hosts it, before its definition; a page
+    // whose behaviour does not depend on the model ignores it.
+    virtual void setFirmwareProfile(const FirmwareProfile &profile) { Q_UNUSED(profile) }
 
     // The suffix of a function group's title.
     static QString enableStateText(bool enabled);

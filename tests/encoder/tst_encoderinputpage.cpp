@@ -472,8 +472,7 @@ private slots:
         auto *comment = page.findChild<QLineEdit *>(QStringLiteral("patternComment"));
         comment->setText(QStringLiteral("ab#:cd"));
         comment->setCursorPosition(4);
-        QMetaObject::invokeMethod(&page, "patternCommentChanged",
-                                  Q_ARG(QString, QStringLiteral("ab#:cd")));
+        emit comment->textEdited(QStringLiteral("ab#:cd"));
         QCOMPARE(comment->text(), QStringLiteral("abcd"));
         QCOMPARE(comment->cursorPosition(), 2);
         emit comment->editingFinished();
@@ -573,6 +572,7 @@ private slots:
         page.setSlaveEnabled(false);
         for (int model : { int(SensorTypeInformation::RTV), int(SensorTypeInformation::RTVQ) }) {
             PluginsManager::instance()->setModelAndVersion(model, 1);
+            page.setFirmwareProfile(PluginsManager::instance()->currentProfile());
             QCOMPARE(page.patternCountMaximum(), 32);
         }
     }

@@ -420,6 +420,7 @@ private slots:
         type->setCurrentIndex(StaticInput);
         QCOMPARE(tab.currentPageIndex(), int(EncoderPatternSettingWidget::Static2InputPage));
         PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTVQ, 1);
+        tab.setFirmwareProfile(PluginsManager::instance()->currentProfile());
         type->setCurrentIndex(NotUsed);
         type->setCurrentIndex(StaticInput);
         QCOMPARE(tab.currentPageIndex(), int(EncoderPatternSettingWidget::Static4InputFSoEPage));
@@ -457,7 +458,8 @@ private slots:
     void pageEditRunsTheCycleWithoutReloadingItsList()
     {
         FunctionSettingWindow window;
-        window.applyDefinition(PluginsManager::instance()->settingEditionModel());
+        window.applyDefinition(PluginsManager::instance()->settingEditionModel(),
+                               PluginsManager::instance()->currentProfile());
         SafetySensorSettings settings;
         settings.sensingSetting()->setActiveAreas(4);
         settings.encoderInputSetting()->setEnabled(true);

@@ -247,6 +247,7 @@ void TestFunctionSettingWindow::cycleKeepsActiveAreasOfEtherCatModels()
     QCOMPARE(PluginsManager::instance()->currentModel(), model);
 
     FunctionSettingWindow window;
+    window.setFirmwareProfile(PluginsManager::instance()->currentProfile());
     SafetySensorSettings settings;
     settings.sensingSetting()->setActiveAreas(4);
     settings.generalSetting()->setProductID(QStringLiteral("kept"));
@@ -286,7 +287,7 @@ void TestFunctionSettingWindow::shippedEtherCatCataloguesUseTheWindow()
         const QJsonObject definition = PluginsManager::instance()->settingEditionModel();
         QVERIFY(definition.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool());
         FunctionSettingWindow window;
-        window.applyDefinition(definition);
+        window.applyDefinition(definition, PluginsManager::instance()->currentProfile());
         auto *general
             = window.tab(GeneralPage)->findChild<QTabWidget *>(QStringLiteral("generalTabWidget"));
         // Product information and UDP: the sensor keeps no Ethernet settings.

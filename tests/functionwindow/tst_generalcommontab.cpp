@@ -1,6 +1,6 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
-#include "functionwindow/addresslineedit.h"
+#include "settingfields/addresslineedit.h"
 #include "functionwindow/ethernetinformationwidget.h"
 #include "functionwindow/generalcommontabwidget.h"
 #include "functionwindow/productinformationwidget.h"

@@ -218,7 +218,7 @@ private Q_SLOTS:
 void TestFunctionTabsTogether::mutingReachesTheOtherTabs()
 {
     FunctionSettingWindow window;
-    window.applyDefinition(functionTabsDefinition());
+    window.applyDefinition(functionTabsDefinition(), PluginsManager::instance()->currentProfile());
     window.setProtectionCount(1);
     SafetySensorSettings settings;
     settings.sensingSetting()->setActiveAreas(16);

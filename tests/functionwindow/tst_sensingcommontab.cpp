@@ -186,6 +186,7 @@ void TestSensingCommonSetting::etherCatModelsKeepTheirAreas()
     for (int model : { 1, 3 }) {
         PluginsManager::instance()->setModelAndVersion(model, -1);
         SensingCommonSettingWidget panel;
+        panel.setFirmwareProfile(PluginsManager::instance()->currentProfile());
         SafetySensorSettings settings;
         settings.sensingSetting()->setActiveAreas(5);
         panel.load(&settings);
@@ -287,7 +288,7 @@ void TestShippedFunctionTabs::offersPassTheFirmwareRules()
     PluginsManager *catalogue = PluginsManager::instance();
     catalogue->setModelAndVersion(model, -1);
     FunctionSettingWindow window;
-    window.applyDefinition(catalogue->settingEditionModel());
+    window.applyDefinition(catalogue->settingEditionModel(), catalogue->currentProfile());
     window.setProtectionCount(2);
     SafetySensorSettings settings;
     if (interlock)

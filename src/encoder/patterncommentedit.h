@@ -1,0 +1,28 @@
+#ifndef PATTERNCOMMENTEDIT_H
+#define PATTERNCOMMENTEDIT_H
+
+#include <functional>
+#include <QLineEdit>
+#include <QSharedPointer>
+
+class EncoderPatternSetting;
+
+// The comment of the selected encoder pattern, on every page that edits patterns: typing keeps
+// only what the catalogue's comment mode allows, and the text goes into the pattern selected
+// when editing ends.
+class PatternCommentEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using SelectedPattern = std::function<QSharedPointer<EncoderPatternSetting>()>;
+
+    PatternCommentEdit(SelectedPattern selected, QWidget *parent = nullptr);
+
+    // Shows the selected pattern's comment; empty without a pattern.
+    void showSelected();
+
+private:
+    SelectedPattern m_selected;
+};
+
+#endif // PATTERNCOMMENTEDIT_H
