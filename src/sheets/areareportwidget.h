@@ -58,7 +58,7 @@ public:
     // that table, and the sheet changes nothing in it but the marks of the areas the user has
     // seen. Null, or areas handed over later, show the sheet's own copy again.
     void showAreaModel(AreaTableModel *model);
-    bool showsSharedAreas() const { return m_sharedModel; }
+    bool showsSharedAreas() const { return !m_sharedModel.isNull(); }
 
     // The parts, for the pages that own the sheet and for tests. The table is the one shown.
     AreaTableModel *areaModel() const;
