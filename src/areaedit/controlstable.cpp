@@ -112,8 +112,7 @@ bool ControlsTable::paste()
 
 bool ControlsTable::pasteContent(const QString &text)
 {
-    m_model->clear();
-    return m_model->pasteText(text);
+    return m_model->replaceWithText(text);
 }
 
 void ControlsTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -1,6 +1,7 @@
 #include "diagnostics/iotablemodel.h"
 
 #include "diagnostics/diagnosticresources.h"
+#include "widgets/changedrows.h"
 
 #include <QPixmap>
 
@@ -12,11 +13,16 @@ IOTableModel::IOTableModel(QObject *parent) : QAbstractTableModel(parent)
 
 void IOTableModel::setRows(const QVector<IOTableRow> &rows)
 {
-    if (rows == m_rows)
+    const QVector<int> changed = changedRows(m_rows, rows);
+    if (changed.value(0) == -1) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
         return;
-    beginResetModel();
+    }
     m_rows = rows;
-    endResetModel();
+    for (const int row : changed)
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
 int IOTableModel::rowCount(const QModelIndex &parent) const
