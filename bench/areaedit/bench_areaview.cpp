@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
+#include <functional>
 
 // The region editors at full size: the release of a vertex drag on a region of about 1081
 // vertices shown in the area view (region change, area snapshot, tables, pages, handles,
@@ -43,6 +45,19 @@ void fillEveryStep(RegionObject &region)
     region.updatePoints();
 }
 
+// CPU time of this thread per run of the work over `runs` runs, in milliseconds: on a loaded
+// machine steadier than the wall time the benchmark itself reports.
+double threadCpuMsPerRun(const std::function<void()> &work, int runs)
+{
+    timespec before {};
+    timespec after {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    for (int run = 0; run < runs; ++run)
+        work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    return ((after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6) / runs;
+}
+
 } // namespace
 
 void BenchAreaView::dragReleaseOnAFullRegion()
@@ -70,14 +85,18 @@ void BenchAreaView::dragReleaseOnAFullRegion()
     view.toolBox()->setCurrentIndex(1);
     QVERIFY(region->vertexCount() > 1000);
     int shift = 0;
-    QBENCHMARK
-    {
+    const auto release = [&] {
         QMetaObject::invokeMethod(editor, "controlSelectionChanged", Q_ARG(int, 500));
         const QPointF start = region->vertex(500);
         editor->itemPositionChange(500, start + QPointF(++shift % 2 ? 30 : -30, 0), true, false,
                                    false, false);
         QMetaObject::invokeMethod(editor, "regionControlPlaced", Q_ARG(int, 500));
+    };
+    QBENCHMARK
+    {
+        release();
     }
+    qInfo("drag release: %.2f ms of CPU each", threadCpuMsPerRun(release, 20));
 }
 
 void BenchAreaView::outlinePasteIntoTheAreaView()
@@ -117,10 +136,12 @@ void BenchAreaView::outlinePasteIntoTheAreaView()
         outlines[kind] = lines.join(QLatin1Char('\n'));
     }
     int round = 0;
+    const auto paste = [&] { view.pasteContent(outlines[++round % 2], 1, true); };
     QBENCHMARK
     {
-        view.pasteContent(outlines[++round % 2], 1, true);
+        paste();
     }
+    qInfo("outline paste: %.2f ms of CPU each", threadCpuMsPerRun(paste, 10));
     QVERIFY(region->vertexCount() > 1000);
 }
 
