@@ -76,8 +76,6 @@ RegionView::RegionView(QWidget *parent) : QWidget(parent)
 {
     buildForm();
     m_outline = new QGraphicsSelectablePathItem;
-    // Drawn again only when the zone or the view changes, not with every live scan above it.
-    m_outline->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     m_visibilityCheck = new QCheckBox(this);
     m_visibilityCheck->hide();
     m_visibilityCheck->setCheckable(true);
