@@ -32,7 +32,8 @@ qint64 processCpuNanoseconds()
 }
 
 // Sixty scans 33 ms apart (30 a second): every scan's ranges a little different, as a real
-// room's are, and the outputs switching about once a second with detections in the zones.
+// room's are, the outputs switching about once a second with detections in the zones, and a
+// window contamination level changing every second.
 QByteArray monitorScanScript(bool wired)
 {
     QJsonArray scans;
@@ -55,7 +56,7 @@ QByteArray monitorScanScript(bool wired)
                                             { "ossd", detected ? 1 : 0 },
                                             { "warnings", 1 },
                                             { "contamination",
-                                              QJsonArray { n % 3, 0, 0, 0, 0, 0, 0, 0 } } });
+                                              QJsonArray { (n / 30) % 3, 0, 0, 0, 0, 0, 0, 0 } } });
         }
         scans.append(scan);
     }

@@ -24,6 +24,6 @@ for n in range(60):
     else:
         scan["pd"] = {"inputs": 3 if detected else 1, "outputs": 1 if detected else 3,
                       "ossd": 1 if detected else 0, "warnings": 1,
-                      "contamination": [n % 3, 0, 0, 0, 0, 0, 0, 0]}
+                      "contamination": [(n // 30) % 3, 0, 0, 0, 0, 0, 0, 0]}
     scans.append(scan)
 json.dump({"periodMs": 33, "scans": scans}, sys.stdout)

@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+#include <utility>
+
 IOTableModel::IOTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     initDiagnosticResources();
@@ -20,9 +22,14 @@ void IOTableModel::setRows(const QVector<IOTableRow> &rows)
         endResetModel();
         return;
     }
-    m_rows = rows;
-    for (const int row : changed)
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    const QVector<IOTableRow> previous = std::exchange(m_rows, rows);
+    for (const int row : changed) {
+        // With every record the histories move; the rest of a row seldom changes.
+        IOTableRow graphOnly = previous.at(row);
+        graphOnly.history = rows.at(row).history;
+        const int first = graphOnly == rows.at(row) ? int(GraphColumn) : 0;
+        emit dataChanged(index(row, first), index(row, ColumnCount - 1));
+    }
 }
 
 int IOTableModel::rowCount(const QModelIndex &parent) const
