@@ -326,8 +326,15 @@ void TestIOTable::historiesKeepTheLastHundred()
     // grow the histories), and only those.
     QCOMPARE(resets.count(), 0);
     QList<int> announced;
-    for (const QList<QVariant> &change : qAsConst(changes))
-        announced << change.at(0).toModelIndex().row();
+    for (const QList<QVariant> &change : qAsConst(changes)) {
+        const QModelIndex first = change.at(0).toModelIndex();
+        announced << first.row();
+        // RESET1 turned: its whole row; OSSD1 only lost its oldest sample: its graph.
+        if (first.row() == 16)
+            QCOMPARE(first.column(), 0);
+        if (first.row() == 0)
+            QCOMPARE(first.column(), int(IOTableModel::GraphColumn));
+    }
     QList<int> differing;
     for (int row = 0; row < before.size(); ++row) {
         if (before.at(row) != table.tableModel()->rows().at(row))
