@@ -12,15 +12,19 @@
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
+#include <functional>
 
 // The region editors at full size: the release of a vertex drag on a region of about 1081
 // vertices shown in the area view (region change, area snapshot, tables, pages, handles,
-// validation), and a taught outline of 1081 points turned into steps and corner vertices.
+// validation), the paste of a 1081-line outline into that view, and a taught outline of 1081
+// points turned into steps and corner vertices. Budgets: 5 ms a release, 50 ms a paste.
 class BenchAreaView : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void dragReleaseOnAFullRegion();
+    void outlinePasteIntoTheAreaView();
     void taughtOutlineIntoSteps();
 
 private:
@@ -39,6 +43,19 @@ void fillEveryStep(RegionObject &region)
         step.isVertex = true;
     }
     region.updatePoints();
+}
+
+// CPU time of this thread per run of the work over `runs` runs, in milliseconds: on a loaded
+// machine steadier than the wall time the benchmark itself reports.
+double threadCpuMsPerRun(const std::function<void()> &work, int runs)
+{
+    timespec before {};
+    timespec after {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    for (int run = 0; run < runs; ++run)
+        work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    return ((after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6) / runs;
 }
 
 } // namespace
@@ -68,14 +85,64 @@ void BenchAreaView::dragReleaseOnAFullRegion()
     view.toolBox()->setCurrentIndex(1);
     QVERIFY(region->vertexCount() > 1000);
     int shift = 0;
-    QBENCHMARK
-    {
+    const auto release = [&] {
         QMetaObject::invokeMethod(editor, "controlSelectionChanged", Q_ARG(int, 500));
         const QPointF start = region->vertex(500);
         editor->itemPositionChange(500, start + QPointF(++shift % 2 ? 30 : -30, 0), true, false,
                                    false, false);
         QMetaObject::invokeMethod(editor, "regionControlPlaced", Q_ARG(int, 500));
+    };
+    QBENCHMARK
+    {
+        release();
     }
+    qInfo("drag release: %.2f ms of CPU each", threadCpuMsPerRun(release, 20));
+}
+
+void BenchAreaView::outlinePasteIntoTheAreaView()
+{
+    QScopedPointer<AbstractRegionFactory> factory(
+        PluginsManager::instance()->createRegionFactory(nullptr));
+    QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory.data()));
+    area->setId(1);
+    area->setEnabled(true);
+    area->setProtectionCount(1);
+    area->setWarningCount(1);
+    auto *region = qobject_cast<RegionObject *>(area->region(RegionType::WarningRegionType, 0));
+    QVERIFY(region);
+    region->beginUpdate();
+    fillEveryStep(*region);
+    region->endUpdate();
+    PlotAreaForm plot;
+    AreaView view;
+    view.setPlotter(&plot);
+    view.setArea(area);
+    view.resetSelection();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.toolBox()->setCurrentIndex(1);
+    // Two outlines of a vertex on every step, pasted in turn so that each paste changes the
+    // whole zone.
+    QString outlines[2];
+    for (int kind = 0; kind < 2; ++kind) {
+        QStringList lines;
+        for (int step = 0; step < 1081; ++step) {
+            const double theta = (step / 4.0 - 45.0) * M_PI / 180.0;
+            const double radius = 2000.0 + (step % 50) * 10.0 + 300 * kind;
+            lines.append(QStringLiteral("%1\t%2")
+                             .arg(radius * std::cos(theta), 0, 'f', 1)
+                             .arg(radius * std::sin(theta), 0, 'f', 1));
+        }
+        outlines[kind] = lines.join(QLatin1Char('\n'));
+    }
+    int round = 0;
+    const auto paste = [&] { view.pasteContent(outlines[++round % 2], 1, true); };
+    QBENCHMARK
+    {
+        paste();
+    }
+    qInfo("outline paste: %.2f ms of CPU each", threadCpuMsPerRun(paste, 10));
+    QVERIFY(region->vertexCount() > 1000);
 }
 
 void BenchAreaView::taughtOutlineIntoSteps()

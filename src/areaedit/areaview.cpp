@@ -700,8 +700,8 @@ void AreaView::pasteContent(const QString &text, int index, bool xy)
     RegionView *editor = currentRegionView(index);
     if (!editor)
         return;
+    // The zone announces the paste once; its editor redraws from that.
     editor->pasteContent(text, xy);
-    editor->regionChanged();
 }
 
 void AreaView::pasteContent(const QString &text, int index)

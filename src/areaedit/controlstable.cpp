@@ -27,6 +27,10 @@ ControlsTable::ControlsTable(QWidget *parent)
     setPalette(colours);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The label column fits a sample of the rows: measuring the text of every one of a full
+    // zone's thousand rows after each change was most of a vertex drag's release (a table not
+    // on screen, in the other tab, measured them all).
+    horizontalHeader()->setResizeContentsPrecision(20);
 
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { m_savedRow = currentIndex().row(); });
@@ -112,8 +116,7 @@ bool ControlsTable::paste()
 
 bool ControlsTable::pasteContent(const QString &text)
 {
-    m_model->clear();
-    return m_model->pasteText(text);
+    return m_model->replaceWithText(text);
 }
 
 void ControlsTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -206,16 +206,14 @@ void ControlsTableModel::addDisplayPoint(const QPointF &point)
         addRegionPoint(fromDisplay(point, m_coordinateType));
 }
 
-bool ControlsTableModel::pasteText(const QString &text)
+QVector<QPointF> ControlsTableModel::pastedPoints(const QString &text, bool *allRead) const
 {
     static const QRegularExpression fieldSeparators(QStringLiteral(",|;|\t"));
     const QLocale c = QLocale::c();
-    bool allRead = true;
+    *allRead = true;
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (!m_region)
-        return allRead;
-    // One batch: the region announces the whole paste once, not once per vertex.
-    m_region->beginUpdate();
+    QVector<QPointF> points;
+    points.reserve(lines.size());
     for (const QString &line : lines) {
         const QStringList fields = line.split(fieldSeparators, Qt::SkipEmptyParts);
         if (fields.size() < 2)
@@ -225,12 +223,45 @@ bool ControlsTableModel::pasteText(const QString &text)
         const double first = c.toDouble(fields.at(0).trimmed(), &firstOk);
         const double second = c.toDouble(fields.at(1).trimmed(), &secondOk);
         if (!firstOk || !secondOk)
-            allRead = false;
-        const QPointF point(firstOk ? first : 0.0, secondOk ? second : 0.0);
-        if (point.x() != 0.0 || point.y() != 0.0)
-            addDisplayPoint(point);
+            *allRead = false;
+        const QPointF shown(firstOk ? first : 0.0, secondOk ? second : 0.0);
+        if (shown.x() == 0.0 && shown.y() == 0.0)
+            continue;
+        const QPointF point = fromDisplay(shown, m_coordinateType);
+        if (QLineF(QPointF(), point).length() >= m_minSensorRange)
+            points.append(point);
     }
+    return points;
+}
+
+void ControlsTableModel::pastePoints(const QVector<QPointF> &points, bool replace)
+{
+    // One change for the whole paste: the region announces it once (one undo step of its
+    // area) and the views are reset once, not once per line.
+    m_updating = true;
+    beginResetModel();
+    m_region->beginUpdate();
+    if (replace)
+        m_region->clear();
+    m_region->addVertices(points);
     m_region->endUpdate();
+    endResetModel();
+    m_updating = false;
+}
+
+bool ControlsTableModel::pasteText(const QString &text)
+{
+    bool allRead = true;
+    if (m_region)
+        pastePoints(pastedPoints(text, &allRead), false);
+    return allRead;
+}
+
+bool ControlsTableModel::replaceWithText(const QString &text)
+{
+    bool allRead = true;
+    if (m_region)
+        pastePoints(pastedPoints(text, &allRead), true);
     return allRead;
 }
 

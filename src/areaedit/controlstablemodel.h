@@ -53,10 +53,17 @@ public:
     // Adds the vertices of a text of "a,b" lines (comma, semicolon or tab); false once a
     // field was not a number (it counts as 0 and the rest is still read).
     bool pasteText(const QString &text);
+    // The region's vertices replaced by those of such a text, as one change of the region.
+    bool replaceWithText(const QString &text);
 
     // Region frame to displayed coordinates of the given type, and back.
     QPointF toDisplay(const QPointF &regionPoint, CoordinateType type) const;
     QPointF fromDisplay(const QPointF &displayPoint, CoordinateType type) const;
+
+private:
+    // The region points of such a text's lines, those inside the minimum range left out.
+    QVector<QPointF> pastedPoints(const QString &text, bool *allRead) const;
+    void pastePoints(const QVector<QPointF> &points, bool replace);
 
 public Q_SLOTS:
     void setRotation(double value);

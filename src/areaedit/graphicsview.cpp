@@ -4,12 +4,47 @@
 #include <QCoreApplication>
 #include <QGLWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QWheelEvent>
+
+namespace {
+// Whether the platform's OpenGL is a rasteriser on the CPU (a virtual display, a machine
+// without a driver). Asked once per process: a context of its own, made current on an
+// off-screen surface.
+bool platformOpenGLIsSoftware()
+{
+    static const bool software = [] {
+        QOpenGLContext context;
+        QOffscreenSurface surface;
+        surface.create();
+        if (!context.create() || !context.makeCurrent(&surface))
+            return false;
+        const auto *name = reinterpret_cast<const char *>(
+            context.functions()->glGetString(GL_RENDERER));
+        const QByteArray renderer = QByteArray(name ? name : "").toLower();
+        context.doneCurrent();
+        return renderer.contains("llvmpipe") || renderer.contains("softpipe")
+            || renderer.contains("software") || renderer.contains("swr");
+    }();
+    return software;
+}
+
+bool softwareOpenGLAccepted = false;
+} // namespace
 
 GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
 {
     installViewport();
-    setViewportUpdateMode(BoundingRectViewportUpdate);
+    // The background's grid and labels are laid out over what is exposed, so a plain viewport
+    // repaints whole as an OpenGL one does.
+    setViewportUpdateMode(m_openGL ? BoundingRectViewportUpdate : FullViewportUpdate);
+    // There each paint would draw the grid afresh: it is kept as a picture until the view
+    // moves (see paintEvent) or the scene changes it.
+    if (!m_openGL)
+        setCacheMode(CacheBackground);
     setDragMode(ScrollHandDrag);
     setTransformationAnchor(AnchorUnderMouse);
     setResizeAnchor(AnchorUnderMouse);
@@ -43,8 +78,12 @@ void GraphicsView::installViewport()
 {
     // Judged by the widget's own context: a platform may claim OpenGL and still give none,
     // and painting through an invalid context crashes.
+    // OpenGL emulated on the CPU paints the whole viewport on every change with all cores
+    // (three quarters of the program's CPU in Monitor mode); the raster engine repaints only
+    // what changed, on one.
     QWidget *viewport = nullptr;
-    if (!QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)) {
+    if (!QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
+        && (softwareOpenGLAccepted || !platformOpenGLIsSoftware())) {
         auto *gl = new QGLWidget(
             QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer), this);
         if (gl->isValid())
@@ -54,6 +93,11 @@ void GraphicsView::installViewport()
     }
     m_openGL = viewport != nullptr;
     setViewport(m_openGL ? viewport : new QWidget(this));
+}
+
+void GraphicsView::setSoftwareOpenGLAccepted(bool accepted)
+{
+    softwareOpenGLAccepted = accepted;
 }
 
 void GraphicsView::setZoom(double scale)
@@ -105,6 +149,22 @@ void GraphicsView::updateFPS()
 {
     emit performance(QStringLiteral("Graphics FPS"), m_paintCount);
     m_paintCount = 0;
+}
+
+void GraphicsView::paintEvent(QPaintEvent *event)
+{
+    // The grid and its labels are laid out over the whole visible part of the scene, so a
+    // kept background is drawn again whole once the view has zoomed, scrolled or resized.
+    if (cacheMode() & CacheBackground) {
+        const BackgroundKey key { transform(), horizontalScrollBar()->value(),
+                                  verticalScrollBar()->value(), viewport()->size(),
+                                  sceneRect() };
+        if (!(key == m_backgroundKey)) {
+            m_backgroundKey = key;
+            resetCachedContent();
+        }
+    }
+    QGraphicsView::paintEvent(event);
 }
 
 bool GraphicsView::eventFilter(QObject *watched, QEvent *event)

@@ -34,8 +34,12 @@ public:
     // Fits the whole scene, keeping the aspect ratio.
     void fitScene();
 
-    // False when the viewport is a plain widget: no OpenGL context, or software rendering.
+    // False when the viewport is a plain widget: no OpenGL context, software rendering
+    // asked for, or an OpenGL that the platform emulates on the CPU.
     bool isOpenGLViewport() const { return m_openGL; }
+    // Views made afterwards take an emulated OpenGL as well (tests of the OpenGL viewport on
+    // a virtual display).
+    static void setSoftwareOpenGLAccepted(bool accepted);
 
     int fpsInterval() const { return m_fpsTimer.interval(); }
     void setFpsInterval(int ms) { m_fpsTimer.setInterval(ms); }
@@ -65,8 +69,25 @@ protected:
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the kept background was drawn for.
+    struct BackgroundKey
+    {
+        QTransform transform;
+        int horizontal = 0;
+        int vertical = 0;
+        QSize viewport;
+        QRectF sceneRect;
+        bool operator==(const BackgroundKey &other) const
+        {
+            return transform == other.transform && horizontal == other.horizontal
+                && vertical == other.vertical && viewport == other.viewport
+                && sceneRect == other.sceneRect;
+        }
+    };
+
     void installViewport();
     bool itemGrabsMouse() const;
 
@@ -78,6 +99,7 @@ private:
     QPointF m_pressPos;
     QTimer m_fpsTimer;
     bool m_openGL = false;
+    BackgroundKey m_backgroundKey;
 };
 
 #endif // GRAPHICSVIEW_H

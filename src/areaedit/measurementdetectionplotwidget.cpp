@@ -1,5 +1,7 @@
 #include "measurementdetectionplotwidget.h"
 
+#include "scanpathitem.h"
+
 #include "qgraphicspointgroup.h"
 #include "trackeditemgroup.h"
 
@@ -88,7 +90,7 @@ void MeasurementDetectionPlotWidget::rebuild(Layers &layers, int count, const QC
         auto it = layers.find(index);
         if (it == layers.end()) {
             DetectionLayer layer;
-            layer.path = new QGraphicsPathItem(m_itemGroup);
+            layer.path = new ScanPathItem(m_itemGroup);
             layer.points = new QGraphicsPointGroup(m_itemGroup);
             layer.color = color;
             it = layers.insert(index, layer);

@@ -2,6 +2,7 @@
 
 #include "qgraphicslinegroup.h"
 #include "qgraphicspointgroup.h"
+#include "scanpathitem.h"
 #include "trackeditemgroup.h"
 
 #include <QBrush>
@@ -17,8 +18,8 @@ MeasurementPlotWidget::MeasurementPlotWidget(QObject *parent, const FirmwareProf
       m_detection(nullptr, profile)
 {
     // Created in stacking order: polygons under rays under dots.
-    m_rangesPath = new QGraphicsPathItem(m_itemGroup);
-    m_intensitiesPath = new QGraphicsPathItem(m_itemGroup);
+    m_rangesPath = new ScanPathItem(m_itemGroup);
+    m_intensitiesPath = new ScanPathItem(m_itemGroup);
     m_rangesLines = new QGraphicsLineGroup(m_itemGroup);
     m_intensitiesLines = new QGraphicsLineGroup(m_itemGroup);
     m_rangesPoints = new QGraphicsPointGroup(m_itemGroup);

@@ -9,6 +9,45 @@ QGraphicsSelectablePathItem::QGraphicsSelectablePathItem(QGraphicsItem *parentIt
 void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
                                         QWidget *)
 {
+    const QTransform world = painter->worldTransform();
+    const QPaintDevice *device = painter->device();
+    const QRect deviceRect = device
+        ? world.mapRect(boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1)
+              & QRect(0, 0, device->width(), device->height())
+        : QRect();
+    // A path that changed since the last paint (a drag, say) is drawn directly: a picture
+    // pays only once the zone stands still.
+    const bool standing = path() == m_lastPainted;
+    m_lastPainted = path();
+    if (!standing || deviceRect.isEmpty() || world.type() == QTransform::TxProject) {
+        m_picture = QImage();
+        drawShape(painter);
+        return;
+    }
+    if (m_picture.isNull() || deviceRect != m_pictureRect || world != m_pictureTransform
+        || pen() != m_picturePen || brush() != m_pictureBrush || path() != m_pictureSource) {
+        const qreal ratio = device->devicePixelRatioF();
+        m_picture = QImage(deviceRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter picture(&m_picture);
+        picture.setRenderHints(painter->renderHints());
+        picture.setTransform(world * QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y()));
+        drawShape(&picture);
+        m_pictureRect = deviceRect;
+        m_pictureTransform = world;
+        m_picturePen = pen();
+        m_pictureBrush = brush();
+        m_pictureSource = path();
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(deviceRect.topLeft(), m_picture);
+    painter->restore();
+}
+
+void QGraphicsSelectablePathItem::drawShape(QPainter *painter) const
+{
     painter->setPen(pen());
     if (brush().style() == Qt::NoBrush) {
         painter->setBrush(Qt::NoBrush);

@@ -2,11 +2,16 @@
 #define QGRAPHICSSELECTABLEPATHITEM_H
 
 #include <QGraphicsPathItem>
+#include <QBrush>
+#include <QImage>
+#include <QPen>
 #include <QObject>
 
 // A region's outline and fill. A patterned brush is drawn as a translucent fill of its colour
 // under a darker hatch that keeps its spacing on screen at every zoom. A mouse release on it
 // reports `clicked` (it receives one once it takes presses, for example when selectable).
+// A zone that is painted again unchanged (live scans moving above it) is drawn from a picture
+// made for the view's transform; Qt's own device cache redraws on every paint of a turned view.
 class QGraphicsSelectablePathItem : public QObject, public QGraphicsPathItem
 {
     Q_OBJECT
@@ -22,6 +27,18 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    void drawShape(QPainter *painter) const;
+
+    // What the picture was drawn from, and the path of the last paint.
+    QImage m_picture;
+    QRect m_pictureRect;
+    QTransform m_pictureTransform;
+    QPainterPath m_pictureSource;
+    QPen m_picturePen;
+    QBrush m_pictureBrush;
+    QPainterPath m_lastPainted;
 };
 
 #endif // QGRAPHICSSELECTABLEPATHITEM_H

@@ -358,7 +358,8 @@ bool RegionView::minDetectionGroupShown() const
 
 void RegionView::setRegion(RegionObject *region)
 {
-    if (region != m_region) {
+    const bool sameRegion = region == m_region;
+    if (!sameRegion) {
         if (m_region)
             disconnect(m_region, nullptr, this, nullptr);
         disconnect(m_parameters, nullptr, this, nullptr);
@@ -409,6 +410,12 @@ void RegionView::setRegion(RegionObject *region)
     m_rthTable->setRegion(m_region);
     if (m_plotter)
         m_plotter->setTeachingButtonClicked(false);
+    // The area hands every zone over again on each of its changes; a zone shown already is
+    // redrawn by its own change signal, so only what the hand-over itself touched follows.
+    if (sameRegion && m_region && m_visibilityCheck->isChecked()) {
+        teachingVisibled(m_plotter ? m_plotter->teachingEnabled() : false);
+        return;
+    }
     m_visibilityCheck->setChecked(true);
     regionChanged();
 }
@@ -777,10 +784,10 @@ void RegionView::regionControlPlaced(int)
     if (!m_region)
         return;
     m_region->setContinuousOperation(false);
-    // One change notice for the whole drag, so the area records one undo step.
+    // One change notice for the whole drag, so the area records one undo step; this view
+    // redraws from that notice too.
     m_region->beginUpdate();
     m_region->endUpdate();
-    regionChanged();
 }
 
 void RegionView::pointsTableSelected(int row, int)

@@ -47,25 +47,25 @@ Scene::~Scene()
 void Scene::setOriginLineColor(const QColor &color)
 {
     m_originLineColor = color;
-    update();
+    redrawBackground();
 }
 
 void Scene::setGridLineColor(const QColor &color)
 {
     m_gridLineColor = color;
-    update();
+    redrawBackground();
 }
 
 void Scene::setSensorFieldColor(const QColor &color)
 {
     m_sensorFieldColor = color;
-    update();
+    redrawBackground();
 }
 
 void Scene::setSensorAreaColor(const QColor &color)
 {
     m_sensorAreaColor = color;
-    update();
+    redrawBackground();
 }
 
 void Scene::setSensorField(double maxRange, double areaMaxRange, double areaMinRange,
@@ -76,6 +76,15 @@ void Scene::setSensorField(double maxRange, double areaMaxRange, double areaMinR
     m_areaMinRange = areaMinRange;
     m_opening = opening;
     m_rotation = rotation;
+    redrawBackground();
+}
+
+void Scene::redrawBackground()
+{
+    // A view may keep the background as a picture; what it is drawn from has changed.
+    const QList<QGraphicsView *> shown = views();
+    for (QGraphicsView *view : shown)
+        view->resetCachedContent();
     update();
 }
 

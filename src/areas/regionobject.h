@@ -123,6 +123,8 @@ public:
 
     // Editing through the zone type; without one nothing changes.
     void addVertex(const QPointF &point);
+    // The points added one after another as addVertex adds them, announced as one change.
+    void addVertices(const QVector<QPointF> &points);
     void addLine(const QLineF &line);
     void addPolygon(const QPolygonF &polygon);
     void addCircle(const QPointF &centre, double radius);
@@ -201,6 +203,8 @@ private:
     void passMasterToRegionType();
     RegionObject *masterRegionObject() const;
     void replaceSteps(const RegionSteps &steps);
+    // Ranges beyond the maximum range cut to it.
+    void clampToMaxRange();
     void shareClearedSteps();
     void rebuildPath() const;
     QPainterPath buildPath() const;

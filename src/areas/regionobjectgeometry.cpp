@@ -165,17 +165,22 @@ void RegionObject::updateVertexIndexes()
 void RegionObject::updatePoints()
 {
     setChangeState(true);
-    if (maxRange() > 0.0 && !ClearedSteps::isShared(m_points)) {
-        const int limit = int(qMin(maxRange(), double(std::numeric_limits<int>::max())));
-        // Read first: an array that needs no clamping is not copied.
-        for (int i = 0; i < m_points.size(); ++i) {
-            if (m_points.at(i).range > maxRange())
-                m_points[i].setRange(limit);
-        }
-    }
+    clampToMaxRange();
     // Without a maximum range nothing is clamped, but the vertex list and outlines still
     // follow the edit.
     rebuildVertexIndexes();
+}
+
+void RegionObject::clampToMaxRange()
+{
+    if (maxRange() <= 0.0 || ClearedSteps::isShared(m_points))
+        return;
+    const int limit = int(qMin(maxRange(), double(std::numeric_limits<int>::max())));
+    // Read first: an array that needs no clamping is not copied.
+    for (int i = 0; i < m_points.size(); ++i) {
+        if (m_points.at(i).range > maxRange())
+            m_points[i].setRange(limit);
+    }
 }
 
 void RegionObject::setPoints(const QVector<RegionPoint> &points)
@@ -200,6 +205,22 @@ void RegionObject::addVertex(const QPointF &point)
 {
     if (m_regionType)
         replaceSteps(m_regionType->insertVertex(m_points, point));
+}
+
+void RegionObject::addVertices(const QVector<QPointF> &points)
+{
+    if (!m_regionType || points.isEmpty())
+        return;
+    // Each vertex goes in as addVertex puts it (onto the steps as clamped so far); the vertex
+    // list is rebuilt and the change announced once.
+    beginUpdate();
+    for (const QPointF &point : points) {
+        m_points = m_regionType->insertVertex(m_points, point);
+        clampToMaxRange();
+    }
+    setChangeState(true);
+    rebuildVertexIndexes();
+    endUpdate();
 }
 
 void RegionObject::addLine(const QLineF &line)

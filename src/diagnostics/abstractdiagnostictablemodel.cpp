@@ -1,5 +1,7 @@
 #include "diagnostics/abstractdiagnostictablemodel.h"
 
+#include "widgets/changedrows.h"
+
 AbstractDiagnosticTableModel::AbstractDiagnosticTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
@@ -12,11 +14,16 @@ int AbstractDiagnosticTableModel::rowCount(const QModelIndex &parent) const
 
 void AbstractDiagnosticTableModel::setDiagnosticTableArgs(QVector<DiagnosticTableArgs> items)
 {
-    if (items == m_rows)
+    const QVector<int> changed = changedRows(m_rows, items);
+    if (changed.value(0) == -1) {
+        beginResetModel();
+        m_rows = std::move(items);
+        endResetModel();
         return;
-    beginResetModel();
+    }
     m_rows = std::move(items);
-    endResetModel();
+    for (const int row : changed)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 const DiagnosticTableArgs *AbstractDiagnosticTableModel::rowAt(const QModelIndex &index) const

@@ -7,7 +7,8 @@
 #include <QVector>
 
 // The rows of one diagnostic panel tab. The panel hands over its rows after every scan; the
-// model resets only when they changed, so unchanged tables are not repainted.
+// model resets only when their count changed and otherwise announces the rows that changed,
+// so unchanged rows are not repainted.
 class AbstractDiagnosticTableModel : public QAbstractTableModel
 {
     Q_OBJECT

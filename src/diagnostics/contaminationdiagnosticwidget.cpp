@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 namespace {
@@ -152,12 +153,21 @@ void ContaminationDiagnosticWidget::renderPicture()
     const QRect whole(0, 0, ContaminationPictureSide, ContaminationPictureSide);
     QPixmap picture(whole.size());
     picture.fill(Qt::transparent);
+    // The layers are read from the resources once: the levels may change with every scan.
+    const auto layer = [](const QString &name) {
+        QPixmap loaded;
+        if (!QPixmapCache::find(name, &loaded)) {
+            loaded.load(name);
+            QPixmapCache::insert(name, loaded);
+        }
+        return loaded;
+    };
     QPainter painter(&picture);
-    painter.drawPixmap(
-        whole, QPixmap(QStringLiteral(":/SensorDiagnosticWidget/ContaminationSensor")), whole);
+    painter.drawPixmap(whole, layer(QStringLiteral(":/SensorDiagnosticWidget/ContaminationSensor")),
+                       whole);
     for (int channel = 1; channel <= ChannelCount; ++channel)
         painter.drawPixmap(
-            whole, QPixmap(contaminationChannelPicture(channel, m_channelStates.at(channel - 1))),
+            whole, layer(contaminationChannelPicture(channel, m_channelStates.at(channel - 1))),
             whole);
     painter.end();
     m_picture->setPixmap(picture);

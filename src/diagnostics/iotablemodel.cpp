@@ -1,8 +1,11 @@
 #include "diagnostics/iotablemodel.h"
 
 #include "diagnostics/diagnosticresources.h"
+#include "widgets/changedrows.h"
 
 #include <QPixmap>
+
+#include <utility>
 
 IOTableModel::IOTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -12,11 +15,21 @@ IOTableModel::IOTableModel(QObject *parent) : QAbstractTableModel(parent)
 
 void IOTableModel::setRows(const QVector<IOTableRow> &rows)
 {
-    if (rows == m_rows)
+    const QVector<int> changed = changedRows(m_rows, rows);
+    if (changed.value(0) == -1) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
         return;
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
+    }
+    const QVector<IOTableRow> previous = std::exchange(m_rows, rows);
+    for (const int row : changed) {
+        // With every record the histories move; the rest of a row seldom changes.
+        IOTableRow graphOnly = previous.at(row);
+        graphOnly.history = rows.at(row).history;
+        const int first = graphOnly == rows.at(row) ? int(GraphColumn) : 0;
+        emit dataChanged(index(row, first), index(row, ColumnCount - 1));
+    }
 }
 
 int IOTableModel::rowCount(const QModelIndex &parent) const

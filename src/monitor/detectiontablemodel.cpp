@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <utility>
+
 DetectionTableModel::DetectionTableModel(QObject *parent) : QAbstractTableModel(parent) { }
 
 int DetectionTableModel::rowCount(const QModelIndex &parent) const
@@ -70,9 +72,25 @@ void DetectionTableModel::setDetectionList(const QVector<DetectionStatusItem> &l
 {
     if (list == m_items)
         return;
-    beginResetModel();
-    m_items = list;
-    endResetModel();
+    // Every scan hands a list: with the same rows only the lamps that turned are announced,
+    // so the view repaints those cells instead of laying the table out again.
+    bool sameRows = list.size() == m_items.size();
+    for (int row = 0; sameRows && row < list.size(); ++row)
+        sameRows = list.at(row).type == m_items.at(row).type
+                && list.at(row).index == m_items.at(row).index;
+    if (!sameRows) {
+        beginResetModel();
+        m_items = list;
+        endResetModel();
+        return;
+    }
+    const QVector<DetectionStatusItem> previous = std::exchange(m_items, list);
+    for (int row = 0; row < list.size(); ++row) {
+        if (list.at(row).status != previous.at(row).status) {
+            const QModelIndex cell = index(row, StatusColumn);
+            emit dataChanged(cell, cell, { Qt::DisplayRole });
+        }
+    }
 }
 
 void DetectionTableModel::clear()

@@ -37,7 +37,8 @@ public:
     static QString rowName(int type, int index);
 
 public Q_SLOTS:
-    // Replaces the rows when the list differs from the held one (histories included).
+    // Takes the list when it differs from the held one (histories included): a reset when
+    // the rows differ, otherwise a change of each status cell that differs.
     void setDetectionList(const QVector<DetectionStatusItem> &list);
     void clear();
 

@@ -1,10 +1,13 @@
 #include "areaedit/areaview.h"
+#include "areaedit/graphicsview.h"
 #include "areaedit/ktoolbox.h"
 #include "areaedit/ktoolboxbutton.h"
 #include "areaedit/plotareaform.h"
 #include "areaedit/plotframe.h"
+#include "areaedit/qgraphicsmovableitem.h"
 #include "areaedit/regionview.h"
 #include "areaedit/scene.h"
+#include "areas/areapreview.h"
 #include "areas/regionparams.h"
 #include "regionediting.h"
 #include "scriptedprompter.h"
@@ -20,6 +23,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace RegionEditing;
 
@@ -64,6 +69,8 @@ private Q_SLOTS:
     void scanSkipAndReferenceArea();
     void editorsReachTheWarningRegions();
     void protectionZonesLieOverWarningZones();
+    void fullRegionEditUpdatesTheAreaOnce_data();
+    void fullRegionEditUpdatesTheAreaOnce();
 
 private:
     ScriptedPrompter m_prompter;
@@ -262,6 +269,111 @@ void TestAreaView::protectionZonesLieOverWarningZones()
     shown.view.setArea(other.area);
     QCOMPARE(shown.view.regionView(1)->region()->zoneType(), RegionType::WarningRegionType);
     QVERIFY(stacking(0) > stacking(1));
+}
+
+namespace {
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void TestAreaView::fullRegionEditUpdatesTheAreaOnce_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("drag release") << false;
+    QTest::newRow("paste of 1081 lines") << true;
+}
+
+void TestAreaView::fullRegionEditUpdatesTheAreaOnce()
+{
+    QFETCH(bool, paste);
+    // A warning zone with a vertex on every step, beside a protection zone, in a shown view.
+    EditedArea edited(1, 1);
+    auto *region
+        = qobject_cast<RegionObject *>(edited.area->region(RegionType::WarningRegionType, 0));
+    QVERIFY(region);
+    region->beginUpdate();
+    for (int s = 0; s < region->pointCount(); ++s) {
+        RegionPoint &step = region->pointRef(s);
+        step.setPolar(3000 + int(400 * std::sin(s / 7.0)), step.angle);
+        step.isVertex = true;
+    }
+    region->updatePoints();
+    region->endUpdate();
+    QVERIFY(region->vertexCount() > 1000);
+    PlotAreaForm plot;
+    AreaView view;
+    view.setPlotter(&plot);
+    view.setArea(edited.area);
+    view.resetSelection();
+    plot.show();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    view.toolBox()->setCurrentIndex(1);
+    RegionView *editor = view.regionView(1);
+    QCOMPARE(editor->region(), region);
+    AreaPreview preview(edited.area);
+    preview.image(QSize(64, 64));
+    edited.area->resetUndoState();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    PaintCounter paints(plot.plotFrame()->view()->viewport());
+    QSignalSpy areaChanges(edited.area.data(), &AreaObject::areaChanged);
+    QSignalSpy undoSteps(edited.area.data(), &AreaObject::undoStackChanged);
+    QSignalSpy previewChanges(&preview, &AreaPreview::previewChanged);
+    const QStringList before = edited.area->undoSnapshots();
+    const QString original = edited.area->content();
+    if (paste) {
+        QStringList lines;
+        for (int step = 0; step < 1081; ++step) {
+            const double theta = (step / 4.0 - 45.0) * M_PI / 180.0;
+            const double radius = 2000.0 + (step % 50) * 10.0;
+            lines << QStringLiteral("%1\t%2")
+                         .arg(radius * std::cos(theta), 0, 'f', 1)
+                         .arg(radius * std::sin(theta), 0, 'f', 1);
+        }
+        view.pasteContent(lines.join(QLatin1Char('\n')), 1, true);
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(editor, "controlSelectionChanged", Q_ARG(int, 500)));
+        const QPointF start = region->vertex(500);
+        for (int step = 1; step <= 3; ++step)
+            editor->itemPositionChange(500, start + QPointF(10.0 * step, 0), true, false, false,
+                                       false);
+        QCOMPARE(undoSteps.size(), 0);
+        QVERIFY(QMetaObject::invokeMethod(editor, "regionControlPlaced", Q_ARG(int, 500)));
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(areaChanges.size(), 1);
+    QCOMPARE(undoSteps.size(), 1);
+    QCOMPARE(edited.area->undoSnapshots().size(), before.size() + 1);
+    QCOMPARE(previewChanges.size(), 1);
+    const int rendered = preview.renderCount();
+    preview.image(QSize(64, 64));
+    QCOMPARE(preview.renderCount(), rendered + 1);
+    QCOMPARE(paints.paints, 1);
+    // What is shown is the edit: the handles stand on the vertices, the table lists them.
+    QVERIFY(region->vertexCount() > 1000);
+    QCOMPARE(editor->handles().at(500)->pos(), region->vertex(500));
+    const int last = region->vertexCount() - 1;
+    QCOMPARE(editor->handles().at(last)->pos(), region->vertex(last));
+    // One undo step takes the whole edit back (a paste is not a clearing and an addition).
+    edited.area->undo();
+    QCOMPARE(edited.area->content(), original);
 }
 
 VAROLAN_TEST(TestAreaView)

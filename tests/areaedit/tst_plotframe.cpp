@@ -264,13 +264,20 @@ void TestPlotFrame::framesPerSecond()
 void TestPlotFrame::viewportAndScreenshot_data()
 {
     QTest::addColumn<bool>("software");
-    QTest::newRow("OpenGL viewport") << false;
-    QTest::newRow("plain viewport") << true;
+    QTest::addColumn<bool>("emulationAccepted");
+    QTest::addColumn<bool>("openGL");
+    // The virtual display's OpenGL is emulated on the CPU: the view paints with the raster
+    // engine there unless a test accepts the emulation.
+    QTest::newRow("OpenGL viewport") << false << true << true;
+    QTest::newRow("emulated OpenGL: plain viewport") << false << false << false;
+    QTest::newRow("software rendering: plain viewport") << true << true << false;
 }
 
 void TestPlotFrame::viewportAndScreenshot()
 {
     QFETCH(bool, software);
+    QFETCH(bool, emulationAccepted);
+    QFETCH(bool, openGL);
     // The start-up sets this attribute before the application exists; a test can only warn.
     const auto setSoftwareRendering = [](bool on) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("AA_UseSoftwareOpenGL"));
@@ -278,13 +285,15 @@ void TestPlotFrame::viewportAndScreenshot()
     };
     if (software)
         setSoftwareRendering(true);
+    GraphicsView::setSoftwareOpenGLAccepted(emulationAccepted);
     PlotFrame frame;
+    GraphicsView::setSoftwareOpenGLAccepted(false);
     if (software)
         setSoftwareRendering(false);
 
     GraphicsView *view = frame.view();
-    QCOMPARE(view->isOpenGLViewport(), !software);
-    QCOMPARE(qobject_cast<QGLWidget *>(view->viewport()) != nullptr, !software);
+    QCOMPARE(view->isOpenGLViewport(), openGL);
+    QCOMPARE(qobject_cast<QGLWidget *>(view->viewport()) != nullptr, openGL);
     QCOMPARE(view->viewport()->palette().color(view->viewport()->backgroundRole()),
              QColor(Qt::white));
 

@@ -189,7 +189,11 @@ void TestDiagnosticPage::streamReachesThePanels()
     int shown = 0;
     QStringList problems;
     QVector<int> contaminationBefore(8, 0);
-    connect(page.ioTable()->tableModel(), &QAbstractItemModel::modelReset, &page, [&] {
+    int checked = -1;
+    const auto checkTable = [&] {
+        if (checked == shown)
+            return; // another row of the same update
+        checked = shown;
         const ScriptedReply &entry = script.at(shown % script.size());
         const EncoderDiagnosticWidget *encoder = page.encoderDiagnostics();
         const QString at = QStringLiteral("reply %1: ").arg(shown);
@@ -201,7 +205,9 @@ void TestDiagnosticPage::streamReachesThePanels()
             problems << at + "contamination before the table";
         if (keysLit(*page.ioTable()) != keysOfWords(entry.reply.outputWord, entry.reply.inputWord))
             problems << at + "lamps";
-    });
+    };
+    connect(page.ioTable()->tableModel(), &QAbstractItemModel::modelReset, &page, checkTable);
+    connect(page.ioTable()->tableModel(), &QAbstractItemModel::dataChanged, &page, checkTable);
     QList<qint64> pictureKeys;
     connect(sensor, &SafetySensor::sensorInformationReady, &page, [&] {
         const ScriptedReply &entry = script.at(shown % script.size());

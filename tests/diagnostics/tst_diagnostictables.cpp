@@ -94,13 +94,19 @@ void TestDiagnosticTables::modelsResetOnlyOnChange()
     model.setDiagnosticTableArgs(rows);
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 2);
-    // Any field counts, the data type's name included.
+    // Any field counts, the data type's name included; the same number of rows announces
+    // the rows that changed, each whole.
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     QVector<DiagnosticTableArgs> typed = rows;
     typed[1].setDataTypeText(QStringLiteral("bool"));
     model.setDiagnosticTableArgs(typed);
-    QCOMPARE(resets.size(), 2);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().at(0).toModelIndex(), model.index(1, 0));
+    QCOMPARE(changes.first().at(1).toModelIndex(), model.index(1, model.columnCount() - 1));
+    QCOMPARE(model.rows(), typed);
     model.setDiagnosticTableArgs({});
-    QCOMPARE(resets.size(), 3);
+    QCOMPARE(resets.size(), 2);
     QCOMPARE(model.rowCount(), 0);
 }
 

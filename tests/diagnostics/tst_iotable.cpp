@@ -314,10 +314,35 @@ void TestIOTable::historiesKeepTheLastHundred()
 {
     IOTable table;
     QSignalSpy resets(table.tableModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(table.tableModel(), &QAbstractItemModel::dataChanged);
     table.setSensorInformation(ioRecord(0x20, 0));
-    for (int i = 1; i <= 100; ++i)
+    QVector<IOTableRow> before;
+    for (int i = 1; i <= 100; ++i) {
+        before = table.tableModel()->rows();
+        changes.clear();
         table.setSensorInformation(ioRecord(0, i % 2 ? 0x800 : 0));
-    QCOMPARE(resets.count(), 101); // equal records still grow the histories
+    }
+    // The eighteen rows stay; each record announces the rows it changed (equal records still
+    // grow the histories), and only those.
+    QCOMPARE(resets.count(), 0);
+    QList<int> announced;
+    for (const QList<QVariant> &change : qAsConst(changes)) {
+        const QModelIndex first = change.at(0).toModelIndex();
+        announced << first.row();
+        // RESET1 turned: its whole row; OSSD1 only lost its oldest sample: its graph.
+        if (first.row() == 16)
+            QCOMPARE(first.column(), 0);
+        if (first.row() == 0)
+            QCOMPARE(first.column(), int(IOTableModel::GraphColumn));
+    }
+    QList<int> differing;
+    for (int row = 0; row < before.size(); ++row) {
+        if (before.at(row) != table.tableModel()->rows().at(row))
+            differing << row;
+    }
+    QCOMPARE(announced, differing);
+    QVERIFY(differing.contains(0) && differing.contains(16));
+    QVERIFY(differing.size() < 18);
     for (const IOTableRow &row : table.tableModel()->rows())
         QCOMPARE(row.history.size(), 100);
     const QQueue<bool> ossd1 = table.tableModel()->rows().at(0).history;

@@ -43,12 +43,12 @@ class TestDetectionTable : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void resetsOnlyOnChange();
+    void resetsOnNewRowsAndAnnouncesTurnedLamps();
     void rowNamesAndRoles();
     void delegatePaintsOnlyTheLamp();
 };
 
-void TestDetectionTable::resetsOnlyOnChange()
+void TestDetectionTable::resetsOnNewRowsAndAnnouncesTurnedLamps()
 {
     DetectionTableModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -66,10 +66,30 @@ void TestDetectionTable::resetsOnlyOnChange()
     QCOMPARE(resets.size(), 2);
     QCOMPARE(model.rowCount(), 2);
 
+    // The same rows: a history that moved is kept without a signal, a lamp that turned
+    // announces its status cell alone.
+    QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
     QVector<DetectionStatusItem> changed = list;
     changed[1].history[0] = 1;
     model.setDetectionList(changed);
+    QCOMPARE(model.detectionList(), changed);
+    changed[1].status = true;
+    model.setDetectionList(changed);
+    QCOMPARE(resets.size(), 2);
+    QCOMPARE(cells.size(), 1);
+    const QModelIndex turned = model.index(1, DetectionTableModel::StatusColumn);
+    QCOMPARE(cells.first().at(0).toModelIndex(), turned);
+    QCOMPARE(cells.first().at(1).toModelIndex(), turned);
+    QCOMPARE(turned.data(), QVariant(true));
+
+    // Other rows: a reset.
+    changed.append(detectionItem(DetectionTableModel::LockoutStatusType, 0, true));
+    model.setDetectionList(changed);
     QCOMPARE(resets.size(), 3);
+    QCOMPARE(model.rowCount(), 3);
+    changed[2] = detectionItem(DetectionTableModel::CleanStatusType, 0, true);
+    model.setDetectionList(changed);
+    QCOMPARE(resets.size(), 4);
     QCOMPARE(model.detectionList(), changed);
     model.clear();
     QCOMPARE(model.rowCount(), 0);

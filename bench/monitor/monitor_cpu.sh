@@ -1,0 +1,90 @@
+#!/bin/bash
+# The program's own CPU in Monitor mode: starts build/bin/varolan on a virtual display with a
+# fresh settings folder, connects it to zebsim (serial, over a pseudo-terminal) playing 30 scans
+# a second, opens every dock the model offers through the Window menu and reads the process's
+# CPU from /proc/PID/stat over SECONDS seconds.
+#
+#   monitor_cpu.sh BIN_DIR vn|vnq [SECONDS] [SHOT.png]
+#
+# Prints "cpu PERCENT of one core over N s (ticks T)". Positions are those of a 1280 x 900
+# window in English.
+set -u
+bin=$(realpath "$1")
+kind=$2
+seconds=${3:-30}
+shot=${4:-}
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+
+python3 "$here/monitor_scans.py" "$kind" >"$work/scans.json"
+fixture=vn24
+[ "$kind" = vnq ] && fixture=vnq
+mkfifo "$work/zebsim.in"
+"$bin/zebsim" --fixture "$fixture" --scans "$work/scans.json" --pty <"$work/zebsim.in" \
+    >"$work/zebsim.out" 2>&1 &
+pids+=($!)
+exec 6>"$work/zebsim.in"
+for _ in $(seq 300); do grep -q '^pty ' "$work/zebsim.out" && break; sleep 0.1; done
+VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
+export VAROLAN_SENSOR_DEVICES
+
+"$bin/varolan" >"$work/varolan.log" 2>&1 &
+varolan=$!
+pids+=("$varolan")
+window=
+for _ in $(seq 1200); do
+    window=$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -z "$window" ] && { echo "no main window" >&2; cat "$work/varolan.log" >&2; exit 1; }
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+sleep 1
+# The welcome page's serial Connect button: identification, then the monitor mode.
+xdotool mousemove 357 565 click 1
+sleep "${CONNECT_WAIT:-15}"
+# Every dock of the Window menu that is not shown yet: the menu lists them in order.
+if [ -n "${DOCK_CLICKS:-}" ]; then
+    for y in $DOCK_CLICKS; do
+        xdotool mousemove 270 10 click 1
+        sleep 0.5
+        xdotool mousemove 350 "$y" click 1
+        sleep 0.5
+    done
+fi
+xdotool mousemove 5 890
+sleep 3
+if [ -n "${MENU_SHOT:-}" ]; then
+    xdotool mousemove 270 10 click 1
+    sleep 1
+    import -window root "$MENU_SHOT"
+    xdotool key Escape
+fi
+[ -n "$shot" ] && import -window root "$shot"
+ticks() { awk '{ print $14 + $15 }' "/proc/$varolan/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+if [ -n "${PERF_OUT:-}" ]; then
+    perf record -F 299 ${PERF_CALLS:---call-graph dwarf,16384} -o "$PERF_OUT" -p "$varolan" -- sleep "$seconds" >/dev/null 2>&1
+else
+    sleep "$seconds"
+fi
+after=$(ticks)
+used=$((after - before))
+awk -v t="$used" -v s="$seconds" -v hz="$hz" \
+    'BEGIN { printf "cpu %.1f%% of one core over %d s (ticks %d)\n", 100 * t / hz / s, s, t }'
