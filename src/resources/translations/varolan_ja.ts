@@ -299,7 +299,7 @@
 <context>
     <name>AngularSpeedTableCornerWidget</name>
     <message>
-        <location filename="../../encoder/angularspeedtablecornerwidget.cpp" line="+35"/>
+        <location filename="../../encoder/angularspeedtablecornerwidget.cpp" line="+34"/>
         <source>Velocity Range</source>
         <translation>速度範囲</translation>
     </message>
@@ -1380,7 +1380,7 @@ Do you want to replace it?</source>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+26"/>
+        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+27"/>
         <source>No contamination</source>
         <translation>汚れなし</translation>
     </message>
@@ -1545,7 +1545,7 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionTableModel</name>
     <message>
-        <location filename="../../monitor/detectiontablemodel.cpp" line="+63"/>
+        <location filename="../../monitor/detectiontablemodel.cpp" line="+65"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -2402,7 +2402,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
-        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+102"/>
+        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+100"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
@@ -2415,7 +2415,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncPatternStatic_4InputVelocityWidget</name>
     <message>
-        <location filename="../../encoder/encpatternstatic_4inputvelocitywidget.cpp" line="+74"/>
+        <location filename="../../encoder/encpatternstatic_4inputvelocitywidget.cpp" line="+72"/>
         <source>Calculated by ZEB</source>
         <translation>ZEBで計算</translation>
     </message>
@@ -2452,7 +2452,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonFSoESettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonfsoesettingwidget.cpp" line="+48"/>
+        <location filename="../../functionwindow/encodercommonfsoesettingwidget.cpp" line="+47"/>
         <source>Encoder 1/2 setting</source>
         <translation>エンコーダ1/2設定</translation>
     </message>
@@ -2470,7 +2470,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+193"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+191"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
@@ -2518,7 +2518,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonTabWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommontabwidget.cpp" line="+62"/>
+        <location filename="../../functionwindow/encodercommontabwidget.cpp" line="+59"/>
         <source>Encoder</source>
         <translation>エンコーダ</translation>
     </message>
@@ -2536,7 +2536,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonZEBSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+114"/>
+        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+113"/>
         <source>Encoder 1/2 setting</source>
         <translation>エンコーダ1/2設定</translation>
     </message>
@@ -2934,12 +2934,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+152"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+148"/>
         <source>%1 patterns</source>
         <translation>%1 パターン</translation>
     </message>
     <message>
-        <location line="+269"/>
+        <location line="+285"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>エンコーダ入力設定（有効）</translation>
     </message>
@@ -3055,7 +3055,7 @@ Do you want to replace it?</source>
         <translation>パターン種別</translation>
     </message>
     <message>
-        <location line="+626"/>
+        <location line="+610"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
@@ -3088,7 +3088,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern2EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern2encodertablewidget.cpp" line="+107"/>
+        <location filename="../../encoder/encoderpattern2encodertablewidget.cpp" line="+105"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
@@ -3187,7 +3187,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternNoneWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternnonewidget.cpp" line="+22"/>
+        <location filename="../../encoder/encoderpatternnonewidget.cpp" line="+19"/>
         <location line="+8"/>
         <source>Not Used</source>
         <translation>未使用</translation>
@@ -3201,7 +3201,7 @@ Do you want to replace it?</source>
         <translation>パターン選択</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+107"/>
         <source>Pattarn selection</source>
         <translation>パターン選択</translation>
     </message>
@@ -3222,7 +3222,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+154"/>
+        <location line="+153"/>
         <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
         <translation>エンコーダ設定タブで4エンコーダ構成を有効にしてください。</translation>
     </message>
@@ -3230,7 +3230,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+234"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+233"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
@@ -3282,7 +3282,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_2InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+155"/>
+        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+153"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
@@ -3329,7 +3329,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_4InputFSoEWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputfsoewidget.cpp" line="+101"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputfsoewidget.cpp" line="+99"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
     </message>
@@ -3357,7 +3357,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+170"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+168"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
@@ -4305,39 +4305,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>EthernetInformationWidget</name>
-    <message>
-        <location filename="../../functionwindow/ethernetinformationwidget.cpp" line="+146"/>
-        <source>Ethernet information</source>
-        <translation>イーサネット情報</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>IP address</source>
-        <translation>IPアドレス</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Subnet mask</source>
-        <translation>サブネットマスク</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Default gateway</source>
-        <translation>デフォルトゲートウェイ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TCP Retransmission time out</source>
-        <translation>TCP再送タイムアウト</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
-        <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
-    </message>
-</context>
-<context>
     <name>EventLogRecorderWidget</name>
     <message>
         <location filename="../../logs/eventlogrecorderwidget.cpp" line="+139"/>
@@ -4755,7 +4722,7 @@ Do you want to replace it?</source>
         <translation>IN_E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselector.cpp" line="+232"/>
+        <location filename="../../functionpages/functionselector.cpp" line="+246"/>
         <source>Sensing</source>
         <translation>検出</translation>
     </message>
@@ -4817,7 +4784,7 @@ Do you want to replace it?</source>
         <translation>ピン割り当て</translation>
     </message>
     <message>
-        <location line="+390"/>
+        <location line="+406"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>マスタスレーブ機能ではインターロック機能を使用する必要があります。</translation>
     </message>
@@ -4954,17 +4921,17 @@ Do you want to replace it?</source>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
-        <location filename="../../functionpages/generalsettingwidget.cpp" line="+200"/>
+        <location filename="../../settingfields/productidentityform.cpp" line="+209"/>
         <source>Product information</source>
         <translation>製品情報</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Product identity</source>
         <translation>製品識別名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Size limit : 64 characters </source>
         <translation>文字数上限 : 64文字 </translation>
     </message>
@@ -4974,22 +4941,22 @@ Do you want to replace it?</source>
         <translation>ユーザ名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Size limit : 50 characters </source>
         <translation>文字数上限 : 50文字 </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-7"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+10"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../settingfields/ethernetaddressform.cpp" line="+184"/>
         <source>Ethernet information</source>
         <translation>イーサネット情報</translation>
     </message>
@@ -5009,22 +4976,22 @@ Do you want to replace it?</source>
         <translation>デフォルトゲートウェイ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>TCP Retransmission time out</source>
         <translation>TCP再送タイムアウト</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Warning: Settings less than 1 second may affect the network as network traffic might increase.</source>
         <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../settingfields/productidentityform.cpp" line="-18"/>
         <source>Hexadecimal</source>
         <translation>16進数</translation>
     </message>
     <message>
-        <location filename="../../functionpages/editedtextfilter.cpp" line="+23"/>
+        <location filename="../../settingfields/editedtextfilter.cpp" line="+23"/>
         <source>Undefined</source>
         <extracomment>Shown in an empty product identity or user name: none was given yet.</extracomment>
         <translation>未定義</translation>
@@ -5061,7 +5028,7 @@ Do you want to replace it?</source>
 <context>
     <name>IOTableModel</name>
     <message>
-        <location filename="../../diagnostics/iotablemodel.cpp" line="+45"/>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+58"/>
         <source>Output</source>
         <translation>出力</translation>
     </message>
@@ -6427,7 +6394,7 @@ The application is closing the connection.</source>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+135"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+128"/>
         <source>Master slave settings (Enabled)</source>
         <translation>マスタスレーブ設定 (有効)</translation>
     </message>
@@ -6636,7 +6603,7 @@ The application is closing the connection.</source>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+127"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
         <source>Muting input Sequence</source>
         <translation>ミューティング入力順序</translation>
     </message>
@@ -7632,49 +7599,6 @@ Calibration</source>
     </message>
 </context>
 <context>
-    <name>ProductInformationWidget</name>
-    <message>
-        <location filename="../../functionwindow/productinformationwidget.cpp" line="+177"/>
-        <source>Hexadecimal</source>
-        <translation>16進数</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Product information</source>
-        <translation>製品情報</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Date</source>
-        <translation>日付</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Product identity</source>
-        <translation>製品識別名</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Size limit : 64 characters </source>
-        <translation>文字数上限 : 64文字 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>User name</source>
-        <translation>ユーザ名</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Size limit : 50 characters </source>
-        <translation>文字数上限 : 50文字 </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>FSoE address</source>
-        <translation>FSoEアドレス</translation>
-    </message>
-</context>
-<context>
     <name>ProgressState</name>
     <message>
         <location filename="../../edition/progressstate.cpp" line="+140"/>
@@ -8215,7 +8139,7 @@ Calibration</source>
         <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+274"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
@@ -8450,7 +8374,7 @@ Calibration</source>
 <context>
     <name>SelectAreaComboBox</name>
     <message>
-        <location filename="../../encoder/selectareacombobox.cpp" line="+67"/>
+        <location filename="../../encoder/selectareacombobox.cpp" line="+64"/>
         <source>Area %0%1</source>
         <translation>エリア%0%1</translation>
     </message>
@@ -8733,7 +8657,7 @@ Calibration</source>
 <context>
     <name>SensingSettingWidget</name>
     <message>
-        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+223"/>
+        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+233"/>
         <source>Sensing settings</source>
         <translation>検出設定</translation>
     </message>
