@@ -300,14 +300,18 @@ void BenchProjectPages::switchModesWithASensor()
             report(QByteArray(tab.label).append(suffix).constData(),
                    measure([&] { reportPage->setCurrentIndex(tab.tab); }, logsRead));
         }
-        // Diagnostic once: entering it again stops its machine.
-        if (round == 0)
+        // Diagnostic once, where the model offers it (a hidden button the user cannot press
+        // would ask the sensor for what it does not answer): entering it again stops its machine.
+        if (round == 0 && modes->button(ModeSelection::DIAGNOSTIC)->isVisibleTo(m_window.get()))
             report(QByteArray("switch to Diagnostic").append(suffix).constData(),
                    measure([&] { modes->button(ModeSelection::DIAGNOSTIC)->click(); },
                            [&] {
                                return ui->stackedMode->currentIndex()
                                    == MainWindowUi::DiagnosticPage;
                            }));
+        // The mode buttons stay disabled while the page just left winds down its requests.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return modes->button(ModeSelection::MONITORING)->isEnabled(); }, 10000));
         const double back
             = measure([&] { modes->button(ModeSelection::MONITORING)->click(); }, monitorSettled);
         report(QByteArray("switch to Monitor").append(suffix).constData(), back);
