@@ -202,6 +202,10 @@ AreaTableModel *SensorEditionWidget::areaTableModel() const
 
 SensorEditionWidget::~SensorEditionWidget()
 {
+    // The sensor outlives the page: its signals must not reach the lambdas of a page whose
+    // own part is already destroyed while QObject's part still holds the connections.
+    if (m_sensor)
+        m_sensor->disconnect(this);
     delete m_functionWindow;
     delete m_settings;
     delete m_baseSettings;
