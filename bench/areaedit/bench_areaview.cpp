@@ -45,6 +45,37 @@ void fillEveryStep(RegionObject &region)
     region.updatePoints();
 }
 
+// A protection and a warning zone, the warning zone a vertex on every step, shown in an area
+// view with its plot.
+struct FullAreaView
+{
+    FullAreaView()
+        : factory(PluginsManager::instance()->createRegionFactory(nullptr)),
+          area(new AreaObject(nullptr, factory.data()))
+    {
+        area->setId(1);
+        area->setEnabled(true);
+        area->setProtectionCount(1);
+        area->setWarningCount(1);
+        region = qobject_cast<RegionObject *>(area->region(RegionType::WarningRegionType, 0));
+        if (!region)
+            return;
+        region->beginUpdate();
+        fillEveryStep(*region);
+        region->endUpdate();
+        view.setPlotter(&plot);
+        view.setArea(area);
+        view.resetSelection();
+        view.show();
+    }
+
+    QScopedPointer<AbstractRegionFactory> factory;
+    QSharedPointer<AreaObject> area;
+    RegionObject *region = nullptr;
+    PlotAreaForm plot;
+    AreaView view;
+};
+
 // CPU time of this thread per run of the work over `runs` runs, in milliseconds: on a loaded
 // machine steadier than the wall time the benchmark itself reports.
 double threadCpuMsPerRun(const std::function<void()> &work, int runs)
@@ -62,24 +93,10 @@ double threadCpuMsPerRun(const std::function<void()> &work, int runs)
 
 void BenchAreaView::dragReleaseOnAFullRegion()
 {
-    QScopedPointer<AbstractRegionFactory> factory(
-        PluginsManager::instance()->createRegionFactory(nullptr));
-    QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory.data()));
-    area->setId(1);
-    area->setEnabled(true);
-    area->setProtectionCount(1);
-    area->setWarningCount(1);
-    auto *region = qobject_cast<RegionObject *>(area->region(RegionType::WarningRegionType, 0));
+    FullAreaView shown;
+    RegionObject *region = shown.region;
     QVERIFY(region);
-    region->beginUpdate();
-    fillEveryStep(*region);
-    region->endUpdate();
-    PlotAreaForm plot;
-    AreaView view;
-    view.setPlotter(&plot);
-    view.setArea(area);
-    view.resetSelection();
-    view.show();
+    AreaView &view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     RegionView *editor = view.regionView(1);
     view.toolBox()->setCurrentIndex(1);
@@ -101,24 +118,10 @@ void BenchAreaView::dragReleaseOnAFullRegion()
 
 void BenchAreaView::outlinePasteIntoTheAreaView()
 {
-    QScopedPointer<AbstractRegionFactory> factory(
-        PluginsManager::instance()->createRegionFactory(nullptr));
-    QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory.data()));
-    area->setId(1);
-    area->setEnabled(true);
-    area->setProtectionCount(1);
-    area->setWarningCount(1);
-    auto *region = qobject_cast<RegionObject *>(area->region(RegionType::WarningRegionType, 0));
+    FullAreaView shown;
+    RegionObject *region = shown.region;
     QVERIFY(region);
-    region->beginUpdate();
-    fillEveryStep(*region);
-    region->endUpdate();
-    PlotAreaForm plot;
-    AreaView view;
-    view.setPlotter(&plot);
-    view.setArea(area);
-    view.resetSelection();
-    view.show();
+    AreaView &view = shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.toolBox()->setCurrentIndex(1);
     // Two outlines of a vertex on every step, pasted in turn so that each paste changes the
