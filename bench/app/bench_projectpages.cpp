@@ -9,6 +9,7 @@
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
+#include "zebsimprocess.h"
 
 #include "areas/areatablemodel.h"
 #include "diagnostics/sensordiagnosticwidget.h"
@@ -229,18 +230,9 @@ void BenchProjectPages::idleWithAProjectOpen()
 void BenchProjectPages::switchModesWithASensor()
 {
     QProcess zebsim;
-    zebsim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zebsim"));
-    zebsim.setArguments({ "--fixture", "rtvq-176", "--tcp", "0" });
-    zebsim.start();
-    QVERIFY2(zebsim.waitForStarted(5000), qPrintable(zebsim.errorString()));
-    QByteArray said;
-    while (!said.contains("ready")) {
-        QVERIFY2(zebsim.waitForReadyRead(10000), said.constData());
-        said += zebsim.readAllStandardOutput();
-    }
-    const int at = said.indexOf("tcp 127.0.0.1:");
-    QVERIFY(at >= 0);
-    const ushort port = said.mid(at + 14).split('\n').first().trimmed().toUShort();
+    QString failure;
+    const quint16 port = ZebsimProcess::start(zebsim, { "--fixture", "rtvq-176" }, &failure);
+    QVERIFY2(port != 0, qPrintable(failure));
 
     MainWindowUi *ui = m_window->form();
     m_window->readMachine()->setReadWait(20);
@@ -327,9 +319,7 @@ void BenchProjectPages::switchModesWithASensor()
     }
     m_window->disconnectFromSensor();
     QVERIFY(QTest::qWaitFor([&] { return !m_window->sensor()->isConnected(); }, 5000));
-    zebsim.write("quit\n");
-    if (!zebsim.waitForFinished(3000))
-        zebsim.kill();
+    ZebsimProcess::stop(zebsim);
 }
 
 VAROLAN_TEST(BenchProjectPages)

@@ -6,6 +6,7 @@
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
 #include "testregistry.h"
+#include "zebsimprocess.h"
 #include "waituntil.h"
 
 #include <QDockWidget>
@@ -96,17 +97,9 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     script.flush();
 
     QProcess zebsim;
-    zebsim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zebsim"));
-    zebsim.setArguments({ "--fixture", fixture, "--scans", script.fileName(), "--tcp", "0" });
-    zebsim.start();
-    QVERIFY2(zebsim.waitForStarted(5000), qPrintable(zebsim.errorString()));
-    QByteArray said;
-    while (!said.contains("ready\n")) {
-        QVERIFY2(zebsim.waitForReadyRead(10000), said.constData());
-        said += zebsim.readAllStandardOutput();
-    }
-    const int at = said.indexOf("tcp 127.0.0.1:");
-    const quint16 port = quint16(said.mid(at + 14, said.indexOf('\n', at) - at - 14).toUInt());
+    QString failure;
+    const quint16 port = ZebsimProcess::start(zebsim, { "--fixture", fixture, "--scans", script.fileName() }, &failure);
+    QVERIFY2(port != 0, qPrintable(failure));
 
     KEthernetConnection tcp;
     tcp.setConfirmTime(5);
@@ -186,8 +179,7 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
           QTest::currentDataTag(), docks, scans - start, wall / 1e9,
           (scans - start) / (wall / 1e9), double(cpu) / 1e6 / (scans - start),
           100.0 * double(cpu) / wall);
-    zebsim.write("quit\n");
-    zebsim.waitForFinished(5000);
+    ZebsimProcess::stop(zebsim);
 }
 
 VAROLAN_TEST(BenchMonitorOverZebsim)

@@ -1,6 +1,7 @@
 #include "fullsizeareas.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "zebsimprocess.h"
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
@@ -63,17 +64,9 @@ void BenchFullSizeConfiguration::writeAndReadOverTcp()
     QFETCH(int, model);
     QFETCH(int, areas);
     QProcess zebsim;
-    zebsim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zebsim"));
-    zebsim.setArguments({ "--fixture", fixture, "--tcp", "0" });
-    zebsim.start();
-    QVERIFY2(zebsim.waitForStarted(5000), qPrintable(zebsim.errorString()));
-    QByteArray said;
-    while (!said.contains("ready\n")) {
-        QVERIFY2(zebsim.waitForReadyRead(5000), said.constData());
-        said += zebsim.readAllStandardOutput();
-    }
-    const int at = said.indexOf("tcp 127.0.0.1:");
-    const quint16 port = quint16(said.mid(at + 14, said.indexOf('\n', at) - at - 14).toUInt());
+    QString failure;
+    const quint16 port = ZebsimProcess::start(zebsim, { "--fixture", fixture }, &failure);
+    QVERIFY2(port != 0, qPrintable(failure));
 
     KEthernetConnection tcp;
     tcp.setConfirmTime(5);
@@ -140,9 +133,7 @@ void BenchFullSizeConfiguration::writeAndReadOverTcp()
               figure.second.requests, double(figure.second.wall) / 1e6,
               double(figure.second.cpu) / 1e6);
     sensor.setConnection(nullptr);
-    zebsim.write("quit\n");
-    if (!zebsim.waitForFinished(3000))
-        zebsim.kill();
+    ZebsimProcess::stop(zebsim);
 }
 
 VAROLAN_TEST(BenchFullSizeConfiguration)

@@ -1,5 +1,6 @@
 #include "sensortables.h"
 #include "testregistry.h"
+#include "zebsimprocess.h"
 
 #include "link/kethernetconnection.h"
 #include "protocol/safetyprotocol.h"
@@ -43,26 +44,14 @@ private:
 
 void BenchScanStream::initTestCase()
 {
-    m_zebsim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zebsim"));
-    m_zebsim.setArguments({ "--fixture", "first-vn", "--tcp", "0" });
-    m_zebsim.start();
-    QVERIFY2(m_zebsim.waitForStarted(5000), qPrintable(m_zebsim.errorString()));
-    QByteArray said;
-    while (!said.contains("ready\n")) {
-        QVERIFY2(m_zebsim.waitForReadyRead(5000), said.constData());
-        said += m_zebsim.readAllStandardOutput();
-    }
-    const int at = said.indexOf("tcp 127.0.0.1:");
-    QVERIFY(at >= 0);
-    m_port = quint16(said.mid(at + 14, said.indexOf('\n', at) - at - 14).toUInt());
-    QVERIFY(m_port != 0);
+    QString failure;
+    m_port = ZebsimProcess::start(m_zebsim, { "--fixture", "first-vn" }, &failure);
+    QVERIFY2(m_port != 0, qPrintable(failure));
 }
 
 void BenchScanStream::cleanupTestCase()
 {
-    m_zebsim.write("quit\n");
-    if (!m_zebsim.waitForFinished(3000))
-        m_zebsim.kill();
+    ZebsimProcess::stop(m_zebsim);
 }
 
 bool BenchScanStream::waitForScans(int count)
