@@ -361,13 +361,18 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
         layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
     m_areaModel->updateAreaTypes(false);
-    QString content;
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        if (area)
-            content += area->content();
-        content += QStringLiteral("\n\n");
+    // Row by row, so that a missing area leaves its own row empty instead of moving the areas
+    // after it up; a row that already holds what its area would write is not copied again (the
+    // page hands the same areas over at every visit).
+    for (int row = 0; row < areas.size(); ++row) {
+        const QSharedPointer<AreaObject> &area = areas.at(row);
+        const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
+        if (!area)
+            m_areaModel->deleteLocalArea(row);
+        else if (!shown || shown->contentState() != area->contentState())
+            m_areaModel->setLocalContent(row, area->content());
     }
-    m_areaModel->setLocalContent(content);
+    m_areaModel->resetCopyBuffer();
     m_areaModel->resetUndoState();
     const bool oneWarning
         = m_model == SensorTypeInformation::RTV || m_model == SensorTypeInformation::RTVQ;

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void responseTimesByModel();
     void flagsAddColumnsAndRows();
     void areaTableWrapsTheComment();
+    void eachAreaKeepsItsRow();
     void widthTexts_data();
     void widthTexts();
     void mutingNote_data();
@@ -184,6 +185,40 @@ void TestAreaReportWidget::areaTableWrapsTheComment()
     QCOMPARE(sheet.areaTable()->model()->index(1, 1).data(Qt::TextAlignmentRole).toInt(), 0x81);
     QCOMPARE(sheet.areaTable()->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(),
              QColor(QStringLiteral("#eeeeee")));
+}
+
+// A missing area leaves its own row empty, and a second hand-over shows what changed since the
+// first, while the rows that did not change keep their copies.
+void TestAreaReportWidget::eachAreaKeepsItsRow()
+{
+    SheetAreas areas(4, 0);
+    for (int row = 1; row < 4; ++row)
+        areas.area(row)->setComment(QStringLiteral("area %1").arg(row));
+    QVector<QSharedPointer<AreaObject>> handed = areas.areas();
+    handed[2].clear();
+    AreaReportWidget sheet;
+    sheet.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+    // Laid out for the same sensor as the areas' own table.
+    sheet.areaModel()->setMaxRange(20000);
+    sheet.areaModel()->setProtectionRange(5300);
+    sheet.areaModel()->setRegionCount(3);
+    sheet.setAllAreas(handed);
+    AreaTableModel *shown = sheet.areaModel();
+    QCOMPARE(shown->rowCount(), 4);
+    QCOMPARE(shown->localArea(1)->comment(), QStringLiteral("area 1"));
+    QCOMPARE(shown->localArea(2)->comment(), QString());
+    QCOMPARE(shown->localArea(3)->comment(), QStringLiteral("area 3"));
+
+    areas.area(3)->setComment(QStringLiteral("changed"));
+    areas.area(3)->setOnDelay(5);
+    QSignalSpy unchanged(shown->localArea(1).data(), &AreaObject::areaChanged);
+    sheet.setAllAreas(areas.areas());
+    for (int row = 1; row < 4; ++row)
+        QCOMPARE(shown->localContent(row), areas.area(row)->content());
+    QCOMPARE(unchanged.count(), 0);
+    sheet.resetAreaView();
+    sheet.areaView()->setCurrentSelectedIndex(3);
+    QCOMPARE(tableTexts(sheet.areaTable()).at(1).at(1), QStringLiteral("changed"));
 }
 
 void TestAreaReportWidget::widthTexts_data()
