@@ -2,7 +2,7 @@
 
 #include "pdfreport/reportbuildertable.h"
 #include "pdfreport/safetyprojectreport.h"
-#include "reportmode/reportpdfoutput.h"
+#include "sheets/reportpdfoutput.h"
 
 #include "areas/abstractregionfactory.h"
 #include "areas/areaobject.h"

@@ -6,7 +6,7 @@
 #include "protocol/kltinformation.h"
 #include "protocol/safetysensor.h"
 #include "pdfreport/reportsaveprogress.h"
-#include "reportmode/reportpdfoutput.h"
+#include "sheets/reportpdfoutput.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"

@@ -3,7 +3,7 @@
 #include "detectionlogreportwidget.h"
 #include "errorlogmodel.h"
 #include "reportblankconfiguration.h"
-#include "reportpdfoutput.h"
+#include "sheets/reportpdfoutput.h"
 #include "reportwidgetform.h"
 
 #include "files/fileareamanager.h"

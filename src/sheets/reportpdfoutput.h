@@ -11,8 +11,9 @@
 
 class QAbstractItemModel;
 
-// The report page's PDF output apart from its widgets: the file name rule and the data handed to
-// the report from the page's tables and areas.
+// The PDF report's output apart from the widgets of the pages that write it (the report page and
+// the configuration's Confirm step): the file name rule and the data handed to the report from a
+// page's tables and areas.
 class ReportPdfOutput
 {
 public:
