@@ -73,7 +73,6 @@ ReportWidget::ReportWidget(QWidget *parent)
       m_settings(m_ownSettings),
       m_fileManager(new FileAreaManager),
       m_reportProgress(new ReportSaveProgress(this)),
-      m_detectionReport(new DetectionLogReportWidget(this)),
       m_general(new GeneralReportWidget(this)),
       m_function(new FunctionReportWidget(this)),
       m_area(new AreaReportWidget(this)),
@@ -98,7 +97,6 @@ ReportWidget::ReportWidget(QWidget *parent)
     auto *detectionLayout = new QVBoxLayout(m_ui->detectionLogReport);
     detectionLayout->setContentsMargins(5, 5, 5, 5);
     detectionLayout->setSpacing(0);
-    detectionLayout->addWidget(m_detectionReport);
 
     for (QPushButton *output : { m_ui->outputPDF, m_ui->outputErrorPDF, m_ui->outputDetectionPDF })
         connect(output, &QPushButton::clicked, this, &ReportWidget::outputPDFFile);
@@ -145,7 +143,36 @@ AreaReportWidget *ReportWidget::areaSheet() const
 
 DetectionLogReportWidget *ReportWidget::detectionLogReport() const
 {
+    const_cast<ReportWidget *>(this)->makeDetectionLogReport();
     return m_detectionReport;
+}
+
+// The detection log's tab is made when it is first shown or asked for, and takes then what the
+// page was given before.
+void ReportWidget::makeDetectionLogReport()
+{
+    if (m_detectionReport)
+        return;
+    m_detectionReport = new DetectionLogReportWidget(m_ui->detectionLogReport);
+    m_ui->detectionLogReport->layout()->addWidget(m_detectionReport);
+    if (m_sensor)
+        m_detectionReport->setSensor(m_sensor);
+    if (m_settings)
+        m_detectionReport->setSensorSettings(m_settings);
+    if (!m_areas.isEmpty())
+        m_detectionReport->setAllAreas(m_areas);
+    if (m_protectionCount >= 0)
+        m_detectionReport->setProtectionCount(m_protectionCount);
+    if (m_reportModelApplied) {
+        m_detectionReport->updateDetectionLogModel();
+        m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
+    }
+    if (m_sensorRotation)
+        m_detectionReport->setSensorRotation(*m_sensorRotation);
+    if (m_sensorFlipped)
+        m_detectionReport->setSensorFlipped(*m_sensorFlipped);
+    if (m_detectionLogUpdateTime.isValid())
+        showDetectionLog(m_detectionLogShownRead);
 }
 
 SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
@@ -216,6 +243,7 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 
 void ReportWidget::setProtectionCount(int count)
 {
+    m_protectionCount = count;
     if (m_function)
         m_function->setProtectionCount(count);
     if (m_fileManager)
@@ -267,6 +295,7 @@ void ReportWidget::setVersionInfo(const GeneralSetting &info)
 void ReportWidget::applyReportModel(const QJsonArray &model)
 {
     m_logProfile = ReportLogProfile::fromReportModel(model);
+    m_reportModelApplied = true;
     if (m_detectionReport) {
         m_detectionReport->updateDetectionLogModel();
         m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
@@ -322,6 +351,7 @@ void ReportWidget::onSensingSet(SensingSetting *arg)
 
 void ReportWidget::setSensorRotation(double rotation)
 {
+    m_sensorRotation = rotation;
     if (m_area)
         m_area->setSensorRotation(rotation);
     if (m_detectionReport)
@@ -330,6 +360,7 @@ void ReportWidget::setSensorRotation(double rotation)
 
 void ReportWidget::setSensorFlipped(bool state)
 {
+    m_sensorFlipped = state;
     if (m_area)
         m_area->setSensorFlipped(state);
     if (m_detectionReport)
@@ -377,6 +408,8 @@ bool ReportWidget::sensorConnected() const
 // Without a connected sensor nothing is read, both buttons are off and the message hidden.
 void ReportWidget::currentIndexChanged(int index)
 {
+    if (index == DetectionTab)
+        makeDetectionLogReport();
     if (index != ErrorTab && index != DetectionTab)
         return;
     const bool errorTab = index == ErrorTab;
@@ -478,30 +511,9 @@ void ReportWidget::clearErrorLog()
 
 void ReportWidget::updateDetectionLog(QVector<DetectionLogData> logs)
 {
-    if (m_detectionReport) {
-        if (m_settings) {
-            m_detectionReport->setReferenceMonitorEnabled(
-                m_settings->referenceMonitorSetting()->enabled());
-            m_detectionReport->setDualProtectEnabled(
-                m_settings->auxiliarySetting()->dualProtectionEnabled());
-            m_detectionReport->setMasterSlaveSettings(m_settings->masterSlaveSetting());
-        }
-        m_detectionReport->setAreaVisible(!logs.isEmpty());
-    }
     m_detectionLogUpdateTime = QDateTime::currentDateTime();
-    if (m_detectionReport)
-        m_detectionReport->setUpdateTimeText(m_detectionLogUpdateTime);
-    if (logs.isEmpty()) {
-        m_detectionLogs.clear();
-        if (m_detectionReport)
-            m_detectionReport->clear();
-    } else {
-        m_detectionLogs = logs;
-        if (m_detectionReport) {
-            m_detectionReport->setDetectionDataLogs(logs);
-            m_detectionReport->showFirstEntry();
-        }
-    }
+    m_detectionLogs = logs;
+    showDetectionLog(true);
     m_ui->refreshDetectionLog->setEnabled(true);
 }
 
@@ -509,14 +521,32 @@ void ReportWidget::clearDetectionLog()
 {
     m_detectionLogUpdateTime = QDateTime::currentDateTime();
     m_detectionLogs.clear();
-    if (m_detectionReport) {
-        m_detectionReport->setUpdateTimeText(m_detectionLogUpdateTime);
-        m_detectionReport->clear();
-    }
+    showDetectionLog(false);
     m_ui->clearDetectionLog->setEnabled(true);
     refreshAfterClear(m_ui->refreshDetectionLog);
-    if (m_detectionReport)
-        m_detectionReport->setAreaVisible(false);
+}
+
+// A log read shows the configuration's monitoring flags with it; a clear empties the tab.
+void ReportWidget::showDetectionLog(bool read)
+{
+    m_detectionLogShownRead = read;
+    if (!m_detectionReport)
+        return;
+    if (read && m_settings) {
+        m_detectionReport->setReferenceMonitorEnabled(
+            m_settings->referenceMonitorSetting()->enabled());
+        m_detectionReport->setDualProtectEnabled(
+            m_settings->auxiliarySetting()->dualProtectionEnabled());
+        m_detectionReport->setMasterSlaveSettings(m_settings->masterSlaveSetting());
+    }
+    m_detectionReport->setAreaVisible(!m_detectionLogs.isEmpty());
+    m_detectionReport->setUpdateTimeText(m_detectionLogUpdateTime);
+    if (m_detectionLogs.isEmpty()) {
+        m_detectionReport->clear();
+    } else {
+        m_detectionReport->setDetectionDataLogs(m_detectionLogs);
+        m_detectionReport->showFirstEntry();
+    }
 }
 
 SafetyErrorData ReportWidget::ramErrorData() const

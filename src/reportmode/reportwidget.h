@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVector>
 
+#include <optional>
+
 class AreaReportWidget;
 class AreaSequenceSetting;
 class DetectionLogReportWidget;
@@ -40,7 +42,8 @@ class SafetySensorSettings;
 // The report mode page: the configuration on three read-only setting sheets, the sensor's two
 // error logs and its detection log, each log read again whenever its tab comes to the front,
 // and the PDF report of all of it. The configuration is handed in by the main window; the
-// sensor is used only for its logs, its link type and its error texts. The operations the main
+// sensor is used only for its logs, its link type and its error texts. The detection log's tab
+// is made when it is first shown or asked for. The operations the main
 // window drives are virtual so that its tests can record them.
 class ReportWidget : public QTabWidget
 {
@@ -139,6 +142,8 @@ private:
     void handReportData();
     // The areas handed last, copied into the area sheet once, when it is to show them.
     void handAreasToSheet();
+    void makeDetectionLogReport();
+    void showDetectionLog(bool read);
 
     ReportWidgetForm *m_ui;
     ErrorLogModel *m_ramErrors;
@@ -159,6 +164,11 @@ private:
     QPointer<SensingSetting> m_sensing;
     QVector<DetectionLogData> m_detectionLogs;
     QDateTime m_detectionLogUpdateTime;
+    bool m_detectionLogShownRead = false;
+    int m_protectionCount = -1;
+    bool m_reportModelApplied = false;
+    std::optional<double> m_sensorRotation;
+    std::optional<bool> m_sensorFlipped;
     QVector<QSharedPointer<AreaObject>> m_areas;
     bool m_areaSheetDue = false;
     bool m_areaSheetResetDue = false;

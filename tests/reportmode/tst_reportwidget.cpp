@@ -2,6 +2,10 @@
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
 #include "pdfreport/reportsaveprogress.h"
+#include "areaedit/plotareaform.h"
+#include "reportmode/abstractdetectionlogmodel.h"
+#include "reportmode/detectionlogreportwidget.h"
+#include "reportmode/detectionlogview.h"
 #include "reportmode/reportwidget.h"
 #include "scriptedprompter.h"
 #include "settings/generalsetting.h"
@@ -137,6 +141,7 @@ private Q_SLOTS:
     void reportGetsTheLogsAsTheTablesShowThem();
     void areaPicturesFollowReferenceMonitoring();
     void areaSheetTakesTheAreasWhenShown();
+    void detectionTabTakesWhatCameBeforeIt();
 
 private:
     QString m_startFolder;
@@ -406,6 +411,44 @@ void TestReportWidget::areaSheetTakesTheAreasWhenShown()
     QCOMPARE(sheet->areaModel()->localContent(2), areas.at(2)->content());
     QCOMPARE(sheet->areaView()->currentSelectedIndex(), 1);
     QVERIFY(sheet->areaModel()->isForceValid(1));
+}
+
+// The detection log's tab is made when first shown, with the log, the plot's turn and flip and
+// the update time the page was given before; a clear before it hides the plot again.
+void TestReportWidget::detectionTabTakesWhatCameBeforeIt()
+{
+    QVector<DetectionLogData> logs(2);
+    for (int i = 0; i < logs.size(); ++i) {
+        logs[i].detail.areaNumber = i + 1;
+        logs[i].detail.outputStates.insert(0, true);
+        logs[i].readTime = QDateTime(QDate(2026, 12, 13), QTime(12, i, 0));
+    }
+    ReportWidget page;
+    page.setSensorRotation(90);
+    page.setSensorFlipped(true);
+    page.updateDetectionLog(logs);
+    QVERIFY(!page.findChild<DetectionLogReportWidget *>());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setCurrentIndex(ReportWidget::DetectionTab);
+    DetectionLogReportWidget *tab = page.findChild<DetectionLogReportWidget *>();
+    QVERIFY(tab);
+    QCOMPARE(page.detectionLogReport(), tab);
+    QCOMPARE(tab->view()->logModel()->rowCount(), 2);
+    QCOMPARE(tab->plot()->sensorRotation(), 90.0);
+    QVERIFY(tab->plot()->isSensorFlipped());
+    QTRY_VERIFY(tab->plot()->isVisible());
+
+    ReportWidget cleared;
+    cleared.updateDetectionLog(logs);
+    cleared.clearDetectionLog();
+    cleared.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cleared));
+    cleared.setCurrentIndex(ReportWidget::DetectionTab);
+    ReportWidget blank;
+    QCOMPARE(cleared.detectionLogReport()->view()->logModel()->rowCount(),
+             blank.detectionLogReport()->view()->logModel()->rowCount());
+    QVERIFY(!cleared.detectionLogReport()->plot()->isVisible());
 }
 
 VAROLAN_TEST(TestReportWidget)
