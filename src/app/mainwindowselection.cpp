@@ -1,11 +1,15 @@
 // The model and version selection and the set-up steps the catalogue drives.
 #include "mainwindow.h"
 
-#include "mainwindowui.h"
-#include "modeselection.h"
-#include "reportmode/reportwidget.h"
 #include "edition/sensoreditionwidget.h"
+#include "mainwindowui.h"
+#include "menustates.h"
+#include "modepages.h"
+#include "modeselection.h"
 #include "monitor/sensormonitorwidget.h"
+#include "projectfilecommands.h"
+#include "reportmode/reportwidget.h"
+#include "sensorsession.h"
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
@@ -20,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -52,9 +57,9 @@ void MainWindow::selectModelAndVersion(int model, int version)
     const auto newSensorModel = SensorTypeInformation::SensorModel(newModel);
     if (modelChanged) {
         const bool ask = ui->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage
-            && m_modeBar->isConfigurationChecked() && !isProgressPanelActive();
-        if (!askToSave(tr("The application is initializing settings."),
-                       tr("Do you want to save your changes?"), ask, false)) {
+            && m_modeBar->isConfigurationChecked() && !m_session->isProgressPanelActive();
+        if (!m_files->askToSave(tr("The application is initializing settings."),
+                                tr("Do you want to save your changes?"), ask, false)) {
             if (m_sensor->isConnected())
                 connexionLostProcessing(false);
             m_modelSelector->setModelSelection(SensorTypeInformation::SensorModel(oldModel));
@@ -62,20 +67,22 @@ void MainWindow::selectModelAndVersion(int model, int version)
             catalogue->setModelAndVersion(oldModel, oldVersion);
             return;
         }
-        if (m_editionPage)
-            m_editionPage->closeFunctionSettingWindow();
+        if (m_pages->madeEdition())
+            m_pages->madeEdition()->closeFunctionSettingWindow();
         m_modelSelector->setModelSelection(newSensorModel);
         m_welcomePage->setSensorModel(newSensorModel);
         m_welcomePage->updateSensorPicture();
         if (m_modeBar->isConfigurationChecked())
-            editionPage()->returnToEdition();
+            m_pages->edition()->returnToEdition();
         catalogue->setMasterSlaveEnabled(false);
         fillSensorInformation(true);
         updateVersionList();
         fillSensorInformation(false);
         updateTemplateMenu();
-        blankIdentity();
-        resetTitle();
+        // A fresh record: model, serial number and firmware "--", product ID and user name
+        // "Undefined", today's date, every other text empty.
+        updateVersionInfo(GeneralSetting());
+        m_files->resetTitle();
     }
     m_versionSelector->setVersionSelection(newVersion);
     m_welcomePage->setVersionType(newVersion);
@@ -83,66 +90,18 @@ void MainWindow::selectModelAndVersion(int model, int version)
         checkUnSupportSettings();
 
     const FirmwareProfile profile = catalogue->currentProfile();
-    handOverProfile(profile);
-    applyPageModels(profile);
-    applyEntryVisibility(profile.mainWindowModel());
-    if (modelChanged) {
-        resetEditionDefaults();
-        if (m_modeBar->isConfigurationChecked())
-            editionPage()->returnToEdition();
-    }
-}
-
-void MainWindow::handOverProfile(const FirmwareProfile &profile)
-{
-    const int version = profile.version();
-    const auto model = SensorTypeInformation::SensorModel(profile.model());
-    m_sensor->setVersionType(version, model);
+    const auto profileModel = SensorTypeInformation::SensorModel(profile.model());
+    m_sensor->setVersionType(profile.version(), profileModel);
     // A page made later takes the pair in force then.
-    if (m_editionPage) {
-        m_editionPage->setVersionType(version, model);
-        m_editionPage->setProfile(profile);
+    m_pages->setProfile(profile);
+    m_fileRegistry->setVersionType(profile.version(), profileModel);
+    m_files->setProfile(profile);
+    m_menus->applyEntryVisibility(profile.mainWindowModel());
+    if (modelChanged) {
+        m_pages->resetEditionDefaults();
+        if (m_modeBar->isConfigurationChecked())
+            m_pages->edition()->returnToEdition();
     }
-    if (m_monitorPage) {
-        m_monitorPage->setVersionType(version, model);
-        m_monitorPage->setProfile(profile);
-    }
-    if (m_reportPage) {
-        m_reportPage->setVersionType(version, model);
-        m_reportPage->setProfile(profile);
-    }
-    m_fileRegistry->setVersionType(version, model);
-}
-
-void MainWindow::applyPageModels(const FirmwareProfile &profile)
-{
-    const QJsonObject edition = profile.settingEditionModel();
-    const QJsonArray report = profile.reportModel();
-    const QJsonObject monitor = profile.monitorModel();
-    if (m_editionPage && !edition.isEmpty())
-        m_editionPage->updateSensorSettingsModel(edition);
-    if (m_editionPage && !report.isEmpty())
-        m_editionPage->updateConfirmSettingsModel(report);
-    if (m_reportPage && !report.isEmpty())
-        m_reportPage->applyReportModel(report);
-    if (m_monitorPage && !monitor.isEmpty())
-        m_monitorPage->applyMonitorModel(monitor);
-}
-
-void MainWindow::applyEntryVisibility(const QJsonArray &mainWindowModel)
-{
-    const auto visible = [&mainWindowModel](const QString &name) {
-        for (const QJsonValue &entry : mainWindowModel) {
-            const QJsonObject object = entry.toObject();
-            if (object.value(QStringLiteral("widget_name")).toString() == name)
-                return object.value(QStringLiteral("isVisible")).toBool(false);
-        }
-        return false;
-    };
-    m_modeBar->setDiagnosticVisible(visible(QStringLiteral("DiagnosticButton")));
-    ui->actionInitialize_with_Ethernet->setVisible(
-        visible(QStringLiteral("Initialize_with_Ethernet")));
-    ui->actionSensor_reboot->setVisible(visible(QStringLiteral("rebootAction")));
 }
 
 void MainWindow::updateVersionList()
@@ -191,8 +150,8 @@ void MainWindow::updateTemplateMenu()
         anyTitles = anyTitles || !titles.isEmpty();
         m_templateTitles.append(titles);
         QAction *entry = menu->addAction(localizedText(titles, m_language));
-        connect(entry, &QAction::triggered, this,
-                [this, templateObject] { welcomeTemplateOpenTriggered(templateObject); });
+        connect(entry, &QAction::triggered, m_files,
+                [this, templateObject] { m_files->welcomeTemplateOpenTriggered(templateObject); });
     }
     if (!anyTitles) {
         delete menu;
@@ -223,26 +182,12 @@ void MainWindow::setErrorDistances()
     // The monitor page takes them from the sensor when it is made.
 }
 
-void MainWindow::resetEditionDefaults()
-{
-    // A configuration page made later starts from these defaults.
-    if (!m_editionPage)
-        return;
-    m_editionPage->initSensorSettings();
-    m_editionPage->clearAllAreas();
-    m_editionPage->resetTransmitSerialNumbers();
-    m_editionPage->setOnDelay(9);
-    m_editionPage->setOffDelay(5);
-    m_editionPage->setEditMinDetectWidth(2);
-    m_editionPage->resetChangeState();
-}
-
 void MainWindow::checkUnSupportSettings()
 {
     // A page not made yet starts from the defaults of the pair in force: nothing to correct.
-    if (m_editionPage)
-        m_editionPage->checkUnsupportedSettings(ui->stackedMode->currentIndex()
-                                                == MainWindowUi::ConfigurationPage);
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->checkUnsupportedSettings(ui->stackedMode->currentIndex()
+                                                         == MainWindowUi::ConfigurationPage);
 }
 
 void MainWindow::restorePreferences()
@@ -250,7 +195,21 @@ void MainWindow::restorePreferences()
     // The stored pair, or the catalogue's default; an unknown model falls back to the default
     // model with its default version. The catalogue is first set to no pair, so that the
     // selection sees a change.
-    restoreViewPreferences();
+    {
+        const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
+        restoreGeometry(settings.value(QStringLiteral("MainWindowGeometry")).toByteArray());
+        restoreState(settings.value(QStringLiteral("MainWindowState")).toByteArray(), 0);
+        const bool serial
+            = settings.value(QStringLiteral("SerialConnectionDefault"), true).toBool();
+        // The pages take them when they are made.
+        m_pages->restoreView(settings.value(QStringLiteral("SensorRotation"), 0.0).toDouble(),
+                             settings.value(QStringLiteral("SensorFlipped"), false).toBool(),
+                             settings.value(QStringLiteral("EditionZoomLevel"), 50).toInt(),
+                             settings.value(QStringLiteral("MonitorZoomLevel"), 50).toInt());
+        ui->actionSerial_connection->setChecked(serial);
+        ui->actionEthernet_connection->setChecked(!serial);
+        m_welcomePage->setCurrentDevice(serial);
+    }
     PluginsManager *catalogue = PluginsManager::instance();
     int model = 0;
     int version = 0;
@@ -264,5 +223,6 @@ void MainWindow::restorePreferences()
         version = -1;
     catalogue->setModelAndVersion(-1, -1);
     selectModelAndVersion(model, version);
-    restoreCurrentPath();
+    const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
+    QDir::setCurrent(settings.value(QStringLiteral("CurrentPath"), QDir::currentPath()).toString());
 }
