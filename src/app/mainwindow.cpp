@@ -53,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
         factory = m_ownPageFactory.get();
     }
     m_pageFactory = factory;
+    m_catalogue = PluginsManager::instance();
     const auto advanceSplash = [splash](int value) {
         if (splash)
             splash->setProgress(value);
@@ -66,6 +67,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     m_modeBar = ui->mode;
     m_pages = new ModePages(factory, ui, m_sensor, this);
     m_menus = new MenuStates(ui, m_modeBar, m_sensor, m_pages, this);
+    m_languages = new LanguageMenu(ui->menuLanguage, ui->actionEnglish, ui->actionJapanese,
+                                   ui->actionChinese, ui->actionDeutsch, this);
+    m_help = new HelpCommands(m_aboutDialog, m_wireDialog, m_languages, m_modelSelector, this);
 
     m_versionSelector->setObjectName(QStringLiteral("VersionSelectionWidget"));
     m_modelSelector->setObjectName(QStringLiteral("ModelSelectionWidget"));
@@ -77,7 +81,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     // The language step below replaces the C locale.
     QLocale::setDefault(QLocale::c());
 
-    PluginsManager::instance()->setModelAndVersion(0, 0);
+    m_catalogue->setModelAndVersion(0, 0);
     fillSensorInformation(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
@@ -85,18 +89,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
 
     // The configuration, monitor, report and diagnostic pages are made when first needed
     // (ModePages); each then gets the sensor and what the others were handed.
-    ProjectFileCommands::Parts files;
-    files.ui = ui;
-    files.modeBar = m_modeBar;
-    files.session = m_session;
-    files.pages = m_pages;
-    files.menus = m_menus;
-    files.fileRegistry = m_fileRegistry;
-    files.importSelector = m_importSelector;
-    files.welcomePage = m_welcomePage;
-    files.modelSelector = m_modelSelector;
-    files.flags = &m_flags;
-    m_files = new ProjectFileCommands(files, this);
+    buildFileCommands();
     setWindowTitle(m_files->windowTitle());
     advanceSplash(30);
     advanceSplash(40);
@@ -105,8 +98,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     advanceSplash(60);
 
     m_manualMenu->setMenu(ui->menuManual, this);
-    if (!PluginsManager::instance()->sensorList().isEmpty())
-        m_manualMenu->setSensorModels(PluginsManager::instance()->sensorList());
+    if (!m_catalogue->sensorList().isEmpty())
+        m_manualMenu->setSensorModels(m_catalogue->sensorList());
     FileAssociation().associate(
         { QStringLiteral(".%1").arg(kzxSuffix()), QStringLiteral(".%1").arg(dsxSuffix()) });
 
@@ -119,20 +112,11 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     connectActions();
     m_status->setTaskbarIndicator(m_session->taskbarIndicator());
     m_status->placeOn(ui->statusBar);
-    m_languages = new LanguageMenu(ui->menuLanguage, ui->actionEnglish, ui->actionJapanese,
-                                   ui->actionChinese, ui->actionDeutsch, this);
     m_languages->restore();
-    m_help = new HelpCommands(m_aboutDialog, m_wireDialog, m_languages, m_modelSelector, this);
-    connect(ui->action_About, &QAction::triggered, m_help, &HelpCommands::aboutButtonClicked);
-    connect(ui->actionWireConnection, &QAction::triggered, m_help,
-            &HelpCommands::wireConnectionButtonClicked);
-    connect(ui->actionXML_file_format, &QAction::triggered, m_help,
-            &HelpCommands::xmlFileFormatButtonClicked);
     setUpEditMenu();
     connectSensor();
     connectConnectionLifecycle();
     connectWelcomePage();
-    connectFileCommands();
     m_status->resetIdentity();
     advanceSplash(70);
 
@@ -146,20 +130,10 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     m_fileRegistry->setVersionType(
         m_versionSelector->versionSelection(),
         SensorTypeInformation::SensorModel(m_modelSelector->modelSelection()));
-    connect(m_fileRegistry, &FileAreaManager::allAreasChanged, this,
-            [this](QVector<QSharedPointer<AreaObject>> areas) {
-                m_pages->edition()->setAllAreas(areas);
-            });
-    connect(m_fileRegistry, &FileAreaManager::sensorSettingsChanged, this,
-            [this](SafetyData::SafetySensorSettings *settings) {
-                m_pages->edition()->loadSettings(settings);
-            });
-    connect(m_fileRegistry, &FileAreaManager::readSdCardInfoChanged, this,
-            [this](SDCardSettings info) { m_pages->edition()->setSDCardInfo(info); });
     advanceSplash(90);
 
     m_welcomePage->setupWelcomeWindowLogs();
-    m_welcomePage->updateSensorPicture();
+    m_welcomePage->updateSensorPicture(m_catalogue->sensorImagePath());
     switchToWelcomeWindow();
     connect(m_windowReplacementDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
             &MainWindow::initOpticalWindowAdjustConnection);
@@ -207,7 +181,7 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     m_aboutDialog = new AboutDialog(this);
     m_wireDialog = factory.createWireDialog(this);
     m_windowReplacementDialog = factory.createWindowReplacementDialog(this);
-    m_importSelector = new ImportModelSelectorWidget(this);
+    m_importSelector = new ImportModelSelectorWidget(m_catalogue, this);
     m_profileModel = new SensorProfileModel(AboutDialog::revision(), this);
     m_manualMenu = new ManualMenuManager(this);
     m_fileRegistry = new FileAreaManager(this);
@@ -284,6 +258,11 @@ void MainWindow::connectActions()
             &SensorSession::changePasswordClicked);
     connect(ui->actionOpticalWindowAdjust, &QAction::triggered, this,
             &MainWindow::opticalWindowAdjustButtonClicked);
+    connect(ui->action_About, &QAction::triggered, m_help, &HelpCommands::aboutButtonClicked);
+    connect(ui->actionWireConnection, &QAction::triggered, m_help,
+            &HelpCommands::wireConnectionButtonClicked);
+    connect(ui->actionXML_file_format, &QAction::triggered, m_help,
+            &HelpCommands::xmlFileFormatButtonClicked);
     connect(ui->actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
     connect(m_modeBar, &ModeSelection::editionToggled, this, &MainWindow::editionModeToggled);
     connect(m_modeBar, &ModeSelection::monitorToggled, this, &MainWindow::monitoringModeToggled);
@@ -334,8 +313,20 @@ void MainWindow::connectWelcomePage()
             &MainWindow::warnConnectionImpossible);
 }
 
-void MainWindow::connectFileCommands()
+void MainWindow::buildFileCommands()
 {
+    ProjectFileCommands::Parts parts;
+    parts.ui = ui;
+    parts.modeBar = m_modeBar;
+    parts.session = m_session;
+    parts.pages = m_pages;
+    parts.menus = m_menus;
+    parts.fileRegistry = m_fileRegistry;
+    parts.importSelector = m_importSelector;
+    parts.welcomePage = m_welcomePage;
+    parts.modelSelector = m_modelSelector;
+    parts.flags = &m_flags;
+    m_files = new ProjectFileCommands(parts, this);
     // What a file command needs of the modes.
     connect(m_files, &ProjectFileCommands::editionModeWanted, this, [this] {
         m_flags.internalEditionSwitch = true;
@@ -354,6 +345,17 @@ void MainWindow::connectFileCommands()
     connect(m_pages, &ModePages::editionMade, this, &MainWindow::connectEditionPage);
     connect(m_pages, &ModePages::monitorMade, this, &MainWindow::connectMonitorPage);
     connect(m_pages, &ModePages::reportMade, this, &MainWindow::connectReportPage);
+    // A file opened hands its settings and areas to the configuration page.
+    connect(m_fileRegistry, &FileAreaManager::allAreasChanged, this,
+            [this](QVector<QSharedPointer<AreaObject>> areas) {
+                m_pages->edition()->setAllAreas(areas);
+            });
+    connect(m_fileRegistry, &FileAreaManager::sensorSettingsChanged, this,
+            [this](SafetyData::SafetySensorSettings *settings) {
+                m_pages->edition()->loadSettings(settings);
+            });
+    connect(m_fileRegistry, &FileAreaManager::readSdCardInfoChanged, this,
+            [this](SDCardSettings info) { m_pages->edition()->setSDCardInfo(info); });
 }
 
 void MainWindow::connectEditionPage(SensorEditionWidget *page)

@@ -33,6 +33,7 @@ class ModePages;
 class ModeSelection;
 class ModelSelectionWidget;
 class OpticalWindowReplacementWidget;
+class PluginsManager;
 class ProjectFileCommands;
 class QAction;
 class ReportWidget;
@@ -148,7 +149,7 @@ private:
     void setUpEditMenu();
     void connectSensor();
     void connectWelcomePage();
-    void connectFileCommands();
+    void buildFileCommands();
     void connectEditionPage(SensorEditionWidget *page);
     void connectMonitorPage(SensorMonitorWidget *page);
     void connectReportPage(ReportWidget *page);
@@ -187,6 +188,8 @@ private:
     void restoreCloseButton();
 
     MainWindowUi *ui;
+    // The catalogue, taken once at start-up: the window makes its pairs current.
+    PluginsManager *m_catalogue = nullptr;
     // The window's parts; children of the window, the session first (its sensor goes before
     // the connection widget that holds the sensor's link).
     SensorSession *m_session = nullptr;

@@ -139,7 +139,7 @@ void MainWindow::connexionReady(KConnection *connection)
     m_flags.connectingFromWelcome = false;
     m_sensor->setConnection(connection);
     if (m_sensor->isConnected()) {
-        PluginsManager::instance()->setConnectionType(connection->connectionType());
+        m_catalogue->setConnectionType(connection->connectionType());
         m_flags.incompleteNoticeShown = m_flags.editionEntered
             = m_flags.incompleteNoticeShownOutside = false;
         m_session->connectionWidget()->setConnectionType(
@@ -191,9 +191,8 @@ void MainWindow::finishVersionRead()
     if (read->isFlashUpdateIncomplete())
         incompleteFlashUpdate();
     const GeneralSetting identity = read->generalSetting();
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setFirmwareVersion(identity.firmwareVersion());
-    catalogue->setProductName(identity.sensorModel());
+    m_catalogue->setFirmwareVersion(identity.firmwareVersion());
+    m_catalogue->setProductName(identity.sensorModel());
     selectModelAndVersion(read->modelValue(), read->versionValue());
     m_sensor->unsetUnsupportConnection();
 
@@ -215,7 +214,7 @@ void MainWindow::finishVersionRead()
     if (!m_sensor->isConnected())
         return;
     const bool ethernet = !m_session->isSerialLink();
-    if (ethernet && !catalogue->isSettingWriteEtherConnectionEnable())
+    if (ethernet && !m_catalogue->isSettingWriteEtherConnectionEnable())
         return;
     if (m_modeBar->isMonitorChecked())
         m_sensor->shiftToNormalMode();
@@ -304,8 +303,8 @@ void MainWindow::connexionLostProcessing(bool ask)
     }
     resetDisconnectedState();
     m_menus->setFileActionsEnabled(false, false);
-    PluginsManager::instance()->setFirmwareVersion(QString());
-    PluginsManager::instance()->setProductName(QString());
+    m_catalogue->setFirmwareVersion(QString());
+    m_catalogue->setProductName(QString());
     if (m_pages->madeMonitor())
         m_pages->madeMonitor()->setRecordersEnabled(false);
     if (m_closePending)
@@ -598,7 +597,7 @@ void MainWindow::cancelLoginPassword()
 bool MainWindow::checkEthernetSettingWrite()
 {
     if (!m_sensor->isConnected() || m_session->isSerialLink()
-        || PluginsManager::instance()->isSettingWriteEtherConnectionEnable())
+        || m_catalogue->isSettingWriteEtherConnectionEnable())
         return true;
     if (m_status->isIncompleteNoticeVisible()) {
         connexionLostProcessing(false);

@@ -165,8 +165,8 @@ void MainWindow::enableModesAfterMonitorDelay()
     m_modeBar->setDiagnosticEnabled(true);
     const bool ethernet = m_sensor->connection()
         && m_sensor->connection()->connectionType() == KEthernetConnectionType;
-    m_modeBar->setConfigurationEnabled(
-        !ethernet || PluginsManager::instance()->isSettingWriteEtherConnectionEnable());
+    m_modeBar->setConfigurationEnabled(!ethernet
+                                       || m_catalogue->isSettingWriteEtherConnectionEnable());
 }
 
 void MainWindow::switchToReportMode()
@@ -250,7 +250,7 @@ void MainWindow::readParamsMachineFinished()
 {
     if (m_session->readMachine() && m_session->readMachine()->isCollected()
         && m_modeBar->isConfigurationChecked()) {
-        const int model = PluginsManager::instance()->currentModel();
+        const int model = m_catalogue->currentModel();
         const bool settingsFirst
             = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
         if (settingsFirst)

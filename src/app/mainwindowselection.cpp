@@ -36,12 +36,11 @@ void MainWindow::selectModelAndVersion(int model, int version)
     const QSignalBlocker versionBlocker(m_versionSelector);
     const QSignalBlocker welcomeBlocker(m_welcomePage.data());
 
-    PluginsManager *catalogue = PluginsManager::instance();
-    const int oldModel = catalogue->currentModel();
-    const int oldVersion = catalogue->currentVersion();
-    catalogue->setModelAndVersion(model, version);
-    const int newModel = catalogue->currentModel();
-    const int newVersion = catalogue->currentVersion();
+    const int oldModel = m_catalogue->currentModel();
+    const int oldVersion = m_catalogue->currentVersion();
+    m_catalogue->setModelAndVersion(model, version);
+    const int newModel = m_catalogue->currentModel();
+    const int newVersion = m_catalogue->currentVersion();
     const bool modelChanged = newModel != oldModel;
     const bool versionChanged = newVersion != oldVersion;
 
@@ -50,7 +49,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
         m_welcomePage->setVersionType(oldVersion);
         m_modelSelector->setModelSelection(SensorTypeInformation::SensorModel(oldModel));
         m_versionSelector->setVersionSelection(oldVersion);
-        catalogue->setModelAndVersion(oldModel, oldVersion);
+        m_catalogue->setModelAndVersion(oldModel, oldVersion);
         return;
     }
 
@@ -64,17 +63,17 @@ void MainWindow::selectModelAndVersion(int model, int version)
                 connexionLostProcessing(false);
             m_modelSelector->setModelSelection(SensorTypeInformation::SensorModel(oldModel));
             m_versionSelector->setVersionSelection(oldVersion);
-            catalogue->setModelAndVersion(oldModel, oldVersion);
+            m_catalogue->setModelAndVersion(oldModel, oldVersion);
             return;
         }
         if (m_pages->madeEdition())
             m_pages->madeEdition()->closeFunctionSettingWindow();
         m_modelSelector->setModelSelection(newSensorModel);
         m_welcomePage->setSensorModel(newSensorModel);
-        m_welcomePage->updateSensorPicture();
+        m_welcomePage->updateSensorPicture(m_catalogue->sensorImagePath());
         if (m_modeBar->isConfigurationChecked())
             m_pages->edition()->returnToEdition();
-        catalogue->setMasterSlaveEnabled(false);
+        m_catalogue->setMasterSlaveEnabled(false);
         fillSensorInformation(true);
         updateVersionList();
         fillSensorInformation(false);
@@ -89,7 +88,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
     if (!modelChanged)
         checkUnSupportSettings();
 
-    const FirmwareProfile profile = catalogue->currentProfile();
+    const FirmwareProfile profile = m_catalogue->currentProfile();
     const auto profileModel = SensorTypeInformation::SensorModel(profile.model());
     m_sensor->setVersionType(profile.version(), profileModel);
     // A page made later takes the pair in force then.
@@ -106,7 +105,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
 
 void MainWindow::updateVersionList()
 {
-    const QJsonObject versions = PluginsManager::instance()->versionSettings();
+    const QJsonObject versions = m_catalogue->versionSettings();
     if (versions.isEmpty())
         return;
     m_versionSelector->setModel(versions);
@@ -118,7 +117,7 @@ void MainWindow::updateVersionList()
 
 void MainWindow::updateModelList()
 {
-    const QJsonObject models = PluginsManager::instance()->sensorList();
+    const QJsonObject models = m_catalogue->sensorList();
     if (models.isEmpty())
         return;
     m_modelSelector->setModel(models);
@@ -132,7 +131,7 @@ void MainWindow::updateModelList()
 
 void MainWindow::updateTemplateMenu()
 {
-    const QJsonArray templates = PluginsManager::instance()->templateProjects();
+    const QJsonArray templates = m_catalogue->templateProjects();
     // A model without templates leaves New without the previous model's menu.
     ui->action_New->setMenu(nullptr);
     delete m_templateMenu;
@@ -164,17 +163,16 @@ void MainWindow::updateTemplateMenu()
 
 void MainWindow::fillSensorInformation(bool clearFirst)
 {
-    PluginsManager *catalogue = PluginsManager::instance();
     KltInformation *information = m_sensor->information();
     if (clearFirst)
         information->clear();
-    information->fill(catalogue->productName(), catalogue->productInformation());
+    information->fill(m_catalogue->productName(), m_catalogue->productInformation());
     updateSensorInformation();
 }
 
 void MainWindow::setErrorDistances()
 {
-    if (PluginsManager::instance()->productInformation().isEmpty())
+    if (m_catalogue->productInformation().isEmpty())
         return;
     KltInformation *information = m_sensor->information();
     m_sensor->setErrDistThreshold(information->errDistThreshold());
@@ -210,18 +208,17 @@ void MainWindow::restorePreferences()
         ui->actionEthernet_connection->setChecked(!serial);
         m_welcomePage->setCurrentDevice(serial);
     }
-    PluginsManager *catalogue = PluginsManager::instance();
     int model = 0;
     int version = 0;
-    catalogue->defaultModelAndVersion(model, version);
+    m_catalogue->defaultModelAndVersion(model, version);
     {
         const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
         model = settings.value(QStringLiteral("ModelSelection"), model).toInt();
         version = settings.value(QStringLiteral("VersionSelection"), version).toInt();
     }
-    if (catalogue->replaceUnknownModel(model))
+    if (m_catalogue->replaceUnknownModel(model))
         version = -1;
-    catalogue->setModelAndVersion(-1, -1);
+    m_catalogue->setModelAndVersion(-1, -1);
     selectModelAndVersion(model, version);
     const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
     QDir::setCurrent(settings.value(QStringLiteral("CurrentPath"), QDir::currentPath()).toString());
