@@ -71,8 +71,6 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
                                    ui->actionChinese, ui->actionDeutsch, this);
     m_help = new HelpCommands(m_aboutDialog, m_wireDialog, m_languages, m_modelSelector, this);
 
-    m_versionSelector->setObjectName(QStringLiteral("VersionSelectionWidget"));
-    m_modelSelector->setObjectName(QStringLiteral("ModelSelectionWidget"));
     m_versionSelector->setVisible(true);
     m_modelSelector->setVisible(true);
     ui->menuInterfaces->setEnabled(true);
@@ -188,6 +186,8 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     m_serialConnectionWidget = new SerialConnectionWidget;
     m_versionSelector = new VersionSelectionWidget(this);
     m_modelSelector = new ModelSelectionWidget(this);
+    m_versionSelector->setObjectName(QStringLiteral("VersionSelectionWidget"));
+    m_modelSelector->setObjectName(QStringLiteral("ModelSelectionWidget"));
     m_ethernetConnectionWidget = new EthernetConnectionWidget;
     m_status = new StatusBarIndicators(m_sensor, this);
 }
