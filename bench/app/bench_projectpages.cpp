@@ -1,3 +1,4 @@
+#include "../../tests/app/windowform.h"
 #include "../files/filledareatable.h"
 #include "importmodelselectorwidget.h"
 #include "mainwindow.h"
@@ -96,7 +97,7 @@ void BenchProjectPages::init()
 {
     m_prompter = std::make_unique<ScriptedPrompter>();
     m_window = std::make_unique<MainWindow>();
-    m_window->setMonitorEnableDelay(20);
+    sessionOf(*m_window)->setMonitorEnableDelay(20);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -132,13 +133,13 @@ bool BenchProjectPages::openProject(const QString &path)
     // A project that records its pair opens in it at once; one that needs a choice shows the
     // import selector, taken as it offers.
     m_window->openCommandLineFile(path);
-    ImportModelSelectorWidget *selector = m_window->importSelector();
+    ImportModelSelectorWidget *selector = m_window->findChild<ImportModelSelectorWidget *>();
     if (selector->isVisible()) {
         if (!selector->importButton()->isEnabled())
             return false;
         selector->importButton()->click();
     }
-    return m_window->form()->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage;
+    return WindowForm(*m_window)->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage;
 }
 
 double BenchProjectPages::measure(const std::function<void()> &action,
@@ -161,7 +162,7 @@ void BenchProjectPages::report(const char *what, double cpuMs)
 
 QPushButton *BenchProjectPages::stepButton(const char *name)
 {
-    return m_window->editionPage()->stepBar()->findChild<QPushButton *>(QLatin1String(name));
+    return pagesOf(*m_window)->edition()->stepBar()->findChild<QPushButton *>(QLatin1String(name));
 }
 
 void BenchProjectPages::openAndWalkTheSteps_data()
@@ -183,7 +184,7 @@ void BenchProjectPages::openAndWalkTheSteps()
     report(QTest::currentDataTag(), 0);
     report("open the project", measure([&] { opened = openProject(path); }, [] { return true; }));
     QVERIFY(opened);
-    QCOMPARE(m_window->editionPage()->areaTableModel()->rowCount(), areas + 1);
+    QCOMPARE(pagesOf(*m_window)->edition()->areaTableModel()->rowCount(), areas + 1);
 
     // Every step the model offers, forward, back to the first and forward again.
     QList<QPushButton *> steps;
@@ -234,9 +235,9 @@ void BenchProjectPages::switchModesWithASensor()
     const quint16 port = ZebsimProcess::start(zebsim, { "--fixture", "rtvq-176" }, &failure);
     QVERIFY2(port != 0, qPrintable(failure));
 
-    MainWindowUi *ui = m_window->form();
-    m_window->readMachine()->setReadWait(20);
-    m_window->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    WindowForm ui(*m_window);
+    sessionOf(*m_window)->readMachine()->setReadWait(20);
+    sessionOf(*m_window)->connectionWidget()->ethernetConnection()->setConfirmTime(5);
     ModeSelection *modes = ui->mode;
     // The pages are made as the user reaches them.
     // Settled once the monitor machine has reached its final state, whether or not it has
@@ -254,15 +255,14 @@ void BenchProjectPages::switchModesWithASensor()
         return false;
     };
     report("zebsim rtvq-176", 0);
-    report("connect; first switch to Monitor (176 areas read)",
-           measure(
-               [&] {
-                   emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-               },
-               [&] {
-                   return m_window->sensor()->isConnected() && monitorSettled()
-                       && modes->button(ModeSelection::REPORT)->isEnabled();
-               }));
+    report(
+        "connect; first switch to Monitor (176 areas read)",
+        measure(
+            [&] { emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port); },
+            [&] {
+                return sessionOf(*m_window)->sensor()->isConnected() && monitorSettled()
+                    && modes->button(ModeSelection::REPORT)->isEnabled();
+            }));
 
     const auto logsRead = [&] {
         return ui->report->errorLogUpdateTime().isValid()
@@ -318,7 +318,7 @@ void BenchProjectPages::switchModesWithASensor()
                                 10000));
     }
     m_window->disconnectFromSensor();
-    QVERIFY(QTest::qWaitFor([&] { return !m_window->sensor()->isConnected(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !sessionOf(*m_window)->sensor()->isConnected(); }, 5000));
     ZebsimProcess::stop(zebsim);
 }
 

@@ -44,7 +44,8 @@ QString importEntryTitle(const QJsonObject &list, const QString &arrayKey, int c
 }
 } // namespace
 
-ImportModelSelectorWidget::ImportModelSelectorWidget(QWidget *parent) : QDialog(parent)
+ImportModelSelectorWidget::ImportModelSelectorWidget(PluginsManager *catalogue, QWidget *parent)
+    : QDialog(parent), m_catalogue(catalogue)
 {
     buildForm();
     retranslateUi();
@@ -152,20 +153,19 @@ void ImportModelSelectorWidget::changeEvent(QEvent *event)
 void ImportModelSelectorWidget::prepare(const QString &path, const QString &caption,
                                         const QString &filter, const bool &lockSelection)
 {
-    PluginsManager *catalogue = PluginsManager::instance();
     if (!m_listsGiven) {
         m_listsGiven = true;
         const QSignalBlocker modelBlocker(m_modelSelection);
         const QSignalBlocker versionBlocker(m_versionSelection);
-        m_modelSelection->setModel(catalogue->sensorList());
-        m_versionSelection->setModel(catalogue->versionSettings());
+        m_modelSelection->setModel(m_catalogue->sensorList());
+        m_versionSelection->setModel(m_catalogue->versionSettings());
     }
     m_locked = false;
     m_path = path;
     m_caption = caption;
     m_filter = filter;
-    m_savedModel = catalogue->currentModel();
-    m_savedVersion = catalogue->currentVersion();
+    m_savedModel = m_catalogue->currentModel();
+    m_savedVersion = m_catalogue->currentVersion();
     applyModelAndVersion(m_savedModel, m_savedVersion);
     m_imported = false;
     m_locked = lockSelection;
@@ -194,7 +194,7 @@ void ImportModelSelectorWidget::analyzeFile(const QString &path)
     m_pathEdit->setText(path);
     const int model = m_analyzer.sensorModel();
     const int version = m_analyzer.versionType();
-    PluginsManager::instance()->setModelAndVersion(model, version);
+    m_catalogue->setModelAndVersion(model, version);
     const QString modelText = modelTitle(model);
     const QString versionText = versionTitle(version);
     if (modelText == m_placeholder || versionText == m_placeholder) {
@@ -214,28 +214,27 @@ void ImportModelSelectorWidget::analyzeFile(const QString &path)
 
 QString ImportModelSelectorWidget::modelTitle(int code) const
 {
-    return importEntryTitle(PluginsManager::instance()->sensorList(),
-                            QStringLiteral("sensor_models"), code, m_placeholder);
+    return importEntryTitle(m_catalogue->sensorList(), QStringLiteral("sensor_models"), code,
+                            m_placeholder);
 }
 
 QString ImportModelSelectorWidget::versionTitle(int code) const
 {
-    return importEntryTitle(PluginsManager::instance()->versionSettings(),
-                            QStringLiteral("versions"), code, m_placeholder);
+    return importEntryTitle(m_catalogue->versionSettings(), QStringLiteral("versions"), code,
+                            m_placeholder);
 }
 
 void ImportModelSelectorWidget::applyModelAndVersion(int model, int version)
 {
     if (m_locked)
         return;
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setModelAndVersion(model, version);
+    m_catalogue->setModelAndVersion(model, version);
     const QSignalBlocker modelBlocker(m_modelSelection);
     const QSignalBlocker versionBlocker(m_versionSelection);
-    m_versionSelection->setModel(catalogue->versionSettings());
+    m_versionSelection->setModel(m_catalogue->versionSettings());
     m_modelSelection->setModelSelection(
-        SensorTypeInformation::SensorModel(catalogue->currentModel()));
-    m_versionSelection->setVersionSelection(catalogue->currentVersion());
+        SensorTypeInformation::SensorModel(m_catalogue->currentModel()));
+    m_versionSelection->setVersionSelection(m_catalogue->currentVersion());
     updateImportStatus();
 }
 
@@ -296,7 +295,7 @@ QString ImportModelSelectorWidget::fileVersionText() const
 
 void ImportModelSelectorWidget::restoreModelAndVersion()
 {
-    PluginsManager::instance()->setModelAndVersion(m_savedModel, m_savedVersion);
+    m_catalogue->setModelAndVersion(m_savedModel, m_savedVersion);
 }
 
 void ImportModelSelectorWidget::importButtonClicked()

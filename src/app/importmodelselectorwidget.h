@@ -7,6 +7,7 @@
 #include <QHash>
 
 class ModelSelectionWidget;
+class PluginsManager;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,9 @@ class ImportModelSelectorWidget : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ImportModelSelectorWidget(QWidget *parent = nullptr);
+    // The catalogue whose pairs are offered; the selector makes its choice the current pair
+    // while it is open and restores the pair before it on restoreModelAndVersion.
+    explicit ImportModelSelectorWidget(PluginsManager *catalogue, QWidget *parent = nullptr);
 
     void prepare(const QString &path, const QString &caption, const QString &filter,
                  const bool &lockSelection);
@@ -72,6 +75,7 @@ private:
     int m_savedVersion = -1;
     bool m_imported = false;
     bool m_locked = false;
+    PluginsManager *m_catalogue;
     bool m_listsGiven = false;
     FileAnalyzerManager m_analyzer;
     QHash<int, QHash<int, bool>> m_compatibility;

@@ -1,45 +1,48 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
-#include "diagnostics/sensordiagnosticwidget.h"
-#include "edition/sensoreditionwidget.h"
+#include "helpcommands.h"
 #include "importmodelselectorwidget.h"
+#include "languagemenu.h"
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "manualmenumanager.h"
+#include "menustates.h"
+#include "modepages.h"
 #include "modeselection.h"
-#include "monitor/sensormonitorwidget.h"
-#include "reportmode/reportwidget.h"
+#include "projectfilecommands.h"
 #include "sensorprofilemodel.h"
+#include "sensorsession.h"
 #include "splashscreen.h"
+#include "statusbarindicators.h"
 #include "welcomewindowwidget.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "diagnostics/sensordiagnosticwidget.h"
 #include "files/fileareamanager.h"
+#include "files/projectfilesuffixes.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
+#include "monitor/sensormonitorwidget.h"
+#include "platform/fileassociation.h"
 #include "protocol/disconnectionmachine.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
-#include "settings/generalsetting.h"
+#include "reportmode/reportwidget.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
-#include "widgets/operationprogress.h"
-#include "widgets/passworddialog.h"
+#include "settings/safetysensorsettings.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMovie>
 #include <QStackedWidget>
 #include <QStateMachine>
-#include <QStatusBar>
 #include <QToolBar>
 
 MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFactory *factory)
@@ -50,15 +53,24 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
         factory = m_ownPageFactory.get();
     }
     m_pageFactory = factory;
-    m_versionInfo = std::make_unique<GeneralSetting>();
+    m_catalogue = PluginsManager::instance();
+    const auto advanceSplash = [splash](int value) {
+        if (splash)
+            splash->setProgress(value);
+    };
     buildMembers(*factory);
 
-    advanceSplash(splash, 0);
+    advanceSplash(0);
     ui->setupUi(this);
-    advanceSplash(splash, 10);
+    advanceSplash(10);
+    m_welcomePage = ui->welcome;
+    m_modeBar = ui->mode;
+    m_pages = new ModePages(factory, ui, m_sensor, this);
+    m_menus = new MenuStates(ui, m_modeBar, m_sensor, m_pages, this);
+    m_languages = new LanguageMenu(ui->menuLanguage, ui->actionEnglish, ui->actionJapanese,
+                                   ui->actionChinese, ui->actionDeutsch, this);
+    m_help = new HelpCommands(m_aboutDialog, m_wireDialog, m_languages, m_modelSelector, this);
 
-    m_versionSelector->setObjectName(QStringLiteral("VersionSelectionWidget"));
-    m_modelSelector->setObjectName(QStringLiteral("ModelSelectionWidget"));
     m_versionSelector->setVisible(true);
     m_modelSelector->setVisible(true);
     ui->menuInterfaces->setEnabled(true);
@@ -67,30 +79,27 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     // The language step below replaces the C locale.
     QLocale::setDefault(QLocale::c());
 
-    PluginsManager::instance()->setModelAndVersion(0, 0);
+    m_catalogue->setModelAndVersion(0, 0);
     fillSensorInformation(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(true);
-    advanceSplash(splash, 20);
-
-    m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                                QCoreApplication::applicationVersion());
-    setWindowTitle(m_windowTitle);
+    advanceSplash(20);
 
     // The configuration, monitor, report and diagnostic pages are made when first needed
-    // (mainwindowpages.cpp); each then gets the sensor and what the others were handed.
-    m_welcomePage = ui->welcome;
-    m_modeBar = ui->mode;
-    advanceSplash(splash, 30);
-    advanceSplash(splash, 40);
+    // (ModePages); each then gets the sensor and what the others were handed.
+    buildFileCommands();
+    setWindowTitle(m_files->windowTitle());
+    advanceSplash(30);
+    advanceSplash(40);
     ui->menuDebug->menuAction()->setVisible(false);
-    advanceSplash(splash, 50);
-    advanceSplash(splash, 60);
+    advanceSplash(50);
+    advanceSplash(60);
 
     m_manualMenu->setMenu(ui->menuManual, this);
-    if (!PluginsManager::instance()->sensorList().isEmpty())
-        m_manualMenu->setSensorModels(PluginsManager::instance()->sensorList());
-    associateExtensions();
+    if (!m_catalogue->sensorList().isEmpty())
+        m_manualMenu->setSensorModels(m_catalogue->sensorList());
+    FileAssociation().associate(
+        { QStringLiteral(".%1").arg(kzxSuffix()), QStringLiteral(".%1").arg(dsxSuffix()) });
 
     updateVersionList();
     updateModelList();
@@ -99,19 +108,19 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     setUpToolBars();
     connectLinkForms();
     connectActions();
-    setUpStatusBar();
-    setUpLanguage();
+    m_status->setTaskbarIndicator(m_session->taskbarIndicator());
+    m_status->placeOn(ui->statusBar);
+    m_languages->restore();
     setUpEditMenu();
     connectSensor();
     connectConnectionLifecycle();
-    m_titleBase = m_windowTitle + QStringLiteral(" -* ");
     connectWelcomePage();
-    resetIdentity();
-    advanceSplash(splash, 70);
+    m_status->resetIdentity();
+    advanceSplash(70);
 
-    resetEditionDefaults();
+    m_pages->resetEditionDefaults();
     restorePreferences();
-    advanceSplash(splash, 80);
+    advanceSplash(80);
 
     for (QToolBar *bar :
          { ui->managementToolBar, ui->connectionToolBar, ui->versionToolBar, ui->modelToolBar })
@@ -119,34 +128,27 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     m_fileRegistry->setVersionType(
         m_versionSelector->versionSelection(),
         SensorTypeInformation::SensorModel(m_modelSelector->modelSelection()));
-    connect(m_fileRegistry, &FileAreaManager::allAreasChanged, this,
-            &MainWindow::changeEditionAllAreas);
-    connect(m_fileRegistry, &FileAreaManager::sensorSettingsChanged, this,
-            &MainWindow::changeEditionSensorSettings);
-    connect(m_fileRegistry, &FileAreaManager::readSdCardInfoChanged, this,
-            &MainWindow::changeSdCardInfo);
-    advanceSplash(splash, 90);
+    advanceSplash(90);
 
     m_welcomePage->setupWelcomeWindowLogs();
-    m_welcomePage->updateSensorPicture();
+    m_welcomePage->updateSensorPicture(m_catalogue->sensorImagePath());
     switchToWelcomeWindow();
     connect(m_windowReplacementDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
             &MainWindow::initOpticalWindowAdjustConnection);
-    initSelectImportFileDialogConnection();
     m_built = true;
     if (m_languageChangeWaiting) {
         QEvent change(QEvent::LanguageChange);
         changeEvent(&change);
     }
-    advanceSplash(splash, 100);
+    advanceSplash(100);
 }
 
 MainWindow::~MainWindow()
 {
     savePreferences();
     // No reply that arrives while the window goes may reach its half-destroyed pages.
-    for (QStateMachine *machine : { static_cast<QStateMachine *>(m_disconnectionMachine),
-                                    static_cast<QStateMachine *>(m_readMachine) }) {
+    for (QStateMachine *machine : { static_cast<QStateMachine *>(m_session->disconnectionMachine()),
+                                    static_cast<QStateMachine *>(m_session->readMachine()) }) {
         if (machine) {
             machine->disconnect(this);
             machine->stop();
@@ -165,34 +167,29 @@ MainWindow::~MainWindow()
     m_built = false;
     delete centralWidget();
     delete ui;
+    ui = nullptr;
 }
 
 void MainWindow::buildMembers(MainWindowPageFactory &factory)
 {
-    buildConnectionMembers();
+    // The session first: the window's first child goes first, and with it the sensor, before
+    // the connection widget that holds the sensor's link.
+    m_session = new SensorSession(this);
+    m_sensor = m_session->sensor();
     m_aboutDialog = new AboutDialog(this);
     m_wireDialog = factory.createWireDialog(this);
     m_windowReplacementDialog = factory.createWindowReplacementDialog(this);
-    m_importSelector = new ImportModelSelectorWidget(this);
+    m_importSelector = new ImportModelSelectorWidget(m_catalogue, this);
     m_profileModel = new SensorProfileModel(AboutDialog::revision(), this);
     m_manualMenu = new ManualMenuManager(this);
     m_fileRegistry = new FileAreaManager(this);
-    m_sensor = std::make_unique<SafetySensor>();
     m_serialConnectionWidget = new SerialConnectionWidget;
     m_versionSelector = new VersionSelectionWidget(this);
     m_modelSelector = new ModelSelectionWidget(this);
+    m_versionSelector->setObjectName(QStringLiteral("VersionSelectionWidget"));
+    m_modelSelector->setObjectName(QStringLiteral("ModelSelectionWidget"));
     m_ethernetConnectionWidget = new EthernetConnectionWidget;
-    m_identityLabel = new QLabel;
-    m_connectionIconLabel = new QLabel;
-    m_recordingLabel = new MovieLabel;
-    m_busyLabel = new MovieLabel;
-    m_incompleteNotice = new QLabel;
-}
-
-void MainWindow::advanceSplash(SplashScreen *splash, int value)
-{
-    if (splash)
-        splash->setProgress(value);
+    m_status = new StatusBarIndicators(m_sensor, this);
 }
 
 void MainWindow::setUpToolBars()
@@ -228,7 +225,7 @@ void MainWindow::connectActions()
     // connected once, whatever the later reloads of the template menu.
     connect(ui->action_New, &QAction::triggered, this, [this] {
         if (!m_templateMenu) {
-            newTriggered();
+            m_files->newTriggered();
             return;
         }
         const QList<QAction *> entries = m_templateMenu->actions();
@@ -238,13 +235,13 @@ void MainWindow::connectActions()
         if (anyEnabled && button)
             m_templateMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
-    connect(ui->action_Open, &QAction::triggered, this, &MainWindow::openTriggered);
-    connect(ui->action_Save, &QAction::triggered, this, &MainWindow::saveTriggered);
-    connect(ui->actionSave_As, &QAction::triggered, this, &MainWindow::saveAsTriggered);
+    connect(ui->action_Open, &QAction::triggered, m_files, &ProjectFileCommands::openTriggered);
+    connect(ui->action_Save, &QAction::triggered, m_files, &ProjectFileCommands::saveTriggered);
+    connect(ui->actionSave_As, &QAction::triggered, m_files, &ProjectFileCommands::saveAsTriggered);
     connect(ui->actionHome, &QAction::triggered, this, [this] {
-        if (askToSave(tr("Application will switch to home screen."),
-                      tr("Do you want to save your changes?"), m_modeBar->isConfigurationChecked(),
-                      false))
+        if (m_files->askToSave(tr("Application will switch to home screen."),
+                               tr("Do you want to save your changes?"),
+                               m_modeBar->isConfigurationChecked(), false))
             switchToWelcomeWindow();
     });
     connect(ui->action_Quit, &QAction::triggered, this, &QWidget::close);
@@ -257,15 +254,15 @@ void MainWindow::connectActions()
             [this] { defaultSensorClicked(QByteArrayLiteral("01")); });
     connect(ui->actionSensor_reboot, &QAction::triggered, this,
             &MainWindow::actionSensorRebootClicked);
-    connect(ui->actionPassword_Change, &QAction::triggered, this,
-            &MainWindow::changePasswordClicked);
+    connect(ui->actionPassword_Change, &QAction::triggered, m_session,
+            &SensorSession::changePasswordClicked);
     connect(ui->actionOpticalWindowAdjust, &QAction::triggered, this,
             &MainWindow::opticalWindowAdjustButtonClicked);
-    connect(ui->actionXML_file_format, &QAction::triggered, this,
-            &MainWindow::xmlFileFormatButtonClicked);
-    connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutButtonClicked);
-    connect(ui->actionWireConnection, &QAction::triggered, this,
-            &MainWindow::wireConnectionButtonClicked);
+    connect(ui->action_About, &QAction::triggered, m_help, &HelpCommands::aboutButtonClicked);
+    connect(ui->actionWireConnection, &QAction::triggered, m_help,
+            &HelpCommands::wireConnectionButtonClicked);
+    connect(ui->actionXML_file_format, &QAction::triggered, m_help,
+            &HelpCommands::xmlFileFormatButtonClicked);
     connect(ui->actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
     connect(m_modeBar, &ModeSelection::editionToggled, this, &MainWindow::editionModeToggled);
     connect(m_modeBar, &ModeSelection::monitorToggled, this, &MainWindow::monitoringModeToggled);
@@ -274,57 +271,26 @@ void MainWindow::connectActions()
     connect(this, &MainWindow::projectFileCancelled, this, &MainWindow::cancelWelcomeOpened);
 }
 
-void MainWindow::setUpStatusBar()
-{
-    for (QLabel *icon : { m_connectionIconLabel, static_cast<QLabel *>(m_recordingLabel),
-                          static_cast<QLabel *>(m_busyLabel) }) {
-        icon->setFixedSize(20, 20);
-        icon->setScaledContents(true);
-    }
-    // Each animation runs only while its label is shown.
-    m_recordingLabel->setAnimation(
-        new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this));
-    m_recordingLabel->hide();
-    m_busyLabel->setAnimation(
-        new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this));
-    m_busyLabel->hide();
-    QPalette red = m_incompleteNotice->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    m_incompleteNotice->setPalette(red);
-    m_incompleteNotice->setText(tr("Device configuration is incomplete!") + QLatin1Char('\n')
-                                + tr("Please reconfigure the device."));
-    m_incompleteNotice->hide();
-    ui->statusBar->addPermanentWidget(m_identityLabel);
-    ui->statusBar->addPermanentWidget(m_connectionIconLabel);
-    ui->statusBar->addPermanentWidget(m_recordingLabel);
-    ui->statusBar->addPermanentWidget(m_busyLabel);
-    ui->statusBar->addWidget(m_incompleteNotice);
-    refreshConnectionIndicator();
-}
-
 void MainWindow::setUpEditMenu()
 {
     // The Edit menu holds the area page's actions: opened before the configuration page
     // exists, it makes the page.
     ui->menuEdition->clear();
-    connect(ui->menuEdition, &QMenu::aboutToShow, this, [this] { editionPage(); });
+    connect(ui->menuEdition, &QMenu::aboutToShow, this, [this] { m_pages->edition(); });
     m_modeBar->setReportEnabled(false);
     m_modeBar->setDiagnosticEnabled(false);
     m_modeBar->setConfigurationEnabled(true);
-    for (QAction *action : { ui->actionInitialize, ui->actionInitialize_with_Ethernet,
-                             ui->actionPassword_Change, ui->actionOpticalWindowAdjust })
-        action->setEnabled(false);
-    setReadFromSensorEnabled(true);
+    m_menus->setServiceActionsEnabled(false);
+    m_pages->setReadFromSensorEnabled(true);
 }
 
 void MainWindow::connectSensor()
 {
-    SafetySensor *sensor = m_sensor.get();
+    SafetySensor *sensor = m_sensor;
     connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
     connect(sensor, &SafetySensor::retryCountError, this,
             &MainWindow::connectionRetryErrorDetected);
     connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
-    connect(sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
     connect(sensor, &SafetySensor::measurmentContinuousReady, this, &MainWindow::dispatchScan);
     connect(sensor, &SafetySensor::sensorInformationReady, this,
             &MainWindow::forwardSensorInformation);
@@ -333,12 +299,12 @@ void MainWindow::connectSensor()
 
 void MainWindow::connectWelcomePage()
 {
-    connect(m_welcomePage, &WelcomeWindowWidget::newButtonClicked, this,
-            &MainWindow::welcomeNewTriggered);
-    connect(m_welcomePage, &WelcomeWindowWidget::openProject, this,
-            &MainWindow::welcomeOpenTriggered);
-    connect(m_welcomePage, &WelcomeWindowWidget::templateFileOpened, this,
-            &MainWindow::welcomeTemplateOpenTriggered);
+    connect(m_welcomePage, &WelcomeWindowWidget::newButtonClicked, m_files,
+            &ProjectFileCommands::welcomeNewTriggered);
+    connect(m_welcomePage, &WelcomeWindowWidget::openProject, m_files,
+            &ProjectFileCommands::welcomeOpenTriggered);
+    connect(m_welcomePage, &WelcomeWindowWidget::templateFileOpened, m_files,
+            &ProjectFileCommands::welcomeTemplateOpenTriggered);
     connect(m_welcomePage, &WelcomeWindowWidget::connectToSerialSensor, this,
             &MainWindow::connectToSerialSensor);
     connect(m_welcomePage, &WelcomeWindowWidget::connectToEthernetSensor, this,
@@ -347,9 +313,53 @@ void MainWindow::connectWelcomePage()
             &MainWindow::warnConnectionImpossible);
 }
 
-void MainWindow::connectEditionPage()
+void MainWindow::buildFileCommands()
 {
-    SensorEditionWidget *page = m_editionPage;
+    ProjectFileCommands::Parts parts;
+    parts.ui = ui;
+    parts.modeBar = m_modeBar;
+    parts.session = m_session;
+    parts.pages = m_pages;
+    parts.menus = m_menus;
+    parts.fileRegistry = m_fileRegistry;
+    parts.importSelector = m_importSelector;
+    parts.welcomePage = m_welcomePage;
+    parts.modelSelector = m_modelSelector;
+    parts.flags = &m_flags;
+    m_files = new ProjectFileCommands(parts, this);
+    // What a file command needs of the modes.
+    connect(m_files, &ProjectFileCommands::editionModeWanted, this, [this] {
+        m_flags.internalEditionSwitch = true;
+        switchToEditionMode();
+        m_flags.internalEditionSwitch = false;
+    });
+    connect(m_files, &ProjectFileCommands::configurationPageWanted, this,
+            &MainWindow::makeConfigurationPageCurrent);
+    connect(m_files, &ProjectFileCommands::monitorModeWanted, this, [this] {
+        switchToMonitoringMode(false);
+        m_flags.previousMode = 1;
+    });
+    connect(m_files, &ProjectFileCommands::pairWanted, this, &MainWindow::selectModelAndVersion);
+    connect(m_files, &ProjectFileCommands::disconnectionWanted, this,
+            [this] { connexionLostProcessing(false); });
+    connect(m_pages, &ModePages::editionMade, this, &MainWindow::connectEditionPage);
+    connect(m_pages, &ModePages::monitorMade, this, &MainWindow::connectMonitorPage);
+    connect(m_pages, &ModePages::reportMade, this, &MainWindow::connectReportPage);
+    // A file opened hands its settings and areas to the configuration page.
+    connect(m_fileRegistry, &FileAreaManager::allAreasChanged, this,
+            [this](QVector<QSharedPointer<AreaObject>> areas) {
+                m_pages->edition()->setAllAreas(areas);
+            });
+    connect(m_fileRegistry, &FileAreaManager::sensorSettingsChanged, this,
+            [this](SafetyData::SafetySensorSettings *settings) {
+                m_pages->edition()->loadSettings(settings);
+            });
+    connect(m_fileRegistry, &FileAreaManager::readSdCardInfoChanged, this,
+            [this](SDCardSettings info) { m_pages->edition()->setSDCardInfo(info); });
+}
+
+void MainWindow::connectEditionPage(SensorEditionWidget *page)
+{
     connect(page, &SensorEditionWidget::editModeChangeReady, this,
             qOverload<KSensor::ActionMode, bool>(&MainWindow::changeModeBehavior));
     connect(page, &SensorEditionWidget::editionModeMachineFinished, this,
@@ -358,8 +368,8 @@ void MainWindow::connectEditionPage()
             &MainWindow::completeSensorDefault);
     connect(page, &SensorEditionWidget::sensorRebootFinished, this,
             &MainWindow::completeSensorReboot);
-    connect(page, &SensorEditionWidget::loginPasswordRequired, this,
-            &MainWindow::requireLoginPassword);
+    connect(page, &SensorEditionWidget::loginPasswordRequired, m_session,
+            &SensorSession::requireLoginPassword);
     connect(page, &SensorEditionWidget::readFromSensorTriggered, this,
             &MainWindow::triggerReadFromSensor);
     connect(page, &SensorEditionWidget::transmissionStarted, this,
@@ -374,21 +384,21 @@ void MainWindow::connectEditionPage()
     connect(page, &SensorEditionWidget::editionTypeChanged, this,
             &MainWindow::enableSelectorsForEditionStep);
     connect(page, &SensorEditionWidget::sensorRotationChanged, this,
-            [this, page](double degrees) { shareSensorRotation(degrees, page); });
+            [this, page](double degrees) { m_pages->shareSensorRotation(degrees, page); });
     connect(page, &SensorEditionWidget::sensorFlipped, this,
-            [this, page](bool flipped) { shareSensorFlip(flipped, page); });
+            [this, page](bool flipped) { m_pages->shareSensorFlip(flipped, page); });
 }
 
-void MainWindow::connectMonitorPage()
+void MainWindow::connectMonitorPage(SensorMonitorWidget *page)
 {
-    SensorMonitorWidget *page = m_monitorPage;
     connect(page, &SensorMonitorWidget::sensorRotationChanged, this,
-            [this, page](double degrees) { shareSensorRotation(degrees, page); });
+            [this, page](double degrees) { m_pages->shareSensorRotation(degrees, page); });
     connect(page, &SensorMonitorWidget::sensorFlipped, this,
-            [this, page](bool flipped) { shareSensorFlip(flipped, page); });
-    connect(page, &SensorMonitorWidget::measFileOpened, this, &MainWindow::askIfLogReplaying);
+            [this, page](bool flipped) { m_pages->shareSensorFlip(flipped, page); });
+    connect(page, &SensorMonitorWidget::measFileOpened, m_files,
+            &ProjectFileCommands::askIfLogReplaying);
     connect(page, &SensorMonitorWidget::monitorModeChangeReady, this,
-            qOverload<KSensor::ActionMode>(&MainWindow::changeModeBehavior));
+            [this](KSensor::ActionMode mode) { changeModeBehavior(mode); });
     connect(page, &SensorMonitorWidget::recordStarted, this, &MainWindow::recorderStarted);
     connect(page, &SensorMonitorWidget::recordStopped, this, &MainWindow::recorderStopped);
     connect(page, &SensorMonitorWidget::measurementPlayStarted, this, &MainWindow::replayStarted);
@@ -398,28 +408,21 @@ void MainWindow::connectMonitorPage()
     connect(page, &SensorMonitorWidget::versionTypeChanged, this, [this](int version) {
         selectModelAndVersion(m_modelSelector->modelSelection(), version);
     });
-    connect(page, &SensorMonitorWidget::sensorModelNameChanged, this, [this](const QString &text) {
-        m_productName = text;
-        rebuildIdentityLabel();
-    });
-    connect(page, &SensorMonitorWidget::versionTypeNameChanged, this, [this](const QString &text) {
-        m_firmwareVersion = text;
-        rebuildIdentityLabel();
-    });
-    connect(page, &SensorMonitorWidget::serialNumberChanged, this, [this](const QString &text) {
-        m_serialNumber = text;
-        rebuildIdentityLabel();
-    });
-    connect(m_sensor.get(), &SafetySensor::measurementStopped, page,
+    connect(page, &SensorMonitorWidget::sensorModelNameChanged, m_status,
+            &StatusBarIndicators::setProductName);
+    connect(page, &SensorMonitorWidget::versionTypeNameChanged, m_status,
+            &StatusBarIndicators::setFirmwareVersion);
+    connect(page, &SensorMonitorWidget::serialNumberChanged, m_status,
+            &StatusBarIndicators::setSerialNumber);
+    connect(m_sensor, &SafetySensor::measurementStopped, page,
             &SensorMonitorWidget::clearIfPlayerShown);
 }
 
-void MainWindow::connectReportPage()
+void MainWindow::connectReportPage(ReportWidget *page)
 {
-    ReportWidget *page = m_reportPage;
     connect(page, &ReportWidget::error, this,
             qOverload<QString, QString>(&MainWindow::notifyError));
-    SafetySensor *sensor = m_sensor.get();
+    SafetySensor *sensor = m_sensor;
     connect(sensor, &SafetySensor::errorLogReady, page, &ReportWidget::updateErrorLog);
     connect(sensor, &SafetySensor::errorLogCleared, page, &ReportWidget::clearErrorLog);
     connect(sensor, &SafetySensor::detectionLogReady, page, &ReportWidget::updateDetectionLog);
@@ -432,7 +435,7 @@ void MainWindow::connectLinkForms()
     // kind in use.
     connect(m_serialConnectionWidget, &SerialConnectionWidget::connectButtonEnabled, this,
             [this](bool enabled) {
-                if (m_connectionType != QLatin1String("usb"))
+                if (m_status->connectionType() != QLatin1String("usb"))
                     return;
                 if (!m_serialConnectionWidget->portName().isEmpty())
                     enabled = !m_sensor->isConnected();
@@ -440,17 +443,17 @@ void MainWindow::connectLinkForms()
             });
     connect(m_serialConnectionWidget, &SerialConnectionWidget::disconnectButtonEnabled, this,
             [this](bool) {
-                if (m_connectionType == QLatin1String("usb"))
+                if (m_status->connectionType() == QLatin1String("usb"))
                     ui->actionDisconnect->setEnabled(m_sensor->isConnected());
             });
     connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::connectButtonEnabled, this,
             [this](bool enabled) {
-                if (m_connectionType == QLatin1String("ether"))
+                if (m_status->connectionType() == QLatin1String("ether"))
                     ui->actionConnect->setEnabled(enabled);
             });
     connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::disconnectButtonEnabled, this,
             [this](bool) {
-                if (m_connectionType == QLatin1String("ether"))
+                if (m_status->connectionType() == QLatin1String("ether"))
                     ui->actionDisconnect->setEnabled(m_sensor->isConnected());
             });
     connect(m_ethernetConnectionWidget, &EthernetConnectionWidget::ipAddressError, this,
@@ -460,18 +463,18 @@ void MainWindow::connectLinkForms()
 void MainWindow::dispatchScan(const SafetyLogData &log)
 {
     const SafetyLogData scan = log;
-    if (m_editionPage && m_modeBar->isConfigurationChecked()
+    if (m_pages->madeEdition() && m_modeBar->isConfigurationChecked()
         && !(m_windowReplacementDialog && m_windowReplacementDialog->isActiveWindow())) {
-        editionPage()->measurementReady(scan);
-    } else if (m_monitorPage && m_modeBar->isMonitorChecked()) {
-        monitorPage()->measurementReady(scan);
+        m_pages->edition()->measurementReady(scan);
+    } else if (m_pages->madeMonitor() && m_modeBar->isMonitorChecked()) {
+        m_pages->monitor()->measurementReady(scan);
     }
 }
 
 void MainWindow::forwardSensorInformation(const SensorInformationData &data)
 {
-    if (m_diagnosticPage && m_modeBar->isDiagnosticChecked())
-        diagnosticPage()->setSensorInformation(data);
+    if (m_pages->madeDiagnostic() && m_modeBar->isDiagnosticChecked())
+        m_pages->diagnostic()->setSensorInformation(data);
 }
 
 void MainWindow::enableSelectorsForEditionStep(SensorEditionWidget::ConfigurationTypes types)
@@ -479,8 +482,7 @@ void MainWindow::enableSelectorsForEditionStep(SensorEditionWidget::Configuratio
     if (m_sensor->isConnected())
         return;
     const bool enabled = !(types & (SensorEditionWidget::Confirm | SensorEditionWidget::Transmit));
-    ui->versionToolBar->setEnabled(enabled);
-    ui->modelToolBar->setEnabled(enabled);
+    m_menus->setSelectorBarsEnabled(enabled);
 }
 
 void MainWindow::warnConnectionImpossible()

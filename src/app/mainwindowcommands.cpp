@@ -1,16 +1,17 @@
 // The commands the window sends to the sensor through the configuration page, the window
-// replacement dialog, the transmission hooks, the XML format description and the zone-read
-// progress.
+// replacement dialog, the transmission hooks and the zone-read progress.
 #include "mainwindow.h"
 
 #include "catalogue/firmwareprofile.h"
-#include "mainwindowui.h"
-#include "modeselection.h"
 #include "edition/sensoreditionwidget.h"
+#include "mainwindowui.h"
+#include "menustates.h"
+#include "modepages.h"
+#include "modeselection.h"
+#include "sensorsession.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "areas/regiontype.h"
-#include "platform/documentopener.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "widgets/connectionwidget.h"
@@ -29,7 +30,7 @@ void MainWindow::actionSensorRebootClicked()
                               + tr("Do you want to continue?"),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes)
-        editionPage()->startRebootMachine();
+        m_pages->edition()->startRebootMachine();
 }
 
 void MainWindow::completeSensorReboot(bool isOk)
@@ -54,19 +55,19 @@ void MainWindow::defaultSensorClicked(QByteArray subHeader)
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    m_progressPanel->updateSensorImage();
-    m_progressPanel->setPeerType(OperationProgress::SensorPeer);
-    m_progressPanel->setTitle(tr("Initializing in factory default state..."));
-    m_progressPanel->setDirection(OperationProgress::Sending);
-    m_progressPanel->setIndeterminate();
-    m_progressPanel->show();
-    editionPage()->startDefaultMachine(subHeader);
+    m_session->progressPanel()->updateSensorImage();
+    m_session->progressPanel()->setPeerType(OperationProgress::SensorPeer);
+    m_session->progressPanel()->setTitle(tr("Initializing in factory default state..."));
+    m_session->progressPanel()->setDirection(OperationProgress::Sending);
+    m_session->progressPanel()->setIndeterminate();
+    m_session->progressPanel()->show();
+    m_pages->edition()->startDefaultMachine(subHeader);
 }
 
 void MainWindow::completeSensorDefault(bool isOk)
 {
-    m_progressPanel->hide();
-    m_connectionWidget->progressPanel()->hide();
+    m_session->progressPanel()->hide();
+    m_session->connectionWidget()->progressPanel()->hide();
     connexionLostProcessing(false);
     if (isOk)
         Prompts::information(this, QCoreApplication::applicationName(),
@@ -79,94 +80,59 @@ void MainWindow::completeSensorDefault(bool isOk)
 
 void MainWindow::opticalWindowAdjustButtonClicked()
 {
-    m_connectionWidget->setReconnectOnLoss(false);
-    pauseStreams(true);
-    if (m_editionPage)
-        m_editionPage->clearMeasurementPlot();
+    m_session->connectionWidget()->setReconnectOnLoss(false);
+    m_session->pauseStreams(true);
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->clearMeasurementPlot();
     // The profile of the connected sensor, which may differ from the project's pair.
     m_windowReplacementDialog->attachSensor(
-        QPointer<SafetySensor>(m_sensor.get()),
+        QPointer<SafetySensor>(m_sensor),
         FirmwareProfile::of(m_sensor->versionType(), int(m_sensor->model())));
     m_windowReplacementDialog->show();
     m_windowReplacementDialog->raise();
     m_windowReplacementDialog->activateWindow();
 }
 
-QString MainWindow::xmlFormatLanguageCode() const
-{
-    if (ui->actionJapanese->isChecked())
-        return QStringLiteral("jp");
-    if (ui->actionEnglish->isChecked())
-        return QStringLiteral("en");
-    if (ui->actionChinese->isChecked())
-        return QStringLiteral("zh");
-    if (ui->actionDeutsch->isChecked())
-        return QStringLiteral("de");
-    return QString();
-}
-
-void MainWindow::xmlFileFormatButtonClicked()
-{
-    const auto open = [this](const QString &code) {
-        return DocumentOpener::open(programFolder() + QStringLiteral("/format/")
-                                    + QStringLiteral("XMLFileFormat_%1").arg(code)
-                                    + QStringLiteral(".pdf"));
-    };
-    const QString code = xmlFormatLanguageCode();
-    const QString english = QStringLiteral("en");
-    if (open(code) || (code != english && open(english)))
-        return;
-    Prompts::instance()->message(IPrompter::Critical, this, QCoreApplication::applicationName(),
-                                 tr("XML file format could not be opened."), QMessageBox::Ok,
-                                 QMessageBox::Ok);
-}
-
 void MainWindow::updateZoneReadProgress(ZoneDataArgs args)
 {
-    if (!m_progressPanel->isVisible())
+    if (!m_session->progressPanel()->isVisible())
         return;
     // The record's number counts the zones of one kind; 0 starts the next kind.
     if (args.number == 0) {
         switch (args.regionType) {
         case RegionType::ReferenceRegionType:
-            m_progressPanel->setMessage(tr("Reading the reference areas."));
+            m_session->progressPanel()->setMessage(tr("Reading the reference areas."));
             break;
         case RegionType::ProtectionRegionType:
-            m_progressPanel->setMessage(tr("Reading the protection areas."));
+            m_session->progressPanel()->setMessage(tr("Reading the protection areas."));
             break;
         case RegionType::WarningRegionType:
-            m_progressPanel->setMessage(tr("Reading the warning areas."));
+            m_session->progressPanel()->setMessage(tr("Reading the warning areas."));
             break;
         case RegionType::MutingRegionType:
-            m_progressPanel->setMessage(tr("Reading the muting areas."));
+            m_session->progressPanel()->setMessage(tr("Reading the muting areas."));
             break;
         default:
             break;
         }
     }
-    if (!m_progressPanel->isIndeterminate())
-        m_progressPanel->setValue(args.number);
-}
-
-void MainWindow::removeCloseButton()
-{
-    if (!windowFlags().testFlag(Qt::WindowCloseButtonHint))
-        return;
-    const bool shown = isVisible();
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
-    if (shown)
-        show();
+    if (!m_session->progressPanel()->isIndeterminate())
+        m_session->progressPanel()->setValue(args.number);
 }
 
 void MainWindow::prepareTransmitWindow()
 {
-    applyMenuLock(false);
+    m_menus->applyMenuLock(false);
     for (QAction *action : { ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })
         action->setEnabled(false);
     m_modeBar->setEnabled(false);
-    ui->versionToolBar->setEnabled(false);
-    ui->modelToolBar->setEnabled(false);
-    removeCloseButton();
+    m_menus->setSelectorBarsEnabled(false);
+    if (windowFlags().testFlag(Qt::WindowCloseButtonHint)) {
+        const bool shown = isVisible();
+        setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+        if (shown)
+            show();
+    }
 }
 
 void MainWindow::startSensorWaiting()
@@ -177,18 +143,18 @@ void MainWindow::startSensorWaiting()
 
 void MainWindow::completeTransmission()
 {
-    m_internalEditionSwitch = true;
-    editionPage()->resetArrowSteps();
-    editionPage()->resetChangeState();
+    m_flags.internalEditionSwitch = true;
+    m_pages->edition()->resetArrowSteps();
+    m_pages->edition()->resetChangeState();
     switchToWelcomeWindow();
-    m_internalEditionSwitch = false;
+    m_flags.internalEditionSwitch = false;
     restoreCloseButton();
-    editionPage()->setSensorConnected(false);
+    m_pages->edition()->setSensorConnected(false);
 }
 
 void MainWindow::failTransmission()
 {
-    editionPage()->resetArrowSteps();
+    m_pages->edition()->resetArrowSteps();
     switchToWelcomeWindow();
     restoreCloseButton();
 }
@@ -199,7 +165,7 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
     if (status != SafetyProtocolCommand::Discard)
         return;
     m_modeBar->setEnabled(true);
-    editionPage()->returnToEdition();
-    applyMenuLock(true);
+    m_pages->edition()->returnToEdition();
+    m_menus->applyMenuLock(true);
     connexionLostProcessing(false);
 }

@@ -3,14 +3,19 @@
 // unplugged or closed by the user.
 #include "mainwindow.h"
 
-#include "mainwindowui.h"
-#include "modeselection.h"
-#include "windowreplacement/opticalwindowreplacementwidget.h"
-#include "reportmode/reportwidget.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
+#include "mainwindowui.h"
+#include "menustates.h"
+#include "modepages.h"
+#include "modeselection.h"
 #include "monitor/sensormonitorwidget.h"
+#include "projectfilecommands.h"
+#include "reportmode/reportwidget.h"
+#include "sensorsession.h"
+#include "statusbarindicators.h"
 #include "welcomewindowwidget.h"
+#include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "catalogue/companywebsiteurls.h"
 #include "catalogue/pluginsmanager.h"
@@ -36,91 +41,48 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
-namespace {
-constexpr int MonitorEnableDelay = 1500;
-} // namespace
-
-void MainWindow::buildConnectionMembers()
-{
-    m_connectionWidget = new ConnectionWidget(this);
-    m_progressPanel = std::make_unique<OperationProgress>();
-    m_passwordDialog = std::make_unique<PasswordDialog>();
-    m_versionReadMachine = std::make_unique<VersionReadMachine_V2>();
-    m_versionReadMachine->setProgressPanel(m_progressPanel.get());
-    m_readMachine = new SettingsCollectionMachine(this);
-    m_disconnectionMachine = new DisconnectionMachine(this);
-    m_deviceWatcher = DeviceWatcher::create(this);
-    m_taskbarIndicator = TaskbarIndicator::create(this);
-    m_monitorEnableTimer.setSingleShot(true);
-    m_monitorEnableTimer.setInterval(MonitorEnableDelay);
-}
-
 void MainWindow::connectConnectionLifecycle()
 {
-    ConnectionWidget *link = m_connectionWidget;
-    link->setDeviceWatcher(m_deviceWatcher);
+    ConnectionWidget *link = m_session->connectionWidget();
+    link->setDeviceWatcher(m_session->deviceWatcher());
     link->setSerialWidget(m_serialConnectionWidget);
     link->setEthernetWidget(m_ethernetConnectionWidget);
-    link->setStatusWidget(m_busyLabel);
+    link->setStatusWidget(m_status->busyLabel());
     connect(link, &ConnectionWidget::connexionReady, this, &MainWindow::connexionReady);
     connect(link, &ConnectionWidget::connexionLost, this, &MainWindow::connexionLost);
     connect(link, &ConnectionWidget::connexionError, this, &MainWindow::connexionError);
     connect(link, &ConnectionWidget::serialDeviceRemoved, this, &MainWindow::handleSerialUnplug);
     connect(link, &ConnectionWidget::error, this,
             qOverload<QString, QString>(&MainWindow::notifyError));
-    connect(link, &ConnectionWidget::warning, this, &MainWindow::notifyWarning);
-    connect(link, &ConnectionWidget::information, this, &MainWindow::notifyInformation);
-    connect(m_deviceWatcher, &DeviceWatcher::devicesChanged, this, &MainWindow::handleDeviceChange);
-
-    connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this,
-            &MainWindow::loginSettingMode);
-    connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this,
-            &MainWindow::changePassword);
-    connect(m_passwordDialog.get(), &PasswordDialog::operationCancelled, this,
-            &MainWindow::cancelPassword);
-
-    SafetySensor *sensor = m_sensor.get();
-    m_readMachine->setSensor(sensor);
-    m_disconnectionMachine->setSensor(sensor);
-    connect(m_readMachine, &QStateMachine::started, this, &MainWindow::readParamsMachineStarted);
-    connect(m_readMachine, &QStateMachine::finished, this, &MainWindow::readParamsMachineFinished);
-    connect(m_disconnectionMachine, &QStateMachine::finished, this,
+    connect(m_session->deviceWatcher(), &DeviceWatcher::devicesChanged, this,
+            &MainWindow::handleDeviceChange);
+    connect(m_session, &SensorSession::loginStarted, this,
+            [this] { m_flags.incompleteNoticeShown = m_flags.editionEntered = false; });
+    connect(m_session, &SensorSession::loginCancelled, this, [this] {
+        cancelLoginPassword();
+        m_flags.incompleteNoticeShown = m_flags.editionEntered = false;
+    });
+    connect(m_session->readMachine(), &QStateMachine::started, this,
+            &MainWindow::readParamsMachineStarted);
+    connect(m_session->readMachine(), &QStateMachine::finished, this,
+            &MainWindow::readParamsMachineFinished);
+    connect(m_session->disconnectionMachine(), &QStateMachine::finished, this,
             &MainWindow::finishDisconnectMachine);
-    connect(m_versionReadMachine.get(), &VersionReadMachine_V2::versionReadFinished, this,
+    connect(m_session->versionReadMachine(), &VersionReadMachine_V2::versionReadFinished, this,
             &MainWindow::finishVersionRead);
-    connect(&m_monitorEnableTimer, &QTimer::timeout, this,
+    connect(m_session->monitorEnableTimer(), &QTimer::timeout, this,
             &MainWindow::enableModesAfterMonitorDelay);
-}
-
-bool MainWindow::isSerialLink() const
-{
-    KConnection *link = m_connectionWidget->currentConnection();
-    return link && link->connectionType() == KSerialConnectionType;
-}
-
-void MainWindow::refreshConnectionIndicator()
-{
-    const bool connected = m_sensor && m_sensor->isConnected();
-    const QPixmap picture(
-        QStringLiteral(":/icons/") + m_connectionType
-        + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected")));
-    const QString text = connected ? tr("Sensor connected") : tr("Sensor disconnected");
-    m_connectionIconLabel->setPixmap(picture);
-    m_connectionIconLabel->setToolTip(text);
-    if (m_taskbarIndicator)
-        m_taskbarIndicator->setOverlayIcon(picture, text);
 }
 
 void MainWindow::connectionToggled(bool serial)
 {
-    m_connectionWidget->disconnectCurrent();
+    m_session->connectionWidget()->disconnectCurrent();
     if (m_serialToolBarAction)
         m_serialToolBarAction->setVisible(serial);
     if (m_ethernetToolBarAction)
         m_ethernetToolBarAction->setVisible(!serial);
     m_welcomePage->setCurrentDevice(serial);
-    m_connectionType = serial ? QStringLiteral("usb") : QStringLiteral("ether");
-    refreshConnectionIndicator();
+    m_status->setConnectionType(serial ? QStringLiteral("usb") : QStringLiteral("ether"));
 }
 
 void MainWindow::connectToSensor()
@@ -145,74 +107,74 @@ void MainWindow::disconnectFromSensor()
 
 void MainWindow::connectToSerialSensor(QString port, long baud)
 {
-    m_connectingFromWelcome = true;
+    m_flags.connectingFromWelcome = true;
     ui->actionSerial_connection->setChecked(true);
-    m_connectionWidget->selectSerialDevice(port);
-    m_connectionWidget->setSerialBaudRate(int(baud));
+    m_session->connectionWidget()->selectSerialDevice(port);
+    m_session->connectionWidget()->setSerialBaudRate(int(baud));
     m_modeBar->setMonitorChecked(true, true);
-    if (m_editionPage)
-        m_editionPage->resetChangeState();
-    m_connectionWidget->reconnect(ConnectionWidget::SerialKind);
-    m_connectingFromWelcome = false;
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->resetChangeState();
+    m_session->connectionWidget()->reconnect(ConnectionWidget::SerialKind);
+    m_flags.connectingFromWelcome = false;
     ui->actionDisconnect->setEnabled(true);
 }
 
 void MainWindow::connectToEthernetSensor(QString address, ushort port)
 {
-    m_connectingFromWelcome = true;
+    m_flags.connectingFromWelcome = true;
     ui->actionEthernet_connection->setChecked(true);
-    m_connectionWidget->setEthernetAddress(address);
-    m_connectionWidget->setEthernetPort(port);
+    m_session->connectionWidget()->setEthernetAddress(address);
+    m_session->connectionWidget()->setEthernetPort(port);
     m_modeBar->setMonitorChecked(true, true);
-    if (m_editionPage)
-        m_editionPage->resetChangeState();
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->resetChangeState();
     // The TCP connect ends later, in connexionReady or connexionError, which clear the flag:
     // a connect that fails must still lead back to the welcome page.
-    m_connectionWidget->reconnect(ConnectionWidget::EthernetKind);
+    m_session->connectionWidget()->reconnect(ConnectionWidget::EthernetKind);
     ui->actionDisconnect->setEnabled(true);
 }
 
 void MainWindow::connexionReady(KConnection *connection)
 {
-    m_connectingFromWelcome = false;
+    m_flags.connectingFromWelcome = false;
     m_sensor->setConnection(connection);
     if (m_sensor->isConnected()) {
-        PluginsManager::instance()->setConnectionType(connection->connectionType());
-        m_incompleteNoticeShown = m_editionEntered = m_incompleteNoticeShownOutside = false;
-        m_connectionWidget->setConnectionType(
+        m_catalogue->setConnectionType(connection->connectionType());
+        m_flags.incompleteNoticeShown = m_flags.editionEntered
+            = m_flags.incompleteNoticeShownOutside = false;
+        m_session->connectionWidget()->setConnectionType(
             connection->connectionType() == KEthernetConnectionType ? ConnectionWidget::EthernetKind
                                                                     : ConnectionWidget::SerialKind);
         ui->actionDisconnect->setEnabled(true);
         // Pages made later take the link's state when they are made.
-        if (m_monitorPage)
-            m_monitorPage->setRecordersEnabled(true);
-        if (m_editionPage) {
-            m_editionPage->setTeachingEnabled(true);
-            m_editionPage->setSensorConnected(true);
+        if (m_pages->madeMonitor())
+            m_pages->madeMonitor()->setRecordersEnabled(true);
+        if (m_pages->madeEdition()) {
+            m_pages->madeEdition()->setTeachingEnabled(true);
+            m_pages->madeEdition()->setSensorConnected(true);
         }
-        if (m_reportPage)
-            m_reportPage->setSensor(m_sensor.get());
-        rebuildIdentityLabel();
-        refreshConnectionIndicator();
-        copySensorIdentityToFileRegistry();
-        ui->versionToolBar->setEnabled(false);
-        ui->modelToolBar->setEnabled(false);
+        if (m_pages->madeReport())
+            m_pages->madeReport()->setSensor(m_sensor);
+        m_status->refreshIdentity();
+        m_status->refreshConnection();
+        m_files->copySensorIdentityToFileRegistry();
+        m_menus->setSelectorBarsEnabled(false);
         if (connection->connectionType() == KSerialConnectionType)
-            m_deviceWatcher->watchPort(connection->deviceName());
+            m_session->deviceWatcher()->watchPort(connection->deviceName());
     }
     ui->menuInterfaces->menuAction()->setEnabled(false);
     ui->actionSerial_connection->setEnabled(false);
     ui->actionEthernet_connection->setEnabled(false);
     m_sensor->clearProtocolQueues();
-    if (m_versionReadMachine->isRunning())
-        m_versionReadMachine->stop();
-    m_versionReadMachine->startVersionRead(connection);
-    m_versionReadMachine->start();
+    if (m_session->versionReadMachine()->isRunning())
+        m_session->versionReadMachine()->stop();
+    m_session->versionReadMachine()->startVersionRead(connection);
+    m_session->versionReadMachine()->start();
 }
 
 void MainWindow::finishVersionRead()
 {
-    VersionReadMachine_V2 *read = m_versionReadMachine.get();
+    VersionReadMachine_V2 *read = m_session->versionReadMachine();
     const int outcome = read->resultCode();
     if (outcome == VersionReadMachine_V2::UnsupportedVersionType
         || outcome == VersionReadMachine_V2::NotIdentified) {
@@ -229,20 +191,19 @@ void MainWindow::finishVersionRead()
     if (read->isFlashUpdateIncomplete())
         incompleteFlashUpdate();
     const GeneralSetting identity = read->generalSetting();
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setFirmwareVersion(identity.firmwareVersion());
-    catalogue->setProductName(identity.sensorModel());
+    m_catalogue->setFirmwareVersion(identity.firmwareVersion());
+    m_catalogue->setProductName(identity.sensorModel());
     selectModelAndVersion(read->modelValue(), read->versionValue());
     m_sensor->unsetUnsupportConnection();
 
     if (m_modeBar->isMonitorChecked()) {
-        applyConnectionModeActions();
+        m_menus->applyConnectionModeActions();
         switchToMonitoringMode(true);
-        m_previousMode = 1;
+        m_flags.previousMode = 1;
     } else if (m_modeBar->isConfigurationChecked()) {
-        m_skipReadQuestion = !m_sensor->isConnected();
+        m_flags.skipReadQuestion = !m_sensor->isConnected();
         switchToEditionMode();
-        m_previousMode = 0;
+        m_flags.previousMode = 0;
     }
     if (m_sensor->isConnected()
         && identity.sensorModel().toLower().startsWith(QLatin1String("zeb")))
@@ -252,8 +213,8 @@ void MainWindow::finishVersionRead()
 
     if (!m_sensor->isConnected())
         return;
-    const bool ethernet = !isSerialLink();
-    if (ethernet && !catalogue->isSettingWriteEtherConnectionEnable())
+    const bool ethernet = !m_session->isSerialLink();
+    if (ethernet && !m_catalogue->isSettingWriteEtherConnectionEnable())
         return;
     if (m_modeBar->isMonitorChecked())
         m_sensor->shiftToNormalMode();
@@ -291,21 +252,22 @@ void MainWindow::showSensorSilent()
 
 void MainWindow::connexionLostProcessing(bool ask)
 {
-    const bool windowReplacementActive = isWindowReplacementActive();
+    const bool windowReplacementActive
+        = m_windowReplacementDialog && m_windowReplacementDialog->isActiveWindow();
     if (ask && m_modeBar->isConfigurationChecked()
-        && !(m_editionPage && m_editionPage->isTransmitEditionActive()) && m_sensor->isConnected()
-        && !windowReplacementActive) {
-        if (m_disconnectionMachine && !m_disconnectionMachine->isRunning()) {
+        && !(m_pages->madeEdition() && m_pages->madeEdition()->isTransmitEditionActive())
+        && m_sensor->isConnected() && !windowReplacementActive) {
+        if (m_session->disconnectionMachine() && !m_session->disconnectionMachine()->isRunning()) {
             if (windowFlags().testFlag(Qt::WindowCloseButtonHint))
                 Prompts::warning(this, QCoreApplication::applicationName(),
                                  tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
                                      + tr("Normal operation will continue with the previous "
                                           "settings if the sensor is disconnected."));
-            m_disconnectionMachine->setForcePause(m_editionPage
-                                                  && m_editionPage->isAreaEditionActive());
-            m_disconnectionMachine->start();
-        } else if (m_disconnectionMachine) {
-            m_disconnectionMachine->stop();
+            m_session->disconnectionMachine()->setForcePause(
+                m_pages->madeEdition() && m_pages->madeEdition()->isAreaEditionActive());
+            m_session->disconnectionMachine()->start();
+        } else if (m_session->disconnectionMachine()) {
+            m_session->disconnectionMachine()->stop();
         }
         return;
     }
@@ -319,43 +281,44 @@ void MainWindow::connexionLostProcessing(bool ask)
             Prompts::warning(this, QCoreApplication::applicationName(),
                              tr("Connection failed.") + QLatin1Char('\n')
                                  + tr("Please restart the sensor."));
-        applyStateSet(StateSet::ConfigurationOffline);
-        m_previousMode = 0;
+        m_menus->applyStateSet(MenuStates::StateSet::ConfigurationOffline);
+        m_flags.previousMode = 0;
     } else if (m_modeBar->isMonitorChecked()) {
-        if (m_monitorPage && m_monitorPage->isRecording())
-            m_monitorPage->stopRecording();
+        if (m_pages->madeMonitor() && m_pages->madeMonitor()->isRecording())
+            m_pages->madeMonitor()->stopRecording();
         m_sensor->pauseMeasurement();
-        if (m_monitorPage)
-            m_monitorPage->setRecordersEnabled(false);
-        applyStateSet(StateSet::MonitorOffline);
-        m_previousMode = 1;
+        if (m_pages->madeMonitor())
+            m_pages->madeMonitor()->setRecordersEnabled(false);
+        m_menus->applyStateSet(MenuStates::StateSet::MonitorOffline);
+        m_flags.previousMode = 1;
     } else if (m_modeBar->isReportChecked() || m_modeBar->isDiagnosticChecked()) {
         const bool diagnostic = m_modeBar->isDiagnosticChecked();
         m_modeBar->setMonitorChecked(true, true);
         switchToMonitoringMode(false);
-        setFileActionsEnabled(false, true);
-        applyStateSet(StateSet::MonitorOffline);
+        m_menus->setFileActionsEnabled(false, true);
+        m_menus->applyStateSet(MenuStates::StateSet::MonitorOffline);
         if (diagnostic)
             m_sensor->pauseSensorInformation();
-        m_previousMode = 1;
+        m_flags.previousMode = 1;
     }
     resetDisconnectedState();
-    setFileActionsEnabled(false, false);
-    PluginsManager::instance()->setFirmwareVersion(QString());
-    PluginsManager::instance()->setProductName(QString());
-    if (m_monitorPage)
-        m_monitorPage->setRecordersEnabled(false);
+    m_menus->setFileActionsEnabled(false, false);
+    m_catalogue->setFirmwareVersion(QString());
+    m_catalogue->setProductName(QString());
+    if (m_pages->madeMonitor())
+        m_pages->madeMonitor()->setRecordersEnabled(false);
     if (m_closePending)
         m_closeConfirmed = true;
 }
 
 void MainWindow::finishDisconnectMachine()
 {
-    applyStateSet(StateSet::ConfigurationOffline);
-    const bool ethernet = m_connectionWidget->currentConnection() && !isSerialLink();
+    m_menus->applyStateSet(MenuStates::StateSet::ConfigurationOffline);
+    const bool ethernet
+        = m_session->connectionWidget()->currentConnection() && !m_session->isSerialLink();
     resetDisconnectedState();
     if (ethernet)
-        m_connectionWidget->closeTcpDevice();
+        m_session->connectionWidget()->closeTcpDevice();
     if (m_closePending) {
         m_closeConfirmed = true;
         close();
@@ -364,28 +327,28 @@ void MainWindow::finishDisconnectMachine()
 
 void MainWindow::resetDisconnectedState()
 {
-    if (isSerialLink())
-        m_connectionWidget->setSerialConnected(false);
-    m_deviceWatcher->watchPort(QString());
+    if (m_session->isSerialLink())
+        m_session->connectionWidget()->setSerialConnected(false);
+    m_session->deviceWatcher()->watchPort(QString());
 
-    if (m_versionReadMachine->isRunning()) {
-        emit m_versionReadMachine->nextFinishedState();
-        m_versionReadMachine->stop();
+    if (m_session->versionReadMachine()->isRunning()) {
+        emit m_session->versionReadMachine()->nextFinishedState();
+        m_session->versionReadMachine()->stop();
     }
-    for (QStateMachine *machine : { static_cast<QStateMachine *>(m_disconnectionMachine),
-                                    static_cast<QStateMachine *>(m_readMachine) }) {
+    for (QStateMachine *machine : { static_cast<QStateMachine *>(m_session->disconnectionMachine()),
+                                    static_cast<QStateMachine *>(m_session->readMachine()) }) {
         if (machine && machine->isRunning())
             machine->stop();
     }
     // A page not made yet runs no machine.
-    if (m_editionPage)
-        m_editionPage->stopMachines();
-    if (m_monitorPage)
-        m_monitorPage->stopMonitorMachine();
-    if (m_diagnosticPage)
-        m_diagnosticPage->stopDiagnosticMachine();
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->stopMachines();
+    if (m_pages->madeMonitor())
+        m_pages->madeMonitor()->stopMonitorMachine();
+    if (m_pages->madeDiagnostic())
+        m_pages->madeDiagnostic()->stopDiagnosticMachine();
     m_sensor->stopMachines();
-    m_monitorEnableTimer.stop();
+    m_session->monitorEnableTimer()->stop();
 
     m_modeBar->setReportEnabled(false);
     m_modeBar->setDiagnosticEnabled(false);
@@ -394,44 +357,43 @@ void MainWindow::resetDisconnectedState()
          { ui->actionInitialize, ui->actionInitialize_with_Ethernet, ui->actionPassword_Change,
            ui->actionOpticalWindowAdjust, ui->actionSensor_reboot })
         action->setEnabled(false);
-    setReadFromSensorEnabled(true);
+    m_pages->setReadFromSensorEnabled(true);
     for (QAction *action : { ui->menuInterfaces->menuAction(), ui->actionSerial_connection,
                              ui->actionEthernet_connection })
         action->setEnabled(true);
-    if (!(m_editionPage && m_editionPage->isTransmitEditionActive()
-          && m_editionPage->isSensorTransmitPage())) {
-        if (m_editionPage)
-            m_editionPage->setSensorConnected(false);
-        const bool editing = m_modeBar->isConfigurationChecked() && isAnyEditionStepActive();
-        ui->versionToolBar->setEnabled(editing);
-        ui->modelToolBar->setEnabled(editing);
+    if (!(m_pages->madeEdition() && m_pages->madeEdition()->isTransmitEditionActive()
+          && m_pages->madeEdition()->isSensorTransmitPage())) {
+        if (m_pages->madeEdition())
+            m_pages->madeEdition()->setSensorConnected(false);
+        const bool editing
+            = m_modeBar->isConfigurationChecked() && m_menus->isAnyEditionStepActive();
+        m_menus->setSelectorBarsEnabled(editing);
     }
-    if (m_monitorPage) {
-        m_monitorPage->resetIndicators();
-        m_monitorPage->clearAreaView();
+    if (m_pages->madeMonitor()) {
+        m_pages->madeMonitor()->resetIndicators();
+        m_pages->madeMonitor()->clearAreaView();
     }
-    if (m_editionPage)
-        m_editionPage->setTeachingEnabled(false);
-    applyStateSet(m_modeBar->isConfigurationChecked() ? StateSet::ConfigurationOffline
-                                                      : StateSet::MonitorOffline);
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->setTeachingEnabled(false);
+    m_menus->applyStateSet(m_modeBar->isConfigurationChecked()
+                               ? MenuStates::StateSet::ConfigurationOffline
+                               : MenuStates::StateSet::MonitorOffline);
 
-    if (m_editionPage)
-        m_editionPage->clearMeasurementPlot();
-    if (m_monitorPage)
-        m_monitorPage->clearMonitor();
-    m_productName = m_serialNumber = m_firmwareVersion = QStringLiteral("--");
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->clearMeasurementPlot();
+    if (m_pages->madeMonitor())
+        m_pages->madeMonitor()->clearMonitor();
     m_sensor->unsetConnection();
-    rebuildIdentityLabel();
-    refreshConnectionIndicator();
+    m_status->resetIdentity();
 
     m_modeBar->setMonitorEnabled(true);
-    m_incompleteNotice->hide();
-    if (m_editionPage) {
-        m_editionPage->cancelReadOperation();
-        m_editionPage->cancelDefaultOperation();
+    m_status->hideIncompleteNotice();
+    if (m_pages->madeEdition()) {
+        m_pages->madeEdition()->cancelReadOperation();
+        m_pages->madeEdition()->cancelDefaultOperation();
     }
-    if (m_monitorPage)
-        m_monitorPage->cancelReadOperation();
+    if (m_pages->madeMonitor())
+        m_pages->madeMonitor()->cancelReadOperation();
     restoreCloseButton();
 }
 
@@ -447,7 +409,7 @@ void MainWindow::restoreCloseButton()
 
 void MainWindow::connexionLost(KConnection *connection)
 {
-    m_skipReadQuestion = true;
+    m_flags.skipReadQuestion = true;
     if (connection) {
         connexionLostProcessing(true);
         return;
@@ -460,53 +422,53 @@ void MainWindow::connexionLost(KConnection *connection)
 void MainWindow::connexionLostByButton()
 {
     if (m_modeBar->isConfigurationChecked()) {
-        editionPage()->setConnectionAvailable(true);
-        applyStateSet(StateSet::ConfigurationOffline);
-        m_previousMode = 0;
-        if (editionPage()->isTransmitEditionActive()) {
-            setFileActionsEnabled(true, true);
-            applyMenuLock(true);
+        m_pages->edition()->setConnectionAvailable(true);
+        m_menus->applyStateSet(MenuStates::StateSet::ConfigurationOffline);
+        m_flags.previousMode = 0;
+        if (m_pages->edition()->isTransmitEditionActive()) {
+            m_menus->setFileActionsEnabled(true, true);
+            m_menus->applyMenuLock(true);
             m_modeBar->setEnabled(true);
-            editionPage()->setEnabled(true);
+            m_pages->edition()->setEnabled(true);
             restoreCloseButton();
-            editionPage()->returnToEdition();
-            editionPage()->resetArrowSteps();
+            m_pages->edition()->returnToEdition();
+            m_pages->edition()->resetArrowSteps();
         }
         return;
     }
-    if (m_editionPage)
-        m_editionPage->setConnectionAvailable(false);
-    setFileActionsEnabled(false, false);
-    if (m_monitorPage)
-        m_monitorPage->setRecordersEnabled(false);
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->setConnectionAvailable(false);
+    m_menus->setFileActionsEnabled(false, false);
+    if (m_pages->madeMonitor())
+        m_pages->madeMonitor()->setRecordersEnabled(false);
     if (m_modeBar->isMonitorChecked()) {
         m_sensor->pauseMeasurement();
-        if (m_monitorPage && m_monitorPage->isRecording())
-            m_monitorPage->stopRecording();
+        if (m_pages->madeMonitor() && m_pages->madeMonitor()->isRecording())
+            m_pages->madeMonitor()->stopRecording();
         switchToMonitoringMode(false);
     } else if (m_modeBar->isReportChecked() || m_modeBar->isDiagnosticChecked()) {
         const bool diagnostic = m_modeBar->isDiagnosticChecked();
         m_modeBar->setMonitorChecked(true, true);
         switchToMonitoringMode(false);
-        setFileActionsEnabled(false, true);
+        m_menus->setFileActionsEnabled(false, true);
         if (diagnostic)
             m_sensor->pauseSensorInformation();
     }
-    applyStateSet(StateSet::MonitorOffline);
-    m_previousMode = 1;
+    m_menus->applyStateSet(MenuStates::StateSet::MonitorOffline);
+    m_flags.previousMode = 1;
 }
 
 void MainWindow::connexionError(QString message)
 {
     Q_UNUSED(message) // the link's own text means little to the user
-    resetIdentity();
+    m_status->resetIdentity();
     Prompts::warning(this, QCoreApplication::applicationName(),
                      tr("Connection failed.") + QLatin1Char('\n')
                          + tr("Please restart the sensor."));
     connexionLost(nullptr);
-    if (m_connectingFromWelcome)
+    if (m_flags.connectingFromWelcome)
         switchToWelcomeWindow();
-    m_connectingFromWelcome = false;
+    m_flags.connectingFromWelcome = false;
 }
 
 void MainWindow::connectionRetryErrorDetected()
@@ -532,7 +494,7 @@ void MainWindow::handleDeviceChange()
 {
     KConnection *link = m_sensor->connection();
     if (m_sensor->isConnected() && link && link->connectionType() == KSerialConnectionType
-        && !m_deviceWatcher->portExists(link->deviceName()))
+        && !m_session->deviceWatcher()->portExists(link->deviceName()))
         handleSerialUnplug();
     rescanPorts();
 }
@@ -547,17 +509,17 @@ void MainWindow::handleSerialUnplug()
         m_windowReplacementDialog->close();
     }
     connexionLost(nullptr);
-    m_connectionWidget->setSerialConnected(false);
-    if (m_editionPage)
-        m_editionPage->setSensorConnected(false);
-    m_progressPanel->hide();
-    m_connectionWidget->progressPanel()->hide();
+    m_session->connectionWidget()->setSerialConnected(false);
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->setSensorConnected(false);
+    m_session->progressPanel()->hide();
+    m_session->connectionWidget()->progressPanel()->hide();
     if (!toldByProcedure)
         Prompts::warning(this, QCoreApplication::applicationName(),
                          tr("The sensor is unpluged from the computer.\nThe application is "
                             "closing the connection."));
-    if (m_monitorPage)
-        m_monitorPage->setRecordersEnabled(false);
+    if (m_pages->madeMonitor())
+        m_pages->madeMonitor()->setRecordersEnabled(false);
     rescanPorts();
 }
 
@@ -565,96 +527,45 @@ void MainWindow::handleSerialUnplug()
 // link is dropped and the user connects anew.
 void MainWindow::initOpticalWindowAdjustConnection()
 {
-    m_connectionWidget->setReconnectOnLoss(true);
-    m_connectionWidget->disconnectCurrent();
+    m_session->connectionWidget()->setReconnectOnLoss(true);
+    m_session->connectionWidget()->disconnectCurrent();
     resetDisconnectedState();
     rescanPorts();
 }
 
 void MainWindow::rescanPorts()
 {
-    m_connectionWidget->rescanPressed();
+    m_session->connectionWidget()->rescanPressed();
     m_welcomePage->rescanPressed();
-}
-
-void MainWindow::showPasswordDialog(int mode, bool showError)
-{
-    PasswordDialog *dialog = m_passwordDialog.get();
-    QRect area = dialog->geometry();
-    area.moveCenter(geometry().center());
-    dialog->setGeometry(area);
-    dialog->setMode(PasswordDialog::PasswordMode(mode), showError);
-    dialog->exec();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
-void MainWindow::requireLoginPassword()
-{
-    showPasswordDialog(PasswordDialog::LOGIN, false);
-}
-
-void MainWindow::passwordFailed()
-{
-    if (m_sensor->isConnected())
-        showPasswordDialog(PasswordDialog::LOGIN, true);
-}
-
-void MainWindow::changePasswordClicked()
-{
-    if (m_sensor->isConnected())
-        showPasswordDialog(PasswordDialog::CHANGE_PASSWORD, false);
-}
-
-void MainWindow::loginSettingMode(QString password)
-{
-    if (!m_sensor->isConnected())
-        return;
-    m_sensor->shiftToSettingMode(password);
-    m_incompleteNoticeShown = m_editionEntered = false;
-}
-
-void MainWindow::changePassword(QString password)
-{
-    if (m_sensor->isConnected())
-        m_sensor->changePassword(password);
-}
-
-void MainWindow::cancelPassword()
-{
-    if (m_passwordDialog->passwordMode() != PasswordDialog::LOGIN)
-        return;
-    cancelLoginPassword();
-    m_incompleteNoticeShown = m_editionEntered = false;
 }
 
 void MainWindow::cancelLoginPassword()
 {
-    if (m_editionPage)
-        m_editionPage->stopMachines();
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->stopMachines();
     const bool connected = m_sensor->isConnected();
-    if (m_incompleteNotice->isVisible()) {
+    if (m_status->isIncompleteNoticeVisible()) {
         const int page = ui->stackedMode->currentIndex();
         if (page == MainWindowUi::ConfigurationPage) {
-            m_previousMode = 0;
+            m_flags.previousMode = 0;
             connexionLostProcessing(false);
-            setFileActionsEnabled(true, true);
+            m_menus->setFileActionsEnabled(true, true);
         } else if (page == MainWindowUi::MonitorPage) {
-            m_previousMode = 1;
+            m_flags.previousMode = 1;
             m_modeBar->setMonitorChecked(true, false);
             connexionLostProcessing(false);
-            setFileActionsEnabled(false, false);
+            m_menus->setFileActionsEnabled(false, false);
         }
         return;
     }
-    m_previousMode = editionPage()->editionMachinePreviousMode();
-    switch (m_previousMode) {
+    m_flags.previousMode = m_pages->edition()->editionMachinePreviousMode();
+    switch (m_flags.previousMode) {
     case 0:
         if (connected) {
             m_modeBar->setConfigurationChecked(true, false);
             connexionLostProcessing(false);
         }
-        setFileActionsEnabled(true, true);
+        m_menus->setFileActionsEnabled(true, true);
         break;
     case 1:
         if (connected) {
@@ -662,11 +573,11 @@ void MainWindow::cancelLoginPassword()
             if (!m_sensor->isMeasurementRunning())
                 m_sensor->startMeasurement();
         }
-        setFileActionsEnabled(false, true);
+        m_menus->setFileActionsEnabled(false, true);
         break;
     case 2:
         m_modeBar->setReportChecked(true, false);
-        setFileActionsEnabled(false, false);
+        m_menus->setFileActionsEnabled(false, false);
         break;
     case 3:
         if (connected) {
@@ -674,26 +585,21 @@ void MainWindow::cancelLoginPassword()
             if (!m_sensor->isSensorInformationRunning())
                 m_sensor->startSensorInformation();
         }
-        setFileActionsEnabled(false, false);
+        m_menus->setFileActionsEnabled(false, false);
         break;
     default:
         break;
     }
 }
 
-bool MainWindow::isProgressPanelActive() const
-{
-    return m_progressPanel && m_progressPanel->isVisible();
-}
-
 // Run before a model or version change: a firmware that takes no settings over Ethernet
 // cannot be configured over the link in use.
 bool MainWindow::checkEthernetSettingWrite()
 {
-    if (!m_sensor->isConnected() || isSerialLink()
-        || PluginsManager::instance()->isSettingWriteEtherConnectionEnable())
+    if (!m_sensor->isConnected() || m_session->isSerialLink()
+        || m_catalogue->isSettingWriteEtherConnectionEnable())
         return true;
-    if (m_incompleteNotice->isVisible()) {
+    if (m_status->isIncompleteNoticeVisible()) {
         connexionLostProcessing(false);
         Prompts::warning(this, QCoreApplication::applicationName(),
                          tr("The configuration is incomplete!") + QLatin1Char('\n')

@@ -1,15 +1,15 @@
-// The window's preferences in "Settings.ini", the file association and the close sequence.
+// The window's preferences in "Settings.ini", dropped files and the close sequence.
 #include "mainwindow.h"
 
-#include "mainwindowui.h"
-#include "modeselection.h"
-#include "reportmode/reportwidget.h"
 #include "edition/sensoreditionwidget.h"
+#include "mainwindowui.h"
+#include "modepages.h"
+#include "modeselection.h"
 #include "monitor/sensormonitorwidget.h"
+#include "projectfilecommands.h"
+#include "reportmode/reportwidget.h"
 #include "welcomewindowwidget.h"
 
-#include "files/projectfilesuffixes.h"
-#include "platform/fileassociation.h"
 #include "platform/userinifile.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
@@ -18,6 +18,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSettings>
 #include <QStackedWidget>
 
@@ -30,14 +33,10 @@ void MainWindow::savePreferences()
                       ui->actionSerial_connection->isChecked());
     settings.setValue(QStringLiteral("CurrentPath"), QDir::currentPath());
     // A page never made keeps what was restored for it.
-    settings.setValue(QStringLiteral("MonitorZoomLevel"),
-                      m_monitorPage ? m_monitorPage->zoomLevel() : m_monitorZoom);
-    settings.setValue(QStringLiteral("EditionZoomLevel"),
-                      m_editionPage ? m_editionPage->zoomLevel() : m_editionZoom);
-    settings.setValue(QStringLiteral("SensorRotation"),
-                      m_editionPage ? m_editionPage->sensorRotation() : m_sensorRotation);
-    settings.setValue(QStringLiteral("SensorFlipped"),
-                      m_editionPage ? m_editionPage->isSensorFlipped() : m_sensorFlipped);
+    settings.setValue(QStringLiteral("MonitorZoomLevel"), m_pages->monitorZoom());
+    settings.setValue(QStringLiteral("EditionZoomLevel"), m_pages->editionZoom());
+    settings.setValue(QStringLiteral("SensorRotation"), m_pages->sensorRotation());
+    settings.setValue(QStringLiteral("SensorFlipped"), m_pages->isSensorFlipped());
     // A selector without a value (-1) leaves the stored one.
     if (m_versionSelector->versionSelection() >= 0)
         settings.setValue(QStringLiteral("VersionSelection"),
@@ -46,64 +45,20 @@ void MainWindow::savePreferences()
         settings.setValue(QStringLiteral("ModelSelection"), m_modelSelector->modelSelection());
 }
 
-void MainWindow::restoreViewPreferences()
-{
-    const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
-    restoreGeometry(settings.value(QStringLiteral("MainWindowGeometry")).toByteArray());
-    restoreState(settings.value(QStringLiteral("MainWindowState")).toByteArray(), 0);
-    const bool serial = settings.value(QStringLiteral("SerialConnectionDefault"), true).toBool();
-    // The pages take them when they are made.
-    m_sensorRotation = settings.value(QStringLiteral("SensorRotation"), 0.0).toDouble();
-    m_sensorFlipped = settings.value(QStringLiteral("SensorFlipped"), false).toBool();
-    m_editionZoom = settings.value(QStringLiteral("EditionZoomLevel"), 50).toInt();
-    m_monitorZoom = settings.value(QStringLiteral("MonitorZoomLevel"), 50).toInt();
-    if (m_editionPage) {
-        m_editionPage->setZoomLevel(m_editionZoom);
-        m_editionPage->setSensorRotation(m_sensorRotation);
-        m_editionPage->setSensorFlipped(m_sensorFlipped);
-    }
-    if (m_monitorPage) {
-        m_monitorPage->setZoomLevel(m_monitorZoom);
-        m_monitorPage->setSensorRotation(m_sensorRotation);
-        m_monitorPage->setSensorFlipped(m_sensorFlipped);
-    }
-    if (m_reportPage) {
-        m_reportPage->setSensorRotation(m_sensorRotation);
-        m_reportPage->setSensorFlipped(m_sensorFlipped);
-    }
-    ui->actionSerial_connection->setChecked(serial);
-    ui->actionEthernet_connection->setChecked(!serial);
-    m_welcomePage->setCurrentDevice(serial);
-}
-
-void MainWindow::restoreCurrentPath()
-{
-    const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
-    const QString path
-        = settings.value(QStringLiteral("CurrentPath"), QDir::currentPath()).toString();
-    QDir::setCurrent(path);
-}
-
-void MainWindow::associateExtensions()
-{
-    FileAssociation association;
-    association.associate(
-        { QStringLiteral(".%1").arg(kzxSuffix()), QStringLiteral(".%1").arg(dsxSuffix()) });
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_welcomePage->isVisible() && m_editionPage)
-        m_editionPage->resetChangeState();
-    if (m_sensor->isConnected() && m_editionPage && m_editionPage->isTransmitEditionActive()) {
+    if (m_welcomePage->isVisible() && m_pages->madeEdition())
+        m_pages->madeEdition()->resetChangeState();
+    if (m_sensor->isConnected() && m_pages->madeEdition()
+        && m_pages->madeEdition()->isTransmitEditionActive()) {
         event->ignore();
         return;
     }
     const bool ask = ui->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage
         && m_modeBar->isConfigurationChecked();
     if (!m_closePending
-        && !askToSave(tr("The application is quitting."), tr("Do you want to save your changes?"),
-                      ask, false)) {
+        && !m_files->askToSave(tr("The application is quitting."),
+                               tr("Do you want to save your changes?"), ask, false)) {
         event->ignore();
         return;
     }
@@ -113,11 +68,29 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_editionPage)
-        m_editionPage->closeFunctionSettingWindow();
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->closeFunctionSettingWindow();
     hide();
     if (m_sensor->connection())
         m_sensor->close();
     savePreferences();
     event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (ProjectFileCommands::isProjectDrop(event->mimeData()->urls()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    m_files->openDropped(event->mimeData()->urls());
+}
+
+void MainWindow::openCommandLineFile(const QString &path)
+{
+    m_files->openCommandLineFile(path);
 }

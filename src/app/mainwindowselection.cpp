@@ -1,11 +1,15 @@
 // The model and version selection and the set-up steps the catalogue drives.
 #include "mainwindow.h"
 
-#include "mainwindowui.h"
-#include "modeselection.h"
-#include "reportmode/reportwidget.h"
 #include "edition/sensoreditionwidget.h"
+#include "mainwindowui.h"
+#include "menustates.h"
+#include "modepages.h"
+#include "modeselection.h"
 #include "monitor/sensormonitorwidget.h"
+#include "projectfilecommands.h"
+#include "reportmode/reportwidget.h"
+#include "sensorsession.h"
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
@@ -20,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -31,12 +36,11 @@ void MainWindow::selectModelAndVersion(int model, int version)
     const QSignalBlocker versionBlocker(m_versionSelector);
     const QSignalBlocker welcomeBlocker(m_welcomePage.data());
 
-    PluginsManager *catalogue = PluginsManager::instance();
-    const int oldModel = catalogue->currentModel();
-    const int oldVersion = catalogue->currentVersion();
-    catalogue->setModelAndVersion(model, version);
-    const int newModel = catalogue->currentModel();
-    const int newVersion = catalogue->currentVersion();
+    const int oldModel = m_catalogue->currentModel();
+    const int oldVersion = m_catalogue->currentVersion();
+    m_catalogue->setModelAndVersion(model, version);
+    const int newModel = m_catalogue->currentModel();
+    const int newVersion = m_catalogue->currentVersion();
     const bool modelChanged = newModel != oldModel;
     const bool versionChanged = newVersion != oldVersion;
 
@@ -45,109 +49,63 @@ void MainWindow::selectModelAndVersion(int model, int version)
         m_welcomePage->setVersionType(oldVersion);
         m_modelSelector->setModelSelection(SensorTypeInformation::SensorModel(oldModel));
         m_versionSelector->setVersionSelection(oldVersion);
-        catalogue->setModelAndVersion(oldModel, oldVersion);
+        m_catalogue->setModelAndVersion(oldModel, oldVersion);
         return;
     }
 
     const auto newSensorModel = SensorTypeInformation::SensorModel(newModel);
     if (modelChanged) {
         const bool ask = ui->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage
-            && m_modeBar->isConfigurationChecked() && !isProgressPanelActive();
-        if (!askToSave(tr("The application is initializing settings."),
-                       tr("Do you want to save your changes?"), ask, false)) {
+            && m_modeBar->isConfigurationChecked() && !m_session->isProgressPanelActive();
+        if (!m_files->askToSave(tr("The application is initializing settings."),
+                                tr("Do you want to save your changes?"), ask, false)) {
             if (m_sensor->isConnected())
                 connexionLostProcessing(false);
             m_modelSelector->setModelSelection(SensorTypeInformation::SensorModel(oldModel));
             m_versionSelector->setVersionSelection(oldVersion);
-            catalogue->setModelAndVersion(oldModel, oldVersion);
+            m_catalogue->setModelAndVersion(oldModel, oldVersion);
             return;
         }
-        if (m_editionPage)
-            m_editionPage->closeFunctionSettingWindow();
+        if (m_pages->madeEdition())
+            m_pages->madeEdition()->closeFunctionSettingWindow();
         m_modelSelector->setModelSelection(newSensorModel);
         m_welcomePage->setSensorModel(newSensorModel);
-        m_welcomePage->updateSensorPicture();
+        m_welcomePage->updateSensorPicture(m_catalogue->sensorImagePath());
         if (m_modeBar->isConfigurationChecked())
-            editionPage()->returnToEdition();
-        catalogue->setMasterSlaveEnabled(false);
+            m_pages->edition()->returnToEdition();
+        m_catalogue->setMasterSlaveEnabled(false);
         fillSensorInformation(true);
         updateVersionList();
         fillSensorInformation(false);
         updateTemplateMenu();
-        blankIdentity();
-        resetTitle();
+        // A fresh record: model, serial number and firmware "--", product ID and user name
+        // "Undefined", today's date, every other text empty.
+        updateVersionInfo(GeneralSetting());
+        m_files->resetTitle();
     }
     m_versionSelector->setVersionSelection(newVersion);
     m_welcomePage->setVersionType(newVersion);
     if (!modelChanged)
         checkUnSupportSettings();
 
-    const FirmwareProfile profile = catalogue->currentProfile();
-    handOverProfile(profile);
-    applyPageModels(profile);
-    applyEntryVisibility(profile.mainWindowModel());
-    if (modelChanged) {
-        resetEditionDefaults();
-        if (m_modeBar->isConfigurationChecked())
-            editionPage()->returnToEdition();
-    }
-}
-
-void MainWindow::handOverProfile(const FirmwareProfile &profile)
-{
-    const int version = profile.version();
-    const auto model = SensorTypeInformation::SensorModel(profile.model());
-    m_sensor->setVersionType(version, model);
+    const FirmwareProfile profile = m_catalogue->currentProfile();
+    const auto profileModel = SensorTypeInformation::SensorModel(profile.model());
+    m_sensor->setVersionType(profile.version(), profileModel);
     // A page made later takes the pair in force then.
-    if (m_editionPage) {
-        m_editionPage->setVersionType(version, model);
-        m_editionPage->setProfile(profile);
+    m_pages->setProfile(profile);
+    m_fileRegistry->setVersionType(profile.version(), profileModel);
+    m_files->setProfile(profile);
+    m_menus->applyEntryVisibility(profile.mainWindowModel());
+    if (modelChanged) {
+        m_pages->resetEditionDefaults();
+        if (m_modeBar->isConfigurationChecked())
+            m_pages->edition()->returnToEdition();
     }
-    if (m_monitorPage) {
-        m_monitorPage->setVersionType(version, model);
-        m_monitorPage->setProfile(profile);
-    }
-    if (m_reportPage) {
-        m_reportPage->setVersionType(version, model);
-        m_reportPage->setProfile(profile);
-    }
-    m_fileRegistry->setVersionType(version, model);
-}
-
-void MainWindow::applyPageModels(const FirmwareProfile &profile)
-{
-    const QJsonObject edition = profile.settingEditionModel();
-    const QJsonArray report = profile.reportModel();
-    const QJsonObject monitor = profile.monitorModel();
-    if (m_editionPage && !edition.isEmpty())
-        m_editionPage->updateSensorSettingsModel(edition);
-    if (m_editionPage && !report.isEmpty())
-        m_editionPage->updateConfirmSettingsModel(report);
-    if (m_reportPage && !report.isEmpty())
-        m_reportPage->applyReportModel(report);
-    if (m_monitorPage && !monitor.isEmpty())
-        m_monitorPage->applyMonitorModel(monitor);
-}
-
-void MainWindow::applyEntryVisibility(const QJsonArray &mainWindowModel)
-{
-    const auto visible = [&mainWindowModel](const QString &name) {
-        for (const QJsonValue &entry : mainWindowModel) {
-            const QJsonObject object = entry.toObject();
-            if (object.value(QStringLiteral("widget_name")).toString() == name)
-                return object.value(QStringLiteral("isVisible")).toBool(false);
-        }
-        return false;
-    };
-    m_modeBar->setDiagnosticVisible(visible(QStringLiteral("DiagnosticButton")));
-    ui->actionInitialize_with_Ethernet->setVisible(
-        visible(QStringLiteral("Initialize_with_Ethernet")));
-    ui->actionSensor_reboot->setVisible(visible(QStringLiteral("rebootAction")));
 }
 
 void MainWindow::updateVersionList()
 {
-    const QJsonObject versions = PluginsManager::instance()->versionSettings();
+    const QJsonObject versions = m_catalogue->versionSettings();
     if (versions.isEmpty())
         return;
     m_versionSelector->setModel(versions);
@@ -159,7 +117,7 @@ void MainWindow::updateVersionList()
 
 void MainWindow::updateModelList()
 {
-    const QJsonObject models = PluginsManager::instance()->sensorList();
+    const QJsonObject models = m_catalogue->sensorList();
     if (models.isEmpty())
         return;
     m_modelSelector->setModel(models);
@@ -173,7 +131,7 @@ void MainWindow::updateModelList()
 
 void MainWindow::updateTemplateMenu()
 {
-    const QJsonArray templates = PluginsManager::instance()->templateProjects();
+    const QJsonArray templates = m_catalogue->templateProjects();
     // A model without templates leaves New without the previous model's menu.
     ui->action_New->setMenu(nullptr);
     delete m_templateMenu;
@@ -191,8 +149,8 @@ void MainWindow::updateTemplateMenu()
         anyTitles = anyTitles || !titles.isEmpty();
         m_templateTitles.append(titles);
         QAction *entry = menu->addAction(localizedText(titles, m_language));
-        connect(entry, &QAction::triggered, this,
-                [this, templateObject] { welcomeTemplateOpenTriggered(templateObject); });
+        connect(entry, &QAction::triggered, m_files,
+                [this, templateObject] { m_files->welcomeTemplateOpenTriggered(templateObject); });
     }
     if (!anyTitles) {
         delete menu;
@@ -205,17 +163,16 @@ void MainWindow::updateTemplateMenu()
 
 void MainWindow::fillSensorInformation(bool clearFirst)
 {
-    PluginsManager *catalogue = PluginsManager::instance();
     KltInformation *information = m_sensor->information();
     if (clearFirst)
         information->clear();
-    information->fill(catalogue->productName(), catalogue->productInformation());
+    information->fill(m_catalogue->productName(), m_catalogue->productInformation());
     updateSensorInformation();
 }
 
 void MainWindow::setErrorDistances()
 {
-    if (PluginsManager::instance()->productInformation().isEmpty())
+    if (m_catalogue->productInformation().isEmpty())
         return;
     KltInformation *information = m_sensor->information();
     m_sensor->setErrDistThreshold(information->errDistThreshold());
@@ -223,26 +180,12 @@ void MainWindow::setErrorDistances()
     // The monitor page takes them from the sensor when it is made.
 }
 
-void MainWindow::resetEditionDefaults()
-{
-    // A configuration page made later starts from these defaults.
-    if (!m_editionPage)
-        return;
-    m_editionPage->initSensorSettings();
-    m_editionPage->clearAllAreas();
-    m_editionPage->resetTransmitSerialNumbers();
-    m_editionPage->setOnDelay(9);
-    m_editionPage->setOffDelay(5);
-    m_editionPage->setEditMinDetectWidth(2);
-    m_editionPage->resetChangeState();
-}
-
 void MainWindow::checkUnSupportSettings()
 {
     // A page not made yet starts from the defaults of the pair in force: nothing to correct.
-    if (m_editionPage)
-        m_editionPage->checkUnsupportedSettings(ui->stackedMode->currentIndex()
-                                                == MainWindowUi::ConfigurationPage);
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->checkUnsupportedSettings(ui->stackedMode->currentIndex()
+                                                         == MainWindowUi::ConfigurationPage);
 }
 
 void MainWindow::restorePreferences()
@@ -250,19 +193,33 @@ void MainWindow::restorePreferences()
     // The stored pair, or the catalogue's default; an unknown model falls back to the default
     // model with its default version. The catalogue is first set to no pair, so that the
     // selection sees a change.
-    restoreViewPreferences();
-    PluginsManager *catalogue = PluginsManager::instance();
+    {
+        const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
+        restoreGeometry(settings.value(QStringLiteral("MainWindowGeometry")).toByteArray());
+        restoreState(settings.value(QStringLiteral("MainWindowState")).toByteArray(), 0);
+        const bool serial
+            = settings.value(QStringLiteral("SerialConnectionDefault"), true).toBool();
+        // The pages take them when they are made.
+        m_pages->restoreView(settings.value(QStringLiteral("SensorRotation"), 0.0).toDouble(),
+                             settings.value(QStringLiteral("SensorFlipped"), false).toBool(),
+                             settings.value(QStringLiteral("EditionZoomLevel"), 50).toInt(),
+                             settings.value(QStringLiteral("MonitorZoomLevel"), 50).toInt());
+        ui->actionSerial_connection->setChecked(serial);
+        ui->actionEthernet_connection->setChecked(!serial);
+        m_welcomePage->setCurrentDevice(serial);
+    }
     int model = 0;
     int version = 0;
-    catalogue->defaultModelAndVersion(model, version);
+    m_catalogue->defaultModelAndVersion(model, version);
     {
         const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
         model = settings.value(QStringLiteral("ModelSelection"), model).toInt();
         version = settings.value(QStringLiteral("VersionSelection"), version).toInt();
     }
-    if (catalogue->replaceUnknownModel(model))
+    if (m_catalogue->replaceUnknownModel(model))
         version = -1;
-    catalogue->setModelAndVersion(-1, -1);
+    m_catalogue->setModelAndVersion(-1, -1);
     selectModelAndVersion(model, version);
-    restoreCurrentPath();
+    const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
+    QDir::setCurrent(settings.value(QStringLiteral("CurrentPath"), QDir::currentPath()).toString());
 }

@@ -1,6 +1,5 @@
 #include "welcomewindowwidget.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
 #include "settingfields/currentlanguagecode.h"
@@ -189,9 +188,9 @@ void WelcomeWindowWidget::setupWelcomeWindowLogs()
     m_sensorIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/zeb_05vn")));
 }
 
-void WelcomeWindowWidget::updateSensorPicture()
+void WelcomeWindowWidget::updateSensorPicture(const QString &imagePath)
 {
-    m_sensorIcon->setPixmap(QPixmap(PluginsManager::instance()->sensorImagePath()));
+    m_sensorIcon->setPixmap(QPixmap(imagePath));
 }
 
 void WelcomeWindowWidget::updateTemplateComboBox(const QJsonArray &model)

@@ -48,7 +48,7 @@ public:
 
 public Q_SLOTS:
     void setupWelcomeWindowLogs();
-    void updateSensorPicture();
+    void updateSensorPicture(const QString &imagePath);
     // Rebuilds the New button's template menu; an empty list removes it.
     void updateTemplateComboBox(const QJsonArray &model);
     void updateSensorVersionComboBox(const QJsonObject &model);

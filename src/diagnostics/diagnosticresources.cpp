@@ -1,6 +1,6 @@
 #include "diagnostics/diagnosticresources.h"
 
-#include "monitor/monitorresources.h"
+#include "widgets/monitorresources.h"
 #include "wiring/wireswatchresources.h"
 
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 
 #include "monitor/detectiontablemodel.h"
 
-#include "monitor/monitorresources.h"
+#include "widgets/monitorresources.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "monitor/inputoutputwidget.h"
 
-#include "monitor/monitorresources.h"
+#include "widgets/monitorresources.h"
 
 #include <QEvent>
 #include <QFrame>

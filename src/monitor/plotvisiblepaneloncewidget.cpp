@@ -2,7 +2,7 @@
 
 #include "monitor/colorbutton.h"
 
-#include "monitor/monitorresources.h"
+#include "widgets/monitorresources.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 #include "varolanresources.h"
+#include "windowform.h"
 
 #include "link/kethernetconnection.h"
 #include "protocol/disconnectionmachine.h"
@@ -28,13 +29,13 @@ inline void useSessionSettings(const QString &folder, const QString &application
 // The window's waits shortened for a session with a simulated sensor on the same event loop.
 inline void shortenSessionWaits(MainWindow &window)
 {
-    window.setMonitorEnableDelay(20);
-    window.readMachine()->setReadWait(20);
-    window.readMachine()->setStopWait(300);
-    window.disconnectionMachine()->setStopWait(300);
-    window.versionReadMachine()->setReplyTimeout(300);
-    window.connectionWidget()->setRetryPause(10);
-    window.connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    sessionOf(window)->setMonitorEnableDelay(20);
+    sessionOf(window)->readMachine()->setReadWait(20);
+    sessionOf(window)->readMachine()->setStopWait(300);
+    sessionOf(window)->disconnectionMachine()->setStopWait(300);
+    sessionOf(window)->versionReadMachine()->setReplyTimeout(300);
+    sessionOf(window)->connectionWidget()->setRetryPause(10);
+    sessionOf(window)->connectionWidget()->ethernetConnection()->setConfirmTime(5);
 }
 
 #endif // SESSIONWINDOW_H

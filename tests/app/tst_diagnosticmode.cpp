@@ -11,6 +11,7 @@
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
+#include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
@@ -75,20 +76,20 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     ScriptedPrompter prompter;
     MainWindowPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
-    window.setMonitorEnableDelay(20);
-    window.connectionWidget()->setRetryPause(10);
-    window.connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    sessionOf(window)->setMonitorEnableDelay(20);
+    sessionOf(window)->connectionWidget()->setRetryPause(10);
+    sessionOf(window)->connectionWidget()->ethernetConnection()->setConfirmTime(5);
     window.show();
-    MainWindowUi *ui = window.form();
+    WindowForm ui(window);
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
     QVERIFY(QTest::qWaitFor(
-        [ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 15000));
+        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 15000));
     auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
     QVERIFY(QTest::qWaitFor([diagnostic] { return diagnostic->isEnabled(); }, 5000));
     QVERIFY(diagnostic->isVisible());
 
     // The page is made when the user first asks for it.
-    QVERIFY(!window.isPageMade(MainWindowUi::DiagnosticPage));
+    QVERIFY(!pagesOf(window)->isPageMade(MainWindowUi::DiagnosticPage));
     diagnostic->click();
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
     SensorDiagnosticWidget *page = ui->diagnostic;
@@ -98,7 +99,7 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QVERIFY(page->ioTable()->tableModel()->index(0, IOTableModel::StateColumn).data().toBool());
 
     // Back to the monitor: the stream ends and the page keeps what it showed.
-    QSignalSpy stopped(window.sensor(), &SafetySensor::sensorInformationStopped);
+    QSignalSpy stopped(sessionOf(window)->sensor(), &SafetySensor::sensorInformationStopped);
     ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"))->click();
     QVERIFY(QTest::qWaitFor([&stopped] { return stopped.count() == 1; }, 5000));
     const int shown = diagnosticHistory(page);

@@ -5,6 +5,7 @@
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
+#include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "settingfields/currentlanguagecode.h"
@@ -69,7 +70,7 @@ void useLanguageTestSettings(const QString &folder)
 // The window in a language, chosen as the user does, from the Language menu.
 void chooseLanguage(MainWindow &window, const QString &code)
 {
-    MainWindowUi *ui = window.form();
+    WindowForm ui(window);
     QAction *action = code == QLatin1String("ja") ? ui->actionJapanese
         : code == QLatin1String("zh")             ? ui->actionChinese
         : code == QLatin1String("de")             ? ui->actionDeutsch
@@ -128,8 +129,8 @@ void TestInterfaceLanguages::startsInTheStoredLanguage()
 {
     QCOMPARE(currentLanguageCode(), QStringLiteral("de"));
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
-    QVERIFY(m_window->form()->actionDeutsch->isChecked());
-    QCOMPARE(m_window->form()->menuLanguage->title(), QStringLiteral("&Sprache"));
+    QVERIFY(WindowForm(*m_window)->actionDeutsch->isChecked());
+    QCOMPARE(WindowForm(*m_window)->menuLanguage->title(), QStringLiteral("&Sprache"));
 }
 
 void TestInterfaceLanguages::modelBoxesListTheModels_data()
@@ -144,21 +145,21 @@ void TestInterfaceLanguages::modelBoxesListTheModels()
     QFETCH(QString, code);
     chooseLanguage(*m_window, code);
     QCOMPARE(currentLanguageCode(), code);
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     ui->actionWireConnection->trigger();
     auto *wiring = m_window->findChild<WireConnectionDialog *>();
     QVERIFY(wiring);
     const QVariantList codes { 0, 1, 2, 3 };
     for (const QWidget *models :
          { static_cast<QWidget *>(ui->welcome->findChild<ModelSelectionWidget *>("modelSelection")),
-           static_cast<QWidget *>(m_window->modelSelector()),
+           static_cast<QWidget *>(modelSelectorOf(*m_window)),
            static_cast<QWidget *>(wiring->findChild<ModelSelectionWidget *>()) }) {
         QCOMPARE(selectorTexts(models), ShippedModels);
         QCOMPARE(selectorValues(models), codes);
     }
     for (const QWidget *versions :
          { static_cast<QWidget *>(ui->welcome->findChild<VersionSelectionWidget *>("versionType")),
-           static_cast<QWidget *>(m_window->versionSelector()) }) {
+           static_cast<QWidget *>(versionSelectorOf(*m_window)) }) {
         const QStringList texts = selectorTexts(versions);
         QVERIFY(!texts.isEmpty());
         QVERIFY(!texts.contains(QString()));
@@ -243,17 +244,17 @@ void NewProjectInLanguage::cleanupTestCase()
 void NewProjectInLanguage::everyModelStartsANewProject()
 {
     QCOMPARE(currentLanguageCode(), m_code);
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     auto *welcomeModels = ui->welcome->findChild<ModelSelectionWidget *>("modelSelection");
     auto *welcomeVersions = ui->welcome->findChild<VersionSelectionWidget *>("versionType");
     for (int model = 0; model < ShippedModels.size(); ++model) {
         const QByteArray where = ShippedModels.at(model).toUtf8();
         m_window->switchToWelcomeWindow();
         selectorBox(welcomeModels)->setCurrentIndex(model);
-        QCOMPARE(m_window->modelSelector()->modelSelection(), model);
+        QCOMPARE(modelSelectorOf(*m_window)->modelSelection(), model);
         const QStringList versions = selectorTexts(welcomeVersions);
         QVERIFY2(!versions.isEmpty() && !versions.contains(QString()), where.constData());
-        QCOMPARE(selectorTexts(m_window->versionSelector()), versions);
+        QCOMPARE(selectorTexts(versionSelectorOf(*m_window)), versions);
 
         ui->actionWireConnection->trigger();
         auto *wiring = m_window->findChild<WireConnectionDialog *>();
@@ -265,7 +266,7 @@ void NewProjectInLanguage::everyModelStartsANewProject()
         ui->welcome->findChild<QPushButton *>("newButton")->click();
         QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ConfigurationPage));
         QCOMPARE(PluginsManager::instance()->currentModel(), model);
-        QCOMPARE(m_window->modelSelector()->currentText(), ShippedModels.at(model));
+        QCOMPARE(modelSelectorOf(*m_window)->currentText(), ShippedModels.at(model));
     }
     QVERIFY2(m_prompter->asked().isEmpty(), qPrintable(m_prompter->askedTexts().join('\n')));
 }

@@ -7,6 +7,7 @@
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
+#include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "platform/userinifile.h"
@@ -186,14 +187,14 @@ void TestMainWindow::actionTable()
 void TestMainWindow::formAfterConstruction()
 {
     makeWindow();
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     // Only the welcome page is made at start; opening Edit makes the configuration page, whose
     // area page's seven actions it then holds with two separators.
     for (int page = MainWindowUi::ConfigurationPage; page <= MainWindowUi::DiagnosticPage; ++page)
-        QVERIFY(!m_window->isPageMade(page));
+        QVERIFY(!pagesOf(*m_window)->isPageMade(page));
     QVERIFY(ui->menuEdition->actions().isEmpty());
     emit ui->menuEdition->aboutToShow();
-    QVERIFY(m_window->isPageMade(MainWindowUi::ConfigurationPage));
+    QVERIFY(pagesOf(*m_window)->isPageMade(MainWindowUi::ConfigurationPage));
     QStringList edit;
     for (QAction *action : ui->menuEdition->actions())
         edit << (action->isSeparator() ? QStringLiteral("|") : action->text());
@@ -213,12 +214,12 @@ void TestMainWindow::formAfterConstruction()
     // The stored pair is selected at construction, which resets the title to an untitled
     // project's.
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan For Test 1.2.3 -* "));
-    QCOMPARE(m_window->identityText(),
+    QCOMPARE(statusOf(*m_window)->identityText(),
              QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
     // The catalogue's default pair is current and shown on both selectors.
     QCOMPARE(PluginsManager::instance()->currentModel(), 0);
     QCOMPARE(PluginsManager::instance()->currentVersion(), 1);
-    QCOMPARE(m_window->versionSelector()->versionSelection(), 1);
+    QCOMPARE(versionSelectorOf(*m_window)->versionSelection(), 1);
     QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 1);
     QCOMPARE(ui->welcome->modelSelector()->currentText(), QStringLiteral("Shell A"));
     QVERIFY(m_pages.log.contains(QStringLiteral("wire.models(2)")));
@@ -234,26 +235,27 @@ void TestMainWindow::formAfterConstruction()
 
 void TestMainWindow::makePages()
 {
-    m_window->editionPage();
-    m_window->monitorPage();
-    m_window->reportPage();
-    m_window->diagnosticPage();
+    pagesOf(*m_window)->edition();
+    pagesOf(*m_window)->monitor();
+    pagesOf(*m_window)->report();
+    pagesOf(*m_window)->diagnostic();
 }
 
 void TestMainWindow::modelChangeReloadsAndBlanks()
 {
     makeWindow();
     makePages();
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     emit ui->monitor->sensorModelNameChanged(QStringLiteral("ShellA-1"));
-    QVERIFY(m_window->identityText().startsWith(QStringLiteral("Product name: ShellA-1,")));
+    QVERIFY(
+        statusOf(*m_window)->identityText().startsWith(QStringLiteral("Product name: ShellA-1,")));
     m_pages.log.clear();
 
-    m_window->modelSelector()->setModelSelection(SensorTypeInformation::RTV);
+    modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::RTV);
 
     QCOMPARE(PluginsManager::instance()->currentModel(), 1);
     QCOMPARE(PluginsManager::instance()->currentVersion(), 2); // the model's default
-    QCOMPARE(m_window->versionSelector()->versionSelection(), 2);
+    QCOMPARE(versionSelectorOf(*m_window)->versionSelection(), 2);
     QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 2);
     QCOMPARE(ui->welcome->modelSelector()->modelSelection(), 1);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
@@ -266,7 +268,7 @@ void TestMainWindow::modelChangeReloadsAndBlanks()
         QStringLiteral("edition.defaults")
     };
     QCOMPARE(m_pages.log, expected);
-    QCOMPARE(m_window->identityText(),
+    QCOMPARE(statusOf(*m_window)->identityText(),
              QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
     // The second model's versions list no main-window entries.
     QVERIFY(ui->mode->button(ModeSelection::DIAGNOSTIC)->isHidden());
@@ -277,10 +279,10 @@ void TestMainWindow::versionChangeKeepsTheModelsState()
 {
     makeWindow();
     makePages();
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     m_pages.log.clear();
 
-    m_window->versionSelector()->setVersionSelection(0);
+    versionSelectorOf(*m_window)->setVersionSelection(0);
 
     QCOMPARE(PluginsManager::instance()->currentVersion(), 0);
     QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 0);
@@ -308,13 +310,13 @@ void TestMainWindow::versionChangeKeepsTheModelsState()
 void TestMainWindow::pageMadeLateTakesWhatTheOthersWereHanded()
 {
     makeWindow();
-    m_window->modelSelector()->setModelSelection(SensorTypeInformation::RTV);
+    modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::RTV);
     m_pages.log.clear();
-    SensorMonitorWidget *monitor = m_window->monitorPage();
+    SensorMonitorWidget *monitor = pagesOf(*m_window)->monitor();
     emit monitor->sensorRotationChanged(90.0);
     emit monitor->sensorFlipped(true);
-    SensorEditionWidget *edition = m_window->editionPage();
-    m_window->reportPage();
+    SensorEditionWidget *edition = pagesOf(*m_window)->edition();
+    pagesOf(*m_window)->report();
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     const QStringList expected {
         QStringLiteral("monitor.setProfile(1,2)"),
@@ -329,16 +331,16 @@ void TestMainWindow::pageMadeLateTakesWhatTheOthersWereHanded()
     QVERIFY(edition->isSensorFlipped());
     // It starts where the welcome page leaves the configuration page.
     QVERIFY(edition->isGeneralEditionActive());
-    QCOMPARE(m_window->form()->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+    QCOMPARE(WindowForm(*m_window)->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
 }
 
 void TestMainWindow::templateMenuFollowsTheModel()
 {
     makeWindow();
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     QMenu *menu = ui->action_New->menu();
     QVERIFY(menu);
-    QCOMPARE(menu, m_window->templateMenu());
+    QCOMPARE(menu, templateMenuOf(*m_window));
     // Each entry shows its own template's title, the first its only (German) one.
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Leer A"));
@@ -347,7 +349,7 @@ void TestMainWindow::templateMenuFollowsTheModel()
 
     m_window->selectModelAndVersion(1, -1);
     QVERIFY(!ui->action_New->menu());
-    QVERIFY(!m_window->templateMenu());
+    QVERIFY(!templateMenuOf(*m_window));
     QVERIFY(!ui->welcome->templateMenu());
 
     m_window->selectModelAndVersion(0, -1);
@@ -358,7 +360,7 @@ void TestMainWindow::templateMenuFollowsTheModel()
 void TestMainWindow::hiddenConnectActionsFollowTheLinkForms()
 {
     makeWindow();
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     // A hidden action reads disabled; the enabling it keeps shows once it is made visible.
     const auto enabledOnceShown = [](QAction *action) {
         action->setVisible(true);
@@ -367,13 +369,13 @@ void TestMainWindow::hiddenConnectActionsFollowTheLinkForms()
         return enabled;
     };
     // The serial link is the one in use: the Ethernet form does not move the actions.
-    emit m_window->ethernetConnectionWidget()->connectButtonEnabled(true);
+    emit ethernetFormOf(*m_window)->connectButtonEnabled(true);
     QVERIFY(!enabledOnceShown(ui->actionConnect));
-    emit m_window->serialConnectionWidget()->connectButtonEnabled(true);
+    emit serialFormOf(*m_window)->connectButtonEnabled(true);
     QVERIFY(enabledOnceShown(ui->actionConnect));
     QVERIFY(!ui->actionConnect->isVisible());
     // Disconnect follows the sensor's link, not the form's wish.
-    emit m_window->serialConnectionWidget()->disconnectButtonEnabled(true);
+    emit serialFormOf(*m_window)->disconnectButtonEnabled(true);
     QVERIFY(!enabledOnceShown(ui->actionDisconnect));
     QVERIFY(!ui->actionDisconnect->isVisible());
 }
@@ -382,9 +384,9 @@ void TestMainWindow::liveRecordsGoToTheCheckedMode()
 {
     makeWindow();
     makePages();
-    MainWindowUi *ui = m_window->form();
+    WindowForm ui(*m_window);
     m_pages.log.clear();
-    SafetySensor *sensor = m_window->sensor();
+    SafetySensor *sensor = sessionOf(*m_window)->sensor();
     emit sensor->measurmentContinuousReady(SafetyLogData());
     emit sensor->sensorInformationReady(SensorInformationData());
     QVERIFY(m_pages.log.isEmpty()); // the welcome page takes none
@@ -402,8 +404,8 @@ void TestMainWindow::liveRecordsGoToTheCheckedMode()
 void TestMainWindow::confirmAndTransmitStepsLockTheSelectors()
 {
     makeWindow();
-    m_window->editionPage();
-    MainWindowUi *ui = m_window->form();
+    pagesOf(*m_window)->edition();
+    WindowForm ui(*m_window);
     emit ui->edition->editionTypeChanged(SensorEditionWidget::General);
     QVERIFY(ui->versionToolBar->isEnabled() && ui->modelToolBar->isEnabled());
     emit ui->edition->editionTypeChanged(SensorEditionWidget::General

@@ -1,12 +1,13 @@
+#include "edition/sensoreditionwidget.h"
 #include "importmodelselectorwidget.h"
 #include "mainwindow.h"
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "scriptedprompter.h"
-#include "edition/sensoreditionwidget.h"
 #include "testregistry.h"
 #include "varolanresources.h"
+#include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "platform/userinifile.h"
@@ -173,18 +174,18 @@ void TestMainWindowFiles::makeWindow()
 // An untitled project in the configuration mode, saved under the name typed.
 QString TestMainWindowFiles::newProject(ScriptedPrompter &prompter, const QString &name)
 {
-    m_window->welcomeNewTriggered();
-    m_window->form()->mode->setConfigurationChecked(true, true);
+    filesOf(*m_window)->welcomeNewTriggered();
+    WindowForm(*m_window)->mode->setConfigurationChecked(true, true);
     prompter.answerFile(m_work.filePath(name));
-    m_window->saveAsTriggered();
-    return m_window->projectFilePath();
+    filesOf(*m_window)->saveAsTriggered();
+    return filesOf(*m_window)->projectFilePath();
 }
 
 void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
 {
     ScriptedPrompter prompter;
     makeWindow();
-    m_window->welcomeNewTriggered();
+    filesOf(*m_window)->welcomeNewTriggered();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -* "));
     const struct
     {
@@ -199,30 +200,30 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.KZX "));
 
     prompter.answerMessage(QMessageBox::No); // nothing to save before the new project
-    m_window->welcomeNewTriggered();
-    m_window->form()->mode->setConfigurationChecked(true, true);
+    filesOf(*m_window)->welcomeNewTriggered();
+    WindowForm(*m_window)->mode->setConfigurationChecked(true, true);
     const int asked = prompter.savesAsked().size();
-    m_window->saveTriggered(); // untitled: asks, cancelled
+    filesOf(*m_window)->saveTriggered(); // untitled: asks, cancelled
     QCOMPARE(prompter.savesAsked().size(), asked + 1);
     QCOMPARE(prompter.savesAsked().last().folder, m_work.filePath("Project file.kzx"));
     QCOMPARE(prompter.savesAsked().last().filter, QStringLiteral("Project File (*.kzx)"));
-    QVERIFY(m_window->projectFilePath().isEmpty());
+    QVERIFY(filesOf(*m_window)->projectFilePath().isEmpty());
 
     // Named on the command line, the project opens in the pair it records, with no choice to
     // make; re-opened and saved under another name, it is the same.
     const QString original = m_work.filePath("abc.kzx");
     prompter.answerMessage(QMessageBox::No); // nothing to save before opening
     m_window->openCommandLineFile(original);
-    QVERIFY(!m_window->importSelector()->isVisible());
-    QCOMPARE(m_window->projectFilePath(), original);
+    QVERIFY(!m_window->findChild<ImportModelSelectorWidget *>()->isVisible());
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), original);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.kzx "));
     prompter.answerFile(m_work.filePath("copy"));
-    m_window->saveAsTriggered();
-    QCOMPARE(m_window->projectFilePath(), m_work.filePath("copy.kzx"));
+    filesOf(*m_window)->saveAsTriggered();
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), m_work.filePath("copy.kzx"));
     QCOMPARE(fileBytes(m_work.filePath("copy.kzx")), fileBytes(original));
     // Save As cancelled keeps the project's name.
-    m_window->saveAsTriggered();
-    QCOMPARE(m_window->projectFilePath(), m_work.filePath("copy.kzx"));
+    filesOf(*m_window)->saveAsTriggered();
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), m_work.filePath("copy.kzx"));
 }
 
 void TestMainWindowFiles::failedSaveKeepsTheOldFile()
@@ -240,27 +241,28 @@ void TestMainWindowFiles::failedSaveKeepsTheOldFile()
     small.rlim_cur = 512;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const int asked = prompter.asked().size();
-    m_window->saveTriggered();
+    filesOf(*m_window)->saveTriggered();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(prompter.askedTexts().mid(asked),
              QStringList(QStringLiteral("Project could not be saved")));
     QCOMPARE(fileBytes(path), before);
-    QCOMPARE(m_window->projectFilePath(), path);
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
 }
 
 void TestMainWindowFiles::openOffersProjectsAndDumps()
 {
     ScriptedPrompter prompter;
     makeWindow();
-    m_window->openTriggered();
+    filesOf(*m_window)->openTriggered();
     QCOMPARE(prompter.opensAsked().size(), 1);
     QCOMPARE(prompter.opensAsked().first().caption, QStringLiteral("Open project file"));
     QCOMPARE(prompter.opensAsked().first().filter,
              QStringLiteral("Project File (*.kzx *.kzcx);;SD/FoE File (*.zeb *.foe)"));
-    QCOMPARE(MainWindow::openFilter({ MainWindow::ProjectFiles, MainWindow::LogFiles }),
+    QCOMPARE(ProjectFileCommands::openFilter(
+                 { ProjectFileCommands::ProjectFiles, ProjectFileCommands::LogFiles }),
              QStringLiteral("Project File (*.kzx *.kzcx);;Log File (*.dsx *.dslx)"));
-    QVERIFY(!m_window->importSelector()->isVisible());
+    QVERIFY(!m_window->findChild<ImportModelSelectorWidget *>()->isVisible());
 }
 
 void TestMainWindowFiles::importFollowsTheModelFamily()
@@ -273,7 +275,7 @@ void TestMainWindowFiles::importFollowsTheModelFamily()
     m_window->selectModelAndVersion(0, -1);
     PluginsManager *catalogue = PluginsManager::instance();
 
-    ImportModelSelectorWidget *selector = m_window->importSelector();
+    ImportModelSelectorWidget *selector = m_window->findChild<ImportModelSelectorWidget *>();
     selector->prepare(path, QStringLiteral("Open project file"), QString(), false);
     QCOMPARE(selector->fileModelText(), QStringLiteral("ZEB-05VNQ"));
     const struct
@@ -315,13 +317,13 @@ void TestMainWindowFiles::importFollowsTheModelFamily()
     prompter.answerMessage(QMessageBox::No); // nothing to save on the model change
     m_window->openCommandLineFile(path);
     QVERIFY(!selector->isVisible());
-    QCOMPARE(m_window->projectFilePath(), path);
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
     QCOMPARE(catalogue->currentModel(), 2);
     m_window->openCommandLineFile(unknown.fileName());
     QTRY_VERIFY(selector->isVisible());
     QCOMPARE(selector->statusText(), QStringLiteral("This file is not supported."));
     selector->close();
-    QCOMPARE(m_window->projectFilePath(), path);
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
 }
 
 void TestMainWindowFiles::templateBringsItsDelays()
@@ -331,18 +333,19 @@ void TestMainWindowFiles::templateBringsItsDelays()
     const QString project = newProject(prompter, QStringLiteral("template source"));
     const QString templatePath = m_work.filePath("t.tpl");
     QVERIFY(QFile::copy(project, templatePath));
-    m_window->welcomeNewTriggered(); // back on the welcome page: no save question
-    m_window->form()->mode->setConfigurationChecked(false, true);
+    filesOf(*m_window)->welcomeNewTriggered(); // back on the welcome page: no save question
+    WindowForm(*m_window)->mode->setConfigurationChecked(false, true);
     const int asked = prompter.asked().size();
     m_pages->edition->log.clear();
-    m_window->welcomeTemplateOpenTriggered(
+    filesOf(*m_window)->welcomeTemplateOpenTriggered(
         { { "path", templatePath }, { "offDelay", 7 }, { "title", QJsonObject() } });
     QVERIFY2(prompter.asked().size() == asked, qPrintable(prompter.askedTexts().join('|')));
     QCOMPARE(m_pages->edition->log, QStringList({ "onDelay(9)", "offDelay(7)", "minWidth(2)" }));
-    QVERIFY(m_window->projectFilePath().isEmpty()); // a template opens untitled
+    QVERIFY(filesOf(*m_window)->projectFilePath().isEmpty()); // a template opens untitled
 
     prompter.answerMessage(QMessageBox::No); // nothing to save first
-    m_window->welcomeTemplateOpenTriggered({ { "path", m_work.filePath("missing.tpl") } });
+    filesOf(*m_window)->welcomeTemplateOpenTriggered(
+        { { "path", m_work.filePath("missing.tpl") } });
     QCOMPARE(prompter.askedTexts().last(), QStringLiteral("Template file could not be opened."));
 }
 
@@ -369,9 +372,9 @@ void TestMainWindowFiles::preferencesRoundTrip()
     QVERIFY(UserIniFile::path().endsWith(QStringLiteral("/VarolanTests/Varolan/Settings.ini")));
     ScriptedPrompter prompter;
     makeWindow();
-    QVERIFY(m_window->form()->actionEthernet_connection->isChecked());
+    QVERIFY(WindowForm(*m_window)->actionEthernet_connection->isChecked());
     QCOMPARE(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
-    QCOMPARE(m_window->modelSelector()->modelSelection(), 1);
+    QCOMPARE(modelSelectorOf(*m_window)->modelSelection(), 1);
     // A configuration page not made yet keeps what was stored for it.
     m_window->savePreferences();
     QCOMPARE(QSettings(UserIniFile::path(), QSettings::IniFormat)
@@ -379,7 +382,7 @@ void TestMainWindowFiles::preferencesRoundTrip()
                  .toInt(),
              70);
     // Made, it takes the stored view.
-    m_window->editionPage();
+    pagesOf(*m_window)->edition();
     QCOMPARE(m_pages->edition->zoom, 70);
     QCOMPARE(m_pages->edition->rotation, 90.0);
 
@@ -390,7 +393,7 @@ void TestMainWindowFiles::preferencesRoundTrip()
     QCOMPARE(stored.value(QStringLiteral("SerialConnectionDefault")).toBool(), false);
     QCOMPARE(stored.value(QStringLiteral("ModelSelection")).toInt(), 1);
     QCOMPARE(stored.value(QStringLiteral("VersionSelection")).toInt(),
-             m_window->versionSelector()->versionSelection());
+             versionSelectorOf(*m_window)->versionSelection());
     QVERIFY(stored.contains(QStringLiteral("MainWindowGeometry")));
 }
 
@@ -404,22 +407,22 @@ void TestMainWindowFiles::unknownStoredModelAndLanguage()
     int model = -1;
     int version = -1;
     PluginsManager::instance()->defaultModelAndVersion(model, version);
-    QCOMPARE(m_window->modelSelector()->modelSelection(), model);
-    QCOMPARE(m_window->versionSelector()->versionSelection(), version);
-    QVERIFY(m_window->form()->actionEnglish->isChecked());
+    QCOMPARE(modelSelectorOf(*m_window)->modelSelection(), model);
+    QCOMPARE(versionSelectorOf(*m_window)->versionSelection(), version);
+    QVERIFY(WindowForm(*m_window)->actionEnglish->isChecked());
     QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
              QStringLiteral("en_US"));
-    m_window->form()->actionJapanese->setChecked(true);
+    WindowForm(*m_window)->actionJapanese->setChecked(true);
     QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
              QStringLiteral("ja_JP"));
-    m_window->form()->actionEnglish->setChecked(true);
+    WindowForm(*m_window)->actionEnglish->setChecked(true);
 }
 
 void TestMainWindowFiles::xmlFormatDescriptionByLanguage()
 {
     ScriptedPrompter prompter;
     makeWindow();
-    m_window->setProgramFolder(m_work.path());
+    helpOf(*m_window)->setProgramFolder(m_work.path());
     QDir(m_work.path()).mkpath(QStringLiteral("format"));
     const auto touch = [this](const char *name) {
         QFile file(m_work.filePath(QStringLiteral("format/") + QLatin1String(name)));
@@ -427,16 +430,16 @@ void TestMainWindowFiles::xmlFormatDescriptionByLanguage()
     };
     HelpUrls urls;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
-    m_window->form()->actionJapanese->setChecked(true);
-    m_window->xmlFileFormatButtonClicked(); // nothing there
+    WindowForm(*m_window)->actionJapanese->setChecked(true);
+    helpOf(*m_window)->xmlFileFormatButtonClicked(); // nothing there
     QCOMPARE(prompter.asked().size(), 1);
     QCOMPARE(prompter.asked().first().kind, IPrompter::Critical);
     touch("XMLFileFormat_en.pdf");
-    m_window->xmlFileFormatButtonClicked();
+    helpOf(*m_window)->xmlFileFormatButtonClicked();
     touch("XMLFileFormat_jp.pdf");
-    m_window->xmlFileFormatButtonClicked();
+    helpOf(*m_window)->xmlFileFormatButtonClicked();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    m_window->form()->actionEnglish->setChecked(true);
+    WindowForm(*m_window)->actionEnglish->setChecked(true);
     QCOMPARE(urls.files, QStringList({ "XMLFileFormat_en.pdf", "XMLFileFormat_jp.pdf" }));
     QCOMPARE(prompter.asked().size(), 1);
 }
@@ -445,16 +448,16 @@ void TestMainWindowFiles::sensorCommandsNeedASensor()
 {
     ScriptedPrompter prompter;
     makeWindow();
-    m_window->editionPage();
+    pagesOf(*m_window)->edition();
     m_pages->edition->log.clear();
     m_window->actionSensorRebootClicked();
     m_window->defaultSensorClicked(QByteArrayLiteral("00"));
-    m_window->changePasswordClicked();
+    sessionOf(*m_window)->changePasswordClicked();
     QVERIFY(prompter.asked().isEmpty());
     QVERIFY(m_pages->edition->log.isEmpty());
     // Zone records change the panel only while it shows.
     m_window->updateZoneReadProgress({});
-    QVERIFY(!m_window->progressPanel()->isVisible());
+    QVERIFY(!sessionOf(*m_window)->progressPanel()->isVisible());
 }
 
 VAROLAN_TEST(TestMainWindowFiles)

@@ -4,6 +4,7 @@
 #include "scriptedprompter.h"
 #include "testregistry.h"
 #include "varolanresources.h"
+#include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "functionwindow/functionsettingwindow.h"
@@ -54,9 +55,9 @@ void TestMainWindowFunctionWindow::newConfigurationOpensTheWindowOfItsModel()
     RealEditionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     window.show();
-    ModelSelectionWidget *selector = window.modelSelector();
+    ModelSelectionWidget *selector = modelSelectorOf(window);
     selector->setModelSelection(SensorTypeInformation::SensorModel(0));
-    window.welcomeNewTriggered();
+    filesOf(window)->welcomeNewTriggered();
     auto *button
         = window.findChild<QPushButton *>(QStringLiteral("functionSettingWindowOpenButton"));
     QVERIFY(button);

@@ -1,12 +1,12 @@
+#include "edition/sensoreditionwidget.h"
 #include "mainwindow.h"
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
+#include "monitor/sensormonitorwidget.h"
 #include "reportmode/reportwidget.h"
 #include "scriptedprompter.h"
 #include "sessionwindow.h"
-#include "edition/sensoreditionwidget.h"
-#include "monitor/sensormonitorwidget.h"
 #include "simethercatconfiguration.h"
 #include "simlink.h"
 #include "simpty.h"
@@ -14,6 +14,7 @@
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "welcomewindowwidget.h"
+#include "windowform.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "windowreplacement/owr_timing.h"
 
@@ -204,14 +205,14 @@ struct Session
         return dialog;
     }
 
-    MainWindowUi *ui() const { return window->form(); }
+    WindowForm ui() const { return WindowForm(*window); }
     // The configuration page, made now if the window has not made it yet.
     SessionEditionPage *edition() const
     {
-        window->editionPage();
+        pagesOf(*window)->edition();
         return pages.edition;
     }
-    SafetySensor *sensor() const { return window->sensor(); }
+    SafetySensor *sensor() const { return sessionOf(*window)->sensor(); }
     int page() const { return ui()->stackedMode->currentIndex(); }
     int requests(const QByteArray &start) const
     {
@@ -329,17 +330,18 @@ void TestMainWindowSession::identifiedSensorIsMonitored()
     // The count below is of requests the window made, not of retries: a reply that a loaded
     // machine delays is still the reply to the one request.
     s.setReplyTimeout(60000);
-    s.window->versionReadMachine()->setReplyTimeout(60000);
+    sessionOf(*s.window)->versionReadMachine()->setReplyTimeout(60000);
     QVERIFY(s.connectTcpToMonitor());
     // The count waits for the exchange it counts: the reply has put the sensor in normal mode.
     QTRY_VERIFY(s.sensor()->isNormalMode());
     QCOMPARE(s.requests("NM"), 1);
-    const QString identity = s.window->identityText();
+    const QString identity = statusOf(*s.window)->identityText();
     QVERIFY2(identity.contains(QStringLiteral("ZEB-05VN")), qPrintable(identity));
     QVERIFY2(identity.contains(QStringLiteral("02.04.05")), qPrintable(identity));
     QVERIFY2(identity.contains(QStringLiteral("SIM00000001")), qPrintable(identity));
-    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor connected"));
-    QCOMPARE(s.window->taskbarIndicator()->overlayDescription(),
+    QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
+             QStringLiteral("Sensor connected"));
+    QCOMPARE(sessionOf(*s.window)->taskbarIndicator()->overlayDescription(),
              QStringLiteral("Sensor connected"));
     QTRY_VERIFY(s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
     QVERIFY(s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
@@ -389,14 +391,15 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
     }
     QTRY_VERIFY(!s.sensor()->isConnected());
     QCOMPARE(s.page(), int(MainWindowUi::WelcomePage));
-    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
+             QStringLiteral("Sensor disconnected"));
 }
 
 void TestMainWindowSession::wrongPasswordAsksAgainAndCancelGoesBack()
 {
     Session s;
     QVERIFY(s.connectTcpToMonitor());
-    PasswordDialog *dialog = s.window->passwordDialog();
+    PasswordDialog *dialog = sessionOf(*s.window)->passwordDialog();
     auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("password"));
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QStringList warnings;
@@ -462,11 +465,11 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
     if (measuring)
         s.sensor()->startMeasurement();
     s.pages.log.clear();
-    QSignalSpy finished(s.window->readMachine(), &QStateMachine::finished);
+    QSignalSpy finished(sessionOf(*s.window)->readMachine(), &QStateMachine::finished);
     s.prompter.answerMessage(QMessageBox::No); // nothing to save first
     emit s.edition()->readFromSensorTriggered();
     QVERIFY(finished.wait(30000));
-    QVERIFY(s.window->readMachine()->isCollected());
+    QVERIFY(sessionOf(*s.window)->readMachine()->isCollected());
     QCOMPARE(sensorLog, measuring ? QStringList({ "paused", "read" }) : QStringList { "read" });
     QStringList handed;
     for (const QString &entry : s.pages.log) {
@@ -476,7 +479,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
             handed << QStringLiteral("edition.areas");
     }
     QCOMPARE(handed, order);
-    QVERIFY(!s.window->progressPanel()->isVisible());
+    QVERIFY(!sessionOf(*s.window)->progressPanel()->isVisible());
 }
 
 void TestMainWindowSession::silentSensorEndsTheSession()
@@ -491,8 +494,9 @@ void TestMainWindowSession::silentSensorEndsTheSession()
     QTRY_VERIFY_WITH_TIMEOUT(s.prompter.askedTexts().contains(ConnectionFailed), 10000);
     QTRY_COMPARE(s.page(), int(MainWindowUi::WelcomePage));
     QVERIFY(!s.sensor()->isConnected());
-    QCOMPARE(s.window->identityText().count(QStringLiteral("--")), 3);
-    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QCOMPARE(statusOf(*s.window)->identityText().count(QStringLiteral("--")), 3);
+    QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
+             QStringLiteral("Sensor disconnected"));
 }
 
 // A reply error named "CRCError" (with blanks around it or not) while connected ends the
@@ -555,22 +559,23 @@ void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
     s.ui()->mode->setConfigurationChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
     const int normalModes = s.requests("NM");
-    QSignalSpy finished(s.window->disconnectionMachine(), &QStateMachine::finished);
+    QSignalSpy finished(sessionOf(*s.window)->disconnectionMachine(), &QStateMachine::finished);
     // The link is still open when the sensor answers the normal-mode command.
     bool linkOpenAtNormalMode = false;
     connect(s.sensor(), &SafetySensor::modeChanged, s.window.get(), [&] {
-        linkOpenAtNormalMode = s.window->connectionWidget()->ethernetConnection()->isConnected();
+        linkOpenAtNormalMode
+            = sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected();
     });
-    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     s.window->disconnectFromSensor();
     QVERIFY(s.prompter.askedTexts().contains(
         QStringLiteral("Sensor is in setting mode.\n\nNormal operation will continue with the "
                        "previous settings if the sensor is disconnected.")));
     QVERIFY(finished.wait(5000));
     QCOMPARE(s.requests("NM"), normalModes + 1);
-    QVERIFY(s.window->disconnectionMachine()->isEnded());
+    QVERIFY(sessionOf(*s.window)->disconnectionMachine()->isEnded());
     QVERIFY(linkOpenAtNormalMode);
-    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
     QVERIFY(!s.sensor()->isConnected());
 }
 
@@ -582,30 +587,30 @@ void TestMainWindowSession::unpluggedSerialSensorIsReportedOnce()
     ScriptedPrompter prompter;
     SessionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
-    window.versionReadMachine()->setReplyTimeout(300);
-    window.setMonitorEnableDelay(20);
+    sessionOf(window)->versionReadMachine()->setReplyTimeout(300);
+    sessionOf(window)->setMonitorEnableDelay(20);
     window.show();
     const QString entry = sim.ptyPath() + QStringLiteral(" [ZEB]");
-    SerialConnectionWidget *welcomeForm = window.form()->welcome->serialWidget();
+    SerialConnectionWidget *welcomeForm = WindowForm(window)->welcome->serialWidget();
     QVERIFY(comboTexts(welcomeForm).contains(entry));
 
-    emit window.form()->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
-    QVERIFY(window.sensor()->isConnected());
-    QTRY_COMPARE(window.form()->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
+    emit WindowForm(window)->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
+    QVERIFY(sessionOf(window)->sensor()->isConnected());
+    QTRY_COMPARE(WindowForm(window)->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
     // A device event while the device lives changes nothing.
-    emit window.deviceWatcher()->devicesChanged();
-    QVERIFY(window.sensor()->isConnected());
+    emit sessionOf(window)->deviceWatcher()->devicesChanged();
+    QVERIFY(sessionOf(window)->sensor()->isConnected());
     QVERIFY(prompter.asked().isEmpty());
 
     pages.log.clear();
     sim.pty()->unplug();
     QTRY_VERIFY(prompter.askedTexts().contains(Unplugged));
     QTest::qWait(300); // the device watcher's notice comes after the link's failure
-    emit window.deviceWatcher()->devicesChanged();
+    emit sessionOf(window)->deviceWatcher()->devicesChanged();
     QCOMPARE(prompter.askedTexts(), QStringList { Unplugged });
-    QVERIFY(!window.sensor()->isConnected());
+    QVERIFY(!sessionOf(window)->sensor()->isConnected());
     QVERIFY(pages.log.contains(QStringLiteral("monitor.recorders(0)")));
-    QVERIFY(!window.connectionWidget()->progressPanel()->isVisible());
+    QVERIFY(!sessionOf(window)->connectionWidget()->progressPanel()->isVisible());
     QVERIFY(!comboTexts(welcomeForm).contains(entry));
     for (SerialConnectionWidget *form : window.findChildren<SerialConnectionWidget *>())
         QVERIFY(!comboTexts(form).contains(entry));
@@ -617,29 +622,30 @@ void TestMainWindowSession::serialPortThatNeverOpens()
     ScriptedPrompter prompter;
     SessionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
-    window.connectionWidget()->setRetryPause(10);
+    sessionOf(window)->connectionWidget()->setRetryPause(10);
     // Listed as the sensor's port, but its device never opens. The name is this run's own: the
     // port's lock file is named after the device, and another run holding it would turn this
     // run's attempts into lock failures.
     const QString missing
         = QStringLiteral("/dev/varolan-missing-%1").arg(QCoreApplication::applicationPid());
-    window.connectionWidget()->setPortLister([missing] {
+    sessionOf(window)->connectionWidget()->setPortLister([missing] {
         return SerialPortList { { missing, QStringLiteral("VGD Series USB Device Driver") } };
     });
     int attempts = 0;
-    auto *port = window.connectionWidget()->serialConnection()->findChild<QSerialPort *>();
+    auto *port
+        = sessionOf(window)->connectionWidget()->serialConnection()->findChild<QSerialPort *>();
     connect(port, &QSerialPort::errorOccurred, this, [&attempts](QSerialPort::SerialPortError e) {
         attempts += e == QSerialPort::DeviceNotFoundError ? 1 : 0;
     });
-    emit window.form()->welcome->connectToSerialSensor(missing, 115200);
+    emit WindowForm(window)->welcome->connectToSerialSensor(missing, 115200);
     QCOMPARE(attempts, 3);
     QCOMPARE(prompter.askedTexts(), QStringList { ConnectionFailed });
-    QCOMPARE(window.form()->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+    QCOMPARE(WindowForm(window)->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
 }
 
 void TestMainWindowSession::stateSets_data()
 {
-    using S = MainWindow::StateSet;
+    using S = MenuStates::StateSet;
     QTest::addColumn<int>("set");
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QStringList>("disabled");
@@ -685,10 +691,10 @@ void TestMainWindowSession::stateSets()
     SessionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     window.show();
-    window.editionPage(); // its steps decide the selectors' enabling
-    MainWindowUi *ui = window.form();
+    pagesOf(window)->edition(); // its steps decide the selectors' enabling
+    WindowForm ui(window);
     const auto state = [&](const QString &name) -> int {
-        if (QAction *action = ui->action(name))
+        if (auto *action = window.findChild<QAction *>(name))
             return action->isEnabled();
         if (auto *menu = window.findChild<QMenu *>(name))
             return menu->menuAction()->isEnabled();
@@ -704,7 +710,7 @@ void TestMainWindowSession::stateSets()
     // From the opposite of what the set gives, so each value shows the set's own doing.
     for (const QString &name : enabled + disabled) {
         const bool on = disabled.contains(name);
-        if (QAction *action = ui->action(name))
+        if (auto *action = window.findChild<QAction *>(name))
             action->setEnabled(on);
         else if (auto *menu = window.findChild<QMenu *>(name))
             menu->menuAction()->setEnabled(on);
@@ -716,7 +722,7 @@ void TestMainWindowSession::stateSets()
             button->setEnabled(on);
     }
     ui->mode->setConfigurationChecked(true, true); // the file rule of the menu lock follows it
-    window.applyStateSet(MainWindow::StateSet(set));
+    menusOf(window)->applyStateSet(MenuStates::StateSet(set));
     for (const QString &name : enabled)
         QVERIFY2(state(name) == 1, qPrintable(name));
     for (const QString &name : disabled)
@@ -729,7 +735,7 @@ void TestMainWindowSession::reportAndDiagnosticNeedASensor()
     SessionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     window.show();
-    MainWindowUi *ui = window.form();
+    WindowForm ui(window);
     for (const auto &toggle :
          { &MainWindow::reportModeToggled, &MainWindow::diagnosticModeToggled }) {
         for (QAction *action :
@@ -790,7 +796,7 @@ void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
     Session s(fixture);
     s.edition()->askPassword = false;
     QVERIFY(s.connectTcp());
-    QTRY_VERIFY(s.window->incompleteNotice()->isVisible());
+    QTRY_VERIFY(s.window->findChild<QLabel *>(QStringLiteral("incompleteNotice"))->isVisible());
     // Told once, outside the configuration mode, which the window then enters.
     QTRY_COMPARE(s.prompter.askedTexts(), QStringList { warning });
     QVERIFY(s.ui()->mode->isConfigurationChecked());
@@ -806,13 +812,15 @@ void TestMainWindowSession::leavingTheWindowReplacementDropsTheLink()
 {
     Session s;
     QVERIFY(s.connectTcpToMonitor());
-    s.window->connectionWidget()->setReconnectOnLoss(false); // as while the procedure runs
-    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    sessionOf(*s.window)->connectionWidget()->setReconnectOnLoss(
+        false); // as while the procedure runs
+    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     emit s.window->findChild<OpticalWindowReplacementWidget *>()->OWR_hideEvent();
     QVERIFY(!s.sensor()->isConnected());
-    QVERIFY(s.window->connectionWidget()->isReconnectOnLoss());
-    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
-    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
+    QVERIFY(sessionOf(*s.window)->connectionWidget()->isReconnectOnLoss());
+    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
+             QStringLiteral("Sensor disconnected"));
     QCOMPARE(s.sim.tcp()->acceptedCount(), 1); // no reconnection
 }
 
@@ -820,13 +828,15 @@ void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
 {
     Session s;
     QVERIFY(s.connectTcpToMonitor());
-    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     s.ui()->actionSerial_connection->setChecked(true);
     QVERIFY(!s.sensor()->isConnected());
-    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
-    QCOMPARE(s.window->connectionIconLabel()->toolTip(), QStringLiteral("Sensor disconnected"));
-    QCOMPARE(s.window->connectionIconLabel()->pixmap()->cacheKey(),
-             QPixmap(QStringLiteral(":/icons/usbdisconnected")).cacheKey());
+    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
+    QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
+             QStringLiteral("Sensor disconnected"));
+    QCOMPARE(
+        s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->pixmap()->cacheKey(),
+        QPixmap(QStringLiteral(":/icons/usbdisconnected")).cacheKey());
 }
 
 void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
@@ -837,7 +847,7 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     const int normalModes = s.requests("NM");
     const int asked = s.prompter.asked().size();
     s.prompter.answerMessage(QMessageBox::No); // nothing to save
@@ -869,7 +879,7 @@ void TestMainWindowSession::closingDuringATransmissionDoesNothing()
     // The transmission takes the window's close button away and gives it back.
     emit s.edition()->transmissionStarted();
     QVERIFY(!s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     emit s.edition()->transmissionFailed();
     QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QTRY_VERIFY(!s.sensor()->isConnected());
@@ -879,13 +889,13 @@ void TestMainWindowSession::closingFromMonitorModeClosesTheLink()
 {
     Session s;
     QVERIFY(s.connectTcpToMonitor());
-    QSignalSpy started(s.window->disconnectionMachine(), &QStateMachine::started);
-    s.window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    QSignalSpy started(sessionOf(*s.window)->disconnectionMachine(), &QStateMachine::started);
+    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     QVERIFY(s.window->close());
     QVERIFY(!s.window->isVisible());
     QVERIFY(started.isEmpty());
     QVERIFY(s.prompter.asked().isEmpty());
-    QTRY_VERIFY(!s.window->connectionWidget()->ethernetConnection()->isConnected());
+    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
 }
 
 void TestMainWindowSession::initializationSendsItsSubHeader()
@@ -903,17 +913,17 @@ void TestMainWindowSession::initializationSendsItsSubHeader()
     s.ui()->actionInitialize_with_Ethernet->trigger();
     QCOMPARE(s.pages.log.filter(QStringLiteral("edition.default")),
              QStringList({ "edition.default(00)", "edition.default(01)" }));
-    QVERIFY(s.window->progressPanel()->isVisible());
+    QVERIFY(sessionOf(*s.window)->progressPanel()->isVisible());
     // Zone records now set the panel's message.
     ZoneDataArgs record;
     record.regionType = 3;
     s.window->updateZoneReadProgress(record);
-    QVERIFY(s.window->progressPanel()->findChildren<QLabel *>().size() > 0);
+    QVERIFY(sessionOf(*s.window)->progressPanel()->findChildren<QLabel *>().size() > 0);
     bool shown = false;
-    for (QLabel *label : s.window->progressPanel()->findChildren<QLabel *>())
+    for (QLabel *label : sessionOf(*s.window)->progressPanel()->findChildren<QLabel *>())
         shown = shown || label->text() == QStringLiteral("Reading the protection areas.");
     QVERIFY(shown);
-    s.window->progressPanel()->hide();
+    sessionOf(*s.window)->progressPanel()->hide();
 }
 
 void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()

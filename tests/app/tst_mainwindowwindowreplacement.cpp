@@ -8,6 +8,7 @@
 #include "simserver.h"
 #include "testregistry.h"
 #include "welcomewindowwidget.h"
+#include "windowform.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -58,16 +59,16 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
     auto window = std::make_unique<MainWindow>(nullptr, nullptr, nullptr);
     shortenSessionWaits(*window);
     window->show();
-    MainWindowUi *ui = window->form();
+    WindowForm ui(*window);
     QAction *command = ui->actionOpticalWindowAdjust;
 
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
     QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 5000);
-    QVERIFY(window->sensor()->isConnected());
+    QVERIFY(sessionOf(*window)->sensor()->isConnected());
     QVERIFY(!command->isEnabled());
 
     // The configuration page asks for the password in the window's modal dialog.
-    PasswordDialog *dialog = window->passwordDialog();
+    PasswordDialog *dialog = sessionOf(*window)->passwordDialog();
     bool typed = false;
     QTimer typist;
     connect(&typist, &QTimer::timeout, this, [&] {
@@ -97,13 +98,14 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
 
     // The dialog held the scans while it was open; leaving it drops the link. An RTV sensor
     // connected next over TCP streams its scans in the monitor mode, not just the first one.
-    window->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
+    sessionOf(*window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     replacement->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
-    QTRY_VERIFY(!window->sensor()->isConnected());
+    QTRY_VERIFY(!sessionOf(*window)->sensor()->isConnected());
     SimServer rtv(SimEtherCatConfiguration::fixture(true));
     QVERIFY(rtv.listenTcp(0));
     int scans = 0;
-    connect(window->sensor(), &SafetySensor::measurmentContinuousReady, this, [&] { ++scans; });
+    connect(sessionOf(*window)->sensor(), &SafetySensor::measurmentContinuousReady, this,
+            [&] { ++scans; });
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), rtv.tcpPort());
     QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(scans >= 20, 20000);

@@ -3,6 +3,7 @@
 #include "recordingpages.h"
 #include "testregistry.h"
 #include "varolanresources.h"
+#include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "settingfields/modelselectionwidget.h"
@@ -57,7 +58,7 @@ void TestMainWindowWiring::menuOpensTheWiringOfTheSelectedModel()
 {
     RealWiringPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
-    window.form()->actionWireConnection->trigger();
+    WindowForm(window)->actionWireConnection->trigger();
     auto *dialog = window.findChild<WireConnectionDialog *>();
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->parent(), &window);
@@ -67,7 +68,7 @@ void TestMainWindowWiring::menuOpensTheWiringOfTheSelectedModel()
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("OSSD1"));
     // Close only hides: the menu shows the same dialog again.
     dialog->close();
-    window.form()->actionWireConnection->trigger();
+    WindowForm(window)->actionWireConnection->trigger();
     QCOMPARE(window.findChildren<WireConnectionDialog *>().size(), 1);
     QVERIFY(dialog->isVisible());
 }

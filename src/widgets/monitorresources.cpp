@@ -1,4 +1,4 @@
-#include "monitor/monitorresources.h"
+#include "widgets/monitorresources.h"
 
 #include <QtGlobal>
 

@@ -1,0 +1,24 @@
+#ifndef MODEFLAGS_H
+#define MODEFLAGS_H
+
+// What the main window and its file commands remember between the steps of a mode switch.
+struct ModeFlags
+{
+    // The mode the user was last in: 0 configuration, 1 monitor, 2 report, 3 diagnostic;
+    // handed to the configuration page when the edition mode starts.
+    int previousMode = 1;
+    // True while a New, template or transmission path switches to the edition mode itself.
+    bool internalEditionSwitch = false;
+    // True while a request of the welcome page (a connection or a template) is carried out.
+    bool connectingFromWelcome = false;
+    // Suppresses the question whether to read the sensor's settings on entering the edition
+    // mode.
+    bool skipReadQuestion = false;
+    // One-shot guards of the incomplete-configuration notices and of the edition mode entry.
+    bool incompleteNoticeShown = false;
+    bool editionEntered = false;
+    bool incompleteNoticeShownOutside = false;
+    bool cameFromConfiguration = false;
+};
+
+#endif // MODEFLAGS_H

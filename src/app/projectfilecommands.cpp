@@ -1,0 +1,494 @@
+// The window's file commands: New, templates, Open through the import selector, Save and
+// Save As, dropped files, the command line and the scan-log replay. The texts keep the main
+// window's translation context.
+#include "projectfilecommands.h"
+
+#include "importmodelselectorwidget.h"
+#include "mainwindowui.h"
+#include "menustates.h"
+#include "modeflags.h"
+#include "modepages.h"
+#include "modeselection.h"
+#include "sensorsession.h"
+#include "welcomewindowwidget.h"
+
+#include "catalogue/abstractcheckunsupportsettings.h"
+#include "edition/sensoreditionwidget.h"
+#include "files/fileareamanager.h"
+#include "files/projectfilesuffixes.h"
+#include "link/kconnection.h"
+#include "monitor/sensormonitorwidget.h"
+#include "platform/prompts.h"
+#include "protocol/safetysensor.h"
+#include "settingfields/modelselectionwidget.h"
+#include "settings/referencemonitorsetting.h"
+#include "settings/safetysensorsettings.h"
+#include "widgets/operationprogress.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+
+ProjectFileCommands::ProjectFileCommands(const Parts &parts, QMainWindow *window)
+    : QObject(window),
+      ui(parts.ui),
+      m_parts(parts),
+      m_sensor(parts.session->sensor()),
+      m_window(window)
+{
+    setObjectName(QStringLiteral("ProjectFileCommands"));
+    m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                                QCoreApplication::applicationVersion());
+    m_titleBase = m_windowTitle + QStringLiteral(" -* ");
+    connect(m_parts.importSelector, &ImportModelSelectorWidget::importFileDialogHideSignal, this,
+            &ProjectFileCommands::startSelectImportFile, Qt::UniqueConnection);
+}
+
+void ProjectFileCommands::resetTitle()
+{
+    m_projectFilePath.clear();
+    m_titleBase = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                              QCoreApplication::applicationVersion())
+        + QStringLiteral(" -* ");
+    m_windowTitle = m_titleBase;
+    m_window->setWindowTitle(m_windowTitle);
+}
+
+void ProjectFileCommands::enterEditionMode()
+{
+    emit editionModeWanted();
+}
+
+bool ProjectFileCommands::isProjectDrop(const QList<QUrl> &urls)
+{
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) {
+        const QString suffix = QFileInfo(url.toLocalFile()).suffix().toUpper();
+        return suffix == kzxSuffix().toUpper() || suffix == kzcxSuffix().toUpper();
+    });
+}
+
+void ProjectFileCommands::openDropped(const QList<QUrl> &urls)
+{
+    if (!askToSave(QCoreApplication::translate("MainWindow", "The application is opening file."),
+                   QCoreApplication::translate("MainWindow", "Do you want to save your changes?"),
+                   m_parts.modeBar->isConfigurationChecked(), false))
+        return;
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            continue;
+        const QFileInfo file(path);
+        QDir::setCurrent(file.absolutePath());
+        openFile(file.absoluteFilePath());
+    }
+}
+
+QString ProjectFileCommands::openFilter(const QVector<OpenExtensionType> &kinds)
+{
+    QStringList entries;
+    const QString pair = QStringLiteral("(*.%1 *.%2)");
+    for (OpenExtensionType kind : kinds) {
+        switch (kind) {
+        case AllFiles:
+            entries << QStringLiteral("%1 %2").arg(
+                QCoreApplication::translate("MainWindow", "All File"), QStringLiteral("(*.*)"));
+            break;
+        case ProjectFiles:
+            entries << QStringLiteral("%1 %2").arg(
+                QCoreApplication::translate("MainWindow", "Project File"),
+                pair.arg(kzxSuffix(), kzcxSuffix()));
+            break;
+        case LogFiles:
+            entries << QStringLiteral("%1 %2").arg(
+                QCoreApplication::translate("MainWindow", "Log File"),
+                pair.arg(dsxSuffix(), dslxSuffix()));
+            break;
+        case DumpFiles:
+            entries << QStringLiteral("%1 %2").arg(
+                QCoreApplication::translate("MainWindow", "SD/FoE File"),
+                pair.arg(sdCardFileSuffix(), foeFileSuffix()));
+            break;
+        }
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+void ProjectFileCommands::showFileProgress(const QString &title, int direction)
+{
+    m_parts.session->progressPanel()->updateSensorImage();
+    m_parts.session->progressPanel()->setPeerType(OperationProgress::StoragePeer);
+    m_parts.session->progressPanel()->setTitle(title);
+    m_parts.session->progressPanel()->setDirection(direction);
+    m_parts.session->progressPanel()->setIndeterminate();
+    m_parts.session->progressPanel()->show();
+    QCoreApplication::processEvents();
+}
+
+void ProjectFileCommands::hideFileProgress()
+{
+    m_parts.session->progressPanel()->hide();
+}
+
+void ProjectFileCommands::setTitleFileName(const QString &path)
+{
+    m_windowTitle = m_titleBase;
+    m_windowTitle.replace(QLatin1Char('*'), QFileInfo(path).fileName());
+    m_window->setWindowTitle(m_windowTitle);
+}
+
+bool ProjectFileCommands::askToSave(const QString &text, const QString &question, bool ask,
+                                    bool dataSource)
+{
+    if (!ask)
+        return true;
+    const QMessageBox::StandardButton answer = Prompts::instance()->message(
+        IPrompter::Warning, m_window, QCoreApplication::applicationName(),
+        text + QStringLiteral("\n\n") + question,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer != QMessageBox::Yes || !passSaveChecks())
+        return false;
+    return save(dataSource);
+}
+
+bool ProjectFileCommands::passSaveChecks()
+{
+    return !m_parts.pages->edition()->isUdpSettingInvalid()
+        && !m_parts.pages->edition()->isAreaSequenceIncomplete()
+        && !m_parts.pages->edition()->isEncoderInputIncomplete();
+}
+
+void ProjectFileCommands::newTriggered(SensorTypeInformation::SensorModel model)
+{
+    Q_UNUSED(model) // selected before
+    ui->action_New->setEnabled(false);
+    showFileProgress(QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
+                     OperationProgress::Receiving);
+    resetTitle();
+    enterEditionMode();
+    emit configurationPageWanted();
+    m_parts.pages->edition()->clearAllAreas();
+    m_parts.pages->edition()->initSensorSettings();
+    m_parts.pages->edition()->resetTransmitSerialNumbers();
+    hideFileProgress();
+    ui->action_New->setEnabled(true);
+}
+
+void ProjectFileCommands::welcomeNewTriggered()
+{
+    newTriggered(SensorTypeInformation::SensorModel(0));
+    m_parts.pages->edition()->resetChangeState();
+}
+
+void ProjectFileCommands::newTriggered()
+{
+    if (m_parts.welcomePage->isVisible() && m_parts.pages->madeEdition())
+        m_parts.pages->madeEdition()->resetChangeState();
+    if (!askToSave(
+            QCoreApplication::translate("MainWindow", "The application is initializing settings."),
+            QCoreApplication::translate("MainWindow", "Do you want to save your changes?"),
+            m_parts.modeBar->isConfigurationChecked(), false))
+        return;
+    newTriggered(SensorTypeInformation::SensorModel(m_parts.modelSelector->modelSelection()));
+    m_parts.pages->edition()->resetChangeState();
+}
+
+void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObject)
+{
+    if (!askToSave(
+            QCoreApplication::translate("MainWindow", "The application is initializing settings."),
+            QCoreApplication::translate("MainWindow", "Do you want to save your changes?"),
+            m_parts.modeBar->isConfigurationChecked() && !m_parts.welcomePage->isVisible(), false))
+        return;
+    m_parts.pages->edition()->resetChangeState();
+    m_parts.flags->connectingFromWelcome = true;
+    const QString path
+        = QDir(QCoreApplication::applicationDirPath())
+              .absoluteFilePath(templateObject.value(QStringLiteral("path")).toString());
+    showFileProgress(QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
+                     OperationProgress::Receiving);
+    const QFileInfo file(path);
+    bool opened = false;
+    if (file.isFile() && file.suffix().toUpper() == tplSuffix().toUpper()) {
+        m_parts.pages->edition()->resetChangeState();
+        emit configurationPageWanted();
+        enterEditionMode();
+        m_parts.pages->edition()->clearAllAreas();
+        m_parts.pages->edition()->initSensorSettings();
+        m_parts.pages->edition()->resetTransmitSerialNumbers();
+        int errors = 0;
+        opened = openProjectStep(path, &errors);
+        if (opened) {
+            m_projectFilePath.clear();
+            const auto member = [&templateObject](const char *key, int fallback) {
+                const QJsonValue value = templateObject.value(QLatin1String(key));
+                return value.isUndefined() ? fallback : value.toInt(fallback);
+            };
+            m_parts.pages->edition()->setOnDelay(member("onDelay", 9));
+            m_parts.pages->edition()->setOffDelay(member("offDelay", 5));
+            m_parts.pages->edition()->setEditMinDetectWidth(member("defaultMinDetectionWidth", 2));
+            m_parts.pages->edition()->setDate(
+                QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        }
+    }
+    resetTitle();
+    hideFileProgress();
+    m_parts.pages->edition()->resetChangeState();
+    m_parts.flags->connectingFromWelcome = false;
+    m_parts.flags->incompleteNoticeShown = false;
+    m_parts.flags->editionEntered = false;
+    if (opened) {
+        SafetyData::SafetySensorSettings *settings = m_parts.pages->edition()->collectSettings();
+        if (settings && settings->referenceMonitorSetting()->enabled())
+            Prompts::information(m_window, QCoreApplication::applicationName(),
+                                 ReferenceMonitorSetting::applicationNoteText());
+        return;
+    }
+    Prompts::warning(
+        m_window, QCoreApplication::applicationName(),
+        QCoreApplication::translate("MainWindow", "Template file could not be opened."));
+    newTriggered(SensorTypeInformation::SensorModel(0));
+    m_parts.pages->edition()->resetChangeState();
+}
+
+bool ProjectFileCommands::openProjectStep(const QString &path, int *errors)
+{
+    m_parts.pages->edition()->initSensorSettings();
+    m_parts.pages->edition()->clearAllAreas();
+    m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
+    const bool opened = m_parts.fileRegistry->openFile(path, errors);
+    m_parts.menus->setSelectorBarsEnabled(!m_sensor->isConnected()
+                                          && m_parts.menus->isAnyEditionStepActive());
+    return opened;
+}
+
+void ProjectFileCommands::openTriggered()
+{
+    openWithKinds({ ProjectFiles, DumpFiles });
+}
+
+void ProjectFileCommands::openWithKinds(const QVector<OpenExtensionType> &kinds)
+{
+    if (!askToSave(QCoreApplication::translate("MainWindow", "The application is opening file."),
+                   QCoreApplication::translate("MainWindow", "Do you want to save your changes?"),
+                   m_parts.modeBar->isConfigurationChecked(), false))
+        return;
+    openWith(QString(), QCoreApplication::translate("MainWindow", "Open project file"),
+             openFilter(kinds), true);
+}
+
+void ProjectFileCommands::welcomeOpenTriggered()
+{
+    openWith(QString(),
+             QCoreApplication::translate("MainWindow", "Open project file or measurement file"),
+             openFilter({ ProjectFiles, LogFiles, DumpFiles }), true);
+}
+
+void ProjectFileCommands::openFile(const QString &path)
+{
+    openWith(path,
+             QCoreApplication::translate("MainWindow", "Open project file or measurement file"),
+             openFilter({ ProjectFiles, LogFiles }), false);
+}
+
+void ProjectFileCommands::openCommandLineFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
+    QDir::setCurrent(file.absolutePath());
+    // The user named the file (or the file manager did): a project recorded for a pair of
+    // the catalogue opens in that pair; only one that needs a choice shows the selector.
+    openWith(file.absoluteFilePath(),
+             QCoreApplication::translate("MainWindow", "Open project file or measurement file"),
+             openFilter({ ProjectFiles, LogFiles }), false, true);
+}
+
+void ProjectFileCommands::openWith(const QString &path, const QString &title, const QString &filter,
+                                   bool showDialog, bool asRecorded)
+{
+    m_parts.session->pauseStreams(true);
+    m_parts.importSelector->prepare(path, title, filter, m_sensor->isConnected());
+    if (showDialog && !m_parts.importSelector->selectFile(m_window)) {
+        startSelectImportFile(false);
+        return;
+    }
+    if (m_parts.importSelector->fileType() == 2
+        || (asRecorded && m_parts.importSelector->importsAsRecorded())) {
+        startSelectImportFile(true);
+        return;
+    }
+    m_parts.importSelector->show();
+    m_parts.importSelector->raise();
+    m_parts.importSelector->activateWindow();
+}
+
+void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
+{
+    m_parts.importSelector->restoreModelAndVersion();
+    if (isImportFlag) {
+        showFileProgress(
+            QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
+            OperationProgress::Receiving);
+        m_parts.pages->resetEditionDefaults();
+        emit pairWanted(m_parts.importSelector->importModel(),
+                        m_parts.importSelector->importVersion());
+        const int kind = m_parts.importSelector->fileType();
+        const QString path = m_parts.importSelector->fileName();
+        hideFileProgress();
+        if (kind == 1) {
+            showFileProgress(
+                QCoreApplication::translate("MainWindow", "Retrieving the settings from file..."),
+                OperationProgress::Receiving);
+            QDir::setCurrent(QFileInfo(path).absolutePath());
+            m_parts.pages->edition()->resetChangeState();
+            m_parts.menus->applyStateSet(MenuStates::StateSet::SettingModeRestore);
+            emit configurationPageWanted();
+            int errors = 0;
+            if (openProjectStep(path, &errors)) {
+                m_projectFilePath = path;
+                setTitleFileName(path);
+                warnUnsupportedCurrentSettings(errors);
+                m_parts.pages->edition()->resetChangeState();
+            } else {
+                Prompts::warning(
+                    m_window, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("MainWindow", "Project could not be opened."));
+            }
+            hideFileProgress();
+        } else if (kind == 2) {
+            emit monitorModeWanted();
+            if (m_parts.pages->monitor()->openLogFile(path))
+                m_parts.pages->edition()->resetChangeState();
+        }
+    } else {
+        m_parts.pages->monitor()->enableLogPlayerOpen();
+    }
+    m_parts.session->pauseStreams(false);
+}
+
+void ProjectFileCommands::warnUnsupportedCurrentSettings(int errors)
+{
+    if (errors == 0)
+        return;
+    const AbstractCheckUnSupportSettings *checker = m_profile.unSupportChecker();
+    const QStringList lines = checker ? checker->messages(errors) : QStringList();
+    Prompts::warning(
+        m_window, QCoreApplication::applicationName(),
+        QCoreApplication::translate("MainWindow", "The file does not support the current setting.")
+            + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+}
+
+void ProjectFileCommands::askIfLogReplaying()
+{
+    if (m_sensor->isConnected()) {
+        if (Prompts::question(
+                m_window, QCoreApplication::applicationName(),
+                QCoreApplication::translate("MainWindow",
+                                            "Log replay requires disconnecting from sensor.")
+                    + QStringLiteral("\n\n")
+                    + QCoreApplication::translate("MainWindow", "Do you want to disconnect?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes) {
+            m_parts.pages->monitor()->enableLogPlayerOpen();
+            return;
+        }
+        emit disconnectionWanted();
+    }
+    openWith(QString(), QCoreApplication::translate("MainWindow", "Open measurement file"),
+             openFilter({ LogFiles }), true);
+}
+
+void ProjectFileCommands::saveTriggered()
+{
+    if (passSaveChecks())
+        save(false);
+}
+
+bool ProjectFileCommands::save(bool fromConfigurationPage)
+{
+    m_parts.session->pauseStreams(true);
+    bool saved = false;
+    const QString suffix = QFileInfo(m_projectFilePath).suffix().toLower();
+    const bool dialog = m_projectFilePath.isEmpty() || suffix == kzcxSuffix()
+        || suffix == foeFileSuffix() || suffix == sdCardFileSuffix();
+    QString path = m_projectFilePath;
+    if (dialog) {
+        path = Prompts::instance()->saveFileName(
+            m_window, QCoreApplication::translate("MainWindow", "Save project file"),
+            QDir::currentPath() + QStringLiteral("/Project file.%1").arg(kzxSuffix()),
+            QCoreApplication::translate("MainWindow", "Project File")
+                + QStringLiteral(" (*.%1)").arg(kzxSuffix()));
+        if (!path.isEmpty() && QFileInfo(path).suffix().toLower() != kzxSuffix())
+            path += QLatin1Char('.') + kzxSuffix();
+    }
+    if (!path.isEmpty()) {
+        showFileProgress(
+            QCoreApplication::translate("MainWindow", "Saving the settings to file..."),
+            OperationProgress::Sending);
+        QDir::setCurrent(QFileInfo(path).absolutePath());
+        // The old file stays until the new one is complete: the project writers replace it
+        // in one step.
+        saved = writeProject(path, fromConfigurationPage);
+        if (saved) {
+            m_projectFilePath = path;
+            setTitleFileName(path);
+            m_window->setWindowFilePath(path);
+        }
+        hideFileProgress();
+        if (saved)
+            m_parts.pages->edition()->resetChangeState();
+    }
+    m_parts.session->pauseStreams(false);
+    return saved;
+}
+
+void ProjectFileCommands::copySensorIdentityToFileRegistry()
+{
+    KltInformation *information = m_sensor->information();
+    m_parts.fileRegistry->setProductName(information->productName());
+    m_parts.fileRegistry->setSerialNumber(information->serialNumber());
+    m_parts.fileRegistry->setFirmwareVersion(information->firmwareVersion());
+    m_parts.fileRegistry->setTotalSteps(information->totalSteps());
+    m_parts.fileRegistry->setMaxRange(int(information->maxRange()));
+}
+
+bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurationPage)
+{
+    m_parts.pages->edition()->syncAreaPageSettings();
+    copySensorIdentityToFileRegistry();
+    if (!fromConfigurationPage && !m_parts.modeBar->isConfigurationChecked()) {
+        m_parts.fileRegistry->setAreaModel(m_sensor->areaModel());
+        m_parts.fileRegistry->setSensorSettings(m_parts.pages->monitor()->sensorSettings());
+    } else {
+        m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
+        m_parts.fileRegistry->setSensorSettings(m_parts.pages->edition()->collectSettings());
+    }
+    if (QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
+        && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked()))
+        return true;
+    Prompts::warning(m_window, QCoreApplication::applicationName(),
+                     QCoreApplication::translate("MainWindow", "Project could not be saved"));
+    return false;
+}
+
+void ProjectFileCommands::saveAsTriggered()
+{
+    const QString kept = m_projectFilePath;
+    m_projectFilePath.clear();
+    ui->actionSave_As->setEnabled(false);
+    saveTriggered();
+    ui->actionSave_As->setEnabled(true);
+    if (m_projectFilePath.isEmpty()) {
+        m_projectFilePath = kept;
+        if (!kept.isEmpty())
+            setTitleFileName(kept);
+    }
+    m_window->setWindowFilePath(m_projectFilePath);
+}
