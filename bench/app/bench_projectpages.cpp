@@ -32,6 +32,7 @@
 #include "settings/sensingsetting.h"
 #include "widgets/connectionwidget.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
@@ -110,7 +111,11 @@ void BenchProjectPages::cleanup()
 
 QString BenchProjectPages::writeProject(int model, int version, int areas)
 {
-    const QString name = m_dir.filePath(QStringLiteral("project_%1_%2.kzx").arg(model).arg(areas));
+    // VAROLAN_BENCH_PROJECT_DIR keeps the projects for a run of the real program.
+    const QString kept = qEnvironmentVariable("VAROLAN_BENCH_PROJECT_DIR");
+    const QDir folder(kept.isEmpty() ? m_dir.path() : kept);
+    const QString name
+        = folder.filePath(QStringLiteral("project_%1_%2.kzx").arg(model).arg(areas));
     if (QFile::exists(name))
         return name;
     const int shownModel = PluginsManager::instance()->currentModel();

@@ -210,6 +210,7 @@ private:
     QPainterPath buildPath() const;
     void applyField(const QString &key, const QString &value, bool preserve, bool &rangesApply);
     void applyPoints(const QString &value);
+    void readPoints(const QString &value);
 
     FirmwareProfile m_profile;
     RegionSteps m_points;

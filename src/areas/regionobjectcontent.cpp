@@ -2,6 +2,7 @@
 #include "regionobject.h"
 
 #include "clearedsteps.h"
+#include "stepsloadmemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,37 @@ void RegionObject::applyField(const QString &key, const QString &value, bool pre
 }
 
 void RegionObject::applyPoints(const QString &value)
+{
+    // An empty zone of a load takes the steps another zone in the same state read from the
+    // same list.
+    StepsLoadMemo::Key key;
+    const bool memo = StepsLoadMemo::isActive() && m_regionType && !m_regionType->isMuting()
+        && ClearedSteps::isShared(m_points);
+    if (memo) {
+        passRangesToRegionType();
+        key.text = value;
+        key.input = m_points.constData();
+        key.type = m_regionType->type();
+        key.tolerance = m_regionType->tolerance();
+        key.stepsFactor = m_regionType->stepsFactor();
+        key.resolution = m_regionType->resolution();
+        key.maxRange = m_regionType->maxRange();
+        key.minRange = m_regionType->minRange();
+        key.fieldOfView = m_fieldOfViewAngle;
+        key.stepResolution = m_resolution;
+        key.pointSeparator = m_pointSeparator.at(0);
+        key.valueSeparator = m_valueSeparator.at(0);
+        if (StepsLoadMemo::find(key, &m_points)) {
+            updatePoints();
+            return;
+        }
+    }
+    readPoints(value);
+    if (memo)
+        StepsLoadMemo::remember(key, m_points);
+}
+
+void RegionObject::readPoints(const QString &value)
 {
     // One pass over the list into items, then the steps. An item takes at least four
     // characters ("|0,0"), which bounds the room the items of a written list need.

@@ -1,6 +1,7 @@
 #include "edition/sensoreditionwidget.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areas/stepsloadmemo.h"
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/confirmwidget.h"
@@ -413,6 +414,8 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
 {
     if (areas.isEmpty())
         return;
+    // The project's and the sensor's copy of each area read the same text.
+    const StepsLoadMemo::Scope load;
     {
         const QSignalBlocker blocker(m_areaPage);
         m_areaPage->initAreaModel(1);

@@ -9,8 +9,19 @@ namespace ProjectFileParsing {
 
 QByteArray toLineFeeds(const QByteArray &raw)
 {
-    QByteArray text = raw;
-    return text.replace("\r\n", "\n");
+    // One pass over a file of several megabytes: a CR right before an LF is dropped.
+    if (!raw.contains('\r'))
+        return raw;
+    QByteArray text(raw.size(), Qt::Uninitialized);
+    char *out = text.data();
+    const char *const end = raw.constData() + raw.size();
+    for (const char *in = raw.constData(); in != end; ++in) {
+        if (*in == '\r' && in + 1 != end && in[1] == '\n')
+            continue;
+        *out++ = *in;
+    }
+    text.resize(int(out - text.constData()));
+    return text;
 }
 
 QByteArray withoutLineEnd(QByteArray line)

@@ -3,6 +3,7 @@
 #include "safetyprojectfile05.h"
 
 #include "areas/areatablemodel.h"
+#include "areas/stepsloadmemo.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
 #include "settings/safetysensorsettings.h"
@@ -169,6 +170,8 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
     if (opened != NoError)
         return opened;
     file->setAreaTableModel(m_areaModel);
+    // The areas read here are read again by the pages that take them.
+    const StepsLoadMemo::Scope load;
     SafetySensorSettings *settings = file->readSettings();
     const Areas areas = file->readAreas();
     // Legacy files do not store the active-area count.

@@ -1,4 +1,5 @@
 #include "areas/regionobject.h"
+#include "areas/stepsloadmemo.h"
 #include "regiontesting.h"
 #include "testregistry.h"
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void pointsFillTheCurrentLayout();
     void pointEntriesReadAsWritten();
     void hostileTextStaysBounded();
+    void loadShareStepsOfAlikeZones();
 };
 
 void TestRegionContent::textListsFieldsInOrder()
@@ -205,6 +207,51 @@ void TestRegionContent::hostileTextStaysBounded()
     QCOMPARE(region.pointAt(1).range, 0);
     QCOMPARE(region.pointAt(4).range, 2000);
     QVERIFY(!region.path().isEmpty());
+}
+
+void TestRegionContent::loadShareStepsOfAlikeZones()
+{
+    const QSharedPointer<RegionObject> source = configuredProtection();
+    source->addLine(QLineF(-200, 2300, 200, 2300));
+    const QString text = source->content();
+    // Without the rain filter and with the narrowest width the zone reaches 2100 mm only.
+    QString narrowText = text;
+    narrowText.replace(QLatin1String("RainFilter=1"), QLatin1String("RainFilter=0"))
+        .replace(QLatin1String("MinDetectionWidth=2"), QLatin1String("MinDetectionWidth=0"));
+    QVERIFY(narrowText != text);
+    const auto readAlone = [](const QString &content) {
+        QSharedPointer<RegionObject> region = emptyRegion(RegionType::ProtectionRegionType, 0);
+        region->setContent(content);
+        return region->content();
+    };
+    const QString alone = readAlone(text);
+    const QString narrowAlone = readAlone(narrowText);
+
+    QSharedPointer<RegionObject> first = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> second = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> narrow = emptyRegion(RegionType::ProtectionRegionType, 0);
+    {
+        const StepsLoadMemo::Scope load;
+        first->setContent(text);
+        second->setContent(text);
+        // Another maximum range clamps the same list differently: never the shared steps.
+        narrow->setContent(narrowText);
+    }
+    QVERIFY(first->steps().constData() == second->steps().constData());
+    QCOMPARE(second->content(), alone);
+    QCOMPARE(second->vertexIndexes(), first->vertexIndexes());
+    QCOMPARE(narrow->content(), narrowAlone);
+    QVERIFY(narrow->steps() != first->steps());
+
+    // An edit of one copy leaves the other as read.
+    second->addVertex(QPointF(0, 1800));
+    QCOMPARE(first->content(), alone);
+
+    // After the load nothing is kept.
+    QSharedPointer<RegionObject> later = emptyRegion(RegionType::ProtectionRegionType, 0);
+    later->setContent(text);
+    QVERIFY(later->steps().constData() != first->steps().constData());
+    QCOMPARE(later->content(), alone);
 }
 
 VAROLAN_TEST(TestRegionContent)

@@ -206,7 +206,16 @@ void TestProjectFileParsing::areaLineNumbers()
 
 void TestProjectFileParsing::lineEnds()
 {
-    QCOMPARE(Parsing::toLineFeeds("a\r\nb\rc\r\n\r\n"), QByteArray("a\nb\rc\n\n"));
+    const struct
+    {
+        QByteArray raw;
+        QByteArray text;
+    } feeds[] = { { "a\r\nb\rc\r\n\r\n", "a\nb\rc\n\n" },
+                  { "\r\r\n\r", "\r\n\r" },
+                  { "no ends", "no ends" },
+                  { "", "" } };
+    for (const auto &feed : feeds)
+        QCOMPARE(Parsing::toLineFeeds(feed.raw), feed.text);
     QCOMPARE(Parsing::withoutLineEnd("abc\r\n"), QByteArray("abc"));
     QCOMPARE(Parsing::withoutLineEnd("abc\n"), QByteArray("abc"));
     QCOMPARE(Parsing::withoutLineEnd("abc"), QByteArray("abc"));

@@ -1,0 +1,72 @@
+#include "stepsloadmemo.h"
+
+#include <QHash>
+
+namespace {
+struct StepsLoadMemoState
+{
+    int depth = 0;
+    QHash<StepsLoadMemo::Key, RegionSteps> steps;
+};
+
+// Per thread: a read in a worker thread never meets the page's load.
+StepsLoadMemoState &stepsLoadMemoState()
+{
+    static thread_local StepsLoadMemoState state;
+    return state;
+}
+} // namespace
+
+StepsLoadMemo::Scope::Scope()
+{
+    ++stepsLoadMemoState().depth;
+}
+
+StepsLoadMemo::Scope::~Scope()
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    if (--state.depth <= 0) {
+        state.depth = 0;
+        state.steps.clear();
+    }
+}
+
+bool StepsLoadMemo::Key::operator==(const Key &other) const
+{
+    return input == other.input && type == other.type && tolerance == other.tolerance
+        && stepsFactor == other.stepsFactor && resolution == other.resolution
+        && maxRange == other.maxRange && minRange == other.minRange
+        && fieldOfView == other.fieldOfView && stepResolution == other.stepResolution
+        && pointSeparator == other.pointSeparator && valueSeparator == other.valueSeparator
+        && text == other.text;
+}
+
+uint qHash(const StepsLoadMemo::Key &key, uint seed)
+{
+    return qHash(key.text, seed) ^ qHash(key.input) ^ uint(key.type) ^ (uint(key.tolerance) << 8)
+        ^ qHash(key.maxRange);
+}
+
+bool StepsLoadMemo::isActive()
+{
+    return stepsLoadMemoState().depth > 0;
+}
+
+bool StepsLoadMemo::find(const Key &key, RegionSteps *steps)
+{
+    const StepsLoadMemoState &state = stepsLoadMemoState();
+    if (state.depth <= 0)
+        return false;
+    const auto found = state.steps.constFind(key);
+    if (found == state.steps.constEnd())
+        return false;
+    *steps = *found;
+    return true;
+}
+
+void StepsLoadMemo::remember(const Key &key, const RegionSteps &steps)
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    if (state.depth > 0)
+        state.steps.insert(key, steps);
+}

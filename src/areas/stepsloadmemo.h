@@ -1,0 +1,51 @@
+#ifndef STEPSLOADMEMO_H
+#define STEPSLOADMEMO_H
+
+#include "regionpoint.h"
+
+#include <QString>
+
+// While a configuration is loaded, zones whose step lists read alike share one parsed step array
+// instead of each building its own: the project's and the sensor's copy of an area, an area read
+// from a file and then into the page, the same outline in several areas. Reading a list into an
+// empty zone depends only on the text and on the zone's geometry, type and ranges, which the key
+// holds; outside a load scope nothing is kept.
+class StepsLoadMemo
+{
+public:
+    // Opens a load; scopes nest, and the arrays kept are let go when the outermost one closes.
+    class Scope
+    {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+    };
+
+    struct Key
+    {
+        QString text;
+        const void *input = nullptr; // the shared empty array the zone started from
+        int type = 0;
+        int tolerance = 0;
+        int stepsFactor = 0;
+        double resolution = 0.0;
+        double maxRange = 0.0;
+        double minRange = 0.0;
+        double fieldOfView = 0.0;
+        double stepResolution = 0.0; // the zone's own, which lays out its steps
+        QChar pointSeparator;
+        QChar valueSeparator;
+        bool operator==(const Key &other) const;
+    };
+
+    static bool isActive();
+    // The steps a zone in the key's state got from the key's text during this load, if any.
+    static bool find(const Key &key, RegionSteps *steps);
+    static void remember(const Key &key, const RegionSteps &steps);
+};
+
+uint qHash(const StepsLoadMemo::Key &key, uint seed = 0);
+
+#endif // STEPSLOADMEMO_H
