@@ -73,34 +73,45 @@ for x in ${STEP_XS:-600 704 808}; do
     sleep "${STEP_WAIT:-4}"
 done
 [ -n "${SHOT:-}" ] && import -window root "$SHOT-confirm.png"
-xdotool mousemove "${OUTPUT_X:-1237}" "${OUTPUT_Y:-849}" click 1
-wait_window '^Save project report$' 300 || { echo "no save dialog" >&2; exit 1; }
-dialog=$found
-sleep 1
-# The dialog offers "Report file.pdf" in the project's folder, the program's current one.
-target="$work/projects/Report file.pdf"
-# The memory before, and the high-water mark reset to it (clear_refs 5).
+# REPORTS (default 1) reports one after the other, each under a name of its own: whether the
+# memory a report keeps is kept once or adds up.
 rss() { awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status"; }
-before=$(rss)
-echo 5 >"/proc/$varolan/clear_refs" 2>/dev/null
-load=$(cut -d' ' -f1-3 /proc/loadavg)
-if [ -n "${PERF_OUT:-}" ]; then
-    perf record -F 499 ${PERF_CALLS:---call-graph dwarf,16384} -o "$PERF_OUT" -p "$varolan" \
-        >/dev/null 2>&1 &
-    perf=$!
-    sleep 2
-fi
-figures=$(python3 "$here/report_sampler.py" "$varolan" "$target" 600 \
-    xdotool key --window "$dialog" Return)
-hwm=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status")
-[ -n "${PERF_OUT:-}" ] && { kill -INT "$perf"; wait "$perf"; }
-# The message that says the file was saved, then a few seconds for the memory to settle.
-wait_window '^Varolan$' 300 && xdotool key --window "$found" Return
-sleep "${AFTER_WAIT:-3}"
-after=$(rss)
-pages=$(pdfinfo "$target" 2>/dev/null | awk '/^Pages:/ { print $2 }')
-size=$(du -k "$target" 2>/dev/null | cut -f1)
-[ -n "$keep" ] && cp "$target" "$keep"
-echo "$model: $figures rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
-    "rss_after_mb=$after kept_mb=$((after - before)) pages=${pages:-0} pdf_kb=${size:-0}" \
-    "load=${load// /,}"
+first=$(rss)
+for report in $(seq "${REPORTS:-1}"); do
+    xdotool mousemove "${OUTPUT_X:-1237}" "${OUTPUT_Y:-849}" click 1
+    wait_window '^Save project report$' 300 || { echo "no save dialog" >&2; exit 1; }
+    dialog=$found
+    sleep 1
+    # The dialog offers "Report file.pdf" in the project's folder, the program's current one.
+    name="Report file.pdf"
+    if [ "$report" -gt 1 ]; then
+        name="Report file $report.pdf"
+        xdotool key --window "$dialog" ctrl+a
+        xdotool type --window "$dialog" "$name"
+    fi
+    target="$work/projects/$name"
+    # The memory before, and the high-water mark reset to it (clear_refs 5).
+    before=$(rss)
+    echo 5 >"/proc/$varolan/clear_refs" 2>/dev/null
+    load=$(cut -d' ' -f1-3 /proc/loadavg)
+    if [ -n "${PERF_OUT:-}" ]; then
+        perf record -F 499 ${PERF_CALLS:---call-graph dwarf,16384} -o "$PERF_OUT" -p "$varolan" \
+            >/dev/null 2>&1 &
+        perf=$!
+        sleep 2
+    fi
+    figures=$(python3 "$here/report_sampler.py" "$varolan" "$target" 600 \
+        xdotool key --window "$dialog" Return)
+    hwm=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status")
+    [ -n "${PERF_OUT:-}" ] && { kill -INT "$perf"; wait "$perf"; }
+    # The message that says the file was saved, then a few seconds for the memory to settle.
+    wait_window '^Varolan$' 300 && xdotool key --window "$found" Return
+    sleep "${AFTER_WAIT:-3}"
+    after=$(rss)
+    pages=$(pdfinfo "$target" 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    size=$(du -k "$target" 2>/dev/null | cut -f1)
+    echo "$model: $figures rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
+        "rss_after_mb=$after kept_mb=$((after - before)) kept_since_first_mb=$((after - first))" \
+        "pages=${pages:-0} pdf_kb=${size:-0} load=${load// /,}"
+done
+[ -n "$keep" ] && cp "$work/projects/Report file.pdf" "$keep"
