@@ -64,6 +64,7 @@ void CreatePDF::addLogoLines()
 void CreatePDF::addPageBreak()
 {
     m_body += QStringLiteral("<p class=\"printLayout\" />");
+    ++m_pageBreaks;
     addLogoLines();
 }
 
@@ -428,6 +429,7 @@ bool CreatePDF::generate()
     generator->setLoadTimeout(m_loadTimeout);
     generator->setFilename(m_fileName);
     generator->setImageSources(imageMap());
+    generator->setExpectedPages(m_pageBreaks + 1);
     m_areaPictures.clear();
     return generator->generate(html);
 }

@@ -97,6 +97,7 @@ private:
     QHash<QString, QString> m_zoneColors;
     int m_model = 0;
     int m_loadTimeout = 60000;
+    int m_pageBreaks = 0;
     QPointer<PDFGenerator> m_printer;
 };
 

@@ -37,10 +37,10 @@ PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
     page()->setNetworkAccessManager(m_renderer);
     connect(this, &QWebView::loadStarted, this, [this] { m_loaded = false; });
     connect(this, &QWebView::loadFinished, this, [this] { m_loaded = true; });
-    // The pictures are the bulk of a report's loading: they carry its progress up to 90 %.
     connect(m_renderer, &UrlBasedRenderer::imageServed, this, [this](int served) {
-        reportProgress(90 * served / qMax(1, m_renderer->imageCount()));
+        reportProgress(PicturesDone * served / qMax(1, m_renderer->imageCount()));
     });
+    m_printer.setPageDone([this](int pagesDone) { pagePrinted(pagesDone); });
 }
 
 PDFGenerator::~PDFGenerator() = default;
@@ -74,7 +74,7 @@ bool PDFGenerator::generate(const QString &html)
     setHtml(html, QUrl());
     if (!waitForLoad())
         return false;
-    reportProgress(90);
+    reportProgress(PicturesDone);
     if (!printBeside(m_filename))
         return false;
     reportProgress(100);
@@ -86,6 +86,23 @@ void PDFGenerator::cancel()
     m_canceled = true;
     if (m_wait)
         m_wait->quit();
+}
+
+// Printing a long report takes seconds of the GUI thread: after each page the window is painted
+// and the panel's Cancel taken, which aborts the print before its next page.
+void PDFGenerator::pagePrinted(int pagesDone)
+{
+    reportProgress(PicturesDone
+                   + (99 - PicturesDone) * qMin(pagesDone, m_expectedPages) / m_expectedPages);
+    QCoreApplication::processEvents(eventsTaken());
+    if (m_canceled)
+        m_printer.abort();
+}
+
+QEventLoop::ProcessEventsFlags PDFGenerator::eventsTaken() const
+{
+    return QApplication::activeModalWidget() ? QEventLoop::AllEvents
+                                             : QEventLoop::ExcludeUserInputEvents;
 }
 
 void PDFGenerator::reportProgress(int percent)
@@ -110,8 +127,7 @@ bool PDFGenerator::waitForLoad()
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(this, &QWebView::loadFinished, &loop, &QEventLoop::quit);
     timer.start(m_loadTimeout);
-    loop.exec(QApplication::activeModalWidget() ? QEventLoop::AllEvents
-                                                : QEventLoop::ExcludeUserInputEvents);
+    loop.exec(eventsTaken());
     return finishLoad();
 }
 
@@ -137,7 +153,9 @@ bool PDFGenerator::printBeside(const QString &target)
 {
     return ReplacingFileWriter::write(target, [this](const QString &path) {
         m_printer.setOutputFileName(path);
+        m_printer.restart();
         print(&m_printer);
-        return m_printer.printerState() != QPrinter::Error && isCompletePdf(path);
+        return !m_canceled && m_printer.printerState() != QPrinter::Error
+            && m_printer.printerState() != QPrinter::Aborted && isCompletePdf(path);
     });
 }

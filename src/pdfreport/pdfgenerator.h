@@ -1,11 +1,12 @@
 #ifndef PDFGENERATOR_H
 #define PDFGENERATOR_H
 
+#include "reportprinter.h"
+
 #include <QHash>
 #include <QImage>
 #include <QEventLoop>
 #include <QPointer>
-#include <QPrinter>
 #include <QString>
 #include <QWebView>
 
@@ -17,8 +18,9 @@ class UrlBasedRenderer;
 // its fonts embedded. The page's pictures come from memory through the view's own access
 // manager; scripts and plug-ins are off. The PDF is printed beside the target first and
 // replaces the target only once it is complete, so a failed or cancelled print leaves an older
-// file as it was. While the page loads the event loop turns and the progress is reported; user
-// input is taken then only when a modal window (the progress panel) keeps it from the others.
+// file as it was. While the page loads, and between the pages it prints, the event loop turns
+// and the progress is reported; user input is taken then only when a modal window (the progress
+// panel) keeps it from the others.
 class PDFGenerator : public QWebView
 {
     Q_OBJECT
@@ -35,6 +37,13 @@ public:
     UrlBasedRenderer *renderer() const { return m_renderer; }
     bool wasCanceled() const { return m_canceled; }
 
+    // The progress reached once every picture has arrived; the printing carries it on.
+    static constexpr int PicturesDone = 50;
+
+    // The pages the document has at least (its page breaks): the printing's share of the
+    // progress is spread over them.
+    void setExpectedPages(int pages) { m_expectedPages = qMax(1, pages); }
+
     // How long the page may take to load, pictures and stylesheet included (default 60 s).
     int loadTimeout() const { return m_loadTimeout; }
     void setLoadTimeout(int ms) { m_loadTimeout = ms; }
@@ -44,22 +53,25 @@ public Q_SLOTS:
     // Loads the page and prints it to the file; false, with the file untouched, when the page
     // did not load in time or no complete PDF came out.
     bool generate(const QString &html);
-    // Stops a report that is loading: generate() returns false and writes nothing.
+    // Stops a report that is loading or printing: generate() returns false and writes nothing.
     void cancel();
 
 Q_SIGNALS:
     void filenameChanged(QString filename);
-    // 0 to 100, rising: the pictures as they arrive, the printing, then the finished file.
+    // 0 to 100, rising: the pictures as they arrive (to PicturesDone), the printed pages, then
+    // the finished file.
     void progressChanged(int percent);
 
 private:
     bool waitForLoad();
+    void pagePrinted(int pagesDone);
+    QEventLoop::ProcessEventsFlags eventsTaken() const;
     // Whether the page loaded completely and was not cancelled; else the load is stopped.
     bool finishLoad();
     void reportProgress(int percent);
     bool printBeside(const QString &target);
 
-    QPrinter m_printer;
+    ReportPrinter m_printer;
     UrlBasedRenderer *m_renderer;
     QString m_filename;
     bool m_loaded = false;
@@ -67,6 +79,7 @@ private:
     QPointer<QEventLoop> m_wait;
     int m_percent = -1;
     int m_loadTimeout = 60000;
+    int m_expectedPages = 1;
 };
 
 #endif // PDFGENERATOR_H

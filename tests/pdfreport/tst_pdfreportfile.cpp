@@ -321,7 +321,8 @@ void TestPdfReportFile::pageThatNeverLoadsFailsAtTheTimeOut()
 }
 
 // The registry reports a report's progress as it is made: from 0, rising, with steps while the
-// pictures arrive, to 100 once the file is written; the pages' panel follows it.
+// pictures arrive and while the pages are printed, to 100 once the file is written; the pages'
+// panel follows it.
 void TestPdfReportFile::progressRisesToCompletion()
 {
     ReportRegistry vn(0, 7);
@@ -342,7 +343,11 @@ void TestPdfReportFile::progressRisesToCompletion()
     QCOMPARE(percents.last(), 100);
     QVERIFY(std::adjacent_find(percents.begin(), percents.end(), std::greater_equal<int>())
             == percents.end());
-    QVERIFY(std::any_of(percents.begin(), percents.end(), [](int p) { return p > 0 && p < 90; }));
+    QVERIFY(std::any_of(percents.begin(), percents.end(),
+                        [](int p) { return p > 0 && p < PDFGenerator::PicturesDone; }));
+    // The printed pages carry it on.
+    QVERIFY(std::any_of(percents.begin(), percents.end(),
+                        [](int p) { return p > PDFGenerator::PicturesDone && p < 100; }));
     QVERIFY(panelShown);
     QVERIFY(!run.panel()->isVisible());
     QCOMPARE(run.panel()->percent(), 100);
@@ -352,15 +357,19 @@ void TestPdfReportFile::progressRisesToCompletion()
 void TestPdfReportFile::cancelKeepsTheEarlierFile_data()
 {
     QTest::addColumn<bool>("fromPanel");
-    QTest::newRow("registry") << false;
-    QTest::newRow("panel's Cancel") << true;
+    QTest::addColumn<bool>("whilePrinting");
+    QTest::newRow("registry") << false << false;
+    QTest::newRow("panel's Cancel") << true << false;
+    QTest::newRow("panel's Cancel while printing") << true << true;
 }
 
-// Cancelled while the pictures arrive, the report writes nothing: an earlier file of that name
-// stays byte for byte, and no temporary file is left beside it.
+// Cancelled while the pictures arrive, or from the event loop while the pages are printed, the
+// report writes nothing: an earlier file of that name stays byte for byte, and no temporary file
+// is left beside it.
 void TestPdfReportFile::cancelKeepsTheEarlierFile()
 {
     QFETCH(bool, fromPanel);
+    QFETCH(bool, whilePrinting);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     QFile earlier(path);
@@ -372,18 +381,28 @@ void TestPdfReportFile::cancelKeepsTheEarlierFile()
     vn.useAreaPictures();
     ReportSaveProgress run;
     QVector<int> percents;
+    bool clickQueued = false;
     connect(&run, &ReportSaveProgress::progressChanged, this, [&](int percent) {
         percents << percent;
-        if (percent == 0 || percent >= 90 || percents.size() > 2)
+        QPushButton *cancel = run.panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+        if (whilePrinting) {
+            // The click waits for the event loop, which turns only between printed pages.
+            if (percent > PDFGenerator::PicturesDone && !clickQueued)
+                QTimer::singleShot(0, cancel, &QPushButton::click);
+            clickQueued = clickQueued || percent > PDFGenerator::PicturesDone;
+            return;
+        }
+        if (percent == 0 || percent >= PDFGenerator::PicturesDone || percents.size() > 2)
             return;
         if (fromPanel)
-            run.panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+            cancel->click();
         else
             vn.registry->cancelSave();
     });
     QVERIFY(!run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));
     QCOMPARE(run.wasCanceled(), fromPanel);
-    QVERIFY(!percents.isEmpty() && percents.last() < 90);
+    QVERIFY(!percents.isEmpty() && percents.last() < 100);
+    QCOMPARE(percents.last() > PDFGenerator::PicturesDone, whilePrinting);
     QCOMPARE(contentOf(path), QByteArray("%PDF-earlier report"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList { "report.pdf" });

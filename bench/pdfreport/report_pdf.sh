@@ -1,0 +1,117 @@
+#!/bin/bash
+# The PDF report as a user makes it, measured from outside the real program: writes a 128-area
+# project of the model (every zone covering every scan step) with bench_pdfreport, starts
+# build/bin/varolan on it on a virtual display with a fresh settings folder, goes to the Confirm
+# step, presses Output PDF and saves under the name offered. Reads the process's resident
+# memory, CPU and its main thread from /proc while the report is written (report_sampler.py).
+#
+#   report_pdf.sh BIN_DIR vn24|rtv|vnq|rtvq [KEEP.pdf]
+#
+# Prints one line: wall time from Save until the file is there, process and main-thread CPU,
+# resident memory before, at its peak and a few seconds after, the longest stretch the main
+# thread did not wait for events, the pages and size of the PDF and the load average. KEEP.pdf
+# keeps the report (compare two with pdftoppm). With PERF_OUT set the report is recorded with
+# perf (call graphs: PERF_CALLS, default dwarf). Positions are those of a 1280 x 900 window in
+# English.
+set -u
+bin=$(realpath "$1")
+model=$2
+keep=${3:-}
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+VAROLAN_REPORT_PROJECTS="$work/projects" "$bin/bench_pdfreport" PdfReportProjects "write:$model" -platform offscreen \
+    >"$work/projects.log" 2>&1
+project="$work/projects/$model.kzx"
+[ -s "$project" ] || { echo "no project written" >&2; cat "$work/projects.log" >&2; exit 1; }
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+
+"$bin/varolan" "$project" >"$work/varolan.log" 2>&1 &
+varolan=$!
+pids+=("$varolan")
+window=
+for _ in $(seq 1200); do
+    window=$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -z "$window" ] && { echo "no main window" >&2; cat "$work/varolan.log" >&2; exit 1; }
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+# Waits (up to $2 tenths of a second) for a window whose name matches $1; $found names it.
+wait_window() {
+    found=
+    for _ in $(seq "$2"); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$found" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The project opens with a progress panel; the configuration page shows its General step.
+sleep "${OPEN_WAIT:-8}"
+xdotool windowsize "$window" 1280 900
+xdotool windowmove "$window" 0 0
+sleep 1
+[ -n "${SHOT:-}" ] && import -window root "$SHOT-opened.png"
+# The steps Function, Area and Confirm, each reached from the one before.
+for x in ${STEP_XS:-600 704 808}; do
+    xdotool mousemove "$x" 110 click 1
+    sleep "${STEP_WAIT:-4}"
+done
+[ -n "${SHOT:-}" ] && import -window root "$SHOT-confirm.png"
+# REPORTS (default 1) reports one after the other, each under a name of its own: whether the
+# memory a report keeps is kept once or adds up.
+rss() { awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status"; }
+first=$(rss)
+for report in $(seq "${REPORTS:-1}"); do
+    xdotool mousemove "${OUTPUT_X:-1237}" "${OUTPUT_Y:-849}" click 1
+    wait_window '^Save project report$' 300 || { echo "no save dialog" >&2; exit 1; }
+    dialog=$found
+    sleep 1
+    # The dialog offers "Report file.pdf" in the project's folder, the program's current one.
+    name="Report file.pdf"
+    if [ "$report" -gt 1 ]; then
+        name="Report file $report.pdf"
+        xdotool key --window "$dialog" ctrl+a
+        xdotool type --window "$dialog" "$name"
+    fi
+    target="$work/projects/$name"
+    # The memory before, and the high-water mark reset to it (clear_refs 5).
+    before=$(rss)
+    echo 5 >"/proc/$varolan/clear_refs" 2>/dev/null
+    load=$(cut -d' ' -f1-3 /proc/loadavg)
+    if [ -n "${PERF_OUT:-}" ]; then
+        perf record -F 499 ${PERF_CALLS:---call-graph dwarf,16384} -o "$PERF_OUT" -p "$varolan" \
+            >/dev/null 2>&1 &
+        perf=$!
+        sleep 2
+    fi
+    figures=$(python3 "$here/report_sampler.py" "$varolan" "$target" 600 \
+        xdotool key --window "$dialog" Return)
+    hwm=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status")
+    [ -n "${PERF_OUT:-}" ] && { kill -INT "$perf"; wait "$perf"; }
+    # The message that says the file was saved, then a few seconds for the memory to settle.
+    wait_window '^Varolan$' 300 && xdotool key --window "$found" Return
+    sleep "${AFTER_WAIT:-3}"
+    after=$(rss)
+    pages=$(pdfinfo "$target" 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    size=$(du -k "$target" 2>/dev/null | cut -f1)
+    echo "$model: $figures rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
+        "rss_after_mb=$after kept_mb=$((after - before)) kept_since_first_mb=$((after - first))" \
+        "pages=${pages:-0} pdf_kb=${size:-0} load=${load// /,}"
+done
+[ -n "$keep" ] && cp "$work/projects/Report file.pdf" "$keep"

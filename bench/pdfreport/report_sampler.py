@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Watches the program while it writes a report: samples its resident memory and its main
+thread every 10 ms until the file TARGET appears (or TIMEOUT seconds pass), then prints one line
+of key=value figures.
+
+    report_sampler.py PID TARGET TIMEOUT COMMAND...
+
+COMMAND (the user's action that starts the report, e.g. an xdotool key) is run once the first
+figures are taken.
+
+The main thread counts as not answering for as long as it does not once wait voluntarily (an
+event loop that has nothing to do waits in poll); the longest such stretch is `stall_ms`.
+"""
+import os
+import subprocess
+import sys
+import time
+
+
+def status(pid, tid=None):
+    path = f"/proc/{pid}/status" if tid is None else f"/proc/{pid}/task/{tid}/status"
+    values = {}
+    with open(path) as f:
+        for line in f:
+            key, _, rest = line.partition(":")
+            values[key] = rest.split()
+    return values
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def main_thread_run_seconds(pid):
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[0]) / 1e9
+
+
+def main():
+    pid, target = int(sys.argv[1]), sys.argv[2]
+    timeout = float(sys.argv[3])
+    start = time.monotonic()
+    cpu_start = cpu_seconds(pid)
+    main_start = main_thread_run_seconds(pid)
+    subprocess.run(sys.argv[4:], check=True)
+    peak_kb = 0
+    switches = None
+    stall_start = None
+    longest_stall = 0.0
+    done = False
+    while time.monotonic() - start < timeout:
+        now = time.monotonic()
+        try:
+            thread = status(pid, pid)
+            process = status(pid)
+        except OSError:
+            break
+        peak_kb = max(peak_kb, int(process["VmRSS"][0]))
+        voluntary = int(thread["voluntary_ctxt_switches"][0])
+        if switches is not None and voluntary == switches:
+            if stall_start is None:
+                stall_start = last
+            longest_stall = max(longest_stall, now - stall_start)
+        else:
+            stall_start = None
+        switches = voluntary
+        last = now
+        if os.path.exists(target):
+            done = True
+            break
+        time.sleep(0.01)
+    wall = time.monotonic() - start
+    print(f"done={int(done)} wall_s={wall:.2f} cpu_s={cpu_seconds(pid) - cpu_start:.2f} "
+          f"main_cpu_s={main_thread_run_seconds(pid) - main_start:.2f} "
+          f"peak_rss_mb={peak_kb / 1024:.0f} stall_ms={longest_stall * 1000:.0f}")
+
+
+if __name__ == "__main__":
+    main()
