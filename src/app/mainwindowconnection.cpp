@@ -449,11 +449,29 @@ void MainWindow::connexionLost(KConnection *connection)
 {
     m_skipReadQuestion = true;
     if (connection) {
+        // Told before the loss is processed and before the connection widget reconnects (it
+        // does so once this returns): a write cut short leaves the sensor with part of it.
+        const bool interrupted = m_editionPage && m_editionPage->tellTransmissionInterrupted();
         connexionLostProcessing(true);
+        if (interrupted)
+            leaveInterruptedTransmission();
         return;
     }
     resetDisconnectedState();
     connexionLostByButton();
+}
+
+// The configuration page out of a transmission that can no longer end: the window and the
+// page are given back for editing, so that the configuration can be sent again.
+void MainWindow::leaveInterruptedTransmission()
+{
+    setFileActionsEnabled(true, true);
+    applyMenuLock(true);
+    m_modeBar->setEnabled(true);
+    editionPage()->setEnabled(true);
+    restoreCloseButton();
+    editionPage()->returnToEdition();
+    editionPage()->resetArrowSteps();
 }
 
 // The mode's share of a loss that came without a link (unplugged, failed to connect).
@@ -463,15 +481,8 @@ void MainWindow::connexionLostByButton()
         editionPage()->setConnectionAvailable(true);
         applyStateSet(StateSet::ConfigurationOffline);
         m_previousMode = 0;
-        if (editionPage()->isTransmitEditionActive()) {
-            setFileActionsEnabled(true, true);
-            applyMenuLock(true);
-            m_modeBar->setEnabled(true);
-            editionPage()->setEnabled(true);
-            restoreCloseButton();
-            editionPage()->returnToEdition();
-            editionPage()->resetArrowSteps();
-        }
+        if (editionPage()->isTransmitEditionActive())
+            leaveInterruptedTransmission();
         return;
     }
     if (m_editionPage)

@@ -126,6 +126,10 @@ public:
     virtual bool isTransmitEditionActive() const;
     bool isAreaEditionPage() const;
     virtual bool isSensorTransmitPage() const;
+    // The link was lost while the sensor transmission ran: its running row fails and the user
+    // is told that the sensor may hold part of the configuration. False (nothing shown) when
+    // no unconfirmed sensor transmission was under way.
+    bool tellTransmissionInterrupted();
     TransmitWidget *transmitPage() const { return m_transmitPage; }
     // The date the Confirm and Transmit steps stamp a configuration with: today, "yyyy/MM/dd".
     static QString stampDate();
