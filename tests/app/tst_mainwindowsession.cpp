@@ -174,6 +174,20 @@ struct Session
         return connectTcp()
             && QTest::qWaitFor([this] { return page() == MainWindowUi::MonitorPage; }, 5000);
     }
+    // Connected, in the Configuration mode without a read of the configuration, with a
+    // transmission under way as the page reports it.
+    bool connectTcpToTransmission()
+    {
+        edition()->askPassword = false;
+        if (!connectTcpToMonitor())
+            return false;
+        prompter.answerMessage(QMessageBox::No);
+        ui()->mode->setConfigurationChecked(true, false);
+        if (!QTest::qWaitFor([this] { return page() == MainWindowUi::ConfigurationPage; }, 5000))
+            return false;
+        edition()->transmitting = true;
+        return true;
+    }
     void setReplyTimeout(int ms)
     {
         for (SafetyProtocol *protocol : sensor()->protocols())
@@ -856,12 +870,7 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
 void TestMainWindowSession::closingDuringATransmissionDoesNothing()
 {
     Session s;
-    s.edition()->askPassword = false;
-    QVERIFY(s.connectTcpToMonitor());
-    s.prompter.answerMessage(QMessageBox::No);
-    s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    s.edition()->transmitting = true;
+    QVERIFY(s.connectTcpToTransmission());
     const int asked = s.prompter.asked().size();
     QVERIFY(!s.window->close());
     QVERIFY(s.window->isVisible());
@@ -884,12 +893,7 @@ void TestMainWindowSession::closingDuringATransmissionDoesNothing()
 void TestMainWindowSession::linkLostDuringATransmissionIsToldBeforeTheReconnection()
 {
     Session s;
-    s.edition()->askPassword = false;
-    QVERIFY(s.connectTcpToMonitor());
-    s.prompter.answerMessage(QMessageBox::No);
-    s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    s.edition()->transmitting = true;
+    QVERIFY(s.connectTcpToTransmission());
     emit s.edition()->transmissionStarted();
     QVERIFY(!s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     const int asked = s.prompter.asked().size();
