@@ -182,6 +182,7 @@ private:
     void showSensorSilent();
     void resetDisconnectedState();
     void connexionLostByButton();
+    void leaveInterruptedTransmission();
     void handleDeviceChange();
     void handleSerialUnplug();
     void rescanPorts();

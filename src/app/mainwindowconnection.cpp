@@ -411,11 +411,30 @@ void MainWindow::connexionLost(KConnection *connection)
 {
     m_flags.skipReadQuestion = true;
     if (connection) {
+        // Told before the loss is processed and before the connection widget reconnects (it
+        // does so once this returns): a write cut short leaves the sensor with part of it.
+        const bool interrupted
+            = m_pages->madeEdition() && m_pages->madeEdition()->tellTransmissionInterrupted();
         connexionLostProcessing(true);
+        if (interrupted)
+            leaveInterruptedTransmission();
         return;
     }
     resetDisconnectedState();
     connexionLostByButton();
+}
+
+// The configuration page out of a transmission that can no longer end: the window and the
+// page are given back for editing, so that the configuration can be sent again.
+void MainWindow::leaveInterruptedTransmission()
+{
+    m_menus->setFileActionsEnabled(true, true);
+    m_menus->applyMenuLock(true);
+    m_modeBar->setEnabled(true);
+    m_pages->edition()->setEnabled(true);
+    restoreCloseButton();
+    m_pages->edition()->returnToEdition();
+    m_pages->edition()->resetArrowSteps();
 }
 
 // The mode's share of a loss that came without a link (unplugged, failed to connect).
@@ -425,15 +444,8 @@ void MainWindow::connexionLostByButton()
         m_pages->edition()->setConnectionAvailable(true);
         m_menus->applyStateSet(MenuStates::StateSet::ConfigurationOffline);
         m_flags.previousMode = 0;
-        if (m_pages->edition()->isTransmitEditionActive()) {
-            m_menus->setFileActionsEnabled(true, true);
-            m_menus->applyMenuLock(true);
-            m_modeBar->setEnabled(true);
-            m_pages->edition()->setEnabled(true);
-            restoreCloseButton();
-            m_pages->edition()->returnToEdition();
-            m_pages->edition()->resetArrowSteps();
-        }
+        if (m_pages->edition()->isTransmitEditionActive())
+            leaveInterruptedTransmission();
         return;
     }
     if (m_pages->madeEdition())

@@ -50,7 +50,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
       m_settings(new SafetyData::SafetySensorSettings),
-      m_baseSettings(new SafetyData::SafetySensorSettings)
+      m_baseSettings(new SafetyData::SafetySensorSettings),
+      m_shownSettings(new SafetyData::SafetySensorSettings)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorEditionWidget"));
@@ -209,6 +210,7 @@ SensorEditionWidget::~SensorEditionWidget()
     delete m_functionWindow;
     delete m_settings;
     delete m_baseSettings;
+    delete m_shownSettings;
 }
 
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)

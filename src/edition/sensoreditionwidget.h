@@ -126,6 +126,10 @@ public:
     virtual bool isTransmitEditionActive() const;
     bool isAreaEditionPage() const;
     virtual bool isSensorTransmitPage() const;
+    // The link was lost while the sensor transmission ran: its running row fails and the user
+    // is told that the sensor may hold part of the configuration. False (nothing shown) when
+    // no unconfirmed sensor transmission was under way.
+    bool tellTransmissionInterrupted();
     TransmitWidget *transmitPage() const { return m_transmitPage; }
     // The date the Confirm and Transmit steps stamp a configuration with: today, "yyyy/MM/dd".
     static QString stampDate();
@@ -267,6 +271,9 @@ private:
 
     SafetyData::SafetySensorSettings *collectSettingsFromWindow() const;
     SafetyData::SafetySensorSettings *collectSettingsFromPages() const;
+    // The editing form's own gathering, before untouched fields are put back as loaded.
+    SafetyData::SafetySensorSettings *collectSettingsFromEditors() const;
+    void rememberShownSettings();
     // The loaded configuration's values into the given one, the encoder set to the pair edited.
     void startFromBaseSettings(SafetyData::SafetySensorSettings *settings) const;
     void stampApplicationFields(const QStringList &identifiers) const;
@@ -331,6 +338,9 @@ private:
     // loaded last): a collect starts from it, so every field no widget shows is written as it
     // was read.
     SafetyData::SafetySensorSettings *m_baseSettings;
+    // What the editing widgets gave back right after that load: a field still at this value
+    // was not touched by the user and is written as loaded.
+    SafetyData::SafetySensorSettings *m_shownSettings;
     QString m_areaSeparator = QStringLiteral("\n\n");
     QString m_sensorPassword;
     int m_unsupportedFlags = 0;

@@ -5,6 +5,7 @@
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/confirmwidget.h"
+#include "edition/untouchedsettings.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
@@ -79,9 +80,27 @@ FunctionSettingWindow *SensorEditionWidget::ensureFunctionWindow()
     return m_functionWindow;
 }
 
-SafetySensorSettings *SensorEditionWidget::collectSettings() const
+SafetySensorSettings *SensorEditionWidget::collectSettingsFromEditors() const
 {
     return usesFunctionWindow() ? collectSettingsFromWindow() : collectSettingsFromPages();
+}
+
+SafetySensorSettings *SensorEditionWidget::collectSettings() const
+{
+    SafetySensorSettings *settings = collectSettingsFromEditors();
+    // What the page stamps and what the area page counts are never the load's.
+    const GeneralSetting *general = settings->generalSetting();
+    const QStringList stamped = { general->configurationID(), general->configurationIDNotFull() };
+    const int activeAreas = settings->sensingSetting()->activeAreas();
+    UntouchedSettings::keepLoaded(settings, *m_shownSettings, *m_baseSettings);
+    stampApplicationFields(stamped);
+    settings->sensingSetting()->setActiveAreas(activeAreas);
+    return settings;
+}
+
+void SensorEditionWidget::rememberShownSettings()
+{
+    m_shownSettings->assignValues(*collectSettingsFromEditors());
 }
 
 void SensorEditionWidget::stampApplicationFields(const QStringList &identifiers) const
@@ -252,6 +271,7 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
     m_functionSelector->setSensingButtonChecked(true);
     m_functionSelector->resetHighlightColors();
     m_stepBar->setFunctionDirty(false);
+    rememberShownSettings();
 }
 
 void SensorEditionWidget::loadSettingsIntoWindow(SafetySensorSettings *settings)

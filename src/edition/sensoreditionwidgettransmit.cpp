@@ -251,6 +251,22 @@ void SensorEditionWidget::failWriteEndProcess()
     returnToEdition();
 }
 
+bool SensorEditionWidget::tellTransmissionInterrupted()
+{
+    SensorTransmitWidget *view = m_transmitPage->sensorPage();
+    // Once confirmed, the sensor restarts with the whole configuration and the link goes down
+    // on purpose.
+    if (!isSensorTransmitPage() || view->isWriteConfirmed())
+        return false;
+    view->failOnLinkLoss();
+    Prompts::warning(this, QCoreApplication::applicationName(),
+                     tr("The connection to the sensor was lost during the transmission.")
+                         + QStringLiteral("\n\n")
+                         + tr("The sensor may hold an incomplete configuration. Transmit the "
+                              "configuration again once the sensor is connected."));
+    return true;
+}
+
 void SensorEditionWidget::completePasswordChange()
 {
     Prompts::information(this, QCoreApplication::applicationName(),

@@ -3,6 +3,7 @@
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "platform/prompts.h"
+#include "protocol/areascommandmachine.h"
 #include "protocol/safetysensor.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
@@ -242,7 +243,7 @@ void SensorTransmitWidget::prepareTransmission(SafetyData::SafetySensorSettings 
     // Row 0 is the reference area.
     for (int row = 1; areaModel && row < areaModel->rowCount(); ++row) {
         const QSharedPointer<AreaObject> area = areaModel->localArea(row);
-        if (!area || area->areaType() != AreaObject::SafetyArea)
+        if (!AreasCommandMachine::isWrittenArea(area.data()))
             continue;
         protections += area->regionCount(RegionType::ProtectionRegionType);
         warnings += area->regionCount(RegionType::WarningRegionType);

@@ -70,6 +70,9 @@ public Q_SLOTS:
     void updateProtectionAreasProgress(int count);
     void updateWarningAreasProgress(int count);
     void updateMutingAreasProgress(int count);
+    // The link went down in the middle of the write: the running row fails. No signal: the
+    // loss is the main window's to report.
+    void failOnLinkLoss();
 
 Q_SIGNALS:
     void transmissionSucceeded();
@@ -83,9 +86,6 @@ protected:
 private Q_SLOTS:
     void countSensorWaitInterval();
     void triggerCancel();
-    // The link went down in the middle of the write: the running row fails. No signal: the
-    // loss is the main window's to report.
-    void failOnLinkLoss();
 
 private:
     bool isPresent(StateType step) const;

@@ -12,12 +12,6 @@
 namespace {
 using Model = SafetyProtocol::SensorModel;
 
-// The areas the kinds are written for: enabled ordinary areas.
-bool isOrdinary(const AreaObject *area)
-{
-    return area && area->isEnabled() && area->areaType() == AreaObject::SafetyArea;
-}
-
 QString regionText(RegionType::RegionTypeEnum type, int id, int row)
 {
     static const QMap<int, const char *> kinds = {
@@ -31,6 +25,11 @@ QString regionText(RegionType::RegionTypeEnum type, int id, int row)
         .arg(row);
 }
 } // namespace
+
+bool AreasCommandMachine::isWrittenArea(const AreaObject *area)
+{
+    return area && area->isEnabled() && area->areaType() == AreaObject::SafetyArea;
+}
 
 AreasCommandMachine::AreasCommandMachine(QObject *parent) : CommandStateMachine(parent)
 {
@@ -77,7 +76,7 @@ void AreasCommandMachine::updateTotals()
     int protection = 0;
     int warning = 0;
     for (int i = 1; i < m_areas.size(); ++i) {
-        if (!isOrdinary(m_areas.at(i).data()))
+        if (!isWrittenArea(m_areas.at(i).data()))
             continue;
         protection += m_areas.at(i)->regionCount(RegionType::ProtectionRegionType);
         warning += m_areas.at(i)->regionCount(RegionType::WarningRegionType);
@@ -96,7 +95,7 @@ QString AreasCommandMachine::unaddressableZone() const
         int running = 0;
         for (int row = 1; row < m_areas.size(); ++row) {
             const AreaObject *area = m_areas.at(row).data();
-            if (!isOrdinary(area))
+            if (!isWrittenArea(area))
                 continue;
             for (int id = 0; id < area->regionCount(type); ++id, ++running) {
                 const bool perKind = numbersZonesPerKind();
@@ -250,7 +249,7 @@ AreaObject *AreasCommandMachine::areaAtCursor(RegionType::RegionTypeEnum type)
 {
     while (m_areaCursor < m_areas.size()) {
         AreaObject *area = m_areas.at(m_areaCursor).data();
-        if (isOrdinary(area) && m_regionCursor < area->regionCount(type))
+        if (isWrittenArea(area) && m_regionCursor < area->regionCount(type))
             return area;
         ++m_areaCursor;
         m_regionCursor = 0;

@@ -26,6 +26,10 @@ public:
     using AreaList = SafetyProtocol::AreaList;
 
     explicit AreasCommandMachine(QObject *parent = nullptr);
+
+    // Whether the machine writes the zones of that area: enabled ordinary areas. What counts
+    // or shows the zones of a write uses the same rule.
+    static bool isWrittenArea(const AreaObject *area);
     ~AreasCommandMachine() override;
 
     // Binds the machine to a protocol (not owned), makes its own request builder for the

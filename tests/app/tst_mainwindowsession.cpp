@@ -10,6 +10,7 @@
 #include "simethercatconfiguration.h"
 #include "simlink.h"
 #include "simpty.h"
+#include "simtcplink.h"
 #include "simtcpserver.h"
 #include "testregistry.h"
 #include "varolanresources.h"
@@ -174,6 +175,20 @@ struct Session
         return connectTcp()
             && QTest::qWaitFor([this] { return page() == MainWindowUi::MonitorPage; }, 5000);
     }
+    // Connected, in the Configuration mode without a read of the configuration, with a
+    // transmission under way as the page reports it.
+    bool connectTcpToTransmission()
+    {
+        edition()->askPassword = false;
+        if (!connectTcpToMonitor())
+            return false;
+        prompter.answerMessage(QMessageBox::No);
+        ui()->mode->setConfigurationChecked(true, false);
+        if (!QTest::qWaitFor([this] { return page() == MainWindowUi::ConfigurationPage; }, 5000))
+            return false;
+        edition()->transmitting = true;
+        return true;
+    }
     void setReplyTimeout(int ms)
     {
         for (SafetyProtocol *protocol : sensor()->protocols())
@@ -300,6 +315,7 @@ private Q_SLOTS:
     void windowReplacementRunsFromTheSensorMenu();
     void closingInSettingModeReturnsToNormalModeFirst();
     void closingDuringATransmissionDoesNothing();
+    void linkLostDuringATransmissionIsToldBeforeTheReconnection();
     void closingFromMonitorModeClosesTheLink();
     void initializationSendsItsSubHeader();
 
@@ -864,12 +880,7 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
 void TestMainWindowSession::closingDuringATransmissionDoesNothing()
 {
     Session s;
-    s.edition()->askPassword = false;
-    QVERIFY(s.connectTcpToMonitor());
-    s.prompter.answerMessage(QMessageBox::No);
-    s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    s.edition()->transmitting = true;
+    QVERIFY(s.connectTcpToTransmission());
     const int asked = s.prompter.asked().size();
     QVERIFY(!s.window->close());
     QVERIFY(s.window->isVisible());
@@ -883,6 +894,42 @@ void TestMainWindowSession::closingDuringATransmissionDoesNothing()
     emit s.edition()->transmissionFailed();
     QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QTRY_VERIFY(!s.sensor()->isConnected());
+}
+
+// The sensor drops the link while a transmission runs: the user reads that the link was lost
+// and that the sensor may hold part of the configuration before the connection widget
+// connects again and the sensor is brought into setting mode; the window and the page are
+// given back for editing.
+void TestMainWindowSession::linkLostDuringATransmissionIsToldBeforeTheReconnection()
+{
+    Session s;
+    QVERIFY(s.connectTcpToTransmission());
+    emit s.edition()->transmissionStarted();
+    QVERIFY(!s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const int asked = s.prompter.asked().size();
+    const auto settingModes
+        = [&s] { return s.pages.log.filter(QStringLiteral("edition.start")).size(); };
+    const int settingModesBefore = settingModes();
+    int toldAtReconnection = -1;
+    connect(sessionOf(*s.window)->connectionWidget(), &ConnectionWidget::connexionReady, s.window.get(),
+            [&] { toldAtReconnection = s.prompter.asked().size() - asked; });
+    const QList<SimTcpLink *> links = s.sim.tcp()->findChildren<SimTcpLink *>();
+    QCOMPARE(links.size(), 1);
+    links.first()->hangUp();
+
+    QTRY_COMPARE(s.sim.tcp()->acceptedCount(), 2);
+    QTRY_VERIFY(s.sensor()->isConnected());
+    QCOMPARE(toldAtReconnection, 1);
+    const ScriptedPrompter::Asked told = s.prompter.asked().at(asked);
+    QCOMPARE(told.kind, IPrompter::Warning);
+    QVERIFY2(told.text.startsWith(
+                 QStringLiteral("The connection to the sensor was lost during the transmission.")),
+             qPrintable(told.text));
+    QVERIFY(told.text.contains(QStringLiteral("incomplete configuration")));
+    QTRY_VERIFY(settingModes() > settingModesBefore);
+    QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(s.ui()->mode->isEnabled());
+    s.edition()->transmitting = false;
 }
 
 void TestMainWindowSession::closingFromMonitorModeClosesTheLink()

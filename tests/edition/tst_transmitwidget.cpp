@@ -87,6 +87,7 @@ private Q_SLOTS:
     void changedProtectionReadBackFailsItsRow();
     void endStatusesOtherThanConfirm();
     void lostLinkEndsTheRunningRow();
+    void disabledAreaIsNeitherWrittenNorCounted();
 };
 
 void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart_data()
@@ -241,6 +242,30 @@ void TestSensorTransmission::lostLinkEndsTheRunningRow()
     // The loss is the window's to report.
     QCOMPARE(failed.count(), 0);
     QVERIFY(run.prompter.asked().isEmpty());
+}
+
+// An area switched off keeps its zones but is not written: the rows and their bars follow the
+// zones the write sends, which the sensor confirms.
+void TestSensorTransmission::disabledAreaIsNeitherWrittenNorCounted()
+{
+    TransmitRun run("RTVQ 1");
+    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    AreaTableModel *areas = run.session.sensor().areaModel();
+    areas->setItemCount(4);
+    const QSharedPointer<AreaObject> off = areas->localArea(3);
+    QVERIFY(off);
+    QVERIFY(off->addRegion(RegionType::ProtectionRegionType));
+    QVERIFY(off->addRegion(RegionType::WarningRegionType));
+    off->setEnabled(false);
+    QSignalSpy succeeded(&run.page, &TransmitWidget::transmissionSucceeded);
+    QVERIFY(run.start());
+    SensorTransmitWidget *view = run.page.sensorPage();
+    QCOMPARE(view->presentSteps(),
+             (Steps { WriteStartProcess, ParametersWrite, ProtectAreaWrite, WriteEndProcess,
+                      SensorRestart }));
+    QCOMPARE(view->stepCell(ProtectAreaWrite)->progressMaximum(), 2);
+    QVERIFY(succeeded.wait(20000));
+    QCOMPARE(view->stepCell(ProtectAreaWrite)->pageIndex(), int(ProgressState::Success));
 }
 
 VAROLAN_TEST(TestSensorTransmission)

@@ -20,7 +20,6 @@
 #include "settings/safetysensorsettings.h"
 
 #include <QLineEdit>
-#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -179,46 +178,6 @@ QMap<QByteArray, QByteArray> groupRecords(SafetySensor &sensor,
     return byRequest;
 }
 
-// The setting groups the page still gathers otherwise than read from these rich fixtures, by
-// pair: muting entries beside an interlock (the function page shows one or the other), and on
-// some pairs reference, laser-off, sequence or encoder records. They are open faults or fixture
-// combinations the editors cannot show; every other group must stay byte for byte as read.
-QSet<QByteArray> groupsRewrittenByThePage(const QByteArray &pair)
-{
-    static const QMap<QByteArray, QSet<QByteArray>> rewritten = {
-        { "VN 0", { "SR06" } },
-        { "VN 1", { "SR06" } },
-        { "VN 2", { "SR06", "SR0A" } },
-        { "VN 3", { "SR06", "SR0A" } },
-        { "VN 4", { "SR06", "SR0A" } },
-        { "VN 5", { "SR06", "SR0A" } },
-        { "VN 6", { "SR06", "SR0A" } },
-        { "VN 7", { "SR06", "SR14" } },
-        { "VN 8", { "SR06", "SR14" } },
-        { "VNQ 1", { "SR05", "SR06", "SR14" } },
-        { "VNQ 2", { "SR03", "SR04", "SR05", "SR06", "SR07", "SR14", "SR1A" } },
-        { "VNQ 3", { "SR05", "SR06", "SR07", "SR14", "SR1A" } },
-        { "VNQ 4", { "SR03", "SR04", "SR05", "SR06", "SR07", "SR14", "SR1A" } },
-        { "VNQ 5", { "SR05", "SR06", "SR07", "SR14", "SR1A" } },
-        { "RTV 1", { "SR00", "SR04", "SR06", "SR10", "SR19" } },
-        { "RTVQ 1", { "SR00", "SR04", "SR05", "SR06", "SR10", "SR1A" } },
-    };
-    return rewritten.value(pair);
-}
-
-// The records without those of the groups given.
-QMap<QByteArray, QByteArray> withoutGroups(QMap<QByteArray, QByteArray> records,
-                                           const QSet<QByteArray> &groups)
-{
-    for (auto it = records.begin(); it != records.end();) {
-        if (groups.contains(it.key().mid(4, 4)))
-            it = records.erase(it);
-        else
-            ++it;
-    }
-    return records;
-}
-
 // What the page stamps on every configuration it gathers, put on the one it was given, so
 // that only what the user changed can differ between them.
 void stampAsThePage(SafetyData::SafetySensorSettings *read,
@@ -313,12 +272,9 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
 
     SafetyData::SafetySensorSettings *collected = edition.page.collectSettings();
     stampAsThePage(read, collected);
-    const QSet<QByteArray> rewritten = groupsRewrittenByThePage(pair);
-    const QMap<QByteArray, QByteArray> asRead
-        = withoutGroups(groupRecords(sensor, read, areas), rewritten);
+    const QMap<QByteArray, QByteArray> asRead = groupRecords(sensor, read, areas);
     QVERIFY(asRead.size() > 4);
-    const QString changed
-        = differences(asRead, withoutGroups(groupRecords(sensor, collected, areas), rewritten));
+    const QString changed = differences(asRead, groupRecords(sensor, collected, areas));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 
     auto *userName = edition.generalEditors()->findChild<QLineEdit *>(QStringLiteral("userName"));
@@ -330,7 +286,7 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
     if (edition.page.functionSettingWindow())
         edition.page.functionSettingWindow()->close();
     const QMap<QByteArray, QByteArray> edited
-        = withoutGroups(groupRecords(sensor, edition.page.collectSettings(), areas), rewritten);
+        = groupRecords(sensor, edition.page.collectSettings(), areas);
     QStringList differing;
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
         if (edited.value(it.key()) != it.value())

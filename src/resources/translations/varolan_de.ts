@@ -6078,14 +6078,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+184"/>
+        <location line="+195"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="-194"/>
-        <location line="+184"/>
+        <location line="-205"/>
+        <location line="+195"/>
         <location line="+11"/>
         <location line="+11"/>
         <location filename="../../app/mainwindowpending.cpp" line="+26"/>
@@ -6099,7 +6099,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-252"/>
         <source>The sensor does not respond.</source>
         <translation>Der Sensor antwortet nicht.</translation>
     </message>
@@ -6109,7 +6109,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+282"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>Der Sensor wurde vom Computer getrennt.
@@ -8886,7 +8886,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
+        <source>The connection to the sensor was lost during the transmission.</source>
+        <translation>Die Verbindung zum Sensor wurde während der Übertragung unterbrochen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
+        <translation>Der Sensor enthält möglicherweise eine unvollständige Konfiguration. Übertragen Sie die Konfiguration erneut, sobald der Sensor verbunden ist.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Changing Password succeeded.</source>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>

@@ -6078,14 +6078,14 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+184"/>
+        <location line="+195"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
     <message>
-        <location line="-194"/>
-        <location line="+184"/>
+        <location line="-205"/>
+        <location line="+195"/>
         <location line="+11"/>
         <location line="+11"/>
         <location filename="../../app/mainwindowpending.cpp" line="+26"/>
@@ -6099,7 +6099,7 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-252"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6109,7 +6109,7 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+282"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
@@ -8886,7 +8886,17 @@ match with all the slave units.</translation>
         <translation>Please restart the sensor.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
+        <source>The connection to the sensor was lost during the transmission.</source>
+        <translation>The connection to the sensor was lost during the transmission.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
+        <translation>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Changing Password succeeded.</source>
         <translation>Changing Password succeeded.</translation>
     </message>

@@ -6078,14 +6078,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+184"/>
+        <location line="+195"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
     <message>
-        <location line="-194"/>
-        <location line="+184"/>
+        <location line="-205"/>
+        <location line="+195"/>
         <location line="+11"/>
         <location line="+11"/>
         <location filename="../../app/mainwindowpending.cpp" line="+26"/>
@@ -6099,7 +6099,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-252"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6109,7 +6109,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+282"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。
@@ -8886,7 +8886,17 @@ Calibration</source>
         <translation>センサを再起動してください。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
+        <source>The connection to the sensor was lost during the transmission.</source>
+        <translation>転送中にセンサとの接続が切断されました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
+        <translation>センサの設定が不完全な可能性があります。センサが接続されたら、設定をもう一度転送してください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Changing Password succeeded.</source>
         <translation>パスワードを変更しました。</translation>
     </message>

@@ -6078,14 +6078,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+184"/>
+        <location line="+195"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
     <message>
-        <location line="-194"/>
-        <location line="+184"/>
+        <location line="-205"/>
+        <location line="+195"/>
         <location line="+11"/>
         <location line="+11"/>
         <location filename="../../app/mainwindowpending.cpp" line="+26"/>
@@ -6099,7 +6099,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-252"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6109,7 +6109,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+282"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
@@ -8886,7 +8886,17 @@ Calibration</source>
         <translation>请重新启动传感器。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
+        <source>The connection to the sensor was lost during the transmission.</source>
+        <translation>传输过程中与传感器的连接已断开。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
+        <translation>传感器可能保存着不完整的配置。传感器连接后，请重新传输配置。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Changing Password succeeded.</source>
         <translation>密码更改成功。</translation>
     </message>
