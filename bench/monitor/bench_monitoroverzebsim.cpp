@@ -67,7 +67,7 @@ QByteArray monitorScanScript(bool wired)
 
 // Monitor mode as the program runs it, against zebsim started as its own process and linked
 // over TCP, playing 30 scans a second: the monitor page with every dock the model offers, shown
-// in a window, each live scan handed to it. Reports the CPU of this whole process per scan and
+// in a window, taking each live scan from the sensor. Reports the CPU of this whole process per scan and
 // as a share of one core over about four seconds of scans (the program's budget: 10%).
 class BenchMonitorOverZebsim : public QObject
 {
@@ -142,11 +142,8 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     page->startMonitoring(false, false);
     QVERIFY(waitUntil([&] { return !finished.isEmpty(); }, 60000));
     int scans = 0;
-    connect(&sensor, &SafetySensor::measurmentContinuousReady, page,
-            [page, &scans](const SafetyLogData &log) {
-                page->measurementReady(log);
-                ++scans;
-            });
+    // The shown page takes the sensor's scans itself.
+    connect(&sensor, &SafetySensor::measurmentContinuousReady, page, [&scans] { ++scans; });
     // The first scans switch the area and fill the docks; the measurement starts after them.
     QVERIFY(waitUntil([&] { return scans >= 30; }, 60000));
 

@@ -459,12 +459,10 @@ void MainWindow::connectLinkForms()
 
 void MainWindow::dispatchScan(const SafetyLogData &log)
 {
-    const SafetyLogData scan = log;
+    // The monitor page takes its scans from the sensor itself.
     if (m_editionPage && m_modeBar->isConfigurationChecked()
         && !(m_windowReplacementDialog && m_windowReplacementDialog->isActiveWindow())) {
-        editionPage()->measurementReady(scan);
-    } else if (m_monitorPage && m_modeBar->isMonitorChecked()) {
-        monitorPage()->measurementReady(scan);
+        editionPage()->measurementReady(log);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
+#include "modeselection.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "diagnostics/sensordiagnosticwidget.h"
@@ -127,6 +128,8 @@ void MainWindow::makeMonitorPage()
         restoreDockWidget(entry.dock);
     page->setDockPanelsVisible(false);
     page->setSensor(m_sensor.get());
+    // The page takes the sensor's scans itself while the Monitor mode is checked.
+    page->setLiveScanCondition([this] { return m_modeBar->isMonitorChecked(); });
     connectMonitorPage();
     if (!PluginsManager::instance()->productInformation().isEmpty()) {
         page->setErrDistThreshold(m_sensor->information()->errDistThreshold());
