@@ -1,3 +1,6 @@
+#include "areaedit/graphicsview.h"
+#include "areaedit/plotareaform.h"
+#include "areaedit/plotframe.h"
 #include "catalogue/firmwareprofile.h"
 #include "link/kethernetconnection.h"
 #include "monitor/sensormonitormachine.h"
@@ -10,6 +13,7 @@
 #include "waituntil.h"
 
 #include <QDockWidget>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +27,21 @@
 #include <ctime>
 
 namespace {
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // CPU time of the whole process, every thread (a rasteriser's included); zebsim runs in a
 // process of its own.
 qint64 processCpuNanoseconds()
@@ -147,6 +166,12 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     // The first scans switch the area and fill the docks; the measurement starts after them.
     QVERIFY(waitUntil([&] { return scans >= 30; }, 60000));
 
+    // The plot is drawn at most once a scan.
+    PaintCounter plotPaints;
+    QGraphicsView *plot = page->plotForm()->plotFrame()->view();
+    QVERIFY(plot);
+    plot->viewport()->installEventFilter(&plotPaints);
+
     const int counted = 120;
     const int start = scans;
     QElapsedTimer clock;
@@ -170,12 +195,14 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     }
     QVERIFY(scans >= start + counted);
     const double wall = double(clock.nsecsElapsed());
+    const int paints = plotPaints.paints;
     sensor.pauseMeasurement();
     qInfo("%s, %d docks: %d scans in %.2f s (%.1f a second), process CPU %.2f ms a scan, "
-          "%.1f%% of one core",
+          "%.1f%% of one core, %d plot paints",
           QTest::currentDataTag(), docks, scans - start, wall / 1e9,
           (scans - start) / (wall / 1e9), double(cpu) / 1e6 / (scans - start),
-          100.0 * double(cpu) / wall);
+          100.0 * double(cpu) / wall, paints);
+    QVERIFY(paints <= scans - start + 1);
     ZebsimProcess::stop(zebsim);
 }
 
