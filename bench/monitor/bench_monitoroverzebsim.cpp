@@ -3,6 +3,7 @@
 #include "areaedit/plotframe.h"
 #include "catalogue/firmwareprofile.h"
 #include "link/kethernetconnection.h"
+#include "protocol/kltinformation.h"
 #include "monitor/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "protocol/safetyprotocol.h"
@@ -135,6 +136,11 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     sensor.unsetUnsupportConnection();
     if (SensorReadMachine *read = sensor.currentReadMachine())
         read->setReadIntervalWaitTime(0);
+
+    // The ranges the catalogue gives: without them every point is drawn pulled in to the
+    // same place, and the plot has nothing to redraw.
+    for (const char *range : { "max_range", "area_max_range" })
+        sensor.information()->setValue(QLatin1String(range), QStringLiteral("20000"));
 
     // The page as the main window sets it up for the model, every offered dock shown.
     QMainWindow window;
