@@ -1,5 +1,9 @@
+#include "areaedit/graphicsview.h"
+#include "areaedit/plotareaform.h"
+#include "areaedit/plotframe.h"
 #include "catalogue/firmwareprofile.h"
 #include "link/kethernetconnection.h"
+#include "protocol/kltinformation.h"
 #include "monitor/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "protocol/safetyprotocol.h"
@@ -10,6 +14,7 @@
 #include "waituntil.h"
 
 #include <QDockWidget>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +28,21 @@
 #include <ctime>
 
 namespace {
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // CPU time of the whole process, every thread (a rasteriser's included); zebsim runs in a
 // process of its own.
 qint64 processCpuNanoseconds()
@@ -67,7 +87,7 @@ QByteArray monitorScanScript(bool wired)
 
 // Monitor mode as the program runs it, against zebsim started as its own process and linked
 // over TCP, playing 30 scans a second: the monitor page with every dock the model offers, shown
-// in a window, each live scan handed to it. Reports the CPU of this whole process per scan and
+// in a window, taking each live scan from the sensor. Reports the CPU of this whole process per scan and
 // as a share of one core over about four seconds of scans (the program's budget: 10%).
 class BenchMonitorOverZebsim : public QObject
 {
@@ -117,6 +137,11 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     if (SensorReadMachine *read = sensor.currentReadMachine())
         read->setReadIntervalWaitTime(0);
 
+    // The ranges the catalogue gives: without them every point is drawn pulled in to the
+    // same place, and the plot has nothing to redraw.
+    for (const char *range : { "max_range", "area_max_range" })
+        sensor.information()->setValue(QLatin1String(range), QStringLiteral("20000"));
+
     // The page as the main window sets it up for the model, every offered dock shown.
     QMainWindow window;
     QMenu menu;
@@ -142,13 +167,16 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     page->startMonitoring(false, false);
     QVERIFY(waitUntil([&] { return !finished.isEmpty(); }, 60000));
     int scans = 0;
-    connect(&sensor, &SafetySensor::measurmentContinuousReady, page,
-            [page, &scans](const SafetyLogData &log) {
-                page->measurementReady(log);
-                ++scans;
-            });
+    // The shown page takes the sensor's scans itself.
+    connect(&sensor, &SafetySensor::measurmentContinuousReady, page, [&scans] { ++scans; });
     // The first scans switch the area and fill the docks; the measurement starts after them.
     QVERIFY(waitUntil([&] { return scans >= 30; }, 60000));
+
+    // The plot is drawn at most once a scan.
+    PaintCounter plotPaints;
+    QGraphicsView *plot = page->plotForm()->plotFrame()->view();
+    QVERIFY(plot);
+    plot->viewport()->installEventFilter(&plotPaints);
 
     const int counted = 120;
     const int start = scans;
@@ -173,12 +201,14 @@ void BenchMonitorOverZebsim::thirtyScansASecond()
     }
     QVERIFY(scans >= start + counted);
     const double wall = double(clock.nsecsElapsed());
+    const int paints = plotPaints.paints;
     sensor.pauseMeasurement();
     qInfo("%s, %d docks: %d scans in %.2f s (%.1f a second), process CPU %.2f ms a scan, "
-          "%.1f%% of one core",
+          "%.1f%% of one core, %d plot paints",
           QTest::currentDataTag(), docks, scans - start, wall / 1e9,
           (scans - start) / (wall / 1e9), double(cpu) / 1e6 / (scans - start),
-          100.0 * double(cpu) / wall);
+          100.0 * double(cpu) / wall, paints);
+    QVERIFY(paints <= scans - start + 1);
     ZebsimProcess::stop(zebsim);
 }
 

@@ -6,8 +6,9 @@
 #
 #   monitor_cpu.sh BIN_DIR vn|vnq [SECONDS] [SHOT.png]
 #
-# Prints "cpu PERCENT of one core over N s (ticks T)". Positions are those of a 1280 x 900
-# window in English.
+# Prints "cpu PERCENT of one core over N s (ticks T), MS ms a scan at 30 a second, load L".
+# Positions are those of a 1280 x 900 window in English; DOCK_CLICKS (menu item heights) opens
+# the docks a model offers but does not show at first, by default the two more VNQ offers.
 set -u
 bin=$(realpath "$1")
 kind=$2
@@ -59,6 +60,7 @@ sleep 1
 xdotool mousemove 357 565 click 1
 sleep "${CONNECT_WAIT:-15}"
 # Every dock of the Window menu that is not shown yet: the menu lists them in order.
+[ "$kind" = vnq ] && DOCK_CLICKS=${DOCK_CLICKS-134 159}
 if [ -n "${DOCK_CLICKS:-}" ]; then
     for y in $DOCK_CLICKS; do
         xdotool mousemove 270 10 click 1
@@ -86,5 +88,7 @@ else
 fi
 after=$(ticks)
 used=$((after - before))
-awk -v t="$used" -v s="$seconds" -v hz="$hz" \
-    'BEGIN { printf "cpu %.1f%% of one core over %d s (ticks %d)\n", 100 * t / hz / s, s, t }'
+load=$(cut -d' ' -f1 /proc/loadavg)
+awk -v t="$used" -v s="$seconds" -v hz="$hz" -v load="$load" \
+    'BEGIN { printf "cpu %.1f%% of one core over %d s (ticks %d), %.2f ms a scan at 30 a second, load %s\n",
+             100 * t / hz / s, s, t, 1000 * t / hz / (30 * s), load }'

@@ -391,6 +391,8 @@ void MainWindow::connectEditionPage(SensorEditionWidget *page)
 
 void MainWindow::connectMonitorPage(SensorMonitorWidget *page)
 {
+    // The page takes the sensor's scans while the Monitor mode is the one checked.
+    page->setLiveScanCondition([this] { return m_modeBar->isMonitorChecked(); });
     connect(page, &SensorMonitorWidget::sensorRotationChanged, this,
             [this, page](double degrees) { m_pages->shareSensorRotation(degrees, page); });
     connect(page, &SensorMonitorWidget::sensorFlipped, this,
@@ -462,12 +464,10 @@ void MainWindow::connectLinkForms()
 
 void MainWindow::dispatchScan(const SafetyLogData &log)
 {
-    const SafetyLogData scan = log;
+    // The monitor page takes its scans from the sensor itself.
     if (m_pages->madeEdition() && m_modeBar->isConfigurationChecked()
         && !(m_windowReplacementDialog && m_windowReplacementDialog->isActiveWindow())) {
-        m_pages->edition()->measurementReady(scan);
-    } else if (m_pages->madeMonitor() && m_modeBar->isMonitorChecked()) {
-        m_pages->monitor()->measurementReady(scan);
+        m_pages->edition()->measurementReady(log);
     }
 }
 

@@ -93,10 +93,8 @@ void AreaEditionWidget::showAreaInputPattern(int area)
 
 void AreaEditionWidget::measurementReady(const SafetyLogData &log)
 {
-    MeasurementResponse scan = log.response;
-    if (m_sensor)
-        scan.setConverter(m_sensor->converter());
-    m_measurementPlot.PlotMeasurementResponse(scan);
+    // The sensor gave the scan its converter.
+    m_measurementPlot.PlotMeasurementResponse(log.response);
     m_areaView->measurementReady(log.response);
 }
 

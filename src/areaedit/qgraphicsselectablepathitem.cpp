@@ -3,7 +3,7 @@
 #include <QPainter>
 
 QGraphicsSelectablePathItem::QGraphicsSelectablePathItem(QGraphicsItem *parentItem, QObject *parent)
-    : QObject(parent), QGraphicsPathItem(parentItem)
+    : QObject(parent), ScanPathItem(parentItem)
 { }
 
 void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,

@@ -1,7 +1,8 @@
 #ifndef QGRAPHICSSELECTABLEPATHITEM_H
 #define QGRAPHICSSELECTABLEPATHITEM_H
 
-#include <QGraphicsPathItem>
+#include "areaedit/scanpathitem.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QPen>
@@ -12,7 +13,8 @@
 // reports `clicked` (it receives one once it takes presses, for example when selectable).
 // A zone that is painted again unchanged (live scans moving above it) is drawn from a picture
 // made for the view's transform; Qt's own device cache redraws on every paint of a turned view.
-class QGraphicsSelectablePathItem : public QObject, public QGraphicsPathItem
+// Its bounds are worked out as a scan path's are: Qt's stroked the whole outline on every paint.
+class QGraphicsSelectablePathItem : public QObject, public ScanPathItem
 {
     Q_OBJECT
 public:

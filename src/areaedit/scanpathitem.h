@@ -3,9 +3,9 @@
 
 #include <QGraphicsPathItem>
 
-// A path item whose path changes with every scan. Its bounds are the path's control points
-// widened by half the pen, as Qt's own are for a thin pen, without stroking the whole outline
-// of about a thousand points each time the path changes (a tenth of the monitor's CPU).
+// A path item of about a thousand points, a scan's or a zone's. Its bounds are the path's control
+// points widened by half the pen, as Qt's own are for a thin pen, without stroking the whole
+// outline each time they are asked for (a tenth of the monitor's CPU).
 class ScanPathItem : public QGraphicsPathItem
 {
 public:

@@ -30,8 +30,15 @@ IOTable::IOTable(QWidget *parent)
     setColumnWidth(IOTableModel::ColorColumn,
                    QPixmap(QStringLiteral(":/WireConnectionDialog/red")).width());
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitted when a text changes, not on every record: a header that sizes its sections to
+    // their contents measures every row's text whenever a graph cell moves.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &IOTable::fitColumns);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
+        if (from.column() < IOTableModel::StateColumn)
+            fitColumns();
+    });
     for (const IOTableSignal &entry : ioTableSignals()) {
         IOTableRow row;
         row.key = QLatin1String(entry.key);
@@ -106,9 +113,18 @@ void IOTable::updateStates(const SensorInformationData &information)
     m_model->setRows(m_rows);
 }
 
+void IOTable::fitColumns()
+{
+    // The graph, last, takes the rest of the width.
+    for (int column = 0; column < IOTableModel::GraphColumn; ++column)
+        resizeColumnToContents(column);
+}
+
 void IOTable::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         updateSignalNames();
+        fitColumns();
+    }
 }

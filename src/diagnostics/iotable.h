@@ -44,6 +44,7 @@ protected:
 
 private:
     void updateStates(const SensorInformationData &information);
+    void fitColumns();
 
     IOTableModel *m_model;
     IOTableDelegate *m_delegate;

@@ -24,10 +24,16 @@ void IOTableModel::setRows(const QVector<IOTableRow> &rows)
     }
     const QVector<IOTableRow> previous = std::exchange(m_rows, rows);
     for (const int row : changed) {
-        // With every record the histories move; the rest of a row seldom changes.
-        IOTableRow graphOnly = previous.at(row);
-        graphOnly.history = rows.at(row).history;
-        const int first = graphOnly == rows.at(row) ? int(GraphColumn) : 0;
+        // With every record the histories move, the states now and then; the texts seldom.
+        IOTableRow moved = previous.at(row);
+        moved.history = rows.at(row).history;
+        int first = GraphColumn;
+        if (moved.state != rows.at(row).state) {
+            moved.state = rows.at(row).state;
+            first = StateColumn;
+        }
+        if (moved != rows.at(row))
+            first = 0;
         emit dataChanged(index(row, first), index(row, ColumnCount - 1));
     }
 }

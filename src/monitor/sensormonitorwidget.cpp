@@ -196,6 +196,8 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     m_scanLayer.setMaxRange(information->maxRange());
     connect(sensor, &SafetySensor::sensorSettingsReady, this,
             &SensorMonitorWidget::changeSensorIndication);
+    connect(sensor, &SafetySensor::measurmentContinuousReady, this,
+            &SensorMonitorWidget::takeLiveScan);
     // A read sizes the table itself: the rows wait for it, or for the page to be shown.
     connect(sensor, &SafetySensor::readingStarted, this, &SensorMonitorWidget::ensureAreaRows);
     m_areaRowsDue = true;

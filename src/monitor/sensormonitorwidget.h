@@ -20,6 +20,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class AreaTableModel;
 class AreaView;
 class ContaminationDiagnosticWidget;
@@ -131,6 +133,13 @@ public:
     QMenu *dockMenu() const;
     void applyDockPanelModel(const QJsonObject &model);
 
+    // The page takes its sensor's live scans itself, each one its host's condition lets
+    // through (all without one): another mode's page shown leaves them to that page.
+    void setLiveScanCondition(std::function<bool()> condition)
+    {
+        m_liveScanCondition = std::move(condition);
+    }
+
 public Q_SLOTS:
     virtual void measurementReady(const SafetyLogData &log);
     void logPlayerMeasurementReady(const MeasurementResponse &scan,
@@ -176,6 +185,7 @@ private Q_SLOTS:
     void stopLogPlaying();
     void stopLogReplay();
     void restoreFromLogPlay(int index);
+    void takeLiveScan(const SafetyLogData &log);
 
 private:
     // Sizes the sensor's table to every area it can hold, as setSensor asked; the rows wait
@@ -220,6 +230,7 @@ private:
     int m_shownArea = -1;
     int m_lastAreaProtectionCount = 0;
     int m_lastAreaWarningCount = 0;
+    std::function<bool()> m_liveScanCondition;
     bool m_fromConfiguration = false;
     bool m_skipSettingRead = false;
     bool m_anyMutingEnabled = false;

@@ -20,19 +20,23 @@ void SensorMonitorWidget::measurementReady(const SafetyLogData &log)
     handleScan(log.response, log.status, true);
 }
 
+void SensorMonitorWidget::takeLiveScan(const SafetyLogData &log)
+{
+    if (!m_liveScanCondition || m_liveScanCondition())
+        measurementReady(log);
+}
+
 void SensorMonitorWidget::logPlayerMeasurementReady(const MeasurementResponse &scan,
                                                    const SafetyData::SafetyOperatingStatus &status)
 {
     handleScan(scan, status, false);
 }
 
-void SensorMonitorWidget::handleScan(const MeasurementResponse &scanIn,
+void SensorMonitorWidget::handleScan(const MeasurementResponse &scan,
                                      const SafetyData::SafetyOperatingStatus &statusIn, bool live)
 {
-    MeasurementResponse scan = scanIn;
+    // A live scan carries its sensor's converter, a played one its file's.
     SafetyData::SafetyOperatingStatus status = statusIn;
-    if (m_sensor)
-        scan.setConverter(m_sensor->converter());
     QMutexLocker locker(&m_scanMutex);
     const int area = status.monitorAreaNumber();
     if (area != m_shownArea)

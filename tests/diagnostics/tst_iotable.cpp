@@ -79,6 +79,7 @@ private Q_SLOTS:
     void signalNames_data();
     void signalNames();
     void labelsReachTheViewWithTheNextUpdate();
+    void columnsFitTheLabelsShown();
     void statesFollowTheWords_data();
     void statesFollowTheWords();
     void historiesKeepTheLastHundred();
@@ -276,6 +277,26 @@ void TestIOTable::labelsReachTheViewWithTheNextUpdate()
              QStringList({ "OSSD1", "OSSD2", "WARNING1", "WARNING2", "None", "None", "NC" }));
 }
 
+void TestIOTable::columnsFitTheLabelsShown()
+{
+    // The columns are fitted when a label changes, not by the header on every record: a
+    // label shown widens or narrows its column.
+    IOTable table;
+    table.resize(900, 600);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QString label = QStringLiteral("A signal label longer than any terminal key");
+    const int needed = table.fontMetrics().horizontalAdvance(label);
+    QVERIFY(table.columnWidth(IOTableModel::SignalColumn) < needed);
+    table.setSignalName(QStringLiteral("OSSD1"), label);
+    table.setSensorInformation(SensorInformationData());
+    const int fitted = table.columnWidth(IOTableModel::SignalColumn);
+    QVERIFY(fitted >= needed);
+    table.setSignalName(QStringLiteral("OSSD1"), QStringLiteral("OSSD1"));
+    table.setSensorInformation(SensorInformationData());
+    QVERIFY(table.columnWidth(IOTableModel::SignalColumn) < fitted);
+}
+
 void TestIOTable::statesFollowTheWords_data()
 {
     QTest::addColumn<int>("outputWord");
@@ -329,9 +350,9 @@ void TestIOTable::historiesKeepTheLastHundred()
     for (const QList<QVariant> &change : qAsConst(changes)) {
         const QModelIndex first = change.at(0).toModelIndex();
         announced << first.row();
-        // RESET1 turned: its whole row; OSSD1 only lost its oldest sample: its graph.
+        // RESET1 turned: its lamp and graph; OSSD1 only lost its oldest sample: its graph.
         if (first.row() == 16)
-            QCOMPARE(first.column(), 0);
+            QCOMPARE(first.column(), int(IOTableModel::StateColumn));
         if (first.row() == 0)
             QCOMPARE(first.column(), int(IOTableModel::GraphColumn));
     }

@@ -73,11 +73,8 @@ void TestMonitorStreamOverTcp::scansStreamAfterTheRead()
     page.setSensor(sensor);
     page.setVersionType(sensorPairInUse.version, sensorPairInUse.model);
     int shown = 0;
-    connect(sensor, &SafetySensor::measurmentContinuousReady, &page,
-            [&page, &shown](const SafetyLogData &log) {
-                page.measurementReady(log);
-                ++shown;
-            });
+    // The page takes each scan itself; this counts them after it.
+    connect(sensor, &SafetySensor::measurmentContinuousReady, &page, [&shown] { ++shown; });
     QSignalSpy finished(page.machine(), &SensorMonitorMachine::finished);
     page.startMonitoring(false, false);
     QVERIFY(finished.wait(60000));

@@ -96,8 +96,8 @@ QQueue<qint64> liveSamples(int from, int to, const std::function<bool(int)> &on)
     return samples;
 }
 
-// The page with its docks in a window, monitoring a simulated sensor as the main window does:
-// each live scan handed to measurementReady.
+// The page with its docks in a window, monitoring a simulated sensor as the program does: the
+// shown page takes each live scan from the sensor itself.
 struct LiveMonitor : MonitorPageLink
 {
     explicit LiveMonitor(const QList<SimScan> &scans) : MonitorPageLink(liveMonitorFixture(scans))
@@ -105,15 +105,13 @@ struct LiveMonitor : MonitorPageLink
         page.createDocks(&window, &menu);
         window.show();
     }
-    // Linked, with every live scan handed to the page; a test's own handlers connected after
-    // this see each scan once the page has handled it.
+    // Linked; a test's own handlers, connected after the page's, see each scan once the page
+    // has handled it.
     bool begin()
     {
         if (!open())
             return false;
         page.setVersionType(7, SensorTypeInformation::VN);
-        QObject::connect(link.sensor(), &SafetySensor::measurmentContinuousReady, &page,
-                         &SensorMonitorWidget::measurementReady);
         return true;
     }
 

@@ -1,4 +1,7 @@
+#include "areaedit/graphicsview.h"
 #include "areaedit/plotareaform.h"
+#include "areaedit/plotframe.h"
+#include "areaedit/scanpathitem.h"
 #include "protocol/kltinformation.h"
 #include "areas/areatablemodel.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
@@ -17,6 +20,7 @@
 #include "widgets/operationprogress.h"
 
 #include <QDockWidget>
+#include <QGraphicsScene>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMainWindow>
@@ -41,6 +45,7 @@ class TestSensorMonitorWidget : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void scansDriveThePanels();
+    void scansAreDrawnWithTheirOwnConverter();
     void docksFollowTheProfile();
     void settingsHandedOnAndMouseReadout();
     void mouseReadoutStepsOfALinkedSensor();
@@ -92,6 +97,46 @@ void TestSensorMonitorWidget::scansDriveThePanels()
         scan.status.setContaminationLevelStatus(QVector<int>(count, 2).toList());
         s.page.measurementReady(scan);
         QCOMPARE(s.page.contaminationPanel()->levels(), QVector<int>(8, count == 8 ? 2 : 0));
+    }
+}
+
+void TestSensorMonitorWidget::scansAreDrawnWithTheirOwnConverter()
+{
+    // A live scan comes with its sensor's converter, a played one with its log file's: the
+    // page draws each with its own, even when the file's sensor differs from the linked one.
+    MonitorPageLink s;
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    QVERIFY(s.run(false, false));
+    s.link.sensor()->pauseMeasurement();
+    const auto plotted = [&s] {
+        for (QGraphicsItem *item : s.page.plotForm()->plotFrame()->view()->scene()->items()) {
+            auto *path = dynamic_cast<ScanPathItem *>(item);
+            // The ranges' polygon: the sensor, the three points, the sensor again.
+            if (path && path->isVisible() && path->path().elementCount() == 5) {
+                QVector<QPointF> points;
+                for (int i = 1; i < 4; ++i)
+                    points << QPointF(path->path().elementAt(i));
+                return points;
+            }
+        }
+        return QVector<QPointF>();
+    };
+    for (const bool live : { true, false }) {
+        SafetyLogData scan = monitorScan(1, { 0 }, { 0, 0 });
+        scan.response.setDistances({ 1000, 2000, 3000 });
+        scan.response.setConverter(live ? s.link.sensor()->converter() : Converter(10, 40, 0, 3));
+        if (live)
+            s.page.measurementReady(scan);
+        else
+            s.page.logPlayerMeasurementReady(scan.response, scan.status);
+        // The page may pull points beyond the range in along their rays: their angles tell.
+        const QVector<QPointF> shown = plotted();
+        const QVector<QPointF> expected = scan.response.toPoints(0, 0, 0, 0, 0);
+        QCOMPARE(shown.size(), expected.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            const qreal turn = QLineF(QPointF(), shown.at(i)).angleTo(QLineF(QPointF(), expected.at(i)));
+            QVERIFY2(qMin(turn, 360 - turn) < 0.01, qPrintable(QString::number(turn)));
+        }
     }
 }
 
