@@ -33,7 +33,8 @@ endif()
 add_compile_options(${_flags})
 add_link_options(-fsanitize=address,undefined)
 
-# Leaks of Qt's JSON parser and of libdbus are suppressed, nothing of ours (see lsan.supp).
+# Leaks inside libraries we do not own (Qt's JSON parser, libdbus, fontconfig, QtWebKit) are
+# suppressed, nothing of ours (see lsan.supp).
 set(VAROLAN_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/cmake/lsan.supp)
 set(_asan_options detect_leaks=1:abort_on_error=1)
 set(VAROLAN_SANITIZER_ENV

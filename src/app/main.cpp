@@ -34,16 +34,18 @@ int main(int argc, char **argv)
     auto *splash = new SplashScreen;
     splash->show();
     auto *window = new MainWindow(nullptr, splash);
+    // A termination request closes the window as the user would, then ends the loop. Watched
+    // before the window is announced, since whoever waits for that may ask the program to end
+    // at once; the quit is queued, so that a request handled before the loop runs still ends it.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, window, [window] {
+        window->close();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
     splash->handOverTo(window);
     delete splash;
     qInfo("Main window shown");
     window->openCommandLineFile(commandLine.fileToOpen());
-    // A termination request closes the window as the user would, then ends the loop.
-    TerminationWatcher termination;
-    QObject::connect(&termination, &TerminationWatcher::terminationRequested, window, [window] {
-        window->close();
-        QCoreApplication::quit();
-    });
 
     const int code = QApplication::exec();
     delete window;

@@ -72,7 +72,8 @@ void ManualMenuManager::rebuildMenu()
         const QString text = localizedText(it->title, language);
         if (text.isEmpty())
             continue;
-        auto *action = new QAction(text, parent());
+        // Owned by the menu, whose clear() deletes them on the next rebuild.
+        auto *action = new QAction(text, m_menu);
         const int key = it.key();
         connect(action, &QAction::triggered, this, [this, key] { openManual(key); });
         m_menu->addAction(action);

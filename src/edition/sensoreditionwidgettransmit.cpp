@@ -177,8 +177,12 @@ void SensorEditionWidget::forwardWhileTransmitting(void (SafetySensor::*event)()
                                                    void (TransmitWidget::*handler)())
 {
     connect(m_sensor, event, this, [this, handler] {
-        if (m_stepBar->isTransmitChecked())
-            (m_transmitPage->*handler)();
+        if (!m_stepBar->isTransmitChecked())
+            return;
+        // Through a local: gcc's vptr check misreads a member pointer call on a member of the
+        // captured object and reports a page that is alive as not being one.
+        TransmitWidget *page = m_transmitPage;
+        (page->*handler)();
     });
 }
 

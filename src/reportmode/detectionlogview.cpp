@@ -20,9 +20,9 @@ void DetectionLogView::updateDetectionLogModel(int modelCode)
 {
     AbstractDetectionLogModel *previous = m_model;
     if (modelCode == 1 || modelCode == 3)
-        m_model = new DetectionLogModel_RTV;
+        m_model = new DetectionLogModel_RTV(this);
     else
-        m_model = new DetectionLogModel_VN;
+        m_model = new DetectionLogModel_VN(this);
     setModel(m_model);
     followModel();
     delete previous;

@@ -30,7 +30,8 @@ void TestApplicationStart::startsShowsAndEnds()
     program.terminate();
     QVERIFY(program.waitForFinished(30000));
     output += program.readAll();
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    // The output says why: a sanitizer's report ends the program by a signal.
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, output.constData());
     QVERIFY2(program.exitCode() == 0, output.constData());
 }
 

@@ -93,8 +93,11 @@ void TestManualMenuManager::menuListsTheModelsByKey()
     // A title in another language only is shown rather than the model left out.
     QCOMPARE(texts, QStringList({ "First", "Zweites", "Only Japanese" }));
 
+    // A rebuild (a new catalogue, a new language) deletes the entries it replaces.
+    const QPointer<QAction> replaced = m_menu.actions().first();
     m_manager->setSensorModels(manualCatalogue(R"({ "sensor_models": {} })"));
     QVERIFY(m_menu.actions().isEmpty());
+    QVERIFY(replaced.isNull());
 }
 
 void TestManualMenuManager::opensTheHighestRevision()

@@ -234,6 +234,13 @@ void TestDetectionLogReport::etherCatModelHasFiveColumns()
     }
     report.setUpdateTimeText(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7)));
     QCOMPARE(report.updateTimeText(), QStringLiteral("Update time: 2026/12/13 09:05:07"));
+
+    // The model that replaced the first one goes with the view.
+    auto *view = new DetectionLogView;
+    view->updateDetectionLogModel(1);
+    const QPointer<AbstractDetectionLogModel> model = view->logModel();
+    delete view;
+    QVERIFY(model.isNull());
 }
 
 void TestDetectionLogReport::tableShowsEveryColumnWhole()
