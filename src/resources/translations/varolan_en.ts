@@ -499,7 +499,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+111"/>
+        <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+109"/>
         <location line="+31"/>
         <source>XML file could not be imported.</source>
         <translation>XML file could not be imported.</translation>
@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+272"/>
-        <location line="+364"/>
+        <location line="+369"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-368"/>
         <location line="+4"/>
-        <location line="+359"/>
+        <location line="+364"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
     <message>
-        <location line="-412"/>
+        <location line="-417"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Reference area</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+306"/>
         <source>Area number</source>
         <translation>Area number</translation>
     </message>
@@ -5028,7 +5028,7 @@ Do you want to replace it?</translation>
 <context>
     <name>IOTableModel</name>
     <message>
-        <location filename="../../diagnostics/iotablemodel.cpp" line="+58"/>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+64"/>
         <source>Output</source>
         <translation>Output</translation>
     </message>
@@ -5119,7 +5119,7 @@ Do you want to replace it?</translation>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
-        <location filename="../../app/importmodelselectorwidget.cpp" line="+137"/>
+        <location filename="../../app/importmodelselectorwidget.cpp" line="+138"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -5144,7 +5144,7 @@ Do you want to replace it?</translation>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+107"/>
         <source>This file is not supported.</source>
         <translation>This file is not supported.</translation>
     </message>
@@ -5791,77 +5791,76 @@ Do you want to replace it?</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+245"/>
+        <location filename="../../app/mainwindow.cpp" line="+242"/>
         <source>Application will switch to home screen.</source>
         <translation>Application will switch to home screen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowfiles.cpp" line="+38"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+328"/>
-        <location line="+160"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+105"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+57"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+58"/>
+        <location line="+161"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+61"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+61"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+78"/>
+        <location line="+117"/>
+        <location line="+11"/>
+        <location line="+73"/>
         <source>Do you want to save your changes?</source>
         <translation>Do you want to save your changes?</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+102"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+106"/>
         <location line="+14"/>
-        <location line="+14"/>
-        <location filename="../../app/mainwindowshell.cpp" line="+283"/>
+        <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Device configuration is incomplete!</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="-27"/>
+        <location line="-13"/>
         <location line="+14"/>
-        <location line="+14"/>
-        <location filename="../../app/mainwindowshell.cpp" line="+1"/>
+        <location filename="../../app/statusbarindicators.cpp" line="+2"/>
         <source>Please reconfigure the device.</source>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location filename="../../app/mainwindow.cpp" line="+248"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowfiles.cpp" line="+107"/>
-        <location line="+9"/>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-85"/>
+        <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>The application is initializing settings.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="-226"/>
+        <location filename="../../app/statusbarindicators.cpp" line="+50"/>
         <source>Product name</source>
         <translation>Product name</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Firmware version</source>
         <translation>Firmware version</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Serial number</source>
         <translation>Serial number</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+107"/>
+        <location line="+54"/>
         <source>Sensor connected</source>
         <translation>Sensor connected</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Sensor disconnected</source>
         <translation>Sensor disconnected</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+219"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+115"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -6047,7 +6046,7 @@ Do you want to replace it?</translation>
         <translation>toolBar</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+158"/>
+        <location filename="../../app/mainwindowconnection.cpp" line="+226"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
@@ -6067,7 +6066,7 @@ Do you want to replace it?</translation>
         <translation>Please check the sensor specification.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Sensor is in setting mode.</source>
         <translation>Sensor is in setting mode.</translation>
     </message>
@@ -6078,28 +6077,28 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+195"/>
+        <location line="+196"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
     <message>
-        <location line="-205"/>
-        <location line="+195"/>
+        <location line="-206"/>
+        <location line="+196"/>
         <location line="+11"/>
         <location line="+11"/>
-        <location filename="../../app/mainwindowpending.cpp" line="+26"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-20"/>
         <source>Please restart the sensor.</source>
         <translation>Please restart the sensor.</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location filename="../../app/mainwindowpending.cpp" line="-1"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-1"/>
         <source>Communication with sensor failed.</source>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-254"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6109,14 +6108,14 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+284"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
 The application is closing the connection.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+86"/>
         <source>The configuration is incomplete!</source>
         <translation>The configuration is incomplete!</translation>
     </message>
@@ -6136,7 +6135,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="-292"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="-283"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6151,24 +6150,24 @@ The application is closing the connection.</translation>
         <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location line="+59"/>
+        <location line="+65"/>
+        <location line="+60"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>The application is reading settings from sensor.</source>
         <translation>The application is reading settings from sensor.</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+111"/>
         <location line="+14"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowcommands.cpp" line="+28"/>
+        <location filename="../../app/mainwindowcommands.cpp" line="+29"/>
         <source>Sensor will reboot.</source>
         <translation>Sensor will reboot.</translation>
     </message>
@@ -6209,12 +6208,12 @@ The application is closing the connection.</translation>
         <translation>Sensor initialization process failed.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../../app/helpcommands.cpp" line="+59"/>
         <source>XML file format could not be opened.</source>
         <translation>XML file format could not be opened.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../app/mainwindowcommands.cpp" line="+27"/>
         <source>Reading the reference areas.</source>
         <translation>Reading the reference areas.</translation>
     </message>
@@ -6234,30 +6233,30 @@ The application is closing the connection.</translation>
         <translation>Reading the muting areas.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowfiles.cpp" line="-105"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-106"/>
         <source>All File</source>
         <translation>All File</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+313"/>
+        <location line="+4"/>
+        <location line="+323"/>
         <source>Project File</source>
         <translation>Project File</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-318"/>
         <source>Log File</source>
         <translation>Log File</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>SD/FoE File</source>
         <translation>SD/FoE File</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+40"/>
-        <location line="+122"/>
+        <location line="+58"/>
+        <location line="+43"/>
+        <location line="+123"/>
         <source>Initializing sensor settings...</source>
         <translation>Initializing sensor settings...</translation>
     </message>
@@ -6267,30 +6266,30 @@ The application is closing the connection.</translation>
         <translation>Template file could not be opened.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+221"/>
+        <location line="-178"/>
+        <location line="+201"/>
         <source>The application is opening file.</source>
         <translation>The application is opening file.</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="+4"/>
         <source>Open project file</source>
         <translation>Open project file</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+6"/>
-        <location line="+12"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+13"/>
         <source>Open project file or measurement file</source>
         <translation>Open project file or measurement file</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>Retrieving the settings from file...</source>
         <translation>Retrieving the settings from file...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Project could not be opened.</source>
         <translation>Project could not be opened.</translation>
     </message>
@@ -6300,12 +6299,12 @@ The application is closing the connection.</translation>
         <translation>The file does not support the current setting.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Log replay requires disconnecting from sensor.</source>
         <translation>Log replay requires disconnecting from sensor.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Do you want to disconnect?</source>
         <translation>Do you want to disconnect?</translation>
     </message>
@@ -6315,22 +6314,22 @@ The application is closing the connection.</translation>
         <translation>Open measurement file</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Save project file</source>
         <translation>Save project file</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Saving the settings to file...</source>
         <translation>Saving the settings to file...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Project could not be saved</source>
         <translation>Project could not be saved</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+0"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="-1"/>
         <source>The application is quitting.</source>
         <translation>The application is quitting.</translation>
     </message>
@@ -6338,7 +6337,7 @@ The application is closing the connection.</translation>
 <context>
     <name>ManualMenuManager</name>
     <message>
-        <location filename="../../app/manualmenumanager.cpp" line="+117"/>
+        <location filename="../../app/manualmenumanager.cpp" line="+118"/>
         <source>Manual for the selected language is missing.</source>
         <translation>Manual for the selected language is missing.</translation>
     </message>
@@ -7619,7 +7618,7 @@ Calibration</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7657,7 +7656,7 @@ Calibration</translation>
         <translation>Warning%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+73"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+74"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -8193,7 +8192,7 @@ Calibration</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+564"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>Report File</translation>
     </message>
@@ -8203,7 +8202,7 @@ Calibration</translation>
         <translation>Report file could not be saved.</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-170"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Sensor couldn&apos;t clear the error log.</translation>
     </message>
@@ -8253,7 +8252,7 @@ Calibration</translation>
         <translation>Update time</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+95"/>
         <source>Save project report</source>
         <translation>Save project report</translation>
     </message>
@@ -8855,12 +8854,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+209"/>
         <source>Transmission failed.</source>
         <translation>Transmission failed.</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-133"/>
         <source>Verification is not complete for all areas.</source>
         <translation>Verification is not complete for all areas.</translation>
     </message>
@@ -8881,7 +8880,7 @@ match with all the slave units.</translation>
         <translation>Save will be started.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Please restart the sensor.</source>
         <translation>Please restart the sensor.</translation>
     </message>
@@ -8909,7 +8908,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+275"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+277"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
@@ -8969,7 +8968,7 @@ match with all the slave units.</translation>
         <translation>Contamination Level</translation>
     </message>
     <message>
-        <location filename="../../monitor/sensormonitorwidgetscan.cpp" line="+181"/>
+        <location filename="../../monitor/sensormonitorwidgetscan.cpp" line="+185"/>
         <source>Laser off</source>
         <translation>Laser off</translation>
     </message>
@@ -9015,7 +9014,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+94"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+95"/>
         <location line="+419"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -9392,7 +9391,7 @@ match with all the slave units.</translation>
 <context>
     <name>WelcomeWindowWidget</name>
     <message>
-        <location filename="../../app/welcomewindowwidget.cpp" line="+172"/>
+        <location filename="../../app/welcomewindowwidget.cpp" line="+171"/>
         <source>New</source>
         <translation>New</translation>
     </message>

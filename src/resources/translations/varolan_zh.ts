@@ -499,7 +499,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+111"/>
+        <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+109"/>
         <location line="+31"/>
         <source>XML file could not be imported.</source>
         <translation>无法导入XML文件。</translation>
@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+272"/>
-        <location line="+364"/>
+        <location line="+369"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="-368"/>
         <location line="+4"/>
-        <location line="+359"/>
+        <location line="+364"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="-412"/>
+        <location line="-417"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
@@ -673,7 +673,7 @@
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+306"/>
         <source>Area number</source>
         <translation>区域编号</translation>
     </message>
@@ -5028,7 +5028,7 @@ Do you want to replace it?</source>
 <context>
     <name>IOTableModel</name>
     <message>
-        <location filename="../../diagnostics/iotablemodel.cpp" line="+58"/>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+64"/>
         <source>Output</source>
         <translation>输出</translation>
     </message>
@@ -5119,7 +5119,7 @@ Do you want to replace it?</source>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
-        <location filename="../../app/importmodelselectorwidget.cpp" line="+137"/>
+        <location filename="../../app/importmodelselectorwidget.cpp" line="+138"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
@@ -5144,7 +5144,7 @@ Do you want to replace it?</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+107"/>
         <source>This file is not supported.</source>
         <translation>不支持此文件。</translation>
     </message>
@@ -5791,77 +5791,76 @@ Do you want to replace it?</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+245"/>
+        <location filename="../../app/mainwindow.cpp" line="+242"/>
         <source>Application will switch to home screen.</source>
         <translation>应用程序将切换到主屏幕。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowfiles.cpp" line="+38"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+328"/>
-        <location line="+160"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+105"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+57"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+58"/>
+        <location line="+161"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+61"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+61"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+78"/>
+        <location line="+117"/>
+        <location line="+11"/>
+        <location line="+73"/>
         <source>Do you want to save your changes?</source>
         <translation>是否保存更改?</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+102"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="+106"/>
         <location line="+14"/>
-        <location line="+14"/>
-        <location filename="../../app/mainwindowshell.cpp" line="+283"/>
+        <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>设备配置不完整!</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="-27"/>
+        <location line="-13"/>
         <location line="+14"/>
-        <location line="+14"/>
-        <location filename="../../app/mainwindowshell.cpp" line="+1"/>
+        <location filename="../../app/statusbarindicators.cpp" line="+2"/>
         <source>Please reconfigure the device.</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location filename="../../app/mainwindow.cpp" line="+248"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowfiles.cpp" line="+107"/>
-        <location line="+9"/>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-85"/>
+        <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>应用程序正在初始化设置。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="-226"/>
+        <location filename="../../app/statusbarindicators.cpp" line="+50"/>
         <source>Product name</source>
         <translation>产品名称</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Firmware version</source>
         <translation>固件版本</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Serial number</source>
         <translation>序列号</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+107"/>
+        <location line="+54"/>
         <source>Sensor connected</source>
         <translation>传感器已连接</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Sensor disconnected</source>
         <translation>传感器未连接</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+219"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+115"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -6047,7 +6046,7 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+158"/>
+        <location filename="../../app/mainwindowconnection.cpp" line="+226"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
@@ -6067,7 +6066,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器规格。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Sensor is in setting mode.</source>
         <translation>传感器处于设置模式。</translation>
     </message>
@@ -6078,28 +6077,28 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+195"/>
+        <location line="+196"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
     <message>
-        <location line="-205"/>
-        <location line="+195"/>
+        <location line="-206"/>
+        <location line="+196"/>
         <location line="+11"/>
         <location line="+11"/>
-        <location filename="../../app/mainwindowpending.cpp" line="+26"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-20"/>
         <source>Please restart the sensor.</source>
         <translation>请重新启动传感器。</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location filename="../../app/mainwindowpending.cpp" line="-1"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-1"/>
         <source>Communication with sensor failed.</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location line="-252"/>
+        <location line="-254"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6109,14 +6108,14 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+284"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
 应用程序将关闭连接。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+86"/>
         <source>The configuration is incomplete!</source>
         <translation>配置不完整!</translation>
     </message>
@@ -6136,7 +6135,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="-292"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="-283"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6151,24 +6150,24 @@ The application is closing the connection.</source>
         <translation>是否从传感器读取设置?</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location line="+59"/>
+        <location line="+65"/>
+        <location line="+60"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>The application is reading settings from sensor.</source>
         <translation>应用程序正在从传感器读取设置。</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+111"/>
         <location line="+14"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowcommands.cpp" line="+28"/>
+        <location filename="../../app/mainwindowcommands.cpp" line="+29"/>
         <source>Sensor will reboot.</source>
         <translation>传感器将重启。</translation>
     </message>
@@ -6209,12 +6208,12 @@ The application is closing the connection.</source>
         <translation>传感器初始化失败。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../../app/helpcommands.cpp" line="+59"/>
         <source>XML file format could not be opened.</source>
         <translation>无法打开XML文件格式说明。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../app/mainwindowcommands.cpp" line="+27"/>
         <source>Reading the reference areas.</source>
         <translation>正在读取参考区域。</translation>
     </message>
@@ -6234,30 +6233,30 @@ The application is closing the connection.</source>
         <translation>正在读取屏蔽区域。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowfiles.cpp" line="-105"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-106"/>
         <source>All File</source>
         <translation>所有文件</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+313"/>
+        <location line="+4"/>
+        <location line="+323"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-318"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>SD/FoE File</source>
         <translation>SD/FoE文件</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location line="+40"/>
-        <location line="+122"/>
+        <location line="+58"/>
+        <location line="+43"/>
+        <location line="+123"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
@@ -6267,30 +6266,30 @@ The application is closing the connection.</source>
         <translation>无法打开模板文件。</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+221"/>
+        <location line="-178"/>
+        <location line="+201"/>
         <source>The application is opening file.</source>
         <translation>应用程序正在打开文件。</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="+4"/>
         <source>Open project file</source>
         <translation>打开项目文件</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+6"/>
-        <location line="+12"/>
+        <location line="+7"/>
+        <location line="+7"/>
+        <location line="+13"/>
         <source>Open project file or measurement file</source>
         <translation>打开项目文件或测量文件</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Project could not be opened.</source>
         <translation>无法打开项目。</translation>
     </message>
@@ -6300,12 +6299,12 @@ The application is closing the connection.</source>
         <translation>该文件不支持当前设置。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Log replay requires disconnecting from sensor.</source>
         <translation>回放日志需要断开与传感器的连接。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Do you want to disconnect?</source>
         <translation>是否断开连接?</translation>
     </message>
@@ -6315,22 +6314,22 @@ The application is closing the connection.</source>
         <translation>打开测量文件</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Save project file</source>
         <translation>保存项目文件</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Saving the settings to file...</source>
         <translation>正在将设置保存到文件...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Project could not be saved</source>
         <translation>无法保存项目</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+0"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="-1"/>
         <source>The application is quitting.</source>
         <translation>应用程序即将退出。</translation>
     </message>
@@ -6338,7 +6337,7 @@ The application is closing the connection.</source>
 <context>
     <name>ManualMenuManager</name>
     <message>
-        <location filename="../../app/manualmenumanager.cpp" line="+117"/>
+        <location filename="../../app/manualmenumanager.cpp" line="+118"/>
         <source>Manual for the selected language is missing.</source>
         <translation>缺少所选语言的手册。</translation>
     </message>
@@ -7619,7 +7618,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7657,7 +7656,7 @@ Calibration</source>
         <translation>警告%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+73"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+74"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -8193,7 +8192,7 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+564"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -8203,7 +8202,7 @@ Calibration</source>
         <translation>无法保存报告文件。</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-170"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>传感器无法清除错误日志。</translation>
     </message>
@@ -8253,7 +8252,7 @@ Calibration</source>
         <translation>更新时间</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+95"/>
         <source>Save project report</source>
         <translation>保存项目报告</translation>
     </message>
@@ -8855,12 +8854,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+209"/>
         <source>Transmission failed.</source>
         <translation>传输失败。</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-133"/>
         <source>Verification is not complete for all areas.</source>
         <translation>并非所有区域都已完成确认。</translation>
     </message>
@@ -8881,7 +8880,7 @@ Calibration</source>
         <translation>将开始保存。</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Please restart the sensor.</source>
         <translation>请重新启动传感器。</translation>
     </message>
@@ -8909,7 +8908,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+275"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+277"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
@@ -8969,7 +8968,7 @@ Calibration</source>
         <translation>污染等级</translation>
     </message>
     <message>
-        <location filename="../../monitor/sensormonitorwidgetscan.cpp" line="+181"/>
+        <location filename="../../monitor/sensormonitorwidgetscan.cpp" line="+185"/>
         <source>Laser off</source>
         <translation>激光关闭</translation>
     </message>
@@ -9015,7 +9014,7 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+94"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+95"/>
         <location line="+419"/>
         <source>Cancel</source>
         <translation>取消</translation>
@@ -9392,7 +9391,7 @@ Calibration</source>
 <context>
     <name>WelcomeWindowWidget</name>
     <message>
-        <location filename="../../app/welcomewindowwidget.cpp" line="+172"/>
+        <location filename="../../app/welcomewindowwidget.cpp" line="+171"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
