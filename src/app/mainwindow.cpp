@@ -418,6 +418,7 @@ void MainWindow::connectMonitorPage(SensorMonitorWidget *page)
             &StatusBarIndicators::setSerialNumber);
     connect(m_sensor, &SafetySensor::measurementStopped, page,
             &SensorMonitorWidget::clearIfPlayerShown);
+    connect(page, &SensorMonitorWidget::monitorRunEnded, this, &MainWindow::monitorReadEnded);
 }
 
 void MainWindow::connectReportPage(ReportWidget *page)

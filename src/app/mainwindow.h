@@ -172,6 +172,7 @@ private:
     void enableSelectorsForEditionStep(SensorEditionWidget::ConfigurationTypes types);
     void makeConfigurationPageCurrent();
     void enableModesAfterMonitorDelay();
+    void monitorReadEnded();
     void warnIncompleteConfiguration();
     void warnIncompleteOutsideConfiguration();
 

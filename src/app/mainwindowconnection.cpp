@@ -349,6 +349,8 @@ void MainWindow::resetDisconnectedState()
         m_pages->madeDiagnostic()->stopDiagnosticMachine();
     m_sensor->stopMachines();
     m_session->monitorEnableTimer()->stop();
+    m_flags.modesAwaitMonitorRead = false;
+    m_flags.monitorReadRunning = false;
 
     m_modeBar->setReportEnabled(false);
     m_modeBar->setDiagnosticEnabled(false);

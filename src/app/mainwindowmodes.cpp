@@ -152,8 +152,16 @@ void MainWindow::switchToMonitoringMode(bool modeSwitching)
     m_sensor->pauseSensorInformation();
     if (modeSwitching && m_status->isIncompleteNoticeHidden()) {
         m_session->monitorEnableTimer()->start();
-        if (!(m_pages->madeEdition() && m_pages->madeEdition()->isEditionMachineRunning()))
+        if (!(m_pages->madeEdition() && m_pages->madeEdition()->isEditionMachineRunning())) {
             m_pages->monitor()->startMonitoring(m_flags.cameFromConfiguration, false);
+            // The read empties the areas first: Report and Diagnostic, which take them, wait
+            // until it has ended.
+            if (m_pages->monitor()->isMonitorRunPending()) {
+                m_flags.monitorReadRunning = true;
+                m_modeBar->setReportEnabled(false);
+                m_modeBar->setDiagnosticEnabled(false);
+            }
+        }
     }
 }
 
@@ -161,12 +169,27 @@ void MainWindow::enableModesAfterMonitorDelay()
 {
     if (!m_sensor->isConnected())
         return;
+    // The report and diagnostic pages take the monitor page's configuration and areas; while
+    // its read is still running they are half-read (reset areas), so the modes wait for it.
+    if (m_flags.monitorReadRunning) {
+        m_flags.modesAwaitMonitorRead = true;
+        return;
+    }
     m_modeBar->setReportEnabled(true);
     m_modeBar->setDiagnosticEnabled(true);
     const bool ethernet = m_sensor->connection()
         && m_sensor->connection()->connectionType() == KEthernetConnectionType;
     m_modeBar->setConfigurationEnabled(!ethernet
                                        || m_catalogue->isSettingWriteEtherConnectionEnable());
+}
+
+void MainWindow::monitorReadEnded()
+{
+    m_flags.monitorReadRunning = false;
+    if (!m_flags.modesAwaitMonitorRead)
+        return;
+    m_flags.modesAwaitMonitorRead = false;
+    enableModesAfterMonitorDelay();
 }
 
 void MainWindow::switchToReportMode()

@@ -19,6 +19,11 @@ struct ModeFlags
     bool editionEntered = false;
     bool incompleteNoticeShownOutside = false;
     bool cameFromConfiguration = false;
+    // The monitor delay ran out while the monitor page was still reading the configuration:
+    // the other modes open when that read ends.
+    bool modesAwaitMonitorRead = false;
+    // The monitor page's machine was started by a mode switch and has not ended yet.
+    bool monitorReadRunning = false;
 };
 
 #endif // MODEFLAGS_H

@@ -160,6 +160,11 @@ void SensorMonitorWidget::connectMonitorMachine()
     connect(m_machine, &SensorMonitorMachine::readSettingStarted, this,
             &W::monitorReadProgressStarted);
     connect(m_machine, &SensorMonitorMachine::finished, this, &W::monitorMachineFinished);
+    // Every end (done, error, cancelled) is a final state.
+    connect(m_machine, &SensorMonitorMachine::finished, this, [this] {
+        m_runPending = false;
+        emit monitorRunEnded();
+    });
     connect(m_machine, &SensorMonitorMachine::monitorModeChangeReady, this,
             &W::monitorModeChangeReady);
     // Any stop leads to a fresh run with the last arguments.
@@ -234,6 +239,7 @@ void SensorMonitorWidget::startMonitoring(bool fromConfiguration, bool skipSetti
 {
     m_fromConfiguration = fromConfiguration;
     m_skipSettingRead = skipSettingRead;
+    m_runPending = true;
     if (m_machine->isRunning()) {
         m_machine->stop();
         return;

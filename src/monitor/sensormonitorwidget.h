@@ -119,6 +119,9 @@ public:
 
     // Panels, for the main window's screenshots and for tests.
     SensorMonitorMachine *machine() const { return m_machine; }
+    // True from a start of monitoring until its run has ended; the machine itself counts as
+    // running only once the event loop has processed its start.
+    bool isMonitorRunPending() const { return m_runPending; }
     MonitorToolBox *toolBox() const;
     InputOutputWidget *ioPanel() const;
     FunctionModel *functionModel() const { return m_functionModel; }
@@ -162,6 +165,7 @@ Q_SIGNALS:
     void measurementPlayStarted();
     void measurementPlayEnded();
     void monitorTransitionFinished();
+    void monitorRunEnded();
     void dualProtectedChanged(bool value);
     void referMonitorEnableChanged(bool value);
     void sensorModelChanged(SensorTypeInformation::SensorModel model);
@@ -233,6 +237,7 @@ private:
     std::function<bool()> m_liveScanCondition;
     bool m_fromConfiguration = false;
     bool m_skipSettingRead = false;
+    bool m_runPending = false;
     bool m_anyMutingEnabled = false;
     bool m_anyInterlockEnabled = false;
     bool m_encoderInputEnabled = false;

@@ -1,0 +1,112 @@
+#include "mainwindow.h"
+#include "mainwindowpagefactory.h"
+#include "mainwindowui.h"
+#include "modeselection.h"
+#include "scriptedprompter.h"
+#include "sessionwindow.h"
+#include "simfixture.h"
+#include "simsensor.h"
+#include "simserver.h"
+#include "testregistry.h"
+#include "varolanresources.h"
+#include "welcomewindowwidget.h"
+#include "windowform.h"
+
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
+#include "link/kethernetconnection.h"
+#include "monitor/sensormonitorwidget.h"
+#include "platform/userinifile.h"
+#include "protocol/safetyprotocol.h"
+#include "protocol/safetysensor.h"
+#include "protocol/sensorreadmachine.h"
+#include "reportmode/reportwidget.h"
+#include "sheets/areareportwidget.h"
+#include "widgets/connectionwidget.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+// Each entry of the Monitor mode reads the sensor's configuration again into the areas the
+// Report and Diagnostic modes take from it. A user who leaves the monitor as soon as the mode
+// bar lets him must get the areas read, never the emptied ones of a read still running.
+class TestModesAfterMonitorRead : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void reportOpensWithTheAreasRead();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestModesAfterMonitorRead::initTestCase()
+{
+    initVarolanResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("ModesAfterMonitorRead"));
+    PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
+}
+
+void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
+{
+    SimServer sim(SimFixture::withDefaults());
+    QVERIFY(sim.listenTcp(0));
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    // The delay after the switch (20 ms) runs out long before the read of the configuration ends.
+    shortenSessionWaits(window);
+    window.show();
+    WindowForm ui(window);
+    auto *report = ui->mode->findChild<QPushButton *>(QStringLiteral("report"));
+    auto *monitor = ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"));
+    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+    QVERIFY(QTest::qWaitFor(
+        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 15000));
+    QVERIFY(QTest::qWaitFor([&window] { return sessionOf(window)->sensor()->isConnected(); },
+                            15000));
+    // No pause between the read's requests: the read still lasts far longer than the delay.
+    sessionOf(window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
+    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, 15000));
+    SafetySensor *sensor = sessionOf(window)->sensor();
+    QVERIFY(sensor->areaCount() > 1);
+    // A zone read holds ranges; one of a read still running holds the zeros of a reset area.
+    const QRegularExpression rangeRead(QStringLiteral("Points=.*\\|[01],[1-9]"));
+    QVERIFY(sensor->areaAt(1)->content().contains(rangeRead));
+
+    // The button is pressed the moment it is enabled, as a quick user would.
+    report->click();
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ReportPage));
+    ReportWidget *page = ui->report;
+    page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
+    QVERIFY(QTest::qWaitFor([page] { return page->areaSheet()->areaModel()->rowCount() > 1; },
+                            5000));
+    QVERIFY(page->areaSheet()->areaModel()->localArea(1)->content().contains(rangeRead));
+
+    // Back in the monitor, which reads the configuration again: the modes that take it are
+    // closed until that read has ended.
+    QVERIFY(QTest::qWaitFor([monitor] { return monitor->isEnabled(); }, 10000));
+    monitor->click();
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
+    QVERIFY(!report->isEnabled());
+    QVERIFY(!ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
+    QTest::qWait(50); // past the delay after the switch
+    QVERIFY(!report->isEnabled());
+    QVERIFY(prompter.asked().isEmpty());
+}
+
+VAROLAN_TEST(TestModesAfterMonitorRead)
+#include "tst_modesaftermonitorread.moc"
