@@ -152,7 +152,9 @@ double BenchProjectPages::measure(const std::function<void()> &action,
 {
     const double start = ProcessFigures::threadCpuMs();
     action();
-    if (!QTest::qWaitFor(settled, 60000))
+    // A whole configuration read over TCP keeps the catalogue's pause between requests: about a
+    // minute of waiting (not of CPU) for 176 areas.
+    if (!QTest::qWaitFor(settled, 300000))
         return -1;
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
@@ -260,14 +262,14 @@ void BenchProjectPages::switchModesWithASensor()
         return false;
     };
     report("zebsim rtvq-176", 0);
-    report(
-        "connect; first switch to Monitor (176 areas read)",
-        measure(
-            [&] { emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port); },
-            [&] {
-                return sessionOf(*m_window)->sensor()->isConnected() && monitorSettled()
-                    && modes->button(ModeSelection::REPORT)->isEnabled();
-            }));
+    const double connected = measure(
+        [&] { emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port); },
+        [&] {
+            return sessionOf(*m_window)->sensor()->isConnected() && monitorSettled()
+                && modes->button(ModeSelection::REPORT)->isEnabled();
+        });
+    report("connect; first switch to Monitor (176 areas read)", connected);
+    QVERIFY2(connected >= 0, "the monitor page did not settle after connecting");
 
     const auto logsRead = [&] {
         return ui->report->errorLogUpdateTime().isValid()
@@ -319,8 +321,9 @@ void BenchProjectPages::switchModesWithASensor()
             QFAIL(qPrintable(QStringLiteral("the monitor machine stays in ")
                              + states.join(QLatin1Char(','))));
         }
+        // Report opens again once the monitor page has read the configuration again.
         QVERIFY(QTest::qWaitFor([&] { return modes->button(ModeSelection::REPORT)->isEnabled(); },
-                                10000));
+                                300000));
     }
     m_window->disconnectFromSensor();
     QVERIFY(QTest::qWaitFor([&] { return !sessionOf(*m_window)->sensor()->isConnected(); }, 5000));
