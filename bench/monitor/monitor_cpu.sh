@@ -15,21 +15,8 @@ kind=$2
 seconds=${3:-30}
 shot=${4:-}
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
-mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+. "$here/../support/realprogram.sh"
+real_program_display
 
 python3 "$here/monitor_scans.py" "$kind" >"$work/scans.json"
 fixture=vn24
@@ -43,18 +30,7 @@ for _ in $(seq 300); do grep -q '^pty ' "$work/zebsim.out" && break; sleep 0.1; 
 VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
 export VAROLAN_SENSOR_DEVICES
 
-"$bin/varolan" >"$work/varolan.log" 2>&1 &
-varolan=$!
-pids+=("$varolan")
-window=
-for _ in $(seq 1200); do
-    window=$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -z "$window" ] && { echo "no main window" >&2; cat "$work/varolan.log" >&2; exit 1; }
-xdotool windowsize "$window" 1280 900
-xdotool windowmove "$window" 0 0
+real_program_start "$bin"
 sleep 1
 # The welcome page's serial Connect button: identification, then the monitor mode.
 xdotool mousemove 357 565 click 1

@@ -18,39 +18,15 @@ bin=$(realpath "$1")
 model=$2
 keep=${3:-}
 here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/../support/realprogram.sh"
+real_program_display
 
 VAROLAN_REPORT_PROJECTS="$work/projects" "$bin/bench_pdfreport" PdfReportProjects "write:$model" -platform offscreen \
     >"$work/projects.log" 2>&1
 project="$work/projects/$model.kzx"
 [ -s "$project" ] || { echo "no project written" >&2; cat "$work/projects.log" >&2; exit 1; }
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
-mkdir -p "$XDG_CONFIG_HOME" "$HOME"
-
-"$bin/varolan" "$project" >"$work/varolan.log" 2>&1 &
-varolan=$!
-pids+=("$varolan")
-window=
-for _ in $(seq 1200); do
-    window=$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -z "$window" ] && { echo "no main window" >&2; cat "$work/varolan.log" >&2; exit 1; }
-xdotool windowsize "$window" 1280 900
-xdotool windowmove "$window" 0 0
+real_program_start "$bin" "$project"
 # Waits (up to $2 tenths of a second) for a window whose name matches $1; $found names it.
 wait_window() {
     found=
