@@ -81,6 +81,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
             &SensorEditionWidget::sensorWaitingStarted);
     connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this,
             &SensorEditionWidget::sdCardSaveSucceeded);
+    m_functionSelector->setCatalogue(PluginsManager::instance());
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
     wireFunctionSelector();
 

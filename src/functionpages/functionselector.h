@@ -3,44 +3,24 @@
 
 #include "catalogue/firmwareprofile.h"
 #include "functioncombinationrules.h"
-#include "settings/areasequencedestination.h"
-#include "settings/encoderpatternsetting.h"
+#include "functionsettingswriter.h"
+#include "selectorfunction.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/sensingsetting.h"
-#include "settings/sensortypeinformation.h"
 
-#include <memory>
-#include <QMap>
-#include <QVector>
+#include <QJsonObject>
 #include <QWidget>
 
-class AreaSequenceSettingWidget;
-class EDMSettingWidget;
 class EncoderInputSetting;
-class EncoderInputSettingWidget;
-class InterlockSettingWidget;
-class MasterSlaveSettingWidget;
-class MutingSettingWidget;
-class QButtonGroup;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QStackedWidget;
-class QTableWidget;
-class QTableWidgetItem;
-class QToolButton;
-class ReferenceMonitorSettingWidget;
-class SensingSettingWidget;
-class WireConnectionDialog;
-
-using ProtectionType = int;
+class FunctionPinTable;
+class PluginsManager;
 
 // The function page: a row per safety function with its on/off box and the button that opens
 // its page, the pages, and the live wire table of the hard-wired cable. It keeps the
-// functions' combinations valid, passes a change in one page on to the others, marks what
-// needs a review after a change elsewhere, and is how the configuration page loads and
-// collects the function settings.
-class FunctionSelector : public QWidget
+// functions' combinations valid, passes a change in one page on to the others and marks what
+// needs a review after a change elsewhere. The configuration page loads and collects the
+// function settings through it (the setters and getters of its bases).
+class FunctionSelector : public QWidget, public FunctionSettingsWriter
 {
     Q_OBJECT
 public:
@@ -51,72 +31,23 @@ public:
     explicit FunctionSelector(QWidget *parent = nullptr);
     ~FunctionSelector() override;
 
-    SensingSettingWidget *sensingPage() const { return m_sensing; }
-    EDMSettingWidget *edmPage() const { return m_edm; }
-    InterlockSettingWidget *interlockPage() const { return m_interlock; }
-    ReferenceMonitorSettingWidget *referencePage() const { return m_reference; }
-    MutingSettingWidget *mutingPage() const { return m_muting; }
-    AreaSequenceSettingWidget *areaSequencePage() const { return m_areaSequence; }
-    MasterSlaveSettingWidget *masterSlavePage() const { return m_masterSlave; }
-    EncoderInputSettingWidget *encoderPage() const { return m_encoder; }
-    bool changeState() const { return m_changed; }
-    bool isSlave() const { return m_slave; }
     // The signal of each wire as the table shows it, wire order.
     QStringList pinTexts() const;
 
     // The pair's model code and its setting definitions, applied in the configuration page's
     // order.
     void applyProfile(const FirmwareProfile &profile);
+    // The catalogue told of the master/slave choices, as the response times depend on them;
+    // none by default.
+    void setCatalogue(PluginsManager *catalogue);
 
-    // Showing a configuration.
-    void setVersionType(int versionType, SensorTypeInformation::SensorModel model);
-    void setMinDetectWidth(int index);
-    void setAreaInputDelay(int index);
-    void setLaserOffMode(bool on);
-    void setUpsideDownConfig(bool on);
-    void resetDualProtect(bool dual);
-    void setContamiWarningValue(int value);
-    void setAreaSwitchingInputModeType(SensingSetting::InputModeType type);
-    void setAuxiliaryOutput1(int value);
-    void setAuxiliaryOutput2(int value);
-    void setDefinedArea(int count, bool blockSignal = false);
-    void setProtectionCount(int count);
-    void setWarningCount(int count);
-    void setInterlockChecked(bool on, bool isBlocked = false);
-    void changeInterlockEnabled(ProtectionType type, bool on);
-    void setCommunicationError(ProtectionType type, bool on);
-    void setStartRestartMode(ProtectionType type, int mode);
-    void setInterlockDelay(ProtectionType type, int index);
-    void setCommErrRestartMode(ProtectionType type, int mode);
-    void setInterlockHWChecked(const QList<bool> &checks);
-    void updateAuxiliaryOutput(ProtectionType type);
-    void setMutingChecked(bool on, bool isBlocked = false);
-    void setEachMutingChecked(ProtectionType type, bool on);
+    // Showing a configuration: the setters that run the selector's own reactions.
     void changeMutingEnabled(ProtectionType type, bool on);
-    void setMutingInputSequence(ProtectionType type, int index);
-    void setMutingInputInterval(ProtectionType type, int index);
-    void setMaximumMutingPeriod(ProtectionType type, int index);
-    void setMaximumOverridePeriod(ProtectionType type, int index);
-    void setMutingHWChecked(const QList<bool> &checks);
-    void setEDMChecked(bool on, bool isBlocked = false);
     void changeEDM1Enabled(bool on);
     void changeEDM2Enabled(bool on);
-    void setEDMOnDelay(ProtectionType type, int index);
-    void setEDMOffDelay(ProtectionType type, int index);
     void setReferenceMonitorChecked(bool on);
-    void setReferenceMonitorTolerance(int millimetres);
-    void setReferenceResponseTime(ReferenceMonitorSetting::ResponseTimeType type);
     void setMasterSlaveChecked(bool on);
-    void setSlaveCount(int count);
-    void setCurrentDevice(int device);
-    void setOwnOutputsUsed(bool used);
-    void setSendSlaveOssdChecked(bool on);
-    void setVNCompatibleModeChecked(bool on);
     void setEncoderInputSetting(const EncoderInputSetting *setting);
-    void update4PatternSetting();
-    void setAreaSequenceChecked(bool on);
-    void setAreaSequenceSetting(const QVector<AreaSequenceDestination> &sequence);
-    void setAreaComments(const QStringList &comments);
 
     // Definitions and steps.
     void applySensingModel(const QJsonObject &sensing);
@@ -131,68 +62,6 @@ public:
     void setFunctionButtonsVisible(bool visible);
     void setSensingButtonChecked(bool checked);
     void resetHighlightColors();
-    void setChangeState(bool changed) { m_changed = changed; }
-    void closeEncoderCalculator();
-
-    // Collecting the configuration.
-    bool isLaserOffChecked() const;
-    bool isUpsideDownChecked() const;
-    SensingSetting::InputModeType inputModeType() const;
-    bool isDualProtection() const;
-    bool isDualProtectionChecked() const;
-    int definedArea() const;
-    int minDetectWidth() const;
-    int areaInputDelayIndex() const;
-    int contamiWarningIndex() const;
-    int auxiliaryOutput1() const;
-    int auxiliaryOutput2() const;
-    bool isEDMChecked(ProtectionType type) const;
-    int edmOnDelayIndex(ProtectionType type) const;
-    int edmOffDelayIndex(ProtectionType type) const;
-    bool isReferenceMonitorChecked() const;
-    int referenceMonitorTolerance() const;
-    int referenceResponseTime() const;
-    bool isInterlockChecked() const;
-    bool isInterlockProtectionChecked(ProtectionType type) const;
-    int startRestartMode(ProtectionType type) const;
-    int commErrRestartMode(ProtectionType type) const;
-    int interlockDelayIndex(ProtectionType type) const;
-    bool isCommunicationErrorChecked(ProtectionType type) const;
-    QList<bool> interlockHWChecked() const;
-    bool isMutingChecked() const;
-    bool isMutingFunctionChecked(ProtectionType type) const;
-    int mutingInputSequence(ProtectionType type) const;
-    int mutingInputInterval(ProtectionType type) const;
-    int maximumMutingPeriod(ProtectionType type) const;
-    int maximumOverridePeriod(ProtectionType type) const;
-    QList<bool> mutingHWChecked() const;
-    bool isMasterSlaveChecked() const;
-    int currentDevice() const;
-    int slaveCount() const;
-    bool isUseOssdOutputs() const;
-    bool isSendSlaveOssdChecked() const;
-    bool isVNCompatibleModeChecked() const;
-    bool isAreaSequenceChecked() const;
-    QVector<AreaSequenceDestination> areaSequenceSetting() const;
-    bool isAllAreaSequenceAssigned() const;
-    bool isEncoderInputChecked() const;
-    QVector<EncoderPatternSetting> encoderPatternSettings() const;
-    QList<int> encoderPulses() const;
-    int errorTolerance() const;
-    int errorTolerance34() const;
-    bool isInputEChecked() const;
-    bool isEncoderHWInputChecked() const;
-    bool isEncoderInput34Checked() const;
-    int encoderPatternCount() const;
-    int rightSideEncoder() const;
-    int inputCombination3() const;
-    int inputCombination4() const;
-    int baseLine() const;
-    bool hasDuplicateEncoderArea() const;
-    bool hasEncoderPattern() const;
-    bool hasAssignedEncoderArea() const;
-    bool isEncoder34InputSame() const;
-    int encoderSpeedDeadBand() const;
 
 signals:
     void selectorMinDetWidthChanged(int index);
@@ -235,6 +104,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void pinsChanged() override;
 
 private slots:
     void edmSettingChecked(bool on);
@@ -254,88 +124,21 @@ private slots:
     void showAuxiliaryOutputWarning();
 
 private:
-    enum Page {
-        SensingPage,
-        EdmPage,
-        InterlockPage,
-        ReferencePage,
-        MutingPage,
-        AreaSequencePage,
-        MasterSlavePage,
-        EncoderPage,
-        NonePage
-    };
-
-    void buildForm();
-    void buildButtonColumn();
-    void buildPageStack();
-    void buildPinTable();
-    void retranslate();
-    void connectPages();
-    void connectFunctionButtons();
+    void connectFunctionRows();
     void connectSensingAndProtections();
     void connectPageValues();
-    void createPinTable();
-    void switchToPage(Page page, QCheckBox *reviewedBox);
+    void openPage(SelectorFunction page);
     void switchToTitle();
-    void setFunctionButton(QToolButton *button, bool on);
-    void leaveFunction(QCheckBox *box, bool on);
-    void disableBox(QCheckBox *box);
-    void clearHighlight(QCheckBox *box);
+    void leaveFunction(SelectorFunction page, bool on);
     void verifyFunctionTypeChange(FuncTypes flags);
-    void markChanged() { m_changed = true; }
-    void markChangedAndPin();
-    FunctionCombinationRules::State combinationState() const;
-    void setBoxAllowed(QCheckBox *box, bool allowed);
-    void updateAuxiliaryOutputs();
-    void updateAuxiliaryOutputChoices(int index, bool withPageInputs);
-    bool interlockUsedFor(int index) const;
-    bool mutingUsedFor(int index) const;
     void updateEncoderCombination();
-    QList<int> encoderAreaList() const;
+    // Area sequence can be offered only with at least two areas to sequence.
+    void offerAreaSequenceFor(const QList<int> &encoderAreas);
 
-    SensingSettingWidget *m_sensing = nullptr;
-    EDMSettingWidget *m_edm = nullptr;
-    InterlockSettingWidget *m_interlock = nullptr;
-    ReferenceMonitorSettingWidget *m_reference = nullptr;
-    MutingSettingWidget *m_muting = nullptr;
-    AreaSequenceSettingWidget *m_areaSequence = nullptr;
-    MasterSlaveSettingWidget *m_masterSlave = nullptr;
-    EncoderInputSettingWidget *m_encoder = nullptr;
-
-    QWidget *m_functionButtonWidget = nullptr;
-    QFrame *m_sensingFrame = nullptr;
-    QLabel *m_sensingLabel = nullptr;
-    QCheckBox *m_edmCheck = nullptr;
-    QWidget *m_interlockWidget = nullptr;
-    QCheckBox *m_interlockCheck = nullptr;
-    QFrame *m_interlockFlame = nullptr;
-    QLabel *m_interlockLabel = nullptr;
-    QCheckBox *m_referenceCheck = nullptr;
-    QWidget *m_mutingWidget = nullptr;
-    QCheckBox *m_mutingCheck = nullptr;
-    QFrame *m_mutingFlame = nullptr;
-    QLabel *m_mutingLabel = nullptr;
-    QCheckBox *m_areaSequenceCheck = nullptr;
-    QCheckBox *m_masterSlaveCheck = nullptr;
-    QCheckBox *m_encoderCheck = nullptr;
-    QToolButton *m_buttons[NonePage] = {};
-    QButtonGroup *m_buttonGroup = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QLabel *m_noneLabel = nullptr;
-    QTableWidget *m_pinTable = nullptr;
-    QMap<int, QTableWidgetItem *> m_pinItems;
-    std::unique_ptr<WireConnectionDialog> m_wireDialog;
-
+    FunctionPinTable *m_pinTable = nullptr;
     FirmwareProfile m_profile;
     FunctionCombinationRules::Flags m_flags;
-    int m_savedCurrentDevice = 0;
-    bool m_savedOwnOutputsUsed = true;
-    bool m_savedTransmitSlaveOssd = false;
-    bool m_savedVNCompatibleMode = false;
-    bool m_slave = false;
-    bool m_changed = false;
-    int m_model = -1;
+    PluginsManager *m_catalogue = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(FunctionSelector::FuncTypes)

@@ -15,12 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QWidget *masterSlaveRow(QWidget *group, const char *name, const char *layoutName)
+QWidget *masterSlaveRow(QWidget *group, const char *name)
 {
     auto *row = new QWidget(group);
     row->setObjectName(QLatin1String(name));
     auto *layout = new QHBoxLayout(row);
-    layout->setObjectName(QLatin1String(layoutName));
     layout->setSpacing(10);
     layout->setContentsMargins(2, 2, 2, 2);
     group->layout()->addWidget(row);
@@ -68,21 +67,21 @@ MasterSlaveSettingWidget::MasterSlaveSettingWidget(QWidget *parent) : QWidget(pa
     groupLayout->setContentsMargins(5, 5, 5, 5);
     column->addWidget(m_group);
 
-    m_rows[CurrentDevice] = masterSlaveRow(m_group, "currentDeviceWidget", "horizontalLayout_2");
+    m_rows[CurrentDevice] = masterSlaveRow(m_group, "currentDeviceWidget");
     m_currentDeviceLabel = new QLabel(m_rows[CurrentDevice]);
     m_currentDeviceLabel->setObjectName(QStringLiteral("currentDeviceLabel"));
     m_rows[CurrentDevice]->layout()->addWidget(m_currentDeviceLabel);
-    m_rows[SlaveCount] = masterSlaveRow(m_group, "slaveCountWidget", "horizontalLayout_3");
+    m_rows[SlaveCount] = masterSlaveRow(m_group, "slaveCountWidget");
     m_slaveCountLabel = new QLabel(m_rows[SlaveCount]);
     m_slaveCountLabel->setObjectName(QStringLiteral("slaveCountLabel"));
     m_rows[SlaveCount]->layout()->addWidget(m_slaveCountLabel);
-    m_rows[UseOssdOutputs] = masterSlaveRow(m_group, "slaveOssdWidget", "horizontalLayout_4");
+    m_rows[UseOssdOutputs] = masterSlaveRow(m_group, "slaveOssdWidget");
     m_rows[UseOssdOutputs]->setEnabled(false);
-    m_sendSlaveOssdWidget = masterSlaveRow(m_group, "SendSlaveOssdWidget", "horizontalLayout_6");
+    m_sendSlaveOssdWidget = masterSlaveRow(m_group, "SendSlaveOssdWidget");
     m_sendSlaveOssd = new QCheckBox(m_sendSlaveOssdWidget);
     m_sendSlaveOssd->setObjectName(QStringLiteral("SendSlaveOssdCheckBox"));
     m_sendSlaveOssdWidget->layout()->addWidget(m_sendSlaveOssd);
-    m_warningWidget = masterSlaveRow(m_group, "MasterSlaveWarningWidget", "horizontalLayout_9");
+    m_warningWidget = masterSlaveRow(m_group, "MasterSlaveWarningWidget");
     m_warningLabel = new QLabel(m_warningWidget);
     m_warningLabel->setObjectName(QStringLiteral("MasterSlaveWarningLabel"));
     paintMasterSlaveWarning(m_warningLabel, QColor(160, 160, 160));
@@ -112,7 +111,8 @@ MasterSlaveSettingWidget::MasterSlaveSettingWidget(QWidget *parent) : QWidget(pa
     connect(m_sendSlaveOssd, &QCheckBox::toggled, this,
             &MasterSlaveSettingWidget::actualTransmitSlaveOSSDChanged);
     connect(m_compatibleMode, &QCheckBox::toggled, this, [this](bool checked) {
-        PluginsManager::instance()->setVNCompatibleModeEnabled(checked);
+        if (m_catalogue)
+            m_catalogue->setVNCompatibleModeEnabled(checked);
         emit actualVNCompatibleModeChanged(checked);
     });
     connect(m_sendSlaveOssd, &QCheckBox::toggled, m_transmitWarning, &QLabel::setVisible);
@@ -228,7 +228,8 @@ void MasterSlaveSettingWidget::applySlaveCountDefinition(const QJsonObject &defi
 void MasterSlaveSettingWidget::onCurrentDeviceChanged(const QVariant &value)
 {
     const int device = value.toInt();
-    PluginsManager::instance()->setCurrentDevice(device);
+    if (m_catalogue)
+        m_catalogue->setCurrentDevice(device);
     m_rows[SlaveCount]->setEnabled(device < 1);
     m_rows[UseOssdOutputs]->setEnabled(device >= 1);
     // A master always drives its own outputs.
@@ -241,7 +242,8 @@ void MasterSlaveSettingWidget::onCurrentDeviceChanged(const QVariant &value)
 
 void MasterSlaveSettingWidget::useOssdOutputsChanged(const QVariant &value)
 {
-    PluginsManager::instance()->setSlaveOutputsUsed(value.toBool());
+    if (m_catalogue)
+        m_catalogue->setSlaveOutputsUsed(value.toBool());
     emit actualUseOssdOutputChanged(value.toBool());
     updateSendSlaveOssdEnabled();
 }

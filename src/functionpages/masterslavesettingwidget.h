@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QWidget>
 
+class PluginsManager;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -11,13 +12,16 @@ class WidgetManager;
 
 // How the sensor takes part in a master/slave group: its role, the master's slave count, a
 // slave's own OSSD outputs and OSSD transmission, and the compatibility mode. Every change of
-// role, OSSD use or compatibility mode is passed on to the catalogue, which picks its
-// response-time tables by them.
+// role, OSSD use or compatibility mode is passed on to the catalogue the page was given, which
+// picks its response-time tables by them.
 class MasterSlaveSettingWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit MasterSlaveSettingWidget(QWidget *parent = nullptr);
+
+    // The catalogue told of every change; none by default.
+    void setCatalogue(PluginsManager *catalogue) { m_catalogue = catalogue; }
 
     int currentDevice() const;
     void setCurrentDevice(int value);
@@ -74,6 +78,7 @@ private:
     QLabel *m_transmitWarning = nullptr;
     WidgetManager *m_editors[EditorCount] = {};
     QJsonObject m_definition;
+    PluginsManager *m_catalogue = nullptr;
 };
 
 #endif // MASTERSLAVESETTINGWIDGET_H

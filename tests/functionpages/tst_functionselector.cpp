@@ -249,7 +249,9 @@ void TestFunctionSelector::combinationRules()
 void TestFunctionSelector::masterSlaveKeepsItsValuesAndAdvises()
 {
     ScriptedPrompter prompter;
+    PluginsManager *catalogue = PluginsManager::instance();
     FunctionSelector selector;
+    selector.setCatalogue(catalogue);
     selector.applyProfile(selectorProfile(SensorTypeInformation::VNQ));
     QCheckBox *masterSlave = selectorBox(selector, "masterSlaveCheck");
     masterSlave->click();
@@ -257,13 +259,18 @@ void TestFunctionSelector::masterSlaveKeepsItsValuesAndAdvises()
              QStringList { "It is necessary to use the Interlock function with Master slave "
                            "function.\nRefer to user's manual for detail." });
     QVERIFY(masterSlave->isChecked());
+    QVERIFY(catalogue->masterSlave().enabled);
     selector.masterSlavePage()->setCurrentDevice(2);
+    // The response times follow the role: the catalogue hears it through the selector's page.
+    QCOMPARE(catalogue->masterSlave().currentDevice, 2);
     selector.masterSlavePage()->setUseOssdOutputs(false);
     selector.masterSlavePage()->setSendSlaveOssdChecked(true);
     selector.masterSlavePage()->setVNCompatibleModeChecked(true);
     const bool sendOssd = selector.isSendSlaveOssdChecked();
     QVERIFY(selector.isVNCompatibleModeChecked());
     masterSlave->click();
+    QVERIFY(!catalogue->masterSlave().enabled);
+    QCOMPARE(catalogue->masterSlave().currentDevice, 0);
     QCOMPARE(selector.currentDevice(), 0);
     QVERIFY(selector.isUseOssdOutputs());
     QVERIFY(!selector.isSendSlaveOssdChecked());

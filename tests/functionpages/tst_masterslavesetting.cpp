@@ -49,6 +49,7 @@ private Q_SLOTS:
 void TestMasterSlaveSettingWidget::roleDecidesWhatIsEditable()
 {
     MasterSlaveSettingWidget page;
+    page.setCatalogue(PluginsManager::instance());
     page.show();
     page.applySettingsModel(masterSlaveDefinition());
     auto *slaveCountRow = page.findChild<QWidget *>(QStringLiteral("slaveCountWidget"));
@@ -104,7 +105,14 @@ void TestMasterSlaveSettingWidget::roleDecidesWhatIsEditable()
 
 void TestMasterSlaveSettingWidget::compatibilityModeReachesTheCatalogue()
 {
+    // A page tells only the catalogue it was given.
+    PluginsManager::instance()->setVNCompatibleModeEnabled(false);
+    MasterSlaveSettingWidget unbound;
+    unbound.setVNCompatibleModeChecked(true);
+    QVERIFY(!PluginsManager::instance()->masterSlave().vnCompatibleMode);
+
     MasterSlaveSettingWidget page;
+    page.setCatalogue(PluginsManager::instance());
     QSignalSpy modes(&page, &MasterSlaveSettingWidget::actualVNCompatibleModeChanged);
     page.setVNCompatibleModeChecked(true);
     QVERIFY(PluginsManager::instance()->masterSlave().vnCompatibleMode);

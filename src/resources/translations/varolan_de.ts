@@ -4722,69 +4722,67 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>IN_E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselector.cpp" line="+246"/>
+        <location filename="../../functionpages/functionrowcolumn.cpp" line="+39"/>
         <source>Sensing</source>
         <translation>Erfassung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDM</source>
         <translation>EDM</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock</source>
         <translation>Wiederanlaufsperre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reference monitor</source>
         <translation>Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Muting</source>
         <translation>Muting</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Area sequence</source>
         <translation>Bereichsfolge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Master slave</source>
         <translation>Master-Slave</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Encoder input</source>
         <translation>Encodereingang</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+197"/>
         <source>Setting</source>
         <translation>Einstellung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpagestack.cpp" line="+83"/>
         <source>Select Setting</source>
         <translation>Einstellung wählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpintable.cpp" line="+87"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Pin assignment</source>
         <translation>Pinbelegung</translation>
     </message>
     <message>
-        <location line="+406"/>
+        <location filename="../../functionpages/functionselectorhandlers.cpp" line="+113"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>Mit der Master-Slave-Funktion muss die Wiederanlaufsperre verwendet werden.</translation>
     </message>
@@ -4794,7 +4792,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+132"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>

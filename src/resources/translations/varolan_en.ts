@@ -4722,69 +4722,67 @@ Do you want to replace it?</translation>
         <translation>IN_E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselector.cpp" line="+246"/>
+        <location filename="../../functionpages/functionrowcolumn.cpp" line="+39"/>
         <source>Sensing</source>
         <translation>Sensing</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDM</source>
         <translation>EDM</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock</source>
         <translation>Interlock</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reference monitor</source>
         <translation>Reference monitor</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Muting</source>
         <translation>Muting</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Area sequence</source>
         <translation>Area sequence</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Master slave</source>
         <translation>Master slave</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Encoder input</source>
         <translation>Encoder input</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+197"/>
         <source>Setting</source>
         <translation>Setting</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpagestack.cpp" line="+83"/>
         <source>Select Setting</source>
         <translation>Select Setting</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpintable.cpp" line="+87"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Pin assignment</source>
         <translation>Pin assignment</translation>
     </message>
     <message>
-        <location line="+406"/>
+        <location filename="../../functionpages/functionselectorhandlers.cpp" line="+113"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>It is necessary to use the Interlock function with Master slave function.</translation>
     </message>
@@ -4794,7 +4792,7 @@ Do you want to replace it?</translation>
         <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+132"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>

@@ -4722,69 +4722,67 @@ Do you want to replace it?</source>
         <translation>IN_E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselector.cpp" line="+246"/>
+        <location filename="../../functionpages/functionrowcolumn.cpp" line="+39"/>
         <source>Sensing</source>
         <translation>検出</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDM</source>
         <translation>EDM</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock</source>
         <translation>インターロック</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reference monitor</source>
         <translation>基準監視</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Area sequence</source>
         <translation>エリアシーケンス</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Master slave</source>
         <translation>マスタスレーブ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+197"/>
         <source>Setting</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpagestack.cpp" line="+83"/>
         <source>Select Setting</source>
         <translation>設定を選択してください</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpintable.cpp" line="+87"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Pin assignment</source>
         <translation>ピン割り当て</translation>
     </message>
     <message>
-        <location line="+406"/>
+        <location filename="../../functionpages/functionselectorhandlers.cpp" line="+113"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>マスタスレーブ機能ではインターロック機能を使用する必要があります。</translation>
     </message>
@@ -4794,7 +4792,7 @@ Do you want to replace it?</source>
         <translation>詳細はユーザズマニュアルを参照してください。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+132"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>

@@ -4722,69 +4722,67 @@ Do you want to replace it?</source>
         <translation>IN_E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselector.cpp" line="+246"/>
+        <location filename="../../functionpages/functionrowcolumn.cpp" line="+39"/>
         <source>Sensing</source>
         <translation>检测</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDM</source>
         <translation>EDM</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock</source>
         <translation>联锁</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reference monitor</source>
         <translation>参考监视</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Area sequence</source>
         <translation>区域顺序</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Master slave</source>
         <translation>主从</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Encoder input</source>
         <translation>编码器输入</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+197"/>
         <source>Setting</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpagestack.cpp" line="+83"/>
         <source>Select Setting</source>
         <translation>请选择设置</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../functionpages/functionpintable.cpp" line="+87"/>
         <source>Color</source>
         <translation>颜色</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Pin assignment</source>
         <translation>引脚分配</translation>
     </message>
     <message>
-        <location line="+406"/>
+        <location filename="../../functionpages/functionselectorhandlers.cpp" line="+113"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>使用主从功能时必须使用联锁功能。</translation>
     </message>
@@ -4794,7 +4792,7 @@ Do you want to replace it?</source>
         <translation>详情请参阅用户手册。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+132"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
