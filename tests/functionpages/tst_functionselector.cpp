@@ -11,6 +11,7 @@
 #include "functionpages/masterslavesettingwidget.h"
 #include "functionpages/mutingsettingwidget.h"
 #include "functionpages/sensingsettingwidget.h"
+#include "functionpagesfixture.h"
 #include "scriptedprompter.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/auxiliarysetting.h"
@@ -25,8 +26,10 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -143,6 +146,21 @@ void runSelectorSteps(FunctionSelector &selector, const QString &flags, const QS
         runSelectorStep(selector, step);
 }
 
+// Marks the texts of the function page's own translation context, so that a test sees which
+// texts are translated there and set again on a language change.
+class SelectorContextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        if (QByteArray(context) != "FunctionSelector")
+            return QString();
+        return QStringLiteral("[") + QString::fromUtf8(source) + QStringLiteral("]");
+    }
+};
+
 } // namespace
 
 class TestFunctionSelector : public QObject
@@ -158,6 +176,7 @@ private Q_SLOTS:
     void wireTableFollowsTheControls();
     void liveWireTable_data();
     void liveWireTable();
+    void textsFollowTheLanguage();
 };
 
 void TestFunctionSelector::combinationRules_data()
@@ -429,6 +448,41 @@ void TestFunctionSelector::liveWireTable()
     selector.applyProfile(selectorProfile(SensorTypeInformation::VN));
     runSelectorSteps(selector, flags, steps);
     QCOMPARE(selector.pinTexts().join(QLatin1Char(',')), texts);
+}
+
+void TestFunctionSelector::textsFollowTheLanguage()
+{
+    FunctionSelector selector;
+    selector.applyProfile(selectorProfile(SensorTypeInformation::VN));
+    selector.setDefinedArea(5);
+    const auto text = [&selector](const char *name) {
+        const QObject *widget = selector.findChild<QObject *>(QLatin1String(name));
+        return widget ? widget->property("text").toString() : QStringLiteral("missing");
+    };
+    const auto *table = selector.findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+    QCOMPARE(text("interlockCheck"), QStringLiteral("Interlock"));
+
+    SelectorContextTranslator translator;
+    installPageTranslator(&translator);
+    const QStringList shown = { text("sensingLabel"),
+                                text("edmCheck"),
+                                text("interlockCheck"),
+                                text("interlockLabel"),
+                                text("mutingLabel"),
+                                text("encoderInputCheck"),
+                                text("encoderInputButton"),
+                                text("noneLabel"),
+                                table->horizontalHeaderItem(0)->text(),
+                                table->horizontalHeaderItem(1)->text(),
+                                selector.pinTexts().at(9) };
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(shown,
+             QStringList({ "[Sensing]", "[EDM]", "[Interlock]", "[Interlock]", "[Muting]",
+                           "[Encoder input]", "[Setting]", "[Select Setting]", "[Color]",
+                           "[Pin assignment]", "[IN_A(Inv)]" }));
+    QCOMPARE(text("interlockCheck"), QStringLiteral("Interlock"));
+    QCOMPARE(selector.pinTexts().at(9), QStringLiteral("IN_A(Inv)"));
 }
 
 VAROLAN_TEST(TestFunctionSelector)
