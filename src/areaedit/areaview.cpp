@@ -277,9 +277,8 @@ RegionView *AreaView::addEditor(QStackedWidget *page)
     if (page->count() == 0) {
         connect(editor, &RegionView::regionMinDetectionChanged, this, [this](int width) {
             if (!m_isWarningVisible)
-                propagateToWarnings([width](AbstractRegionObject *region) {
-                    region->setMinDetectionWidth(width);
-                });
+                propagateToWarnings(
+                    [width](AbstractRegionObject *region) { region->setMinDetectionWidth(width); });
         });
         connect(editor, &RegionView::rainFilterChanged, this, [this](bool on) {
             propagateToWarnings(
