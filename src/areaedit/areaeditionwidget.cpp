@@ -222,6 +222,7 @@ void AreaEditionWidget::buildForm()
     m_areaView = new AreaView(widget2);
     m_areaView->setObjectName(QStringLiteral("editionRegionControl"));
     m_areaView->setMinimumWidth(320);
+    m_areaView->setEditorsMadeWhenShown(true);
     regionLayout->addWidget(m_areaView, 1);
 
     m_areaInputGroupBox = new QGroupBox(widget2);

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QIcon areaViewColourIcon(const QColor &colour, int side)
@@ -234,12 +236,14 @@ QStackedWidget *AreaView::stack(int index) const
 
 RegionView *AreaView::regionView(int index, int stackIndex) const
 {
+    ensureEditors();
     QStackedWidget *page = stack(index);
     return page ? qobject_cast<RegionView *>(page->widget(stackIndex)) : nullptr;
 }
 
 RegionView *AreaView::currentRegionView(int index) const
 {
+    ensureEditors();
     QStackedWidget *page = stack(index);
     return page ? qobject_cast<RegionView *>(page->currentWidget()) : nullptr;
 }
@@ -263,41 +267,45 @@ void AreaView::propagateToWarnings(const std::function<void(AbstractRegionObject
     }
 }
 
+RegionView *AreaView::addEditor(QStackedWidget *page)
+{
+    auto *editor = new RegionView(page);
+    connect(editor, &RegionView::regionSelected, this, &AreaView::regionSelected);
+    connect(editor, &RegionView::regionLabelChanged, this, &AreaView::updateTabsLabel);
+    connect(editor, &RegionView::visibleStateChecked, this,
+            [this, editor](bool checked) { stacksChanged(editor->pageIndex(), checked); });
+    if (page->count() == 0) {
+        connect(editor, &RegionView::regionMinDetectionChanged, this, [this](int width) {
+            if (!m_isWarningVisible)
+                propagateToWarnings(
+                    [width](AbstractRegionObject *region) { region->setMinDetectionWidth(width); });
+        });
+        connect(editor, &RegionView::rainFilterChanged, this, [this](bool on) {
+            propagateToWarnings(
+                [on](AbstractRegionObject *region) { region->setRainFilterEnable(on); });
+        });
+        connect(editor, &RegionView::onDelayChanged, this, [this](int delay) {
+            if (m_msVnCompatibleMode)
+                propagateToWarnings(
+                    [delay](AbstractRegionObject *region) { region->setOnDelay(delay); });
+        });
+        connect(editor, &RegionView::offDelayChanged, this, [this](int delay) {
+            if (m_msVnCompatibleMode)
+                propagateToWarnings(
+                    [delay](AbstractRegionObject *region) { region->setOffDelay(delay); });
+        });
+    }
+    if (m_plotter)
+        editor->setPlotter(m_plotter);
+    page->addWidget(editor);
+    return editor;
+}
+
 QStackedWidget *AreaView::createPage(const QIcon &icon, const QString &title)
 {
+    // The muting zone's editor comes with the first muting zone of the page.
     auto *page = new QStackedWidget(this);
-    for (int e = 0; e < 2; ++e) {
-        auto *editor = new RegionView(page);
-        connect(editor, &RegionView::regionSelected, this, &AreaView::regionSelected);
-        connect(editor, &RegionView::regionLabelChanged, this, &AreaView::updateTabsLabel);
-        connect(editor, &RegionView::visibleStateChecked, this,
-                [this, editor](bool checked) { stacksChanged(editor->pageIndex(), checked); });
-        if (e == 0) {
-            connect(editor, &RegionView::regionMinDetectionChanged, this, [this](int width) {
-                if (!m_isWarningVisible)
-                    propagateToWarnings([width](AbstractRegionObject *region) {
-                        region->setMinDetectionWidth(width);
-                    });
-            });
-            connect(editor, &RegionView::rainFilterChanged, this, [this](bool on) {
-                propagateToWarnings(
-                    [on](AbstractRegionObject *region) { region->setRainFilterEnable(on); });
-            });
-            connect(editor, &RegionView::onDelayChanged, this, [this](int delay) {
-                if (m_msVnCompatibleMode)
-                    propagateToWarnings(
-                        [delay](AbstractRegionObject *region) { region->setOnDelay(delay); });
-            });
-            connect(editor, &RegionView::offDelayChanged, this, [this](int delay) {
-                if (m_msVnCompatibleMode)
-                    propagateToWarnings(
-                        [delay](AbstractRegionObject *region) { region->setOffDelay(delay); });
-            });
-        }
-        if (m_plotter)
-            editor->setPlotter(m_plotter);
-        page->addWidget(editor);
-    }
+    addEditor(page);
     const QSignalBlocker blocker(m_toolBox);
     m_toolBox->insertItem(-1, page, icon, title);
     return page;
@@ -311,18 +319,39 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
     m_area = area;
     const QSignalBlocker selfBlocker(this);
     if (!m_area) {
+        m_editorsDue = false;
+        m_selectionResetDue = false;
         while (m_toolBox->count() > 0)
             removeLastPage();
         return;
     }
-    const bool areaChangedId = previousId != m_area->id();
+    if (previousId != m_area->id())
+        m_checkPagesDue = true;
     m_regionMenu->setArea(m_area);
     if (m_areaActionMenu)
         m_areaActionMenu->setRestRegions(m_restRegions + m_area->regionCount());
     m_areaSettings->setVisible(!m_area->isReferenceArea());
     m_comment->setText(m_area->comment());
     m_scanSkipSpinBox->setValue(m_area->scanSkipCount());
+    connect(m_area.data(), &AreaObject::areaChanged, this, &AreaView::areaChanged,
+            Qt::UniqueConnection);
+    if (editorsWanted())
+        makeEditors();
+    else
+        m_editorsDue = true;
+}
 
+bool AreaView::editorsWanted() const
+{
+    // The editors draw the zones on the plot, which may show without the view.
+    return !m_editorsWhenShown || isVisible() || (m_plotter && m_plotter->isVisible());
+}
+
+void AreaView::makeEditors()
+{
+    m_editorsDue = false;
+    const bool checkPages = std::exchange(m_checkPagesDue, false);
+    const QSignalBlocker selfBlocker(this);
     int p = 0;
     for (int v = 0; v < m_area->size(); ++v) {
         auto *region = qobject_cast<RegionObject *>(m_area->regionAt(v));
@@ -355,13 +384,16 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
                 muting->setMasterRegion(m_area->sharedRegionAt(v));
                 muting->setMaxRange(region->maxRange());
                 muting->setMinRange(region->minRange());
+                if (!mutingEditor)
+                    mutingEditor = addEditor(page);
                 mutingEditor->setRegion(muting);
             }
         } else {
-            mutingEditor->setRegion(nullptr);
+            if (mutingEditor)
+                mutingEditor->setRegion(nullptr);
             page->setCurrentIndex(0);
         }
-        if (areaChangedId)
+        if (checkPages)
             m_toolBox->setItemChecked(p, true);
         m_toolBox->setItemDeadZoneChecked(p, false);
         const bool protection = region->zoneType() == RegionType::ProtectionRegionType;
@@ -378,13 +410,58 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
         m_toolBox->setItemValid(p, valid);
         m_toolBox->setItemErrors(p, errors);
         editor->setPageIndex(p);
-        mutingEditor->setPageIndex(p);
+        if (mutingEditor)
+            mutingEditor->setPageIndex(p);
         ++p;
     }
     while (m_toolBox->count() > p)
         removeLastPage();
-    connect(m_area.data(), &AreaObject::areaChanged, this, &AreaView::areaChanged,
-            Qt::UniqueConnection);
+}
+
+void AreaView::ensureEditors() const
+{
+    if (!m_editorsDue || !m_area)
+        return;
+    // The editors are the view's content: making them when first read changes nothing a
+    // caller of a const function could see otherwise.
+    auto *self = const_cast<AreaView *>(this);
+    self->makeEditors();
+    if (std::exchange(self->m_selectionResetDue, false))
+        self->resetSelection();
+    else
+        self->regionSelected(m_toolBox->currentIndex());
+}
+
+void AreaView::setEditorsMadeWhenShown(bool on)
+{
+    m_editorsWhenShown = on;
+    if (m_plotter) {
+        if (on)
+            m_plotter->installEventFilter(this);
+        else
+            m_plotter->removeEventFilter(this);
+    }
+    if (!on)
+        ensureEditors();
+}
+
+void AreaView::showEvent(QShowEvent *event)
+{
+    ensureEditors();
+    QWidget::showEvent(event);
+}
+
+bool AreaView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_plotter && event->type() == QEvent::Show)
+        ensureEditors();
+    return QWidget::eventFilter(watched, event);
+}
+
+KToolBox *AreaView::toolBox() const
+{
+    ensureEditors();
+    return m_toolBox;
 }
 
 void AreaView::removeLastPage()
@@ -458,6 +535,9 @@ void AreaView::currentRegionChanged(int index, int stackIndex)
 
 void AreaView::regionSelected(int index)
 {
+    // Waiting editors select the current page when they are made.
+    if (m_editorsDue)
+        return;
     if (index < 0 || index >= m_toolBox->count())
         index = m_toolBox->count() - 1;
     {
@@ -470,6 +550,10 @@ void AreaView::regionSelected(int index)
 
 void AreaView::resetSelection()
 {
+    if (m_editorsDue) {
+        m_selectionResetDue = true;
+        return;
+    }
     if (QStackedWidget *page = stack(0))
         page->setCurrentIndex(0);
     const int index = m_toolBox->count() > 0 ? 0 : -1;
@@ -504,7 +588,7 @@ void AreaView::updateAddActions()
 
 void AreaView::updateTabsLabel()
 {
-    if (!m_area)
+    if (!m_area || m_editorsDue)
         return;
     const QSignalBlocker blocker(m_toolBox);
     int p = 0;
@@ -544,7 +628,11 @@ void AreaView::setPlotter(PlotAreaForm *plotter)
 {
     if (plotter == m_plotter)
         return;
+    if (m_plotter && m_editorsWhenShown)
+        m_plotter->removeEventFilter(this);
     m_plotter = plotter;
+    if (m_plotter && m_editorsWhenShown)
+        m_plotter->installEventFilter(this);
     if (m_plotter) {
         m_plotter->addPlotItem(m_backgroundItem);
         m_backgroundAdded = true;
@@ -618,6 +706,8 @@ void AreaView::updateBackgroundArea()
 
 void AreaView::measurementReady(const MeasurementResponse &response)
 {
+    if (m_editorsDue)
+        return;
     for (int p = m_toolBox->count() - 1; p >= 0; --p) {
         if (RegionView *editor = currentRegionView(p))
             editor->measurementReady(response);
@@ -647,6 +737,8 @@ void AreaView::deleteRegion()
 void AreaView::setWarningVisible(bool visible)
 {
     m_warningVisible = visible;
+    if (m_editorsDue)
+        return;
     for (int p = 0; p < m_toolBox->count(); ++p)
         currentRegionView(p)->setWarningVisible(visible);
 }
@@ -654,6 +746,8 @@ void AreaView::setWarningVisible(bool visible)
 void AreaView::setWarningMasterDelayVisible(bool visible)
 {
     m_warningMasterDelayVisible = visible;
+    if (m_editorsDue)
+        return;
     for (int p = 0; p < m_toolBox->count(); ++p)
         currentRegionView(p)->setWarningMasterDelayVisible(visible);
 }
@@ -661,6 +755,8 @@ void AreaView::setWarningMasterDelayVisible(bool visible)
 void AreaView::setMSVNCompatibleModeEnabled(bool enabled)
 {
     m_msVnCompatibleMode = enabled;
+    if (m_editorsDue)
+        return;
     for (int p = 0; p < m_toolBox->count(); ++p)
         currentRegionView(p)->setMSVNCompatibleModeEnabled(enabled);
 }
@@ -697,6 +793,7 @@ void AreaView::setReferenceParameterVisible(bool visible)
 
 void AreaView::pasteContent(const QString &text, int index, bool xy)
 {
+    ensureEditors();
     RegionView *editor = currentRegionView(index);
     if (!editor)
         return;
@@ -711,6 +808,7 @@ void AreaView::pasteContent(const QString &text, int index)
 
 void AreaView::regionPathChanged(int index, bool visible)
 {
+    ensureEditors();
     QStackedWidget *page = stack(index);
     for (int e = 0; page && e < page->count(); ++e) {
         auto *editor = qobject_cast<RegionView *>(page->widget(e));
@@ -721,6 +819,7 @@ void AreaView::regionPathChanged(int index, bool visible)
 
 void AreaView::regionDeadZoneViewChanged(int index, bool visible)
 {
+    ensureEditors();
     QStackedWidget *page = stack(index);
     for (int e = 0; page && e < page->count(); ++e) {
         auto *editor = qobject_cast<RegionView *>(page->widget(e));

@@ -32,6 +32,8 @@ class RegionView;
 // and its muting region's editor. A menu adds regions while the area and the sensor have room;
 // the page headers remove regions, open the muting editor and mark invalid regions. The view
 // also draws a background area under the edited one and passes live scans to the editors.
+// A view told to make its editors when shown makes them only while it or its plot shows (or
+// when an editor is asked for): an area handed to a hidden page costs no editor.
 class AreaView : public QWidget
 {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
     ~AreaView() override;
 
     QSharedPointer<AreaObject> area() const { return m_area; }
-    KToolBox *toolBox() const { return m_toolBox; }
+    KToolBox *toolBox() const;
     RegionActionMenu *regionMenu() const { return m_regionMenu; }
     QAction *protectionAction() const { return m_protectionAction; }
     QAction *warningAction() const { return m_warningAction; }
@@ -49,6 +51,9 @@ public:
     RegionView *currentRegionView(int index) const;
     int restRegions() const { return m_restRegions; }
     AreaObject *backgroundArea() const { return m_backgroundArea; }
+    void setEditorsMadeWhenShown(bool on);
+    // The editors of the area last handed wait for the view or its plot to show.
+    bool editorsDue() const { return m_editorsDue; }
 
 public Q_SLOTS:
     void setArea(QSharedPointer<AreaObject> area);
@@ -85,6 +90,8 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void currentRegionChanged(int index, int stackIndex);
@@ -100,8 +107,14 @@ private:
     void updateAddActions();
     void renumberPages();
     void removeLastPage();
+    bool editorsWanted() const;
+    // One page of editors per enabled protection or warning region of the area.
+    void makeEditors();
+    // Makes the editors that wait, and selects in them what the view was asked to.
+    void ensureEditors() const;
     QStackedWidget *stack(int index) const;
     QStackedWidget *createPage(const QIcon &icon, const QString &title);
+    RegionView *addEditor(QStackedWidget *page);
     void forEachEditor(const std::function<void(RegionView *)> &action) const;
     void propagateToWarnings(const std::function<void(AbstractRegionObject *)> &change);
 
@@ -124,6 +137,12 @@ private:
     bool m_warningMasterDelayVisible = false;
     bool m_warningVisible = false;
     bool m_regionAddButtonVisible = false;
+    bool m_editorsWhenShown = false;
+    bool m_editorsDue = false;
+    // Another area was handed since the editors were made: every page is shown checked.
+    bool m_checkPagesDue = false;
+    // The first page is to be selected once the editors are made.
+    bool m_selectionResetDue = false;
 
     QWidget *m_areaSettings = nullptr;
     QLabel *m_commentLabel = nullptr;

@@ -76,6 +76,11 @@ FunctionSettingWindow *SensorEditionWidget::ensureFunctionWindow()
         m_functionWindow->setProtectionCount(
             protectionOutputsInUse(m_settings, m_areaPage->protectionCount()));
         m_functionWindow->setSensorSettings(m_settings);
+        m_functionWindow->setAreaComments(m_areaPage->areaComments());
+        // Made on first use, the window shows the configuration loaded last: what it shows
+        // now is what it was loaded with, as if it had been made at the load.
+        if (usesFunctionWindow())
+            rememberShownSettings();
     }
     return m_functionWindow;
 }
@@ -276,7 +281,14 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 
 void SensorEditionWidget::loadSettingsIntoWindow(SafetySensorSettings *settings)
 {
-    FunctionSettingWindow *window = ensureFunctionWindow();
+    if (!m_functionWindow) {
+        // The window is made when first opened, from the page's own configuration.
+        if (settings != m_settings)
+            collectSettingsFromWindow();
+        changeFunctionSettings();
+        return;
+    }
+    FunctionSettingWindow *window = m_functionWindow;
     window->setProtectionCount(protectionOutputsInUse(settings, m_areaPage->protectionCount()));
     window->setSensorSettings(settings);
     window->setAreaComments(m_areaPage->areaComments());

@@ -3,6 +3,7 @@
 
 #include "detectionlogdata.h"
 #include "errorlogdata.h"
+#include "configurationcrcmemo.h"
 #include "kltinformation.h"
 #include "ksensor.h"
 #include "measurementresponse.h"
@@ -318,6 +319,7 @@ private:
     AbstractErrorDetail *m_errorDetail = nullptr;
     SingleCommandMachine *m_singleCommandMachine = nullptr;
     QSet<const QStateMachine *> m_startPending;
+    ConfigurationCrcMemo m_crcMemo;
 };
 
 #endif // SAFETYSENSOR_H

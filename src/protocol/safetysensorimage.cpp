@@ -1,6 +1,7 @@
 #include "safetysensor.h"
 
 #include "configurationchecksum.h"
+#include "configurationcrcmemo.h"
 #include "generationrequests.h"
 #include "safetyprotocol_t05.h"
 #include "settingsimage.h"
@@ -84,9 +85,7 @@ SafetySensor::calculateConfigurationCrc(SafetyData::SafetySensorSettings *settin
                                            settings, areas, true)
         : QByteArrayList();
     const QByteArrayList unwritten = protocol->unwrittenGroupRequests(settings);
-    const RecordJoin frames = joinAsFramesOf(protocol);
-    const QByteArray zones = protocol->buildAreaCommands(frames, settings, areas);
-    const auto dumpWithout = [&](const QByteArrayList &excluded) {
+    const auto recordsWithout = [&groups](const QByteArrayList &excluded) {
         QByteArrayList kept;
         for (const QByteArray &record : groups) {
             const bool left = std::any_of(
@@ -95,11 +94,31 @@ SafetySensor::calculateConfigurationCrc(SafetyData::SafetySensorSettings *settin
             if (!left)
                 kept.append(record);
         }
-        return frames(kept) + zones;
+        return kept;
     };
+    const QByteArrayList fullRecords
+        = recordsWithout(SafetyProtocol::checksumExclusions(false) + unwritten);
+    const QByteArrayList partialRecords
+        = recordsWithout(SafetyProtocol::checksumExclusions(true) + unwritten);
+    // The zone records of every area are most of the work: a configuration asked for again
+    // unchanged is answered with what was computed for it.
+    const auto keyNow = [&] {
+        return ConfigurationCrcMemo::keyOf(protocol, protocol->commandGenerator(), fullRecords,
+                                           partialRecords, areas);
+    };
+    if (const auto known = m_crcMemo.find(keyNow()))
+        return *known;
+    const RecordJoin frames = joinAsFramesOf(protocol);
+    const QByteArray zones = protocol->buildAreaCommands(frames, settings, areas);
     const KCRC32Calculator crc32;
-    const QByteArray full = dumpWithout(SafetyProtocol::checksumExclusions(false) + unwritten);
-    const QByteArray partial = dumpWithout(SafetyProtocol::checksumExclusions(true) + unwritten);
-    return { ConfigurationChecksum::crcText(crc32, full),
-             ConfigurationChecksum::crcText(crc32, protocol->stripInformationRecords(partial)) };
+    const QByteArray full = frames(fullRecords) + zones;
+    const QByteArray partial = frames(partialRecords) + zones;
+    const QPair<QString, QString> identifiers {
+        ConfigurationChecksum::crcText(crc32, full),
+        ConfigurationChecksum::crcText(crc32, protocol->stripInformationRecords(partial))
+    };
+    // Taken after the records: writing them may switch an area on (the laser-off area), and
+    // the areas as they are now give these identifiers.
+    m_crcMemo.remember(keyNow(), identifiers);
+    return identifiers;
 }

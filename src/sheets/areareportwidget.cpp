@@ -120,6 +120,8 @@ AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
     const QSettings store(UserIniFile::path(), QSettings::IniFormat);
     m_plot->setZoomLevel(store.value(QStringLiteral("confirmZoomLevel"), 50).toInt());
     m_areaEditor->setPlotter(m_plot);
+    // The sheet shows its zones through the hidden editor's drawing on the plot.
+    m_areaEditor->setEditorsMadeWhenShown(true);
     layout->addWidget(m_plot);
 
     connect(m_areaView, &AreaTableView::currentSelectionChanged, this,

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void protectionZonesLieOverWarningZones();
     void fullRegionEditUpdatesTheAreaOnce_data();
     void fullRegionEditUpdatesTheAreaOnce();
+    void hiddenViewMakesEditorsWhenItOrItsPlotShows();
 
 private:
     ScriptedPrompter m_prompter;
@@ -374,6 +375,52 @@ void TestAreaView::fullRegionEditUpdatesTheAreaOnce()
     // One undo step takes the whole edit back (a paste is not a clearing and an addition).
     edited.area->undo();
     QCOMPARE(edited.area->content(), original);
+}
+
+void TestAreaView::hiddenViewMakesEditorsWhenItOrItsPlotShows()
+{
+    // An area with muting on its first protection zone, and another of one zone.
+    EditedArea first(2, 1, true);
+    first.area->setMutingItemEnabled(0, true);
+    EditedArea second(1, 0);
+    second.area->setId(2);
+    PlotAreaForm plot;
+    AreaView view;
+    view.setEditorsMadeWhenShown(true);
+    view.setPlotter(&plot);
+    const auto editors = [&view] { return view.findChildren<RegionView *>().size(); };
+
+    view.setArea(first.area);
+    view.resetSelection();
+    view.setArea(second.area);
+    view.resetSelection();
+    QVERIFY(view.editorsDue());
+    QCOMPARE(editors(), 0);
+
+    // The plot shows the zones the editors draw: its showing makes them, for the last area.
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QVERIFY(!view.editorsDue());
+    QCOMPARE(editors(), 1);
+    RegionView *editor = view.regionView(0);
+    QCOMPARE(editor->region(), second.area->region(RegionType::ProtectionRegionType, 0));
+    QCOMPARE(editor->outlineItem()->scene(), plot.plotFrame()->plotScene());
+    QVERIFY(editor->isEnabled());
+
+    // Hidden again, another area waits; an editor asked for is made with every page, and the
+    // muting zone's editor only where a page has a muting zone.
+    plot.hide();
+    view.setArea(first.area);
+    view.resetSelection();
+    QVERIFY(view.editorsDue());
+    QCOMPARE(view.toolBox()->count(), 3);
+    QCOMPARE(view.regionView(1)->region(), first.area->region(RegionType::ProtectionRegionType, 1));
+    QVERIFY(view.regionView(0, 1));
+    QVERIFY(!view.regionView(1, 1));
+    QCOMPARE(editors(), 4);
+    QCOMPARE(view.toolBox()->currentIndex(), 0);
+    QVERIFY(view.regionView(0)->isEnabled());
+    QVERIFY(!view.regionView(2)->isEnabled());
 }
 
 VAROLAN_TEST(TestAreaView)

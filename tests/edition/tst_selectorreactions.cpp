@@ -2,6 +2,8 @@
 #include "testregistry.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/areaview.h"
+#include "areaedit/regionview.h"
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
@@ -144,10 +146,13 @@ void runReactionStep(ReactionPage &fixture, const QString &step)
 }
 
 // The note on a region's parameters that a master answers later when its slaves send their
-// outputs.
+// outputs, in the editor of the shown area's first zone (made when asked for on a hidden page).
 bool masterDelayNoteShown(const ReactionPage &fixture)
 {
-    const QList<QLabel *> labels = fixture.page.areaPage()->findChildren<QLabel *>();
+    const RegionView *editor = fixture.page.areaPage()->areaView()->regionView(0);
+    if (!editor)
+        return false;
+    const QList<QLabel *> labels = editor->findChildren<QLabel *>();
     for (const QLabel *label : labels) {
         if (label->text().startsWith(QLatin1String("The master's response is delayed"))
             && !label->isHidden())

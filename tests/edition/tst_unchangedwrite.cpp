@@ -7,6 +7,7 @@
 
 #include "scriptedprompter.h"
 
+#include "areaedit/areaeditionwidget.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/sensoreditionwidget.h"
 #include "functionwindow/functionsettingwindow.h"
@@ -147,7 +148,10 @@ struct EditionPageOnSensor
     // The editors of the general fields: the general page, or the function setting window's.
     QWidget *generalEditors()
     {
-        if (!page.functionSettingWindow())
+        // The window is made when first opened; the pairs without it show no button for it.
+        if (page.areaPage()
+                ->findChild<QWidget *>(QStringLiteral("functionSettingWindowWidget"))
+                ->isHidden())
             return &page;
         page.openFunctionSettingWindow();
         return page.functionSettingWindow();

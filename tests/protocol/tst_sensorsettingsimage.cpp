@@ -13,6 +13,7 @@
 #include "protocol/sensorwritemachine.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void withoutActiveProtocolNothingIsMade();
     void recordJoiners();
     void localChecksumIsTheChecksumOfTheRead();
+    void checksumFollowsChangesOfTheSameConfiguration();
 };
 
 void TestSensorSettingsImage::imageReadsBack_data()
@@ -337,6 +339,39 @@ void TestSensorSettingsImage::localChecksumIsTheChecksumOfTheRead()
     QVERIFY(sensor.currentReadMachine()->isSucceeded());
     QCOMPARE(readId, ids.first);
     QCOMPARE(readIdWithoutInformation, ids.second);
+}
+
+void TestSensorSettingsImage::checksumFollowsChangesOfTheSameConfiguration()
+{
+    // The same objects asked again: what was computed for them may be given only while
+    // nothing they hold has changed.
+    ImageRig rig(sensorPair("VN 7"));
+    const SafetySensor::AreaList areas = protectionAndTwoWarnings();
+    const auto ids = [&] { return rig.sensor.calculateConfigurationCrc(&rig.settings, areas); };
+    const QPair<QString, QString> first = ids();
+    QVERIFY(!first.first.isEmpty());
+    QCOMPARE(ids(), first);
+
+    auto *warning
+        = dynamic_cast<RegionObject *>(areas.at(5)->region(RegionType::WarningRegionType, 1));
+    QVERIFY(warning);
+    warning->pointRef(300).range += 10;
+    const QPair<QString, QString> stepChanged = ids();
+    QVERIFY(stepChanged.first != first.first);
+    QVERIFY(stepChanged.second != first.second);
+    warning->pointRef(300).range -= 10;
+    QCOMPARE(ids(), first);
+
+    areas.at(7)->setEnabled(false);
+    QVERIFY(ids().first != first.first);
+    areas.at(7)->setEnabled(true);
+    QCOMPARE(ids(), first);
+
+    SensingSetting *sensing = rig.settings.sensingSetting();
+    sensing->setActiveAreas(sensing->activeAreas() - 1);
+    QVERIFY(ids().first != first.first);
+    sensing->setActiveAreas(sensing->activeAreas() + 1);
+    QCOMPARE(ids(), first);
 }
 
 VAROLAN_TEST(TestSensorSettingsImage)
