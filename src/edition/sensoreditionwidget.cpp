@@ -6,6 +6,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "configurationchecks.h"
 #include "edition/confirmwidget.h"
+#include "edition/functionpagelinks.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
@@ -82,7 +83,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this,
             &SensorEditionWidget::sdCardSaveSucceeded);
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
-    wireFunctionSelector();
+    FunctionPageLinks::link(this);
 
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);

@@ -240,21 +240,8 @@ private:
     void wireStepBar();
     void wireMachines();
 
-    // Function page reactions (sensoreditionwidgetreactions.cpp): each edit on the function
-    // page is handed to the area page at once.
-    void wireFunctionSelector();
     // The area page starts from the function page's state.
     void initAreaPageFromSelector();
-    void setEditActiveAreaCount(int count);
-    void setEditDualProtectEnabled(bool enabled);
-    void setEditMutingStatus(int type, bool enabled);
-    void setEditRefMoniEnabled(bool enabled);
-    void setEditRefMoniTolerance(int tolerance);
-    void setEditMasterSlaveStatus(bool enabled);
-    void setEditCurrentDevice(int device);
-    void setTransmitSlaveOSSD(bool transmit);
-    void setMSVNCompatibleModeEnabled(bool enabled);
-    void setEditSlaveOutputsUsed(bool used);
     // Entering the Area step: the area page takes the input mode, the encoder input and the
     // detection width being edited, and opens for drawing.
     void handEditedSensingToAreaPage();

@@ -5,6 +5,7 @@
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/confirmwidget.h"
+#include "edition/functionpagefields.h"
 #include "edition/untouchedsettings.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
@@ -139,122 +140,12 @@ SafetySensorSettings *SensorEditionWidget::collectSettingsFromWindow() const
 
 SafetySensorSettings *SensorEditionWidget::collectSettingsFromPages() const
 {
-    SafetySensorSettings *settings = m_settings;
     const QStringList identifiers = confirmedIdentifiers();
-    startFromBaseSettings(settings);
-    const FunctionSelector *selector = m_functionSelector;
-    const bool rtv = m_model == SensorTypeInformation::RTV;
-
-    GeneralSetting *general = settings->generalSetting();
-    general->setDate(m_generalPage->date());
-    general->setProductID(m_generalPage->productId());
-    general->setUserName(m_generalPage->userName());
-    general->setSlaveAddress(m_generalPage->fsoeAddress());
+    startFromBaseSettings(m_settings);
+    FunctionPageFields::collect({ m_generalPage, m_functionSelector, m_areaPage }, m_model,
+                                *m_settings);
     stampApplicationFields(identifiers);
-
-    IPAddressSetting *address = settings->ipAddressSetting();
-    address->setIpAddress(m_generalPage->ipAddress());
-    address->setDefaultGateway(m_generalPage->defaultGateway());
-    address->setSubnetMask(m_generalPage->subnetMask());
-    address->setTCPReTransmissonTime(m_generalPage->tcpReTransmitTime());
-
-    SensingSetting *sensing = settings->sensingSetting();
-    sensing->setMinimumDetectionWidth(selector->minDetectWidth());
-    // The areas written are the area page's: the count follows them, as in the window's form.
-    sensing->setActiveAreas(m_areaPage->areaCount());
-    sensing->setAreaInputDelay(selector->areaInputDelayIndex());
-    sensing->setAuxOutput1(selector->auxiliaryOutput1());
-    sensing->setAuxOutput2(selector->auxiliaryOutput2());
-    sensing->setContamiWarningValue(selector->contamiWarningIndex());
-    sensing->setInputModeType(selector->inputModeType());
-    sensing->setInterlockHardwareInputUsed(selector->interlockHWChecked());
-    sensing->setMutingHardwareInputUsed(selector->mutingHWChecked());
-
-    // The area page's row of the laser-off area is one above its stored number.
-    LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
-    laserOff->setEnabled(selector->isLaserOffChecked());
-    laserOff->setAreaNumber(laserOff->enabled() ? qMax(0, m_areaPage->noLaserAreaNumber() - 1) : 0);
-
-    AuxiliarySetting *auxiliary = settings->auxiliarySetting();
-    const bool dual = selector->isDualProtectionChecked();
-    auxiliary->setDualProtectionEnabled(dual);
-    auxiliary->setWarning1Enabled(!dual);
-    auxiliary->setWarning2Enabled(!dual);
-    auxiliary->setMutingEnabled(selector->isMutingChecked());
-
-    settings->nanoSegDisplaySetting()->setEnabled(selector->isUpsideDownChecked());
-
-    if (!rtv) {
-        for (int i = 0; i < PageProtectionEntries; ++i) {
-            if (EDMSetting *edm = settings->edmSetting(i)) {
-                edm->setEnabled(selector->isEDMChecked(i));
-                edm->setOnDelay(selector->edmOnDelayIndex(i));
-                edm->setOffDelay(selector->edmOffDelayIndex(i));
-            }
-        }
-    }
-
-    for (int i = 0; i < PageProtectionEntries; ++i) {
-        if (InterlockSetting *interlock = settings->interlockSetting(i)) {
-            interlock->setEnabled(selector->isInterlockChecked()
-                                  && selector->isInterlockProtectionChecked(i));
-            interlock->setStartRestartMode(InterlockSetting::SRMode(selector->startRestartMode(i)));
-            interlock->setDelay(selector->interlockDelayIndex(i));
-            interlock->setCommunicationError(selector->isCommunicationErrorChecked(i));
-            interlock->setCommErrRestartMode(selector->commErrRestartMode(i));
-        }
-    }
-
-    ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    reference->setEnabled(selector->isReferenceMonitorChecked());
-    reference->setTolerance(selector->referenceMonitorTolerance());
-    reference->setResponseTime(
-        ReferenceMonitorSetting::ResponseTimeType(selector->referenceResponseTime()));
-
-    for (int i = 0; i < PageProtectionEntries; ++i) {
-        if (MutingSetting *muting = settings->mutingSetting(i)) {
-            muting->setEnabled(selector->isMutingChecked() && selector->isMutingFunctionChecked(i));
-            muting->setInputSequence(selector->mutingInputSequence(i));
-            muting->setInputTimeDifference(selector->mutingInputInterval(i));
-            muting->setMaximumMutingPeriod(selector->maximumMutingPeriod(i));
-            muting->setMaximumOverridePeriod(selector->maximumOverridePeriod(i));
-        }
-    }
-
-    AreaSequenceSetting *sequence = settings->areaSequenceSetting();
-    sequence->setEnabled(selector->isAreaSequenceChecked());
-    sequence->setDestination(selector->areaSequenceSetting());
-
-    if (!rtv) {
-        MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
-        masterSlave->setEnabled(selector->isMasterSlaveChecked());
-        masterSlave->setCurrentDevice(selector->currentDevice());
-        masterSlave->setSlaveCount(selector->slaveCount());
-        masterSlave->setSlaveOutputsUsed(selector->isUseOssdOutputs());
-        masterSlave->setSendSlaveOssd(selector->isSendSlaveOssdChecked());
-        masterSlave->setVNCompatibleModeEnabled(selector->isVNCompatibleModeChecked());
-    }
-
-    EncoderInputSetting *encoder = settings->encoderInputSetting();
-    encoder->setEnabled(selector->isEncoderInputChecked());
-    encoder->setEncoderPulse(selector->encoderPulses());
-    encoder->setErrorTolerance(selector->errorTolerance());
-    encoder->setErrorTolerance34(selector->errorTolerance34());
-    encoder->setHardwareInputUsed(selector->isEncoderHWInputChecked());
-    encoder->setInputEEnabled(selector->isInputEChecked());
-    const QVector<EncoderPatternSetting> patterns = selector->encoderPatternSettings();
-    if (patterns != encoder->patterns())
-        encoder->setPatterns(patterns);
-    const bool fourInputs = selector->isEncoderInput34Checked();
-    encoder->setEncoder34Use(fourInputs);
-    encoder->setInputPattern(selector->encoderPatternCount());
-    if (fourInputs) {
-        encoder->setRightSide(selector->rightSideEncoder());
-        encoder->setEncoder3Tarminal(selector->inputCombination3());
-        encoder->setEncoder4Tarminal(selector->inputCombination4());
-        encoder->setBaseLine(selector->baseLine());
-    }
-    return settings;
+    return m_settings;
 }
 
 void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
