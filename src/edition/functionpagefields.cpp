@@ -34,8 +34,7 @@ FunctionPageField entry(const QString &name, int index,
 {
     return { name.arg(index), shownForRtv, [index, group, set, get](const Page &page, Settings &s) {
                 if (G *setting = (s.*group)(index))
-                    (setting->*set)(
-                        static_cast<std::decay_t<A>>((page.functions->*get)(index)));
+                    (setting->*set)(static_cast<std::decay_t<A>>((page.functions->*get)(index)));
             } };
 }
 
@@ -58,12 +57,12 @@ FunctionPageField fourInputField(const QString &name, void (EncoderInputSetting:
     });
 }
 
-QVector<FunctionPageField> buildRows()
+// The sensing, laser-off, auxiliary output and display rows.
+QVector<FunctionPageField> sensingRows()
 {
     using F = FunctionSelector;
     using SS = SensingSetting;
-    using E = EncoderInputSetting;
-    QVector<FunctionPageField> rows {
+    return {
         field("minimum detection width", &Settings::sensingSetting, &SS::setMinimumDetectionWidth,
               &F::minDetectWidth),
         // The areas written are the area page's: the count follows them, as in the window.
@@ -107,6 +106,12 @@ QVector<FunctionPageField> buildRows()
         field("upside-down display", &Settings::nanoSegDisplaySetting,
               &NanoSegDisplaySetting::setEnabled, &F::isUpsideDownChecked),
     };
+}
+
+// Each output's EDM and interlock entries, the reference monitor, each output's muting entry.
+void addOutputRows(QVector<FunctionPageField> &rows)
+{
+    using F = FunctionSelector;
     for (int i = 0; i < OutputEntries; ++i) {
         rows << entry("EDM %1", i, &Settings::edmSetting, &EDMSetting::setEnabled, &F::isEDMChecked,
                       false)
@@ -147,8 +152,8 @@ QVector<FunctionPageField> buildRows()
                                  muting->setEnabled(page.functions->isMutingChecked()
                                                     && page.functions->isMutingFunctionChecked(i));
                          })
-             << entry("muting %1 input sequence", i, &Settings::mutingSetting,
-                      &M::setInputSequence, &F::mutingInputSequence)
+             << entry("muting %1 input sequence", i, &Settings::mutingSetting, &M::setInputSequence,
+                      &F::mutingInputSequence)
              << entry("muting %1 input time difference", i, &Settings::mutingSetting,
                       &M::setInputTimeDifference, &F::mutingInputInterval)
              << entry("muting %1 maximum period", i, &Settings::mutingSetting,
@@ -156,6 +161,13 @@ QVector<FunctionPageField> buildRows()
              << entry("muting %1 maximum override period", i, &Settings::mutingSetting,
                       &M::setMaximumOverridePeriod, &F::maximumOverridePeriod);
     }
+}
+
+// The area sequence, master/slave and encoder rows.
+void addLaterRows(QVector<FunctionPageField> &rows)
+{
+    using F = FunctionSelector;
+    using E = EncoderInputSetting;
     using MS = MasterSlaveSetting;
     rows << field("area sequence", &Settings::areaSequenceSetting, &AreaSequenceSetting::setEnabled,
                   &F::isAreaSequenceChecked)
@@ -165,8 +177,8 @@ QVector<FunctionPageField> buildRows()
                   &F::isMasterSlaveChecked, false)
          << field("current device", &Settings::masterSlaveSetting, &MS::setCurrentDevice,
                   &F::currentDevice, false)
-         << field("slave count", &Settings::masterSlaveSetting, &MS::setSlaveCount,
-                  &F::slaveCount, false)
+         << field("slave count", &Settings::masterSlaveSetting, &MS::setSlaveCount, &F::slaveCount,
+                  false)
          << field("slave outputs used", &Settings::masterSlaveSetting, &MS::setSlaveOutputsUsed,
                   &F::isUseOssdOutputs, false)
          << field("slave OSSD sent", &Settings::masterSlaveSetting, &MS::setSendSlaveOssd,
@@ -205,6 +217,13 @@ QVector<FunctionPageField> buildRows()
          << fourInputField("encoder input 4 terminal", &E::setEncoder4Tarminal,
                            &F::inputCombination4)
          << fourInputField("encoder base line", &E::setBaseLine, &F::baseLine);
+}
+
+QVector<FunctionPageField> buildRows()
+{
+    QVector<FunctionPageField> rows = sensingRows();
+    addOutputRows(rows);
+    addLaterRows(rows);
     return rows;
 }
 } // namespace FunctionPageRows

@@ -27,8 +27,9 @@ Link react(void (FunctionSelector::*signal)(S...), Reaction reaction)
 {
     return [signal, reaction](SensorEditionWidget *page, FunctionSelector *functions,
                               AreaEditionWidget *areas) {
-        QObject::connect(functions, signal, page,
-                         [page, areas, reaction](S... values) { reaction(page, areas, values...); });
+        QObject::connect(functions, signal, page, [page, areas, reaction](S... values) {
+            reaction(page, areas, values...);
+        });
     };
 }
 
