@@ -6,6 +6,11 @@
 #include "catalogue/pluginsmanager.h"
 #include "configurationchecks.h"
 #include "edition/confirmwidget.h"
+#include "edition/editioncollector.h"
+#include "edition/editionmachinelinks.h"
+#include "edition/editionsteps.h"
+#include "edition/editiontransmission.h"
+#include "edition/functionpagelinks.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
@@ -51,7 +56,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_rebootMachine(new SensorRebootMachine(this)),
       m_settings(new SafetyData::SafetySensorSettings),
       m_baseSettings(new SafetyData::SafetySensorSettings),
-      m_shownSettings(new SafetyData::SafetySensorSettings)
+      m_shownSettings(new SafetyData::SafetySensorSettings),
+      m_collector(std::make_unique<EditionCollector>(*this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorEditionWidget"));
@@ -72,25 +78,16 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     editionStackPage(QStringLiteral("page_confirm"), m_confirmPage, m_stack);
     editionStackPage(QStringLiteral("page_transmit"), m_transmitPage, m_stack);
     m_stack->setCurrentIndex(GeneralStackPage);
-    // The page does not change its state when a write ends: the main window decides.
-    connect(m_transmitPage, &TransmitWidget::transmissionSucceeded, this,
-            &SensorEditionWidget::transmissionSucceeded);
-    connect(m_transmitPage, &TransmitWidget::transmissionFailed, this,
-            &SensorEditionWidget::failTransmission);
-    connect(m_transmitPage, &TransmitWidget::sensorWaitStarted, this,
-            &SensorEditionWidget::sensorWaitingStarted);
-    connect(m_transmitPage, &TransmitWidget::sdCardSaveSucceeded, this,
-            &SensorEditionWidget::sdCardSaveSucceeded);
     m_functionSelector->setCatalogue(PluginsManager::instance());
     m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
-    wireFunctionSelector();
+    FunctionPageLinks::link(this);
 
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);
     connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
             &SensorEditionWidget::sensorFlipped);
     connect(m_areaPage, &AreaEditionWidget::resolutionChanged, this,
-            &SensorEditionWidget::warnResolutionChange);
+            [this](int type) { checks().warnResolutionChange(type); });
     connect(m_areaPage, &AreaEditionWidget::changeAreaSettings, this,
             &SensorEditionWidget::changeAreaSettings);
     // The area sheet shows the plot as the user last left it on the area page.
@@ -103,15 +100,12 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_areaPage, &AreaEditionWidget::plotMoved, m_confirmPage, &ConfirmWidget::setCenterPos);
     connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
             [this](int page) { openFunctionSettingWindow(page); });
-    initAreaPageFromSelector();
+    m_collector->initAreaPageFromSelector();
     // The area sheet shows the configuration being edited: the area page's own table.
     m_confirmPage->showAreaModel(m_areaPage->areaTableModel());
-    connect(m_confirmPage, &ConfirmWidget::allAreasConfirmed, this,
-            &SensorEditionWidget::transmissionIsReady);
-    connect(m_confirmPage, &ConfirmWidget::allAreasConfirmInsufficiency, this,
-            &SensorEditionWidget::disableArrowTransmitTab);
-    wireStepBar();
-    wireMachines();
+    m_steps = new EditionSteps(this);
+    m_transmission = new EditionTransmission(this);
+    new EditionMachineLinks(this);
     const auto separator = [this] {
         auto *action = new QAction(this);
         action->setSeparator(true);
@@ -128,50 +122,13 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
                       m_areaPage->deleteAllAction() };
 }
 
-void SensorEditionWidget::wireStepBar()
-{
-    using W = SensorEditionWidget;
-    connect(m_stepBar, &ArrowProcessWidget::readFromSensorClicked, this,
-            &W::readFromSensorTriggered);
-    connect(m_stepBar, &ArrowProcessWidget::generalToggled, this,
-            [this](bool toggled) { transitionToGeneralEdition(toggled, true); });
-    connect(m_stepBar, &ArrowProcessWidget::functionToggled, this, &W::transitionToFunctionEdition);
-    connect(m_stepBar, &ArrowProcessWidget::editionToggled, this, &W::transitionToAreaEdition);
-    connect(m_stepBar, &ArrowProcessWidget::detailedToggled, this, &W::transitionToDetailedEdition);
-    connect(m_stepBar, &ArrowProcessWidget::confirmToggled, this, &W::transitionToConfirmMode);
-    connect(m_stepBar, &ArrowProcessWidget::transmitToggled, this, &W::transitionToTransmitMode);
-}
-
-void SensorEditionWidget::wireMachines()
-{
-    using W = SensorEditionWidget;
-    connect(m_editionMachine, &SensorEditionMachine::passwordRequired, this,
-            &W::loginPasswordRequired);
-    connect(m_editionMachine, &SensorEditionMachine::editModeChangeReady, this,
-            &W::editModeChangeReady);
-    connect(m_editionMachine, &QStateMachine::finished, this, &W::finishEditionModeMachine);
-    connect(m_editionMachine, &SensorEditionMachine::passwordChangeCompleted, this,
-            &W::completePasswordChange);
-    connect(m_defaultMachine, &QStateMachine::finished, this,
-            [this] { emit defaultMachineFinished(m_defaultMachine->isSucceeded()); });
-    connect(m_rebootMachine, &QStateMachine::finished, this,
-            [this] { emit sensorRebootFinished(m_rebootMachine->isSucceeded()); });
-}
-
-void SensorEditionWidget::applyAreaDefaults()
-{
-    m_areaPage->setOnDelay(m_onDelay);
-    m_areaPage->setOffDelay(m_offDelay);
-    m_areaPage->setMinDetectionWidth(m_minDetectionWidth);
-}
-
 void SensorEditionWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
     if (sensor != m_sensor) {
         m_transmitPage->setSensor(sensor);
-        routeSensorWrite(sensor);
+        m_transmission->routeSensorWrite(sensor);
     }
     m_stepBar->setSensor(sensor);
     m_editionMachine->setSensor(sensor);
@@ -179,14 +136,14 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
     m_rebootMachine->setSensor(sensor);
     m_areaPage->setSensor(sensor);
     m_confirmPage->setSensor(sensor);
-    applyAreaDefaults();
+    m_collector->applyAreaDefaults();
 }
 
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
     m_areaPage->setProfile(profile);
     m_functionSelector->applyProfile(profile);
-    applyAreaDefaults();
+    m_collector->applyAreaDefaults();
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
@@ -206,8 +163,10 @@ SensorEditionWidget::~SensorEditionWidget()
 {
     // The sensor outlives the page: its signals must not reach the lambdas of a page whose
     // own part is already destroyed while QObject's part still holds the connections.
-    if (m_sensor)
+    if (m_sensor) {
         m_sensor->disconnect(this);
+        m_sensor->disconnect(m_transmission);
+    }
     delete m_functionWindow;
     delete m_settings;
     delete m_baseSettings;
@@ -238,7 +197,7 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 
 void SensorEditionWidget::openFunctionSettingWindow(int page)
 {
-    FunctionSettingWindow *window = ensureFunctionWindow();
+    FunctionSettingWindow *window = m_collector->ensureFunctionWindow();
     window->resetFunctionButtonColors();
     window->openPage(FunctionSettingWindowPageEnum(page));
     if (window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
@@ -359,105 +318,18 @@ bool SensorEditionWidget::usesFunctionWindow() const
         .toBool(false);
 }
 
-void SensorEditionWidget::pauseMeasurement()
-{
-    if (m_sensor && m_sensor->isMeasurementRunning())
-        m_sensor->pauseMeasurement();
-}
-
-void SensorEditionWidget::transitionToGeneralEdition(bool value, bool moveFlag)
-{
-    if (moveFlag)
-        m_editionType = General;
-    m_stepBar->show();
-    if (value) {
-        pauseMeasurement();
-        m_areaPage->setEditionEnabled(false);
-        m_stack->setCurrentIndex(GeneralStackPage);
-    }
-    emit editionTypeChanged(General);
-}
-
 void SensorEditionWidget::showGeneralEdition(bool blockSignals)
 {
     if (!m_stepBar->isGeneralChecked())
         m_stepBar->setGeneralChecked(true, blockSignals);
     m_stepBar->setTransmitEnabled(false);
-    transitionToGeneralEdition(true, true);
-}
-
-void SensorEditionWidget::transitionToFunctionEdition(bool value)
-{
-    if (!value || refuseStep(Function))
-        return;
-    m_editionType = Function;
-    m_stepBar->setAreaEnabled(true);
-    pauseMeasurement();
-    m_areaPage->setEditionEnabled(false);
-    m_stack->setCurrentIndex(FunctionStackPage);
-    emit editionTypeChanged(Function);
-}
-
-void SensorEditionWidget::transitionToAreaEdition(bool value)
-{
-    if (!value || refuseStep(EditArea))
-        return;
-    m_editionType = EditArea;
-    if (m_model == SensorTypeInformation::RTV)
-        m_stepBar->setDetailedEnabled(true);
-    else
-        m_stepBar->setConfirmEnabled(true);
-    m_functionSelector->closeEncoderCalculator();
-    m_stack->setCurrentIndex(AreaStackPage);
-    handEditedSensingToAreaPage();
-    updateAreaLimits();
-    if (m_sensor && m_sensor->isConnected() && !m_sensor->isMeasurementRunning())
-        m_sensor->startMeasurement();
-    emit areaEditionReady();
-    emit editionTypeChanged(EditArea);
-}
-
-void SensorEditionWidget::transitionToDetailedEdition(bool value)
-{
-    m_editionType = Detailed;
-    if (!value || refuseStep(Detailed))
-        return;
-    m_stepBar->setConfirmEnabled(true);
-    pauseMeasurement();
-    m_stack->setCurrentIndex(FunctionStackPage);
-    emit editionTypeChanged(Detailed);
-}
-
-void SensorEditionWidget::selectEditionType(ConfigurationType type)
-{
-    switch (type) {
-    case Function:
-        if (!m_stepBar->isFunctionChecked())
-            m_stepBar->setFunctionChecked(true, true);
-        transitionToFunctionEdition(true);
-        break;
-    case EditArea:
-        if (!m_stepBar->isAreaChecked())
-            m_stepBar->setAreaChecked(true, true);
-        m_stepBar->setTransmitEnabled(false);
-        transitionToAreaEdition(true);
-        break;
-    case Confirm:
-        if (!m_stepBar->isConfirmChecked())
-            m_stepBar->setConfirmChecked(true, true);
-        transitionToConfirmMode(true);
-        break;
-    default:
-        showGeneralEdition(true);
-        break;
-    }
-    m_editionType = type;
+    m_steps->transitionToGeneralEdition(true, true);
 }
 
 void SensorEditionWidget::returnToEdition()
 {
     if (usesFunctionWindow())
-        selectEditionType(EditArea);
+        m_steps->selectEditionType(EditArea);
     else
         showGeneralEdition(false);
     m_stepBar->resetSteps();
@@ -563,28 +435,6 @@ void SensorEditionWidget::startEditionMachine(const QVector<QSharedPointer<AreaO
     m_editionMachine->start();
 }
 
-void SensorEditionWidget::finishEditionModeMachine()
-{
-    const bool reading = m_editionMachine->isReading();
-    const bool monitor = m_editionMachine->isMonitor();
-    if (reading && m_editionMachine->isSucceeded()) {
-        const auto areas = m_editionMachine->areas();
-        SafetyData::SafetySensorSettings *settings = m_editionMachine->settings();
-        if (settings && settings->sensingSetting() && !areas.isEmpty())
-            settings->sensingSetting()->setActiveAreas(areas.size() - 1);
-        // The area limits of the RTV lines follow the areas, those of the VN lines the settings.
-        if (m_model == SensorTypeInformation::RTV || m_model == SensorTypeInformation::RTVQ) {
-            setAllAreas(areas);
-            loadSettings(settings);
-        } else {
-            loadSettings(settings);
-            setAllAreas(areas);
-        }
-        emit editionReadSettingFinished();
-    }
-    emit editionModeMachineFinished(reading, monitor);
-}
-
 bool SensorEditionWidget::isEditionMachineRunning() const
 {
     return m_editionMachine->isRunning();
@@ -644,6 +494,11 @@ bool SensorEditionWidget::isSensorTransmitPage() const
 void SensorEditionWidget::setSDCardInfo(const SDCardSettings &info)
 {
     m_transmitPage->setSDCardInfo(info);
+}
+
+bool SensorEditionWidget::tellTransmissionInterrupted()
+{
+    return m_transmission->tellTransmissionInterrupted();
 }
 
 void SensorEditionWidget::clearFileTransmitInputs()

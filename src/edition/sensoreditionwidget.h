@@ -36,6 +36,9 @@ class QAction;
 class GeneralSetting;
 class SafetySensor;
 class ConfigurationChecks;
+class EditionCollector;
+class EditionSteps;
+class EditionTransmission;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -107,7 +110,6 @@ public:
     void adjustUnsupportedSettings();
     // Reports the corrections waiting, on the General step, and forgets them.
     void checkUnsupportedSettings();
-    void clearUnsupportedMark() { m_unsupportedFlags = 0; }
     // A live scan, for area teaching.
     virtual void measurementReady(const SafetyLogData &log);
 
@@ -131,10 +133,6 @@ public:
     // no unconfirmed sensor transmission was under way.
     bool tellTransmissionInterrupted();
     TransmitWidget *transmitPage() const { return m_transmitPage; }
-    // The date the Confirm and Transmit steps stamp a configuration with: today, "yyyy/MM/dd".
-    static QString stampDate();
-    // What a failed write step tells the user, before "Please restart the sensor.".
-    static QString transmissionFailureText(StateType type);
     virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
     virtual void setTeachingEnabled(bool enabled);
     // The step bar's connected or disconnected texts.
@@ -166,8 +164,6 @@ public:
     void updateAreaLimits();
     // The function page's muting state handed to the area page.
     void updateEditMutingEnabled();
-    // The sensor's own password, kept in every collected configuration.
-    void setSensorPassword(const QString &password) { m_sensorPassword = password; }
     virtual void setSDCardInfo(const SDCardSettings &info);
     virtual void setDate(const QString &date) { Q_UNUSED(date) }
     // Before a save: the area page takes the limits the current functions give its zones
@@ -176,15 +172,11 @@ public:
 
     // The checks before a step or a save; each failing one has shown its own warning. Without a
     // configuration they check the pages, or in the function-window form the collected one.
-    bool isEthernetSettingInvalid(SafetyData::SafetySensorSettings *settings = nullptr) const;
     virtual bool isUdpSettingInvalid(SafetyData::SafetySensorSettings *settings = nullptr) const;
     virtual bool isAreaSequenceIncomplete(SafetyData::SafetySensorSettings *settings
                                           = nullptr) const;
     virtual bool isEncoderInputIncomplete(SafetyData::SafetySensorSettings *settings
                                           = nullptr) const;
-    bool isAreaConfigurationIncomplete() const;
-    // Warns once per lowered drawing resolution (0 full, 1 and 2 lowered).
-    void warnResolutionChange(int type);
     // Runs the checks that guard entering a step (on the given configuration, or as the
     // checks above choose); a failure has warned and put the step bar back, and the step is
     // not to be entered.
@@ -228,6 +220,12 @@ Q_SIGNALS:
     void sensorFlipped(bool flipped);
 
 private:
+    // The page's parts, each in a file of its own.
+    friend class EditionCollector;
+    friend class EditionMachineLinks;
+    friend class EditionSteps;
+    friend class EditionTransmission;
+
     // The stack's pages, in the order the step bar leads through them.
     enum StackPage {
         GeneralStackPage,
@@ -237,82 +235,8 @@ private:
         TransmitStackPage
     };
 
-    void wireStepBar();
-    void wireMachines();
-
-    // Function page reactions (sensoreditionwidgetreactions.cpp): each edit on the function
-    // page is handed to the area page at once.
-    void wireFunctionSelector();
-    // The area page starts from the function page's state.
-    void initAreaPageFromSelector();
-    void setEditActiveAreaCount(int count);
-    void setEditDualProtectEnabled(bool enabled);
-    void setEditMutingStatus(int type, bool enabled);
-    void setEditRefMoniEnabled(bool enabled);
-    void setEditRefMoniTolerance(int tolerance);
-    void setEditMasterSlaveStatus(bool enabled);
-    void setEditCurrentDevice(int device);
-    void setTransmitSlaveOSSD(bool transmit);
-    void setMSVNCompatibleModeEnabled(bool enabled);
-    void setEditSlaveOutputsUsed(bool used);
-    // Entering the Area step: the area page takes the input mode, the encoder input and the
-    // detection width being edited, and opens for drawing.
-    void handEditedSensingToAreaPage();
-    void finishEditionModeMachine();
-    void pauseMeasurement();
-    void transitionToGeneralEdition(bool value, bool moveFlag);
-    void transitionToFunctionEdition(bool value);
-    void transitionToAreaEdition(bool value);
-    void transitionToDetailedEdition(bool value);
-    void selectEditionType(ConfigurationType type);
     bool usesFunctionWindow() const;
-    // The function setting window, made and loaded with the page's configuration on first use.
-    FunctionSettingWindow *ensureFunctionWindow();
-
-    SafetyData::SafetySensorSettings *collectSettingsFromWindow() const;
-    SafetyData::SafetySensorSettings *collectSettingsFromPages() const;
-    // The editing form's own gathering, before untouched fields are put back as loaded.
-    SafetyData::SafetySensorSettings *collectSettingsFromEditors() const;
-    void rememberShownSettings();
-    // The loaded configuration's values into the given one, the encoder set to the pair edited.
-    void startFromBaseSettings(SafetyData::SafetySensorSettings *settings) const;
-    void stampApplicationFields(const QStringList &identifiers) const;
-    // The configuration identifiers the confirmation page shows.
-    QStringList confirmedIdentifiers() const;
-    void loadSettingsIntoWindow(SafetyData::SafetySensorSettings *settings);
-    void loadSettingsIntoPages(SafetyData::SafetySensorSettings *settings);
-    void loadFunctionsIntoSelector(SafetyData::SafetySensorSettings *settings);
-    void loadLimitsIntoAreaPage(SafetyData::SafetySensorSettings *settings);
-    int selectorProtectionCount(SafetyData::SafetySensorSettings *settings) const;
-    double warningRangeMm() const;
     ConfigurationChecks &checks() const;
-    SafetyData::SafetySensorSettings *
-    settingsToCheck(SafetyData::SafetySensorSettings *settings) const;
-
-    // The Confirm and Transmit steps (sensoreditionwidgettransmit.cpp).
-    void transitionToConfirmMode(bool value);
-    void transitionToTransmitMode(bool value);
-    // The Confirm step's checks; a failing one has shown its warning and put the bar back.
-    bool isConfirmRefused(SafetyData::SafetySensorSettings *settings);
-    // The configuration for the Transmit step: collected again, dated today, with the
-    // identifiers the Confirm step stamped.
-    SafetyData::SafetySensorSettings *confirmedConfiguration();
-    void startSensorTransmission(const QVector<QSharedPointer<AreaObject>> &areas,
-                                 SafetyData::SafetySensorSettings *settings);
-    void showFileTransmission(SafetyData::SafetySensorSettings *settings);
-    // Back to the Confirm step, which runs again; Transmit closed.
-    void returnToConfirmStep();
-    // The sensor's write events reach the transmission page only while Transmit is checked.
-    void routeSensorWrite(SafetySensor *sensor);
-    void forwardWhileTransmitting(void (SafetySensor::*event)(), void (TransmitWidget::*handler)());
-    void transmissionIsReady();
-    void disableArrowTransmitTab();
-    void failTransmission(StateType type);
-    void failWriteEndProcess();
-    void completePasswordChange();
-
-    // Areas made when the page is sized anew take the defaults given last.
-    void applyAreaDefaults();
 
     ArrowProcessWidget *m_stepBar;
     QStackedWidget *m_stack;
@@ -346,6 +270,9 @@ private:
     int m_unsupportedFlags = 0;
     mutable std::unique_ptr<ConfigurationChecks> m_checks;
     FunctionSettingWindow *m_functionWindow = nullptr;
+    std::unique_ptr<EditionCollector> m_collector;
+    EditionSteps *m_steps = nullptr;
+    EditionTransmission *m_transmission = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)

@@ -4,6 +4,7 @@
 #include "arrowprocesswidget.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "configurationchecks.h"
+#include "edition/editioncollector.h"
 #include "platform/prompts.h"
 #include "settings/safetysensorsettings.h"
 
@@ -23,42 +24,19 @@ ConfigurationChecks &SensorEditionWidget::checks() const
     return *m_checks;
 }
 
-SafetySensorSettings *SensorEditionWidget::settingsToCheck(SafetySensorSettings *settings) const
-{
-    if (settings)
-        return settings;
-    // The window's values live only in the window: they are checked as collected.
-    return usesFunctionWindow() ? collectSettingsFromWindow() : nullptr;
-}
-
-bool SensorEditionWidget::isEthernetSettingInvalid(SafetySensorSettings *settings) const
-{
-    return checks().isEthernetSettingInvalid(settingsToCheck(settings));
-}
-
 bool SensorEditionWidget::isUdpSettingInvalid(SafetySensorSettings *settings) const
 {
-    return checks().isUdpSettingInvalid(settingsToCheck(settings));
+    return checks().isUdpSettingInvalid(m_collector->settingsToCheck(settings));
 }
 
 bool SensorEditionWidget::isAreaSequenceIncomplete(SafetySensorSettings *settings) const
 {
-    return checks().isAreaSequenceIncomplete(settingsToCheck(settings));
+    return checks().isAreaSequenceIncomplete(m_collector->settingsToCheck(settings));
 }
 
 bool SensorEditionWidget::isEncoderInputIncomplete(SafetySensorSettings *settings) const
 {
-    return checks().isEncoderInputIncomplete(settingsToCheck(settings));
-}
-
-bool SensorEditionWidget::isAreaConfigurationIncomplete() const
-{
-    return checks().isAreaConfigurationIncomplete();
-}
-
-void SensorEditionWidget::warnResolutionChange(int type)
-{
-    checks().warnResolutionChange(type);
+    return checks().isEncoderInputIncomplete(m_collector->settingsToCheck(settings));
 }
 
 bool SensorEditionWidget::refuseStep(ConfigurationType step, SafetySensorSettings *given)
@@ -82,14 +60,14 @@ bool SensorEditionWidget::refuseStep(ConfigurationType step, SafetySensorSetting
         }
         return false;
     case Detailed:
-        if (isAreaConfigurationIncomplete()) {
+        if (checks().isAreaConfigurationIncomplete()) {
             revertToAreaStep();
             return true;
         }
         return false;
     case Confirm: {
-        SafetySensorSettings *settings = settingsToCheck(given);
-        if (isEthernetSettingInvalid(settings)) {
+        SafetySensorSettings *settings = m_collector->settingsToCheck(given);
+        if (checks().isEthernetSettingInvalid(settings)) {
             revertToGeneralStep();
             return true;
         }
@@ -97,7 +75,7 @@ bool SensorEditionWidget::refuseStep(ConfigurationType step, SafetySensorSetting
             revertToFunctionStep();
             return true;
         }
-        if (isAreaConfigurationIncomplete()) {
+        if (checks().isAreaConfigurationIncomplete()) {
             revertToAreaStep();
             return true;
         }

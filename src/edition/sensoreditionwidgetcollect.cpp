@@ -5,6 +5,7 @@
 #include "arrowprocesswidget.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/confirmwidget.h"
+#include "edition/editioncollector.h"
 #include "edition/untouchedsettings.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
@@ -16,249 +17,21 @@
 
 #include <QSignalBlocker>
 
-// The configuration page: gathering the edited configuration from the editing widgets and
-// putting a configuration and its areas back into them, in both editing forms.
+// The configuration page: the collected configuration and the loaded one (the work is the
+// collector's), its areas, and the area limits that follow the functions.
 
 using SafetyData::SafetySensorSettings;
 
-namespace {
-// Interlock, muting and EDM entries the pages show; later entries keep their defaults.
-constexpr int PageProtectionEntries = 5;
-// The warning range without a sensor to ask.
-constexpr double WarningRangeWithoutSensorMm = 20000.0;
-
-bool anyMutingEntryEnabled(const SafetySensorSettings *settings)
-{
-    for (const MutingSetting *muting : settings->mutingSettings())
-        if (muting && muting->enabled())
-            return true;
-    return false;
-}
-
-bool anyInterlockEntryEnabled(const SafetySensorSettings *settings)
-{
-    for (const InterlockSetting *interlock : settings->interlockSettings())
-        if (interlock && interlock->enabled())
-            return true;
-    return false;
-}
-
-// One more than the highest index of an enabled entry; 0 when none is enabled.
-template<typename Setting> int entriesInUse(const QList<Setting *> &entries)
-{
-    for (int index = entries.size() - 1; index >= 0; --index)
-        if (entries.at(index) && entries.at(index)->enabled())
-            return index + 1;
-    return 0;
-}
-
-// The protection outputs whose interlock and muting entries an editor must show for a
-// configuration of the models with one entry per output: those the areas draw and those whose
-// entries are switched on. An editor given fewer drops the entries beyond its count when it is
-// collected, and with a single output it moves an entry of a later output onto the first.
-int protectionOutputsInUse(const SafetySensorSettings *settings, int areaProtections)
-{
-    const int entries = qMax(entriesInUse(settings->interlockSettings()),
-                             entriesInUse(settings->mutingSettings()));
-    return qMax(1, qMax(areaProtections, entries));
-}
-} // namespace
-
-FunctionSettingWindow *SensorEditionWidget::ensureFunctionWindow()
-{
-    if (!m_functionWindow) {
-        // A window of its own, not a child: the page keeps it and closes it.
-        m_functionWindow = new FunctionSettingWindow;
-        m_functionWindow->applyDefinition(m_settingEditionModel,
-                                          PluginsManager::instance()->currentProfile());
-        connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings, this,
-                &SensorEditionWidget::changeFunctionSettings);
-        m_functionWindow->setProtectionCount(
-            protectionOutputsInUse(m_settings, m_areaPage->protectionCount()));
-        m_functionWindow->setSensorSettings(m_settings);
-        m_functionWindow->setAreaComments(m_areaPage->areaComments());
-        // Made on first use, the window shows the configuration loaded last: what it shows
-        // now is what it was loaded with, as if it had been made at the load.
-        if (usesFunctionWindow())
-            rememberShownSettings();
-    }
-    return m_functionWindow;
-}
-
-SafetySensorSettings *SensorEditionWidget::collectSettingsFromEditors() const
-{
-    return usesFunctionWindow() ? collectSettingsFromWindow() : collectSettingsFromPages();
-}
-
 SafetySensorSettings *SensorEditionWidget::collectSettings() const
 {
-    SafetySensorSettings *settings = collectSettingsFromEditors();
+    SafetySensorSettings *settings = m_collector->collectSettingsFromEditors();
     // What the page stamps and what the area page counts are never the load's.
     const GeneralSetting *general = settings->generalSetting();
     const QStringList stamped = { general->configurationID(), general->configurationIDNotFull() };
     const int activeAreas = settings->sensingSetting()->activeAreas();
     UntouchedSettings::keepLoaded(settings, *m_shownSettings, *m_baseSettings);
-    stampApplicationFields(stamped);
+    m_collector->stampApplicationFields(stamped);
     settings->sensingSetting()->setActiveAreas(activeAreas);
-    return settings;
-}
-
-void SensorEditionWidget::rememberShownSettings()
-{
-    m_shownSettings->assignValues(*collectSettingsFromEditors());
-}
-
-void SensorEditionWidget::stampApplicationFields(const QStringList &identifiers) const
-{
-    GeneralSetting *general = m_settings->generalSetting();
-    general->setAppVersion(ApplicationVersion::settingText());
-    general->setPassword(m_sensorPassword);
-    general->setConfigurationID(identifiers.value(0));
-    general->setConfigurationIDNotFull(identifiers.value(1));
-}
-
-QStringList SensorEditionWidget::confirmedIdentifiers() const
-{
-    // Read before the page's configuration is re-initialised: the confirmation page may be
-    // showing that very configuration.
-    return { m_confirmPage->configurationID(), m_confirmPage->configurationIDNotFull() };
-}
-
-void SensorEditionWidget::startFromBaseSettings(SafetySensorSettings *settings) const
-{
-    settings->assignValues(*m_baseSettings);
-    // The encoder follows the pair being edited, not the one the page was made for.
-    settings->encoderInputSetting()->setModel(m_areaPage->profile().model());
-}
-
-SafetySensorSettings *SensorEditionWidget::collectSettingsFromWindow() const
-{
-    const QStringList identifiers = confirmedIdentifiers();
-    startFromBaseSettings(m_settings);
-    if (m_functionWindow)
-        m_functionWindow->saveSettings(m_settings);
-    stampApplicationFields(identifiers);
-    m_settings->sensingSetting()->setActiveAreas(m_areaPage->areaCount());
-    return m_settings;
-}
-
-SafetySensorSettings *SensorEditionWidget::collectSettingsFromPages() const
-{
-    SafetySensorSettings *settings = m_settings;
-    const QStringList identifiers = confirmedIdentifiers();
-    startFromBaseSettings(settings);
-    const FunctionSelector *selector = m_functionSelector;
-    const bool rtv = m_model == SensorTypeInformation::RTV;
-
-    GeneralSetting *general = settings->generalSetting();
-    general->setDate(m_generalPage->date());
-    general->setProductID(m_generalPage->productId());
-    general->setUserName(m_generalPage->userName());
-    general->setSlaveAddress(m_generalPage->fsoeAddress());
-    stampApplicationFields(identifiers);
-
-    IPAddressSetting *address = settings->ipAddressSetting();
-    address->setIpAddress(m_generalPage->ipAddress());
-    address->setDefaultGateway(m_generalPage->defaultGateway());
-    address->setSubnetMask(m_generalPage->subnetMask());
-    address->setTCPReTransmissonTime(m_generalPage->tcpReTransmitTime());
-
-    SensingSetting *sensing = settings->sensingSetting();
-    sensing->setMinimumDetectionWidth(selector->minDetectWidth());
-    // The areas written are the area page's: the count follows them, as in the window's form.
-    sensing->setActiveAreas(m_areaPage->areaCount());
-    sensing->setAreaInputDelay(selector->areaInputDelayIndex());
-    sensing->setAuxOutput1(selector->auxiliaryOutput1());
-    sensing->setAuxOutput2(selector->auxiliaryOutput2());
-    sensing->setContamiWarningValue(selector->contamiWarningIndex());
-    sensing->setInputModeType(selector->inputModeType());
-    sensing->setInterlockHardwareInputUsed(selector->interlockHWChecked());
-    sensing->setMutingHardwareInputUsed(selector->mutingHWChecked());
-
-    // The area page's row of the laser-off area is one above its stored number.
-    LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
-    laserOff->setEnabled(selector->isLaserOffChecked());
-    laserOff->setAreaNumber(laserOff->enabled() ? qMax(0, m_areaPage->noLaserAreaNumber() - 1) : 0);
-
-    AuxiliarySetting *auxiliary = settings->auxiliarySetting();
-    const bool dual = selector->isDualProtectionChecked();
-    auxiliary->setDualProtectionEnabled(dual);
-    auxiliary->setWarning1Enabled(!dual);
-    auxiliary->setWarning2Enabled(!dual);
-    auxiliary->setMutingEnabled(selector->isMutingChecked());
-
-    settings->nanoSegDisplaySetting()->setEnabled(selector->isUpsideDownChecked());
-
-    if (!rtv) {
-        for (int i = 0; i < PageProtectionEntries; ++i) {
-            if (EDMSetting *edm = settings->edmSetting(i)) {
-                edm->setEnabled(selector->isEDMChecked(i));
-                edm->setOnDelay(selector->edmOnDelayIndex(i));
-                edm->setOffDelay(selector->edmOffDelayIndex(i));
-            }
-        }
-    }
-
-    for (int i = 0; i < PageProtectionEntries; ++i) {
-        if (InterlockSetting *interlock = settings->interlockSetting(i)) {
-            interlock->setEnabled(selector->isInterlockChecked()
-                                  && selector->isInterlockProtectionChecked(i));
-            interlock->setStartRestartMode(InterlockSetting::SRMode(selector->startRestartMode(i)));
-            interlock->setDelay(selector->interlockDelayIndex(i));
-            interlock->setCommunicationError(selector->isCommunicationErrorChecked(i));
-            interlock->setCommErrRestartMode(selector->commErrRestartMode(i));
-        }
-    }
-
-    ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    reference->setEnabled(selector->isReferenceMonitorChecked());
-    reference->setTolerance(selector->referenceMonitorTolerance());
-    reference->setResponseTime(
-        ReferenceMonitorSetting::ResponseTimeType(selector->referenceResponseTime()));
-
-    for (int i = 0; i < PageProtectionEntries; ++i) {
-        if (MutingSetting *muting = settings->mutingSetting(i)) {
-            muting->setEnabled(selector->isMutingChecked() && selector->isMutingFunctionChecked(i));
-            muting->setInputSequence(selector->mutingInputSequence(i));
-            muting->setInputTimeDifference(selector->mutingInputInterval(i));
-            muting->setMaximumMutingPeriod(selector->maximumMutingPeriod(i));
-            muting->setMaximumOverridePeriod(selector->maximumOverridePeriod(i));
-        }
-    }
-
-    AreaSequenceSetting *sequence = settings->areaSequenceSetting();
-    sequence->setEnabled(selector->isAreaSequenceChecked());
-    sequence->setDestination(selector->areaSequenceSetting());
-
-    if (!rtv) {
-        MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
-        masterSlave->setEnabled(selector->isMasterSlaveChecked());
-        masterSlave->setCurrentDevice(selector->currentDevice());
-        masterSlave->setSlaveCount(selector->slaveCount());
-        masterSlave->setSlaveOutputsUsed(selector->isUseOssdOutputs());
-        masterSlave->setSendSlaveOssd(selector->isSendSlaveOssdChecked());
-        masterSlave->setVNCompatibleModeEnabled(selector->isVNCompatibleModeChecked());
-    }
-
-    EncoderInputSetting *encoder = settings->encoderInputSetting();
-    encoder->setEnabled(selector->isEncoderInputChecked());
-    encoder->setEncoderPulse(selector->encoderPulses());
-    encoder->setErrorTolerance(selector->errorTolerance());
-    encoder->setErrorTolerance34(selector->errorTolerance34());
-    encoder->setHardwareInputUsed(selector->isEncoderHWInputChecked());
-    encoder->setInputEEnabled(selector->isInputEChecked());
-    const QVector<EncoderPatternSetting> patterns = selector->encoderPatternSettings();
-    if (patterns != encoder->patterns())
-        encoder->setPatterns(patterns);
-    const bool fourInputs = selector->isEncoderInput34Checked();
-    encoder->setEncoder34Use(fourInputs);
-    encoder->setInputPattern(selector->encoderPatternCount());
-    if (fourInputs) {
-        encoder->setRightSide(selector->rightSideEncoder());
-        encoder->setEncoder3Tarminal(selector->inputCombination3());
-        encoder->setEncoder4Tarminal(selector->inputCombination4());
-        encoder->setBaseLine(selector->baseLine());
-    }
     return settings;
 }
 
@@ -269,177 +42,14 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
     // Corrections made in the page's own configuration are kept as well.
     m_baseSettings->assignValues(*settings);
     if (usesFunctionWindow())
-        loadSettingsIntoWindow(settings);
+        m_collector->loadSettingsIntoWindow(settings);
     else
-        loadSettingsIntoPages(settings);
+        m_collector->loadSettingsIntoPages(settings);
     m_confirmPage->setSensorSettings(settings);
     m_functionSelector->setSensingButtonChecked(true);
     m_functionSelector->resetHighlightColors();
     m_stepBar->setFunctionDirty(false);
-    rememberShownSettings();
-}
-
-void SensorEditionWidget::loadSettingsIntoWindow(SafetySensorSettings *settings)
-{
-    if (!m_functionWindow) {
-        // The window is made when first opened, from the page's own configuration.
-        if (settings != m_settings)
-            collectSettingsFromWindow();
-        changeFunctionSettings();
-        return;
-    }
-    FunctionSettingWindow *window = m_functionWindow;
-    window->setProtectionCount(protectionOutputsInUse(settings, m_areaPage->protectionCount()));
-    window->setSensorSettings(settings);
-    window->setAreaComments(m_areaPage->areaComments());
-    if (settings != m_settings) {
-        // The window edits in place the configuration it was handed: it must hold the page's
-        // own, never one a reader or a file still owns.
-        collectSettingsFromWindow();
-        window->setSensorSettings(m_settings);
-    }
-    changeFunctionSettings();
-}
-
-void SensorEditionWidget::loadSettingsIntoPages(SafetySensorSettings *settings)
-{
-    const GeneralSetting *general = settings->generalSetting();
-    const IPAddressSetting *address = settings->ipAddressSetting();
-    m_generalPage->setDate(general->date());
-    m_generalPage->setProductId(general->productID());
-    m_generalPage->setUserName(general->userName());
-    m_generalPage->setFsoeAddress(general->slaveAddress());
-    m_generalPage->setIpAddress(address->ipAddress());
-    m_generalPage->setDefaultGateway(address->defaultGateway());
-    m_generalPage->setSubnetMask(address->subnetMask());
-    m_generalPage->setTcpReTransmitTime(address->tcpReTransmissionTime());
-    loadFunctionsIntoSelector(settings);
-    loadLimitsIntoAreaPage(settings);
-}
-
-int SensorEditionWidget::selectorProtectionCount(SafetySensorSettings *settings) const
-{
-    if (m_model != SensorTypeInformation::RTV)
-        return settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1;
-    return protectionOutputsInUse(settings, m_areaPage->protectionCount());
-}
-
-void SensorEditionWidget::loadFunctionsIntoSelector(SafetySensorSettings *settings)
-{
-    FunctionSelector *selector = m_functionSelector;
-    const SensingSetting *sensing = settings->sensingSetting();
-    const bool dual = settings->auxiliarySetting()->dualProtectionEnabled();
-    {
-        const QSignalBlocker blocker(m_hasMinimumDetectionWidth ? nullptr : selector);
-        selector->setMinDetectWidth(sensing->minimumDetectionWidth());
-    }
-    selector->setAreaInputDelay(sensing->areaInputDelay());
-    selector->setLaserOffMode(settings->laserOffModeSetting()->enabled());
-    {
-        const QSignalBlocker blocker(selector);
-        selector->resetDualProtect(dual);
-    }
-    selector->setUpsideDownConfig(settings->nanoSegDisplaySetting()->enabled());
-    selector->setContamiWarningValue(sensing->contamiWarning());
-    if (m_model != SensorTypeInformation::RTV)
-        selector->resetDualProtect(dual);
-    selector->setProtectionCount(selectorProtectionCount(settings));
-
-    selector->setInterlockChecked(anyInterlockEntryEnabled(settings), false);
-    for (int i = PageProtectionEntries - 1; i >= 0; --i) {
-        const InterlockSetting *interlock = settings->interlockSetting(i);
-        if (!interlock)
-            continue;
-        selector->changeInterlockEnabled(i, interlock->enabled());
-        selector->setCommunicationError(i, interlock->communicationError());
-        selector->setStartRestartMode(i, interlock->startRestartMode());
-        selector->setInterlockDelay(i, interlock->delay());
-        selector->setCommErrRestartMode(i, interlock->commErrRestartMode());
-        selector->updateAuxiliaryOutput(i);
-    }
-    selector->setInterlockHWChecked(sensing->interlockHardwareInputUsed());
-
-    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    selector->setReferenceMonitorChecked(reference->enabled());
-    // Through the largest tolerance first, so that a smaller one is always taken as a change.
-    selector->setReferenceMonitorTolerance(100);
-    selector->setReferenceMonitorTolerance(reference->tolerance());
-    selector->setReferenceResponseTime(reference->responseTime());
-
-    selector->setMutingChecked(anyMutingEntryEnabled(settings), false);
-    for (int i = PageProtectionEntries - 1; i >= 0; --i) {
-        const MutingSetting *muting = settings->mutingSetting(i);
-        if (!muting)
-            continue;
-        selector->setEachMutingChecked(i, muting->enabled());
-        selector->changeMutingEnabled(i, muting->enabled());
-        selector->setMutingInputSequence(i, muting->inputSequence());
-        selector->setMutingInputInterval(i, muting->inputTimeDifference());
-        selector->setMaximumMutingPeriod(i, muting->maximumMutingPeriod());
-        selector->setMaximumOverridePeriod(i, muting->maximumOverridePeriod());
-        selector->updateAuxiliaryOutput(i);
-    }
-    selector->setMutingHWChecked(sensing->mutingHardwareInputUsed());
-
-    const EDMSetting *edm1 = settings->edmSetting(0);
-    const EDMSetting *edm2 = settings->edmSetting(1);
-    if (edm1 && edm2) {
-        selector->setEDMChecked(edm1->enabled() || edm2->enabled(), false);
-        selector->changeEDM1Enabled(edm1->enabled());
-        selector->changeEDM2Enabled(edm2->enabled());
-        selector->setEDMOnDelay(0, edm1->onDelay());
-        selector->setEDMOffDelay(0, edm1->offDelay());
-        selector->setEDMOnDelay(1, edm2->onDelay());
-        selector->setEDMOffDelay(1, edm2->offDelay());
-    }
-
-    const MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
-    selector->setMasterSlaveChecked(masterSlave->enabled());
-    selector->setSlaveCount(masterSlave->slaveCount());
-    selector->setCurrentDevice(masterSlave->currentDevice());
-    selector->setOwnOutputsUsed(masterSlave->slaveOutputsUsed());
-    selector->setSendSlaveOssdChecked(masterSlave->sendSlaveOssd());
-    selector->setVNCompatibleModeChecked(masterSlave->vnCompatibleModeEnabled());
-
-    const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    {
-        const QSignalBlocker blocker(selector);
-        selector->setEncoderInputSetting(encoder);
-        selector->setAreaSwitchingInputModeType(sensing->inputModeType());
-    }
-    selector->setDefinedArea(sensing->activeAreas(), false);
-    selector->editFinishedAreaCountNotifi(sensing->activeAreas());
-    selector->setEncoderInputSetting(encoder);
-    selector->update4PatternSetting();
-
-    const AreaSequenceSetting *sequence = settings->areaSequenceSetting();
-    selector->setAreaSequenceChecked(sequence->isEnabled());
-    selector->setAreaSequenceSetting(sequence->destination());
-
-    selector->setAuxiliaryOutput1(sensing->auxOutput1());
-    selector->setAuxiliaryOutput2(sensing->auxOutput2());
-}
-
-double SensorEditionWidget::warningRangeMm() const
-{
-    // The range the area table itself gives warning zones: a narrower one would cut the
-    // warning zones of every loaded configuration.
-    return m_sensor ? double(m_sensor->information()->areaMaxRange()) : WarningRangeWithoutSensorMm;
-}
-
-void SensorEditionWidget::loadLimitsIntoAreaPage(SafetySensorSettings *settings)
-{
-    m_areaPage->setWarningRange(warningRangeMm());
-    m_areaPage->setProtectionRange(
-        protectionRangeMm(settings->sensingSetting()->minimumDetectionWidth()));
-    m_areaPage->setDualProtectionEnabled(settings->auxiliarySetting()->dualProtectionEnabled());
-    m_areaPage->setReferenceMonitorEnabled(settings->referenceMonitorSetting()->enabled());
-    m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
-    const QList<MutingSetting *> mutings = settings->mutingSettings();
-    for (int k = 0; k < mutings.size(); ++k)
-        m_areaPage->setMutingItemEnabled(k, mutings.at(k) && mutings.at(k)->enabled());
-    m_areaPage->setAreaCount(settings->sensingSetting()->activeAreas(), true);
-    updateEditMutingEnabled();
+    m_collector->rememberShownSettings();
 }
 
 void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
@@ -464,7 +74,7 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
         m_areaPage->setLaserOffArea(true, laserOffRow);
     m_confirmPage->setAllAreas(areas);
     if (usesFunctionWindow())
-        SensorEditionWidget::loadSettings(collectSettingsFromWindow());
+        SensorEditionWidget::loadSettings(m_collector->collectSettingsFromWindow());
 }
 
 void SensorEditionWidget::initSensorSettings()
@@ -476,9 +86,9 @@ void SensorEditionWidget::initSensorSettings()
     SensorEditionWidget::loadSettings(m_settings);
     // Both forms start from the defaults, whichever of them the pair edits in.
     if (usesFunctionWindow())
-        loadSettingsIntoPages(m_settings);
+        m_collector->loadSettingsIntoPages(m_settings);
     else if (m_functionWindow)
-        loadSettingsIntoWindow(m_settings);
+        m_collector->loadSettingsIntoWindow(m_settings);
     const MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting();
     PluginsManager *catalogue = PluginsManager::instance();
     catalogue->setMasterSlaveEnabled(masterSlave->enabled());
@@ -490,14 +100,14 @@ void SensorEditionWidget::initSensorSettings()
 void SensorEditionWidget::changeAreaSettings()
 {
     if (usesFunctionWindow())
-        SensorEditionWidget::loadSettings(collectSettingsFromWindow());
+        SensorEditionWidget::loadSettings(m_collector->collectSettingsFromWindow());
 }
 
 void SensorEditionWidget::changeFunctionSettings()
 {
     if (!usesFunctionWindow())
         return;
-    const SafetySensorSettings *settings = collectSettingsFromWindow();
+    const SafetySensorSettings *settings = m_collector->collectSettingsFromWindow();
     if (m_hasMinimumDetectionWidth)
         m_areaPage->setMinDetectionWidth(settings->sensingSetting()->minimumDetectionWidth());
     const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
@@ -506,18 +116,18 @@ void SensorEditionWidget::changeFunctionSettings()
     const QList<MutingSetting *> mutings = settings->mutingSettings();
     for (int i = 0; i < mutings.size(); ++i)
         m_areaPage->setMutingItemEnabled(i, mutings.at(i) && mutings.at(i)->enabled());
-    m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
+    m_areaPage->setMutingEnabled(EditionCollector::anyMutingEntryEnabled(settings));
     m_areaPage->setMasterSlaveEnabled(settings->masterSlaveSetting()->enabled());
 }
 
 void SensorEditionWidget::updateEditMutingEnabled()
 {
     if (usesFunctionWindow()) {
-        const SafetySensorSettings *settings = collectSettingsFromWindow();
+        const SafetySensorSettings *settings = m_collector->collectSettingsFromWindow();
         const QList<MutingSetting *> mutings = settings->mutingSettings();
         for (int i = 0; i < mutings.size(); ++i)
             m_areaPage->setMutingItemEnabled(i, mutings.at(i) && mutings.at(i)->enabled());
-        m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
+        m_areaPage->setMutingEnabled(EditionCollector::anyMutingEntryEnabled(settings));
         return;
     }
     const bool muting = m_functionSelector->isMutingChecked();
@@ -534,9 +144,9 @@ void SensorEditionWidget::updateAreaLimits()
     bool reference = false;
     int tolerance = 0;
     if (usesFunctionWindow()) {
-        const SafetySensorSettings *settings = collectSettingsFromWindow();
+        const SafetySensorSettings *settings = m_collector->collectSettingsFromWindow();
         index = settings->sensingSetting()->minimumDetectionWidth();
-        muting = anyMutingEntryEnabled(settings);
+        muting = EditionCollector::anyMutingEntryEnabled(settings);
         reference = settings->referenceMonitorSetting()->enabled();
         tolerance = settings->referenceMonitorSetting()->tolerance();
     } else {
@@ -551,4 +161,10 @@ void SensorEditionWidget::updateAreaLimits()
     m_areaPage->setReferenceMonitorEnabled(reference);
     if (m_model != SensorTypeInformation::RTV)
         m_areaPage->setRefMoniTolerance(tolerance);
+}
+
+void SensorEditionWidget::syncAreaPageSettings()
+{
+    updateAreaLimits();
+    updateEditMutingEnabled();
 }

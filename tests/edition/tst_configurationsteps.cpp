@@ -16,6 +16,7 @@
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
 #include "edition/progressstate.h"
+#include "edition/editiontransmission.h"
 #include "edition/sensoreditionwidget.h"
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
@@ -460,7 +461,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QVERIFY(ended.wait(30000));
     QVERIFY(sensor.currentReadMachine()->isSucceeded());
     SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
-    QCOMPARE(read->generalSetting()->date(), SensorEditionWidget::stampDate());
+    QCOMPARE(read->generalSetting()->date(), EditionTransmission::stampDate());
     QCOMPARE(read->generalSetting()->configurationID(), id);
     QCOMPARE(read->generalSetting()->configurationIDNotFull(), partialId);
     QCOMPARE(read->sensingSetting()->minimumDetectionWidth(), 1);

@@ -7,9 +7,12 @@
 #include "areas/areatablemodel.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
+#include "edition/functionpagefields.h"
 #include "edition/sensoreditionwidget.h"
 #include "functionpages/functionselector.h"
+#include "functionpages/generalsettingwidget.h"
 #include "functionpages/interlocksettingwidget.h"
+#include "settingfields/settingvalueequal.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QtTest>
@@ -250,6 +253,108 @@ QString firstAreaDifference(const QStringList &actual, const QStringList &expect
     return QString();
 }
 
+// Every stored property of every part, named "part.property", for a field-by-field comparison.
+QMap<QString, QVariant> storedFields(const SafetySensorSettings &s)
+{
+    QVector<QPair<QString, const QObject *>> parts = {
+        { "general", s.generalSetting() },
+        { "sensing", s.sensingSetting() },
+        { "reference", s.referenceMonitorSetting() },
+        { "auxiliary", s.auxiliarySetting() },
+        { "encoder", s.encoderInputSetting() },
+        { "area sequence", s.areaSequenceSetting() },
+        { "ip", s.ipAddressSetting() },
+        { "segment display", s.nanoSegDisplaySetting() },
+        { "laser off", s.laserOffModeSetting() },
+        { "master/slave", s.masterSlaveSetting() },
+    };
+    for (int i = 0; i < SafetySensorSettings::ProtectionCount; ++i) {
+        parts.append({ QStringLiteral("interlock %1").arg(i), s.interlockSetting(i) });
+        parts.append({ QStringLiteral("muting %1").arg(i), s.mutingSetting(i) });
+    }
+    for (int i = 0; i < SafetySensorSettings::EdmCount; ++i)
+        parts.append({ QStringLiteral("edm %1").arg(i), s.edmSetting(i) });
+    QMap<QString, QVariant> fields;
+    for (const auto &part : parts) {
+        const QMetaObject *meta = part.second->metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.isWritable() && property.isStored())
+                fields.insert(part.first + QLatin1Char('.') + property.name(),
+                              property.read(part.second));
+        }
+    }
+    const EncoderInputSetting *encoder = s.encoderInputSetting();
+    fields.insert(QStringLiteral("encoder.inputs 3 and 4"), encoder->encoder34Use());
+    fields.insert(QStringLiteral("encoder.right side"), encoder->rightSide());
+    fields.insert(QStringLiteral("encoder.terminals"),
+                  QStringLiteral("%1/%2").arg(encoder->encoder3Tarminal()).arg(
+                      encoder->encoder4Tarminal()));
+    fields.insert(QStringLiteral("encoder.base line"), encoder->baseLine());
+    return fields;
+}
+
+// The combinations of functions the function page accepts together.
+enum FixtureFunctions { InterlockFunctions, MutingFunctions, EncoderFunctions };
+
+// A configuration with the fields the pages show away from their defaults, for one
+// combination of functions.
+void fillEveryPageField(SafetySensorSettings &s, FixtureFunctions functions, bool inputE)
+{
+    GeneralSetting *general = s.generalSetting();
+    general->setDate(QStringLiteral("2026/11/02"));
+    general->setProductID(QStringLiteral("P-42"));
+    general->setUserName(QStringLiteral("Fixture"));
+    IPAddressSetting *ip = s.ipAddressSetting();
+    ip->setIpAddress(QStringLiteral("10.1.2.30"));
+    ip->setSubnetMask(QStringLiteral("255.255.0.0"));
+    ip->setDefaultGateway(QStringLiteral("10.1.0.1"));
+    SensingSetting *sensing = s.sensingSetting();
+    sensing->setMinimumDetectionWidth(1);
+    sensing->setActiveAreas(3);
+    sensing->setContamiWarningValue(1);
+    s.nanoSegDisplaySetting()->setEnabled(true);
+    s.laserOffModeSetting()->setEnabled(true);
+    if (functions == MutingFunctions) {
+        sensing->setAreaInputDelay(1);
+        s.auxiliarySetting()->setMutingEnabled(true);
+        for (int i = 0; i < 1; ++i) {
+            MutingSetting *entry = s.mutingSetting(i);
+            entry->setEnabled(true);
+            entry->setInputSequence(1);
+            entry->setInputTimeDifference(1);
+            entry->setMaximumMutingPeriod(2);
+            entry->setMaximumOverridePeriod(1);
+        }
+        ReferenceMonitorSetting *reference = s.referenceMonitorSetting();
+        reference->setEnabled(true);
+        reference->setTolerance(200);
+    } else if (functions == EncoderFunctions) {
+        EncoderInputSetting *encoder = s.encoderInputSetting();
+        encoder->setEnabled(true);
+        encoder->setErrorTolerance(3);
+        encoder->setInputEEnabled(inputE);
+    } else {
+        s.auxiliarySetting()->setDualProtectionEnabled(true);
+        s.auxiliarySetting()->setWarning1Enabled(false);
+        s.auxiliarySetting()->setWarning2Enabled(false);
+        for (int i = 0; i < 2; ++i) {
+            InterlockSetting *entry = s.interlockSetting(i);
+            entry->setEnabled(true);
+            entry->setStartRestartMode(InterlockSetting::StartManualRestartManual);
+            entry->setDelay(1);
+            s.edmSetting(i)->setEnabled(true);
+            s.edmSetting(i)->setOnDelay(1);
+            s.edmSetting(i)->setOffDelay(1);
+        }
+        MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
+        masterSlave->setEnabled(true);
+        masterSlave->setSlaveCount(2);
+        masterSlave->setCurrentDevice(1);
+        masterSlave->setSlaveOutputsUsed(true);
+    }
+}
+
 // Records the order in which the page's loading operations are called.
 class OrderRecordingPage : public SensorEditionWidget
 {
@@ -293,6 +398,8 @@ private Q_SLOTS:
     void emptyAreaListChangesNothing();
     void readConfigurationLoadsInModelOrder_data();
     void readConfigurationLoadsInModelOrder();
+    void everyShownFieldIsCollected_data();
+    void everyShownFieldIsCollected();
 };
 
 void TestEditionCollection::loadedConfigurationCollectsUnchanged_data()
@@ -566,4 +673,61 @@ void TestEditionCollection::readConfigurationLoadsInModelOrder()
 }
 
 VAROLAN_TEST(TestEditionCollection)
+void TestEditionCollection::everyShownFieldIsCollected_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("functions");
+    using S = SensorTypeInformation;
+    const struct
+    {
+        const char *name;
+        int model;
+        int version;
+    } pairs[] = { { "VN", S::VN, 7 }, { "VNQ", S::VNQ, 5 } };
+    for (const auto &pair : pairs) {
+        QTest::addRow("%s, interlock, EDM and master/slave", pair.name)
+            << pair.model << pair.version << int(InterlockFunctions);
+        QTest::addRow("%s, muting and reference", pair.name)
+            << pair.model << pair.version << int(MutingFunctions);
+        QTest::addRow("%s, encoder", pair.name) << pair.model << pair.version << int(EncoderFunctions);
+    }
+}
+
+// The pages' rows gather, into a blank configuration, every field of a loaded one that is away
+// from the blank default: a field without its row would keep the default.
+void TestEditionCollection::everyShownFieldIsCollected()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, functions);
+    SafetySensorSettings fixture(nullptr, FirmwareProfile::of(version, model));
+    fillEveryPageField(fixture, FixtureFunctions(functions), model == SensorTypeInformation::VN);
+    CollectionPage source(SensorTypeInformation::SensorModel(model), version);
+    source.page.loadSettings(&fixture);
+
+    SafetySensorSettings collected(nullptr, FirmwareProfile::of(version, model));
+    const SafetySensorSettings blank(nullptr, FirmwareProfile::of(version, model));
+    auto *general = source.page.findChild<GeneralSettingWidget *>(QStringLiteral("general"));
+    QVERIFY(general);
+    FunctionPageFields::collect({ general, source.page.functionSelector(), source.page.areaPage() },
+                                SensorTypeInformation::SensorModel(model), collected);
+    const QMap<QString, QVariant> want = storedFields(fixture);
+    const QMap<QString, QVariant> got = storedFields(collected);
+    const QMap<QString, QVariant> untouched = storedFields(blank);
+    QStringList differences;
+    int changedByFixture = 0;
+    for (auto it = want.cbegin(); it != want.cend(); ++it) {
+        if (sameSettingValue(it.value(), untouched.value(it.key())))
+            continue;
+        ++changedByFixture;
+        if (!sameSettingValue(got.value(it.key()), it.value()))
+            differences << QStringLiteral("%1: collected %2, loaded %3")
+                               .arg(it.key(), got.value(it.key()).toString(),
+                                    it.value().toString());
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    QVERIFY(changedByFixture >= 10);
+}
+
 #include "tst_editioncollection.moc"
