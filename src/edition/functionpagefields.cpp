@@ -16,10 +16,10 @@ using Page = EditionPageView;
 // Interlock, muting and EDM entries the page shows; later entries keep their values.
 constexpr int OutputEntries = 5;
 
-// A setting of one group taken from a getter of the function page.
-template<class G, class A, class V>
+// A setting of one group taken from a getter of the function page (or of one of its bases).
+template<class G, class A, class V, class C>
 FunctionPageField field(const QString &name, G *(Settings::*group)() const, void (G::*set)(A),
-                        V (FunctionSelector::*get)() const, bool shownForRtv = true)
+                        V (C::*get)() const, bool shownForRtv = true)
 {
     return { name, shownForRtv, [group, set, get](const Page &page, Settings &s) {
                 ((s.*group)()->*set)(static_cast<std::decay_t<A>>((page.functions->*get)()));
@@ -27,10 +27,10 @@ FunctionPageField field(const QString &name, G *(Settings::*group)() const, void
 }
 
 // A setting of one protection output's entry taken from the page's getter of that output.
-template<class G, class A, class V>
+template<class G, class A, class V, class C>
 FunctionPageField entry(const QString &name, int index,
                         G *(Settings::*group)(const ProtectionType &) const, void (G::*set)(A),
-                        V (FunctionSelector::*get)(ProtectionType) const, bool shownForRtv = true)
+                        V (C::*get)(ProtectionType) const, bool shownForRtv = true)
 {
     return { name.arg(index), shownForRtv, [index, group, set, get](const Page &page, Settings &s) {
                 if (G *setting = (s.*group)(index))
@@ -47,9 +47,9 @@ FunctionPageField computed(const QString &name,
 }
 
 // Written only while the page uses the third and fourth encoder inputs.
-template<class V>
+template<class V, class C>
 FunctionPageField fourInputField(const QString &name, void (EncoderInputSetting::*set)(int),
-                                 V (FunctionSelector::*get)() const)
+                                 V (C::*get)() const)
 {
     return computed(name, [set, get](const Page &page, Settings &s) {
         if (page.functions->isEncoderInput34Checked())
