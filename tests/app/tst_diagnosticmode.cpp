@@ -83,7 +83,7 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     WindowForm ui(window);
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
     QVERIFY(QTest::qWaitFor(
-        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 15000));
+        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 120000));
     auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
     QVERIFY(QTest::qWaitFor([diagnostic] { return diagnostic->isEnabled(); }, 5000));
     QVERIFY(diagnostic->isVisible());

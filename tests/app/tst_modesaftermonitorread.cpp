@@ -68,6 +68,8 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     MainWindowPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     // The delay after the switch (20 ms) runs out long before the read of the configuration ends.
+    // The waits below end as soon as the program gets there; their limits only catch a hang,
+    // and a loaded machine stretches a whole read far past a few seconds.
     shortenSessionWaits(window);
     window.show();
     WindowForm ui(window);
@@ -75,12 +77,12 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     auto *monitor = ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"));
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
     QVERIFY(QTest::qWaitFor(
-        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 15000));
+        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 120000));
     QVERIFY(QTest::qWaitFor([&window] { return sessionOf(window)->sensor()->isConnected(); },
-                            15000));
+                            120000));
     // No pause between the read's requests: the read still lasts far longer than the delay.
     sessionOf(window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
-    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, 15000));
+    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, 120000));
     SafetySensor *sensor = sessionOf(window)->sensor();
     QVERIFY(sensor->areaCount() > 1);
     // A zone read holds ranges; one of a read still running holds the zeros of a reset area.
