@@ -153,9 +153,22 @@ double BenchProjectPages::measure(const std::function<void()> &action,
     const double start = ProcessFigures::threadCpuMs();
     action();
     // A whole configuration read over TCP keeps the catalogue's pause between requests: about a
-    // minute of waiting (not of CPU) for 176 areas.
-    if (!QTest::qWaitFor(settled, 300000))
-        return -1;
+    // minute of waiting (not of CPU) for 176 areas. The wait is the program's own event loop,
+    // idle between events as it is for a user; a check now and then ends it (QTest::qWaitFor
+    // would wake and sleep every 10 ms, a cost of its own through a read of a minute).
+    if (!settled()) {
+        QEventLoop waiting;
+        QTimer check;
+        check.setInterval(50);
+        QObject::connect(&check, &QTimer::timeout, &waiting, [&] {
+            if (settled())
+                waiting.exit(0);
+        });
+        QTimer::singleShot(300000, &waiting, [&waiting] { waiting.exit(1); });
+        check.start();
+        if (waiting.exec() != 0)
+            return -1;
+    }
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();
