@@ -153,9 +153,22 @@ double BenchProjectPages::measure(const std::function<void()> &action,
     const double start = ProcessFigures::threadCpuMs();
     action();
     // A whole configuration read over TCP keeps the catalogue's pause between requests: about a
-    // minute of waiting (not of CPU) for 176 areas.
-    if (!QTest::qWaitFor(settled, 300000))
-        return -1;
+    // minute of waiting (not of CPU) for 176 areas. The wait is the program's own event loop,
+    // idle between events as it is for a user; a check now and then ends it (QTest::qWaitFor
+    // would wake and sleep every 10 ms, a cost of its own through a read of a minute).
+    if (!settled()) {
+        QEventLoop waiting;
+        QTimer check;
+        check.setInterval(50);
+        QObject::connect(&check, &QTimer::timeout, &waiting, [&] {
+            if (settled())
+                waiting.exit(0);
+        });
+        QTimer::singleShot(300000, &waiting, [&waiting] { waiting.exit(1); });
+        check.start();
+        if (waiting.exec() != 0)
+            return -1;
+    }
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();
@@ -246,13 +259,19 @@ void BenchProjectPages::switchModesWithASensor()
     sessionOf(*m_window)->readMachine()->setReadWait(20);
     sessionOf(*m_window)->connectionWidget()->ethernetConnection()->setConfirmTime(5);
     ModeSelection *modes = ui->mode;
-    // The pages are made as the user reaches them.
+    QStackedWidget *stack = ui->stackedMode;
+    ModePages *pages = pagesOf(*m_window);
+    SafetySensor *sensor = sessionOf(*m_window)->sensor();
+    // The pages are made as the user reaches them. The conditions are polled every few
+    // milliseconds through a read of a minute: they look nothing up in the window's tree,
+    // whose searches would otherwise be most of the CPU measured.
     // Settled once the monitor machine has reached its final state, whether or not it has
     // been stopped yet.
     const auto monitorSettled = [&] {
-        if (ui->stackedMode->currentIndex() != MainWindowUi::MonitorPage || !ui->monitor)
+        SensorMonitorWidget *monitor = pages->madeMonitor();
+        if (stack->currentIndex() != MainWindowUi::MonitorPage || !monitor)
             return false;
-        const QStateMachine *machine = ui->monitor->machine();
+        const QStateMachine *machine = monitor->machine();
         if (!machine->isRunning())
             return true;
         for (const QAbstractState *state : machine->configuration()) {
@@ -265,22 +284,23 @@ void BenchProjectPages::switchModesWithASensor()
     const double connected = measure(
         [&] { emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port); },
         [&] {
-            return sessionOf(*m_window)->sensor()->isConnected() && monitorSettled()
+            return sensor->isConnected() && monitorSettled()
                 && modes->button(ModeSelection::REPORT)->isEnabled();
         });
     report("connect; first switch to Monitor (176 areas read)", connected);
     QVERIFY2(connected >= 0, "the monitor page did not settle after connecting");
 
     const auto logsRead = [&] {
-        return ui->report->errorLogUpdateTime().isValid()
-            && ui->report->detectionLogUpdateTime().isValid();
+        ReportWidget *report = pages->madeReport();
+        return report && report->errorLogUpdateTime().isValid()
+            && report->detectionLogUpdateTime().isValid();
     };
     for (int round = 0; round < 2; ++round) {
         const char *suffix = round == 0 ? ", first visit" : ", again";
         report(QByteArray("switch to Report").append(suffix).constData(),
                measure([&] { modes->button(ModeSelection::REPORT)->click(); },
-                       [&] { return ui->stackedMode->currentIndex() == MainWindowUi::ReportPage; }));
-        ReportWidget *reportPage = ui->report;
+                       [&] { return stack->currentIndex() == MainWindowUi::ReportPage; }));
+        ReportWidget *reportPage = pages->madeReport();
         for (const char *sheet : { "function", "areaConfig", "general" }) {
             auto *button = reportPage->findChild<QToolButton *>(QLatin1String(sheet));
             if (!button)
@@ -304,10 +324,7 @@ void BenchProjectPages::switchModesWithASensor()
         if (round == 0 && modes->button(ModeSelection::DIAGNOSTIC)->isVisibleTo(m_window.get()))
             report(QByteArray("switch to Diagnostic").append(suffix).constData(),
                    measure([&] { modes->button(ModeSelection::DIAGNOSTIC)->click(); },
-                           [&] {
-                               return ui->stackedMode->currentIndex()
-                                   == MainWindowUi::DiagnosticPage;
-                           }));
+                           [&] { return stack->currentIndex() == MainWindowUi::DiagnosticPage; }));
         // The mode buttons stay disabled while the page just left winds down its requests.
         QVERIFY(QTest::qWaitFor(
             [&] { return modes->button(ModeSelection::MONITORING)->isEnabled(); }, 10000));
@@ -316,7 +333,7 @@ void BenchProjectPages::switchModesWithASensor()
         report(QByteArray("switch to Monitor").append(suffix).constData(), back);
         if (back < 0) {
             QStringList states;
-            for (QAbstractState *state : ui->monitor->machine()->configuration())
+            for (QAbstractState *state : pages->madeMonitor()->machine()->configuration())
                 states << state->objectName();
             QFAIL(qPrintable(QStringLiteral("the monitor machine stays in ")
                              + states.join(QLatin1Char(','))));
@@ -326,7 +343,7 @@ void BenchProjectPages::switchModesWithASensor()
                                 300000));
     }
     m_window->disconnectFromSensor();
-    QVERIFY(QTest::qWaitFor([&] { return !sessionOf(*m_window)->sensor()->isConnected(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !sensor->isConnected(); }, 5000));
     ZebsimProcess::stop(zebsim);
 }
 

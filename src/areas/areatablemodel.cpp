@@ -536,6 +536,26 @@ void AreaTableModel::setMinDetectionWidth(int value)
     handDownIfChanged(m_minDetectionWidth, value, &AreaTableItem::setMinDetectionWidth);
 }
 
+void AreaTableModel::loadMinDetectionWidth(int value)
+{
+    if (m_minDetectionWidth == value)
+        return;
+    m_minDetectionWidth = value;
+    for (const auto &item : qAsConst(m_items)) {
+        const QSharedPointer<AreaObject> versions[] = { item->area(AreaTableItem::LocalAreaType),
+                                                        item->area(AreaTableItem::RemoteAreaType) };
+        for (const QSharedPointer<AreaObject> &area : versions) {
+            if (area)
+                area->beginLoad();
+        }
+        item->setMinDetectionWidth(value, AreaTableItem::AllAreaType);
+        for (const QSharedPointer<AreaObject> &area : versions) {
+            if (area)
+                area->endLoad();
+        }
+    }
+}
+
 void AreaTableModel::setMinRange(double range)
 {
     handDownIfChanged(m_minRange, range, &AreaTableItem::setMinRange);

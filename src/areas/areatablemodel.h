@@ -103,6 +103,9 @@ public Q_SLOTS:
     void setProtectionRange(double range) override;
     void setMinDetectionWidth(int areaNum, int value) override;
     void setMinDetectionWidth(int value) override;
+    // The width a read or a file brings: a load, so the rows take no undo snapshots and their
+    // histories start at the loaded width.
+    void loadMinDetectionWidth(int value);
     void setIsRainFilter(int areaNum, bool isEnable) override;
     void setIsRainFilter(bool isEnable);
     void setWarningRange(double range) override;

@@ -17,6 +17,7 @@
 #include "monitor/plotvisiblepanelwidget.h"
 #include "monitor/sensormonitormachine.h"
 #include "platform/prompts.h"
+#include "protocol/commands/zonedataargs.h"
 #include "protocol/converter.h"
 #include "protocol/safetysensor.h"
 #include "settings/areasequencesetting.h"
@@ -203,6 +204,8 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
             &SensorMonitorWidget::changeSensorIndication);
     connect(sensor, &SafetySensor::measurmentContinuousReady, this,
             &SensorMonitorWidget::takeLiveScan);
+    connect(sensor, &SafetySensor::zoneReadsQueued, this, &SensorMonitorWidget::zoneReadsQueued);
+    connect(sensor, &SafetySensor::zoneReadReady, this, &SensorMonitorWidget::zoneRecordRead);
     // A read sizes the table itself: the rows wait for it, or for the page to be shown.
     connect(sensor, &SafetySensor::readingStarted, this, &SensorMonitorWidget::ensureAreaRows);
     m_areaRowsDue = true;
@@ -283,7 +286,26 @@ void SensorMonitorWidget::monitorReadProgressStarted()
     m_progress->setTitle(tr("Reading the settings from sensor..."));
     m_progress->setDirection(1);
     m_progress->setIndeterminate();
+    m_zoneRecords = m_zoneRecordsRead = 0;
     m_progress->show();
+}
+
+void SensorMonitorWidget::zoneReadsQueued(int count)
+{
+    if (!m_progress->isVisible() || count <= 0)
+        return;
+    // An endless bar repaints many times a second for as long as the read lasts.
+    m_zoneRecords = count;
+    m_zoneRecordsRead = 0;
+    m_progress->setTotal(quint64(count));
+}
+
+void SensorMonitorWidget::zoneRecordRead(const ZoneDataArgs &args)
+{
+    if (m_zoneRecords <= 0 || !m_progress->isVisible()
+        || args.regionType == RegionType::ReferenceRegionType)
+        return;
+    m_progress->setValue(quint64(++m_zoneRecordsRead));
 }
 
 void SensorMonitorWidget::monitorMachineFinished()
@@ -294,6 +316,7 @@ void SensorMonitorWidget::monitorMachineFinished()
     else
         m_areaView->removeBackgroundArea();
     m_settings = defaults;
+    m_zoneRecords = m_zoneRecordsRead = 0;
     if (m_sensor) {
         m_toolBox->setAllAreas(m_sensor->allAreas());
         m_toolBox->setProtectionCount(m_sensor->maxProtectionRegionCount());

@@ -34,6 +34,7 @@ class MonitorToolBox;
 class OperationProgress;
 class PlotAreaForm;
 class PlotVisiblePanelWidget;
+struct ZoneDataArgs;
 class QDockWidget;
 class QMainWindow;
 class QMenu;
@@ -184,6 +185,10 @@ protected:
 
 private Q_SLOTS:
     void monitorReadProgressStarted();
+    // A read that counts its zone records shows how far it is; the bar changes with the
+    // percentage, not with every record.
+    void zoneReadsQueued(int count);
+    void zoneRecordRead(const ZoneDataArgs &args);
     void monitorMachineFinished();
     void startMeasurementPlay();
     void stopLogPlaying();
@@ -238,6 +243,8 @@ private:
     bool m_fromConfiguration = false;
     bool m_skipSettingRead = false;
     bool m_runPending = false;
+    int m_zoneRecords = 0;
+    int m_zoneRecordsRead = 0;
     bool m_anyMutingEnabled = false;
     bool m_anyInterlockEnabled = false;
     bool m_encoderInputEnabled = false;

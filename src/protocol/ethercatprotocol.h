@@ -35,7 +35,13 @@ public:
     // muting is enabled, each kind numbered from 0 over all areas.
     void applyLaserOffMode() override
     {
-        this->sendReadBatch(m_zones.readRequests(), QStringLiteral("zone"));
+        int zoneReads = 0;
+        const QByteArrayList requests = m_zones.readRequests(&zoneReads);
+        // Each protection, warning and muting zone request brings one zoneReadReady: the
+        // read's progress counts them.
+        if (zoneReads > 0 && !requests.contains(QByteArray()))
+            emit this->zoneReadsQueued(zoneReads);
+        this->sendReadBatch(requests, QStringLiteral("zone"));
     }
     QByteArrayList buildAreaWriteCommands(SafetyData::SafetySensorSettings *settings,
                                           const SafetyProtocol::AreaList &areas,

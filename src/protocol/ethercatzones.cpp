@@ -31,7 +31,7 @@ EtherCatZones::EtherCatZones(SafetyProtocol_t05 &protocol, ParameterLayout layou
     : m_protocol(protocol), m_layout(layout), m_numberAt(numberAt)
 { }
 
-QByteArrayList EtherCatZones::readRequests() const
+QByteArrayList EtherCatZones::readRequests(int *zoneReads) const
 {
     SafetyCommandGenerator *generator = m_protocol.commandGenerator();
     QByteArrayList requests;
@@ -54,6 +54,8 @@ QByteArrayList EtherCatZones::readRequests() const
     readKind(R::WarningRegionType, R::WarningRegionType);
     if (m_protocol.isAnyMutingEnabled())
         readKind(R::ProtectionRegionType, R::MutingRegionType);
+    if (zoneReads)
+        *zoneReads = requests.size() - (m_protocol.isReferenceMonitorEnabled() ? 3 : 0);
     return requests;
 }
 
@@ -129,7 +131,14 @@ QByteArrayList EtherCatZones::writeCommands(SafetyData::SafetySensorSettings *se
     return records;
 }
 
-int &EtherCatZones::counter(R::RegionTypeEnum type)
+EtherCatZones::Cursor &EtherCatZones::cursor(R::RegionTypeEnum type)
+{
+    return type == R::WarningRegionType ? m_warnings
+        : type == R::MutingRegionType   ? m_mutings
+                                        : m_protections;
+}
+
+const EtherCatZones::Cursor &EtherCatZones::cursor(R::RegionTypeEnum type) const
 {
     return type == R::WarningRegionType ? m_warnings
         : type == R::MutingRegionType   ? m_mutings
@@ -138,24 +147,29 @@ int &EtherCatZones::counter(R::RegionTypeEnum type)
 
 int EtherCatZones::placed(R::RegionTypeEnum type) const
 {
-    return type == R::WarningRegionType ? m_warnings
-        : type == R::MutingRegionType   ? m_mutings
-                                        : m_protections;
+    return cursor(type).next;
 }
 
 void EtherCatZones::place(const ZoneDataArgs &args, R::RegionTypeEnum type)
 {
     m_protocol.setReadData(args.content);
-    int &next = counter(type);
+    Cursor &at = cursor(type);
     if (args.number == 0)
-        next = 0;
-    int before = 0;
-    for (int row = 1; row < m_protocol.areaCount(); ++row) {
+        at = Cursor();
+    // The search goes on from the row of the last reply; the rows before it hold `before`
+    // zones of the kind.
+    if (at.row < 1 || at.before > at.next) {
+        at.row = 1;
+        at.before = 0;
+    }
+    for (int row = at.row, before = at.before; row < m_protocol.areaCount(); ++row) {
         const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
         const int regions = area ? area->regionCount(type) : 0;
-        if (before + regions > next) {
-            apply(regionOf(*area, type, next - before), args);
-            ++next;
+        if (before + regions > at.next) {
+            apply(regionOf(*area, type, at.next - before), args);
+            at.row = row;
+            at.before = before;
+            ++at.next;
             break;
         }
         before += regions;

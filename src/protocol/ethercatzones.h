@@ -28,7 +28,8 @@ public:
 
     // Reference zones while monitored, then the protection, the warning and, with any muting
     // enabled, the muting zones of every sensor-side area, each kind from index 0.
-    QByteArrayList readRequests() const;
+    // zoneReads, when given, takes the count of the requests that are not reference reads.
+    QByteArrayList readRequests(int *zoneReads = nullptr) const;
     // The zone payloads of an area list, each kind numbered from 0 over the enabled ordinary
     // areas; the builder is first told the zone totals. Processes no events: nothing else may
     // change the areas while they are listed.
@@ -47,15 +48,25 @@ public:
     int placed(RegionType::RegionTypeEnum type) const;
 
 private:
-    int &counter(RegionType::RegionTypeEnum type);
+    // Where the next reply of a kind goes: its running index, and the row (with the zones of
+    // the rows before it) that held the last one, so that a read of many areas does not count
+    // the rows from the first again for every reply.
+    struct Cursor
+    {
+        int next = 0;
+        int row = 1;
+        int before = 0;
+    };
+    Cursor &cursor(RegionType::RegionTypeEnum type);
+    const Cursor &cursor(RegionType::RegionTypeEnum type) const;
     void apply(RegionObject *region, const ZoneDataArgs &args) const;
 
     SafetyProtocol_t05 &m_protocol;
     const ParameterLayout m_layout;
     const int m_numberAt;
-    int m_protections = 0;
-    int m_warnings = 0;
-    int m_mutings = 0;
+    Cursor m_protections;
+    Cursor m_warnings;
+    Cursor m_mutings;
 };
 
 #endif // ETHERCATZONES_H

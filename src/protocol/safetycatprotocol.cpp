@@ -124,7 +124,7 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         model->setItemCount(activeAreas + 1);
         // RTV zones carry no detection width: the areas take the sensing one, or the
         // firmware rule would later settle the sensing width to the areas' default.
-        model->setMinDetectionWidth(sensing->minimumDetectionWidth());
+        model->loadMinDetectionWidth(sensing->minimumDetectionWidth());
         model->setMutingEnabled(false);
     }
     ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();

@@ -191,6 +191,10 @@ Q_SIGNALS:
     void referenceResponseTimeReady(ReferenceMonitorSetting::ResponseTimeType responseTime);
     void auxiliaryOutputReady(SensingSetting *setting);
     void zoneReadReady(ZoneDataArgs args);
+    // The zone reads of a configuration read were queued (the models that read zone by zone):
+    // as many zoneReadReady of protection, warning and muting zones follow when the read
+    // completes (reference zones are not counted).
+    void zoneReadsQueued(int count);
     // Settings written.
     void sensingSettingWrote();
     void generalSettingAndAreaInfoWrote();

@@ -485,7 +485,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     if (AreaTableModel *model = areaModel()) {
         model->updateRegionFactory();
         model->setItemCount(activeAreas + 1);
-        model->setMinDetectionWidth(sensing->minimumDetectionWidth());
+        model->loadMinDetectionWidth(sensing->minimumDetectionWidth());
         model->setMutingEnabled(false);
     }
     emit sensingSettingReady(sensing);

@@ -178,7 +178,7 @@ void SafetyProtocol_t05::applySensing(SensingSetting *sensing, AuxiliarySetting 
     if (AreaTableModel *model = areaModel()) {
         model->updateRegionFactory();
         model->setItemCount(activeAreas + 1);
-        model->setMinDetectionWidth(sensing->minimumDetectionWidth());
+        model->loadMinDetectionWidth(sensing->minimumDetectionWidth());
         model->setMutingEnabled(false);
     }
     emit sensingSettingReady(sensing);

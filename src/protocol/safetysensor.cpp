@@ -128,6 +128,7 @@ void SafetySensor::addReadMachine(SafetyProtocol *protocol)
     connect(machine, &QStateMachine::started, this,
             [this, machine] { m_startPending.remove(machine); });
     connect(machine, &SensorReadMachine::zoneReadUpdate, this, &SafetySensor::zoneReadReady);
+    connect(machine, &SensorReadMachine::zoneReadsQueued, this, &SafetySensor::zoneReadsQueued);
     connect(machine, &QStateMachine::finished, this, &SafetySensor::finishReadMachine);
     m_readMachines.append(machine);
 }

@@ -213,6 +213,8 @@ Q_SIGNALS:
     void allAreasReady(QVector<QSharedPointer<AreaObject>> areas);
     void sensorSettingsReady(SafetyData::SafetySensorSettings *settings);
     void zoneReadReady(ZoneDataArgs args);
+    // How many zoneReadReady of protection, warning and muting zones the running read brings.
+    void zoneReadsQueued(int count);
     // Configuration write.
     void writingStarted();
     void writingEnded(SafetyProtocolCommand::ConfirmStatus status);

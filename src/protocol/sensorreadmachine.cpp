@@ -112,6 +112,7 @@ void SensorReadMachine::connectProtocol()
     connect(p, &P::auxiliaryOutputReady, this, &M::setAuxiliaryOutput);
     connect(p, &P::referenceResponseTimeReady, this, &M::setReferenceResponseTime);
     connect(p, &P::zoneReadReady, this, &M::zoneReadUpdate);
+    connect(p, &P::zoneReadsQueued, this, &M::zoneReadsQueued);
 }
 
 void SensorReadMachine::disconnectProtocol()

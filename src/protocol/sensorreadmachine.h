@@ -97,6 +97,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void zoneReadUpdate(ZoneDataArgs args);
+    void zoneReadsQueued(int count);
 
 private Q_SLOTS:
     void parameterInitialized();

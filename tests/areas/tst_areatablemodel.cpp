@@ -518,6 +518,17 @@ void TestAreaTableModel::loadStartsUndoHistory()
     QVERIFY(table.canUndo(2));
     table.undo(2);
     QCOMPARE(table.localContent(2), before);
+
+    // The detection width a read brings is a load too: every version of every row takes it,
+    // and the histories start at it.
+    QVERIFY(table.canUndo(1));
+    table.loadMinDetectionWidth(3);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QCOMPARE(table.localArea(row)->minDetectionWidth(), 3);
+        QCOMPARE(table.remoteArea(row)->minDetectionWidth(), 3);
+        QVERIFY(!table.canUndo(row));
+    }
+    QCOMPARE(table.localArea(1)->undoSnapshots(), QStringList(table.localContent(1)));
 }
 
 VAROLAN_TEST(TestAreaTableModel)

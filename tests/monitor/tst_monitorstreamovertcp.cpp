@@ -8,10 +8,14 @@
 #include "catalogue/pluginsmanager.h"
 #include "monitor/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
+#include "protocol/commands/zonedataargs.h"
 #include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
+#include "widgets/operationprogress.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 using S = SensorTypeInformation;
@@ -75,10 +79,31 @@ void TestMonitorStreamOverTcp::scansStreamAfterTheRead()
     int shown = 0;
     // The page takes each scan itself; this counts them after it.
     connect(sensor, &SafetySensor::measurmentContinuousReady, &page, [&shown] { ++shown; });
+    // The read's progress, as the page shows it after each zone record.
+    int queued = 0;
+    QList<int> percents;
+    connect(sensor, &SafetySensor::zoneReadsQueued, &page,
+            [&queued](int count) { queued = count; });
+    connect(sensor, &SafetySensor::zoneReadReady, &page, [&](const ZoneDataArgs &args) {
+        if (args.regionType == RegionType::ReferenceRegionType)
+            return;
+        const OperationProgress *panel = page.progressPanel();
+        percents << (panel->isIndeterminate() ? -1 : panel->percent());
+    });
     QSignalSpy finished(page.machine(), &SensorMonitorMachine::finished);
     page.startMonitoring(false, false);
     QVERIFY(finished.wait(60000));
     QVERIFY(sensor->currentReadMachine()->isSucceeded());
+    if (sensorPairInUse.model == S::VNQ) {
+        QCOMPARE(queued, 0); // read area by area: the bar runs without an end
+    } else {
+        // Zone by zone: the bar counts the records and is full with the last one.
+        QVERIFY(queued > 0);
+        QCOMPARE(percents.size(), queued);
+        QVERIFY(std::is_sorted(percents.cbegin(), percents.cend()));
+        QVERIFY(percents.first() >= 0);
+        QCOMPARE(percents.last(), 100);
+    }
     QVERIFY2(waitUntil([&shown] { return shown >= 30; }, 30000),
              qPrintable(QStringLiteral("%1 scans shown").arg(shown)));
     // The scans go without the read's pause.
