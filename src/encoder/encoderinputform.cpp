@@ -86,6 +86,19 @@ QHBoxLayout *inputFormRow(QWidget *widget)
     return layout;
 }
 
+QCheckBox *inputFormCheckBox(QWidget *parent, const char *name)
+{
+    auto *box = new QCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+template<class W> W *inputFormAppend(QBoxLayout *layout, W *widget)
+{
+    layout->addWidget(widget);
+    return widget;
+}
+
 QWidget *inputFormNamedWidget(QWidget *parent, const char *name)
 {
     auto *widget = new QWidget(parent);
@@ -133,18 +146,18 @@ void EncoderInputForm::setupUi(QWidget *page)
     encoderGroup->setObjectName(QStringLiteral("groupBox_3"));
     FormStyle::setWeight(encoderGroup, FormStyle::Bold);
     auto *encoderLayout = new QVBoxLayout(encoderGroup);
-    distanceWarning = inputFormLabel(encoderGroup, "label_5", inputFormRedStyle);
-    encoderLayout->addWidget(distanceWarning);
-    pulseWarning = inputFormLabel(encoderGroup, "encoderPulseWarn", inputFormRedStyle);
-    encoderLayout->addWidget(pulseWarning);
+    distanceWarning = inputFormAppend(encoderLayout,
+                                      inputFormLabel(encoderGroup, "label_5", inputFormRedStyle));
+    pulseWarning = inputFormAppend(
+        encoderLayout, inputFormLabel(encoderGroup, "encoderPulseWarn", inputFormRedStyle));
     buildEncoder12(encoderLayout);
     buildEncoder34(encoderLayout);
     contentsLayout->addWidget(encoderGroup);
 
     patternStack = new EncoderPatternStackedWidget;
     patternStack->setObjectName(QStringLiteral("patternStacked"));
-    patternPanel = new EncoderPatternPanel(inputPagePatternPanel, patternStack, contents);
-    contentsLayout->addWidget(patternPanel);
+    patternPanel = inputFormAppend(
+        contentsLayout, new EncoderPatternPanel(inputPagePatternPanel, patternStack, contents));
     retranslateUi();
 }
 
@@ -163,8 +176,7 @@ void EncoderInputForm::buildEncoder12(QBoxLayout *into)
     buildToleranceRow12(params, paramsLayout);
 
     rightSide12Row = inputFormNamedWidget(params, "InputSideWidget_1_2");
-    rightSide12 = new QCheckBox(rightSide12Row);
-    rightSide12->setObjectName(QStringLiteral("RightSide_1_2"));
+    rightSide12 = inputFormCheckBox(rightSide12Row, "RightSide_1_2");
     rightSide12->setChecked(true);
     inputFormRow(rightSide12Row)->addWidget(rightSide12);
     paramsLayout->addWidget(rightSide12Row);
@@ -173,8 +185,7 @@ void EncoderInputForm::buildEncoder12(QBoxLayout *into)
 
     patternCountChoiceRow = inputFormNamedWidget(params, "patternCountWidget");
     auto *countRow = inputFormRow(patternCountChoiceRow);
-    patternCountChoiceLabel = inputFormLabel(patternCountChoiceRow);
-    countRow->addWidget(patternCountChoiceLabel);
+    patternCountChoiceLabel = inputFormAppend(countRow, inputFormLabel(patternCountChoiceRow));
     patternCountChoice = new QComboBox(patternCountChoiceRow);
     patternCountChoice->setObjectName(QStringLiteral("patternCount"));
     countRow->addWidget(patternCountChoice);
@@ -188,19 +199,13 @@ void EncoderInputForm::buildToleranceRow12(QWidget *parent, QBoxLayout *into)
 {
     auto *row = inputFormNamedWidget(parent, "toleranceWidget");
     toleranceRow = inputFormRow(row);
-    toleranceLabel12 = inputFormLabel(row);
-    toleranceRow->addWidget(toleranceLabel12);
-    tolerance12 = inputFormSpinBox(row, "errorTolerance");
-    toleranceRow->addWidget(tolerance12);
-    toleranceRange12 = inputFormLabel(row, "errTolelabel", inputFormRedStyle);
-    toleranceRow->addWidget(toleranceRange12);
-    inputESeparator = inputFormLine(row, "inputESeparator");
-    toleranceRow->addWidget(inputESeparator);
-    hardwareInputLabel = inputFormLabel(row, "hardwareInputLabel");
-    toleranceRow->addWidget(hardwareInputLabel);
-    hardwareInput = new QCheckBox(row);
-    hardwareInput->setObjectName(QStringLiteral("hardwareInput"));
-    toleranceRow->addWidget(hardwareInput);
+    toleranceLabel12 = inputFormAppend(toleranceRow, inputFormLabel(row));
+    tolerance12 = inputFormAppend(toleranceRow, inputFormSpinBox(row, "errorTolerance"));
+    toleranceRange12
+        = inputFormAppend(toleranceRow, inputFormLabel(row, "errTolelabel", inputFormRedStyle));
+    inputESeparator = inputFormAppend(toleranceRow, inputFormLine(row, "inputESeparator"));
+    hardwareInputLabel = inputFormAppend(toleranceRow, inputFormLabel(row, "hardwareInputLabel"));
+    hardwareInput = inputFormAppend(toleranceRow, inputFormCheckBox(row, "hardwareInput"));
     toleranceRow->addStretch(1);
     into->addWidget(row);
 }
@@ -222,15 +227,13 @@ void EncoderInputForm::buildEncoder34(QBoxLayout *into)
     settingsLayout->setContentsMargins(0, 0, 0, 0);
 
     auto *toleranceRow34 = new QHBoxLayout;
-    toleranceLabel34 = inputFormLabel(encoder34Settings);
-    toleranceRow34->addWidget(toleranceLabel34);
-    tolerance34 = inputFormSpinBox(encoder34Settings, "errorTolerance_3_4");
-    toleranceRow34->addWidget(tolerance34);
-    toleranceRange34 = inputFormLabel(encoder34Settings, nullptr, inputFormRedStyle34);
-    toleranceRow34->addWidget(toleranceRange34);
+    toleranceLabel34 = inputFormAppend(toleranceRow34, inputFormLabel(encoder34Settings));
+    tolerance34 = inputFormAppend(toleranceRow34,
+                                  inputFormSpinBox(encoder34Settings, "errorTolerance_3_4"));
+    toleranceRange34 = inputFormAppend(
+        toleranceRow34, inputFormLabel(encoder34Settings, nullptr, inputFormRedStyle34));
     auto *sideRow = inputFormNamedWidget(encoder34Settings, "InputSideWidget_1_3");
-    rightSide34 = new QCheckBox(sideRow);
-    rightSide34->setObjectName(QStringLiteral("RightSide_3_4"));
+    rightSide34 = inputFormCheckBox(sideRow, "RightSide_3_4");
     inputFormRow(sideRow)->addWidget(rightSide34);
     toleranceRow34->addWidget(sideRow);
     toleranceRow34->addStretch(1);
@@ -248,8 +251,7 @@ void EncoderInputForm::buildCombinationRow(CombinationRow &combination, const ch
 {
     combination.row = inputFormNamedWidget(encoder34Settings, name);
     auto *layout = inputFormRow(combination.row);
-    combination.label = inputFormLabel(combination.row);
-    layout->addWidget(combination.label);
+    combination.label = inputFormAppend(layout, inputFormLabel(combination.row));
     combination.host = inputFormNamedWidget(combination.row, placeholder);
     inputFormRow(combination.host);
     layout->addWidget(combination.host);
@@ -261,12 +263,9 @@ void EncoderInputForm::buildBaseLineRow(QBoxLayout *into)
 {
     auto *row = inputFormNamedWidget(encoder34Settings, "BaseLineWidget");
     auto *layout = inputFormRow(row);
-    baseLineLabel = inputFormLabel(row);
-    layout->addWidget(baseLineLabel);
-    baseLine = inputFormSpinBox(row, "BaseLine");
-    layout->addWidget(baseLine);
-    baseLineRange = inputFormLabel(row, nullptr, inputFormRedStyle34);
-    layout->addWidget(baseLineRange);
+    baseLineLabel = inputFormAppend(layout, inputFormLabel(row));
+    baseLine = inputFormAppend(layout, inputFormSpinBox(row, "BaseLine"));
+    baseLineRange = inputFormAppend(layout, inputFormLabel(row, nullptr, inputFormRedStyle34));
     layout->addStretch(1);
     into->addWidget(row);
 }
@@ -286,8 +285,7 @@ void EncoderInputForm::buildPairRows(int pair, QWidget *parent, QBoxLayout *into
             = inputFormSpinBox(parent, "pulse" + QByteArray::number(facts.firstEncoder + i + 1));
         pulses->addWidget(rows.pulses[i]);
     }
-    rows.pulseRange = inputFormLabel(parent, nullptr, facts.captionStyle);
-    pulses->addWidget(rows.pulseRange);
+    rows.pulseRange = inputFormAppend(pulses, inputFormLabel(parent, nullptr, facts.captionStyle));
     pulses->addStretch(1);
     into->addLayout(pulses);
 

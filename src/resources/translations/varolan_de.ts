@@ -2939,7 +2939,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 Muster</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+329"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+327"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encodereingangseinstellungen (aktiviert)</translation>
     </message>
@@ -3008,8 +3008,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Max. Geschwindigkeit : </translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+248"/>
+        <location line="-231"/>
+        <location line="+233"/>
         <source>Pattern count</source>
         <translation>Anzahl der Muster</translation>
     </message>
@@ -3039,7 +3039,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>10 - 500 [cm]</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-242"/>
         <source>Pattern selection</source>
         <translation>Musterauswahl</translation>
     </message>

@@ -2939,7 +2939,7 @@ Do you want to replace it?</translation>
         <translation>%1 patterns</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+329"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+327"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encoder input settings (Enabled)</translation>
     </message>
@@ -3008,8 +3008,8 @@ Do you want to replace it?</translation>
         <translation>Max velocity : </translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+248"/>
+        <location line="-231"/>
+        <location line="+233"/>
         <source>Pattern count</source>
         <translation>Pattern count</translation>
     </message>
@@ -3039,7 +3039,7 @@ Do you want to replace it?</translation>
         <translation>10 - 500 [cm]</translation>
     </message>
     <message>
-        <location line="-257"/>
+        <location line="-242"/>
         <source>Pattern selection</source>
         <translation>Pattern selection</translation>
     </message>
