@@ -508,21 +508,8 @@ int EncoderInputSettingWidget::checkSpeedDeadBand() const
 
 QStringList EncoderInputSettingWidget::incompleteSettingTexts(bool sensorIsSlave) const
 {
-    QStringList texts;
-    const int deadBand = checkSpeedDeadBand();
-    if (deadBand & InnerBoundInDeadBand)
-        texts << tr("Select velocity value outside of range from -10 to 9 [cm/sec].");
-    else if (deadBand & OuterBoundInDeadBand)
-        texts << tr("Select velocity value outside of range from -9 to 9 [cm/sec].");
-    if (hasDuplicateArea())
-        texts << tr("Please assign area so that no area is used more than once.");
-    if (!hasEncoderPattern())
-        texts << tr("Encoder input must be configured with at least one encoder input pattern.");
-    if (hasPatternWithoutArea())
-        texts << tr("At least one area must be assigned to encoder input settings.");
-    if (!sensorIsSlave && isEncoder34InputSame())
-        texts << tr("Encoders 3 and 4 must be assigned different inputs.");
-    return texts;
+    return patternSet().incompleteTexts(isEncoderInput34Checked(),
+                                        !sensorIsSlave && isEncoder34InputSame());
 }
 
 // ---- Catalogue-described controls

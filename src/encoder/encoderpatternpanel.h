@@ -90,7 +90,7 @@ private:
     void changeUseType(int type);
     QString translated(const char *text) const;
 
-    const Layout &m_layout;
+    const Layout m_layout;
     int m_selected;
     bool m_inputTableShown = false;
     QPointer<EncoderPatternModel> m_model;

@@ -298,3 +298,22 @@ int EncoderPatternSet::speedDeadBand(bool fourInputs) const
     }
     return 0;
 }
+
+QStringList EncoderPatternSet::incompleteTexts(bool fourInputs, bool encoder34InputsShared) const
+{
+    QStringList texts;
+    const int deadBand = speedDeadBand(fourInputs);
+    if (deadBand & InnerBoundInDeadBand)
+        texts << tr("Select velocity value outside of range from -10 to 9 [cm/sec].");
+    else if (deadBand & OuterBoundInDeadBand)
+        texts << tr("Select velocity value outside of range from -9 to 9 [cm/sec].");
+    if (hasDuplicateArea(fourInputs))
+        texts << tr("Please assign area so that no area is used more than once.");
+    if (!hasEncoderPattern())
+        texts << tr("Encoder input must be configured with at least one encoder input pattern.");
+    if (hasPatternWithoutArea(fourInputs))
+        texts << tr("At least one area must be assigned to encoder input settings.");
+    if (encoder34InputsShared)
+        texts << tr("Encoders 3 and 4 must be assigned different inputs.");
+    return texts;
+}

@@ -3,8 +3,10 @@
 
 #include "settings/encoderpatternsetting.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QVector>
 
 // The patterns of one configuration as a page holds them, shared with its pattern editors:
@@ -12,6 +14,9 @@
 // depends on the encoder count, fourInputs says that encoders 3/4 are in use.
 class EncoderPatternSet
 {
+    // The texts of the checks are the encoder input page's.
+    Q_DECLARE_TR_FUNCTIONS(EncoderInputSettingWidget)
+
 public:
     // The bits of speedDeadBand.
     enum DeadBandFlag { OuterBoundInDeadBand = 1, InnerBoundInDeadBand = 2 };
@@ -52,6 +57,9 @@ public:
     bool hasDuplicateArea(bool fourInputs) const;
     // The dead-band flags of the first pattern that has any.
     int speedDeadBand(bool fourInputs) const;
+    // The own text of every check that fails, in check order; encoder34InputsShared: encoders
+    // 3 and 4 take the same input where that counts.
+    QStringList incompleteTexts(bool fourInputs, bool encoder34InputsShared) const;
 
 private:
     QList<QSharedPointer<EncoderPatternSetting>> m_patterns;

@@ -2470,7 +2470,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+191"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+203"/>
         <source>Encoder input settings</source>
         <translation>Encoder input settings</translation>
     </message>
@@ -3054,7 +3054,7 @@ Do you want to replace it?</translation>
         <translation>Pattern type</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+272"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
     </message>

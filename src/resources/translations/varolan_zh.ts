@@ -2470,7 +2470,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+191"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+203"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -3054,7 +3054,7 @@ Do you want to replace it?</source>
         <translation>模式类型</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+272"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
     </message>
