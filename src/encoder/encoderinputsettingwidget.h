@@ -1,6 +1,8 @@
 #ifndef ENCODERINPUTSETTINGWIDGET_H
 #define ENCODERINPUTSETTINGWIDGET_H
 
+#include "encoderinputform.h"
+#include "encoderpatternset.h"
 #include "settings/encoderpatternsetting.h"
 
 #include <QJsonObject>
@@ -10,23 +12,11 @@
 #include <QVector>
 #include <QWidget>
 
-class EncoderPatternDelegate;
-class FirmwareProfile;
 class EncoderPatternModel;
 class EncoderPatternStackedWidget;
 class EncoderPatternTable;
-class PatternCommentEdit;
-class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-class QTableWidget;
-class QVBoxLayout;
+class EncoderTerminalControls;
+class FirmwareProfile;
 class WidgetManager;
 
 // The encoder input page of the function selector: the encoders' inputs, pulse counts and
@@ -40,14 +30,17 @@ class EncoderInputSettingWidget : public QWidget
 
 public:
     // The bits of checkSpeedDeadBand.
-    enum DeadBandFlag { OuterBoundInDeadBand = 1, InnerBoundInDeadBand = 2 };
+    enum DeadBandFlag {
+        OuterBoundInDeadBand = EncoderPatternSet::OuterBoundInDeadBand,
+        InnerBoundInDeadBand = EncoderPatternSet::InnerBoundInDeadBand
+    };
 
     explicit EncoderInputSettingWidget(QWidget *parent = nullptr);
 
-    EncoderPatternModel *patternModel() const { return m_model; }
-    EncoderPatternTable *patternList() const { return m_listView; }
-    EncoderPatternStackedWidget *patternStack() const { return m_patternStacked; }
-    int currentPatternIndex() const { return m_currentPatternIndex; }
+    EncoderPatternModel *patternModel() const;
+    EncoderPatternTable *patternList() const;
+    EncoderPatternStackedWidget *patternStack() const { return m_form.patternStack; }
+    int currentPatternIndex() const;
     int encoder12SpeedLimit() const { return m_encoder12Limit; }
     int encoder34SpeedLimit() const { return m_encoder34Limit; }
 
@@ -102,7 +95,7 @@ public:
     // The firmware the page edits for, from whoever makes it: the EtherCAT models take more
     // patterns and no input E.
     void setFirmwareProfile(const FirmwareProfile &profile);
-    WidgetManager *inputEControl() const { return m_inputEManager; }
+    WidgetManager *inputEControl() const;
     WidgetManager *inputCombinationControl(int encoder) const;
     QList<QList<QJsonObject>> patternTitles() const { return m_patternTitles; }
 
@@ -150,47 +143,36 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setupUi();
-    void buildEncoderPair12(QVBoxLayout *group3);
-    void buildEncoderPair34(QVBoxLayout *group3);
-    QGroupBox *buildPatternGroup(QWidget *contents);
-    void addPairRows(QWidget *parent, QBoxLayout *into, int first);
-    void retranslateUi();
+    void connectForm();
+    void connectPatternPanel();
+    void setupPatternCountChoice();
     void retranslateUseTypes();
-    QSpinBox *pulseBox(int encoder) const;
     void pulseChanged(int encoder, int value);
     void updateSpeedLimits();
-    void clampTwoInputPatterns(int limit);
-    void clampFourInputPatterns();
-    void selectPattern(int index);
-    void changeUseType(int type);
+    void showSelectedPattern(const QSharedPointer<EncoderPatternSetting> &pattern);
+    void showEditedType();
     void showPatternPage();
     void patternCountSpinChanged(int value);
     void setupInputTable();
-    void fillInputTable();
     void updateInputTableColumns();
     void updateRightSideEnabled();
     void rightSideToggled(bool rightIs12, bool checked);
     QSharedPointer<EncoderPatternSetting> currentPattern() const;
-    QList<QSharedPointer<EncoderPatternSetting>> patterns() const;
-    void applyActiveAreaCount();
+    EncoderPatternSet patternSet() const;
 
     void setEncoder34Available(bool available);
     void applyInputEDefinition(const QJsonObject &description);
-    void createInputEControl(const QJsonObject &description);
     void inputEValueChanged(const QVariant &value);
-    void createCombinationControls(const QJsonObject &description);
     void combinationValueChanged(const QVariant &value, WidgetManager *other);
     void setEncoder34Enabled(bool enabled);
     void setEdmUsed(bool edm);
+    void showInputEForModel(bool vnCompatible);
     void updatePatternCountMaximum();
-    void updatePatternCountMaximumByInputs();
     bool slaveRestrictionApplies() const { return m_slaveRestrictionArmed && m_isSlave; }
     void setInputEControlVisible(bool visible);
 
-    QPointer<EncoderPatternModel> m_model;
-    QPointer<EncoderPatternDelegate> m_delegate;
-    int m_currentPatternIndex = -1;
+    EncoderInputForm m_form;
+    EncoderTerminalControls *m_terminals;
     int m_activeAreaCount = 0;
     int m_encoder12Limit = 2000;
     int m_encoder34Limit = 2000;
@@ -199,10 +181,6 @@ private:
     bool m_minMaxSpeedEditEnabled = false;
     QList<int> m_selectAreas;
 
-    QPointer<WidgetManager> m_inputEManager;
-    QPointer<WidgetManager> m_combination3;
-    QPointer<WidgetManager> m_combination4;
-    QJsonObject m_inputCombination;
     QList<QList<QJsonObject>> m_patternTitles;
     bool m_slaveRestrictionArmed = false;
     bool m_isSlave = false;
@@ -210,65 +188,6 @@ private:
     int m_firmwareModel = -1;
     bool m_inputEVisible = false;
     bool m_inputEFollowsVnCompatible = false;
-    bool m_inputTableVisible = false;
-
-    // The form.
-    QPointer<QGroupBox> m_groupBox_3;
-    QPointer<QLabel> m_warningLabel;
-    QPointer<QLabel> m_encoderPulseWarn;
-    QPointer<QGroupBox> m_encoderGroup_1;
-    QPointer<QLabel> m_toleranceLabel;
-    QPointer<QSpinBox> m_errorTolerance;
-    QPointer<QLabel> m_errTolelabel;
-    QPointer<QFrame> m_inputESeparator;
-    QPointer<QHBoxLayout> m_toleranceLayout;
-    QPointer<QLabel> m_hardwareInputLabel;
-    QPointer<QCheckBox> m_hardwareInput;
-    QPointer<QWidget> m_inputSideWidget_1_2;
-    QPointer<QCheckBox> m_rightSide_1_2;
-    QPointer<QLabel> m_pulseLabels[4];
-    QPointer<QSpinBox> m_pulses12[2];
-    QPointer<QLabel> m_pulseRangeLabel12;
-    QPointer<QLabel> m_minVelocityLabel12;
-    QPointer<QLabel> m_minSpeedValue;
-    QPointer<QLabel> m_maxVelocityLabel12;
-    QPointer<QLabel> m_maxSpeedValue;
-    QPointer<QWidget> m_patternCountWidget;
-    QPointer<QLabel> m_patternCountComboLabel;
-    QPointer<QComboBox> m_patternCount;
-    QPointer<QWidget> m_encoderWidget_2;
-    QPointer<QGroupBox> m_encoderGroup_2;
-    QPointer<QWidget> m_encoderParamWidget_3_4;
-    QPointer<QLabel> m_toleranceLabel34;
-    QPointer<QSpinBox> m_errorTolerance_3_4;
-    QPointer<QLabel> m_errTolelabel34;
-    QPointer<QCheckBox> m_rightSide_3_4;
-    QPointer<QSpinBox> m_pulses34[2];
-    QPointer<QLabel> m_pulseRangeLabel34;
-    QPointer<QLabel> m_minVelocityLabel34;
-    QPointer<QLabel> m_minSpeedValue_3_4;
-    QPointer<QLabel> m_maxVelocityLabel34;
-    QPointer<QLabel> m_maxSpeedValue_3_4;
-    QPointer<QWidget> m_combinationWidget3;
-    QPointer<QLabel> m_combinationLabel3;
-    QPointer<QWidget> m_inputCombination3;
-    QPointer<QWidget> m_combinationWidget4;
-    QPointer<QLabel> m_combinationLabel4;
-    QPointer<QWidget> m_inputCombination4;
-    QPointer<QLabel> m_baseLineLabel;
-    QPointer<QSpinBox> m_baseLine;
-    QPointer<QLabel> m_baseLineRange;
-    QPointer<QGroupBox> m_groupBox_2;
-    QPointer<QWidget> m_patternCountWidget_2;
-    QPointer<QLabel> m_patternCountLabel;
-    QPointer<QSpinBox> m_patternCountSpinBox;
-    QPointer<EncoderPatternTable> m_listView;
-    QPointer<QLabel> m_patternLabel;
-    QPointer<PatternCommentEdit> m_patternComment;
-    QPointer<QLabel> m_useTypeLabel;
-    QPointer<QComboBox> m_useType;
-    QPointer<QTableWidget> m_inputTable;
-    QPointer<EncoderPatternStackedWidget> m_patternStacked;
 };
 
 #endif // ENCODERINPUTSETTINGWIDGET_H

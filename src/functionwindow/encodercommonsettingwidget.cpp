@@ -108,6 +108,21 @@ void EncoderCommonSettingWidget::setupUi()
     m_warningLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     group->addWidget(m_warningLabel);
 
+    group->addWidget(buildInputSettingRow());
+
+    group->addWidget(buildFourEncoderGroup());
+    layout->addWidget(m_inputSettingsGroupBox);
+
+    m_tabs = new TabWidgetV2(this);
+    m_tabs->setObjectName(QStringLiteral("encoderSettingTabWidget"));
+    layout->addWidget(m_tabs);
+    layout->addStretch(1);
+    retranslateUi();
+}
+
+// The source of the area switching velocity beside the use of the hardware inputs.
+QWidget *EncoderCommonSettingWidget::buildInputSettingRow()
+{
     auto *inputSetting = new QWidget(m_inputSettingsGroupBox);
     inputSetting->setObjectName(QStringLiteral("inputSettingWidget"));
     QFont normal = inputSetting->font();
@@ -144,8 +159,12 @@ void EncoderCommonSettingWidget::setupUi()
     hardwareRow->addWidget(m_hardwareInput);
     row->addWidget(m_hardwareInputSettingWidget);
     row->addStretch(1);
-    group->addWidget(inputSetting);
+    return inputSetting;
+}
 
+// The checkable 4 encoder configuration: the AGV width and the side of the right encoders.
+QGroupBox *EncoderCommonSettingWidget::buildFourEncoderGroup()
+{
     m_use4Input = new QGroupBox(m_inputSettingsGroupBox);
     m_use4Input->setObjectName(QStringLiteral("use4InputCheckBox"));
     m_use4Input->setCheckable(true);
@@ -176,14 +195,7 @@ void EncoderCommonSettingWidget::setupUi()
     sideRow->addWidget(m_rightSide34);
     fourRow->addWidget(m_rightSideGroup);
     fourRow->addStretch(1);
-    group->addWidget(m_use4Input);
-    layout->addWidget(m_inputSettingsGroupBox);
-
-    m_tabs = new TabWidgetV2(this);
-    m_tabs->setObjectName(QStringLiteral("encoderSettingTabWidget"));
-    layout->addWidget(m_tabs);
-    layout->addStretch(1);
-    retranslateUi();
+    return m_use4Input;
 }
 
 void EncoderCommonSettingWidget::retranslateUi()

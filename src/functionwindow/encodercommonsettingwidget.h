@@ -45,6 +45,8 @@ protected:
 
 private:
     void setupUi();
+    QWidget *buildInputSettingRow();
+    QGroupBox *buildFourEncoderGroup();
     void retranslateUi();
     void rebuildSelectorChoices();
     void applyEnableRules();

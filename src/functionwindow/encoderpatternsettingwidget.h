@@ -9,17 +9,11 @@
 #include <QVector>
 
 class AbstractEncoderPatternSettingWidget;
-class EncoderPatternDelegate;
 class EncoderPatternModel;
+class EncoderPatternPanel;
 class EncoderPatternTable;
-class PatternCommentEdit;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QSpinBox;
 class QStackedWidget;
-class QTableWidget;
 
 // The "Pattern selection" sub-tab of the encoder tab: the pattern list with its count, each
 // pattern's type and comment, the input levels that select it, and the page that edits it. A
@@ -54,7 +48,8 @@ public:
     AbstractEncoderPatternSettingWidget *page(int index) const { return m_pages.value(index); }
     EncoderPatternModel *patternModel() const;
     EncoderPatternTable *patternList() const;
-    int selectedRow() const { return m_selectedRow; }
+    int selectedRow() const;
+    int patternCount() const;
     int currentPageIndex() const;
     QVector<EncoderPatternSetting> collectPatterns() const;
     // The page that edits a pattern of the given type now.
@@ -76,11 +71,10 @@ private:
     void retranslateUi();
     void addPage(int index, AbstractEncoderPatternSettingWidget *page);
     void notifyForPage(bool monitoring);
-    void selectPattern(int row);
+    void showSelectedPattern(const QSharedPointer<EncoderPatternSetting> &pattern);
     void onUseTypeIndexChanged(int type);
     void afterUseTypeChanged();
     void showPageForType(int type);
-    void updateSelectionRow();
     void updateInputColumns();
     void update4EncoderWarning();
     void applyInputEPatternCount();
@@ -89,12 +83,10 @@ private:
                                                      int activeAreas) const;
 
     QMap<int, AbstractEncoderPatternSettingWidget *> m_pages;
-    int m_selectedRow = 0;
     int m_limit12 = 2000;
     int m_limit34 = 2000;
     bool m_inputEShown = false;
     bool m_inputs34Offered = false;
-    bool m_inputTableShown = false;
     bool m_minMaxSpeedEditEnabled = false;
     bool m_encoder34Used = false;
     bool m_inputEEnabled = false;
@@ -103,19 +95,8 @@ private:
     // The RTVQ shows static patterns on its FSoE page.
     bool m_staticOnFsoePage = false;
 
-    QPointer<EncoderPatternDelegate> m_delegate;
-    QPointer<EncoderPatternModel> m_model;
-    QPointer<EncoderPatternTable> m_listView;
-    QPointer<QGroupBox> m_groupBox;
+    QPointer<EncoderPatternPanel> m_panel;
     QPointer<QLabel> m_warningText;
-    QPointer<QWidget> m_patternCountWidget;
-    QPointer<QLabel> m_patternCountLabel;
-    QPointer<QSpinBox> m_patternCountSpinBox;
-    QPointer<QLabel> m_patternLabel;
-    QPointer<PatternCommentEdit> m_patternComment;
-    QPointer<QLabel> m_useTypeLabel;
-    QPointer<QComboBox> m_useType;
-    QPointer<QTableWidget> m_inputTable;
     QPointer<QStackedWidget> m_stack;
 };
 

@@ -7,6 +7,7 @@
 #include "encoder/encoderpatterntable.h"
 #include "encoder/encoderspeedtable.h"
 #include "encoder/selectareacombobox.h"
+#include "functionwindow/encoderpatternsettingwidget.h"
 #include "scriptedprompter.h"
 #include "settingfields/functionexecutionsupport.h"
 #include "settingfields/widgetmanager.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -578,7 +580,74 @@ private slots:
     }
 };
 
+// The pattern group that the encoder input page and the function window's pattern tab share:
+// each keeps its own names, texts and sizes.
+class TestPatternSelectionGroups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, 5); }
+
+    void eachHostKeepsItsForm()
+    {
+        EncoderInputSettingWidget page;
+        EncoderPatternSettingWidget tab;
+        struct Host
+        {
+            QWidget *widget;
+            const char *title;
+            const char *countRow;
+            const char *stack;
+            bool typeLabelNamed;
+            int minimumHeight;
+            int commentWidth;
+        };
+        const Host hosts[] = {
+            { &page, "Pattern selection", "PatternCountWidget_2", "patternStacked", false, 800,
+              431 },
+            { &tab, "Pattarn selection", "patternCountWidget", "patternStacked_new", true, 0, 0 },
+        };
+        for (const Host &host : hosts) {
+            auto *group = host.widget->findChild<QGroupBox *>(QStringLiteral("groupBox_2"));
+            QVERIFY(group);
+            QCOMPARE(group->title(), QString::fromLatin1(host.title));
+            QCOMPARE(group->minimumHeight(), host.minimumHeight);
+            QVERIFY(group->findChild<QWidget *>(QString::fromLatin1(host.countRow)));
+            auto *stack = group->findChild<QStackedWidget *>(QString::fromLatin1(host.stack));
+            QVERIFY(stack);
+            QCOMPARE(stack->parentWidget()->objectName(), QStringLiteral("widget_2"));
+            QCOMPARE(bool(stack->parentWidget()->findChild<QLabel *>(QStringLiteral("label_10"),
+                                                                     Qt::FindDirectChildrenOnly)),
+                     host.typeLabelNamed);
+            QCOMPARE(
+                group->findChild<QLineEdit *>(QStringLiteral("patternComment"))->minimumWidth(),
+                host.commentWidth);
+            auto *type = group->findChild<QComboBox *>(QStringLiteral("useType"));
+            QCOMPARE(type->count(), 3);
+            QCOMPARE(type->itemText(0), QStringLiteral("Not Used"));
+        }
+        QVERIFY(tab.findChild<QLabel *>(QStringLiteral("encoder4InputSettingWarningText")));
+    }
+
+    // A list without selection leaves the page without a pattern; the tab keeps its pattern.
+    void onlyTheTabKeepsASelection()
+    {
+        EncoderInputSettingWidget page;
+        page.patternList()->setCurrentSelectedIndex(3);
+        page.patternList()->setCurrentSelectedIndex(-1);
+        QCOMPARE(page.currentPatternIndex(), -1);
+        QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("useType"))->currentIndex(), -1);
+        EncoderPatternSettingWidget tab;
+        tab.patternList()->setCurrentSelectedIndex(3);
+        tab.patternList()->setCurrentSelectedIndex(-1);
+        QCOMPARE(tab.selectedRow(), 3);
+        QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("useType"))->currentIndex(),
+                 int(NotUsed));
+    }
+};
+
 VAROLAN_TEST(TestEncoderPatternList)
 VAROLAN_TEST(TestEncoderInputPage)
 VAROLAN_TEST(TestEncoderInputProfile)
+VAROLAN_TEST(TestPatternSelectionGroups)
 #include "tst_encoderinputpage.moc"

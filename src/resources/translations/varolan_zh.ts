@@ -2470,7 +2470,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+191"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+203"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -2934,12 +2934,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+148"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+118"/>
         <source>%1 patterns</source>
         <translation>%1 个模式</translation>
     </message>
     <message>
-        <location line="+285"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+327"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>编码器输入设置（启用）</translation>
     </message>
@@ -2967,12 +2967,12 @@ Do you want to replace it?</source>
     <message>
         <location line="-14"/>
         <location line="+15"/>
-        <location line="+116"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-14"/>
         <source>ENC signal</source>
         <translation>ENC信号</translation>
     </message>
@@ -2988,34 +2988,33 @@ Do you want to replace it?</source>
         <translation>右侧</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-10"/>
         <source>Encoder%1 pulse</source>
         <translation>编码器%1脉冲</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>50 - 1000 [count/cm]</source>
         <translation>50 - 1000 [count/cm]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Min velocity : </source>
         <translation>最小速度 : </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Max velocity : </source>
         <translation>最大速度 : </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+10"/>
+        <location line="-231"/>
+        <location line="+233"/>
         <source>Pattern count</source>
         <translation>模式数</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Encoder input 3/4 settings</source>
         <translation>编码器输入3/4设置</translation>
     </message>
@@ -3040,7 +3039,7 @@ Do you want to replace it?</source>
         <translation>10 - 500 [cm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-242"/>
         <source>Pattern selection</source>
         <translation>模式选择</translation>
     </message>
@@ -3055,7 +3054,7 @@ Do you want to replace it?</source>
         <translation>模式类型</translation>
     </message>
     <message>
-        <location line="+610"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
     </message>
@@ -3196,12 +3195,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+67"/>
+        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+79"/>
         <source>Pattern selection</source>
         <translation>模式选择</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="-35"/>
         <source>Pattarn selection</source>
         <translation>模式选择</translation>
     </message>
@@ -3221,8 +3220,8 @@ Do you want to replace it?</source>
         <translation>模式类型</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+153"/>
+        <location line="+71"/>
+        <location line="+134"/>
         <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
         <translation>请在编码器设置选项卡中启用4编码器配置。</translation>
     </message>
@@ -5796,7 +5795,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <location filename="../../app/mainwindowmodes.cpp" line="+58"/>
-        <location line="+161"/>
+        <location line="+184"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+61"/>
         <location filename="../../app/mainwindowselection.cpp" line="+61"/>
         <location filename="../../app/projectfilecommands.cpp" line="+78"/>
@@ -5821,7 +5820,7 @@ Do you want to replace it?</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+248"/>
+        <location filename="../../app/mainwindow.cpp" line="+249"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
@@ -6075,14 +6074,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <location line="+11"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
     <message>
-        <location line="-206"/>
-        <location line="+196"/>
+        <location line="-208"/>
+        <location line="+198"/>
         <location line="+11"/>
         <location line="+11"/>
         <location filename="../../app/mainwindowshell.cpp" line="-20"/>
@@ -6096,7 +6095,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6106,7 +6105,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+284"/>
+        <location line="+286"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
@@ -6133,7 +6132,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="-283"/>
+        <location filename="../../app/mainwindowmodes.cpp" line="-306"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6148,7 +6147,7 @@ The application is closing the connection.</source>
         <translation>是否从传感器读取设置?</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+88"/>
         <location line="+60"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
@@ -8906,7 +8905,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+277"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+283"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
