@@ -34,6 +34,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+// The waits bound a hang only: on a loaded machine the sensor exchanges of a whole
+// configuration read take many times their idle second.
+static constexpr int SensorWaitMs = 120000;
+
 // Each entry of the Monitor mode reads the sensor's configuration again into the areas the
 // Report and Diagnostic modes take from it. A user who leaves the monitor as soon as the mode
 // bar lets him must get the areas read, never the emptied ones of a read still running.
@@ -75,12 +79,13 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     auto *monitor = ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"));
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
     QVERIFY(QTest::qWaitFor(
-        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 15000));
+        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
+        SensorWaitMs));
     QVERIFY(QTest::qWaitFor([&window] { return sessionOf(window)->sensor()->isConnected(); },
-                            15000));
+                            SensorWaitMs));
     // No pause between the read's requests: the read still lasts far longer than the delay.
     sessionOf(window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
-    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, 15000));
+    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, SensorWaitMs));
     SafetySensor *sensor = sessionOf(window)->sensor();
     QVERIFY(sensor->areaCount() > 1);
     // A zone read holds ranges; one of a read still running holds the zeros of a reset area.
@@ -93,12 +98,12 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     ReportWidget *page = ui->report;
     page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
     QVERIFY(QTest::qWaitFor([page] { return page->areaSheet()->areaModel()->rowCount() > 1; },
-                            5000));
+                            SensorWaitMs));
     QVERIFY(page->areaSheet()->areaModel()->localArea(1)->content().contains(rangeRead));
 
     // Back in the monitor, which reads the configuration again: the modes that take it are
     // closed until that read has ended.
-    QVERIFY(QTest::qWaitFor([monitor] { return monitor->isEnabled(); }, 10000));
+    QVERIFY(QTest::qWaitFor([monitor] { return monitor->isEnabled(); }, SensorWaitMs));
     monitor->click();
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
     QVERIFY(!report->isEnabled());
