@@ -13,15 +13,21 @@ if(NOT _clang)
     set(_clang "")
 endif()
 function(varolan_add_clang_check name units parts)
+    set(_arguments -DCLANG=${_clang} -DCOMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
+                   "-DUNITS=${units}" -DHEADERS=${PROJECT_BINARY_DIR}/clang-check/${name})
+    # The system headers that many units share are parsed once, before the parts run.
+    add_test(NAME clang.${name}.headers
+        COMMAND ${CMAKE_COMMAND} ${_arguments} -DPREPARE=ON
+                -P ${PROJECT_SOURCE_DIR}/cmake/ClangSyntaxCheck.cmake)
+    set_tests_properties(clang.${name}.headers PROPERTIES FIXTURES_SETUP clang_${name}
+        SKIP_REGULAR_EXPRESSION "clang\\+\\+ is not installed")
     math(EXPR _last "${parts} - 1")
     foreach(_part RANGE ${_last})
         set(_test clang.${name}.${_part})
         add_test(NAME ${_test}
-            COMMAND ${CMAKE_COMMAND} -DCLANG=${_clang}
-                    -DCOMMANDS=${PROJECT_BINARY_DIR}/compile_commands.json
-                    "-DUNITS=${units}" -DPART=${_part} -DPARTS=${parts}
+            COMMAND ${CMAKE_COMMAND} ${_arguments} -DPART=${_part} -DPARTS=${parts}
                     -P ${PROJECT_SOURCE_DIR}/cmake/ClangSyntaxCheck.cmake)
-        set_tests_properties(${_test} PROPERTIES
+        set_tests_properties(${_test} PROPERTIES FIXTURES_REQUIRED clang_${name}
             SKIP_REGULAR_EXPRESSION "clang\\+\\+ is not installed")
     endforeach()
 endfunction()
