@@ -32,10 +32,11 @@ function(varolan_add_clang_check name units parts)
     endforeach()
 endfunction()
 # The libraries in their unity batches, the sources compiled on their own (the application's,
-# and those with definitions of their own) and the fuzz targets: about 110 units and four and a
-# half minutes of clang on an idle machine. Sixteen parts of six or seven units each keep every
-# part near 15 s idle, so that one part stays far inside the test time-out on a loaded machine
-# and a machine with few cores can interleave the parts with the other tests.
+# and those with definitions of their own) and the fuzz targets: about 110 units, four and a
+# half minutes of clang on an idle machine, about 30 % less with the precompiled headers.
+# Sixteen parts of six or seven units each keep every part near or under 15 s idle, so that
+# one part stays far inside the test time-out on a loaded machine and a machine with few cores
+# can interleave the parts with the other tests.
 varolan_add_clang_check(sources
     "/CMakeFiles/varolan_[a-z]+\\.dir/Unity/unity_|/src/[a-z/]+/[a-z0-9_]+\\.cpp$|/fuzz/(fuzz_|support/)"
     16)
