@@ -34,6 +34,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+// The waits bound a hang only: on a loaded machine the sensor exchanges of a whole
+// configuration read take many times their idle second.
+static constexpr int SensorWaitMs = 120000;
+
 // Each entry of the Monitor mode reads the sensor's configuration again into the areas the
 // Report and Diagnostic modes take from it. A user who leaves the monitor as soon as the mode
 // bar lets him must get the areas read, never the emptied ones of a read still running.
@@ -68,8 +72,6 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     MainWindowPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     // The delay after the switch (20 ms) runs out long before the read of the configuration ends.
-    // The waits below end as soon as the program gets there; their limits only catch a hang,
-    // and a loaded machine stretches a whole read far past a few seconds.
     shortenSessionWaits(window);
     window.show();
     WindowForm ui(window);
@@ -77,12 +79,13 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     auto *monitor = ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"));
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
     QVERIFY(QTest::qWaitFor(
-        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 120000));
+        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
+        SensorWaitMs));
     QVERIFY(QTest::qWaitFor([&window] { return sessionOf(window)->sensor()->isConnected(); },
-                            120000));
+                            SensorWaitMs));
     // No pause between the read's requests: the read still lasts far longer than the delay.
     sessionOf(window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
-    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, 120000));
+    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, SensorWaitMs));
     SafetySensor *sensor = sessionOf(window)->sensor();
     QVERIFY(sensor->areaCount() > 1);
     // A zone read holds ranges; one of a read still running holds the zeros of a reset area.
@@ -95,12 +98,12 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     ReportWidget *page = ui->report;
     page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
     QVERIFY(QTest::qWaitFor([page] { return page->areaSheet()->areaModel()->rowCount() > 1; },
-                            5000));
+                            SensorWaitMs));
     QVERIFY(page->areaSheet()->areaModel()->localArea(1)->content().contains(rangeRead));
 
     // Back in the monitor, which reads the configuration again: the modes that take it are
     // closed until that read has ended.
-    QVERIFY(QTest::qWaitFor([monitor] { return monitor->isEnabled(); }, 10000));
+    QVERIFY(QTest::qWaitFor([monitor] { return monitor->isEnabled(); }, SensorWaitMs));
     monitor->click();
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
     QVERIFY(!report->isEnabled());
