@@ -510,7 +510,7 @@
         <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+165"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -647,7 +647,7 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+272"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+274"/>
         <location line="+369"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+207"/>
+        <location filename="../../areaedit/areaview.cpp" line="+209"/>
         <source>Regions Settings</source>
         <translation>Einstellungen der Regionen</translation>
     </message>
@@ -964,7 +964,7 @@
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+432"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Verbleibend</translation>
@@ -8815,7 +8815,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensoreditionwidgettransmit.cpp" line="+31"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+55"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
@@ -8825,7 +8825,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Die Übertragung ist beim Konfigurieren der Funktionseinstellungen fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the reference area.</source>
         <translation>Die Übertragung ist beim Konfigurieren des Referenzbereichs fehlgeschlagen.</translation>
     </message>
@@ -8835,7 +8835,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Die Übertragung ist beim Konfigurieren der Schutzbereiche fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>Die Übertragung ist beim Konfigurieren der Warnbereiche fehlgeschlagen.</translation>
     </message>
@@ -8851,28 +8851,28 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+209"/>
+        <location line="+208"/>
         <source>Transmission failed.</source>
         <translation>Die Übertragung ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-135"/>
         <source>Verification is not complete for all areas.</source>
         <translation>Die Prüfung ist nicht für alle Bereiche abgeschlossen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Do you want to continue?</source>
         <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Transmission will be started.</source>
         <translation>Die Übertragung wird gestartet.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Save will be started.</source>
         <translation>Das Speichern wird gestartet.</translation>
     </message>
@@ -8882,7 +8882,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The connection to the sensor was lost during the transmission.</source>
         <translation>Die Verbindung zum Sensor wurde während der Übertragung unterbrochen.</translation>
     </message>
@@ -8892,12 +8892,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Der Sensor enthält möglicherweise eine unvollständige Konfiguration. Übertragen Sie die Konfiguration erneut, sobald der Sensor verbunden ist.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+57"/>
         <source>Changing Password succeeded.</source>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+139"/>
+        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+117"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -8905,12 +8905,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+283"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+286"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+286"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>

@@ -510,7 +510,7 @@
         <translation>The file could not be found.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+165"/>
         <source>Function</source>
         <translation>Function</translation>
     </message>
@@ -647,7 +647,7 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+272"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+274"/>
         <location line="+369"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+207"/>
+        <location filename="../../areaedit/areaview.cpp" line="+209"/>
         <source>Regions Settings</source>
         <translation>Regions Settings</translation>
     </message>
@@ -964,7 +964,7 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+432"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Remaining</translation>
@@ -8815,7 +8815,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensoreditionwidgettransmit.cpp" line="+31"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+55"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Transmission failed while starting the communication.</translation>
     </message>
@@ -8825,7 +8825,7 @@ match with all the slave units.</translation>
         <translation>Transmission failed while configuring the functional settings.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the reference area.</source>
         <translation>Transmission failed while configuring the reference area.</translation>
     </message>
@@ -8835,7 +8835,7 @@ match with all the slave units.</translation>
         <translation>Transmission failed while configuring the protection areas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>Transmission failed while configuring the warning areas.</translation>
     </message>
@@ -8851,28 +8851,28 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+209"/>
+        <location line="+208"/>
         <source>Transmission failed.</source>
         <translation>Transmission failed.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-135"/>
         <source>Verification is not complete for all areas.</source>
         <translation>Verification is not complete for all areas.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Do you want to continue?</source>
         <translation>Do you want to continue?</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Transmission will be started.</source>
         <translation>Transmission will be started.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Save will be started.</source>
         <translation>Save will be started.</translation>
     </message>
@@ -8882,7 +8882,7 @@ match with all the slave units.</translation>
         <translation>Please restart the sensor.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The connection to the sensor was lost during the transmission.</source>
         <translation>The connection to the sensor was lost during the transmission.</translation>
     </message>
@@ -8892,12 +8892,12 @@ match with all the slave units.</translation>
         <translation>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+57"/>
         <source>Changing Password succeeded.</source>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+139"/>
+        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+117"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -8905,12 +8905,12 @@ match with all the slave units.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+283"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+286"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+286"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>

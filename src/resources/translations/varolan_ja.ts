@@ -510,7 +510,7 @@
         <translation>ファイルが見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+165"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -647,7 +647,7 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+272"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+274"/>
         <location line="+369"/>
         <source>Warning</source>
         <translation>警告</translation>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+207"/>
+        <location filename="../../areaedit/areaview.cpp" line="+209"/>
         <source>Regions Settings</source>
         <translation>領域の設定</translation>
     </message>
@@ -964,7 +964,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+346"/>
+        <location line="+432"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>残り</translation>
@@ -8815,7 +8815,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensoreditionwidgettransmit.cpp" line="+31"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+55"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
@@ -8825,7 +8825,7 @@ Calibration</source>
         <translation>機能設定の書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the reference area.</source>
         <translation>基準エリアの書き込み中に転送が失敗しました。</translation>
     </message>
@@ -8835,7 +8835,7 @@ Calibration</source>
         <translation>保護エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>警告エリアの書き込み中に転送が失敗しました。</translation>
     </message>
@@ -8851,28 +8851,28 @@ Calibration</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+209"/>
+        <location line="+208"/>
         <source>Transmission failed.</source>
         <translation>転送に失敗しました。</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-135"/>
         <source>Verification is not complete for all areas.</source>
         <translation>すべてのエリアの確認が完了していません。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Do you want to continue?</source>
         <translation>続行しますか?</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Transmission will be started.</source>
         <translation>転送を開始します。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Save will be started.</source>
         <translation>保存を開始します。</translation>
     </message>
@@ -8882,7 +8882,7 @@ Calibration</source>
         <translation>センサを再起動してください。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The connection to the sensor was lost during the transmission.</source>
         <translation>転送中にセンサとの接続が切断されました。</translation>
     </message>
@@ -8892,12 +8892,12 @@ Calibration</source>
         <translation>センサの設定が不完全な可能性があります。センサが接続されたら、設定をもう一度転送してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+57"/>
         <source>Changing Password succeeded.</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+139"/>
+        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+117"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -8905,12 +8905,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+283"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+286"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+286"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
