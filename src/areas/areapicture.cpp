@@ -69,9 +69,9 @@ QImage AreaPicture::draw(double scale) const
         return m_drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     QImage image(side, side, QImage::Format_RGB32);
-    // The frame ends inside the last pixel row and column: they would keep whatever the
-    // memory held.
-    image.fill(Qt::white);
+    // Made smaller, the frame's right and bottom edges fall inside the last pixel column and
+    // row, which no drawing reaches: they are the frame's colour, not whatever the memory held.
+    image.fill(Qt::black);
     QPainter painter(&image);
     painter.scale(scale, scale);
     paint(&painter);
