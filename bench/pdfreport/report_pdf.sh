@@ -11,7 +11,9 @@
 # resident memory before, at its peak and a few seconds after, the longest stretch the main
 # thread did not wait for events, the pages and size of the PDF and the load average. KEEP.pdf
 # keeps the report (compare two with pdftoppm). With PERF_OUT set the report is recorded with
-# perf (call graphs: PERF_CALLS, default dwarf). Positions are those of a 1280 x 900 window in
+# perf (call graphs: PERF_CALLS, default dwarf); with HEAPTRACK_OUT the allocations from Save on
+# are recorded with heaptrack attached to the program (heaptrack_print HEAPTRACK_OUT.zst tells what
+# was held at the peak). Positions are those of a 1280 x 900 window in
 # English.
 set -u
 bin=$(realpath "$1")
@@ -76,6 +78,12 @@ for report in $(seq "${REPORTS:-1}"); do
         perf=$!
         sleep 2
     fi
+    if [ -n "${HEAPTRACK_OUT:-}" ]; then
+        heaptrack -o "$HEAPTRACK_OUT" -p "$varolan" >"$work/heaptrack.log" 2>&1 &
+        heaptrack=$!
+        for _ in $(seq 300); do grep -q "injected\|output will be written" "$work/heaptrack.log" && break; sleep 0.1; done
+        sleep 2
+    fi
     figures=$(python3 "$here/report_sampler.py" "$varolan" "$target" 600 \
         xdotool key --window "$dialog" Return)
     hwm=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status")
@@ -91,3 +99,5 @@ for report in $(seq "${REPORTS:-1}"); do
         "pages=${pages:-0} pdf_kb=${size:-0} load=${load// /,}"
 done
 [ -n "$keep" ] && cp "$work/projects/Report file.pdf" "$keep"
+# heaptrack writes its data once the program has ended.
+[ -n "${HEAPTRACK_OUT:-}" ] && { kill "$varolan"; wait "$heaptrack"; }

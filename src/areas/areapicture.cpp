@@ -42,12 +42,19 @@ AreaPicture AreaPicture::of(const AreaObject &area)
     toPicture.translate(AreaThumbnail::Side / 2, AreaThumbnail::Side / 2);
     toPicture.rotate(90);
     toPicture.scale(-k, k);
+    picture.m_toPicture = toPicture;
     for (const AreaObject::RegionPointer &region : area) {
         if (!region || !region->isEnabled())
             continue;
-        // Mapping makes a path of its own: nothing of it is shared with the zone's.
-        picture.m_zones.append({ toPicture.map(region->path()), region->brush().color(),
-                                 patternImage(region->activeBrush()) });
+        // The zone's own path, shared and only ever read (a mapped copy would double what a
+        // report of many areas holds): a change of the zone gives the zone a path of its own.
+        // Its bounds are worked out here, on the GUI thread, so that no later use of the
+        // zone's path writes them while a pool thread reads them.
+        const QPainterPath outline = region->path();
+        outline.boundingRect();
+        outline.controlPointRect();
+        picture.m_zones.append(
+            { outline, region->brush().color(), patternImage(region->activeBrush()) });
     }
     return picture;
 }
@@ -62,6 +69,9 @@ QImage AreaPicture::draw(double scale) const
         return m_drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     QImage image(side, side, QImage::Format_RGB32);
+    // Made smaller, the frame's right and bottom edges fall inside the last pixel column and
+    // row, which no drawing reaches: they are the frame's colour, not whatever the memory held.
+    image.fill(Qt::black);
     QPainter painter(&image);
     painter.scale(scale, scale);
     paint(&painter);
@@ -133,7 +143,9 @@ void AreaPicture::paint(QPainter *painter) const
     painter->resetTransform();
     painter->setPen(Qt::NoPen);
     for (const Zone &zone : m_zones) {
-        painter->fillPath(toDevice.map(zone.outline),
+        // Mapped in two steps, as the picture has always been drawn: one combined transform
+        // rounds differently along the picture's edge.
+        painter->fillPath(toDevice.map(m_toPicture.map(zone.outline)),
                           AreaThumbnail::zoneBrush(QBrush(zone.fill), QBrush(zone.pattern),
                                                    AreaThumbnail::PatternScale * deviceScale));
     }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
 #include <QVector>
 
 class AreaObject;
@@ -34,7 +35,8 @@ public:
 private:
     struct Zone
     {
-        // In picture coordinates (Side x Side, the sensor at its centre).
+        // In the zone's coordinates; m_toPicture maps them to the picture (Side x Side, the
+        // sensor at its centre).
         QPainterPath outline;
         QColor fill;
         QImage pattern;
@@ -44,6 +46,7 @@ private:
     bool m_sketched = false;
     bool m_laserOff = false;
     int m_metres = 0;
+    QTransform m_toPicture;
     QString m_laserOffText;
     QVector<Zone> m_zones;
 };

@@ -17,7 +17,10 @@ PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
       m_renderer(renderer ? renderer : new UrlBasedRenderer)
 {
     m_renderer->setParent(this);
-    QWebSettings::setObjectCacheCapacities(0, 0, 0);
+    // The memory cache stays on, at a single byte: a picture shown on every page (the logo) is
+    // then one resource, decoded once and stored in the PDF once, while nothing the page no
+    // longer uses is kept. Switched off, every <img> would load and decode a picture of its own.
+    QWebSettings::setObjectCacheCapacities(0, 0, 1);
     QWebSettings *settings = page()->settings();
     settings->setAttribute(QWebSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebSettings::PluginsEnabled, false);

@@ -31,7 +31,7 @@ void UrlBasedRenderer::setImages(const QHash<QString, QImage> &images)
 void UrlBasedRenderer::setImageSources(const QHash<QString, ImageSource> &sources)
 {
     m_images = sources;
-    m_encoded.clear();
+    m_served.clear();
 }
 
 QString UrlBasedRenderer::stylesheetUrl()
@@ -45,17 +45,13 @@ QNetworkReply *UrlBasedRenderer::createRequest(Operation operation, const QNetwo
     Q_UNUSED(outgoingData)
     const QString url = request.url().toString();
     if (operation == GetOperation) {
-        // A picture shown again (the logo is on every page) is made and encoded once.
-        const auto encoded = m_encoded.constFind(url);
-        if (encoded != m_encoded.constEnd())
-            return new UrlBasedReply(this, request, encoded.value(), "image/png");
         const auto image = m_images.constFind(url);
         if (image != m_images.constEnd()) {
             auto *reply = new UrlBasedReply(this, request, image.value());
-            connect(reply, &UrlBasedReply::pngReady, this, [this, url](const QByteArray &png) {
-                if (m_images.contains(url) && !m_encoded.contains(url)) {
-                    m_encoded.insert(url, png);
-                    emit imageServed(m_encoded.size());
+            connect(reply, &UrlBasedReply::pngReady, this, [this, url] {
+                if (m_images.contains(url) && !m_served.contains(url)) {
+                    m_served.insert(url);
+                    emit imageServed(m_served.size());
                 }
             });
             return reply;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -39,8 +40,9 @@ protected:
 
 private:
     QHash<QString, ImageSource> m_images;
-    // The PNG data of the pictures made so far, for pages that show a picture again.
-    QHash<QString, QByteArray> m_encoded;
+    // The pictures made so far. Their data is not kept: the page's cache holds a picture shown
+    // again, and another request for it makes it anew.
+    QSet<QString> m_served;
 };
 
 #endif // URLBASEDRENDERER_H

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void zoneBrushMatchesFillUnderPattern_data();
     void zoneBrushMatchesFillUnderPattern();
     void halfSizeThumbnailMatchesHalvedPicture();
+    void halfSizePictureClosesItsFrame();
     void pictureIsCopiedAndDrawsOnAnyThread();
 };
 
@@ -482,6 +483,31 @@ void TestAreaPictures::halfSizeThumbnailMatchesHalvedPicture()
     QVERIFY2(zonePixels > 500, qPrintable(QString::number(zonePixels)));
     const double mean = double(difference) / (3.0 * half.width() * half.height());
     QVERIFY2(mean < 4.0, qPrintable(QString::number(mean)));
+}
+
+// At half size the frame's right and bottom edges fall inside the last column and row, which the
+// frame's drawing does not reach: they are the frame's colour, whatever memory the picture was given (freed
+// white pictures of the same size first, which the allocator hands out again).
+void TestAreaPictures::halfSizePictureClosesItsFrame()
+{
+    AreaTableModel table;
+    setUpTable(table, 2);
+    const auto area = table.localArea(1);
+    drawEdge(area, 0, 1000);
+    const AreaPicture picture = AreaPicture::of(*area);
+    for (int i = 0; i < 3; ++i) {
+        {
+            QImage stale(251, 251, QImage::Format_RGB32);
+            stale.fill(Qt::white);
+        }
+        const QImage half = picture.draw(0.5);
+        QCOMPARE(half.size(), QSize(251, 251));
+        // Dark as the frame; the grid and zones may tint it where their edges touch it.
+        for (int k = 0; k < 251; ++k) {
+            QVERIFY2(qGray(half.pixel(250, k)) < 64, qPrintable(QString::number(k)));
+            QVERIFY2(qGray(half.pixel(k, 250)) < 64, qPrintable(QString::number(k)));
+        }
+    }
 }
 
 // The report draws its pictures on pool threads from copies taken on the GUI thread: the copy
