@@ -453,7 +453,9 @@ void AreaView::showEvent(QShowEvent *event)
 
 bool AreaView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_plotter && event->type() == QEvent::Show)
+    // The type first: the plot's own destruction passes its last events through here, and
+    // the guarded pointer must not be read as a plot while it is only a widget any more.
+    if (event->type() == QEvent::Show && watched == m_plotter)
         ensureEditors();
     return QWidget::eventFilter(watched, event);
 }
