@@ -85,7 +85,9 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QVERIFY(QTest::qWaitFor(
         [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 120000));
     auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
-    QVERIFY(QTest::qWaitFor([diagnostic] { return diagnostic->isEnabled(); }, 5000));
+    // Enabled once the monitor's whole read has ended: the bound only catches a hang, as a
+    // loaded machine or a sanitizer build stretches that read far past a few seconds.
+    QVERIFY(QTest::qWaitFor([diagnostic] { return diagnostic->isEnabled(); }, 120000));
     QVERIFY(diagnostic->isVisible());
 
     // The page is made when the user first asks for it.
