@@ -154,12 +154,9 @@ void compareGroups(const SafetySensorSettings &actual, const QMap<QString, QStri
                                 .arg(it.key(), got.value(it.key()), it.value())));
 }
 
-// A configuration away from the defaults in every group the pages show: an interlock on the
-// first output with EDM, or muting with the reference monitor.
-void fillFixture(SafetySensorSettings &s, bool muting, bool windowForm)
+// The general page's fields, away from their defaults.
+void fillGeneralPage(SafetySensorSettings &s)
 {
-    // The function setting window reads encoder speeds from the hardware inputs.
-    s.encoderInputSetting()->setHardwareInputUsed(windowForm);
     GeneralSetting *general = s.generalSetting();
     general->setDate(QStringLiteral("2026/11/02"));
     general->setProductID(QStringLiteral("P-42"));
@@ -168,6 +165,15 @@ void fillFixture(SafetySensorSettings &s, bool muting, bool windowForm)
     ip->setIpAddress(QStringLiteral("10.1.2.30"));
     ip->setSubnetMask(QStringLiteral("255.255.0.0"));
     ip->setDefaultGateway(QStringLiteral("10.1.0.1"));
+}
+
+// A configuration away from the defaults in every group the pages show: an interlock on the
+// first output with EDM, or muting with the reference monitor.
+void fillFixture(SafetySensorSettings &s, bool muting, bool windowForm)
+{
+    // The function setting window reads encoder speeds from the hardware inputs.
+    s.encoderInputSetting()->setHardwareInputUsed(windowForm);
+    fillGeneralPage(s);
     SensingSetting *sensing = s.sensingSetting();
     sensing->setMinimumDetectionWidth(1);
     sensing->setActiveAreas(2);
@@ -301,14 +307,7 @@ enum FixtureFunctions { InterlockFunctions, MutingFunctions, EncoderFunctions };
 // combination of functions.
 void fillEveryPageField(SafetySensorSettings &s, FixtureFunctions functions, bool inputE)
 {
-    GeneralSetting *general = s.generalSetting();
-    general->setDate(QStringLiteral("2026/11/02"));
-    general->setProductID(QStringLiteral("P-42"));
-    general->setUserName(QStringLiteral("Fixture"));
-    IPAddressSetting *ip = s.ipAddressSetting();
-    ip->setIpAddress(QStringLiteral("10.1.2.30"));
-    ip->setSubnetMask(QStringLiteral("255.255.0.0"));
-    ip->setDefaultGateway(QStringLiteral("10.1.0.1"));
+    fillGeneralPage(s);
     SensingSetting *sensing = s.sensingSetting();
     sensing->setMinimumDetectionWidth(1);
     sensing->setActiveAreas(3);
