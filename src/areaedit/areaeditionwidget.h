@@ -28,6 +28,7 @@ class AreaView;
 class FixedInputTableData;
 class PlotAreaForm;
 class QAction;
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -191,6 +192,9 @@ private:
     // Whatever reads or changes the rows first lets a waiting sizing run.
     void ensureSensorLayout() const;
     void buildForm();
+    QBoxLayout *buildAreaColumn(QWidget *parent);
+    QBoxLayout *buildRegionColumn(QWidget *parent);
+    QWidget *buildAreaInputGroup(QWidget *parent);
     void retranslate();
     void wirePlot();
     void updateAreasMaximum(bool muting, bool update = false);

@@ -14,16 +14,13 @@
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -119,104 +116,6 @@ AreaView::~AreaView()
         m_plotter->removePlotItem(m_backgroundItem);
     if (m_plotter || !m_backgroundAdded)
         delete m_backgroundItem;
-}
-
-void AreaView::buildForm()
-{
-    resize(243, 357);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(5, 5, 5, 5);
-    m_areaSettings = new QWidget(this);
-    m_areaSettings->setObjectName(QStringLiteral("areaSettings"));
-    auto *settingsLayout = new QVBoxLayout(m_areaSettings);
-    settingsLayout->setContentsMargins(2, 5, 2, 5);
-    auto *commentRow = new QHBoxLayout;
-    commentRow->setSpacing(5);
-    m_commentLabel = new QLabel(m_areaSettings);
-    m_comment = new QLineEdit(m_areaSettings);
-    m_comment->setObjectName(QStringLiteral("comment"));
-    m_comment->setMaxLength(64);
-    commentRow->addWidget(m_commentLabel);
-    commentRow->addWidget(m_comment, 1);
-    settingsLayout->addLayout(commentRow);
-    m_sizeLimitLabel = new QLabel(m_areaSettings);
-    m_sizeLimitLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    settingsLayout->addWidget(m_sizeLimitLabel);
-
-    m_scanSkipWidget = new QWidget(m_areaSettings);
-    m_scanSkipWidget->setObjectName(QStringLiteral("scanSkipWidget"));
-    auto *scanSkipRow = new QHBoxLayout(m_scanSkipWidget);
-    scanSkipRow->setSpacing(5);
-    scanSkipRow->setContentsMargins(0, 0, 0, 0);
-    m_scanSkipLabel = new QLabel(m_scanSkipWidget);
-    m_scanSkipSpinBox = new QSpinBox(m_scanSkipWidget);
-    m_scanSkipSpinBox->setObjectName(QStringLiteral("scanSkipSpinBox"));
-    m_scanSkipSpinBox->setRange(0, 3);
-    scanSkipRow->addWidget(m_scanSkipLabel);
-    scanSkipRow->addWidget(m_scanSkipSpinBox, 1);
-    scanSkipRow->addWidget(new QLabel(QStringLiteral("(0 - 3)"), m_scanSkipWidget));
-    settingsLayout->addWidget(m_scanSkipWidget);
-
-    m_regionWidget = new QWidget(m_areaSettings);
-    m_regionWidget->setObjectName(QStringLiteral("regionWidget"));
-    auto *regionRow = new QHBoxLayout(m_regionWidget);
-    regionRow->setSpacing(10);
-    regionRow->setContentsMargins(0, 0, 0, 0);
-    m_regionsLabel = new QLabel(m_regionWidget);
-    m_regionsLabel->setFrameShape(QFrame::StyledPanel);
-    m_regionsLabel->setFrameShadow(QFrame::Plain);
-    m_regionCountUpper = new QLabel(m_regionWidget);
-    m_regionCountUpper->setObjectName(QStringLiteral("regionCountUpper"));
-    QFont bold = m_regionCountUpper->font();
-    bold.setBold(true);
-    m_regionCountUpper->setFont(bold);
-    m_regionCountUpper->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    m_addButton = new QToolButton(m_regionWidget);
-    m_addButton->setObjectName(QStringLiteral("toolButton"));
-    m_addButton->setIcon(QIcon(QStringLiteral(":/AreaViewWidget/add")));
-    m_addButton->setIconSize(QSize(24, 24));
-    regionRow->addWidget(m_regionsLabel);
-    regionRow->addWidget(m_regionCountUpper, 1);
-    regionRow->addWidget(m_addButton);
-    settingsLayout->addWidget(m_regionWidget);
-    layout->addWidget(m_areaSettings);
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setMinimumSize(0, 0);
-    scroll->setLineWidth(0);
-    scroll->setWidgetResizable(true);
-    auto *contents = new QWidget;
-    contents->setGeometry(0, 0, 230, 232);
-    auto *contentsLayout = new QVBoxLayout(contents);
-    contentsLayout->setSpacing(0);
-    contentsLayout->setContentsMargins(0, 0, 0, 0);
-    m_toolBox = new KToolBox(contents);
-    m_toolBox->setObjectName(QStringLiteral("toolBox"));
-    m_toolBox->setStyleSheet(
-        QStringLiteral("KToolBox, #toolBox{background-color: rgb(226, 226, 226);}"));
-    m_toolBox->setFrameShape(QFrame::Panel);
-    m_toolBox->setFrameShadow(QFrame::Sunken);
-    m_toolBox->setLineWidth(2);
-    contentsLayout->addWidget(m_toolBox);
-    scroll->setWidget(contents);
-    layout->addWidget(scroll, 1);
-}
-
-void AreaView::retranslate()
-{
-    setWindowTitle(tr("Regions Settings"));
-    m_commentLabel->setText(tr("Area comment:"));
-    m_sizeLimitLabel->setText(tr("Size limit: 64 characters"));
-    m_scanSkipLabel->setText(tr("Scan skip count:"));
-    m_regionsLabel->setText(tr("Regions"));
-    m_toolBox->setVisibilityToolTip(tr("Visibility"));
-    m_toolBox->setDeadZoneToolTip(tr("Show dead zone"));
-    m_toolBox->setRemoveToolTip(tr("Delete"));
-    m_toolBox->setMutingText(tr("Muting"));
-    m_protectionAction->setText(tr("Protection"));
-    m_warningAction->setText(tr("Warning"));
 }
 
 void AreaView::changeEvent(QEvent *event)

@@ -1,5 +1,6 @@
 #include "plotareaform.h"
 
+#include "formlayout.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
 #include "plotframe.h"
@@ -59,6 +60,21 @@ QToolButton *plotToolButton(const QString &icon, QWidget *parent)
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
+    return button;
+}
+
+// A checkable tool button showing offIcon when up and onIcon when down.
+QToolButton *plotToggleButton(const QString &offIcon, const QString &onIcon, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setMaximumSize(32, 32);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    QIcon icon;
+    icon.addFile(offIcon, QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(onIcon, QSize(), QIcon::Normal, QIcon::On);
+    button->setIcon(icon);
+    button->setIconSize(QSize(20, 20));
     return button;
 }
 
@@ -152,12 +168,35 @@ void PlotAreaForm::buildForm()
     setWindowTitle(tr("Plot Area"));
     resize(929, 346);
     setMinimumWidth(600);
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = formLayout<QVBoxLayout>(this, 0);
 
     auto *upper = new QHBoxLayout;
     upper->setSpacing(0);
+    upper->addWidget(buildCanvas());
+    m_drawFrame = new DrawToolFrame(this);
+    m_drawFrame->setObjectName(QStringLiteral("drawFrame"));
+    m_drawFrame->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    upper->addWidget(m_drawFrame);
+    outer->addLayout(upper, 1);
+
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(buildDetectionLegend());
+    lower->addWidget(buildMouseReadout());
+    lower->addWidget(new QLabel(this), 1);
+    m_pauseButton = plotToggleButton(QStringLiteral(":/PlotWidget/play"),
+                                     QStringLiteral(":/PlotWidget/pause"), this);
+    m_pauseButton->setObjectName(QStringLiteral("pauseButton"));
+    m_pauseButton->setEnabled(false);
+    lower->addWidget(m_pauseButton);
+    lower->addWidget(buildPosturePanel());
+    lower->addWidget(buildZoomControls());
+    outer->addLayout(lower);
+
+    retranslate();
+}
+
+QWidget *PlotAreaForm::buildCanvas()
+{
     m_plot = new PlotFrame(this);
     m_plot->setObjectName(QStringLiteral("plotWidget"));
     QSizePolicy expanding(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -168,9 +207,7 @@ void PlotAreaForm::buildForm()
     m_contamiWidget->setObjectName(QStringLiteral("contamiWidget"));
     m_contamiWidget->setMinimumSize(110, 110);
     m_contamiWidget->move(0, 0);
-    auto *contamiLayout = new QVBoxLayout(m_contamiWidget);
-    contamiLayout->setSpacing(0);
-    contamiLayout->setContentsMargins(10, 10, 0, 0);
+    auto *contamiLayout = formLayout<QVBoxLayout>(m_contamiWidget, 0, QMargins(10, 10, 0, 0));
     m_contamiLabel = new QLabel(m_contamiWidget);
     m_contamiLabel->setObjectName(QStringLiteral("contamiLabel"));
     m_contamiLabel->setMinimumSize(100, 100);
@@ -179,14 +216,11 @@ void PlotAreaForm::buildForm()
     m_contamiLabel->setMargin(0);
     contamiLayout->addWidget(m_contamiLabel);
     contamiLayout->addStretch(1);
-    upper->addWidget(m_plot);
-    m_drawFrame = new DrawToolFrame(this);
-    m_drawFrame->setObjectName(QStringLiteral("drawFrame"));
-    m_drawFrame->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    upper->addWidget(m_drawFrame);
-    outer->addLayout(upper, 1);
+    return m_plot;
+}
 
-    auto *lower = new QHBoxLayout;
+QWidget *PlotAreaForm::buildDetectionLegend()
+{
     m_detectionLegend = new QFrame(this);
     m_detectionLegend->setObjectName(QStringLiteral("detectionLegend"));
     m_detectionLegend->setMinimumHeight(60);
@@ -201,9 +235,7 @@ void PlotAreaForm::buildForm()
         auto *entry = new QFrame(m_detectionLegend);
         entry->setObjectName(QStringLiteral("detectionLegendP%1").arg(n + 1));
         entry->setFrameShape(QFrame::StyledPanel);
-        auto *entryLayout = new QHBoxLayout(entry);
-        entryLayout->setSpacing(5);
-        entryLayout->setContentsMargins(0, 0, 0, 0);
+        auto *entryLayout = formLayout<QHBoxLayout>(entry, 5);
         auto *swatch = new QLabel(entry);
         swatch->setFixedSize(20, 20);
         swatch->setFrameShape(QFrame::Box);
@@ -215,8 +247,11 @@ void PlotAreaForm::buildForm()
         m_legendEntries.append(entry);
         m_legendTitles.append(title);
     }
-    lower->addWidget(m_detectionLegend);
+    return m_detectionLegend;
+}
 
+QWidget *PlotAreaForm::buildMouseReadout()
+{
     m_mousePosGroup = new QGroupBox(this);
     m_mousePosGroup->setObjectName(QStringLiteral("mousePosGroup"));
     m_mousePosGroup->setMinimumWidth(225);
@@ -239,28 +274,15 @@ void PlotAreaForm::buildForm()
     readout->addWidget(m_yLabel, 0, 1);
     readout->addWidget(m_angleLabel, 1, 1);
     readout->addWidget(new QLabel(m_mousePosGroup), 2, 1);
-    lower->addWidget(m_mousePosGroup);
-    lower->addWidget(new QLabel(this), 1);
+    return m_mousePosGroup;
+}
 
-    m_pauseButton = new QToolButton(this);
-    m_pauseButton->setObjectName(QStringLiteral("pauseButton"));
-    m_pauseButton->setMaximumSize(32, 32);
-    m_pauseButton->setCheckable(true);
-    m_pauseButton->setAutoRaise(true);
-    QIcon pauseIcon;
-    pauseIcon.addFile(QStringLiteral(":/PlotWidget/play"), QSize(), QIcon::Normal, QIcon::Off);
-    pauseIcon.addFile(QStringLiteral(":/PlotWidget/pause"), QSize(), QIcon::Normal, QIcon::On);
-    m_pauseButton->setIcon(pauseIcon);
-    m_pauseButton->setIconSize(QSize(20, 20));
-    m_pauseButton->setEnabled(false);
-    lower->addWidget(m_pauseButton);
-
+QWidget *PlotAreaForm::buildPosturePanel()
+{
     m_posturePanel = new QWidget(this);
     m_posturePanel->setObjectName(QStringLiteral("sensorPosturePanel"));
     m_posturePanel->setFixedWidth(150);
-    auto *posture = new QHBoxLayout(m_posturePanel);
-    posture->setSpacing(0);
-    posture->setContentsMargins(0, 0, 0, 0);
+    auto *posture = formLayout<QHBoxLayout>(m_posturePanel, 0);
     m_rotationDial = new QDial(m_posturePanel);
     m_rotationDial->setObjectName(QStringLiteral("sensorRotationDial"));
     m_rotationDial->setRange(0, 359);
@@ -271,30 +293,22 @@ void PlotAreaForm::buildForm()
     m_rotationSpin->setRange(0.0, 359.99);
     m_rotationSpin->setSingleStep(1.0);
     m_rotationSpin->setSuffix(QStringLiteral("°"));
-    m_flipButton = new QToolButton(m_posturePanel);
+    m_flipButton = plotToggleButton(QStringLiteral(":/PlotWidget/flip_backward"),
+                                    QStringLiteral(":/PlotWidget/flip_forward"), m_posturePanel);
     m_flipButton->setObjectName(QStringLiteral("flipButton"));
-    m_flipButton->setMaximumSize(32, 32);
-    m_flipButton->setCheckable(true);
-    m_flipButton->setAutoRaise(true);
-    QIcon flipIcon;
-    flipIcon.addFile(QStringLiteral(":/PlotWidget/flip_backward"), QSize(), QIcon::Normal,
-                     QIcon::Off);
-    flipIcon.addFile(QStringLiteral(":/PlotWidget/flip_forward"), QSize(), QIcon::Normal,
-                     QIcon::On);
-    m_flipButton->setIcon(flipIcon);
-    m_flipButton->setIconSize(QSize(20, 20));
     posture->addWidget(m_rotationDial);
     posture->addWidget(m_rotationSpin);
     posture->addWidget(m_flipButton);
-    lower->addWidget(m_posturePanel);
+    return m_posturePanel;
+}
 
+QWidget *PlotAreaForm::buildZoomControls()
+{
     auto *zoomControls = new QWidget(this);
     zoomControls->setObjectName(QStringLiteral("zoomControlWidget"));
     zoomControls->setMinimumSize(140, 46);
     zoomControls->setMaximumWidth(200);
-    auto *zoom = new QHBoxLayout(zoomControls);
-    zoom->setSpacing(0);
-    zoom->setContentsMargins(0, 0, 0, 0);
+    auto *zoom = formLayout<QHBoxLayout>(zoomControls, 0);
     auto *separator = new QFrame(zoomControls);
     separator->setFrameShape(QFrame::VLine);
     separator->setFrameShadow(QFrame::Sunken);
@@ -315,10 +329,7 @@ void PlotAreaForm::buildForm()
     zoom->addWidget(m_zoomSlider, 1);
     zoom->addWidget(m_zoomInButton);
     zoom->addWidget(m_zoomFitButton);
-    lower->addWidget(zoomControls);
-    outer->addLayout(lower);
-
-    retranslate();
+    return zoomControls;
 }
 
 void PlotAreaForm::retranslate()

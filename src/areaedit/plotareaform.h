@@ -161,6 +161,11 @@ private Q_SLOTS:
 
 private:
     void buildForm();
+    QWidget *buildCanvas();
+    QWidget *buildDetectionLegend();
+    QWidget *buildMouseReadout();
+    QWidget *buildPosturePanel();
+    QWidget *buildZoomControls();
     void retranslate();
     void updatePauseToolTip();
     void orientItem(QGraphicsItem *item) const;

@@ -15,6 +15,7 @@ class AreaTeachingForm;
 class ControlsTable;
 class MeasurementResponse;
 class PlotAreaForm;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGraphicsMovableItem;
@@ -119,6 +120,11 @@ private Q_SLOTS:
 
 private:
     void buildForm();
+    QWidget *buildFilterGroup();
+    QWidget *buildMinDetectionGroup();
+    QWidget *buildReferenceParameters();
+    void buildClipboardButtons(QBoxLayout *layout);
+    QWidget *buildControlTabs();
     void retranslate();
     void updateToolTips();
     void forgetRegion();

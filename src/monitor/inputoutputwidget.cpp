@@ -93,6 +93,44 @@ void InputOutputWidget::buildForm()
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
 
+    row->addWidget(buildOutputLamps());
+    m_areaNumberWidget = new QWidget(this);
+    m_areaNumberWidget->setObjectName(QStringLiteral("areaNumberWidget"));
+    m_areaNumberWidget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_areaNumber = addReadout(m_areaNumberWidget, "areaNumberTitle", QT_TR_NOOP("Area number"),
+                              "areaNumber", 12);
+    row->addWidget(m_areaNumberWidget);
+    row->addWidget(buildSpeedGroup());
+    auto *pattern = new QGroupBox(this);
+    pattern->setObjectName(QStringLiteral("patternGroupBox"));
+    m_patternGroupBox = pattern;
+    m_patternNumber = addReadout(pattern, "patternNumberTitle", QT_TR_NOOP("Pattern number"),
+                                 "patternNumber", 13);
+    row->addWidget(pattern);
+    row->addWidget(buildAuxLamps());
+    m_errorNumberWidget = new QWidget(this);
+    m_errorNumberWidget->setObjectName(QStringLiteral("errorNumberWidget"));
+    m_errorNumber = addReadout(m_errorNumberWidget, "errorNumberTitle", QT_TR_NOOP("Error number"),
+                               "errorNumber", 13);
+    row->addWidget(m_errorNumberWidget);
+    row->addWidget(buildErrorMessage());
+    retranslateForm();
+}
+
+QLabel *InputOutputWidget::addReadout(QWidget *box, const char *titleName, const char *title,
+                                      const char *valueName, int pointSize)
+{
+    auto *column = ioColumnLayout(box);
+    QLabel *titleLabel = ioTitleLabel(box, titleName);
+    m_titles.append({ titleLabel, title });
+    column->addWidget(titleLabel);
+    QLabel *value = ioValueLabel(box, valueName, pointSize);
+    column->addWidget(value);
+    return value;
+}
+
+QWidget *InputOutputWidget::buildOutputLamps()
+{
     auto *outputs = new QGroupBox(this);
     outputs->setObjectName(QStringLiteral("outputGroupBox"));
     m_outputGroupBox = outputs;
@@ -105,46 +143,30 @@ void InputOutputWidget::buildForm()
         outputRow->addWidget(label);
         m_output[2 - i] = label;
     }
-    row->addWidget(outputs);
+    return outputs;
+}
 
-    m_areaNumberWidget = new QWidget(this);
-    m_areaNumberWidget->setObjectName(QStringLiteral("areaNumberWidget"));
-    m_areaNumberWidget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto *areaColumn = ioColumnLayout(m_areaNumberWidget);
-    areaColumn->addWidget(ioTitleLabel(m_areaNumberWidget, "areaNumberTitle"));
-    m_areaNumber = ioValueLabel(m_areaNumberWidget, "areaNumber", 12);
-    areaColumn->addWidget(m_areaNumber);
-    row->addWidget(m_areaNumberWidget);
-
+QWidget *InputOutputWidget::buildSpeedGroup()
+{
     auto *speed = new QGroupBox(this);
     speed->setObjectName(QStringLiteral("speedGroupBox"));
     m_speedGroupBox = speed;
     auto *speedColumn = ioColumnLayout(speed);
     auto *velocityWidget = new QWidget(speed);
     velocityWidget->setObjectName(QStringLiteral("currentVelocityWidget"));
-    auto *velocityColumn = ioColumnLayout(velocityWidget);
-    velocityColumn->addWidget(ioTitleLabel(velocityWidget, "currentVelocityTitle"));
-    m_velocity = ioValueLabel(velocityWidget, "velocity", 12);
-    velocityColumn->addWidget(m_velocity);
+    m_velocity = addReadout(velocityWidget, "currentVelocityTitle", QT_TR_NOOP("Velocity"),
+                            "velocity", 12);
     speedColumn->addWidget(velocityWidget);
     m_angleVelocityWidget = new QWidget(speed);
     m_angleVelocityWidget->setObjectName(QStringLiteral("angleVelocityWidget"));
-    auto *angleColumn = ioColumnLayout(m_angleVelocityWidget);
-    angleColumn->addWidget(ioTitleLabel(m_angleVelocityWidget, "currentAngleVelocityTitle"));
-    m_angleVelocity = ioValueLabel(m_angleVelocityWidget, "angleVelocity", 12);
-    angleColumn->addWidget(m_angleVelocity);
+    m_angleVelocity = addReadout(m_angleVelocityWidget, "currentAngleVelocityTitle",
+                                 QT_TR_NOOP("Angular velocity"), "angleVelocity", 12);
     speedColumn->addWidget(m_angleVelocityWidget);
-    row->addWidget(speed);
+    return speed;
+}
 
-    auto *pattern = new QGroupBox(this);
-    pattern->setObjectName(QStringLiteral("patternGroupBox"));
-    m_patternGroupBox = pattern;
-    auto *patternColumn = ioColumnLayout(pattern);
-    patternColumn->addWidget(ioTitleLabel(pattern, "patternNumberTitle"));
-    m_patternNumber = ioValueLabel(pattern, "patternNumber", 13);
-    patternColumn->addWidget(m_patternNumber);
-    row->addWidget(pattern);
-
+QWidget *InputOutputWidget::buildAuxLamps()
+{
     auto *aux = new QGroupBox(this);
     aux->setObjectName(QStringLiteral("auxGroupBox"));
     aux->setMinimumWidth(200);
@@ -167,53 +189,29 @@ void InputOutputWidget::buildForm()
         auxRow->addWidget(frame);
         m_auxLamp[i] = label;
     }
-    row->addWidget(aux);
+    return aux;
+}
 
-    m_errorNumberWidget = new QWidget(this);
-    m_errorNumberWidget->setObjectName(QStringLiteral("errorNumberWidget"));
-    auto *errorColumn = ioColumnLayout(m_errorNumberWidget);
-    errorColumn->addWidget(ioTitleLabel(m_errorNumberWidget, "label_5"));
-    m_errorNumber = ioValueLabel(m_errorNumberWidget, "errorNumber", 13);
-    errorColumn->addWidget(m_errorNumber);
-    row->addWidget(m_errorNumberWidget);
-
+QWidget *InputOutputWidget::buildErrorMessage()
+{
     auto *message = new QGroupBox(this);
     message->setObjectName(QStringLiteral("errMessageGroupBox"));
     message->setMinimumWidth(200);
     m_errMessageGroupBox = message;
     auto *messageColumn = ioColumnLayout(message);
     m_errorMessageTitle = ioTitleLabel(message, "errorMessageTitle");
+    m_titles.append({ m_errorMessageTitle, QT_TR_NOOP("Error detail") });
     messageColumn->addWidget(m_errorMessageTitle);
     m_errorMessage = new QLabel(message);
     m_errorMessage->setObjectName(QStringLiteral("errorMessage"));
     messageColumn->addWidget(m_errorMessage, 1);
-    row->addWidget(message);
-
-    const char *const titleNames[] = { "areaNumberTitle", "currentVelocityTitle",
-                                       "currentAngleVelocityTitle", "patternNumberTitle",
-                                       "label_5", "errorMessageTitle" };
-    for (const char *name : titleNames)
-        m_titles.append({ findChild<QLabel *>(QLatin1String(name)), name });
-    retranslateForm();
+    return message;
 }
 
 void InputOutputWidget::retranslateForm()
 {
-    for (const auto &title : m_titles) {
-        const QByteArray name(title.second);
-        if (name == "areaNumberTitle")
-            title.first->setText(tr("Area number"));
-        else if (name == "currentVelocityTitle")
-            title.first->setText(tr("Velocity"));
-        else if (name == "currentAngleVelocityTitle")
-            title.first->setText(tr("Angular velocity"));
-        else if (name == "patternNumberTitle")
-            title.first->setText(tr("Pattern number"));
-        else if (name == "label_5")
-            title.first->setText(tr("Error number"));
-        else
-            title.first->setText(tr("Error detail"));
-    }
+    for (const auto &title : qAsConst(m_titles))
+        title.first->setText(tr(title.second));
 }
 
 void InputOutputWidget::changeEvent(QEvent *event)

@@ -53,6 +53,13 @@ protected:
 private:
     enum LampColour { RedLamp, GreenLamp, GrayLamp };
     void buildForm();
+    // A bold title over a large value, in box; the title is translated with the form.
+    QLabel *addReadout(QWidget *box, const char *titleName, const char *title,
+                       const char *valueName, int pointSize);
+    QWidget *buildOutputLamps();
+    QWidget *buildSpeedGroup();
+    QWidget *buildAuxLamps();
+    QWidget *buildErrorMessage();
     void retranslateForm();
     void showLamp(QLabel *lamp, LampColour colour, const QString &caption);
     QLabel *lamp(const char *name);
@@ -80,6 +87,7 @@ private:
     QWidget *m_errMessageGroupBox = nullptr;
     QLabel *m_errorMessageTitle = nullptr;
     QLabel *m_errorMessage = nullptr;
+    // Each title with its untranslated text.
     QList<QPair<QLabel *, const char *>> m_titles;
 };
 

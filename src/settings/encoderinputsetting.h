@@ -176,6 +176,7 @@ public:
     bool hasPatternWithoutArea() const;
     QList<int> usedAreas() const;
 
+    // The names and value texts the pages and reports show.
     static QString patternCountLabel();
     static QString encoder34UseLabel();
     static QString rightSideEncodersLabel();

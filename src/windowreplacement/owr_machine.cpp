@@ -62,6 +62,98 @@ void owrRouteMeasuring(OwrRoutes &r, OWR_Machine *m, Step *s, ModeSlot settingMo
     owrRoute(r, m, &M::setContamiAveSignal, s, &Step::setContamiAve);
     owrRoute(r, m, &M::failedContamiAveSignal, s, &Step::failedContamiAveSignal);
 }
+
+// The start check reads the information, versions, master/slave setting and configurations.
+void owrRouteStartCheck(OwrRoutes &r, OWR_Machine *m, OWR_StartCheckMachine *s)
+{
+    using M = OWR_Machine;
+    using C = OWR_StartCheckMachine;
+    owrRoute(r, s, &C::getInformationSignal, m, &M::getInformationSignal);
+    owrRoute(r, s, &C::getContamiVersionSignal, m, &M::getContamiVersionSignal);
+    owrRoute(r, s, &C::getMSSettingSignal, m, &M::getMSSettingSignal);
+    owrRoute(r, s, &C::getConfigurationListSignal, m, &M::getConfigurationListSignal);
+    owrRoute(r, s, &C::getContamiIncompleteSignal, m, &M::getContamiIncompleteFlagSignal);
+    owrRoute(r, m, &M::setInformationSignal, s, &C::setInformation);
+    owrRoute(r, m, &M::contamiVersionPassSignal, s, &C::setContamiVersionPass);
+    owrRoute(r, m, &M::receiveContamiVersionSignal, s, &C::receiveContamiVersionSignal);
+    owrRoute(r, m, &M::setMSSettingSignal, s, &C::receiveMSSetting);
+    owrRoute(r, m, &M::setConfigurationListSignal, s, &C::setConfigurationList);
+    owrRoute(r, m, &M::setConfigurationDataSignal, s, &C::setConfigurationDataSignal);
+}
+
+// The preparation enters the setting mode, sets the thresholds and reboots the sensor.
+void owrRoutePreparation(OwrRoutes &r, OWR_Machine *m, OWR_PreparationMachine *s)
+{
+    using M = OWR_Machine;
+    using C = OWR_PreparationMachine;
+    owrRoute(r, s, &C::changeSettingModeSignal, m, &M::changeSettingModeSignal);
+    owrRoute(r, s, &C::getContamiLowSignal, m, &M::getContamiLowSignal);
+    owrRoute(r, s, &C::getContamiHighSignal, m, &M::getContamiHighSignal);
+    owrRoute(r, s, &C::setContamiIncompleteSignal, m, &M::setContamiIncompleteSignal);
+    owrRoute(r, s, &C::setContamiLowThresholdSignal, m, &M::setContamiLowThresholdSignal);
+    owrRoute(r, s, &C::setContamiHighThresholdSignal, m, &M::setContamiHighThresholdSignal);
+    owrRoute(r, s, &C::setDeveloperModeSignal, m, &M::setDeveloperModeSignal);
+    owrRoute(r, s, &C::rebootRequestSignal, m, &M::rebootRequestSignal);
+    owrRoute(r, s, &C::getLockoutStateSignal, m, &M::getLockoutStateSignal);
+    owrRoute(r, m, &M::settingModeReadySignal, s, &C::changedSettingMode);
+    owrRoute(r, m, &M::setConfigurationDataSignal, s, &C::setConfigurationData);
+    owrRoute(r, m, &M::configurationWriteDoneSignal, s, &C::configurationWriteDone);
+    owrRoute(r, m, &M::errorRebootedSignal, s, &C::errorRebooted);
+    owrRoute(r, m, &M::rebootedSignal, s, &C::rebooted);
+    owrRoute(r, m, &M::setLockoutStateSignal, s, &C::setLockoutState);
+}
+
+// Writing the table: flash write, checksum and reboot.
+void owrRouteTableWrite(OwrRoutes &r, OWR_Machine *m, OWR_WriteContamiTableMachine *s)
+{
+    using M = OWR_Machine;
+    using C = OWR_WriteContamiTableMachine;
+    owrRoute(r, s, &C::changeSettingModeSignal, m, &M::changeSettingModeSignal);
+    owrRoute(r, s, &C::flashWriteStartSignal, m, &M::flashWriteStartSignal);
+    owrRoute(r, s, &C::writeContamiTable, m, &M::writeContamiTable);
+    owrRoute(r, s, &C::getContamiTableSignal, m, &M::getContamiTableSignal);
+    owrRoute(r, s, &C::rebootRequestSignal, m, &M::rebootRequestSignal);
+    owrRoute(r, s, &C::crcCalculation, m, &M::crcCalculation);
+    owrRoute(r, m, &M::settingModeReadySignal, s, &C::settingModeReadySignal);
+    owrRoute(r, m, &M::flashWriteStartRedadySignal, s, &C::flashWriteStartRedadySignal);
+    owrRoute(r, m, &M::correctionWriteDone, s, &C::correctionWriteDone);
+    owrRoute(r, m, &M::setContamiTableSignal, s, &C::receiveContamiTable);
+    owrRoute(r, m, &M::errorRebootedSignal, s, &C::errorRebooted);
+    owrRoute(r, m, &M::rebootedSignal, s, &C::rebooted);
+    owrRoute(r, m, &M::crcCalculationDone, s, &C::crcCalculationDone);
+}
+
+// Returning the parameters: thresholds, channels and DA values, the table, reconnection.
+void owrRouteReturnParameter(OwrRoutes &r, OWR_Machine *m, OWR_AbstractReturnParameterMachine *s)
+{
+    using M = OWR_Machine;
+    using C = OWR_AbstractReturnParameterMachine;
+    owrRoute(r, s, &C::changeSettingModeSignal, m, &M::changeSettingModeSignal);
+    owrRoute(r, s, &C::flashWriteStartSignal, m, &M::flashWriteStartSignal);
+    owrRoute(r, s, &C::setContamiLowThresholdSignal, m, &M::setContamiLowThresholdSignal);
+    owrRoute(r, s, &C::setContamiHighThresholdSignal, m, &M::setContamiHighThresholdSignal);
+    owrRoute(r, s, &C::setContamiChSignal, m, &M::setContamiChSignal);
+    owrRoute(r, s, &C::setContamiDaSignal, m, &M::setContamiDaSignal);
+    owrRoute(r, s, &C::setContamiChDaSignal, m, &M::setContamiChDaSignal);
+    owrRoute(r, s, &C::setContamiAverageCountSignal, m, &M::setContamiAverageCountSignal);
+    owrRoute(r, s, &C::setDeveloperModeSignal, m, &M::setDeveloperModeSignal);
+    owrRoute(r, s, &C::setContamiIncompleteSignal, m, &M::setContamiIncompleteSignal);
+    owrRoute(r, s, &C::crcCalculation, m, &M::crcCalculation);
+    owrRoute(r, s, &C::writeContamiTable, m, &M::writeContamiTable);
+    owrRoute(r, s, &C::getContamiTableSignal, m, &M::getContamiTableSignal);
+    owrRoute(r, s, &C::reConnectSignal, m, &M::reConnectSignal);
+    owrRoute(r, s, &C::rebootRequestSignal, m, &M::rebootRequestSignal);
+    owrRoute(r, m, &M::settingModeReadySignal, s, &C::changedSettingMode);
+    owrRoute(r, m, &M::flashWriteStartRedadySignal, s, &C::flashWriteStartRedadySignal);
+    owrRoute(r, m, &M::configurationWriteDoneSignal, s, &C::configurationWriteDone);
+    owrRoute(r, m, &M::crcCalculationDone, s, &C::crcCalculationDone);
+    owrRoute(r, m, &M::correctionWriteDone, s, &C::correctionWriteDone);
+    owrRoute(r, m, &M::setContamiTableSignal, s, &C::receiveContamiTable);
+    owrRoute(r, m, &M::reConnectSuccess, s, &C::reConnectSuccess);
+    owrRoute(r, m, &M::reConnectFailed, s, &C::reConnectFailed);
+    owrRoute(r, m, &M::errorRebootedSignal, s, &C::errorRebooted);
+    owrRoute(r, m, &M::rebootedSignal, s, &C::rebooted);
+}
 } // namespace
 
 OWR_Machine::OWR_Machine(QObject *parent) : OWR_AbstractMachine(parent)
@@ -262,18 +354,7 @@ void OWR_Machine::connectStep(int key)
              &OWR_AbstractMachine::forceDisconnectedError);
 
     if (auto *s = qobject_cast<OWR_StartCheckMachine *>(step)) {
-        using C = OWR_StartCheckMachine;
-        owrRoute(r, s, &C::getInformationSignal, this, &M::getInformationSignal);
-        owrRoute(r, s, &C::getContamiVersionSignal, this, &M::getContamiVersionSignal);
-        owrRoute(r, s, &C::getMSSettingSignal, this, &M::getMSSettingSignal);
-        owrRoute(r, s, &C::getConfigurationListSignal, this, &M::getConfigurationListSignal);
-        owrRoute(r, s, &C::getContamiIncompleteSignal, this, &M::getContamiIncompleteFlagSignal);
-        owrRoute(r, this, &M::setInformationSignal, s, &C::setInformation);
-        owrRoute(r, this, &M::contamiVersionPassSignal, s, &C::setContamiVersionPass);
-        owrRoute(r, this, &M::receiveContamiVersionSignal, s, &C::receiveContamiVersionSignal);
-        owrRoute(r, this, &M::setMSSettingSignal, s, &C::receiveMSSetting);
-        owrRoute(r, this, &M::setConfigurationListSignal, s, &C::setConfigurationList);
-        owrRoute(r, this, &M::setConfigurationDataSignal, s, &C::setConfigurationDataSignal);
+        owrRouteStartCheck(r, this, s);
     } else if (auto *s = qobject_cast<OWR_TableRecoveryMaschine *>(step)) {
         using C = OWR_TableRecoveryMaschine;
         owrRoute(r, s, &C::getContamiBackupTableSignal, this, &M::getContamiBackupTableSignal);
@@ -283,22 +364,7 @@ void OWR_Machine::connectStep(int key)
         owrRoute(r, s, &C::getContamiTableSignal, this, &M::getContamiTableSignal);
         owrRoute(r, this, &M::setContamiTableSignal, s, &C::receiveContamiTable);
     } else if (auto *s = qobject_cast<OWR_PreparationMachine *>(step)) {
-        using C = OWR_PreparationMachine;
-        owrRoute(r, s, &C::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-        owrRoute(r, s, &C::getContamiLowSignal, this, &M::getContamiLowSignal);
-        owrRoute(r, s, &C::getContamiHighSignal, this, &M::getContamiHighSignal);
-        owrRoute(r, s, &C::setContamiIncompleteSignal, this, &M::setContamiIncompleteSignal);
-        owrRoute(r, s, &C::setContamiLowThresholdSignal, this, &M::setContamiLowThresholdSignal);
-        owrRoute(r, s, &C::setContamiHighThresholdSignal, this, &M::setContamiHighThresholdSignal);
-        owrRoute(r, s, &C::setDeveloperModeSignal, this, &M::setDeveloperModeSignal);
-        owrRoute(r, s, &C::rebootRequestSignal, this, &M::rebootRequestSignal);
-        owrRoute(r, s, &C::getLockoutStateSignal, this, &M::getLockoutStateSignal);
-        owrRoute(r, this, &M::settingModeReadySignal, s, &C::changedSettingMode);
-        owrRoute(r, this, &M::setConfigurationDataSignal, s, &C::setConfigurationData);
-        owrRoute(r, this, &M::configurationWriteDoneSignal, s, &C::configurationWriteDone);
-        owrRoute(r, this, &M::errorRebootedSignal, s, &C::errorRebooted);
-        owrRoute(r, this, &M::rebootedSignal, s, &C::rebooted);
-        owrRoute(r, this, &M::setLockoutStateSignal, s, &C::setLockoutState);
+        owrRoutePreparation(r, this, s);
     } else if (auto *s = qobject_cast<OWR_AbstractSubstrateCheckMachine *>(step)) {
         using C = OWR_AbstractSubstrateCheckMachine;
         owrRouteMeasuring(r, this, s, &C::changedSettingMode, &C::changedNormalMode);
@@ -308,50 +374,12 @@ void OWR_Machine::connectStep(int key)
         owrRoute(r, s, &C::getContamiTableSignal, this, &M::getContamiTableSignal);
         owrRoute(r, this, &M::setContamiTableSignal, s, &C::receiveContamiTable);
     } else if (auto *s = qobject_cast<OWR_WriteContamiTableMachine *>(step)) {
-        using C = OWR_WriteContamiTableMachine;
-        owrRoute(r, s, &C::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-        owrRoute(r, s, &C::flashWriteStartSignal, this, &M::flashWriteStartSignal);
-        owrRoute(r, s, &C::writeContamiTable, this, &M::writeContamiTable);
-        owrRoute(r, s, &C::getContamiTableSignal, this, &M::getContamiTableSignal);
-        owrRoute(r, s, &C::rebootRequestSignal, this, &M::rebootRequestSignal);
-        owrRoute(r, s, &C::crcCalculation, this, &M::crcCalculation);
-        owrRoute(r, this, &M::settingModeReadySignal, s, &C::settingModeReadySignal);
-        owrRoute(r, this, &M::flashWriteStartRedadySignal, s, &C::flashWriteStartRedadySignal);
-        owrRoute(r, this, &M::correctionWriteDone, s, &C::correctionWriteDone);
-        owrRoute(r, this, &M::setContamiTableSignal, s, &C::receiveContamiTable);
-        owrRoute(r, this, &M::errorRebootedSignal, s, &C::errorRebooted);
-        owrRoute(r, this, &M::rebootedSignal, s, &C::rebooted);
-        owrRoute(r, this, &M::crcCalculationDone, s, &C::crcCalculationDone);
+        owrRouteTableWrite(r, this, s);
     } else if (auto *s = qobject_cast<OWR_AbstractDACheckMachine *>(step)) {
         using C = OWR_AbstractDACheckMachine;
         owrRouteMeasuring(r, this, s, &C::settingModeReadySignal, &C::normalModeReadySignal);
     } else if (auto *s = qobject_cast<OWR_AbstractReturnParameterMachine *>(step)) {
-        using C = OWR_AbstractReturnParameterMachine;
-        owrRoute(r, s, &C::changeSettingModeSignal, this, &M::changeSettingModeSignal);
-        owrRoute(r, s, &C::flashWriteStartSignal, this, &M::flashWriteStartSignal);
-        owrRoute(r, s, &C::setContamiLowThresholdSignal, this, &M::setContamiLowThresholdSignal);
-        owrRoute(r, s, &C::setContamiHighThresholdSignal, this, &M::setContamiHighThresholdSignal);
-        owrRoute(r, s, &C::setContamiChSignal, this, &M::setContamiChSignal);
-        owrRoute(r, s, &C::setContamiDaSignal, this, &M::setContamiDaSignal);
-        owrRoute(r, s, &C::setContamiChDaSignal, this, &M::setContamiChDaSignal);
-        owrRoute(r, s, &C::setContamiAverageCountSignal, this, &M::setContamiAverageCountSignal);
-        owrRoute(r, s, &C::setDeveloperModeSignal, this, &M::setDeveloperModeSignal);
-        owrRoute(r, s, &C::setContamiIncompleteSignal, this, &M::setContamiIncompleteSignal);
-        owrRoute(r, s, &C::crcCalculation, this, &M::crcCalculation);
-        owrRoute(r, s, &C::writeContamiTable, this, &M::writeContamiTable);
-        owrRoute(r, s, &C::getContamiTableSignal, this, &M::getContamiTableSignal);
-        owrRoute(r, s, &C::reConnectSignal, this, &M::reConnectSignal);
-        owrRoute(r, s, &C::rebootRequestSignal, this, &M::rebootRequestSignal);
-        owrRoute(r, this, &M::settingModeReadySignal, s, &C::changedSettingMode);
-        owrRoute(r, this, &M::flashWriteStartRedadySignal, s, &C::flashWriteStartRedadySignal);
-        owrRoute(r, this, &M::configurationWriteDoneSignal, s, &C::configurationWriteDone);
-        owrRoute(r, this, &M::crcCalculationDone, s, &C::crcCalculationDone);
-        owrRoute(r, this, &M::correctionWriteDone, s, &C::correctionWriteDone);
-        owrRoute(r, this, &M::setContamiTableSignal, s, &C::receiveContamiTable);
-        owrRoute(r, this, &M::reConnectSuccess, s, &C::reConnectSuccess);
-        owrRoute(r, this, &M::reConnectFailed, s, &C::reConnectFailed);
-        owrRoute(r, this, &M::errorRebootedSignal, s, &C::errorRebooted);
-        owrRoute(r, this, &M::rebootedSignal, s, &C::rebooted);
+        owrRouteReturnParameter(r, this, s);
     }
 }
 

@@ -30,7 +30,7 @@ QString ioLamp(const InputOutputWidget &panel, const char *name)
 } // namespace
 
 // The monitor's lamp and read-out row: setter effects, lamp captions, the contamination
-// pictures, the profile flags and the neutral state.
+// pictures, the profile flags, the neutral state and a change of language.
 class TestInputOutputWidget : public QObject
 {
     Q_OBJECT
@@ -41,6 +41,7 @@ private Q_SLOTS:
     void contaminationPictures();
     void profileFlags();
     void clearRestoresTheNeutralState();
+    void languageChangeRetitlesAndBlanks();
 };
 
 void TestInputOutputWidget::readOuts()
@@ -211,6 +212,30 @@ void TestInputOutputWidget::clearRestoresTheNeutralState()
     QCOMPARE(ioLamp(panel, "output2"), QStringLiteral("WARN\n2 gray"));
     QVERIFY(ioShown(panel, "output2"));
     QVERIFY(!ioShown(panel, "cleanOutput"));
+}
+
+void TestInputOutputWidget::languageChangeRetitlesAndBlanks()
+{
+    const char *const titles[][2] = { { "areaNumberTitle", "Area number" },
+                                      { "currentVelocityTitle", "Velocity" },
+                                      { "currentAngleVelocityTitle", "Angular velocity" },
+                                      { "patternNumberTitle", "Pattern number" },
+                                      { "errorNumberTitle", "Error number" },
+                                      { "errorMessageTitle", "Error detail" } };
+    InputOutputWidget panel;
+    panel.setAreaNumber(3);
+    panel.setErrorNumber(180);
+    panel.setErrorDetail(QStringLiteral("Window dirty"));
+    // The error detail renames its title; a change of language gives every title its own text.
+    QCOMPARE(ioLabel(panel, "errorMessageTitle")->text(), QStringLiteral("Error details"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &change);
+    for (const auto &title : titles) {
+        QVERIFY2(ioLabel(panel, title[0]), title[0]);
+        QCOMPARE(ioLabel(panel, title[0])->text(), QString::fromLatin1(title[1]));
+    }
+    for (const char *readOut : { "areaNumber", "errorNumber", "errorMessage" })
+        QVERIFY2(ioLabel(panel, readOut)->text().isEmpty(), readOut);
 }
 
 VAROLAN_TEST(TestInputOutputWidget)

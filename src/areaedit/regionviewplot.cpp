@@ -1,0 +1,255 @@
+#include "regionview.h"
+
+#include "areas/regionobject.h"
+#include "areateachingform.h"
+#include "controlstable.h"
+#include "drawnshapeapplier.h"
+#include "plotareaform.h"
+#include "qgraphicsmovableitem.h"
+#include "zonestacking.h"
+
+#include <QLineF>
+#include <QPen>
+#include <QTabWidget>
+
+#include <cmath>
+
+// The plot side of the region page: the outline, its vertex handles and the drawing tools.
+
+namespace {
+
+double snapToRegionGrid(double value, double grid)
+{
+    return std::floor(value / grid + 0.5) * grid;
+}
+
+} // namespace
+
+void RegionView::setPlotter(PlotAreaForm *plotter)
+{
+    if (plotter == m_plotter)
+        return;
+    if (m_plotter)
+        disconnect(m_plotter, nullptr, this, nullptr);
+    m_plotter = plotter;
+    if (!m_plotter)
+        return;
+    if (m_outline)
+        m_plotter->addPlotItem(m_outline);
+    m_teachingForm->setPlotter(m_plotter);
+    setSensorRotation(m_plotter->sensorRotation());
+    setSensorFlipped(m_plotter->isSensorFlipped());
+    const auto unique = Qt::UniqueConnection;
+    connect(plotter, &PlotAreaForm::onSelectReady, this, &RegionView::selectObjectDrawn, unique);
+    connect(plotter, &PlotAreaForm::onLineReady, this, &RegionView::lineObjectDrawn, unique);
+    connect(plotter, &PlotAreaForm::onSquareReady, this, &RegionView::squareObjectDrawn, unique);
+    connect(plotter, &PlotAreaForm::onCircleReady, this, &RegionView::circleObjectDrawn, unique);
+    connect(plotter, &PlotAreaForm::onArcReady, this, &RegionView::arcObjectDrawn, unique);
+    connect(plotter, &PlotAreaForm::sensorRotationChanged, this, &RegionView::setSensorRotation,
+            unique);
+    connect(plotter, &PlotAreaForm::sensorFlipped, this, &RegionView::setSensorFlipped, unique);
+    connect(plotter, &PlotAreaForm::onTeachingEnabled, this, &RegionView::teachingVisibled);
+    connect(plotter, &PlotAreaForm::onRegionDeleted, this, [this] {
+        if (m_region && isEnabled() && m_outline && m_outline->isVisible())
+            m_region->clear();
+    });
+}
+
+void RegionView::updateRegionPath()
+{
+    if (!m_outline)
+        return;
+    if (!m_region) {
+        m_outline->hide();
+        return;
+    }
+    QPen pen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
+    pen.setCosmetic(true);
+    m_outline->setPen(pen);
+    if (isEnabled()) {
+        m_outline->setBrush(m_region->activeBrush());
+    } else {
+        m_outline->setBrush(m_region->inactiveBrush());
+        m_outline->setGraphicsEffect(nullptr);
+    }
+    m_outline->setPath(m_region->fullPath());
+    // A page may be given a region of another kind: the stacking follows the region.
+    m_outline->setZValue(zoneStackingValue(m_region->zoneType()));
+    m_outline->setVisible(m_visibilityCheck->isChecked());
+}
+
+void RegionView::setControlsVisible(bool visible)
+{
+    const int vertices = m_region ? m_region->vertexCount() : 0;
+    for (int i = 0; i < m_handles.size() && i < vertices; ++i)
+        m_handles.at(i)->setVisible(visible);
+    m_controls->setTabEnabled(0, visible);
+}
+
+void RegionView::updateControls(int exceptIndex)
+{
+    if (!m_visibilityCheck->isChecked() || !isEnabled() || !m_region) {
+        setControlsVisible(false);
+        return;
+    }
+    if (!m_region->regionType() || !m_plotter || !m_outline)
+        return;
+    const int vertices = m_region->vertexCount();
+    for (int i = 0; i < vertices; ++i) {
+        if (i == exceptIndex)
+            continue;
+        if (i >= m_handles.size()) {
+            auto *handle = new QGraphicsMovableItem(m_handleRect, m_outline);
+            handle->setFlag(QGraphicsItem::ItemIgnoresTransformations, true);
+            handle->setDelegate(this);
+            handle->setNormalColor(m_handleColor);
+            connect(handle, &QGraphicsMovableItem::selected, this,
+                    &RegionView::controlSelectionChanged);
+            connect(handle, &QGraphicsMovableItem::deleted, this, &RegionView::controlDeleted);
+            connect(handle, &QGraphicsMovableItem::placed, this, &RegionView::regionControlPlaced);
+            m_handles.append(handle);
+        }
+        QGraphicsMovableItem *handle = m_handles.at(i);
+        const QSignalBlocker blocker(handle);
+        if (handle->cursor().shape() != Qt::SizeAllCursor)
+            handle->setCursor(Qt::SizeAllCursor);
+        if (handle->rect() != m_handleRect)
+            handle->setRect(m_handleRect);
+        if (handle->isVisible() != isEnabled())
+            handle->setVisible(isEnabled());
+        handle->setId(i);
+        const QPointF vertex = m_region->vertex(i);
+        if (std::abs(handle->pos().x() - vertex.x()) > 1e-12
+            || std::abs(handle->pos().y() - vertex.y()) > 1e-12)
+            handle->setPos(vertex);
+        const QString tip = QString::number(i + 1);
+        if (handle->toolTip() != tip)
+            handle->setToolTip(tip);
+    }
+    for (int i = vertices; i < m_handles.size(); ++i) {
+        const QSignalBlocker blocker(m_handles.at(i));
+        m_handles.at(i)->hide();
+    }
+}
+
+QPointF RegionView::itemPositionChange(const int &id, QPointF pos, bool moving, bool shift,
+                                       bool control, bool alt)
+{
+    if (!m_region)
+        return pos;
+    double grid = shift ? 100.0 : 1.0;
+    if (control)
+        grid *= 10.0;
+    const QPointF snapped(snapToRegionGrid(pos.x(), grid), snapToRegionGrid(pos.y(), grid));
+    if (alt)
+        return snapped;
+    if (id < 0) {
+        m_region->setContinuousOperation(true);
+    } else if (m_region->regionType() && moving) {
+        m_region->setContinuousOperation(true);
+        m_region->moveVertex(id, snapped);
+        updateRegionPath();
+    }
+    return snapped;
+}
+
+void RegionView::controlSelectionChanged(int id)
+{
+    m_xyTable->selectRow(id);
+    m_rthTable->selectRow(id);
+    if (m_region)
+        m_region->setSelectedVertex(id);
+}
+
+void RegionView::controlDeleted(int id)
+{
+    if (!m_region || id < 0)
+        return;
+    m_region->beginUpdate();
+    m_region->deleteVertex(id);
+    m_region->endUpdate();
+}
+
+void RegionView::regionControlPlaced(int)
+{
+    if (!m_region)
+        return;
+    m_region->setContinuousOperation(false);
+    // One change notice for the whole drag, so the area records one undo step; this view
+    // redraws from that notice too.
+    m_region->beginUpdate();
+    m_region->endUpdate();
+}
+
+void RegionView::pointsTableSelected(int row, int)
+{
+    if (row < 0 || row >= m_handles.size())
+        return;
+    for (QGraphicsMovableItem *handle : qAsConst(m_handles))
+        handle->setSelected(false);
+    m_handles.at(row)->setSelected(true);
+}
+
+void RegionView::controlAdded(QPointF point)
+{
+    if (!m_region || !m_plotter || !m_plotter->addPtEnabled())
+        return;
+    m_region->addVertex(point);
+    regionChanged();
+}
+
+bool RegionView::canDraw() const
+{
+    return m_region && isEnabled() && m_outline && m_outline->isVisible();
+}
+
+QPointF RegionView::plotToRegion(const QPointF &point) const
+{
+    QPointF result = rotatePoint(point, QPointF(), -m_sensorRotation);
+    if (m_sensorFlipped)
+        result.setY(-result.y());
+    return result;
+}
+
+void RegionView::selectObjectDrawn(DrawToolFrame::OperationType, QPointF, QPointF)
+{
+    if (canDraw())
+        m_outline->setPath(m_region->path());
+}
+
+void RegionView::lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt)
+{
+    if (!canDraw())
+        return;
+    DrawnShapeApplier::applyLine(*m_region, type,
+                                 QLineF(plotToRegion(startPt), plotToRegion(endPt)));
+}
+
+void RegionView::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points)
+{
+    if (!canDraw())
+        return;
+    QPolygonF polygon;
+    for (const QPointF &point : qAsConst(points))
+        polygon.append(plotToRegion(point));
+    DrawnShapeApplier::applyPolygon(*m_region, type, polygon);
+}
+
+void RegionView::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt,
+                                   QPointF endPt)
+{
+    if (!canDraw())
+        return;
+    const QPointF centre = plotToRegion(startPt);
+    const double radius = QLineF(centre, plotToRegion(endPt)).length();
+    DrawnShapeApplier::applyCircle(*m_region, type, centre, radius);
+}
+
+void RegionView::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius,
+                                double startAngle, double endAngle)
+{
+    if (!canDraw())
+        return;
+    DrawnShapeApplier::applyArc(*m_region, type, plotToRegion(center), radius, startAngle, endAngle,
+                                m_sensorRotation, m_sensorFlipped);
+}
