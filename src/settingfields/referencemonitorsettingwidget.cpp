@@ -1,10 +1,10 @@
 #include "referencemonitorsettingwidget.h"
 
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
-#include "settingfields/widgetmanager.h"
+#include "currentlanguagecode.h"
+#include "localizedjsonstring.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settings/safetysensorsettings.h"
+#include "widgetmanager.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -92,6 +92,25 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
     connect(m_tolerance, &QSpinBox::editingFinished, this,
             [this] { emit actualToleranceChangedFinished(m_tolerance->value()); });
     setTolerance(MinimumTolerance);
+    addFields(m_fields);
+}
+
+void ReferenceMonitorSettingWidget::addFields(PageFieldTable &table)
+{
+    using namespace PageFields;
+    using S = PageField::Settings;
+    PageField tolerance { m_tolerance->objectName(), m_tolerance,
+                          setting(&S::referenceMonitorSetting, &ReferenceMonitorSetting::tolerance,
+                                  &ReferenceMonitorSetting::setTolerance),
+                          spinBox(m_tolerance) };
+    tolerance.range = { int(MinimumTolerance), int(MaximumTolerance) };
+    tolerance.defaultValue = int(MinimumTolerance);
+    table.add(tolerance);
+    // A response time without its control saves the first type.
+    table.add({ QStringLiteral("responseTime"), nullptr,
+                setting(&S::referenceMonitorSetting, &ReferenceMonitorSetting::responseTime,
+                        &ReferenceMonitorSetting::setResponseTime),
+                manager(&m_responseTimeManager, 0) });
 }
 
 QString ReferenceMonitorSettingWidget::explanationText() const
@@ -198,17 +217,13 @@ void ReferenceMonitorSettingWidget::setLanguage(QString language)
 
 void ReferenceMonitorSettingWidget::load(SafetyData::SafetySensorSettings *settings)
 {
-    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    setTolerance(reference->tolerance());
-    setResponseTime(reference->responseTime());
+    loadSettings(*settings);
 }
 
 void ReferenceMonitorSettingWidget::save(SafetyData::SafetySensorSettings *settings)
 {
-    ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    reference->setTolerance(tolerance());
-    reference->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(responseTime()));
-    settings->setReferenceMonitorSetting(reference);
+    collectSettings(*settings);
+    settings->setReferenceMonitorSetting(settings->referenceMonitorSetting());
 }
 
 void ReferenceMonitorSettingWidget::changeEvent(QEvent *event)
