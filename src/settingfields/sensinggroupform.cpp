@@ -3,6 +3,7 @@
 #include "catalogue/jsonvalues.h"
 #include "cataloguecontrol.h"
 #include "currentlanguagecode.h"
+#include "formchild.h"
 #include "isensorsettingwidget.h"
 #include "localizedjsonstring.h"
 #include "pagefieldtable.h"
@@ -39,17 +40,10 @@ QString sensingGroupText(const char *source)
     return QCoreApplication::translate("SensingSettingWidget", source);
 }
 
-template<class W> W *sensingGroupChild(const char *name, QWidget *parent)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // A row of controls side by side, without margins, added to the parent's layout.
 QWidget *sensingGroupRow(const char *name, QWidget *parent, QBoxLayout *into)
 {
-    auto *row = sensingGroupChild<QWidget>(name, parent);
+    auto *row = formChild<QWidget>(name, parent);
     new QHBoxLayout(row);
     row->layout()->setContentsMargins(0, 0, 0, 0);
     if (into)
@@ -61,12 +55,12 @@ QWidget *sensingGroupRow(const char *name, QWidget *parent, QBoxLayout *into)
 void addSensingCountFrame(QWidget *row, const char *frameName, const char *captionName,
                           QLabel **caption, const char *countName, QLabel **count)
 {
-    auto *frame = sensingGroupChild<QFrame>(frameName, row);
+    auto *frame = formChild<QFrame>(frameName, row);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Raised);
     auto *layout = new QVBoxLayout(frame);
-    *caption = sensingGroupChild<QLabel>(captionName, frame);
-    *count = sensingGroupChild<QLabel>(countName, frame);
+    *caption = formChild<QLabel>(captionName, frame);
+    *count = formChild<QLabel>(countName, frame);
     for (QLabel *label : { *caption, *count }) {
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
@@ -130,13 +124,13 @@ SensingGroupForm::SensingGroupForm(const Host &host, QWidget *parent)
 
 void SensingGroupForm::buildWidthRows()
 {
-    m_minWidthWidget = sensingGroupChild<QWidget>("minWidthWidget", this);
+    m_minWidthWidget = formChild<QWidget>("minWidthWidget", this);
     auto *widthLayout = new QVBoxLayout(m_minWidthWidget);
     widthLayout->setContentsMargins(0, 0, 0, 0);
     m_minDetectWidthRow = sensingGroupRow("minDetectWidthWidget", m_minWidthWidget, widthLayout);
-    m_minDetectWidthLabel = sensingGroupChild<QLabel>("minDetectWidthLabel", m_minDetectWidthRow);
+    m_minDetectWidthLabel = formChild<QLabel>("minDetectWidthLabel", m_minDetectWidthRow);
     m_minDetectWidthRow->layout()->addWidget(m_minDetectWidthLabel);
-    m_maxProtectDist = sensingGroupChild<QLabel>(m_host.maxProtectDistName, m_minWidthWidget);
+    m_maxProtectDist = formChild<QLabel>(m_host.maxProtectDistName, m_minWidthWidget);
     m_maxProtectDist->setStyleSheet(SensingGroupWarningStyle);
     m_maxProtectDist->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     widthLayout->addWidget(m_maxProtectDist);
@@ -145,13 +139,13 @@ void SensingGroupForm::buildWidthRows()
 
 void SensingGroupForm::buildInputModeGroup()
 {
-    m_inputModeGroup = sensingGroupChild<QGroupBox>("InputFixedGroupBox", this);
+    m_inputModeGroup = formChild<QGroupBox>("InputFixedGroupBox", this);
     auto *groupLayout = new QHBoxLayout(m_inputModeGroup);
-    auto *select = sensingGroupChild<QWidget>("InputFixedinputSelectWidget", m_inputModeGroup);
+    auto *select = formChild<QWidget>("InputFixedinputSelectWidget", m_inputModeGroup);
     auto *selectLayout = new QVBoxLayout(select);
     selectLayout->setContentsMargins(0, 0, 0, 0);
-    m_inputPair = sensingGroupChild<QRadioButton>("InputPairRadioButton", select);
-    m_inputFixed = sensingGroupChild<QRadioButton>("InputFixedRadioButton", select);
+    m_inputPair = formChild<QRadioButton>("InputPairRadioButton", select);
+    m_inputFixed = formChild<QRadioButton>("InputFixedRadioButton", select);
     selectLayout->addWidget(m_inputPair);
     selectLayout->addWidget(m_inputFixed);
     groupLayout->addWidget(select);
@@ -171,22 +165,22 @@ void SensingGroupForm::buildAreaRows()
 {
     auto *rows = static_cast<QBoxLayout *>(layout());
     m_activeAreaWidget = sensingGroupRow("activeAreaWidget", this, rows);
-    m_areaLabel = sensingGroupChild<QLabel>(m_host.areaLabelName, m_activeAreaWidget);
-    m_areaDefinedCount = sensingGroupChild<QSpinBox>(m_host.areaCountName, m_activeAreaWidget);
+    m_areaLabel = formChild<QLabel>(m_host.areaLabelName, m_activeAreaWidget);
+    m_areaDefinedCount = formChild<QSpinBox>(m_host.areaCountName, m_activeAreaWidget);
     m_areaDefinedCount->setRange(1, 32);
     m_activeAreaWidget->layout()->addWidget(m_areaLabel);
     m_activeAreaWidget->layout()->addWidget(m_areaDefinedCount);
-    m_warnActiveAreas = sensingGroupChild<QLabel>(m_host.warnActiveAreasName, this);
+    m_warnActiveAreas = formChild<QLabel>(m_host.warnActiveAreasName, this);
     m_warnActiveAreas->setStyleSheet(SensingGroupWarningStyle);
     m_warnActiveAreas->hide();
     rows->addWidget(m_warnActiveAreas);
 
     m_areaInputWidget = sensingGroupRow("areaInputWidget", this, rows);
-    m_areaInputDelayLabel = sensingGroupChild<QLabel>(m_host.areaInputLabelName, m_areaInputWidget);
-    m_areaInputDelay = sensingGroupChild<QComboBox>("areaInputDelay", m_areaInputWidget);
+    m_areaInputDelayLabel = formChild<QLabel>(m_host.areaInputLabelName, m_areaInputWidget);
+    m_areaInputDelay = formChild<QComboBox>("areaInputDelay", m_areaInputWidget);
     m_areaInputWidget->layout()->addWidget(m_areaInputDelayLabel);
     m_areaInputWidget->layout()->addWidget(m_areaInputDelay);
-    m_laserOff = sensingGroupChild<QCheckBox>("laserOffCheckBox", this);
+    m_laserOff = formChild<QCheckBox>("laserOffCheckBox", this);
     rows->addWidget(m_laserOff);
 }
 
