@@ -14,9 +14,9 @@
 #include "interlocksettingwidget.h"
 #include "masterslavesettingwidget.h"
 #include "mutingsettingwidget.h"
-#include "referencemonitorsettingwidget.h"
 #include "sensingsettingwidget.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settingfields/referencemonitorsettingwidget.h"
 #include "settings/settingsmetatypes.h"
 
 #include <QCheckBox>

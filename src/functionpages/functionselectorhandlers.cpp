@@ -14,8 +14,8 @@
 #include "masterslavesettingwidget.h"
 #include "mutingsettingwidget.h"
 #include "platform/prompts.h"
-#include "referencemonitorsettingwidget.h"
 #include "sensingsettingwidget.h"
+#include "settingfields/referencemonitorsettingwidget.h"
 #include "settings/encoderinputsetting.h"
 
 #include <QCheckBox>

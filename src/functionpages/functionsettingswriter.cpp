@@ -11,8 +11,8 @@
 #include "interlocksettingwidget.h"
 #include "masterslavesettingwidget.h"
 #include "mutingsettingwidget.h"
-#include "referencemonitorsettingwidget.h"
 #include "sensingsettingwidget.h"
+#include "settingfields/referencemonitorsettingwidget.h"
 
 #include <QCheckBox>
 

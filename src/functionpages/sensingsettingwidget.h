@@ -1,7 +1,6 @@
 #ifndef SENSINGSETTINGWIDGET_H
 #define SENSINGSETTINGWIDGET_H
 
-#include "activearealimits.h"
 #include "settings/sensingsetting.h"
 
 #include <QJsonObject>
@@ -13,15 +12,16 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QSpinBox;
 class QVBoxLayout;
+class SensingGroupForm;
 class WidgetManager;
 
-// The sensing page of the function selector: detection width, area input mode and active
-// areas, area input delay, laser off, operation mode, LCD orientation, auxiliary outputs and
-// contamination warning. Which controls show, and the choices of the width and the auxiliary
-// outputs, come from the catalogue's "sensing" definition of the model. The page keeps no
-// settings object: the function selector loads and reads it.
+// The sensing page of the function selector: the sensing group it shares with the function
+// setting window (detection width, area input mode and active areas, area input delay, laser
+// off), then operation mode, LCD orientation, auxiliary outputs and contamination warning. Which
+// controls show, and the choices of the width and the auxiliary outputs, come from the
+// catalogue's "sensing" definition of the model. The page keeps no settings object: the function
+// selector loads and reads it.
 class SensingSettingWidget : public QWidget
 {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     QString auxOutput2CurrentText() const;
     bool isDualProtectionChecked() const;
     bool hasAuxiliaryOutput() const { return m_auxOutput1Visible; }
-    SensingSetting::InputModeType inputModeType() const { return m_inputModeType; }
+    SensingSetting::InputModeType inputModeType() const;
     bool isLaserOffChecked() const;
     bool isUpsideDownChecked() const;
     int areaInputDelayIndex() const;
@@ -59,7 +59,6 @@ signals:
     void activeAreaCountEditFinished(int count);
     void actualAreaInpDelayChanged(int index);
     void actualDualProtectSelected(bool value);
-    void activeAreaMaxChanged();
     void languageChanged(QString language);
     void actualInputModeTypeChanged(SensingSetting::InputModeType inputModeType);
     void auxSettingReseted();
@@ -81,26 +80,19 @@ public slots:
     void setDualProtectionBlockChecked(bool dualProtect);
     void setDualProtectionEnabled(bool value);
     void setInputFixedMoeEnabled(bool value);
-    bool isDualProtection() const { return m_inputUse.dualProtection; }
+    bool isDualProtection() const;
     void applyEdmUse(bool value);
     void applyDualProtectUse(bool value);
     void applyMutingUse(bool value);
     void applyWarnOutputUse(bool value);
     void setContamiWarningValue(int value);
     void setInputModeType(SensingSetting::InputModeType type);
-    void inputPairToggled(bool value);
-    void inputFixedToggled(bool value);
-    void areaCountEditingNotifi(int value);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    void setActualMinDetectWidth(int value);
-    void updateLaserOffModeText(bool state, bool blockSignal = false);
     void updateUpsidedownText(bool state, bool blockSignal = false);
-    void setActualActiveAreaMaximum();
-    void areaCountEditFinishedNotifi();
 
 private:
     struct AuxOutput
@@ -111,45 +103,16 @@ private:
         QLabel *label = nullptr;
     };
 
-    void buildForm();
-    void buildSensingGroup();
+    void connectSensingGroup();
     void buildOutputGroups(QVBoxLayout *pageLayout);
     void retranslate();
     void updateAuxOutputChoices(int output, bool interlockUsed, bool mutingUsed, bool blockSignals);
-    void buildMinWidthEditor(const QJsonObject &definition);
-    void takeAreaCount(int count);
-    void takeInputModeType(SensingSetting::InputModeType type);
-    void updateInputSignalCounts();
 
-    WidgetManager *m_minWidthEditor = nullptr;
+    SensingGroupForm *m_sensing = nullptr;
     AuxOutput m_aux[2];
     QJsonObject m_lcdDefinition;
     bool m_auxOutput1Visible = false;
-    ActiveAreaLimits::InputUse m_inputUse;
-    int m_definedAreaCount = 1;
-    SensingSetting::InputModeType m_inputModeType = SensingSetting::PairInputMode;
 
-    QGroupBox *m_sensingGroup = nullptr;
-    QWidget *m_minWidthWidget = nullptr;
-    QWidget *m_minDetectWidthRow = nullptr;
-    QLabel *m_minDetectWidthLabel = nullptr;
-    QLabel *m_maxProtectDist = nullptr;
-    QGroupBox *m_inputFixedGroup = nullptr;
-    QRadioButton *m_inputPair = nullptr;
-    QRadioButton *m_inputFixed = nullptr;
-    QWidget *m_inputFixedDetail = nullptr;
-    QLabel *m_inputCountText = nullptr;
-    QLabel *m_inputCount = nullptr;
-    QLabel *m_highCountText = nullptr;
-    QLabel *m_highCount = nullptr;
-    QWidget *m_activeAreaWidget = nullptr;
-    QLabel *m_areaLabel = nullptr;
-    QSpinBox *m_areaDefinedCount = nullptr;
-    QLabel *m_warnActiveAreas = nullptr;
-    QWidget *m_areaInputWidget = nullptr;
-    QLabel *m_areaInputDelayLabel = nullptr;
-    QComboBox *m_areaInputDelay = nullptr;
-    QCheckBox *m_laserOff = nullptr;
     QGroupBox *m_operationModeGroup = nullptr;
     QRadioButton *m_warningOutput = nullptr;
     QRadioButton *m_dualProtectOutput = nullptr;

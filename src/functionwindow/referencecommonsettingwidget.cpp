@@ -1,13 +1,14 @@
 #include "referencecommonsettingwidget.h"
 
 #include "catalogue/jsonvalues.h"
-#include "functionpages/referencemonitorsettingwidget.h"
 #include "platform/prompts.h"
+#include "settingfields/referencemonitorsettingwidget.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 ReferenceCommonSettingWidget::ReferenceCommonSettingWidget(QWidget *parent)
@@ -30,6 +31,24 @@ ReferenceCommonSettingWidget::ReferenceCommonSettingWidget(QWidget *parent)
             [this](int state) { referenceEnableCheckBoxStateChanged(state == Qt::Checked); });
     connect(m_panel, &ReferenceMonitorSettingWidget::actualToleranceChangedFinished, this,
             &ISensorSettingWidget::changeDependenceAreaSettings);
+
+    using S = PageField::Settings;
+    m_fields.add(
+        { m_checkBox->objectName(),
+          m_checkBox,
+          PageFields::setting(&S::referenceMonitorSetting, &ReferenceMonitorSetting::enabled,
+                              &ReferenceMonitorSetting::setEnabled),
+          { [this] { return QVariant(m_checkBox->isChecked()); },
+            [this](const QVariant &value) { showEnabled(value.toBool()); } } });
+    m_panel->addFields(m_fields);
+}
+
+void ReferenceCommonSettingWidget::showEnabled(bool enabled)
+{
+    const QSignalBlocker blocker(m_checkBox);
+    m_checkBox->setChecked(enabled);
+    m_panel->setEnabled(enabled);
+    refreshCheckBoxText();
 }
 
 void ReferenceCommonSettingWidget::refreshCheckBoxText()
@@ -53,23 +72,13 @@ void ReferenceCommonSettingWidget::referenceEnableCheckBoxStateChanged(bool stat
 
 void ReferenceCommonSettingWidget::load(SafetyData::SafetySensorSettings *settings)
 {
-    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    const bool wasBlocked = m_checkBox->blockSignals(true);
-    m_checkBox->setChecked(reference->enabled());
-    m_panel->setEnabled(reference->enabled());
-    m_panel->setTolerance(reference->tolerance());
-    m_panel->setResponseTime(reference->responseTime());
-    refreshCheckBoxText();
-    m_checkBox->blockSignals(wasBlocked);
+    loadSettings(*settings);
 }
 
 void ReferenceCommonSettingWidget::save(SafetyData::SafetySensorSettings *settings)
 {
-    ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    reference->setEnabled(m_checkBox->isChecked());
-    reference->setTolerance(m_panel->tolerance());
-    reference->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(m_panel->responseTime()));
-    settings->setReferenceMonitorSetting(reference);
+    collectSettings(*settings);
+    settings->setReferenceMonitorSetting(settings->referenceMonitorSetting());
 }
 
 void ReferenceCommonSettingWidget::applyDefinition(const QJsonObject &settingEditionModel)

@@ -12,10 +12,10 @@
 #include "functionpages/functionselector.h"
 #include "functionpages/masterslavesettingwidget.h"
 #include "functionpages/mutingsettingwidget.h"
-#include "functionpages/referencemonitorsettingwidget.h"
 #include "functionpages/sensingsettingwidget.h"
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
+#include "settingfields/referencemonitorsettingwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "functionpages/referencemonitorsettingwidget.h"
 #include "functionwindow/referencecommonsettingwidget.h"
 #include "scriptedprompter.h"
+#include "settingfields/referencemonitorsettingwidget.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 

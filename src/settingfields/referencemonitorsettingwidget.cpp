@@ -1,10 +1,11 @@
 #include "referencemonitorsettingwidget.h"
 
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
-#include "settingfields/widgetmanager.h"
+#include "currentlanguagecode.h"
+#include "formchild.h"
+#include "localizedjsonstring.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settings/safetysensorsettings.h"
+#include "widgetmanager.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -22,6 +23,19 @@ void paintReferenceWarningText(QLabel *label)
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
     label->setPalette(palette);
 }
+
+// A row of the group without margins, in the group's layout, whose controls are not bold.
+QWidget *referenceRow(const char *name, QGroupBox *group, QBoxLayout *rowLayout)
+{
+    auto *row = formChild<QWidget>(name, group);
+    QFont normal = group->font();
+    normal.setBold(false);
+    row->setFont(normal);
+    row->setLayout(rowLayout);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    group->layout()->addWidget(row);
+    return row;
+}
 } // namespace
 
 ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
@@ -38,52 +52,29 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
     topRow->addStretch();
     outer->addLayout(topRow);
     outer->addStretch();
-    auto *groupLayout = new QVBoxLayout(m_group);
-    QFont normal = bold;
-    normal.setBold(false);
+    new QVBoxLayout(m_group);
 
-    auto *toleranceWidget = new QWidget(m_group);
-    toleranceWidget->setObjectName(QStringLiteral("toleranceWidget"));
-    toleranceWidget->setFont(normal);
-    auto *toleranceRow = new QHBoxLayout(toleranceWidget);
-    toleranceRow->setContentsMargins(0, 0, 0, 0);
-    m_toleranceTitle = new QLabel(toleranceWidget);
-    m_toleranceTitle->setObjectName(QStringLiteral("toleranceTitle"));
-    m_tolerance = new QSpinBox(toleranceWidget);
-    m_tolerance->setObjectName(QStringLiteral("tolerance"));
+    auto *toleranceWidget = referenceRow("toleranceWidget", m_group, new QHBoxLayout);
+    m_toleranceTitle = formChild<QLabel>("toleranceTitle", toleranceWidget);
+    m_tolerance = formChild<QSpinBox>("tolerance", toleranceWidget);
     m_tolerance->setRange(MinimumTolerance, MaximumTolerance);
     m_tolerance->setSingleStep(1);
-    m_toleranceUnit = new QLabel(toleranceWidget);
-    m_toleranceUnit->setObjectName(QStringLiteral("toleranceUnit"));
-    m_toleranceRange = new QLabel(toleranceWidget);
-    m_toleranceRange->setObjectName(QStringLiteral("toleranceRange"));
+    m_toleranceUnit = formChild<QLabel>("toleranceUnit", toleranceWidget);
+    m_toleranceRange = formChild<QLabel>("toleranceRange", toleranceWidget);
     paintReferenceWarningText(m_toleranceRange);
-    toleranceRow->addWidget(m_toleranceTitle);
-    toleranceRow->addWidget(m_tolerance);
-    toleranceRow->addWidget(m_toleranceUnit);
-    toleranceRow->addWidget(m_toleranceRange);
-    groupLayout->addWidget(toleranceWidget);
+    for (QWidget *control :
+         { static_cast<QWidget *>(m_toleranceTitle), static_cast<QWidget *>(m_tolerance),
+           static_cast<QWidget *>(m_toleranceUnit), static_cast<QWidget *>(m_toleranceRange) })
+        toleranceWidget->layout()->addWidget(control);
 
-    m_responseTimeWidget = new QWidget(m_group);
-    m_responseTimeWidget->setObjectName(QStringLiteral("responseTimeWidget"));
-    m_responseTimeWidget->setFont(normal);
-    auto *responseRow = new QHBoxLayout(m_responseTimeWidget);
-    responseRow->setContentsMargins(0, 0, 0, 0);
-    m_responseTimeLabel = new QLabel(m_responseTimeWidget);
-    m_responseTimeLabel->setObjectName(QStringLiteral("responseTimeLabel"));
-    responseRow->addWidget(m_responseTimeLabel);
-    groupLayout->addWidget(m_responseTimeWidget);
+    m_responseTimeWidget = referenceRow("responseTimeWidget", m_group, new QHBoxLayout);
+    m_responseTimeLabel = formChild<QLabel>("responseTimeLabel", m_responseTimeWidget);
+    m_responseTimeWidget->layout()->addWidget(m_responseTimeLabel);
 
-    m_warningWidget = new QWidget(m_group);
-    m_warningWidget->setObjectName(QStringLiteral("warningWidget"));
-    m_warningWidget->setFont(normal);
-    auto *warningLayout = new QVBoxLayout(m_warningWidget);
-    warningLayout->setContentsMargins(0, 0, 0, 0);
-    m_warningLabel = new QLabel(m_warningWidget);
-    m_warningLabel->setObjectName(QStringLiteral("warningLabel"));
+    m_warningWidget = referenceRow("warningWidget", m_group, new QVBoxLayout);
+    m_warningLabel = formChild<QLabel>("warningLabel", m_warningWidget);
     paintReferenceWarningText(m_warningLabel);
-    warningLayout->addWidget(m_warningLabel);
-    groupLayout->addWidget(m_warningWidget);
+    m_warningWidget->layout()->addWidget(m_warningLabel);
     m_warningWidget->hide();
 
     retranslate();
@@ -92,6 +83,25 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
     connect(m_tolerance, &QSpinBox::editingFinished, this,
             [this] { emit actualToleranceChangedFinished(m_tolerance->value()); });
     setTolerance(MinimumTolerance);
+    addFields(m_fields);
+}
+
+void ReferenceMonitorSettingWidget::addFields(PageFieldTable &table)
+{
+    using namespace PageFields;
+    using S = PageField::Settings;
+    PageField tolerance { m_tolerance->objectName(), m_tolerance,
+                          setting(&S::referenceMonitorSetting, &ReferenceMonitorSetting::tolerance,
+                                  &ReferenceMonitorSetting::setTolerance),
+                          spinBox(m_tolerance) };
+    tolerance.range = { int(MinimumTolerance), int(MaximumTolerance) };
+    tolerance.defaultValue = int(MinimumTolerance);
+    table.add(tolerance);
+    // A response time without its control saves the first type.
+    table.add({ QStringLiteral("responseTime"), nullptr,
+                setting(&S::referenceMonitorSetting, &ReferenceMonitorSetting::responseTime,
+                        &ReferenceMonitorSetting::setResponseTime),
+                manager(&m_responseTimeManager, 0) });
 }
 
 QString ReferenceMonitorSettingWidget::explanationText() const
@@ -198,17 +208,13 @@ void ReferenceMonitorSettingWidget::setLanguage(QString language)
 
 void ReferenceMonitorSettingWidget::load(SafetyData::SafetySensorSettings *settings)
 {
-    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    setTolerance(reference->tolerance());
-    setResponseTime(reference->responseTime());
+    loadSettings(*settings);
 }
 
 void ReferenceMonitorSettingWidget::save(SafetyData::SafetySensorSettings *settings)
 {
-    ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    reference->setTolerance(tolerance());
-    reference->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(responseTime()));
-    settings->setReferenceMonitorSetting(reference);
+    collectSettings(*settings);
+    settings->setReferenceMonitorSetting(settings->referenceMonitorSetting());
 }
 
 void ReferenceMonitorSettingWidget::changeEvent(QEvent *event)

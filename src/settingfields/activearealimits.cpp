@@ -3,8 +3,6 @@
 namespace ActiveAreaLimits {
 namespace {
 
-constexpr int LargestAreaCount = 128;
-
 // Pair input mode: the first row whose functions are all in use gives the maximum.
 struct PairModeLimit
 {

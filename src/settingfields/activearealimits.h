@@ -5,6 +5,9 @@
 // takes, for the two area input modes.
 namespace ActiveAreaLimits {
 
+// The most areas a configuration holds.
+constexpr int LargestAreaCount = 128;
+
 // The functions that take area switching inputs away (or, for the encoder, free the count).
 struct InputUse
 {

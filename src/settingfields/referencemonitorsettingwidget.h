@@ -1,8 +1,11 @@
 #ifndef REFERENCEMONITORSETTINGWIDGET_H
 #define REFERENCEMONITORSETTINGWIDGET_H
 
-#include "settingfields/isensorsettingwidget.h"
+#include "fieldpage.h"
+#include "isensorsettingwidget.h"
 #include "settings/referencemonitorsetting.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;
@@ -10,8 +13,9 @@ class QSpinBox;
 class WidgetManager;
 
 // Tolerance and response time of reference (boundary) monitoring, with an optional explanation
-// of how the scan skip count changes the response time.
-class ReferenceMonitorSettingWidget : public ISensorSettingWidget
+// of how the scan skip count changes the response time. The function selector shows it as its
+// reference page; the function setting window's reference tab shows it under its enable box.
+class ReferenceMonitorSettingWidget : public ISensorSettingWidget, public FieldPage
 {
     Q_OBJECT
 public:
@@ -19,6 +23,9 @@ public:
 
     explicit ReferenceMonitorSettingWidget(QWidget *parent = nullptr);
 
+    PageFieldTable &fieldTable() override { return m_fields; }
+    // Adds the tolerance and the response time to a host's table.
+    void addFields(PageFieldTable &table);
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     // Takes the "reference_monitor" object itself.
@@ -54,7 +61,8 @@ private:
     QLabel *m_responseTimeLabel = nullptr;
     QWidget *m_warningWidget = nullptr;
     QLabel *m_warningLabel = nullptr;
-    WidgetManager *m_responseTimeManager = nullptr;
+    QPointer<WidgetManager> m_responseTimeManager;
+    PageFieldTable m_fields;
 };
 
 #endif // REFERENCEMONITORSETTINGWIDGET_H
