@@ -397,8 +397,8 @@ void addEncoderRows(QVector<FunctionPageField> &rows)
                     page.functions->setDefinedArea(count, false);
                     page.functions->editFinishedAreaCountNotifi(count);
                 })
-         // Again after the area count: the encoder page drops pattern areas beyond the count
-         // it had.
+         // Again after the area count: the encoder page fits its patterns to the count it is
+         // given, and the patterns shown must be those loaded.
          << computed("encoder input after the area count", {},
                      [showEncoder](const Shown &page, const Settings &s) {
                          showEncoder(page, s);
