@@ -1,5 +1,6 @@
 #include "mainwindowpagefactory.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportmode/reportwidget.h"
 #include "diagnostics/sensordiagnosticwidget.h"
@@ -9,7 +10,8 @@
 
 SensorEditionWidget *MainWindowPageFactory::createEditionPage(QWidget *parent)
 {
-    return new SensorEditionWidget(parent);
+    PluginsManager *catalogue = PluginsManager::instance();
+    return new SensorEditionWidget(catalogue->currentProfile(), catalogue, parent);
 }
 
 SensorMonitorWidget *MainWindowPageFactory::createMonitorPage(QWidget *parent)

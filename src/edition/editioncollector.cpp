@@ -3,7 +3,6 @@
 #include "edition/editioncollector.h"
 
 #include "areaedit/areaeditionwidget.h"
-#include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
 #include "edition/functionpagefields.h"
@@ -15,24 +14,12 @@
 #include "settings/applicationversion.h"
 #include "settings/safetysensorsettings.h"
 
-#include <QSignalBlocker>
-
 using SafetyData::SafetySensorSettings;
 
 // Named: the unity build puts this file beside others with helpers of their own.
 namespace EditionCollectorRules {
-// Interlock, muting and EDM entries the pages show; later entries keep their defaults.
-constexpr int PageEntries = 5;
 // The warning range without a sensor to ask.
 constexpr double WarningRangeWithoutSensorMm = 20000.0;
-
-bool anyInterlockEntryEnabled(const SafetySensorSettings *settings)
-{
-    for (const InterlockSetting *interlock : settings->interlockSettings())
-        if (interlock && interlock->enabled())
-            return true;
-    return false;
-}
 
 // One more than the highest index of an enabled entry; 0 when none is enabled.
 template<typename Setting> int entriesInUse(const QList<Setting *> &entries)
@@ -60,10 +47,7 @@ EditionCollector::EditionCollector(SensorEditionWidget &page) : m_page(page)
 
 bool EditionCollector::anyMutingEntryEnabled(const SafetySensorSettings *settings)
 {
-    for (const MutingSetting *muting : settings->mutingSettings())
-        if (muting && muting->enabled())
-            return true;
-    return false;
+    return FunctionPageFields::anyEntryEnabled(settings->mutingSettings());
 }
 
 FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
@@ -72,7 +56,7 @@ FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
         // A window of its own, not a child: the page keeps it and closes it.
         m_page.m_functionWindow = new FunctionSettingWindow;
         m_page.m_functionWindow->applyDefinition(m_page.m_settingEditionModel,
-                                                 PluginsManager::instance()->currentProfile());
+                                                 m_page.m_areaPage->profile());
         QObject::connect(m_page.m_functionWindow,
                          &FunctionSettingWindow::changeDependenceAreaSettings, &m_page,
                          &SensorEditionWidget::changeFunctionSettings);
@@ -184,98 +168,10 @@ int EditionCollector::selectorProtectionCount(SafetySensorSettings *settings) co
 
 void EditionCollector::loadFunctionsIntoSelector(SafetySensorSettings *settings)
 {
-    FunctionSelector *selector = m_page.m_functionSelector;
-    const SensingSetting *sensing = settings->sensingSetting();
-    const bool dual = settings->auxiliarySetting()->dualProtectionEnabled();
-    {
-        const QSignalBlocker blocker(m_page.m_hasMinimumDetectionWidth ? nullptr : selector);
-        selector->setMinDetectWidth(sensing->minimumDetectionWidth());
-    }
-    selector->setAreaInputDelay(sensing->areaInputDelay());
-    selector->setLaserOffMode(settings->laserOffModeSetting()->enabled());
-    {
-        const QSignalBlocker blocker(selector);
-        selector->resetDualProtect(dual);
-    }
-    selector->setUpsideDownConfig(settings->nanoSegDisplaySetting()->enabled());
-    selector->setContamiWarningValue(sensing->contamiWarning());
-    if (m_page.m_model != SensorTypeInformation::RTV)
-        selector->resetDualProtect(dual);
-    selector->setProtectionCount(selectorProtectionCount(settings));
-
-    selector->setInterlockChecked(EditionCollectorRules::anyInterlockEntryEnabled(settings), false);
-    for (int i = EditionCollectorRules::PageEntries - 1; i >= 0; --i) {
-        const InterlockSetting *interlock = settings->interlockSetting(i);
-        if (!interlock)
-            continue;
-        selector->changeInterlockEnabled(i, interlock->enabled());
-        selector->setCommunicationError(i, interlock->communicationError());
-        selector->setStartRestartMode(i, interlock->startRestartMode());
-        selector->setInterlockDelay(i, interlock->delay());
-        selector->setCommErrRestartMode(i, interlock->commErrRestartMode());
-        selector->updateAuxiliaryOutput(i);
-    }
-    selector->setInterlockHWChecked(sensing->interlockHardwareInputUsed());
-
-    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    selector->setReferenceMonitorChecked(reference->enabled());
-    // Through the largest tolerance first, so that a smaller one is always taken as a change.
-    selector->setReferenceMonitorTolerance(100);
-    selector->setReferenceMonitorTolerance(reference->tolerance());
-    selector->setReferenceResponseTime(reference->responseTime());
-
-    selector->setMutingChecked(EditionCollector::anyMutingEntryEnabled(settings), false);
-    for (int i = EditionCollectorRules::PageEntries - 1; i >= 0; --i) {
-        const MutingSetting *muting = settings->mutingSetting(i);
-        if (!muting)
-            continue;
-        selector->setEachMutingChecked(i, muting->enabled());
-        selector->changeMutingEnabled(i, muting->enabled());
-        selector->setMutingInputSequence(i, muting->inputSequence());
-        selector->setMutingInputInterval(i, muting->inputTimeDifference());
-        selector->setMaximumMutingPeriod(i, muting->maximumMutingPeriod());
-        selector->setMaximumOverridePeriod(i, muting->maximumOverridePeriod());
-        selector->updateAuxiliaryOutput(i);
-    }
-    selector->setMutingHWChecked(sensing->mutingHardwareInputUsed());
-
-    const EDMSetting *edm1 = settings->edmSetting(0);
-    const EDMSetting *edm2 = settings->edmSetting(1);
-    if (edm1 && edm2) {
-        selector->setEDMChecked(edm1->enabled() || edm2->enabled(), false);
-        selector->changeEDM1Enabled(edm1->enabled());
-        selector->changeEDM2Enabled(edm2->enabled());
-        selector->setEDMOnDelay(0, edm1->onDelay());
-        selector->setEDMOffDelay(0, edm1->offDelay());
-        selector->setEDMOnDelay(1, edm2->onDelay());
-        selector->setEDMOffDelay(1, edm2->offDelay());
-    }
-
-    const MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
-    selector->setMasterSlaveChecked(masterSlave->enabled());
-    selector->setSlaveCount(masterSlave->slaveCount());
-    selector->setCurrentDevice(masterSlave->currentDevice());
-    selector->setOwnOutputsUsed(masterSlave->slaveOutputsUsed());
-    selector->setSendSlaveOssdChecked(masterSlave->sendSlaveOssd());
-    selector->setVNCompatibleModeChecked(masterSlave->vnCompatibleModeEnabled());
-
-    const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    {
-        const QSignalBlocker blocker(selector);
-        selector->setEncoderInputSetting(encoder);
-        selector->setAreaSwitchingInputModeType(sensing->inputModeType());
-    }
-    selector->setDefinedArea(sensing->activeAreas(), false);
-    selector->editFinishedAreaCountNotifi(sensing->activeAreas());
-    selector->setEncoderInputSetting(encoder);
-    selector->update4PatternSetting();
-
-    const AreaSequenceSetting *sequence = settings->areaSequenceSetting();
-    selector->setAreaSequenceChecked(sequence->isEnabled());
-    selector->setAreaSequenceSetting(sequence->destination());
-
-    selector->setAuxiliaryOutput1(sensing->auxOutput1());
-    selector->setAuxiliaryOutput2(sensing->auxOutput2());
+    FunctionPageFields::load({ m_page.m_functionSelector, m_page.m_model,
+                               m_page.m_hasMinimumDetectionWidth,
+                               selectorProtectionCount(settings) },
+                             *settings);
 }
 
 double EditionCollector::warningRangeMm() const

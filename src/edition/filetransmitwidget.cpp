@@ -4,7 +4,6 @@
 #include "serialnumberwidget.h"
 
 #include "areas/areatablemodel.h"
-#include "catalogue/pluginsmanager.h"
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
 #include "platform/prompts.h"
@@ -398,8 +397,8 @@ void FileTransmitWidget::saveOutputFileInfo()
 {
     QJsonObject model = m_fileTransmitModel;
     if (!m_fileTransmitModelSet)
-        model = m_areaModel ? m_areaModel->profile().fileTransmitModel()
-                            : PluginsManager::instance()->fileTransmitModel();
+        // Without the area table no pair is known: the defaults.
+        model = m_areaModel ? m_areaModel->profile().fileTransmitModel() : QJsonObject();
     const int fileType = model.value(QLatin1String("FileType")).toInt(0);
     if (fileType == 1)
         saveFoeFile();

@@ -4,6 +4,7 @@
 #include "settings/sensortypeinformation.h"
 
 #include <functional>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -23,19 +24,42 @@ struct EditionPageView
     const AreaEditionWidget *areas = nullptr;
 };
 
-// One setting the function page edits: how the page's value goes into a configuration. A
-// row that the RTV pages do not show leaves the setting as it was loaded.
+// The function page as a configuration is loaded into it, with what the rows need to know of
+// the pair.
+struct FunctionPageLoad
+{
+    FunctionSelector *functions = nullptr;
+    SensorTypeInformation::SensorModel model = SensorTypeInformation::SensorModel(-1);
+    // The catalogue offers the detection width: a loaded width reaches the other pages.
+    bool widthOffered = false;
+    // The protection outputs whose interlock and muting entries the page shows.
+    int protectionCount = 1;
+};
+
+// One setting the function page edits, bound both ways: how a configuration's value is shown on
+// the page (load) and how the page's value goes back into a configuration (collect). A row
+// without a load is shown by a neighbour's load (the encoder settings go in whole); a row
+// without a collect is a step of the loading only. A row that the RTV pages do not show leaves
+// the setting as it was loaded.
 struct FunctionPageField
 {
     using Settings = SafetyData::SafetySensorSettings;
+    using Collect = std::function<void(const EditionPageView &, Settings &)>;
+    using Load = std::function<void(const FunctionPageLoad &, const Settings &)>;
+    // Whether the page's own reactions run while the row loads.
+    enum Reactions { Reacting, Quiet, QuietUnlessWidthOffered };
 
     QString name;
     bool shownForRtv = true;
-    std::function<void(const EditionPageView &, Settings &)> collect;
+    Collect collect;
+    Load load;
+    Reactions reactions = Reacting;
 };
 
-// The function page's fields, declared once in the order they are collected: later rows may
-// depend on what earlier ones set (the laser-off area follows its switch).
+// The function page's fields, declared once in the order they are loaded and collected: the
+// page's reactions to a loaded value depend on what was loaded before it (the auxiliary output
+// choices follow the interlock and muting entries), and later rows of a collection may depend
+// on what earlier ones set (the laser-off area follows its switch).
 namespace FunctionPageFields {
 
 const QVector<FunctionPageField> &rows();
@@ -44,6 +68,17 @@ const QVector<FunctionPageField> &rows();
 // row names keeps its value.
 void collect(const EditionPageView &pages, SensorTypeInformation::SensorModel model,
              SafetyData::SafetySensorSettings &settings);
+
+// The configuration's function settings shown on the function page.
+void load(const FunctionPageLoad &page, const SafetyData::SafetySensorSettings &settings);
+
+template<typename Entry> bool anyEntryEnabled(const QList<Entry *> &entries)
+{
+    for (const Entry *entry : entries)
+        if (entry && entry->enabled())
+            return true;
+    return false;
+}
 
 } // namespace FunctionPageFields
 

@@ -3,7 +3,6 @@
 #include "areaedit/areaeditionwidget.h"
 #include "areas/areatablemodel.h"
 #include "arrowprocesswidget.h"
-#include "catalogue/pluginsmanager.h"
 #include "configurationchecks.h"
 #include "edition/confirmwidget.h"
 #include "edition/editioncollector.h"
@@ -43,11 +42,16 @@ QWidget *editionStackPage(const QString &name, QWidget *content, QStackedWidget 
 } // namespace
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
+    : SensorEditionWidget(FirmwareProfile::current(), nullptr, parent)
+{ }
+
+SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, PluginsManager *catalogue,
+                                         QWidget *parent)
     : QWidget(parent),
       m_stepBar(new ArrowProcessWidget(this)),
       m_stack(new QStackedWidget(this)),
       m_generalPage(new GeneralSettingWidget),
-      m_areaPage(new AreaEditionWidget(PluginsManager::instance()->currentProfile())),
+      m_areaPage(new AreaEditionWidget(profile)),
       m_functionSelector(new FunctionSelector),
       m_confirmPage(new ConfirmWidget),
       m_transmitPage(new TransmitWidget),
@@ -57,6 +61,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
       m_settings(new SafetyData::SafetySensorSettings),
       m_baseSettings(new SafetyData::SafetySensorSettings),
       m_shownSettings(new SafetyData::SafetySensorSettings),
+      m_catalogue(catalogue),
       m_collector(std::make_unique<EditionCollector>(*this))
 {
     if (objectName().isEmpty())
@@ -78,8 +83,8 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     editionStackPage(QStringLiteral("page_confirm"), m_confirmPage, m_stack);
     editionStackPage(QStringLiteral("page_transmit"), m_transmitPage, m_stack);
     m_stack->setCurrentIndex(GeneralStackPage);
-    m_functionSelector->setCatalogue(PluginsManager::instance());
-    m_functionSelector->applyProfile(PluginsManager::instance()->currentProfile());
+    m_functionSelector->setCatalogue(catalogue);
+    m_functionSelector->applyProfile(profile);
     FunctionPageLinks::link(this);
 
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
@@ -189,7 +194,7 @@ void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
     m_areaPage->setFunctionSettingWidgetVisible(useWindow);
     if (m_functionWindow) {
         if (useWindow)
-            m_functionWindow->applyDefinition(model, PluginsManager::instance()->currentProfile());
+            m_functionWindow->applyDefinition(model, m_areaPage->profile());
         else
             closeFunctionSettingWindow();
     }

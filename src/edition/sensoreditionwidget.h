@@ -34,6 +34,7 @@ class FunctionSelector;
 class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
+class PluginsManager;
 class SafetySensor;
 class ConfigurationChecks;
 class EditionCollector;
@@ -63,6 +64,11 @@ public:
     Q_DECLARE_FLAGS(ConfigurationTypes, ConfigurationType)
     Q_FLAG(ConfigurationTypes)
 
+    // A page for the pair of `profile`; `catalogue`, when given, is told the master/slave
+    // choices its response times depend on.
+    SensorEditionWidget(const FirmwareProfile &profile, PluginsManager *catalogue,
+                        QWidget *parent = nullptr);
+    // The older call shape: the catalogue's current pair, no catalogue told.
     explicit SensorEditionWidget(QWidget *parent = nullptr);
     ~SensorEditionWidget() override;
 
@@ -270,6 +276,7 @@ private:
     int m_unsupportedFlags = 0;
     mutable std::unique_ptr<ConfigurationChecks> m_checks;
     FunctionSettingWindow *m_functionWindow = nullptr;
+    PluginsManager *m_catalogue = nullptr;
     std::unique_ptr<EditionCollector> m_collector;
     EditionSteps *m_steps = nullptr;
     EditionTransmission *m_transmission = nullptr;

@@ -89,12 +89,13 @@ void SensorEditionWidget::initSensorSettings()
         m_collector->loadSettingsIntoPages(m_settings);
     else if (m_functionWindow)
         m_collector->loadSettingsIntoWindow(m_settings);
+    if (!m_catalogue)
+        return;
     const MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting();
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setMasterSlaveEnabled(masterSlave->enabled());
-    catalogue->setCurrentDevice(masterSlave->currentDevice());
-    catalogue->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
-    catalogue->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
+    m_catalogue->setMasterSlaveEnabled(masterSlave->enabled());
+    m_catalogue->setCurrentDevice(masterSlave->currentDevice());
+    m_catalogue->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
+    m_catalogue->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
 }
 
 void SensorEditionWidget::changeAreaSettings()

@@ -399,6 +399,7 @@ private Q_SLOTS:
     void readConfigurationLoadsInModelOrder();
     void everyShownFieldIsCollected_data();
     void everyShownFieldIsCollected();
+    void reloadHandsTheToleranceToTheAreas();
 };
 
 void TestEditionCollection::loadedConfigurationCollectsUnchanged_data()
@@ -669,6 +670,21 @@ void TestEditionCollection::readConfigurationLoadsInModelOrder()
     page.startEditionMachine(page.allAreas(), &settings, nullptr, true, false);
     QVERIFY(read.wait(10000));
     QCOMPARE(page.order, order);
+}
+
+// A load hands the configuration's tolerance to the reference area even where the function page
+// already shows that tolerance: the areas may have taken another one since.
+void TestEditionCollection::reloadHandsTheToleranceToTheAreas()
+{
+    CollectionPage target(SensorTypeInformation::VNQ, 5);
+    SafetySensorSettings configuration(nullptr, FirmwareProfile::of(5, SensorTypeInformation::VNQ));
+    configuration.referenceMonitorSetting()->setEnabled(true);
+    configuration.referenceMonitorSetting()->setTolerance(200);
+    target.page.loadSettings(&configuration);
+    QCOMPARE(target.page.allAreas().at(0)->tolerance(), 200);
+    target.page.areaPage()->setRefMoniTolerance(300);
+    target.page.loadSettings(&configuration);
+    QCOMPARE(target.page.allAreas().at(0)->tolerance(), 200);
 }
 
 VAROLAN_TEST(TestEditionCollection)

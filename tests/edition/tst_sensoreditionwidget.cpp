@@ -2,9 +2,13 @@
 #include "sensortables.h"
 #include "testregistry.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/sensoreditionwidget.h"
+#include "functionpages/functionselector.h"
+#include "functionpages/masterslavesettingwidget.h"
 
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -21,6 +25,8 @@ private Q_SLOTS:
     void editionMachineEntersSettingMode_data();
     void editionMachineEntersSettingMode();
     void defaultMachineIsRefusedOutsideSettingMode();
+    void masterSlaveChoicesReachOnlyTheCatalogueGiven_data();
+    void masterSlaveChoicesReachOnlyTheCatalogueGiven();
 };
 
 namespace {
@@ -166,6 +172,35 @@ void TestSensorEditionWidget::defaultMachineIsRefusedOutsideSettingMode()
     page.startDefaultMachine(QByteArrayLiteral("00"));
     QCOMPARE(done.count(), 2);
     QCOMPARE(done.last().first().toBool(), false);
+}
+
+void TestSensorEditionWidget::masterSlaveChoicesReachOnlyTheCatalogueGiven_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::newRow("catalogue given") << true;
+    QTest::newRow("none given") << false;
+}
+
+// The master/slave choices the response times depend on reach the catalogue the page was made
+// with: a new configuration resets them there, the master/slave page's role sets them. A page
+// made without one leaves the catalogue as it was.
+void TestSensorEditionWidget::masterSlaveChoicesReachOnlyTheCatalogueGiven()
+{
+    QFETCH(bool, given);
+    PluginsManager *catalogue = PluginsManager::instance();
+    const auto restore = qScopeGuard([catalogue] {
+        catalogue->setMasterSlaveEnabled(false);
+        catalogue->setCurrentDevice(0);
+        catalogue->setModelAndVersion(0, -1);
+    });
+    catalogue->setModelAndVersion(SensorTypeInformation::VN, 7);
+    catalogue->setMasterSlaveEnabled(true);
+    catalogue->setCurrentDevice(3);
+    SensorEditionWidget page(catalogue->currentProfile(), given ? catalogue : nullptr);
+    page.initSensorSettings();
+    QCOMPARE(catalogue->masterSlave().enabled, !given);
+    page.functionSelector()->masterSlavePage()->setCurrentDevice(2);
+    QCOMPARE(catalogue->masterSlave().currentDevice, given ? 2 : 3);
 }
 
 VAROLAN_TEST(TestSensorEditionWidget)
