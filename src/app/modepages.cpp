@@ -3,6 +3,7 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 
+#include "areaedit/graphicsview.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "link/kconnection.h"
@@ -26,6 +27,9 @@ ModePages::ModePages(MainWindowPageFactory *factory, MainWindowUi *ui, SafetySen
       m_versionInfo(std::make_unique<GeneralSetting>())
 {
     setObjectName(QStringLiteral("ModePages"));
+    // The area pages' plots ask the platform about its OpenGL once: asked now, beside the
+    // start, it is answered before a project is opened.
+    GraphicsView::probeOpenGLAhead();
 }
 
 ModePages::~ModePages() = default;

@@ -12,6 +12,7 @@
 #include "sensorsession.h"
 #include "welcomewindowwidget.h"
 
+#include "areaedit/areaeditionwidget.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
@@ -259,6 +260,8 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObjec
 
 bool ProjectFileCommands::openProjectStep(const QString &path, int *errors)
 {
+    // The zone budget is counted once for the loaded areas, not once per area read.
+    const AreaEditionWidget::AreaChangesHeld held(m_parts.pages->edition()->areaPage());
     m_parts.pages->edition()->initSensorSettings();
     m_parts.pages->edition()->clearAllAreas();
     m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
@@ -349,9 +352,14 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             QDir::setCurrent(QFileInfo(path).absolutePath());
             m_parts.pages->edition()->resetChangeState();
             m_parts.menus->applyStateSet(MenuStates::StateSet::SettingModeRestore);
-            emit configurationPageWanted();
+            // The page is loaded before it shows: a step shown during the load would build
+            // its editors for the areas it replaces, then again for the loaded ones.
             int errors = 0;
-            if (openProjectStep(path, &errors)) {
+            const bool opened = openProjectStep(path, &errors);
+            emit configurationPageWanted();
+            m_parts.menus->setSelectorBarsEnabled(!m_sensor->isConnected()
+                                                  && m_parts.menus->isAnyEditionStepActive());
+            if (opened) {
                 m_projectFilePath = path;
                 setTitleFileName(path);
                 warnUnsupportedCurrentSettings(errors);

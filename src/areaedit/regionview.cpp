@@ -15,6 +15,7 @@
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/jsondescriptionvalues.h"
+#include "widgets/resourceicon.h"
 #include "zonestacking.h"
 
 #include <QApplication>
@@ -207,10 +208,10 @@ void RegionView::buildForm()
     QWidget *buttonRow = regionViewRow(this, layout, 6, 0);
     m_copyButton = new QToolButton(buttonRow);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
-    m_copyButton->setIcon(QIcon(QStringLiteral(":/DrawToolFrame/copy")));
+    m_copyButton->setIcon(resourceIcon(QStringLiteral(":/DrawToolFrame/copy")));
     m_pasteButton = new QToolButton(buttonRow);
     m_pasteButton->setObjectName(QStringLiteral("pasteButton"));
-    m_pasteButton->setIcon(QIcon(QStringLiteral(":/DrawToolFrame/paste")));
+    m_pasteButton->setIcon(resourceIcon(QStringLiteral(":/DrawToolFrame/paste")));
     for (QToolButton *button : { m_copyButton, m_pasteButton }) {
         button->setAutoRaise(true);
         button->setIconSize(QSize(20, 20));

@@ -19,7 +19,7 @@ const int userNameMaximumLength = 50;
 const int fsoeMinimum = 1;
 const int fsoeMaximum = 65535;
 
-template<class W> W *namedChild(QWidget *parent, const char *name)
+template<class W> W *productIdentityChild(QWidget *parent, const char *name)
 {
     auto *widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
@@ -30,7 +30,7 @@ template<class W> W *namedChild(QWidget *parent, const char *name)
 QWidget *identityRow(QWidget *parent, const char *name, QLabel *title, QWidget *editor,
                      QLabel *note)
 {
-    auto *row = namedChild<QWidget>(parent, name);
+    auto *row = productIdentityChild<QWidget>(parent, name);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(10);
@@ -86,7 +86,7 @@ void ProductIdentityForm::buildRows()
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(5);
     layout->setContentsMargins(5, 5, 5, 5);
-    auto *rows = namedChild<QWidget>(this, "productInfoRows");
+    auto *rows = productIdentityChild<QWidget>(this, "productInfoRows");
     QFont plain = rows->font();
     plain.setBold(false);
     rows->setFont(plain);
@@ -94,31 +94,31 @@ void ProductIdentityForm::buildRows()
     auto *rowsLayout = new QVBoxLayout(rows);
     rowsLayout->setContentsMargins(0, 0, 0, 0);
 
-    m_dateTitle = namedChild<QLabel>(rows, "dateTitle");
-    m_dateLabel = namedChild<QLabel>(rows, "dateLabel");
+    m_dateTitle = productIdentityChild<QLabel>(rows, "dateTitle");
+    m_dateLabel = productIdentityChild<QLabel>(rows, "dateLabel");
     m_dateLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rowsLayout->addWidget(identityRow(rows, "dateWidget", m_dateTitle, m_dateLabel, nullptr));
 
-    m_productIdTitle = namedChild<QLabel>(rows, "productIdTitle");
-    m_productId = namedChild<QLineEdit>(rows, "productId");
+    m_productIdTitle = productIdentityChild<QLabel>(rows, "productIdTitle");
+    m_productId = productIdentityChild<QLineEdit>(rows, "productId");
     m_productId->setMaxLength(productIdMaximumLength);
-    m_productIdLimit = namedChild<QLabel>(rows, "productIdLimit");
+    m_productIdLimit = productIdentityChild<QLabel>(rows, "productIdLimit");
     rowsLayout->addWidget(
         identityRow(rows, "productIdWidget", m_productIdTitle, m_productId, m_productIdLimit));
 
-    m_userNameTitle = namedChild<QLabel>(rows, "userNameTitle");
-    m_userName = namedChild<QLineEdit>(rows, "userName");
+    m_userNameTitle = productIdentityChild<QLabel>(rows, "userNameTitle");
+    m_userName = productIdentityChild<QLineEdit>(rows, "userName");
     m_userName->setMaxLength(userNameMaximumLength);
-    m_userNameLimit = namedChild<QLabel>(rows, "userNameLimit");
+    m_userNameLimit = productIdentityChild<QLabel>(rows, "userNameLimit");
     rowsLayout->addWidget(
         identityRow(rows, "userNameWidget", m_userNameTitle, m_userName, m_userNameLimit));
 
-    m_fsoeTitle = namedChild<QLabel>(rows, "fsoeTitle");
-    m_fsoeSpinBox = namedChild<QSpinBox>(rows, "fsoeSpinBox");
+    m_fsoeTitle = productIdentityChild<QLabel>(rows, "fsoeTitle");
+    m_fsoeSpinBox = productIdentityChild<QSpinBox>(rows, "fsoeSpinBox");
     m_fsoeSpinBox->setRange(fsoeMinimum, fsoeMaximum);
-    m_fsoeExplanation = namedChild<QLabel>(rows, "fsoeExplanation");
+    m_fsoeExplanation = productIdentityChild<QLabel>(rows, "fsoeExplanation");
     m_fsoeExplanation->setText(QStringLiteral("(%1 - %2)").arg(fsoeMinimum).arg(fsoeMaximum));
-    m_fsoeHex = namedChild<QLabel>(rows, "fsoeHex");
+    m_fsoeHex = productIdentityChild<QLabel>(rows, "fsoeHex");
     m_fsoeWidget = identityRow(rows, "fsoeWidget", m_fsoeTitle, m_fsoeSpinBox, nullptr);
     m_fsoeWidget->layout()->addWidget(m_fsoeExplanation);
     m_fsoeWidget->layout()->addWidget(m_fsoeHex);
