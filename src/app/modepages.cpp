@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 
 ModePages::ModePages(MainWindowPageFactory *factory, MainWindowUi *ui, SafetySensor *sensor,
                      QMainWindow *window)
@@ -27,9 +28,10 @@ ModePages::ModePages(MainWindowPageFactory *factory, MainWindowUi *ui, SafetySen
       m_versionInfo(std::make_unique<GeneralSetting>())
 {
     setObjectName(QStringLiteral("ModePages"));
-    // The area pages' plots ask the platform about its OpenGL once: asked now, beside the
-    // start, it is answered before a project is opened.
-    GraphicsView::probeOpenGLAhead();
+    // The area pages' plots ask the platform about its OpenGL once: asked on a thread of its
+    // own once the window is up (the start does not wait for it), it is answered before the
+    // user opens a project.
+    QTimer::singleShot(0, this, [] { GraphicsView::probeOpenGLAhead(); });
 }
 
 ModePages::~ModePages() = default;
