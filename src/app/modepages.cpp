@@ -28,10 +28,10 @@ ModePages::ModePages(MainWindowPageFactory *factory, MainWindowUi *ui, SafetySen
       m_versionInfo(std::make_unique<GeneralSetting>())
 {
     setObjectName(QStringLiteral("ModePages"));
-    // The area pages' plots ask the platform about its OpenGL once: asked on a thread of its
-    // own once the window is up (the start does not wait for it), it is answered before the
-    // user opens a project.
-    QTimer::singleShot(0, this, [] { GraphicsView::probeOpenGLAhead(); });
+    // The plots ask the platform about its OpenGL once, and loading its driver is costly: the
+    // question goes to a thread of its own a while after the start (the start does not pay
+    // for it), or when a file is opened before then (ProjectFileCommands).
+    QTimer::singleShot(OpenGLProbeDelay, this, [] { GraphicsView::probeOpenGLAhead(); });
 }
 
 ModePages::~ModePages() = default;
