@@ -12,6 +12,8 @@
 #include "sensorsession.h"
 #include "welcomewindowwidget.h"
 
+#include "areaedit/areaeditionwidget.h"
+#include "areaedit/graphicsview.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
@@ -259,6 +261,8 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObjec
 
 bool ProjectFileCommands::openProjectStep(const QString &path, int *errors)
 {
+    // The zone budget is counted once for the loaded areas, not once per area read.
+    const AreaEditionWidget::AreaChangesHeld held(m_parts.pages->edition()->areaPage());
     m_parts.pages->edition()->initSensorSettings();
     m_parts.pages->edition()->clearAllAreas();
     m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
@@ -313,6 +317,9 @@ void ProjectFileCommands::openCommandLineFile(const QString &path)
 void ProjectFileCommands::openWith(const QString &path, const QString &title, const QString &filter,
                                    bool showDialog, bool asRecorded)
 {
+    // The configuration page's plot will ask about the platform's OpenGL: asked now, on a
+    // thread of its own, while the file is chosen and read.
+    GraphicsView::probeOpenGLAhead();
     m_parts.session->pauseStreams(true);
     m_parts.importSelector->prepare(path, title, filter, m_sensor->isConnected());
     if (showDialog && !m_parts.importSelector->selectFile(m_window)) {
@@ -349,9 +356,14 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             QDir::setCurrent(QFileInfo(path).absolutePath());
             m_parts.pages->edition()->resetChangeState();
             m_parts.menus->applyStateSet(MenuStates::StateSet::SettingModeRestore);
-            emit configurationPageWanted();
+            // The page is loaded before it shows: a step shown during the load would build
+            // its editors for the areas it replaces, then again for the loaded ones.
             int errors = 0;
-            if (openProjectStep(path, &errors)) {
+            const bool opened = openProjectStep(path, &errors);
+            emit configurationPageWanted();
+            m_parts.menus->setSelectorBarsEnabled(!m_sensor->isConnected()
+                                                  && m_parts.menus->isAnyEditionStepActive());
+            if (opened) {
                 m_projectFilePath = path;
                 setTitleFileName(path);
                 warnUnsupportedCurrentSettings(errors);

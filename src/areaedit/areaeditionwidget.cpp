@@ -376,6 +376,7 @@ bool AreaEditionWidget::validateAreas(QList<QStringList> *errors) const
 void AreaEditionWidget::setAllAreasContent(const QString &content)
 {
     ensureSensorLayout();
+    const AreaChangesHeld held(this);
     // No events between the loads: a handler would see a half-loaded table.
     m_model->setLocalContent(content);
     m_model->setRemoteContent(content);
@@ -385,6 +386,7 @@ void AreaEditionWidget::setAllAreasContent(const QString &content)
 void AreaEditionWidget::setAllAreasContent(const QStringList &contents)
 {
     ensureSensorLayout();
+    const AreaChangesHeld held(this);
     const QString separator = m_model->areaSeparator();
     for (int row = 0; row < m_model->rowCount() && row < contents.size(); ++row) {
         QString text = contents.at(row);

@@ -79,6 +79,20 @@ public:
     // One text per row, reference area first, each ending with the area separator.
     void setAllAreasContent(const QStringList &contents);
 
+    // Changes of many areas at once (a load, a value for every area) count the zone budget
+    // once, when the last hold ends, instead of once per area changed.
+    class AreaChangesHeld
+    {
+    public:
+        explicit AreaChangesHeld(AreaEditionWidget *page);
+        ~AreaChangesHeld();
+        AreaChangesHeld(const AreaChangesHeld &) = delete;
+        AreaChangesHeld &operator=(const AreaChangesHeld &) = delete;
+
+    private:
+        QPointer<AreaEditionWidget> m_page;
+    };
+
     // Budget and active-area count.
     int protectionCount() const;
     int warningCount() const;
@@ -260,6 +274,9 @@ private:
     bool m_encoderInputEnabled = false;
     // Cutting zones over the limits changes areas, which asks for the budget again.
     int m_budgetDepth = 0;
+    // Open AreaChangesHeld scopes, and whether an area changed under them.
+    int m_areaChangesHeld = 0;
+    bool m_areaChangeHeldBack = false;
     // The sensor attached last has not sized the table yet.
     bool m_sensorLayoutDue = false;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).

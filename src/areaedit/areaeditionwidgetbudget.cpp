@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <utility>
 
 // The area page: the zone budget over all areas and the active-area count.
 
@@ -143,8 +144,26 @@ void AreaEditionWidget::updateMaxAreasLabel()
     m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
 }
 
+AreaEditionWidget::AreaChangesHeld::AreaChangesHeld(AreaEditionWidget *page) : m_page(page)
+{
+    if (m_page)
+        ++m_page->m_areaChangesHeld;
+}
+
+AreaEditionWidget::AreaChangesHeld::~AreaChangesHeld()
+{
+    if (!m_page || --m_page->m_areaChangesHeld > 0)
+        return;
+    if (std::exchange(m_page->m_areaChangeHeldBack, false))
+        m_page->modelAreaChanged();
+}
+
 void AreaEditionWidget::modelAreaChanged()
 {
+    if (m_areaChangesHeld > 0) {
+        m_areaChangeHeldBack = true;
+        return;
+    }
     // Cutting zones inside the budget step changes areas: that step finishes the work.
     if (m_budgetDepth == 0) {
         updateRestRegions();

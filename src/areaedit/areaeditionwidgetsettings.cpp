@@ -47,6 +47,7 @@ void AreaEditionWidget::setOffDelay(int delay)
 
 void AreaEditionWidget::setRefMoniTolerance(int tolerance)
 {
+    const AreaChangesHeld held(this);
     m_model->setTolerance(tolerance);
 }
 
@@ -54,6 +55,7 @@ void AreaEditionWidget::setProtectionRange(double range)
 {
     if (m_sensorLayoutDue)
         m_waiting.protectionRange = range;
+    const AreaChangesHeld held(this);
     m_model->setProtectionRange(range);
 }
 
@@ -63,6 +65,7 @@ void AreaEditionWidget::setWarningRange(double range)
         m_waiting.warningRange = range;
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
+    const AreaChangesHeld held(this);
     m_model->setWarningRange(range);
 }
 

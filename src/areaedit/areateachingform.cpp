@@ -7,6 +7,7 @@
 #include "protocol/measurementresponse.h"
 #include "qgraphicsmovableitem.h"
 #include "regionobjectundoredo.h"
+#include "widgets/resourceicon.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -43,7 +44,7 @@ QPointF pointAtTeachingDistance(const QPointF &origin, const QPointF &point, dou
 QToolButton *teachingButton(const QString &icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);

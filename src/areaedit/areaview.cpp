@@ -202,11 +202,15 @@ RegionView *AreaView::addEditor(QStackedWidget *page)
 
 QStackedWidget *AreaView::createPage(const QIcon &icon, const QString &title)
 {
-    // The muting zone's editor comes with the first muting zone of the page.
+    // The muting zone's editor comes with the first muting zone of the page. The page takes
+    // its place in the tool box before the editor is made in it: moving a made editor there
+    // would polish its whole tree again.
     auto *page = new QStackedWidget(this);
+    {
+        const QSignalBlocker blocker(m_toolBox);
+        m_toolBox->insertItem(-1, page, icon, title);
+    }
     addEditor(page);
-    const QSignalBlocker blocker(m_toolBox);
-    m_toolBox->insertItem(-1, page, icon, title);
     return page;
 }
 

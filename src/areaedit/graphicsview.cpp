@@ -1,33 +1,63 @@
 #include "graphicsview.h"
 
 #include <cmath>
+#include <future>
+#include <utility>
 #include <QCoreApplication>
 #include <QGLWidget>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
+bool openGLRendererIsSoftware(QOpenGLContext &context, QSurface *surface)
+{
+    if (!context.create() || !context.makeCurrent(surface))
+        return false;
+    const auto *name
+        = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray renderer = QByteArray(name ? name : "").toLower();
+    context.doneCurrent();
+    return renderer.contains("llvmpipe") || renderer.contains("softpipe")
+        || renderer.contains("software") || renderer.contains("swr");
+}
+
+// The answer of a probe started ahead of the first view; the surface is made and destroyed
+// on the GUI thread, the context lives in the probe's own.
+struct OpenGLProbe
+{
+    std::shared_future<bool> answer;
+    QOffscreenSurface *surface = nullptr;
+    // The first view asked already.
+    bool asked = false;
+};
+
+OpenGLProbe &openGLProbe()
+{
+    static OpenGLProbe probe;
+    return probe;
+}
+
 // Whether the platform's OpenGL is a rasteriser on the CPU (a virtual display, a machine
 // without a driver). Asked once per process: a context of its own, made current on an
-// off-screen surface.
+// off-screen surface; loading the driver is most of its cost.
 bool platformOpenGLIsSoftware()
 {
     static const bool software = [] {
+        OpenGLProbe &probe = openGLProbe();
+        probe.asked = true;
+        if (probe.answer.valid()) {
+            const bool answer = probe.answer.get();
+            delete std::exchange(probe.surface, nullptr);
+            return answer;
+        }
         QOpenGLContext context;
         QOffscreenSurface surface;
         surface.create();
-        if (!context.create() || !context.makeCurrent(&surface))
-            return false;
-        const auto *name = reinterpret_cast<const char *>(
-            context.functions()->glGetString(GL_RENDERER));
-        const QByteArray renderer = QByteArray(name ? name : "").toLower();
-        context.doneCurrent();
-        return renderer.contains("llvmpipe") || renderer.contains("softpipe")
-            || renderer.contains("software") || renderer.contains("swr");
+        return openGLRendererIsSoftware(context, &surface);
     }();
     return software;
 }
@@ -93,6 +123,30 @@ void GraphicsView::installViewport()
     }
     m_openGL = viewport != nullptr;
     setViewport(m_openGL ? viewport : new QWidget(this));
+}
+
+void GraphicsView::probeOpenGLAhead()
+{
+    OpenGLProbe &probe = openGLProbe();
+    if (probe.asked || probe.answer.valid()
+        || QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
+        || !QOpenGLContext::supportsThreadedOpenGL())
+        return;
+    probe.surface = new QOffscreenSurface;
+    probe.surface->create();
+    // An application ending before the first view waits for the probe, then lets the surface
+    // go while the platform still exists.
+    qAddPostRoutine([] {
+        OpenGLProbe &ended = openGLProbe();
+        if (ended.answer.valid())
+            ended.answer.wait();
+        delete std::exchange(ended.surface, nullptr);
+    });
+    QOffscreenSurface *surface = probe.surface;
+    probe.answer = std::async(std::launch::async, [surface] {
+                       QOpenGLContext context;
+                       return openGLRendererIsSoftware(context, surface);
+                   }).share();
 }
 
 void GraphicsView::setSoftwareOpenGLAccepted(bool accepted)

@@ -40,6 +40,10 @@ public:
     // Views made afterwards take an emulated OpenGL as well (tests of the OpenGL viewport on
     // a virtual display).
     static void setSoftwareOpenGLAccepted(bool accepted);
+    // Asks the platform about its OpenGL on a thread of its own, so that the first view need
+    // not wait for the driver to load on the GUI thread; a platform without OpenGL contexts
+    // on other threads is asked when the first view is made.
+    static void probeOpenGLAhead();
 
     int fpsInterval() const { return m_fpsTimer.interval(); }
     void setFpsInterval(int ms) { m_fpsTimer.setInterval(ms); }

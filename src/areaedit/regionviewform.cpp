@@ -4,6 +4,7 @@
 #include "controlstable.h"
 #include "formlayout.h"
 #include "regionparametersview.h"
+#include "widgets/resourceicon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,10 +122,10 @@ void RegionView::buildClipboardButtons(QBoxLayout *layout)
     QHBoxLayout *buttonRow = regionViewRow(this, layout, 6, 0);
     m_copyButton = new QToolButton(buttonRow->parentWidget());
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
-    m_copyButton->setIcon(QIcon(QStringLiteral(":/DrawToolFrame/copy")));
+    m_copyButton->setIcon(resourceIcon(QStringLiteral(":/DrawToolFrame/copy")));
     m_pasteButton = new QToolButton(buttonRow->parentWidget());
     m_pasteButton->setObjectName(QStringLiteral("pasteButton"));
-    m_pasteButton->setIcon(QIcon(QStringLiteral(":/DrawToolFrame/paste")));
+    m_pasteButton->setIcon(resourceIcon(QStringLiteral(":/DrawToolFrame/paste")));
     for (QToolButton *button : { m_copyButton, m_pasteButton }) {
         button->setAutoRaise(true);
         button->setIconSize(QSize(20, 20));

@@ -2,15 +2,16 @@
 #include "ui_confirmwidget.h"
 
 #include "link/kconnection.h"
+#include "pdfreport/reportsaveprogress.h"
 #include "platform/prompts.h"
 #include "protocol/kltinformation.h"
 #include "protocol/safetysensor.h"
-#include "pdfreport/reportsaveprogress.h"
-#include "sheets/reportpdfoutput.h"
+#include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
+#include "sheets/reportpdfoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +19,9 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <utility>
 
 ConfirmWidget::ConfirmWidget(QWidget *parent)
     : QWidget(parent),
@@ -25,19 +29,16 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
       m_ownSettings(new SafetyData::SafetySensorSettings(this))
 {
     ui->setupUi(this);
-    // The general sheet is taller than the page: it scrolls, as the other two do themselves.
-    auto *generalScroll = new QScrollArea(ui->stackedWidget);
-    generalScroll->setWidgetResizable(true);
-    generalScroll->setFrameShape(QFrame::NoFrame);
-    m_generalSheet = new GeneralReportWidget(this);
-    m_functionSheet = new FunctionReportWidget(this);
-    m_areaSheet = new AreaReportWidget(this);
+    // One holder per sheet, in tab order; a sheet moves in when first shown or asked for.
+    for (int sheet = 0; sheet < SheetCount; ++sheet) {
+        auto *holder = new QWidget(ui->stackedWidget);
+        auto *layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        ui->stackedWidget->addWidget(holder);
+    }
     m_fileManager = new FileAreaManager(this);
     m_reportProgress = new ReportSaveProgress(this);
-    generalScroll->setWidget(m_generalSheet);
-    ui->stackedWidget->addWidget(generalScroll);
-    ui->stackedWidget->addWidget(m_functionSheet);
-    ui->stackedWidget->addWidget(m_areaSheet);
     m_settings = m_ownSettings;
 
     m_tabs.setExclusive(true);
@@ -52,6 +53,107 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     ui->general->setChecked(true);
 }
 
+void ConfirmWidget::ensureSheet(Sheet sheet) const
+{
+    // The sheets are the page's content: making one when first read changes nothing a
+    // caller of a const function could see otherwise.
+    auto *self = const_cast<ConfirmWidget *>(this);
+    switch (sheet) {
+    case GeneralSheet:
+        if (!m_generalSheet)
+            self->makeGeneralSheet();
+        break;
+    case FunctionSheet:
+        if (!m_functionSheet)
+            self->makeFunctionSheet();
+        break;
+    case AreaSheet:
+        if (!m_areaSheet)
+            self->makeAreaSheet();
+        break;
+    default:
+        break;
+    }
+}
+
+void ConfirmWidget::placeSheet(Sheet sheet, QWidget *content)
+{
+    QWidget *holder = ui->stackedWidget->widget(sheet);
+    holder->layout()->addWidget(content);
+    // A holder already shown shows what moves in.
+    content->show();
+}
+
+void ConfirmWidget::makeGeneralSheet()
+{
+    // The general sheet is taller than the page: it scrolls, as the other two do themselves.
+    auto *generalScroll = new QScrollArea;
+    generalScroll->setWidgetResizable(true);
+    generalScroll->setFrameShape(QFrame::NoFrame);
+    m_generalSheet = new GeneralReportWidget(this);
+    generalScroll->setWidget(m_generalSheet);
+    placeSheet(GeneralSheet, generalScroll);
+    applyWidgetModel(GeneralSheet);
+    if (m_versionInfo)
+        m_generalSheet->setVersionInfo(*m_versionInfo);
+    m_generalSheet->setSensorSettings(m_settings);
+}
+
+void ConfirmWidget::makeFunctionSheet()
+{
+    m_functionSheet = new FunctionReportWidget(this);
+    placeSheet(FunctionSheet, m_functionSheet);
+    if (m_versionType != -1)
+        m_functionSheet->setVersionType(m_versionType, m_sensorModel);
+    applyWidgetModel(FunctionSheet);
+    m_functionSheet->setSensorSettings(m_settings);
+    if (m_protectionCount >= 0)
+        m_functionSheet->setProtectionCount(m_protectionCount);
+}
+
+void ConfirmWidget::makeAreaSheet()
+{
+    m_areaSheet = new AreaReportWidget(this);
+    placeSheet(AreaSheet, m_areaSheet);
+    // In the order the configuration page hands them over.
+    if (m_sharedAreaModel)
+        m_areaSheet->showAreaModel(m_sharedAreaModel);
+    if (m_sensor)
+        m_areaSheet->setSensor(m_sensor);
+    if (m_versionType != -1)
+        m_areaSheet->setVersionType(m_versionType, m_sensorModel);
+    applyWidgetModel(AreaSheet);
+    applySettingsToAreaSheet();
+    if (!m_areaSheet->showsSharedAreas() && !m_areas.isEmpty()) {
+        m_areaSheet->setAllAreas(m_areas);
+        m_areaSheet->applyMutingSettings();
+        m_areaSheet->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());
+    }
+    if (m_rotationSet)
+        m_areaSheet->setSensorRotation(m_sensorRotation);
+    if (m_flipSet)
+        m_areaSheet->setSensorFlipped(m_sensorFlipped);
+    if (m_zoomSet)
+        m_areaSheet->setZoomLevel(m_zoomLevel);
+    if (m_centerSet)
+        m_areaSheet->setCenterPos(m_centerPos);
+    if (std::exchange(m_areaResetDue, false))
+        m_areaSheet->resetAreaView();
+}
+
+void ConfirmWidget::showSheet(Sheet sheet)
+{
+    ui->stackedWidget->setCurrentIndex(sheet);
+    if (isVisible())
+        ensureSheet(sheet);
+}
+
+void ConfirmWidget::showEvent(QShowEvent *event)
+{
+    ensureSheet(Sheet(ui->stackedWidget->currentIndex()));
+    QWidget::showEvent(event);
+}
+
 ConfirmWidget::~ConfirmWidget()
 {
     delete ui;
@@ -59,16 +161,19 @@ ConfirmWidget::~ConfirmWidget()
 
 GeneralReportWidget *ConfirmWidget::generalSheet() const
 {
+    ensureSheet(GeneralSheet);
     return m_generalSheet;
 }
 
 FunctionReportWidget *ConfirmWidget::functionSheet() const
 {
+    ensureSheet(FunctionSheet);
     return m_functionSheet;
 }
 
 AreaReportWidget *ConfirmWidget::areaSheet() const
 {
+    ensureSheet(AreaSheet);
     return m_areaSheet;
 }
 
@@ -76,6 +181,7 @@ void ConfirmWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
+    m_sensor = sensor;
     if (m_areaSheet)
         m_areaSheet->setSensor(sensor);
     m_productName = sensor->information()->productName();
@@ -93,15 +199,22 @@ void ConfirmWidget::setVersionType(int versionType, SensorTypeInformation::Senso
 
 void ConfirmWidget::setWidgetModel(const QJsonArray &model)
 {
-    for (const QJsonValue &value : model) {
+    m_widgetModel = model;
+    applyWidgetModel();
+}
+
+void ConfirmWidget::applyWidgetModel(Sheet only)
+{
+    const auto wanted = [only](Sheet sheet) { return only == SheetCount || only == sheet; };
+    for (const QJsonValue &value : qAsConst(m_widgetModel)) {
         const QJsonObject element = value.toObject();
         const QString name
             = element.value(QStringLiteral("widget_name")).toString().trimmed().toLower();
-        if (name == QLatin1String("generalmodel") && m_generalSheet)
+        if (name == QLatin1String("generalmodel") && m_generalSheet && wanted(GeneralSheet))
             m_generalSheet->setWidgetModel(element);
-        else if (name == QLatin1String("functionmodel") && m_functionSheet)
+        else if (name == QLatin1String("functionmodel") && m_functionSheet && wanted(FunctionSheet))
             m_functionSheet->setWidgetModel(element);
-        else if (name == QLatin1String("areamodel") && m_areaSheet)
+        else if (name == QLatin1String("areamodel") && m_areaSheet && wanted(AreaSheet))
             m_areaSheet->setWidgetModel(element);
     }
 }
@@ -116,12 +229,17 @@ void ConfirmWidget::resetTabs()
 void ConfirmWidget::enableFunctionTab()
 {
     ui->function->setEnabled(true);
+    // A sheet not made yet starts its verification when it is made: nothing asks whether the
+    // areas were verified without making it (allAreasVerified does).
     if (m_areaSheet)
         m_areaSheet->resetAreaView();
+    else
+        m_areaResetDue = true;
 }
 
 void ConfirmWidget::setProtectionCount(int count)
 {
+    m_protectionCount = count;
     if (m_functionSheet)
         m_functionSheet->setProtectionCount(count);
     if (m_fileManager)
@@ -136,6 +254,15 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
     // The sheets keep plain pointers: when the configuration goes, they show the page's own.
     if (m_settings != m_ownSettings)
         connect(m_settings, &QObject::destroyed, this, [this] { setSensorSettings(nullptr); });
+    applySettingsToAreaSheet();
+    if (m_generalSheet)
+        m_generalSheet->setSensorSettings(m_settings);
+    if (m_functionSheet)
+        m_functionSheet->setSensorSettings(m_settings);
+}
+
+void ConfirmWidget::applySettingsToAreaSheet()
+{
     SafetyData::SafetySensorSettings *shown = m_settings;
     if (m_areaSheet) {
         m_areaSheet->setMutingSettings(shown->mutingSettings());
@@ -145,10 +272,6 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
         m_areaSheet->setEncoderPatterns(shown->encoderInputSetting()->patterns());
         m_areaSheet->setLaserOffModeSetting(shown->laserOffModeSetting());
     }
-    if (m_generalSheet)
-        m_generalSheet->setSensorSettings(shown);
-    if (m_functionSheet)
-        m_functionSheet->setSensorSettings(shown);
 }
 
 SafetyData::SafetySensorSettings *ConfirmWidget::sensorSettings() const
@@ -158,6 +281,7 @@ SafetyData::SafetySensorSettings *ConfirmWidget::sensorSettings() const
 
 void ConfirmWidget::showAreaModel(AreaTableModel *model)
 {
+    m_sharedAreaModel = model;
     if (m_areaSheet)
         m_areaSheet->showAreaModel(model);
 }
@@ -176,6 +300,7 @@ void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas
 
 bool ConfirmWidget::allAreasVerified() const
 {
+    ensureSheet(AreaSheet);
     return m_areaSheet && m_areaSheet->allAreasVerified();
 }
 
@@ -196,30 +321,39 @@ QString ConfirmWidget::configurationIDNotFull() const
 
 void ConfirmWidget::changeVersionInfo(const GeneralSetting &info)
 {
+    m_versionInfo = std::make_unique<GeneralSetting>(info);
     if (m_generalSheet)
         m_generalSheet->setVersionInfo(info);
 }
 
 void ConfirmWidget::setSensorRotation(double rotation)
 {
+    m_sensorRotation = rotation;
+    m_rotationSet = true;
     if (m_areaSheet)
         m_areaSheet->setSensorRotation(rotation);
 }
 
 void ConfirmWidget::setSensorFlipped(bool state)
 {
+    m_sensorFlipped = state;
+    m_flipSet = true;
     if (m_areaSheet)
         m_areaSheet->setSensorFlipped(state);
 }
 
 void ConfirmWidget::setZoomLevel(int level)
 {
+    m_zoomLevel = level;
+    m_zoomSet = true;
     if (m_areaSheet)
         m_areaSheet->setZoomLevel(level);
 }
 
 void ConfirmWidget::setCenterPos(QPointF pos)
 {
+    m_centerPos = pos;
+    m_centerSet = true;
     if (m_areaSheet)
         m_areaSheet->setCenterPos(pos);
 }
@@ -229,14 +363,14 @@ void ConfirmWidget::setCenterPos(QPointF pos)
 void ConfirmWidget::switchToGeneralMode(bool toggled)
 {
     Q_UNUSED(toggled)
-    ui->stackedWidget->setCurrentIndex(0);
+    showSheet(GeneralSheet);
     emit allAreasConfirmInsufficiency();
 }
 
 void ConfirmWidget::switchToFunctionMode(bool toggled)
 {
     Q_UNUSED(toggled)
-    ui->stackedWidget->setCurrentIndex(1);
+    showSheet(FunctionSheet);
     ui->areaConfig->setEnabled(true);
     emit allAreasConfirmInsufficiency();
 }
@@ -244,7 +378,7 @@ void ConfirmWidget::switchToFunctionMode(bool toggled)
 void ConfirmWidget::switchToAreaMode(bool toggled)
 {
     Q_UNUSED(toggled)
-    ui->stackedWidget->setCurrentIndex(2);
+    showSheet(AreaSheet);
     emit allAreasConfirmed();
 }
 
@@ -288,6 +422,7 @@ bool ConfirmWidget::writeReport(const QString &path)
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     if (!m_fileManager)
         return false;
+    ensureSheet(GeneralSheet);
     m_fileManager->setVersionType(m_versionType, m_sensorModel);
     if (m_generalSheet) {
         GeneralSetting *general = settings->generalSetting();

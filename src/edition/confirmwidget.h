@@ -7,10 +7,13 @@
 
 #include <QButtonGroup>
 #include <QJsonArray>
+#include <QPointF>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
+
+#include <memory>
 
 class AreaReportWidget;
 class AreaTableModel;
@@ -30,7 +33,8 @@ class ConfirmWidget;
 // area sheets, walked through in that order by three tab buttons. Reaching the Area sheet tells
 // the configuration page the configuration was looked over; going back withdraws that. The
 // area sheet itself tracks which areas were really shown. "Output PDF" writes the shown
-// configuration as a settings report.
+// configuration as a settings report. Each sheet is made when it is first shown or asked for:
+// until then the page keeps what it was handed and gives it to the sheet then.
 class ConfirmWidget : public QWidget
 {
     Q_OBJECT
@@ -83,6 +87,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void switchToGeneralMode(bool toggled);
@@ -91,6 +96,18 @@ private Q_SLOTS:
     void outputPDFFile();
 
 private:
+    // The sheets in tab order, as the stack holds them.
+    enum Sheet { GeneralSheet = 0, FunctionSheet = 1, AreaSheet = 2, SheetCount = 3 };
+    // Makes the sheet, once, and hands it what the page was given so far.
+    void ensureSheet(Sheet sheet) const;
+    void makeGeneralSheet();
+    void makeFunctionSheet();
+    void makeAreaSheet();
+    void placeSheet(Sheet sheet, QWidget *content);
+    void showSheet(Sheet sheet);
+    void applySettingsToAreaSheet();
+    // SheetCount: to every sheet made.
+    void applyWidgetModel(Sheet only = SheetCount);
     // Whether the report may go to path: yes unless the suffix appended to the dialog's answer
     // ran into a file the user declines to replace.
     bool mayReplace(const QString &chosen, const QString &path);
@@ -107,6 +124,22 @@ private:
     SafetyData::SafetySensorSettings *m_ownSettings;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     QVector<QSharedPointer<AreaObject>> m_areas;
+    // What the sheets are given once made.
+    QPointer<SafetySensor> m_sensor;
+    QJsonArray m_widgetModel;
+    QPointer<AreaTableModel> m_sharedAreaModel;
+    int m_protectionCount = -1;
+    std::unique_ptr<GeneralSetting> m_versionInfo;
+    double m_sensorRotation = 0;
+    bool m_rotationSet = false;
+    bool m_sensorFlipped = false;
+    bool m_flipSet = false;
+    int m_zoomLevel = 0;
+    bool m_zoomSet = false;
+    QPointF m_centerPos;
+    bool m_centerSet = false;
+    // The walk restarted before the area sheet was made.
+    bool m_areaResetDue = false;
     QString m_productName;
     QButtonGroup m_tabs;
 };

@@ -58,6 +58,7 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
         return;
     // The project's and the sensor's copy of each area read the same text.
     const StepsLoadMemo::Scope load;
+    const AreaEditionWidget::AreaChangesHeld held(m_areaPage);
     {
         const QSignalBlocker blocker(m_areaPage);
         m_areaPage->initAreaModel(1);

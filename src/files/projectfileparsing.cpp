@@ -5,23 +5,38 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 namespace ProjectFileParsing {
 
-QByteArray toLineFeeds(const QByteArray &raw)
+QByteArray toLineFeeds(QByteArray raw)
 {
-    // One pass over a file of several megabytes: a CR right before an LF is dropped.
-    if (!raw.contains('\r'))
+    // One pass over a file of several megabytes, in the buffer read (a second buffer of that
+    // size is most of the cost): a CR right before an LF is dropped, the runs between the CRs
+    // move down as blocks.
+    const int first = raw.indexOf('\r');
+    if (first < 0)
         return raw;
-    QByteArray text(raw.size(), Qt::Uninitialized);
-    char *out = text.data();
-    const char *const end = raw.constData() + raw.size();
-    for (const char *in = raw.constData(); in != end; ++in) {
-        if (*in == '\r' && in + 1 != end && in[1] == '\n')
-            continue;
-        *out++ = *in;
+    char *const begin = raw.data();
+    const char *const end = begin + raw.size();
+    char *out = begin + first;
+    const char *in = out;
+    while (in != end) {
+        const auto *cr = static_cast<const char *>(std::memchr(in, '\r', size_t(end - in)));
+        const char *const stop = cr ? cr : end;
+        if (out != in)
+            std::memmove(out, in, size_t(stop - in));
+        out += stop - in;
+        in = stop;
+        if (in == end)
+            break;
+        if (in + 1 != end && in[1] == '\n')
+            ++in;
+        else
+            *out++ = *in++;
     }
-    text.resize(int(out - text.constData()));
-    return text;
+    raw.truncate(int(out - begin));
+    return raw;
 }
 
 QByteArray withoutLineEnd(QByteArray line)

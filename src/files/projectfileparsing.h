@@ -13,7 +13,7 @@ class ProjectLineCodec;
 namespace ProjectFileParsing {
 
 // The file's text with the CR of every CR LF line end dropped: the form the CRC covers.
-QByteArray toLineFeeds(const QByteArray &raw);
+QByteArray toLineFeeds(QByteArray raw);
 // One line as read, without its LF and the CR before it.
 QByteArray withoutLineEnd(QByteArray line);
 

@@ -5,6 +5,7 @@
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"
 #include "widgetmanager.h"
+#include "widgets/resourceicon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ QToolButton *SettingField::makeToolButton(const char *objectName, const QString 
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1String(objectName));
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
     return button;

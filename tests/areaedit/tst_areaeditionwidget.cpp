@@ -56,6 +56,7 @@ private Q_SLOTS:
     void cleanupTestCase() { restoreCatalogue(); }
     void regionBudget_data();
     void regionBudget();
+    void heldAreaChangesCountTheBudgetOnce();
     void resolutionFollowsTheScript();
     void areaInputPattern_data();
     void areaInputPattern();
@@ -133,6 +134,40 @@ void TestAreaEditionWidget::regionBudget()
              QStringLiteral("Max: %1").arg(page.activeAreasBox()->maximum()));
     QCOMPARE(page.protectionCount(), kept.at(0));
     QCOMPARE(page.warningCount(), kept.at(2));
+}
+
+// Changes of many areas at once count the zone budget when the last hold ends; each change
+// outside a hold counts at once.
+void TestAreaEditionWidget::heldAreaChangesCountTheBudgetOnce()
+{
+    AreaEditionWidget page(FirmwareProfile::of(0, 0));
+    QJsonObject model = areaEditionModel();
+    model.insert(QStringLiteral("areaCountComboBoxVisible"), true);
+    page.applySettingsModel(model);
+    page.setActiveArea(3);
+    const int before = page.areaView()->restRegions();
+    // An area's text with a protection zone and two warning zones, loaded into each area.
+    AreaObject source(nullptr, page.areaTableModel()->regionFactory());
+    source.setRegionsCount(RegionType::ProtectionRegionType, 1);
+    source.setRegionsCount(RegionType::WarningRegionType, 2);
+    const QString twoWarnings = source.content();
+    {
+        const AreaEditionWidget::AreaChangesHeld outer(&page);
+        {
+            const AreaEditionWidget::AreaChangesHeld inner(&page);
+            for (int row = 1; row <= 3; ++row)
+                page.areaTableModel()->localArea(row)->setContent(twoWarnings);
+        }
+        QCOMPARE(page.areaView()->restRegions(), before);
+    }
+    QCOMPARE(page.areaView()->restRegions(), 167);
+    QCOMPARE(page.warningCount(), 2);
+    QCOMPARE(page.activeAreasBox()->maximum(), 170);
+
+    source.setRegionsCount(RegionType::WarningRegionType, 3);
+    page.areaTableModel()->localArea(1)->setContent(source.content());
+    QCOMPARE(page.areaView()->restRegions(), 166);
+    QCOMPARE(page.warningCount(), 3);
 }
 
 void TestAreaEditionWidget::resolutionFollowsTheScript()

@@ -52,6 +52,9 @@ class TestPlotFrame : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The platform's OpenGL is asked ahead on a thread of its own, as the main window asks it:
+    // the viewports below show the answer that probe gave.
+    void initTestCase() { GraphicsView::probeOpenGLAhead(); }
     void clickInSensorCoordinates_data();
     void clickInSensorCoordinates();
     void dragThreshold();

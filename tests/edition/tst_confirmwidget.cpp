@@ -9,6 +9,7 @@
 #include "pdfreport/reportsaveprogress.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
+#include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "widgets/operationprogress.h"
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void cleanup();
     void walkReachesTheAreaOnlyThroughTheFunction();
     void verificationStartsAgainWithEachWalk();
+    void sheetsMadeLateShowWhatThePageWasHanded();
     void sheetModelsChosenByWidgetName();
     void settingsAreShownNotCopied();
     void languageChangeRenamesTheButtons();
@@ -175,6 +177,61 @@ void TestConfirmWidget::verificationStartsAgainWithEachWalk()
     page.resetTabs();
     page.enableFunctionTab();
     QVERIFY(!page.allAreasVerified());
+}
+
+// The sheets are made when first shown or asked for; what the page was handed before reaches
+// them then, and a walk started before the area sheet existed still asks for every area.
+void TestConfirmWidget::sheetsMadeLateShowWhatThePageWasHanded()
+{
+    SheetAreas areas(4, 0);
+    areas.area(2)->setEnabled(false);
+    SafetyData::SafetySensorSettings settings;
+    const auto handOver = [&](ConfirmWidget &page) {
+        page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+        page.setSensorSettings(&settings);
+        page.setWidgetModel(QJsonArray({ QJsonObject({ { "widget_name", "GeneralModel" } }) }));
+        page.setAllAreas(areas.areas());
+        page.resetTabs();
+        page.enableFunctionTab();
+    };
+
+    // Asked before the page was ever shown (a transmission asks): nothing was verified.
+    {
+        ConfirmWidget page;
+        handOver(page);
+        QVERIFY(!page.findChild<AreaReportWidget *>());
+        QVERIFY(!page.allAreasVerified());
+    }
+
+    ConfirmWidget page;
+    handOver(page);
+    QVERIFY(!page.findChild<GeneralReportWidget *>());
+    QVERIFY(!page.findChild<FunctionReportWidget *>());
+    QVERIFY(!page.findChild<AreaReportWidget *>());
+    page.resize(900, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *general = page.findChild<GeneralReportWidget *>();
+    QVERIFY(general && general->isVisible());
+    QVERIFY(!general->findChild<QGroupBox *>(QStringLiteral("ethernet"))->isHidden());
+    // The other tabs are not shown yet.
+    QVERIFY(!page.findChild<FunctionReportWidget *>());
+    QVERIFY(!page.findChild<AreaReportWidget *>());
+
+    ConfirmWalk walk(page);
+    walk.tab("function")->click();
+    auto *function = page.findChild<FunctionReportWidget *>();
+    QVERIFY(function && function->isVisible());
+    QVERIFY(!general->isVisible());
+    walk.tab("areaConfig")->click();
+    auto *sheet = page.findChild<AreaReportWidget *>();
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(walk.emitted.last(), QStringLiteral("confirmed"));
+    QVERIFY(!page.allAreasVerified());
+    sheet->nextButton()->click();
+    QVERIFY(!page.allAreasVerified());
+    sheet->nextButton()->click();
+    QVERIFY(page.allAreasVerified());
 }
 
 void TestConfirmWidget::sheetModelsChosenByWidgetName()

@@ -213,9 +213,14 @@ void TestProjectFileParsing::lineEnds()
     } feeds[] = { { "a\r\nb\rc\r\n\r\n", "a\nb\rc\n\n" },
                   { "\r\r\n\r", "\r\n\r" },
                   { "no ends", "no ends" },
+                  { "x\r\r\r\ny\r\nz\r", "x\r\r\ny\nz\r" },
                   { "", "" } };
-    for (const auto &feed : feeds)
-        QCOMPARE(Parsing::toLineFeeds(feed.raw), feed.text);
+    for (const auto &feed : feeds) {
+        const QByteArray given = feed.raw;
+        QCOMPARE(Parsing::toLineFeeds(given), feed.text);
+        // The text shared with the caller stays as it was.
+        QCOMPARE(given, feed.raw);
+    }
     QCOMPARE(Parsing::withoutLineEnd("abc\r\n"), QByteArray("abc"));
     QCOMPARE(Parsing::withoutLineEnd("abc\n"), QByteArray("abc"));
     QCOMPARE(Parsing::withoutLineEnd("abc"), QByteArray("abc"));

@@ -1,0 +1,13 @@
+#ifndef RESOURCEICON_H
+#define RESOURCEICON_H
+
+#include <QIcon>
+#include <QString>
+
+// The icon of a picture in the resources, made once per path and shared afterwards. The
+// resources name their pictures without a suffix, so a QIcon made from the path reads the
+// picture's content to learn its type, and decodes it, every time: editors made by the dozen
+// (a zone's buttons) would pay that for each button. GUI thread only.
+QIcon resourceIcon(const QString &path);
+
+#endif // RESOURCEICON_H
