@@ -102,7 +102,7 @@ void PlotVisiblePanelOnceWidget::deadZoneChanged(bool checked)
     emit deadZoneCheckChanged(checked);
 }
 
-void PlotVisiblePanelOnceWidget::setItem(const QString &text, const QColor &color, int flags)
+void PlotVisiblePanelOnceWidget::configureRow(const QString &text, const QColor &color, int flags)
 {
     m_visibleCheckBox->setText(text);
     m_visibleLabel->setText(text);

@@ -91,7 +91,7 @@ ReportVariableTableView *AbstractReportSettingWidget::addTable(QGroupBox *box)
     auto *table = new ReportVariableTableView(box);
     table->setStyleSheet(tableStyleSheet());
     table->setFrameShape(QFrame::NoFrame);
-    table->setStretchLastSection(true);
+    table->setLastColumnStretched(true);
     table->setMinimumColumnWidth(-1);
     box->layout()->addWidget(table);
     return table;
