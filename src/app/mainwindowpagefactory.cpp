@@ -1,5 +1,6 @@
 #include "mainwindowpagefactory.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 #include "reportmode/reportwidget.h"
 #include "diagnostics/sensordiagnosticwidget.h"
@@ -29,7 +30,9 @@ SensorDiagnosticWidget *MainWindowPageFactory::createDiagnosticPage(QWidget *par
 
 WireConnectionDialog *MainWindowPageFactory::createWireDialog(QWidget *parent)
 {
-    return new WireConnectionDialog(parent);
+    auto *dialog = new WireConnectionDialog(parent);
+    dialog->setCatalogue(PluginsManager::instance());
+    return dialog;
 }
 
 OpticalWindowReplacementWidget *

@@ -142,6 +142,7 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
     m_areaPage->setProfile(profile);
+    m_generalPage->setCommentMode(profile.extendComment());
     m_functionSelector->applyProfile(profile);
     m_collector->applyAreaDefaults();
 }

@@ -256,3 +256,13 @@ void FileAreaManager::setProtectionCount(int count)
 {
     forward(&ProjectManager::setProtectionCount, count);
 }
+
+void FileAreaManager::setProfile(const FirmwareProfile &profile)
+{
+    forward(&ProjectManager::setProfile, profile);
+}
+
+void FileAreaManager::setCatalogue(PluginsManager *catalogue)
+{
+    forward(&ProjectManager::setCatalogue, catalogue);
+}

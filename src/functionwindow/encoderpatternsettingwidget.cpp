@@ -278,6 +278,7 @@ void EncoderPatternSettingWidget::setAreaComments(const QStringList &comments)
 void EncoderPatternSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
 {
     m_staticOnFsoePage = profile.model() == RtvqModelCode;
+    m_panel->setCommentMode(profile.extendComment());
 }
 
 void EncoderPatternSettingWidget::applyDefinition(const QJsonObject &encoderInput)

@@ -3,7 +3,6 @@
 #include "areaedit/areaview.h"
 #include "areaedit/measurementplotwidget.h"
 #include "areas/areaobject.h"
-#include "catalogue/pluginsmanager.h"
 #include "monitor/plotvisiblepaneloncewidget.h"
 #include "platform/userinifile.h"
 #include "settings/auxiliarysetting.h"
@@ -36,8 +35,7 @@ QVBoxLayout *plotPanelColumn(QWidget *widget, int margin)
 } // namespace
 
 PlotVisiblePanelWidget::PlotVisiblePanelWidget(QObject *parent)
-    : QObject(parent),
-      m_model(SensorTypeInformation::modelOfCode(PluginsManager::instance()->currentModel()))
+    : QObject(parent), m_model(SensorTypeInformation::UnknownModel)
 {
     loadColors();
 }

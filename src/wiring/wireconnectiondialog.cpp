@@ -66,7 +66,7 @@ void WireConnectionDialog::modelSelectionChanged(SensorTypeInformation::SensorMo
         const QSignalBlocker blocker(ui->sensorModelSelection);
         ui->sensorModelSelection->setModelSelection(model);
     }
-    m_tableData.load(PluginsManager::instance()->wireConnection(int(model)));
+    m_tableData.load(m_catalogue ? m_catalogue->wireConnection(int(model)) : QJsonObject());
     refreshTable();
 }
 

@@ -151,6 +151,7 @@ void TestWireConnectionDialog::init()
     PluginsManager::instance()->setPluginsFolder(
         QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/wiring"));
     m_dialog = std::make_unique<WireConnectionDialog>();
+    m_dialog->setCatalogue(PluginsManager::instance());
     m_dialog->updateSensorModelComboBox(PluginsManager::instance()->sensorList());
 }
 
