@@ -41,7 +41,7 @@ SafetyProjectReport *PdfProjectManager::createReport()
 int PdfProjectManager::save(const QString &fileName, bool remoteAreas)
 {
     Q_UNUSED(remoteAreas)
-    QScopedPointer<SafetyProjectReport> report(createReport());
+    QScopedPointer<SafetyProjectReport> report { createReport() };
     if (!report)
         return FileAccessError;
     initReportResources();
