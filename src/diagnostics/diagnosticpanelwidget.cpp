@@ -86,7 +86,7 @@ void DiagnosticPanelWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && m_model) {
         const QString name = QLocale().name();
         const int cut = name.lastIndexOf(QLatin1Char('_'));
-        m_model->languageChanged(cut < 0 ? name : name.left(cut));
+        m_model->applyLanguage(cut < 0 ? name : name.left(cut));
     }
     QWidget::changeEvent(event);
 }

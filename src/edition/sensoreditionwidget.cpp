@@ -88,7 +88,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
             &SensorEditionWidget::sensorFlipped);
     connect(m_areaPage, &AreaEditionWidget::resolutionChanged, this,
             [this](int type) { checks().warnResolutionChange(type); });
-    connect(m_areaPage, &AreaEditionWidget::changeAreaSettings, this,
+    connect(m_areaPage, &AreaEditionWidget::areaSettingsChanged, this,
             &SensorEditionWidget::changeAreaSettings);
     // The area sheet shows the plot as the user last left it on the area page.
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, m_confirmPage,
@@ -98,7 +98,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
     connect(m_areaPage, &AreaEditionWidget::zoomLevelChanged, m_confirmPage,
             &ConfirmWidget::setZoomLevel);
     connect(m_areaPage, &AreaEditionWidget::plotMoved, m_confirmPage, &ConfirmWidget::setCenterPos);
-    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
+    connect(m_areaPage, &AreaEditionWidget::functionSettingWindowWanted, this,
             [this](int page) { openFunctionSettingWindow(page); });
     m_collector->initAreaPageFromSelector();
     // The area sheet shows the configuration being edited: the area page's own table.

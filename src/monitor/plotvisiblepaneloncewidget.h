@@ -33,7 +33,7 @@ Q_SIGNALS:
     void colorChanged(const QColor &color);
 
 private Q_SLOTS:
-    void visibleChanged(bool checked);
+    void syncVisibleSwitches(bool checked);
     void deadZoneChanged(bool checked);
 
 private:

@@ -41,7 +41,7 @@ WireConnectionDialog::WireConnectionDialog(QWidget *parent)
     connect(ui->printPreviewButton, &QPushButton::clicked, this,
             &WireConnectionDialog::onPrintPreviewButtonClicked);
     connect(ui->sensorModelSelection, &ModelSelectionWidget::modelSelectionChanged, this,
-            &WireConnectionDialog::modelSelectionChanged);
+            &WireConnectionDialog::showModel);
 }
 
 WireConnectionDialog::~WireConnectionDialog()
@@ -59,7 +59,7 @@ void WireConnectionDialog::updateSensorModelComboBox(const QJsonObject &model)
     ui->sensorModelSelection->setModel(model);
 }
 
-void WireConnectionDialog::modelSelectionChanged(SensorTypeInformation::SensorModel model)
+void WireConnectionDialog::showModel(SensorTypeInformation::SensorModel model)
 {
     // Selecting the model in our own selector must not come back here.
     if (ui->sensorModelSelection->modelSelection() != int(model)) {

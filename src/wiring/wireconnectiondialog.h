@@ -34,7 +34,7 @@ public:
 public Q_SLOTS:
     // The catalogue's sensor list ("sensor_models", "default_model") for the model selector.
     virtual void updateSensorModelComboBox(const QJsonObject &model);
-    virtual void modelSelectionChanged(SensorTypeInformation::SensorModel model);
+    virtual void showModel(SensorTypeInformation::SensorModel model);
 
 private Q_SLOTS:
     void onPrintButtonClicked();
