@@ -8,7 +8,7 @@ namespace {
 
 void checkDeviceField(const QString &text, DeviceListText::Field field)
 {
-    if (text.size() > DeviceListText::maxLength(field))
+    if (text.size() > DeviceListText::fieldWidth(field))
         qFatal("a pasted field is longer than its column");
     if (DeviceListText::filtered(text, field) != text)
         qFatal("a pasted field keeps a refused character");

@@ -12,6 +12,7 @@
 #include "welcomewindowwidget.h"
 #include "zebsimprocess.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "areas/areatablemodel.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/arrowprocesswidget.h"
@@ -86,7 +87,7 @@ void BenchProjectPages::initTestCase()
     initVarolanResources();
     setupApplication();
     FileAreaManager::registerAsAreaFileRegistry();
-    PdfProjectManager::registerWithFileRegistry();
+    PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
 }
 
 void BenchProjectPages::cleanupTestCase()

@@ -59,7 +59,7 @@ void BenchMonitorPanels::inputOutputSetters()
         panel.setStatusLamp(InputOutputWidget::LockoutLamp, false);
         panel.setVelocity(scan % 300, true);
         panel.setAngularVelocity(scan % 90, true);
-        panel.setPatternNumber(2, true);
+        panel.showPatternNumber(2, true);
         panel.setOssdLamp(0, on);
         panel.setWarningLamp(0, !on);
         panel.setWarningLamp(1, on);

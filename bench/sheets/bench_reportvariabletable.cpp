@@ -54,7 +54,7 @@ void BenchReportVariableTable::layOutFourInputGrid()
     pattern.setSelectAreas4InputList(grid);
 
     ReportVariableTableView view;
-    view.setStretchLastSection(true);
+    view.setLastColumnStretched(true);
     view.setMinimumColumnWidth(-1);
     auto *table = new ReportVariableTable4InputEncoderModel;
     table->setEncoderSettings(&input, &pattern);

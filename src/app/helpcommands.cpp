@@ -37,7 +37,7 @@ void HelpCommands::aboutButtonClicked()
 
 void HelpCommands::wireConnectionButtonClicked()
 {
-    m_wires->modelSelectionChanged(SensorTypeInformation::SensorModel(m_models->modelSelection()));
+    m_wires->showModel(SensorTypeInformation::SensorModel(m_models->modelSelection()));
     m_wires->show();
     m_wires->raise();
     m_wires->activateWindow();

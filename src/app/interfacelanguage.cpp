@@ -26,7 +26,7 @@ void InterfaceLanguage::install()
     QCoreApplication::installTranslator(&m_program);
 }
 
-void InterfaceLanguage::remove()
+void InterfaceLanguage::uninstall()
 {
     QCoreApplication::removeTranslator(&m_program);
     QCoreApplication::removeTranslator(&m_qt);

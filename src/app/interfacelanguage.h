@@ -15,7 +15,7 @@ public:
     // Qt's catalogue (not installed) Qt's own texts stay English.
     bool load(const QString &code);
     void install();
-    void remove();
+    void uninstall();
 
     // Where Qt's catalogues (qtbase_<language>.qm) are looked for.
     static QString qtCatalogueFolder();

@@ -76,7 +76,7 @@ QString LanguageMenu::documentCode() const
 
 void LanguageMenu::switchLanguage(const QString &code, const QString &localeName)
 {
-    m_interfaceLanguage.remove();
+    m_interfaceLanguage.uninstall();
     if (!m_interfaceLanguage.load(code))
         return; // the source texts stay, and the stored language too
     m_interfaceLanguage.install();

@@ -5,6 +5,7 @@
 #include "terminationwatcher.h"
 #include "varolanresources.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
 #include "pdfreport/pdfprojectmanager.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
     setupApplication();
     QApplication::setQuitOnLastWindowClosed(true);
     FileAreaManager::registerAsAreaFileRegistry();
-    PdfProjectManager::registerWithFileRegistry();
+    PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
 
     auto *splash = new SplashScreen;
     splash->show();

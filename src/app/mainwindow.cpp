@@ -36,11 +36,13 @@
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "widgets/operationprogress.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QStateMachine>
 #include <QToolBar>
@@ -54,6 +56,10 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     }
     m_pageFactory = factory;
     m_catalogue = PluginsManager::instance();
+    OperationProgress::setSensorImageSource(
+        [catalogue = QPointer<PluginsManager>(m_catalogue)] {
+            return catalogue ? catalogue->sensorImagePath() : QString();
+        });
     const auto advanceSplash = [splash](int value) {
         if (splash)
             splash->setProgress(value);
@@ -176,6 +182,8 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     // the connection widget that holds the sensor's link.
     m_session = new SensorSession(this);
     m_sensor = m_session->sensor();
+    m_sensor->setCatalogue(m_catalogue);
+    m_session->versionReadMachine()->setCatalogue(m_catalogue);
     m_aboutDialog = new AboutDialog(this);
     m_wireDialog = factory.createWireDialog(this);
     m_windowReplacementDialog = factory.createWindowReplacementDialog(this);
@@ -183,6 +191,7 @@ void MainWindow::buildMembers(MainWindowPageFactory &factory)
     m_profileModel = new SensorProfileModel(AboutDialog::revision(), this);
     m_manualMenu = new ManualMenuManager(this);
     m_fileRegistry = new FileAreaManager(this);
+    m_fileRegistry->setCatalogue(m_catalogue);
     m_serialConnectionWidget = new SerialConnectionWidget;
     m_versionSelector = new VersionSelectionWidget(this);
     m_modelSelector = new ModelSelectionWidget(this);

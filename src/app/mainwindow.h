@@ -102,9 +102,9 @@ public Q_SLOTS:
     void connectToSensor();
     void disconnectFromSensor();
     void connectionToggled(bool serial);
-    void connexionReady(KConnection *connection);
-    void connexionLost(KConnection *connection);
-    void connexionError(QString message);
+    void takeConnection(KConnection *connection);
+    void handleLostConnection(KConnection *connection);
+    void showConnectionError(QString message);
     void connexionLostProcessing(bool ask);
     void connectionRetryErrorDetected();
     void finishDisconnectMachine();

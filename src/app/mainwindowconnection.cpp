@@ -48,9 +48,9 @@ void MainWindow::connectConnectionLifecycle()
     link->setSerialWidget(m_serialConnectionWidget);
     link->setEthernetWidget(m_ethernetConnectionWidget);
     link->setStatusWidget(m_status->busyLabel());
-    connect(link, &ConnectionWidget::connexionReady, this, &MainWindow::connexionReady);
-    connect(link, &ConnectionWidget::connexionLost, this, &MainWindow::connexionLost);
-    connect(link, &ConnectionWidget::connexionError, this, &MainWindow::connexionError);
+    connect(link, &ConnectionWidget::connexionReady, this, &MainWindow::takeConnection);
+    connect(link, &ConnectionWidget::connexionLost, this, &MainWindow::handleLostConnection);
+    connect(link, &ConnectionWidget::connexionError, this, &MainWindow::showConnectionError);
     connect(link, &ConnectionWidget::serialDeviceRemoved, this, &MainWindow::handleSerialUnplug);
     connect(link, &ConnectionWidget::error, this,
             qOverload<QString, QString>(&MainWindow::notifyError));
@@ -128,13 +128,13 @@ void MainWindow::connectToEthernetSensor(QString address, ushort port)
     m_modeBar->setMonitorChecked(true, true);
     if (m_pages->madeEdition())
         m_pages->madeEdition()->resetChangeState();
-    // The TCP connect ends later, in connexionReady or connexionError, which clear the flag:
+    // The TCP connect ends later, in takeConnection or showConnectionError, which clear the flag:
     // a connect that fails must still lead back to the welcome page.
     m_session->connectionWidget()->reconnect(ConnectionWidget::EthernetKind);
     ui->actionDisconnect->setEnabled(true);
 }
 
-void MainWindow::connexionReady(KConnection *connection)
+void MainWindow::takeConnection(KConnection *connection)
 {
     m_flags.connectingFromWelcome = false;
     m_sensor->setConnection(connection);
@@ -409,7 +409,7 @@ void MainWindow::restoreCloseButton()
         show();
 }
 
-void MainWindow::connexionLost(KConnection *connection)
+void MainWindow::handleLostConnection(KConnection *connection)
 {
     m_flags.skipReadQuestion = true;
     if (connection) {
@@ -472,14 +472,14 @@ void MainWindow::connexionLostByButton()
     m_flags.previousMode = 1;
 }
 
-void MainWindow::connexionError(QString message)
+void MainWindow::showConnectionError(QString message)
 {
     Q_UNUSED(message) // the link's own text means little to the user
     m_status->resetIdentity();
     Prompts::warning(this, QCoreApplication::applicationName(),
                      tr("Connection failed.") + QLatin1Char('\n')
                          + tr("Please restart the sensor."));
-    connexionLost(nullptr);
+    handleLostConnection(nullptr);
     if (m_flags.connectingFromWelcome)
         switchToWelcomeWindow();
     m_flags.connectingFromWelcome = false;
@@ -522,7 +522,7 @@ void MainWindow::handleSerialUnplug()
         toldByProcedure = m_windowReplacementDialog->forceDisconnectedEvent();
         m_windowReplacementDialog->close();
     }
-    connexionLost(nullptr);
+    handleLostConnection(nullptr);
     m_session->connectionWidget()->setSerialConnected(false);
     if (m_pages->madeEdition())
         m_pages->madeEdition()->setSensorConnected(false);

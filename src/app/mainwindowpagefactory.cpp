@@ -31,7 +31,9 @@ SensorDiagnosticWidget *MainWindowPageFactory::createDiagnosticPage(QWidget *par
 
 WireConnectionDialog *MainWindowPageFactory::createWireDialog(QWidget *parent)
 {
-    return new WireConnectionDialog(parent);
+    auto *dialog = new WireConnectionDialog(parent);
+    dialog->setCatalogue(PluginsManager::instance());
+    return dialog;
 }
 
 OpticalWindowReplacementWidget *

@@ -94,6 +94,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
     // A page made later takes the pair in force then.
     m_pages->setProfile(profile);
     m_fileRegistry->setVersionType(profile.version(), profileModel);
+    m_fileRegistry->setProfile(profile);
     m_files->setProfile(profile);
     m_menus->applyEntryVisibility(profile.mainWindowModel());
     if (modelChanged) {

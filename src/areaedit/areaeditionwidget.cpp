@@ -66,8 +66,8 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     showAreaInputPattern(m_inputTableArea);
 
     connect(m_areaView, &AreaView::changeProtectionRegionCount, this,
-            &AreaEditionWidget::changeAreaSettings);
-    connect(m_areaView, &AreaView::changeAreaComment, this, &AreaEditionWidget::changeAreaSettings);
+            &AreaEditionWidget::areaSettingsChanged);
+    connect(m_areaView, &AreaView::changeAreaComment, this, &AreaEditionWidget::areaSettingsChanged);
 
     setTeachingEnabled(false);
     m_activeAreasWidget->hide();
@@ -99,7 +99,7 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     connect(m_model.data(), &AbstractAreaTableModel::areaChanged, this,
             &AreaEditionWidget::modelAreaChanged);
     connect(m_functionSettingWindowOpenButton, &QPushButton::clicked, this,
-            [this] { emit openFunctionSettingWindow(-1); });
+            [this] { emit functionSettingWindowWanted(-1); });
     updateRestRegions();
 }
 

@@ -184,8 +184,8 @@ Q_SIGNALS:
     void plotMoved(QPointF pos);
     void resolutionChanged(int type);
     // The function setting window is to open on the page given (-1: the one it shows).
-    void openFunctionSettingWindow(int page);
-    void changeAreaSettings();
+    void functionSettingWindowWanted(int page);
+    void areaSettingsChanged();
 
 protected:
     void changeEvent(QEvent *event) override;

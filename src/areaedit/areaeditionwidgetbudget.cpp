@@ -23,14 +23,14 @@ void AreaEditionWidget::setAreaCount(int count, bool isAreaChangeEventNotify)
         m_dueAreaCount = count;
         m_model->setResolution(resolutionForAreaCount(count));
         if (isAreaChangeEventNotify)
-            emit changeAreaSettings();
+            emit areaSettingsChanged();
         return;
     }
     m_model->setItemCount(count + 1);
     m_model->setResolution(resolutionForAreaCount(count));
     updateRestRegions();
     if (isAreaChangeEventNotify)
-        emit changeAreaSettings();
+        emit areaSettingsChanged();
 }
 
 void AreaEditionWidget::setActiveArea(int count, bool isAreaChangeEventNotify)

@@ -187,5 +187,5 @@ void AreaEditionWidget::loadImportedAreas(const QVector<QSharedPointer<AreaObjec
         const auto &area = allAreas.at(row);
         m_model->setLocalContent(row, area ? area->content() : QString());
     }
-    emit changeAreaSettings();
+    emit areaSettingsChanged();
 }

@@ -52,17 +52,17 @@ void ControlsTable::setRegion(RegionObject *region)
         m_region = region;
         if (m_region) {
             connect(m_region, &AbstractRegionObject::minRangeChanged, m_delegate.data(),
-                    &SpinBoxDelegate::setMinimum);
+                    &SpinBoxDelegate::setMinRange);
             connect(m_region, &AbstractRegionObject::maxRangeChanged, m_delegate.data(),
-                    &SpinBoxDelegate::setMaximum);
+                    &SpinBoxDelegate::setMaxRange);
             connect(m_region, &QObject::destroyed, this, &ControlsTable::regionWasDestroyed,
                     Qt::UniqueConnection);
         }
         m_model->setRegion(region);
     }
     if (m_delegate && m_region) {
-        m_delegate->setMinimum(m_region->minRange());
-        m_delegate->setMaximum(m_region->maxRange());
+        m_delegate->setMinRange(m_region->minRange());
+        m_delegate->setMaxRange(m_region->maxRange());
     }
 }
 

@@ -44,20 +44,20 @@ void SpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
     editor->setGeometry(option.rect);
 }
 
-void SpinBoxDelegate::setMinimum(double minimum)
+void SpinBoxDelegate::setMinRange(double minimum)
 {
     if (minimum == m_minimum)
         return;
     m_minimum = minimum;
-    emit minimumChanged(minimum);
+    emit minRangeChanged(minimum);
 }
 
-void SpinBoxDelegate::setMaximum(double maximum)
+void SpinBoxDelegate::setMaxRange(double maximum)
 {
     if (maximum == m_maximum)
         return;
     m_maximum = maximum;
-    emit maximumChanged(maximum);
+    emit maxRangeChanged(maximum);
 }
 
 void SpinBoxDelegate::setCoordinateType(ControlsTableModel::CoordinateType coordinateType)

@@ -10,15 +10,16 @@
 class SpinBoxDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
-    Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
-    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(double minRange READ minRange WRITE setMinRange NOTIFY minRangeChanged)
+    Q_PROPERTY(double maxRange READ maxRange WRITE setMaxRange NOTIFY maxRangeChanged)
     Q_PROPERTY(ControlsTableModel::CoordinateType coordinateType READ coordinateType WRITE
                    setCoordinateType NOTIFY coordinateTypeChanged)
 public:
     explicit SpinBoxDelegate(QObject *parent = nullptr);
 
-    double minimum() const { return m_minimum; }
-    double maximum() const { return m_maximum; }
+    // The region's range, which bounds the cells.
+    double minRange() const { return m_minimum; }
+    double maxRange() const { return m_maximum; }
     ControlsTableModel::CoordinateType coordinateType() const { return m_coordinateType; }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -30,13 +31,13 @@ public:
                               const QModelIndex &index) const override;
 
 public Q_SLOTS:
-    void setMinimum(double minimum);
-    void setMaximum(double maximum);
+    void setMinRange(double minimum);
+    void setMaxRange(double maximum);
     void setCoordinateType(ControlsTableModel::CoordinateType coordinateType);
 
 Q_SIGNALS:
-    void minimumChanged(double minimum);
-    void maximumChanged(double maximum);
+    void minRangeChanged(double minimum);
+    void maxRangeChanged(double maximum);
     void coordinateTypeChanged(ControlsTableModel::CoordinateType coordinateType);
 
 private:

@@ -51,7 +51,7 @@ void AbstractDiagnosticPanelModel::clearValues()
     }
 }
 
-void AbstractDiagnosticPanelModel::languageChanged(const QString &language)
+void AbstractDiagnosticPanelModel::applyLanguage(const QString &language)
 {
     Q_UNUSED(language)
 }

@@ -50,7 +50,7 @@ public Q_SLOTS:
     virtual void clearValues();
     virtual void refreshRowLabels() = 0;
     virtual void updateStatus(const SafetyData::SafetyOperatingStatus &status) = 0;
-    virtual void languageChanged(const QString &language);
+    virtual void applyLanguage(const QString &language);
     virtual QString tabName(int index) const = 0;
     virtual void rebuild() = 0;
 

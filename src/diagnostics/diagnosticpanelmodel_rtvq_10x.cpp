@@ -297,7 +297,7 @@ void DiagnosticPanelModel_RTVQ_10X::updateStatus(const SafetyData::SafetyOperati
     showItemStatus(status);
 }
 
-void DiagnosticPanelModel_RTVQ_10X::languageChanged(const QString &language)
+void DiagnosticPanelModel_RTVQ_10X::applyLanguage(const QString &language)
 {
     Q_UNUSED(language)
     retranslateTabs();

@@ -16,7 +16,7 @@ public:
 public Q_SLOTS:
     void refreshRowLabels() override;
     void updateStatus(const SafetyData::SafetyOperatingStatus &status) override;
-    void languageChanged(const QString &language) override;
+    void applyLanguage(const QString &language) override;
     QString tabName(int index) const override;
     void rebuild() override;
 

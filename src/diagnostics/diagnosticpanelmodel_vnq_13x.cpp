@@ -98,7 +98,7 @@ void DiagnosticPanelModel_VNQ_13X::updateStatus(const SafetyData::SafetyOperatin
     showItemStatus(status);
 }
 
-void DiagnosticPanelModel_VNQ_13X::languageChanged(const QString &language)
+void DiagnosticPanelModel_VNQ_13X::applyLanguage(const QString &language)
 {
     Q_UNUSED(language)
     retranslateTabs();

@@ -23,7 +23,7 @@ public Q_SLOTS:
     void clearValues() override;
     void refreshRowLabels() override;
     void updateStatus(const SafetyData::SafetyOperatingStatus &status) override;
-    void languageChanged(const QString &language) override;
+    void applyLanguage(const QString &language) override;
     QString tabName(int index) const override;
     void rebuild() override;
 

@@ -1,6 +1,5 @@
 #include "diagnostics/diagnosticpanelwidget.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "diagnostics/diagnosticpanelmodel_rtvq_10x.h"
 #include "diagnostics/diagnosticpanelmodel_vnq_13x.h"
 
@@ -29,7 +28,6 @@ DiagnosticPanelWidget::DiagnosticPanelWidget(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_tabWidget);
-    createPanelModel();
 }
 
 DiagnosticPanelWidget::~DiagnosticPanelWidget()
@@ -44,12 +42,6 @@ DiagnosticPanelWidget::PanelKind DiagnosticPanelWidget::panelKind(int model, int
     if ((model == PanelModelVnq || model == PanelModelRtvq) && version == PanelVersionVnq13)
         return VnqPanel;
     return NoPanel;
-}
-
-void DiagnosticPanelWidget::createPanelModel()
-{
-    const PluginsManager *catalogue = PluginsManager::instance();
-    createPanelModel(catalogue->currentModel(), catalogue->currentVersion());
 }
 
 void DiagnosticPanelWidget::createPanelModel(int model, int version)
@@ -94,7 +86,7 @@ void DiagnosticPanelWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && m_model) {
         const QString name = QLocale().name();
         const int cut = name.lastIndexOf(QLatin1Char('_'));
-        m_model->languageChanged(cut < 0 ? name : name.left(cut));
+        m_model->applyLanguage(cut < 0 ? name : name.left(cut));
     }
     QWidget::changeEvent(event);
 }

@@ -25,8 +25,7 @@ public:
     // The panel a (model, version) pair of the catalogue has.
     static PanelKind panelKind(int model, int version);
 
-    // Replaces the panel model by the one of the catalogue's current model and version.
-    void createPanelModel();
+    // Replaces the panel model by the one of the pair (none until a pair is given).
     void createPanelModel(int model, int version);
     bool hasPanelModel() const { return m_model != nullptr; }
     AbstractDiagnosticPanelModel *panelModel() const { return m_model; }

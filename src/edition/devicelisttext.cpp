@@ -25,7 +25,7 @@ QString DeviceListText::filtered(const QString &text, Field field)
     return result;
 }
 
-int DeviceListText::maxLength(Field field)
+int DeviceListText::fieldWidth(Field field)
 {
     switch (field) {
     case Serial:
@@ -52,7 +52,7 @@ DeviceListText::Paste DeviceListText::parse(const QString &text, bool plusType)
         if (parts.size() != 2)
             continue;
         paste.devices.append(
-            { filtered(parts.at(0).trimmed(), serialField).left(maxLength(serialField)),
+            { filtered(parts.at(0).trimmed(), serialField).left(fieldWidth(serialField)),
               filtered(parts.at(1).trimmed(), Password).left(PasswordLength) });
     }
     return paste;

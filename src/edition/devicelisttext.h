@@ -35,7 +35,7 @@ public:
     // The characters the field may hold, in their order: digits, or for the plus type also
     // ASCII letters.
     static QString filtered(const QString &text, Field field);
-    static int maxLength(Field field);
+    static int fieldWidth(Field field);
     // A pasted list, each field trimmed, filtered and cut to its width; a list longer than
     // the table can hold gives no devices.
     static Paste parse(const QString &text, bool plusType);

@@ -293,7 +293,7 @@ void FileTransmitWidget::applyInputTypes()
         SerialNumberWidget *serial = serialField(row);
         if (m_plusType) {
             serial->setLabelVisible(false);
-            serial->setMaxLength(PlusSerialLength);
+            serial->setCharacterLimit(PlusSerialLength);
             const QString text = serial->text();
             if (!DeviceListText::filtered(text.left(1), DeviceListText::Serial).isEmpty())
                 serial->setText(QLatin1Char('K') + text);
@@ -301,7 +301,7 @@ void FileTransmitWidget::applyInputTypes()
             serial->setLabelVisible(true);
             // Digits first, then the length: "K1234567" keeps all seven digits.
             serial->setText(filterSerial(serial->text()));
-            serial->setMaxLength(SerialDigits);
+            serial->setCharacterLimit(SerialDigits);
         }
     }
     refreshSaveButton();
@@ -313,7 +313,7 @@ void FileTransmitWidget::insertDeviceRow(int row)
     m_deviceTable->insertRow(row);
     auto *serial = new SerialNumberWidget;
     serial->setLabelVisible(!m_plusType);
-    serial->setMaxLength(m_plusType ? PlusSerialLength : SerialDigits);
+    serial->setCharacterLimit(m_plusType ? PlusSerialLength : SerialDigits);
     auto *password = new QLineEdit;
     password->setMaxLength(PasswordLength);
     // Shown masked; the user sees what is typed while the field has the focus.

@@ -93,7 +93,7 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
             &SensorEditionWidget::sensorFlipped);
     connect(m_areaPage, &AreaEditionWidget::resolutionChanged, this,
             [this](int type) { checks().warnResolutionChange(type); });
-    connect(m_areaPage, &AreaEditionWidget::changeAreaSettings, this,
+    connect(m_areaPage, &AreaEditionWidget::areaSettingsChanged, this,
             &SensorEditionWidget::changeAreaSettings);
     // The area sheet shows the plot as the user last left it on the area page.
     connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, m_confirmPage,
@@ -103,7 +103,7 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
     connect(m_areaPage, &AreaEditionWidget::zoomLevelChanged, m_confirmPage,
             &ConfirmWidget::setZoomLevel);
     connect(m_areaPage, &AreaEditionWidget::plotMoved, m_confirmPage, &ConfirmWidget::setCenterPos);
-    connect(m_areaPage, &AreaEditionWidget::openFunctionSettingWindow, this,
+    connect(m_areaPage, &AreaEditionWidget::functionSettingWindowWanted, this,
             [this](int page) { openFunctionSettingWindow(page); });
     m_collector->initAreaPageFromSelector();
     // The area sheet shows the configuration being edited: the area page's own table.
@@ -147,6 +147,7 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
     m_areaPage->setProfile(profile);
+    m_generalPage->setCommentMode(profile.extendComment());
     m_functionSelector->applyProfile(profile);
     m_collector->applyAreaDefaults();
 }

@@ -33,7 +33,7 @@ void SerialNumberWidget::setText(const QString &text)
     m_lineEdit->setText(text);
 }
 
-void SerialNumberWidget::setMaxLength(int length)
+void SerialNumberWidget::setCharacterLimit(int length)
 {
     m_lineEdit->setMaxLength(length);
 }

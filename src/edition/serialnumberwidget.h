@@ -21,7 +21,7 @@ public:
 
 public Q_SLOTS:
     void setText(const QString &text);
-    void setMaxLength(int length);
+    void setCharacterLimit(int length);
     void setLabelVisible(bool visible);
 
 Q_SIGNALS:

@@ -41,7 +41,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int weight
     result->setObjectName(QString::fromLatin1(name));
     result->setText(text);
     if (weight >= 0)
-        FormStyle::setWeight(result, weight);
+        FormStyle::setFontWeight(result, weight);
     return result;
 }
 

@@ -24,12 +24,12 @@ QWidget *speedColumn(QWidget *parent, const QString &name, QPointer<QVBoxLayout>
     layout->setContentsMargins(0, 0, 0, 0);
     label = new QLabel(column);
     label->setObjectName(name + QStringLiteral("Label"));
-    FormStyle::setWeight(label, FormStyle::Normal);
+    FormStyle::setFontWeight(label, FormStyle::Normal);
     label->setText(name + QStringLiteral("Label"));
     layout->addWidget(label);
     box = new QSpinBox(column);
     box->setObjectName(name + QStringLiteral("SpinBox"));
-    FormStyle::setWeight(box, FormStyle::Normal);
+    FormStyle::setFontWeight(box, FormStyle::Normal);
     box->setRange(-2000, 2000);
     layout->addWidget(box);
     return column;
@@ -74,7 +74,7 @@ void EncoderFromToInputWidget::setupUi()
 
     m_contentLabel = new QLabel(this);
     m_contentLabel->setObjectName(QStringLiteral("ContentLabel"));
-    FormStyle::setWeight(m_contentLabel, FormStyle::Normal);
+    FormStyle::setFontWeight(m_contentLabel, FormStyle::Normal);
     m_contentLabel->setText(QStringLiteral("Encoder"));
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_contentLabel->setMargin(5);

@@ -144,7 +144,7 @@ void EncoderInputForm::setupUi(QWidget *page)
 
     encoderGroup = new QGroupBox(contents);
     encoderGroup->setObjectName(QStringLiteral("groupBox_3"));
-    FormStyle::setWeight(encoderGroup, FormStyle::Bold);
+    FormStyle::setFontWeight(encoderGroup, FormStyle::Bold);
     auto *encoderLayout = new QVBoxLayout(encoderGroup);
     distanceWarning = inputFormAppend(encoderLayout,
                                       inputFormLabel(encoderGroup, "label_5", inputFormRedStyle));
@@ -165,7 +165,7 @@ void EncoderInputForm::setupUi(QWidget *page)
 void EncoderInputForm::buildEncoder12(QBoxLayout *into)
 {
     auto *outer = inputFormNamedWidget(encoderGroup, "EncoderWidget_1");
-    FormStyle::setWeight(outer, FormStyle::Normal);
+    FormStyle::setFontWeight(outer, FormStyle::Normal);
     encoder12Group = new QGroupBox(outer);
     encoder12Group->setObjectName(QStringLiteral("EncoderGroup_1"));
     inputFormRow(outer)->addWidget(encoder12Group);
@@ -215,7 +215,7 @@ void EncoderInputForm::buildToleranceRow12(QWidget *parent, QBoxLayout *into)
 void EncoderInputForm::buildEncoder34(QBoxLayout *into)
 {
     encoder34Row = inputFormNamedWidget(encoderGroup, "EncoderWidget_2");
-    FormStyle::setWeight(encoder34Row, FormStyle::Normal);
+    FormStyle::setFontWeight(encoder34Row, FormStyle::Normal);
     encoder34Group = new QGroupBox(encoder34Row);
     encoder34Group->setObjectName(QStringLiteral("EncoderGroup_2"));
     encoder34Group->setCheckable(true);

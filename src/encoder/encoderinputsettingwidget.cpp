@@ -663,6 +663,7 @@ void EncoderInputSettingWidget::showInputEForModel(bool vnCompatible)
 void EncoderInputSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
 {
     m_firmwareModel = profile.model();
+    m_form.patternPanel->setCommentMode(profile.extendComment());
 }
 
 void EncoderInputSettingWidget::setEncoder34Enabled(bool enabled)

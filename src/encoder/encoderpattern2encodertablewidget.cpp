@@ -54,12 +54,12 @@ void EncoderPattern2EncoderTableWidget::setupUi()
     auto *verticalLayout = new QVBoxLayout(this);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("static2InputSettingGroupBox"));
-    FormStyle::setWeight(m_groupBox, FormStyle::Bold);
+    FormStyle::setFontWeight(m_groupBox, FormStyle::Bold);
     auto *groupLayout = new QVBoxLayout(m_groupBox);
 
     auto *tools = new QWidget(m_groupBox);
     tools->setObjectName(QStringLiteral("toolWidget"));
-    FormStyle::setWeight(tools, FormStyle::Normal);
+    FormStyle::setFontWeight(tools, FormStyle::Normal);
     auto *toolsLayout = new QHBoxLayout(tools);
     toolsLayout->setContentsMargins(0, 0, 0, 0);
     auto *divided = new QWidget(tools);
@@ -94,7 +94,7 @@ void EncoderPattern2EncoderTableWidget::setupUi()
     groupLayout->addWidget(m_warningLabel);
     m_table = new EncoderSpeedTable(m_groupBox);
     m_table->setObjectName(QStringLiteral("encoderSpeedTable"));
-    FormStyle::setWeight(m_table, FormStyle::Normal);
+    FormStyle::setFontWeight(m_table, FormStyle::Normal);
     groupLayout->addWidget(m_table, 1);
     verticalLayout->addWidget(m_groupBox);
     retranslateUi();

@@ -36,7 +36,7 @@ QSpinBox *countBox(QWidget *parent, const char *name, int max)
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    FormStyle::setWeight(box, FormStyle::Normal);
+    FormStyle::setFontWeight(box, FormStyle::Normal);
     box->setRange(1, max);
     return box;
 }
@@ -119,7 +119,7 @@ void EncoderPattern4EncoderTableWidget::setupUi()
     auto *verticalLayout = new QVBoxLayout(this);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("InputSettingWithAngularVelocity"));
-    FormStyle::setWeight(m_groupBox, FormStyle::Bold);
+    FormStyle::setFontWeight(m_groupBox, FormStyle::Bold);
     auto *groupLayout = new QVBoxLayout(m_groupBox);
     groupLayout->setSpacing(5);
     groupLayout->setContentsMargins(5, 5, 5, 5);
@@ -129,7 +129,7 @@ void EncoderPattern4EncoderTableWidget::setupUi()
     rows->setContentsMargins(-1, -1, 5, -1);
     m_speedDivisorLabel = new QLabel(m_groupBox);
     m_speedDivisorLabel->setObjectName(QStringLiteral("label_10"));
-    FormStyle::setWeight(m_speedDivisorLabel, FormStyle::Normal);
+    FormStyle::setFontWeight(m_speedDivisorLabel, FormStyle::Normal);
     rows->addWidget(m_speedDivisorLabel);
     m_speedDivisorSpinBox = countBox(m_groupBox, "speedDivisorSpinBox", 32);
     rows->addWidget(m_speedDivisorSpinBox);
@@ -137,7 +137,7 @@ void EncoderPattern4EncoderTableWidget::setupUi()
     auto *columns = new QHBoxLayout();
     m_angularSpeedDivisorLabel = new QLabel(m_groupBox);
     m_angularSpeedDivisorLabel->setObjectName(QStringLiteral("label_12"));
-    FormStyle::setWeight(m_angularSpeedDivisorLabel, FormStyle::Normal);
+    FormStyle::setFontWeight(m_angularSpeedDivisorLabel, FormStyle::Normal);
     columns->addWidget(m_angularSpeedDivisorLabel);
     m_angularSpeedDivisorSpinBox = countBox(m_groupBox, "angularSpeedDivisorSpinBox", 15);
     columns->addWidget(m_angularSpeedDivisorSpinBox);

@@ -14,7 +14,7 @@ EncoderPatternNoneWidget::EncoderPatternNoneWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
-    FormStyle::setWeight(m_label, FormStyle::Bold);
+    FormStyle::setFontWeight(m_label, FormStyle::Bold);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setText(tr("Not Used"));
     layout->addWidget(m_label);

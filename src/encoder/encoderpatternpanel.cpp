@@ -37,7 +37,7 @@ EncoderPatternPanel::EncoderPatternPanel(const Layout &layout, QWidget *pageStac
 {
     setObjectName(QStringLiteral("groupBox_2"));
     if (m_layout.boldTitle)
-        FormStyle::setWeight(this, FormStyle::Bold);
+        FormStyle::setFontWeight(this, FormStyle::Bold);
     if (m_layout.minimumHeight > 0)
         setMinimumHeight(m_layout.minimumHeight);
     auto *group = new QVBoxLayout(this);
@@ -56,7 +56,7 @@ EncoderPatternPanel::EncoderPatternPanel(const Layout &layout, QWidget *pageStac
         for (QWidget *widget : { static_cast<QWidget *>(m_countLabel.data()),
                                  static_cast<QWidget *>(m_countBox.data()),
                                  static_cast<QWidget *>(m_list.data()), m_useType->parentWidget() })
-            FormStyle::setWeight(widget, FormStyle::Normal);
+            FormStyle::setFontWeight(widget, FormStyle::Normal);
     }
     m_inputTable->horizontalHeader()->show();
 
@@ -216,6 +216,11 @@ void EncoderPatternPanel::setCommentShown(bool shown)
 {
     m_commentLabel->setVisible(shown);
     m_comment->setVisible(shown);
+}
+
+void EncoderPatternPanel::setCommentMode(int mode)
+{
+    m_comment->setCommentMode(mode);
 }
 
 void EncoderPatternPanel::selectPattern(int row)

@@ -70,6 +70,8 @@ public:
     void fillInputTable();
     void setInputTableShown(bool shown);
     void setCommentShown(bool shown);
+    // The characters a typed comment may hold (the profile's extendComment).
+    void setCommentMode(int mode);
     // The row as the selected pattern, its type, page and comment shown.
     void selectPattern(int row);
     void retranslate();

@@ -142,7 +142,7 @@ void EncoderPatternStackedWidget::setupUi()
     };
     QWidget *page1 = pageWithLayout("page1");
     m_notUsedLabel = new QLabel(page1);
-    FormStyle::setWeight(m_notUsedLabel, FormStyle::Bold);
+    FormStyle::setFontWeight(m_notUsedLabel, FormStyle::Bold);
     m_notUsedLabel->setAlignment(Qt::AlignCenter);
     page1->layout()->addWidget(m_notUsedLabel);
 
@@ -163,18 +163,18 @@ QWidget *EncoderPatternStackedWidget::createStaticPage()
 {
     m_staticGroup = new QGroupBox(this);
     m_staticGroup->setObjectName(QStringLiteral("groupBox_1"));
-    FormStyle::setWeight(m_staticGroup, FormStyle::Bold);
+    FormStyle::setFontWeight(m_staticGroup, FormStyle::Bold);
     auto *layout = new QVBoxLayout(m_staticGroup);
     layout->setSpacing(5);
 
     auto *areaRow = new QHBoxLayout;
     m_selectAreaLabel = new QLabel(m_staticGroup);
     m_selectAreaLabel->setObjectName(QStringLiteral("label_9"));
-    FormStyle::setWeight(m_selectAreaLabel, FormStyle::Normal);
+    FormStyle::setFontWeight(m_selectAreaLabel, FormStyle::Normal);
     areaRow->addWidget(m_selectAreaLabel);
     m_selectArea = new SelectAreaComboBox(m_staticGroup);
     m_selectArea->setObjectName(QStringLiteral("selectArea"));
-    FormStyle::setWeight(m_selectArea, FormStyle::Normal);
+    FormStyle::setFontWeight(m_selectArea, FormStyle::Normal);
     areaRow->addWidget(m_selectArea, 1);
     layout->addLayout(areaRow);
 
@@ -183,7 +183,7 @@ QWidget *EncoderPatternStackedWidget::createStaticPage()
 
     auto *settings = new QWidget(m_staticGroup);
     settings->setObjectName(QStringLiteral("VelocityInputSettingWidget"));
-    FormStyle::setWeight(settings, FormStyle::Normal);
+    FormStyle::setFontWeight(settings, FormStyle::Normal);
     auto *settingsLayout = new QHBoxLayout(settings);
     auto *checks = new QWidget(settings);
     checks->setObjectName(QStringLiteral("VelocityCheckBoxWidget"));

@@ -65,16 +65,16 @@ void EncoderPatternStatic_2InputWidget::setupUi()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("EncoderPatternStatic_2InputWidget"));
-    FormStyle::setWeight(this, FormStyle::Normal);
+    FormStyle::setFontWeight(this, FormStyle::Normal);
     auto *verticalLayout = new QVBoxLayout(this);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    FormStyle::setWeight(m_groupBox, FormStyle::Bold);
+    FormStyle::setFontWeight(m_groupBox, FormStyle::Bold);
     auto *groupLayout = new QVBoxLayout(m_groupBox);
 
     auto *selectAreaWidget = new QWidget(m_groupBox);
     selectAreaWidget->setObjectName(QStringLiteral("selectAreaWidget"));
-    FormStyle::setWeight(selectAreaWidget, FormStyle::Normal);
+    FormStyle::setFontWeight(selectAreaWidget, FormStyle::Normal);
     auto *selectAreaLayout = new QHBoxLayout(selectAreaWidget);
     selectAreaLayout->setContentsMargins(0, 0, 0, 0);
     m_selectAreaLabel = new QLabel(selectAreaWidget);
@@ -95,7 +95,7 @@ void EncoderPatternStatic_2InputWidget::setupUi()
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     auto *monitoring = new QWidget(body);
     monitoring->setObjectName(QStringLiteral("widget_3"));
-    FormStyle::setWeight(monitoring, FormStyle::Normal);
+    FormStyle::setFontWeight(monitoring, FormStyle::Normal);
     auto *monitoringLayout = new QVBoxLayout(monitoring);
     auto *rangeGroup = new QWidget(monitoring);
     rangeGroup->setObjectName(QStringLiteral("velocityRangeGroupBox"));

@@ -72,7 +72,7 @@ void EncoderPatternStatic_4InputFSoEWidget::setupUi()
     auto *layout = new QVBoxLayout(this);
     auto *selector = new QWidget(this);
     selector->setObjectName(QStringLiteral("selectAreaWidget"));
-    FormStyle::setWeight(selector, FormStyle::Normal);
+    FormStyle::setFontWeight(selector, FormStyle::Normal);
     auto *selectorLayout = new QHBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
     m_selectAreaLabel = new QLabel(selector);
@@ -89,7 +89,7 @@ void EncoderPatternStatic_4InputFSoEWidget::setupUi()
     layout->addWidget(m_deadBandLabel);
     m_tabWidget = new TabWidgetV2(this);
     m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    FormStyle::setWeight(m_tabWidget, FormStyle::Normal);
+    FormStyle::setFontWeight(m_tabWidget, FormStyle::Normal);
     layout->addWidget(m_tabWidget, 1);
     retranslateUi();
 }

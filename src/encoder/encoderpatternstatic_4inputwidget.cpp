@@ -96,7 +96,7 @@ void EncoderPatternStatic_4InputWidget::setupUi()
     auto *verticalLayout = new QVBoxLayout(this);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox_1"));
-    FormStyle::setWeight(m_groupBox, FormStyle::Bold);
+    FormStyle::setFontWeight(m_groupBox, FormStyle::Bold);
     auto *groupLayout = new QVBoxLayout(m_groupBox);
     groupLayout->setSpacing(5);
     groupLayout->setContentsMargins(5, 5, 5, 5);
@@ -104,11 +104,11 @@ void EncoderPatternStatic_4InputWidget::setupUi()
     auto *areaRow = new QHBoxLayout();
     m_selectAreaLabel = new QLabel(m_groupBox);
     m_selectAreaLabel->setObjectName(QStringLiteral("label_9"));
-    FormStyle::setWeight(m_selectAreaLabel, FormStyle::Normal);
+    FormStyle::setFontWeight(m_selectAreaLabel, FormStyle::Normal);
     areaRow->addWidget(m_selectAreaLabel);
     m_selectArea = new SelectAreaComboBox(m_groupBox);
     m_selectArea->setObjectName(QStringLiteral("selectArea"));
-    FormStyle::setWeight(m_selectArea, FormStyle::Normal);
+    FormStyle::setFontWeight(m_selectArea, FormStyle::Normal);
     areaRow->addWidget(m_selectArea, 1);
     groupLayout->addLayout(areaRow);
 
@@ -121,7 +121,7 @@ void EncoderPatternStatic_4InputWidget::setupUi()
     auto *settingsLayout = new QHBoxLayout(settings);
     auto *checks = new QWidget(settings);
     checks->setObjectName(QStringLiteral("VelocityCheckBoxWidget"));
-    FormStyle::setWeight(checks, FormStyle::Normal);
+    FormStyle::setFontWeight(checks, FormStyle::Normal);
     auto *checksLayout = new QVBoxLayout(checks);
     m_velocityMonitoringCheckBox = checkBox(checks, "VelocityMonitoringCheckBox");
     checksLayout->addWidget(m_velocityMonitoringCheckBox);
@@ -145,7 +145,7 @@ void EncoderPatternStatic_4InputWidget::setupUi()
     frameLayout->setContentsMargins(3, 3, 3, 3);
     auto *inputs = new QWidget(frame);
     inputs->setObjectName(QStringLiteral("VelocityInputWidget"));
-    FormStyle::setWeight(inputs, FormStyle::Normal);
+    FormStyle::setFontWeight(inputs, FormStyle::Normal);
     auto *inputsLayout = new QVBoxLayout(inputs);
     inputsLayout->setSpacing(5);
     for (int range = 0; range < RangeCount; ++range) {

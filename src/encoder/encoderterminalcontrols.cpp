@@ -39,7 +39,7 @@ void EncoderTerminalControls::createInputE(const QJsonObject &description, QBoxL
         return;
     m_inputEDescription = description;
     QWidget *editor = m_inputE->widget();
-    FormStyle::setWeight(editor, FormStyle::Normal);
+    FormStyle::setFontWeight(editor, FormStyle::Normal);
     row->insertWidget(index, editor);
     m_inputE->setText(terminalControlTitle(description, QStringLiteral("en")));
     connect(m_inputE, &WidgetManager::localValueChanged, this,
@@ -110,7 +110,7 @@ void EncoderTerminalControls::createCombinations(QWidget *host3, QWidget *host4)
     for (int i = 0; i < 2; ++i) {
         const QPointer<WidgetManager> manager = managers[i];
         QWidget *editor = manager->widget();
-        FormStyle::setWeight(editor, FormStyle::Normal);
+        FormStyle::setFontWeight(editor, FormStyle::Normal);
         hosts[i]->layout()->addWidget(editor);
         manager->setText(terminalControlTitle(description, QStringLiteral("en")));
         WidgetManager *other = managers[1 - i];

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-void FormStyle::setWeight(QWidget *widget, int weight)
+void FormStyle::setFontWeight(QWidget *widget, int weight)
 {
     QFont font = widget->font();
     font.setWeight(weight);
@@ -20,7 +20,7 @@ QLabel *FormStyle::warningLabel(QWidget *parent, const char *objectName)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(objectName));
-    setWeight(label, Bold);
+    setFontWeight(label, Bold);
     setRedText(label);
     return label;
 }

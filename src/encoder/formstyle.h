@@ -12,7 +12,7 @@ class FormStyle
 public:
     enum Weight { Normal = 50, Bold = 75 };
 
-    static void setWeight(QWidget *widget, int weight);
+    static void setFontWeight(QWidget *widget, int weight);
     static void setRedText(QWidget *widget);
     // A bold red label.
     static QLabel *warningLabel(QWidget *parent, const char *objectName);

@@ -10,7 +10,7 @@ PatternCommentEdit::PatternCommentEdit(SelectedPattern selected, QWidget *parent
     setObjectName(QStringLiteral("patternComment"));
     setMaxLength(64);
     connect(this, &QLineEdit::textEdited, this,
-            [this](const QString &text) { filterEditedText(this, text); });
+            [this](const QString &text) { filterEditedText(this, text, m_commentMode); });
     connect(this, &QLineEdit::editingFinished, this,
             [this] { storeFieldComment(this, m_selected().data()); });
 }

@@ -20,9 +20,12 @@ public:
 
     // Shows the selected pattern's comment; empty without a pattern.
     void showSelected();
+    // The characters a typed comment may hold (the profile's extendComment); 0 by default.
+    void setCommentMode(int mode) { m_commentMode = mode; }
 
 private:
     SelectedPattern m_selected;
+    int m_commentMode = 0;
 };
 
 #endif // PATTERNCOMMENTEDIT_H

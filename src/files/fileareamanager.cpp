@@ -35,8 +35,8 @@ FileAreaManager::FileAreaManager(QObject *parent)
     registerManager(new KsxProjectManager, OpenOperation | SaveOperation);
     registerManager(new KzcsxProjectManager, OpenOperation | SaveOperation);
     registerManager(new TplProjectManager, OpenOperation | SaveOperation);
-    if (const ReportManagerFactory &makeReport = reportManagerFactory())
-        registerManager(makeReport(), SaveOperation);
+    if (const ReportManagerFactory &makeReportManager = reportManagerFactory())
+        registerManager(makeReportManager(), SaveOperation);
     registerManager(new XmlProjectManager, ImportOperation | ExportOperation);
     registerManager(new KzcxProjectManager, OpenOperation);
     registerManager(new SdProjectManager, OpenOperation);
@@ -255,4 +255,14 @@ void FileAreaManager::setProjectDataOnly(bool only)
 void FileAreaManager::setProtectionCount(int count)
 {
     forward(&ProjectManager::setProtectionCount, count);
+}
+
+void FileAreaManager::setProfile(const FirmwareProfile &profile)
+{
+    forward(&ProjectManager::setProfile, profile);
+}
+
+void FileAreaManager::setCatalogue(PluginsManager *catalogue)
+{
+    forward(&ProjectManager::setCatalogue, catalogue);
 }

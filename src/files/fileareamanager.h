@@ -75,6 +75,10 @@ public Q_SLOTS:
     void setMaxRange(int range);
     void setProjectDataOnly(bool only);
     void setProtectionCount(int count);
+    // The pair whose firmware rules and read order loads follow.
+    void setProfile(const FirmwareProfile &profile);
+    // The catalogue a loaded settings dump tells of its master/slave state.
+    void setCatalogue(PluginsManager *catalogue);
 
 Q_SIGNALS:
     void filenameChanged(QString filename);

@@ -5,7 +5,6 @@
 #include "areas/areatablemodel.h"
 #include "areas/stepsloadmemo.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
-#include "catalogue/pluginsmanager.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QFileInfo>
@@ -94,10 +93,15 @@ void ProjectManager::relayErrors(ISafetyProjectFile *file)
             &ProjectManager::projectFileErrorDetected, Qt::UniqueConnection);
 }
 
-void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas areas,
-                                        int *unsupportedFlags)
+FirmwareProfile ProjectManager::profile() const
 {
-    AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unSupportChecker();
+    return m_profile.isNull() ? FirmwareProfile::current() : m_profile;
+}
+
+void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas areas,
+                                        int *unsupportedFlags) const
+{
+    AbstractCheckUnSupportSettings *checker = profile().unSupportChecker();
     if (!checker || !settings)
         return;
     const int flags = checker->check(settings, areas);
@@ -105,9 +109,9 @@ void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas ar
         *unsupportedFlags |= flags;
 }
 
-bool ProjectManager::areasFirst()
+bool ProjectManager::areasFirst() const
 {
-    const int model = PluginsManager::instance()->currentModel();
+    const int model = profile().model();
     return model == SensorTypeInformation::RTV || model == SensorTypeInformation::RTVQ;
 }
 

@@ -6,6 +6,7 @@
 
 #include "areas/areapicture.h"
 #include "areas/iareafileregistry.h"
+#include "catalogue/firmwareprofile.h"
 #include "protocol/detectionlogdata.h"
 #include "protocol/sdcardsettings.h"
 #include "settings/sensortypeinformation.h"
@@ -21,6 +22,7 @@
 class AreaObject;
 class AreaTableModel;
 class ISafetyProjectFile;
+class PluginsManager;
 class SafetyProjectFile05;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -83,6 +85,11 @@ public:
     Areas allAreas() const { return m_allAreas; }
     bool isProjectDataOnly() const { return m_projectDataOnly; }
     int protectionCount() const { return m_protectionCount; }
+    // The pair whose firmware rules and read order a load follows: the one given, else the
+    // catalogue's current pair.
+    FirmwareProfile profile() const;
+    // The catalogue a settings dump tells of the master/slave state it holds; none by default.
+    PluginsManager *catalogue() const { return m_catalogue; }
 
     // Keys 0 to 99: n * 30 ms plus 20 ms on the EtherCAT models (RTV and RTVQ), and for the
     // second table on RTV only.
@@ -119,6 +126,8 @@ public Q_SLOTS:
     void setAllAreas(const Areas &areas) { m_allAreas = areas; }
     void setProjectDataOnly(bool only) { m_projectDataOnly = only; }
     void setProtectionCount(int count) { m_protectionCount = count; }
+    void setProfile(const FirmwareProfile &profile) { m_profile = profile; }
+    void setCatalogue(PluginsManager *catalogue) { m_catalogue = catalogue; }
 
 Q_SIGNALS:
     void currentAreasUnsupported(AreaUnsupportErrors errors);
@@ -134,11 +143,11 @@ Q_SIGNALS:
 protected:
     // Relays the file object's errors to projectFileErrorDetected (once per object).
     void relayErrors(ISafetyProjectFile *file);
-    // The catalogue's firmware rules of its current pair over a loaded configuration, ORed in.
-    static void checkFirmwareRules(SafetyData::SafetySensorSettings *settings, Areas areas,
-                                   int *unsupportedFlags);
-    // Whether the catalogue's current model announces areas before settings (RTV, RTVQ).
-    static bool areasFirst();
+    // The profile's firmware rules over a loaded configuration, ORed in.
+    void checkFirmwareRules(SafetyData::SafetySensorSettings *settings, Areas areas,
+                            int *unsupportedFlags) const;
+    // Whether the profile's model announces areas before settings (RTV, RTVQ).
+    bool areasFirst() const;
     // Makes a project file object work for the pair of the area table, else the catalogue's.
     void followProfile(SafetyProjectFile05 *file) const;
 
@@ -151,7 +160,7 @@ protected:
     int saveProject(SafetyProjectFile05 *file, const QString &fileName, bool remoteAreas,
                     bool marker);
     // Reads settings and areas of an opened project file and announces them in that order:
-    // by the catalogue's current model (areas first on RTV and RTVQ, with the settings read
+    // by the profile's model (areas first on RTV and RTVQ, with the settings read
     // a second time), or fixed. Legacy files count every area read but the reference area as
     // active. Returns the load's result.
     enum class Order { CatalogueModel, SettingsFirst, AreasFirst };
@@ -181,6 +190,8 @@ private:
     Areas m_allAreas;
     bool m_projectDataOnly = false;
     int m_protectionCount = 1;
+    FirmwareProfile m_profile;
+    PluginsManager *m_catalogue = nullptr;
 };
 
 #endif // PROJECTMANAGER_H

@@ -104,6 +104,7 @@ int SdProjectManager::replay(const QByteArray &bytes, int *unsupportedFlags)
         return ImportFailError;
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     m_protocol->setAreaModel(areaModel());
+    m_protocol->setCatalogue(catalogue());
     m_protocol->setSensorSettings(settings);
     for (const QByteArray &frame : dump.frames) {
         // Without its start and end byte; a damaged frame is reported by the format and gives

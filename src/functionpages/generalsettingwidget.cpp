@@ -43,6 +43,11 @@ void GeneralSettingWidget::setDate(QString text)
     m_identity->setDate(text);
 }
 
+void GeneralSettingWidget::setCommentMode(int mode)
+{
+    m_identity->setCommentMode(mode);
+}
+
 QString GeneralSettingWidget::date() const
 {
     return m_identity->date();

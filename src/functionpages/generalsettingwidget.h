@@ -42,6 +42,8 @@ public:
     // Takes the catalogue's "general" object.
     void applySettingsModel(const QJsonObject &json);
     void setFsoeAddressChanged(bool value);
+    // The characters typed identity texts may hold (the profile's extendComment).
+    void setCommentMode(int mode);
     bool isEdited() const { return m_edited; }
 
 signals:

@@ -65,12 +65,12 @@ EncoderPatternSettingWidget::EncoderPatternSettingWidget(QWidget *parent)
 {
     setupUi();
 
-    addPage(NonePage, new EncoderPatternNoneWidget);
-    addPage(Static2InputPage, new EncoderPatternStatic_2InputWidget);
-    addPage(Table2EncoderPage, new EncoderPattern2EncoderTableWidget);
-    addPage(Static4InputPage, new EncoderPatternStatic_4InputWidget);
-    addPage(Table4EncoderPage, new EncoderPattern4EncoderTableWidget);
-    addPage(Static4InputFSoEPage, new EncoderPatternStatic_4InputFSoEWidget);
+    addPatternPage(NonePage, new EncoderPatternNoneWidget);
+    addPatternPage(Static2InputPage, new EncoderPatternStatic_2InputWidget);
+    addPatternPage(Table2EncoderPage, new EncoderPattern2EncoderTableWidget);
+    addPatternPage(Static4InputPage, new EncoderPatternStatic_4InputWidget);
+    addPatternPage(Table4EncoderPage, new EncoderPattern4EncoderTableWidget);
+    addPatternPage(Static4InputFSoEPage, new EncoderPatternStatic_4InputFSoEWidget);
     connect(m_panel, &EncoderPatternPanel::useTypeChanged, this,
             &EncoderPatternSettingWidget::useTypeChanged);
     connect(this, &EncoderPatternSettingWidget::useTypeChanged, this,
@@ -158,7 +158,8 @@ int EncoderPatternSettingWidget::currentPageIndex() const
     return m_stack->currentIndex();
 }
 
-void EncoderPatternSettingWidget::addPage(int index, AbstractEncoderPatternSettingWidget *page)
+void EncoderPatternSettingWidget::addPatternPage(int index,
+                                                 AbstractEncoderPatternSettingWidget *page)
 {
     m_pages.insert(index, page);
     m_stack->addWidget(page);
@@ -278,6 +279,7 @@ void EncoderPatternSettingWidget::setAreaComments(const QStringList &comments)
 void EncoderPatternSettingWidget::setFirmwareProfile(const FirmwareProfile &profile)
 {
     m_staticOnFsoePage = profile.model() == RtvqModelCode;
+    m_panel->setCommentMode(profile.extendComment());
 }
 
 void EncoderPatternSettingWidget::applyDefinition(const QJsonObject &encoderInput)

@@ -69,7 +69,7 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
-    void addPage(int index, AbstractEncoderPatternSettingWidget *page);
+    void addPatternPage(int index, AbstractEncoderPatternSettingWidget *page);
     void notifyForPage(bool monitoring);
     void showSelectedPattern(const QSharedPointer<EncoderPatternSetting> &pattern);
     void onUseTypeIndexChanged(int type);

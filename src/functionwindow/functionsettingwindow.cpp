@@ -97,7 +97,7 @@ FunctionSettingWindow::FunctionSettingWindow(QWidget *parent)
                 &FunctionSettingWindow::guardedPinRefresh);
         connect(tab, &ISensorSettingWidget::changeDependenceSettings, this, [this] {
             if (!m_loading)
-                changeDependenceSettings();
+                applyDependentSettings();
         });
         connect(tab, &ISensorSettingWidget::changeDependenceAreaSettings, this, [this] {
             if (!m_loading)
@@ -261,7 +261,7 @@ void FunctionSettingWindow::setSensorSettings(SafetyData::SafetySensorSettings *
     for (ISensorSettingWidget *tab : qAsConst(m_tabList))
         tab->load(settings);
     updateFunctionButton();
-    updatePinAssign();
+    refreshPinAssign();
     m_loading = false;
 }
 
@@ -284,7 +284,7 @@ void FunctionSettingWindow::setAreaComments(const QStringList &comments)
     static_cast<EncoderCommonTabWidget *>(m_tabs[EncoderPage])->setAreaComments(comments);
 }
 
-void FunctionSettingWindow::changeDependenceSettings()
+void FunctionSettingWindow::applyDependentSettings()
 {
     SensingSetting *sensing = m_settings->sensingSetting();
     const int activeAreas = sensing->activeAreas();
@@ -299,10 +299,10 @@ void FunctionSettingWindow::changeDependenceSettings()
 void FunctionSettingWindow::guardedPinRefresh()
 {
     if (!m_loading)
-        updatePinAssign();
+        refreshPinAssign();
 }
 
-void FunctionSettingWindow::updatePinAssign()
+void FunctionSettingWindow::refreshPinAssign()
 {
     // A scratch copy: the preview never touches the live settings.
     auto *copy = new SafetyData::SafetySensorSettings;

@@ -63,10 +63,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void updatePinAssign();
+    void refreshPinAssign();
     void updateFunctionButton();
     void updateFunctionButtonIcon(QPushButton *btn, QString baseIconName, bool isFunctionEnable);
-    void changeDependenceSettings();
+    void applyDependentSettings();
     void setAreaData(QVector<QSharedPointer<AreaObject>> areas);
 
 private:

@@ -1,5 +1,6 @@
 #include "productinformationwidget.h"
 
+#include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
 #include "settingfields/productidentityform.h"
 
@@ -18,6 +19,11 @@ ProductInformationWidget::ProductInformationWidget(QWidget *parent)
             &ProductInformationWidget::actualUserNameChanged);
     connect(m_identity, &ProductIdentityForm::fsoeAddressChanged, this,
             &ProductInformationWidget::fsoeAddressChanged);
+}
+
+void ProductInformationWidget::setFirmwareProfile(const FirmwareProfile &profile)
+{
+    m_identity->setCommentMode(profile.extendComment());
 }
 
 void ProductInformationWidget::load(SafetyData::SafetySensorSettings *settings)

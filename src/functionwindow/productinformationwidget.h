@@ -18,6 +18,7 @@ public:
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &settingEditionModel) override;
+    void setFirmwareProfile(const FirmwareProfile &profile) override;
 
 signals:
     void actualProductIdChanged(QString text);

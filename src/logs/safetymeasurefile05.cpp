@@ -247,7 +247,7 @@ qint64 SafetyMeasureFile05::readRawLine(QIODevice *device, QByteArray *line, qin
     return length;
 }
 
-QString SafetyMeasureFile05::readLine(bool *failed)
+QString SafetyMeasureFile05::readTextLine(bool *failed)
 {
     QByteArray line;
     const qint64 length = readRawLine(m_device, &line, MaxLineLength + 1);
@@ -297,7 +297,7 @@ void SafetyMeasureFile05::skipToNextRecord()
 
 QString SafetyMeasureFile05::readValue(bool *failed)
 {
-    return readLine(failed);
+    return readTextLine(failed);
 }
 
 bool SafetyMeasureFile05::writeLines(const QStringList &lines)

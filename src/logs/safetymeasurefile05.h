@@ -141,7 +141,7 @@ private:
     // Reads one line into `line` without its line end, keeping at most `keep` bytes of it;
     // returns the whole line's length, -1 at the end of the device.
     static qint64 readRawLine(QIODevice *device, QByteArray *line, qint64 keep);
-    QString readLine(bool *failed = nullptr);
+    QString readTextLine(bool *failed = nullptr);
     QString readValue(bool *failed);
     bool writeLines(const QStringList &lines);
     // Whether a line that begins with `lineStart` (as stored) begins a record, and how many

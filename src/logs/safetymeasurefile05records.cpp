@@ -381,7 +381,7 @@ bool SafetyMeasureFile05::parseRecord()
     bool failed = false;
     bool previousEmpty = false;
     while (!failed) {
-        const QString line = readLine(&failed);
+        const QString line = readTextLine(&failed);
         if (failed)
             break;
         if (line.isEmpty()) {

@@ -306,7 +306,7 @@ void InputOutputWidget::setAngularVelocity(int value, bool visible)
     m_angleVelocity->setText(QString::number(value) + QLatin1Char(' ') + tr("[deg/sec]"));
 }
 
-void InputOutputWidget::setPatternNumber(int pattern, bool visible)
+void InputOutputWidget::showPatternNumber(int pattern, bool visible)
 {
     m_patternGroupBox->setVisible(visible && m_isEncoderPatternNumberVisibleEnable);
     m_patternNumber->setText(QString::number(pattern + 1));

@@ -33,7 +33,7 @@ public:
     void setDetailMessage(const QString &text);
     void setVelocity(int value, bool visible);
     void setAngularVelocity(int value, bool visible);
-    void setPatternNumber(int pattern, bool visible);
+    void showPatternNumber(int pattern, bool visible);
     void setOssdLamp(int index, bool active);
     void setWarningLamp(int index, bool active);
     void setStatusLamp(StatusLampType kind, bool visible);

@@ -68,9 +68,9 @@ PlotVisiblePanelOnceWidget::PlotVisiblePanelOnceWidget(QWidget *parent, bool vis
     m_deadZoneCheckButton->setIcon(m_deadZoneOffIcon);
 
     connect(m_visibleCheckBox, &QCheckBox::toggled, this,
-            &PlotVisiblePanelOnceWidget::visibleChanged);
+            &PlotVisiblePanelOnceWidget::syncVisibleSwitches);
     connect(m_visibleCheckButton, &QToolButton::toggled, this,
-            &PlotVisiblePanelOnceWidget::visibleChanged);
+            &PlotVisiblePanelOnceWidget::syncVisibleSwitches);
     connect(m_deadZoneCheckButton, &QToolButton::toggled, this,
             &PlotVisiblePanelOnceWidget::deadZoneChanged);
     connect(m_colorButton, &ColorButton::colorChanged, this, [this](const QColor &color) {
@@ -87,7 +87,7 @@ void PlotVisiblePanelOnceWidget::retranslate()
     m_deadZoneCheckButton->setToolTip(tr("Show dead zone"));
 }
 
-void PlotVisiblePanelOnceWidget::visibleChanged(bool checked)
+void PlotVisiblePanelOnceWidget::syncVisibleSwitches(bool checked)
 {
     m_visibleCheckBox->setChecked(checked);
     m_visibleCheckButton->setChecked(checked);
@@ -102,7 +102,7 @@ void PlotVisiblePanelOnceWidget::deadZoneChanged(bool checked)
     emit deadZoneCheckChanged(checked);
 }
 
-void PlotVisiblePanelOnceWidget::setItem(const QString &text, const QColor &color, int flags)
+void PlotVisiblePanelOnceWidget::configureRow(const QString &text, const QColor &color, int flags)
 {
     m_visibleCheckBox->setText(text);
     m_visibleLabel->setText(text);

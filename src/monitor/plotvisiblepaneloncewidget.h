@@ -19,7 +19,7 @@ public:
 
     PlotVisiblePanelOnceWidget(QWidget *parent, bool visible);
 
-    void setItem(const QString &text, const QColor &color, int flags);
+    void configureRow(const QString &text, const QColor &color, int flags);
     void setDisplayFlags(int flags);
     void setLabelColor(const QColor &color);
     bool isVisibleChecked() const;
@@ -33,7 +33,7 @@ Q_SIGNALS:
     void colorChanged(const QColor &color);
 
 private Q_SLOTS:
-    void visibleChanged(bool checked);
+    void syncVisibleSwitches(bool checked);
     void deadZoneChanged(bool checked);
 
 private:

@@ -3,7 +3,6 @@
 #include "areaedit/areaview.h"
 #include "areaedit/measurementplotwidget.h"
 #include "areas/areaobject.h"
-#include "catalogue/pluginsmanager.h"
 #include "monitor/plotvisiblepaneloncewidget.h"
 #include "platform/userinifile.h"
 #include "settings/auxiliarysetting.h"
@@ -36,8 +35,7 @@ QVBoxLayout *plotPanelColumn(QWidget *widget, int margin)
 } // namespace
 
 PlotVisiblePanelWidget::PlotVisiblePanelWidget(QObject *parent)
-    : QObject(parent),
-      m_model(SensorTypeInformation::modelOfCode(PluginsManager::instance()->currentModel()))
+    : QObject(parent), m_model(SensorTypeInformation::UnknownModel)
 {
     loadColors();
 }
@@ -193,7 +191,7 @@ void PlotVisiblePanelWidget::updateKindRows(ZoneKind kind)
             zoneRows.append(newZoneRow(kind, i));
         PlotVisiblePanelOnceWidget *zone = zoneRows.at(i);
         zone->retranslate();
-        zone->setItem(QStringLiteral("%1%2").arg(title).arg(i + 1), zoneColor(kind, i), 0);
+        zone->configureRow(QStringLiteral("%1%2").arg(title).arg(i + 1), zoneColor(kind, i), 0);
         zone->show();
         if (detectionRows.size() <= i)
             detectionRows.append(newDetectionRow(kind, i));
@@ -201,7 +199,7 @@ void PlotVisiblePanelWidget::updateKindRows(ZoneKind kind)
             colors.append(defaultColor);
         PlotVisiblePanelOnceWidget *detection = detectionRows.at(i);
         detection->retranslate();
-        detection->setItem(QStringLiteral("*%1%2").arg(title).arg(i + 1), colors.at(i),
+        detection->configureRow(QStringLiteral("*%1%2").arg(title).arg(i + 1), colors.at(i),
                            PlotVisiblePanelOnceWidget::ColorButtonShown);
         detection->show();
         if (m_plot) {
@@ -266,9 +264,9 @@ void PlotVisiblePanelWidget::retranslate()
     m_zoneGroup->setTitle(tr("Zone View"));
     m_detectionGroup->setTitle(tr("Detection highlight"));
     m_referenceRow->retranslate();
-    m_referenceRow->setItem(tr("Reference"), plotPanelColor(Qt::green, 0.5), 0);
+    m_referenceRow->configureRow(tr("Reference"), plotPanelColor(Qt::green, 0.5), 0);
     m_rangeRow->retranslate();
-    m_rangeRow->setItem(tr("Range"), plotPanelColor(Qt::blue, 0.25), 0);
+    m_rangeRow->configureRow(tr("Range"), plotPanelColor(Qt::blue, 0.25), 0);
 }
 
 void PlotVisiblePanelWidget::changeProtectionDetectionColor(int index, const QColor &color)

@@ -204,7 +204,7 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
             &SensorMonitorWidget::changeSensorIndication);
     connect(sensor, &SafetySensor::measurmentContinuousReady, this,
             &SensorMonitorWidget::takeLiveScan);
-    connect(sensor, &SafetySensor::zoneReadsQueued, this, &SensorMonitorWidget::zoneReadsQueued);
+    connect(sensor, &SafetySensor::zoneReadsQueued, this, &SensorMonitorWidget::countZoneReads);
     connect(sensor, &SafetySensor::zoneReadReady, this, &SensorMonitorWidget::zoneRecordRead);
     // A read sizes the table itself: the rows wait for it, or for the page to be shown.
     connect(sensor, &SafetySensor::readingStarted, this, &SensorMonitorWidget::ensureAreaRows);
@@ -290,7 +290,7 @@ void SensorMonitorWidget::monitorReadProgressStarted()
     m_progress->show();
 }
 
-void SensorMonitorWidget::zoneReadsQueued(int count)
+void SensorMonitorWidget::countZoneReads(int count)
 {
     if (!m_progress->isVisible() || count <= 0)
         return;

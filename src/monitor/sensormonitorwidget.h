@@ -187,7 +187,7 @@ private Q_SLOTS:
     void monitorReadProgressStarted();
     // A read that counts its zone records shows how far it is; the bar changes with the
     // percentage, not with every record.
-    void zoneReadsQueued(int count);
+    void countZoneReads(int count);
     void zoneRecordRead(const ZoneDataArgs &args);
     void monitorMachineFinished();
     void startMeasurementPlay();

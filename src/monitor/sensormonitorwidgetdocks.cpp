@@ -236,7 +236,7 @@ void SensorMonitorWidget::applyMonitorModel(const QJsonObject &model)
     m_ioPanel->setWidgetModel(model.value(QStringLiteral("InputOutputWidget")).toObject());
     m_plotPanel->applyPlotPanelModel(model.value(QStringLiteral("PlotPanelWidget")).toObject());
     applyDockPanelModel(model.value(QStringLiteral("DetectionTableModel")).toObject());
-    m_diagnostic->createPanelModel();
+    m_diagnostic->createPanelModel(m_profile.model(), m_profile.version());
 }
 
 void SensorMonitorWidget::applyDockPanelModel(const QJsonObject &model)

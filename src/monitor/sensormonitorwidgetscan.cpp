@@ -195,7 +195,7 @@ void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStat
         panel->setAngularVelocity(status.encoderAngularSpeed(), true);
     }
     const int pattern = status.monitorEncoderPatternNumber();
-    panel->setPatternNumber(pattern, m_encoderInputEnabled && pattern >= 0);
+    panel->showPatternNumber(pattern, m_encoderInputEnabled && pattern >= 0);
     const QList<int> lamps = status.monitorProtectionLamp();
     if (!lamps.isEmpty())
         panel->setOssdLamp(0, lamps.at(0) != 0);

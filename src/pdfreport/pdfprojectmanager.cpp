@@ -4,6 +4,7 @@
 #include "reportresources.h"
 #include "safetyprojectreport.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
@@ -13,9 +14,13 @@
 PdfProjectManager::PdfProjectManager(QWidget *parent) : ProjectManager(parent)
 { }
 
-void PdfProjectManager::registerWithFileRegistry()
+void PdfProjectManager::registerWithFileRegistry(const PluginsManager *catalogue)
 {
-    FileAreaManager::setReportManagerFactory([] { return new PdfProjectManager; });
+    FileAreaManager::setReportManagerFactory([catalogue] {
+        auto *manager = new PdfProjectManager;
+        manager->setCatalogue(catalogue);
+        return manager;
+    });
 }
 
 QString PdfProjectManager::description() const
@@ -36,7 +41,7 @@ SafetyProjectReport *PdfProjectManager::createReport()
 int PdfProjectManager::save(const QString &fileName, bool remoteAreas)
 {
     Q_UNUSED(remoteAreas)
-    QScopedPointer<SafetyProjectReport> report(createReport());
+    QScopedPointer<SafetyProjectReport> report { createReport() };
     if (!report)
         return FileAccessError;
     initReportResources();
@@ -44,6 +49,10 @@ int PdfProjectManager::save(const QString &fileName, bool remoteAreas)
     report->setSecondResponseTimeTexts(rtvOnlyDelayTexts());
     report->setSensorSettings(sensorSettings());
     report->setProjectDataOnly(isProjectDataOnly());
+    if (m_catalogue) {
+        report->setProductName(m_catalogue->productName(report->sensorModel()));
+        report->setConnectionType(m_catalogue->connectionType());
+    }
     report->setAllAreas(allAreas());
     report->setProtectionCount(protectionCount());
     report->setLogo(QPixmap(QStringLiteral(":/logos/kemora_logo")));

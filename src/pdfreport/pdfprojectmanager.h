@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class PluginsManager;
 class SafetyProjectReport;
 
 // The ".pdf" file kind: saving one writes the settings report of the stored model and firmware
@@ -15,8 +16,9 @@ class PdfProjectManager : public ProjectManager
 public:
     explicit PdfProjectManager(QWidget *parent = nullptr);
 
-    // Makes the file registries offer this kind from now on (at start-up).
-    static void registerWithFileRegistry();
+    // Makes the file registries offer this kind from now on (at start-up); each report takes
+    // its product name and the connection type from the catalogue given.
+    static void registerWithFileRegistry(const PluginsManager *catalogue);
 
     QString description() const override;
     QString extension() const override;
@@ -27,12 +29,16 @@ public:
     int save(const QString &fileName, bool remoteAreas) override;
     void cancelSave() override;
 
+    // The catalogue the reports take their product name and connection type from; none: no
+    // product name and no connection.
+    void setCatalogue(const PluginsManager *catalogue) { m_catalogue = catalogue; }
     // How long the report page may take to load (default 60 s).
     void setLoadTimeout(int ms) { m_loadTimeout = ms; }
 
     SafetyProjectReport *createReport();
 
 private:
+    const PluginsManager *m_catalogue = nullptr;
     int m_loadTimeout = 60000;
     QPointer<SafetyProjectReport> m_report;
 };

@@ -3,7 +3,6 @@
 #include "createpdf.h"
 #include "pdfgenerator.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/edmsetting.h"
@@ -257,7 +256,7 @@ void SafetyProjectReport::cancel()
 
 void SafetyProjectReport::buildDocument(CreatePDF &document) const
 {
-    document.setProductName(PluginsManager::instance()->productName(sensorModel()));
+    document.setProductName(m_productName);
     document.setLogo(m_logo);
     document.setModel(sensorModel());
     document.addTitlePage(m_projectDataOnly);

@@ -65,6 +65,10 @@ public:
         m_secondResponseTimeTexts = texts;
     }
     virtual void setProjectDataOnly(bool only) { m_projectDataOnly = only; }
+    // The catalogue's product name of the model, on the title page.
+    void setProductName(const QString &name) { m_productName = name; }
+    // How the sensor is connected (1 serial, 2 Ethernet, else none), for a sensor report.
+    void setConnectionType(int type) { m_connectionType = type; }
     virtual void setAllAreas(const Areas &areas) { m_allAreas = areas; }
     virtual void setProtectionCount(int count) { m_protectionCount = count; }
     virtual void setErrorLogUpdateTime(const QDateTime &time) { m_errorLogUpdateTime = time; }
@@ -151,6 +155,8 @@ protected:
     QHash<int, QString> m_responseTimeTexts;
     QHash<int, QString> m_secondResponseTimeTexts;
     bool m_projectDataOnly = false;
+    QString m_productName;
+    int m_connectionType = 0;
     Areas m_allAreas;
     int m_protectionCount = 1;
 

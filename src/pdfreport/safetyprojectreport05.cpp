@@ -2,7 +2,6 @@
 
 #include "reportgenerations.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/edmsetting.h"
@@ -38,10 +37,9 @@ ReportRows SafetyProjectReport05::applicationInformationRows() const
     addRow(QObject::tr("Application version"), QCoreApplication::applicationVersion(), rows, 0);
     QString interface = QStringLiteral("--");
     if (!m_projectDataOnly) {
-        const int connection = PluginsManager::instance()->connectionType();
-        if (connection == 1)
+        if (m_connectionType == 1)
             interface = QObject::tr("Serial connection");
-        else if (connection == 2)
+        else if (m_connectionType == 2)
             interface = QObject::tr("Ethernet connection");
     }
     addRow(QObject::tr("Interface"), interface, rows, 0);

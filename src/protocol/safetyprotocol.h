@@ -33,6 +33,7 @@ class InterlockSetting;
 class LaserOffModeSetting;
 class MasterSlaveSetting;
 class MutingSetting;
+class PluginsManager;
 class NanoSegDisplaySetting;
 class SensingSetting;
 class UdpCommunicationSetting;
@@ -159,6 +160,10 @@ public Q_SLOTS:
     virtual void onError02ReadCommandDone(const QByteArray &data);
     virtual void fetchDetectionLogData(const QByteArray &receiveData);
     void setAreaModel(AreaTableModel *model);
+    // The catalogue told of the master/slave state each reply of it carries (it picks its
+    // response-time tables by it); none: nobody is told.
+    void setCatalogue(PluginsManager *catalogue) { m_catalogue = catalogue; }
+    PluginsManager *catalogue() const { return m_catalogue; }
     virtual void onRebootCommandDone(const QByteArray &status);
     // The identification records and request frames of a settings dump; invalid and empty
     // here, as only the framed message sets can read one.
@@ -264,6 +269,7 @@ private:
     // Held as QObject so that this header needs neither class.
     QPointer<QObject> m_settings;
     QPointer<QObject> m_areaModel;
+    PluginsManager *m_catalogue = nullptr;
     int m_errDistThreshold = 10000;
     long m_errDistLimit = 1048575;
     MeasurementResponse m_response;

@@ -137,11 +137,12 @@ void SafetyProtocol_t05::onMasSlaReadCommandReady(const QByteArray &data)
 void SafetyProtocol_t05::publishMasterSlave(MasterSlaveSetting *masterSlave)
 {
     // The catalogue picks its response-time tables by these values.
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setMasterSlaveEnabled(masterSlave->enabled());
-    catalogue->setCurrentDevice(masterSlave->currentDevice());
-    catalogue->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
-    catalogue->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
+    if (PluginsManager *tables = catalogue()) {
+        tables->setMasterSlaveEnabled(masterSlave->enabled());
+        tables->setCurrentDevice(masterSlave->currentDevice());
+        tables->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
+        tables->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
+    }
     if (AreaTableModel *model = areaModel()) {
         model->setMasterSlaveEnabled(masterSlave->enabled());
         model->setMasterSlaveCurrentDevice(masterSlave->currentDevice());

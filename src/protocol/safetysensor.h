@@ -27,6 +27,7 @@
 
 class AbstractErrorDetail;
 class AreaTableModel;
+class PluginsManager;
 class QPainterPath;
 class QStateMachine;
 class SafetyProtocol;
@@ -184,6 +185,8 @@ public Q_SLOTS:
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setSdCardInfo(const QByteArrayList &info);
     void setAreaModel(AreaTableModel *model);
+    // The catalogue every protocol tells of the master/slave state it reads.
+    void setCatalogue(PluginsManager *catalogue);
     void setErrDistThreshold(int threshold);
     void setErrDistLimit(long value);
     void setMaxRetryCount(int maxCount);

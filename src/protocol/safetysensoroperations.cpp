@@ -439,6 +439,12 @@ void SafetySensor::setAreaModel(AreaTableModel *model)
         protocol->setAreaModel(model);
 }
 
+void SafetySensor::setCatalogue(PluginsManager *catalogue)
+{
+    for (SafetyProtocol *protocol : qAsConst(m_protocols))
+        protocol->setCatalogue(catalogue);
+}
+
 void SafetySensor::setErrDistThreshold(int threshold)
 {
     for (SafetyProtocol *protocol : qAsConst(m_protocols))

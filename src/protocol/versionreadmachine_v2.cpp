@@ -231,11 +231,11 @@ void VersionReadMachine_V2::versionReadDone(const QByteArrayList &version)
 
     int typeCode = -1;
     decimal(entry(SensorType), &typeCode);
-    PluginsManager *catalogue = PluginsManager::instance();
-    m_modelValue = findSensorModel(catalogue->sensorList(), entry(Product), typeCode);
+    m_modelValue = m_catalogue ? findSensorModel(m_catalogue->sensorList(), entry(Product), typeCode)
+                               : -1;
     m_versionValue = m_modelValue < 0
         ? -1
-        : findVersion(catalogue->versionSettings(m_modelValue), entry(Firmware));
+        : findVersion(m_catalogue->versionSettings(m_modelValue), entry(Firmware));
     if (version.size() < VersionEntries || m_modelValue < 0 || m_versionValue < 0)
         m_resultCode = NotIdentified;
 }

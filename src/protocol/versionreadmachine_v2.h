@@ -11,6 +11,7 @@
 
 class IProgressPanel;
 class KConnection;
+class PluginsManager;
 class QJsonObject;
 class SafetyProtocol;
 
@@ -36,6 +37,8 @@ public:
                                    = SensorProtocolTable::standard());
     ~VersionReadMachine_V2() override;
 
+    // The catalogue the sensor is looked up in; none: no sensor is identified.
+    void setCatalogue(const PluginsManager *catalogue) { m_catalogue = catalogue; }
     // Not owned; none: no panel is shown.
     void setProgressPanel(IProgressPanel *panel) { m_panel = panel; }
     // Reply time-out of the version requests (the engine's default when not set).
@@ -89,6 +92,7 @@ private:
     SensorProtocolTable m_table;
     QPointer<SafetyProtocol> m_protocol;
     QPointer<KConnection> m_connection;
+    const PluginsManager *m_catalogue = nullptr;
     IProgressPanel *m_panel = nullptr;
     int m_replyTimeout = -1;
     int m_resultCode = Identified;

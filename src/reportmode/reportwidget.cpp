@@ -109,7 +109,7 @@ ReportWidget::ReportWidget(QWidget *parent)
             &ReportWidget::clearDetectLogClicked);
     connect(m_ui->refreshDetectionLog, &QPushButton::clicked, this,
             &ReportWidget::readDetectLogClicked);
-    connect(this, &QTabWidget::currentChanged, this, &ReportWidget::currentIndexChanged);
+    connect(this, &QTabWidget::currentChanged, this, &ReportWidget::tabEntered);
     m_ui->general->setChecked(true);
     initSensorSettings();
 }
@@ -406,7 +406,7 @@ bool ReportWidget::sensorConnected() const
 
 // Entering a log tab reads its log; over Ethernet Clear only where the profile allows it.
 // Without a connected sensor nothing is read, both buttons are off and the message hidden.
-void ReportWidget::currentIndexChanged(int index)
+void ReportWidget::tabEntered(int index)
 {
     if (index == DetectionTab)
         makeDetectionLogReport();

@@ -124,7 +124,7 @@ private Q_SLOTS:
     void readErrorLogClicked();
     void clearDetectLogClicked();
     void readDetectLogClicked();
-    void currentIndexChanged(int index);
+    void tabEntered(int index);
     void outputPDFFile();
     void showGeneralInfo(bool toggled);
     void showFunctionInfo(bool toggled);

@@ -1,15 +1,13 @@
 #include "editedtextfilter.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "settings/commentfilter.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 
-QString filterEditedText(QLineEdit *edit, const QString &typed)
+QString filterEditedText(QLineEdit *edit, const QString &typed, int commentMode)
 {
-    const QString filtered
-        = removeUnsupportedCharacters(typed, PluginsManager::instance()->extendComment());
+    const QString filtered = removeUnsupportedCharacters(typed, commentMode);
     if (filtered != typed) {
         const int cursor = edit->cursorPosition() + filtered.size() - typed.size();
         edit->setText(filtered);

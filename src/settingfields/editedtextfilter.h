@@ -5,9 +5,10 @@
 
 class QLineEdit;
 
-// Puts the typed text back into the line edit without the characters the catalogue's comment
-// mode refuses, the cursor staying behind the last character the user typed; returns the text.
-QString filterEditedText(QLineEdit *edit, const QString &typed);
+// Puts the typed text back into the line edit without the characters the comment mode (the
+// profile's extendComment) refuses, the cursor staying behind the last character the user
+// typed; returns the text.
+QString filterEditedText(QLineEdit *edit, const QString &typed, int commentMode);
 // The identity texts (product identity, user name) are "Undefined" until the user names them,
 // in the sensor and in the files alike. Their line edit then stays empty and shows "Undefined"
 // in the interface language as its placeholder.

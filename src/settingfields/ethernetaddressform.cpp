@@ -100,11 +100,13 @@ void EthernetAddressForm::addFields(PageFieldTable &table)
 {
     using namespace PageFields;
     using S = PageField::Settings;
+    using AddressGetter = QString (IPAddressSetting::*)() const;
+    using AddressSetter = void (IPAddressSetting::*)(QString);
     const struct
     {
         QLineEdit *edit;
-        QString (IPAddressSetting::*get)() const;
-        void (IPAddressSetting::*set)(QString);
+        AddressGetter get;
+        AddressSetter set;
         QString initial;
     } addresses[] = {
         { m_ipAddress, &IPAddressSetting::ipAddress, &IPAddressSetting::setIpAddress,

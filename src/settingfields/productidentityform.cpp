@@ -57,12 +57,12 @@ ProductIdentityForm::ProductIdentityForm(QWidget *parent) : QGroupBox(parent)
     setObjectName(QStringLiteral("productInfoGroupBox"));
     buildRows();
     connect(m_productId, &QLineEdit::textEdited, this, [this](const QString &text) {
-        emit actualProductIdChanged(filterEditedText(m_productId, text));
+        emit actualProductIdChanged(filterEditedText(m_productId, text, m_commentMode));
     });
     connect(m_productId, &QLineEdit::editingFinished, this,
             [this] { emit actualProductIdChanged(finishedIdentityText(m_productId)); });
     connect(m_userName, &QLineEdit::textEdited, this, [this](const QString &text) {
-        emit actualUserNameChanged(filterEditedText(m_userName, text));
+        emit actualUserNameChanged(filterEditedText(m_userName, text, m_commentMode));
     });
     connect(m_userName, &QLineEdit::editingFinished, this,
             [this] { emit actualUserNameChanged(finishedIdentityText(m_userName)); });

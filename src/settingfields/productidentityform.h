@@ -29,6 +29,8 @@ public:
     void setUserName(const QString &text);
     int fsoeAddress() const;
     void setFsoeAddress(int value);
+    // The characters typed identity texts may hold (the profile's extendComment); 0 by default.
+    void setCommentMode(int mode) { m_commentMode = mode; }
 
 signals:
     void actualProductIdChanged(QString text);
@@ -45,6 +47,7 @@ private:
     void retranslate();
     void refreshHexText();
 
+    int m_commentMode = 0;
     QLabel *m_dateTitle = nullptr;
     QLabel *m_dateLabel = nullptr;
     QLabel *m_productIdTitle = nullptr;

@@ -1,6 +1,5 @@
 #include "abstractreportsettingwidget.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "reportvariabletableview.h"
 
 #include <QGroupBox>
@@ -17,11 +16,6 @@ void AbstractReportSettingWidget::setSensorSettings(SafetyData::SafetySensorSett
     m_settings = settings;
     if (m_settings)
         updateValues();
-}
-
-int AbstractReportSettingWidget::modelCode() const
-{
-    return m_modelCode >= 0 ? m_modelCode : PluginsManager::instance()->currentModel();
 }
 
 void AbstractReportSettingWidget::setProtectionCount(const int &count)
@@ -91,7 +85,7 @@ ReportVariableTableView *AbstractReportSettingWidget::addTable(QGroupBox *box)
     auto *table = new ReportVariableTableView(box);
     table->setStyleSheet(tableStyleSheet());
     table->setFrameShape(QFrame::NoFrame);
-    table->setStretchLastSection(true);
+    table->setLastColumnStretched(true);
     table->setMinimumColumnWidth(-1);
     box->layout()->addWidget(table);
     return table;

@@ -27,9 +27,9 @@ public:
     SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
     int protectionCount() const { return m_protectionCount; }
     // The model code (0 VN, 1 RTV, 2 VNQ, 3 RTVQ) of the configuration's pair; rows that
-    // differ by model read it. Until a page hands one over, the catalogue's current model.
+    // differ by model read it; -1 until the page hands one over.
     void setModelCode(int model) { m_modelCode = model; }
-    int modelCode() const;
+    int modelCode() const { return m_modelCode; }
 
     virtual QGroupBox *groupBox(QWidget *parent) = 0;
     // Reads the sheet's visibility flags; the page refills afterwards.

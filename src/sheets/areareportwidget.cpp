@@ -156,7 +156,7 @@ AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
     for (ReportVariableTableView *table : { m_areaTable.data(), m_zoneTable.data() }) {
         table->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
         table->setFrameShape(QFrame::NoFrame);
-        table->setStretchLastSection(true);
+        table->setLastColumnStretched(true);
         table->setMinimumColumnWidth(-1);
     }
     contentLayout->addWidget(m_note);

@@ -69,7 +69,7 @@ ReportVariableTableModel *ReportVariableTableView::reportModel() const
     return qobject_cast<ReportVariableTableModel *>(m_model.data());
 }
 
-void ReportVariableTableView::setStretchLastSection(const bool &stretch)
+void ReportVariableTableView::setLastColumnStretched(bool stretch)
 {
     horizontalHeader()->setStretchLastSection(stretch);
 }

@@ -25,7 +25,7 @@ public:
     void showRowsOf(const ReportVariableTableModel &source);
     virtual int rowCount() const;
     ReportVariableTableModel *reportModel() const;
-    void setStretchLastSection(const bool &stretch);
+    void setLastColumnStretched(bool stretch);
     void setMinimumColumnWidth(int width);
 
 public Q_SLOTS:

@@ -2,7 +2,6 @@
 
 #include "movielabel.h"
 
-#include "catalogue/pluginsmanager.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -149,9 +148,23 @@ void OperationProgress::setDirection(int direction)
         m_operation->setAnimation(m_receiving);
 }
 
+namespace {
+OperationProgress::SensorImageSource &operationProgressImageSource()
+{
+    static OperationProgress::SensorImageSource source;
+    return source;
+}
+} // namespace
+
+void OperationProgress::setSensorImageSource(const SensorImageSource &source)
+{
+    operationProgressImageSource() = source;
+}
+
 void OperationProgress::updateSensorImage()
 {
-    QString path = PluginsManager::instance()->sensorImagePath();
+    const SensorImageSource &source = operationProgressImageSource();
+    QString path = source ? source() : QString();
     if (path.isEmpty())
         path = QStringLiteral(":/sensors/unknown");
     m_sensorPicture = QPixmap(path);

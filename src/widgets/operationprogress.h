@@ -3,6 +3,7 @@
 
 #include "protocol/iprogresspanel.h"
 
+#include <functional>
 #include <QPixmap>
 #include <QWidget>
 
@@ -24,11 +25,16 @@ public:
 
     explicit OperationProgress(QWidget *parent = nullptr);
 
+    // Where every panel finds the picture path of the sensor in force (the application sets it
+    // at start-up); without one, or for an empty path, the unknown sensor is shown.
+    using SensorImageSource = std::function<QString()>;
+    static void setSensorImageSource(const SensorImageSource &source);
+
     // 1 shows the storage picture, any other value the sensor picture.
     void setPeerType(int type);
     // Sending (0) or receiving (1); other values are ignored.
     void setDirection(int direction) override;
-    // The current model's picture from the catalogue, shown from the next setPeerType(0).
+    // The picture of the sensor in force, shown from the next setPeerType(0).
     void updateSensorImage() override;
     void setTitle(const QString &title) override;
     void setMessage(const QString &message);

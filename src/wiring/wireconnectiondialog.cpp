@@ -41,7 +41,7 @@ WireConnectionDialog::WireConnectionDialog(QWidget *parent)
     connect(ui->printPreviewButton, &QPushButton::clicked, this,
             &WireConnectionDialog::onPrintPreviewButtonClicked);
     connect(ui->sensorModelSelection, &ModelSelectionWidget::modelSelectionChanged, this,
-            &WireConnectionDialog::modelSelectionChanged);
+            &WireConnectionDialog::showModel);
 }
 
 WireConnectionDialog::~WireConnectionDialog()
@@ -59,14 +59,14 @@ void WireConnectionDialog::updateSensorModelComboBox(const QJsonObject &model)
     ui->sensorModelSelection->setModel(model);
 }
 
-void WireConnectionDialog::modelSelectionChanged(SensorTypeInformation::SensorModel model)
+void WireConnectionDialog::showModel(SensorTypeInformation::SensorModel model)
 {
     // Selecting the model in our own selector must not come back here.
     if (ui->sensorModelSelection->modelSelection() != int(model)) {
         const QSignalBlocker blocker(ui->sensorModelSelection);
         ui->sensorModelSelection->setModelSelection(model);
     }
-    m_tableData.load(PluginsManager::instance()->wireConnection(int(model)));
+    m_tableData.load(m_catalogue ? m_catalogue->wireConnection(int(model)) : QJsonObject());
     refreshTable();
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QJsonObject>
 
+class PluginsManager;
 class QPrinter;
 
 namespace Ui {
@@ -23,6 +24,8 @@ public:
     explicit WireConnectionDialog(QWidget *parent = nullptr);
     ~WireConnectionDialog() override;
 
+    // The catalogue whose wiring tables are shown; none: empty tables.
+    void setCatalogue(const PluginsManager *catalogue) { m_catalogue = catalogue; }
     // The swatch of a wire colour key; empty for an unknown key.
     QString colorPicturePath(const QString &colour) const;
     // The HTML that print and PDF render.
@@ -31,7 +34,7 @@ public:
 public Q_SLOTS:
     // The catalogue's sensor list ("sensor_models", "default_model") for the model selector.
     virtual void updateSensorModelComboBox(const QJsonObject &model);
-    virtual void modelSelectionChanged(SensorTypeInformation::SensorModel model);
+    virtual void showModel(SensorTypeInformation::SensorModel model);
 
 private Q_SLOTS:
     void onPrintButtonClicked();
@@ -47,6 +50,7 @@ private:
     void printDocument(QPrinter *printer) const;
 
     Ui::WireConnectionDialog *ui;
+    const PluginsManager *m_catalogue = nullptr;
     WireConnectionTableData m_tableData;
     QString m_title;
     QString m_document;

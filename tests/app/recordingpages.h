@@ -108,7 +108,7 @@ public:
         *m_log
             << QStringLiteral("wire.models(%1)").arg(list.value("sensor_models").toArray().size());
     }
-    void modelSelectionChanged(SensorTypeInformation::SensorModel model) override
+    void showModel(SensorTypeInformation::SensorModel model) override
     {
         *m_log << QStringLiteral("wire.model(%1)").arg(int(model));
     }

@@ -177,7 +177,7 @@ void TestAreaEditionWidget::resolutionFollowsTheScript()
     page.applySettingsModel(areaEditionModel());
     QCOMPARE(page.resolutionForAreaCount(100), 1);
     QCOMPARE(page.resolutionForAreaCount(64), 0);
-    QSignalSpy settings(&page, &AreaEditionWidget::changeAreaSettings);
+    QSignalSpy settings(&page, &AreaEditionWidget::areaSettingsChanged);
     page.setActiveArea(100);
     QCOMPARE(page.areaTableModel()->resolution(), 1);
     QCOMPARE(page.areaCount(), 100);
@@ -289,7 +289,7 @@ void TestAreaEditionWidget::fewerImportedAreasThanRowsLoadNothing()
     AreaEditionWidget page(FirmwareProfile::of(0, 0));
     page.setAreaCount(2);
     page.areaTableModel()->localArea(1)->setComment(QStringLiteral("kept"));
-    QSignalSpy settings(&page, &AreaEditionWidget::changeAreaSettings);
+    QSignalSpy settings(&page, &AreaEditionWidget::areaSettingsChanged);
 
     QVector<QSharedPointer<AreaObject>> imported;
     for (int row = 0; row < 3; ++row) {

@@ -2,6 +2,7 @@
 #include "scriptedprompter.h"
 #include "testregistry.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "edition/confirmwidget.h"
 
 #include "files/fileareamanager.h"
@@ -93,7 +94,7 @@ void TestConfirmWidget::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QFAIL("pdftotext (poppler-utils) is needed");
     useAreaCatalogue();
-    PdfProjectManager::registerWithFileRegistry();
+    PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
     m_startFolder = QDir::currentPath();
 }
 

@@ -115,8 +115,8 @@ void TestGeneralSettingWidget::typingKeepsWhatTheCommentModeAllows()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, cursor);
-    PluginsManager::instance()->setModelAndVersion(0, version);
     GeneralSettingWidget page;
+    page.setCommentMode(PluginsManager::instance()->profile(version, 0).extendComment());
     QLineEdit *productId = generalEdit(page, "productId");
     page.setProductId(QStringLiteral("ab"));
     productId->setCursorPosition(2);

@@ -66,11 +66,11 @@ void TestInputOutputWidget::readOuts()
     QCOMPARE(ioLabel(panel, "areaNumber")->text(), QStringLiteral("0"));
 
     // The pattern read-out needs the profile flag; its text is set all the same.
-    panel.setPatternNumber(0, true);
+    panel.showPatternNumber(0, true);
     QCOMPARE(ioLabel(panel, "patternNumber")->text(), QStringLiteral("1"));
     QVERIFY(!ioShown(panel, "patternGroupBox"));
     panel.setWidgetModel(QJsonObject { { "m_isEncoderPatternNumberVisibleEnable", true } });
-    panel.setPatternNumber(4, true);
+    panel.showPatternNumber(4, true);
     QVERIFY(ioShown(panel, "patternGroupBox"));
     QCOMPARE(ioLabel(panel, "patternNumber")->text(), QStringLiteral("5"));
 

@@ -259,7 +259,7 @@ void TestPlotVisiblePanel::rowDisplayFlags()
     QFETCH(int, flags);
     QFETCH(QStringList, shown);
     PlotVisiblePanelOnceWidget row(nullptr, true);
-    row.setItem(QStringLiteral("Zone"), Qt::red, flags);
+    row.configureRow(QStringLiteral("Zone"), Qt::red, flags);
     row.show();
     QStringList visible;
     for (const char *name : { "colorLabel", "colorButon", "visibleCheckBox", "visibleLabel",

@@ -1,6 +1,7 @@
 #include "reporttesting.h"
 #include "testregistry.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "pdfreport/createpdf.h"
 #include "pdfreport/pdfgenerator.h"
 #include "pdfreport/pdfprojectmanager.h"
@@ -68,7 +69,7 @@ struct ReportRegistry
 {
     ReportRegistry(int model, int version) : areas(model, version)
     {
-        PdfProjectManager::registerWithFileRegistry();
+        PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
         registry.reset(new FileAreaManager);
         registry->setVersionType(version, SensorTypeInformation::SensorModel(model));
         registry->setSensorSettings(&settings);

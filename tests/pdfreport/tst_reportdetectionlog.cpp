@@ -3,6 +3,7 @@
 #include "sensortables.h"
 #include "testregistry.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "pdfreport/pdfprojectmanager.h"
 
 #include "files/fileareamanager.h"
@@ -50,7 +51,7 @@ void TestReportDetectionLogOnSensor::readLogPrintsEachEntry()
     QTemporaryDir dir;
     SafetySensorSettings settings;
     settings.auxiliarySetting()->setDualProtectionEnabled(true);
-    PdfProjectManager::registerWithFileRegistry();
+    PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
     {
         FileAreaManager registry;
         registry.setVersionType(0, SensorTypeInformation::VN);
@@ -88,7 +89,7 @@ void TestReportDetectionLogOnSensor::masterPrintsItsSlaves()
     SafetySensorSettings settings;
     settings.masterSlaveSetting()->setEnabled(true);
     settings.masterSlaveSetting()->setSlaveCount(2);
-    PdfProjectManager::registerWithFileRegistry();
+    PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
     {
         FileAreaManager registry;
         registry.setVersionType(7, SensorTypeInformation::VN);

@@ -159,17 +159,25 @@ void TestVnReportRows::errorLogWithoutDetails()
 void TestVnReportRows::projectDataOnly()
 {
     VnReport vn;
+    vn.report.setConnectionType(2);
+    vn.report.setProductName(QStringLiteral("Given product"));
     vn.report.setProjectDataOnly(true);
     vn.report.setDetectionLogs({ DetectionLogData() });
     QCOMPARE(rowTexts(vn.report.applicationInformationRows()).last(),
              QStringLiteral("Interface | --"));
     const QString body = vn.body();
     QVERIFY(body.contains(QStringLiteral("Settings Report")));
+    QVERIFY(body.contains(QStringLiteral("Given product")));
     QVERIFY(!body.contains(QStringLiteral("Sensor Report")));
     QVERIFY(!body.contains(QStringLiteral("Error logs")));
     QVERIFY(!body.contains(QStringLiteral("Detection logs")));
 
     vn.report.setProjectDataOnly(false);
+    QCOMPARE(rowTexts(vn.report.applicationInformationRows()).last(),
+             QStringLiteral("Interface | Ethernet connection"));
+    vn.report.setConnectionType(1);
+    QCOMPARE(rowTexts(vn.report.applicationInformationRows()).last(),
+             QStringLiteral("Interface | Serial connection"));
     QVERIFY(
         inOrder(vn.body(),
                 { "Sensor Report", "3. Function settings", "4. Error logs", "5. Detection logs" }));

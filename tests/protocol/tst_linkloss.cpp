@@ -6,6 +6,7 @@
 
 #include "simfirstvnconfiguration.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "areas/areatablemodel.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/sensorreadmachine.h"
@@ -269,6 +270,7 @@ void TestLinkLoss::versionReadEndsByItself()
     QVERIFY2(link.open(), qPrintable(link.failure()));
     link.addFault(fault);
     VersionReadMachine_V2 machine(nullptr, protocolTableForTests());
+    machine.setCatalogue(PluginsManager::instance());
     machine.setReplyTimeout(ReplyTimeout);
     QSignalSpy finished(&machine, &VersionReadMachine_V2::versionReadFinished);
     machine.startVersionRead(link.connection());

@@ -7,6 +7,7 @@
 #include "testregistry.h"
 #include "waituntil.h"
 
+#include "catalogue/pluginsmanager.h"
 #include "areas/areatablemodel.h"
 #include "link/protocolmanager.h"
 #include "protocol/safetyprotocol.h"
@@ -49,6 +50,7 @@ void identify(SafetySensor &sensor, SimLink &link, const SensorProtocolTable &ta
               const SensorPair &pair)
 {
     VersionReadMachine_V2 versionRead(nullptr, table);
+    versionRead.setCatalogue(PluginsManager::instance());
     versionRead.setReplyTimeout(3000);
     sensor.setConnection(link.connection());
     sensor.clearProtocolQueues();

@@ -48,6 +48,7 @@ struct VersionRead
     VersionRead(SimLink::Kind kind, const SimFixture &fixture)
         : link(kind, fixture), machine(nullptr, protocolTableForTests())
     {
+        machine.setCatalogue(PluginsManager::instance());
         machine.setProgressPanel(&panel);
         machine.setReplyTimeout(100);
     }
@@ -231,6 +232,7 @@ void TestVersionReadMachine::unconnectedLinkSendsNothing()
 void TestVersionReadMachine::shortVersionListIdentifiesNothing()
 {
     VersionReadMachine_V2 machine(nullptr, protocolTableForTests());
+    machine.setCatalogue(PluginsManager::instance());
     machine.startVersionRead(nullptr);
     QVERIFY(machine.protocol());
     const QByteArrayList full = { "ZEB-05VN ", "02.04.01", "pass", "0", "00000000", "SN7" };

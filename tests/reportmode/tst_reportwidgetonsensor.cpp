@@ -266,7 +266,7 @@ void TestReportWidgetOnSensor::pdfReportHoldsTheLogsRead()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QFAIL("pdftotext (poppler-utils) is needed");
     PluginsManager::instance()->setModelAndVersion(0, 7);
-    PdfProjectManager::registerWithFileRegistry();
+    PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
     ReportPageOnSim on(SimLink::Tcp);
     QVERIFY2(on.open(), qPrintable(on.link.failure()));
     QSignalSpy errors(on.link.sensor(), &SafetySensor::errorLogReady);

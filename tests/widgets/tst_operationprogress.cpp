@@ -19,6 +19,7 @@ private Q_SLOTS:
     void longEstimatesWaitForTheirSamples();
     void estimateIsSharedByEveryPanel();
     void picturesFollowPeerAndDirection();
+    void sensorPictureComesFromTheSource();
     void animationRunsOnlyWhileShown();
     void cancelIsTheOwnersChoice();
 };
@@ -130,6 +131,27 @@ void TestOperationProgress::picturesFollowPeerAndDirection()
     QVERIFY(operation->movie() != sending);
     panel.setDirection(OperationProgress::Sending);
     QCOMPARE(operation->movie(), sending);
+}
+
+// The sensor picture is the one of the path the application's source names at the time of the
+// update; no source, or an empty path, shows the unknown sensor.
+void TestOperationProgress::sensorPictureComesFromTheSource()
+{
+    OperationProgress panel;
+    auto *peer = panel.findChild<QLabel *>(QStringLiteral("sensorIcon"));
+    const auto shows = [&](const QString &resource) {
+        panel.updateSensorImage();
+        panel.setPeerType(OperationProgress::SensorPeer);
+        return peer->pixmap()->toImage() == QPixmap(resource).toImage();
+    };
+    QString path = QStringLiteral(":/icons/storage");
+    OperationProgress::setSensorImageSource([&path] { return path; });
+    QVERIFY(shows(QStringLiteral(":/icons/storage")));
+    path.clear();
+    QVERIFY(shows(QStringLiteral(":/sensors/unknown")));
+    path = QStringLiteral(":/icons/storage");
+    OperationProgress::setSensorImageSource(nullptr);
+    QVERIFY(shows(QStringLiteral(":/sensors/unknown")));
 }
 
 // A movie left running behind a hidden panel would wake the program at every frame.

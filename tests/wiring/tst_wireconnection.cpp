@@ -151,6 +151,7 @@ void TestWireConnectionDialog::init()
     PluginsManager::instance()->setPluginsFolder(
         QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/wiring"));
     m_dialog = std::make_unique<WireConnectionDialog>();
+    m_dialog->setCatalogue(PluginsManager::instance());
     m_dialog->updateSensorModelComboBox(PluginsManager::instance()->sensorList());
 }
 
@@ -165,7 +166,7 @@ void TestWireConnectionDialog::cleanup()
 void TestWireConnectionDialog::showsTheModelWithoutASignalLoop()
 {
     QSignalSpy announced(selector(), &ModelSelectionWidget::modelSelectionChanged);
-    m_dialog->modelSelectionChanged(SensorTypeInformation::RTV);
+    m_dialog->showModel(SensorTypeInformation::RTV);
     QCOMPARE(announced.count(), 0);
     QCOMPARE(selector()->modelSelection(), 1);
     QCOMPARE(table()->rowCount(), 2);
@@ -175,7 +176,7 @@ void TestWireConnectionDialog::showsTheModelWithoutASignalLoop()
     QCOMPARE(table()->item(0, 2)->text(), QStringLiteral("+24V <DC>"));
     QCOMPARE(table()->cellWidget(0, 0), nullptr);
 
-    m_dialog->modelSelectionChanged(SensorTypeInformation::VN);
+    m_dialog->showModel(SensorTypeInformation::VN);
     QVERIFY(!table()->isColumnHidden(0));
     auto *swatch = qobject_cast<QLabel *>(table()->cellWidget(0, 0));
     QVERIFY(swatch);
@@ -184,7 +185,7 @@ void TestWireConnectionDialog::showsTheModelWithoutASignalLoop()
     QCOMPARE(m_dialog->colorPicturePath("mauve"), QString());
 
     // A model without a wiring description shows an empty table.
-    m_dialog->modelSelectionChanged(SensorTypeInformation::VNQ);
+    m_dialog->showModel(SensorTypeInformation::VNQ);
     QCOMPARE(table()->rowCount(), 0);
     QCOMPARE(m_dialog->document(),
              QStringLiteral("<h2>None</h2><table border=3 width=\"100%\" "
@@ -193,7 +194,7 @@ void TestWireConnectionDialog::showsTheModelWithoutASignalLoop()
 
 void TestWireConnectionDialog::documentIsTheTableEscaped()
 {
-    m_dialog->modelSelectionChanged(SensorTypeInformation::VN);
+    m_dialog->showModel(SensorTypeInformation::VN);
     QCOMPARE(m_dialog->document(),
              QStringLiteral("<h2>VN</h2><table border=3 width=\"100%\" align=center><tr "
                             "bgcolor=\"lightgray\"><th>Color</th><th>Signal</th></tr><tr><td "
@@ -211,7 +212,7 @@ void TestWireConnectionDialog::documentIsTheTableEscaped()
 
 void TestWireConnectionDialog::languageChangeRetranslates()
 {
-    m_dialog->modelSelectionChanged(SensorTypeInformation::RTV);
+    m_dialog->showModel(SensorTypeInformation::RTV);
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_dialog.get(), &change);
@@ -230,7 +231,7 @@ void TestWireConnectionDialog::writesPdfWhereTheUserSays()
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("later"));
     QDir::setCurrent(folder.path());
-    m_dialog->modelSelectionChanged(SensorTypeInformation::VN);
+    m_dialog->showModel(SensorTypeInformation::VN);
     // An existing PDF is replaced whole: a second name of the old file keeps the old contents.
     QFile old(folder.filePath("out.txt.pdf"));
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -284,7 +285,7 @@ void TestWireConnectionDialog::reportsAPdfThatCannotBeWritten()
 
 void TestWireConnectionDialog::previewIsPreparedAndPaints()
 {
-    m_dialog->modelSelectionChanged(SensorTypeInformation::VN);
+    m_dialog->showModel(SensorTypeInformation::VN);
     ScriptedPrompter prompter;
     QString title, docName;
     QStringList tips;
@@ -366,7 +367,7 @@ void TestShippedWiring::textsFitTheDialogInEveryLanguage()
         for (int model = 0; model < 4; ++model) {
             // As the main window does: the model is chosen while the dialog is hidden.
             dialog.hide();
-            dialog.modelSelectionChanged(SensorTypeInformation::SensorModel(model));
+            dialog.showModel(SensorTypeInformation::SensorModel(model));
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             for (int column = 1; column < table->columnCount(); ++column) {
