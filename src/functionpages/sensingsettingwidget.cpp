@@ -4,6 +4,7 @@
 #include "catalogue/jsonvalues.h"
 #include "definitioneditor.h"
 #include "functionpageform.h"
+#include "settingfields/contaminationwarningform.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/sensinggroupform.h"
@@ -12,7 +13,6 @@
 #include "settings/settingsmetatypes.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,19 +106,8 @@ void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
     }
     pageLayout->addWidget(m_auxOutputGroup);
 
-    m_contamiWarningGroup = FunctionPageForm::make<QGroupBox>(
-        QStringLiteral("contamiWarningGroupBox"), this, FunctionPageForm::Bold);
-    auto *contamiLayout = new QVBoxLayout(m_contamiWarningGroup);
-    auto *contamiRow
-        = FunctionPageForm::row(QLatin1String("contamimWarningWidget"), m_contamiWarningGroup);
-    m_contamiWarningLabel
-        = FunctionPageForm::make<QLabel>(QLatin1String("contamiWarningLabel"), contamiRow);
-    m_contamiWarning
-        = FunctionPageForm::make<QComboBox>(QLatin1String("contamiWarningComboBox"), contamiRow);
-    contamiRow->layout()->addWidget(m_contamiWarningLabel);
-    contamiRow->layout()->addWidget(m_contamiWarning);
-    contamiLayout->addWidget(contamiRow);
-    pageLayout->addWidget(m_contamiWarningGroup);
+    m_contamination = new ContaminationWarningForm(this);
+    pageLayout->addWidget(m_contamination);
 }
 
 void SensingSettingWidget::retranslate()
@@ -132,10 +121,6 @@ void SensingSettingWidget::retranslate()
     m_auxOutputGroup->setTitle(tr("Auxiliary Outputs"));
     m_aux[0].label->setText(tr("Auxiliary Output1"));
     m_aux[1].label->setText(tr("Auxiliary Output2"));
-    m_contamiWarningGroup->setTitle(tr("Contamination warning"));
-    m_contamiWarningLabel->setText(tr("Sensitivity"));
-    m_contamiWarning->clear();
-    m_contamiWarning->addItems({ tr("Low"), tr("Medium"), tr("High") });
     updateUpsidedownText(m_upsideDown->isChecked(), true);
 }
 
@@ -145,9 +130,7 @@ void SensingSettingWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    const int contamination = m_contamiWarning->currentIndex();
     retranslate();
-    m_contamiWarning->setCurrentIndex(contamination);
     setLanguage(currentLanguageCode());
 }
 
@@ -176,13 +159,7 @@ void SensingSettingWidget::applyDefinition(const QJsonObject &sensing)
         = jsonObjectValue(sensing, QStringLiteral("auxiliary_output2"), QJsonObject());
     updateAuxOutput2Choices(false, false, true);
 
-    const bool contamination
-        = jsonBoolValue(sensing, QStringLiteral("contamiWarningVisible"), false);
-    m_contamiWarningGroup->setVisible(contamination);
-    if (!contamination) {
-        const QSignalBlocker blocker(m_contamiWarning);
-        m_contamiWarning->setCurrentIndex(0);
-    }
+    m_contamination->applyDefinition(sensing);
     m_operationModeGroup->setVisible(
         jsonBoolValue(sensing, QStringLiteral("operationModeVisible"), true));
     setLanguage(currentLanguageCode());
@@ -313,7 +290,7 @@ int SensingSettingWidget::areaInputDelayIndex() const
 
 int SensingSettingWidget::contamiWarningIndex() const
 {
-    return m_contamiWarning->currentIndex();
+    return m_contamination->sensitivity();
 }
 
 void SensingSettingWidget::setEncoderInput(bool check)
@@ -447,7 +424,7 @@ void SensingSettingWidget::applyWarnOutputUse(bool value)
 
 void SensingSettingWidget::setContamiWarningValue(int value)
 {
-    m_contamiWarning->setCurrentIndex(value);
+    m_contamination->setSensitivity(value);
 }
 
 void SensingSettingWidget::setInputModeType(SensingSetting::InputModeType type)

@@ -6,9 +6,9 @@
 #include <QJsonObject>
 #include <QWidget>
 
+class ContaminationWarningForm;
 class FirmwareProfile;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -120,9 +120,7 @@ private:
     QGroupBox *m_nanoSegGroup = nullptr;
     QCheckBox *m_upsideDown = nullptr;
     QGroupBox *m_auxOutputGroup = nullptr;
-    QGroupBox *m_contamiWarningGroup = nullptr;
-    QLabel *m_contamiWarningLabel = nullptr;
-    QComboBox *m_contamiWarning = nullptr;
+    ContaminationWarningForm *m_contamination = nullptr;
 };
 
 #endif // SENSINGSETTINGWIDGET_H
