@@ -7,6 +7,7 @@
 #include "settingfields/contaminationwarningform.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
+#include "settingfields/operationmodeform.h"
 #include "settingfields/sensinggroupform.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/jsondescriptionvalues.h"
@@ -16,24 +17,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString SensingPageWarningStyle = QStringLiteral("color: rgb(255, 0, 0);");
-
-QLabel *sensingPageWarning(const char *name, QWidget *parent)
-{
-    auto *label
-        = FunctionPageForm::make<QLabel>(QLatin1String(name), parent, FunctionPageForm::Bold);
-    label->setStyleSheet(SensingPageWarningStyle);
-    label->hide();
-    return label;
-}
-
-} // namespace
 
 SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
 {
@@ -48,11 +33,10 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
 
     connect(m_upsideDown, &QCheckBox::toggled, this,
             [this](bool state) { updateUpsidedownText(state); });
-    connect(m_dualProtectOutput, &QRadioButton::toggled, this,
+    connect(m_operationMode, &OperationModeForm::dualProtectToggled, this,
             &SensingSettingWidget::applyDualProtectUse);
-    connect(m_warningOutput, &QRadioButton::toggled, this,
+    connect(m_operationMode, &OperationModeForm::warningOutputToggled, this,
             &SensingSettingWidget::applyWarnOutputUse);
-    m_warningOutput->setChecked(true);
 }
 
 // The shared group's notices are the page's own.
@@ -71,18 +55,8 @@ void SensingSettingWidget::connectSensingGroup()
 // Operation mode, display, auxiliary outputs and contamination warning, one group each.
 void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
 {
-    m_operationModeGroup = FunctionPageForm::make<QGroupBox>(
-        QStringLiteral("operationModeGroupBox"), this, FunctionPageForm::Bold);
-    auto *operationLayout = new QVBoxLayout(m_operationModeGroup);
-    m_warningOutput = FunctionPageForm::make<QRadioButton>(QLatin1String("warning_output"),
-                                                           m_operationModeGroup);
-    m_dualProtectOutput = FunctionPageForm::make<QRadioButton>(QLatin1String("dualProtect_output"),
-                                                               m_operationModeGroup);
-    m_warnOperationMode = sensingPageWarning("warnOperationMode", m_operationModeGroup);
-    operationLayout->addWidget(m_warningOutput);
-    operationLayout->addWidget(m_dualProtectOutput);
-    operationLayout->addWidget(m_warnOperationMode);
-    pageLayout->addWidget(m_operationModeGroup);
+    m_operationMode = new OperationModeForm(OperationModeForm::FunctionPageHost, this);
+    pageLayout->addWidget(m_operationMode);
 
     m_nanoSegGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("nanoSegGroupBox"), this,
                                                        FunctionPageForm::Bold);
@@ -112,11 +86,6 @@ void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
 
 void SensingSettingWidget::retranslate()
 {
-    m_operationModeGroup->setTitle(tr("Operation mode"));
-    m_warningOutput->setText(tr("Protection1 + Warning1, 2"));
-    m_dualProtectOutput->setText(tr("Protection1, 2"));
-    m_warnOperationMode->setText(
-        tr("Warning: Operation mode of the master unit should\n match with all the slave units."));
     m_nanoSegGroup->setTitle(QStringLiteral("LCD"));
     m_auxOutputGroup->setTitle(tr("Auxiliary Outputs"));
     m_aux[0].label->setText(tr("Auxiliary Output1"));
@@ -160,7 +129,7 @@ void SensingSettingWidget::applyDefinition(const QJsonObject &sensing)
     updateAuxOutput2Choices(false, false, true);
 
     m_contamination->applyDefinition(sensing);
-    m_operationModeGroup->setVisible(
+    m_operationMode->setVisible(
         jsonBoolValue(sensing, QStringLiteral("operationModeVisible"), true));
     setLanguage(currentLanguageCode());
 }
@@ -270,7 +239,7 @@ QString SensingSettingWidget::auxOutput2CurrentText() const
 
 bool SensingSettingWidget::isDualProtectionChecked() const
 {
-    return m_dualProtectOutput->isChecked();
+    return m_operationMode->isDualProtection();
 }
 
 bool SensingSettingWidget::isLaserOffChecked() const
@@ -361,33 +330,22 @@ void SensingSettingWidget::setWarnActiveAreasActivated(bool value)
 
 void SensingSettingWidget::setWarnOperationModeActivated(bool value)
 {
-    m_warnOperationMode->setVisible(value);
+    m_operationMode->setMasterSlaveWarningShown(value);
 }
 
 void SensingSettingWidget::resetDualProtection(bool dualProtect)
 {
-    if (dualProtect)
-        m_dualProtectOutput->setChecked(true);
-    else
-        m_warningOutput->setChecked(true);
+    m_operationMode->setDualProtection(dualProtect);
 }
 
 void SensingSettingWidget::setDualProtectionBlockChecked(bool dualProtect)
 {
-    // The two buttons are exclusive: the state changes by checking one of them.
-    const QSignalBlocker dualBlocker(m_dualProtectOutput);
-    const QSignalBlocker warningBlocker(m_warningOutput);
-    if (dualProtect)
-        m_dualProtectOutput->setChecked(true);
-    else
-        m_warningOutput->setChecked(true);
+    m_operationMode->setDualProtection(dualProtect, true);
 }
 
 void SensingSettingWidget::setDualProtectionEnabled(bool value)
 {
-    if (!value && m_dualProtectOutput->isChecked())
-        m_warningOutput->setChecked(true);
-    m_dualProtectOutput->setEnabled(value);
+    m_operationMode->setDualProtectionEnabled(value);
 }
 
 void SensingSettingWidget::setInputFixedMoeEnabled(bool value)

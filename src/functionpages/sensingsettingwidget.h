@@ -8,10 +8,10 @@
 
 class ContaminationWarningForm;
 class FirmwareProfile;
+class OperationModeForm;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 class QVBoxLayout;
 class SensingGroupForm;
 class WidgetManager;
@@ -113,10 +113,7 @@ private:
     QJsonObject m_lcdDefinition;
     bool m_auxOutput1Visible = false;
 
-    QGroupBox *m_operationModeGroup = nullptr;
-    QRadioButton *m_warningOutput = nullptr;
-    QRadioButton *m_dualProtectOutput = nullptr;
-    QLabel *m_warnOperationMode = nullptr;
+    OperationModeForm *m_operationMode = nullptr;
     QGroupBox *m_nanoSegGroup = nullptr;
     QCheckBox *m_upsideDown = nullptr;
     QGroupBox *m_auxOutputGroup = nullptr;

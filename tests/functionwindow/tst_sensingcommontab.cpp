@@ -2,6 +2,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "functionwindow/auxiliarysettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
+#include "functionwindow/operationmodesettingwidget.h"
 #include "functionwindow/sensingcommonsettingwidget.h"
 #include "functionwindow/sensingcommontabwidget.h"
 #include "settings/safetysensorsettings.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -206,6 +208,7 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void parkedPanelsStillSave();
     void auxiliaryOutputFollowsTheFunctions();
+    void operationModeRoundTrip();
 };
 
 void TestSensingCommonTab::parkedPanelsStillSave()
@@ -255,6 +258,34 @@ void TestSensingCommonTab::auxiliaryOutputFollowsTheFunctions()
     settings.mutingSetting(0)->setEnabled(true);
     tab.load(&settings);
     QCOMPARE(comboTitles(box), QStringLiteral("Muting Output1|Error"));
+}
+
+// The loaded mode shows; a click is announced once, for the pins too, and is what the tab saves.
+void TestSensingCommonTab::operationModeRoundTrip()
+{
+    SensingCommonTabWidget tab;
+    OperationModeSettingWidget *panel = tab.operationModePanel();
+    auto *dual = panel->findChild<QRadioButton *>(QStringLiteral("dualProtect_output"));
+    auto *warning = panel->findChild<QRadioButton *>(QStringLiteral("warning_output"));
+    QVERIFY(dual && warning);
+
+    SafetySensorSettings settings;
+    settings.auxiliarySetting()->setDualProtectionEnabled(true);
+    tab.load(&settings);
+    QVERIFY(dual->isChecked());
+    QVERIFY(panel->isDualProtection());
+
+    QSignalSpy selected(panel, &OperationModeSettingWidget::actualDualProtectSelected);
+    QSignalSpy pins(panel, &ISensorSettingWidget::updatePinAssign);
+    warning->click();
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toBool(), false);
+    QCOMPARE(pins.count(), 1);
+
+    SafetySensorSettings saved;
+    saved.auxiliarySetting()->setDualProtectionEnabled(true);
+    tab.save(&saved);
+    QVERIFY(!saved.auxiliarySetting()->dualProtectionEnabled());
 }
 
 // What the shipped catalogue lets the window offer the EtherCAT models passes their firmware
