@@ -9,11 +9,11 @@
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/operationmodeform.h"
 #include "settingfields/sensinggroupform.h"
+#include "settingfields/sensordisplayform.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settings/settingsmetatypes.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,8 +31,8 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
     retranslate();
     connectSensingGroup();
 
-    connect(m_upsideDown, &QCheckBox::toggled, this,
-            [this](bool state) { updateUpsidedownText(state); });
+    connect(m_display, &SensorDisplayForm::upsideDownToggled, this,
+            &SensingSettingWidget::upsideDownCheckToggled);
     connect(m_operationMode, &OperationModeForm::dualProtectToggled, this,
             &SensingSettingWidget::applyDualProtectUse);
     connect(m_operationMode, &OperationModeForm::warningOutputToggled, this,
@@ -58,13 +58,8 @@ void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
     m_operationMode = new OperationModeForm(OperationModeForm::FunctionPageHost, this);
     pageLayout->addWidget(m_operationMode);
 
-    m_nanoSegGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("nanoSegGroupBox"), this,
-                                                       FunctionPageForm::Bold);
-    auto *nanoLayout = new QVBoxLayout(m_nanoSegGroup);
-    m_upsideDown
-        = FunctionPageForm::make<QCheckBox>(QLatin1String("upsideDownCheckBox"), m_nanoSegGroup);
-    nanoLayout->addWidget(m_upsideDown);
-    pageLayout->addWidget(m_nanoSegGroup);
+    m_display = new SensorDisplayForm(SensorDisplayForm::FunctionPageHost, this);
+    pageLayout->addWidget(m_display);
 
     m_auxOutputGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("auxOutputGroupBox"), this,
                                                          FunctionPageForm::Bold);
@@ -86,11 +81,9 @@ void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
 
 void SensingSettingWidget::retranslate()
 {
-    m_nanoSegGroup->setTitle(QStringLiteral("LCD"));
     m_auxOutputGroup->setTitle(tr("Auxiliary Outputs"));
     m_aux[0].label->setText(tr("Auxiliary Output1"));
     m_aux[1].label->setText(tr("Auxiliary Output2"));
-    updateUpsidedownText(m_upsideDown->isChecked(), true);
 }
 
 // The sensing group follows the language by itself.
@@ -112,14 +105,7 @@ void SensingSettingWidget::applyProfile(const FirmwareProfile &profile)
 void SensingSettingWidget::applyDefinition(const QJsonObject &sensing)
 {
     m_sensing->applyDefinition(sensing);
-
-    const QJsonObject lcd
-        = jsonObjectValue(sensing, QStringLiteral("nano_segment_display"), QJsonObject());
-    const bool lcdVisible = jsonBoolValue(lcd, QStringLiteral("visible"), false);
-    m_nanoSegGroup->setVisible(lcdVisible);
-    m_lcdDefinition = lcdVisible && lcd.contains(QStringLiteral("title")) ? lcd : QJsonObject();
-    if (m_lcdDefinition.isEmpty())
-        m_nanoSegGroup->setTitle(QStringLiteral("LCD"));
+    m_display->applyDefinition(sensing);
 
     m_aux[0].definition
         = jsonObjectValue(sensing, QStringLiteral("auxiliary_output1"), QJsonObject());
@@ -249,7 +235,7 @@ bool SensingSettingWidget::isLaserOffChecked() const
 
 bool SensingSettingWidget::isUpsideDownChecked() const
 {
-    return m_upsideDown->isChecked();
+    return m_display->isUpsideDown();
 }
 
 int SensingSettingWidget::areaInputDelayIndex() const
@@ -274,7 +260,7 @@ void SensingSettingWidget::setLaserOffMode(bool state)
 
 void SensingSettingWidget::setUpsideDownConfig(bool state)
 {
-    m_upsideDown->setChecked(state);
+    m_display->setUpsideDown(state);
     emit upsideDownCheckToggled(state);
 }
 
@@ -313,9 +299,7 @@ void SensingSettingWidget::setLanguage(QString language)
         if (aux.editor)
             aux.editor->setLanguage(language);
     }
-    if (!m_lcdDefinition.isEmpty())
-        m_nanoSegGroup->setTitle(
-            localizedJsonString(m_lcdDefinition, QStringLiteral("title"), language));
+    m_display->setLanguage(language);
 }
 
 void SensingSettingWidget::setDefinedArea(int value, bool blockSignal)
@@ -388,12 +372,4 @@ void SensingSettingWidget::setContamiWarningValue(int value)
 void SensingSettingWidget::setInputModeType(SensingSetting::InputModeType type)
 {
     m_sensing->setInputModeType(type);
-}
-
-void SensingSettingWidget::updateUpsidedownText(bool state, bool blockSignal)
-{
-    m_upsideDown->setText(state ? tr("Upside down configuration (Enabled)")
-                                : tr("Upside down configuration (Disabled)"));
-    if (!blockSignal)
-        emit upsideDownCheckToggled(state);
 }

@@ -9,11 +9,11 @@
 class ContaminationWarningForm;
 class FirmwareProfile;
 class OperationModeForm;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 class SensingGroupForm;
+class SensorDisplayForm;
 class WidgetManager;
 
 // The sensing page of the function selector: the sensing group it shares with the function
@@ -91,9 +91,6 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
 
-private slots:
-    void updateUpsidedownText(bool state, bool blockSignal = false);
-
 private:
     struct AuxOutput
     {
@@ -110,12 +107,10 @@ private:
 
     SensingGroupForm *m_sensing = nullptr;
     AuxOutput m_aux[2];
-    QJsonObject m_lcdDefinition;
     bool m_auxOutput1Visible = false;
 
     OperationModeForm *m_operationMode = nullptr;
-    QGroupBox *m_nanoSegGroup = nullptr;
-    QCheckBox *m_upsideDown = nullptr;
+    SensorDisplayForm *m_display = nullptr;
     QGroupBox *m_auxOutputGroup = nullptr;
     ContaminationWarningForm *m_contamination = nullptr;
 };

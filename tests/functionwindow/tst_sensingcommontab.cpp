@@ -1,6 +1,7 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
 #include "functionwindow/auxiliarysettingwidget.h"
+#include "functionwindow/displaysettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "functionwindow/operationmodesettingwidget.h"
 #include "functionwindow/sensingcommonsettingwidget.h"
@@ -209,6 +210,7 @@ private Q_SLOTS:
     void parkedPanelsStillSave();
     void auxiliaryOutputFollowsTheFunctions();
     void operationModeRoundTrip();
+    void displayFollowsTheModel();
 };
 
 void TestSensingCommonTab::parkedPanelsStillSave()
@@ -286,6 +288,36 @@ void TestSensingCommonTab::operationModeRoundTrip()
     saved.auxiliarySetting()->setDualProtectionEnabled(true);
     tab.save(&saved);
     QVERIFY(!saved.auxiliarySetting()->dualProtectionEnabled());
+}
+
+// The display group takes the model's title and the loaded orientation, saves what it shows,
+// and a model without the display clears it.
+void TestSensingCommonTab::displayFollowsTheModel()
+{
+    SensingCommonTabWidget tab;
+    DisplaySettingWidget *panel = tab.displayPanel();
+    tab.applyDefinition(sensingModel(R"({"sensing": {"nano_segment_display":
+        {"visible": true, "title": {"en": "Segment display"}}}})"));
+    auto *group = panel->findChild<QGroupBox *>(QStringLiteral("nanoSegGroupBox"));
+    auto *box = panel->findChild<QCheckBox *>(QStringLiteral("upsideDownCheckBox"));
+    QVERIFY(group && box);
+    QCOMPARE(group->title(), QStringLiteral("Segment display"));
+
+    SafetySensorSettings settings;
+    settings.nanoSegDisplaySetting()->setEnabled(true);
+    tab.load(&settings);
+    QVERIFY(box->isChecked());
+    QVERIFY(box->text().startsWith(QStringLiteral("Upside down configuration ")));
+    box->click();
+    SafetySensorSettings saved;
+    saved.nanoSegDisplaySetting()->setEnabled(true);
+    tab.save(&saved);
+    QVERIFY(!saved.nanoSegDisplaySetting()->enabled());
+
+    box->click();
+    tab.applyDefinition(sensingModel(R"({"sensing": {}})"));
+    QVERIFY(group->isHidden());
+    QVERIFY(!box->isChecked());
 }
 
 // What the shipped catalogue lets the window offer the EtherCAT models passes their firmware
