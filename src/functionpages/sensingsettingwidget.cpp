@@ -4,36 +4,21 @@
 #include "catalogue/jsonvalues.h"
 #include "definitioneditor.h"
 #include "functionpageform.h"
+#include "settingfields/contaminationwarningform.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
+#include "settingfields/operationmodeform.h"
 #include "settingfields/sensinggroupform.h"
+#include "settingfields/sensordisplayform.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settings/settingsmetatypes.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString SensingPageWarningStyle = QStringLiteral("color: rgb(255, 0, 0);");
-
-QLabel *sensingPageWarning(const char *name, QWidget *parent)
-{
-    auto *label
-        = FunctionPageForm::make<QLabel>(QLatin1String(name), parent, FunctionPageForm::Bold);
-    label->setStyleSheet(SensingPageWarningStyle);
-    label->hide();
-    return label;
-}
-
-} // namespace
 
 SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
 {
@@ -46,13 +31,12 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
     retranslate();
     connectSensingGroup();
 
-    connect(m_upsideDown, &QCheckBox::toggled, this,
-            [this](bool state) { updateUpsidedownText(state); });
-    connect(m_dualProtectOutput, &QRadioButton::toggled, this,
+    connect(m_display, &SensorDisplayForm::upsideDownToggled, this,
+            &SensingSettingWidget::upsideDownCheckToggled);
+    connect(m_operationMode, &OperationModeForm::dualProtectToggled, this,
             &SensingSettingWidget::applyDualProtectUse);
-    connect(m_warningOutput, &QRadioButton::toggled, this,
+    connect(m_operationMode, &OperationModeForm::warningOutputToggled, this,
             &SensingSettingWidget::applyWarnOutputUse);
-    m_warningOutput->setChecked(true);
 }
 
 // The shared group's notices are the page's own.
@@ -71,26 +55,11 @@ void SensingSettingWidget::connectSensingGroup()
 // Operation mode, display, auxiliary outputs and contamination warning, one group each.
 void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
 {
-    m_operationModeGroup = FunctionPageForm::make<QGroupBox>(
-        QStringLiteral("operationModeGroupBox"), this, FunctionPageForm::Bold);
-    auto *operationLayout = new QVBoxLayout(m_operationModeGroup);
-    m_warningOutput = FunctionPageForm::make<QRadioButton>(QLatin1String("warning_output"),
-                                                           m_operationModeGroup);
-    m_dualProtectOutput = FunctionPageForm::make<QRadioButton>(QLatin1String("dualProtect_output"),
-                                                               m_operationModeGroup);
-    m_warnOperationMode = sensingPageWarning("warnOperationMode", m_operationModeGroup);
-    operationLayout->addWidget(m_warningOutput);
-    operationLayout->addWidget(m_dualProtectOutput);
-    operationLayout->addWidget(m_warnOperationMode);
-    pageLayout->addWidget(m_operationModeGroup);
+    m_operationMode = new OperationModeForm(OperationModeForm::FunctionPageHost, this);
+    pageLayout->addWidget(m_operationMode);
 
-    m_nanoSegGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("nanoSegGroupBox"), this,
-                                                       FunctionPageForm::Bold);
-    auto *nanoLayout = new QVBoxLayout(m_nanoSegGroup);
-    m_upsideDown
-        = FunctionPageForm::make<QCheckBox>(QLatin1String("upsideDownCheckBox"), m_nanoSegGroup);
-    nanoLayout->addWidget(m_upsideDown);
-    pageLayout->addWidget(m_nanoSegGroup);
+    m_display = new SensorDisplayForm(SensorDisplayForm::FunctionPageHost, this);
+    pageLayout->addWidget(m_display);
 
     m_auxOutputGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("auxOutputGroupBox"), this,
                                                          FunctionPageForm::Bold);
@@ -106,37 +75,15 @@ void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
     }
     pageLayout->addWidget(m_auxOutputGroup);
 
-    m_contamiWarningGroup = FunctionPageForm::make<QGroupBox>(
-        QStringLiteral("contamiWarningGroupBox"), this, FunctionPageForm::Bold);
-    auto *contamiLayout = new QVBoxLayout(m_contamiWarningGroup);
-    auto *contamiRow
-        = FunctionPageForm::row(QLatin1String("contamimWarningWidget"), m_contamiWarningGroup);
-    m_contamiWarningLabel
-        = FunctionPageForm::make<QLabel>(QLatin1String("contamiWarningLabel"), contamiRow);
-    m_contamiWarning
-        = FunctionPageForm::make<QComboBox>(QLatin1String("contamiWarningComboBox"), contamiRow);
-    contamiRow->layout()->addWidget(m_contamiWarningLabel);
-    contamiRow->layout()->addWidget(m_contamiWarning);
-    contamiLayout->addWidget(contamiRow);
-    pageLayout->addWidget(m_contamiWarningGroup);
+    m_contamination = new ContaminationWarningForm(this);
+    pageLayout->addWidget(m_contamination);
 }
 
 void SensingSettingWidget::retranslate()
 {
-    m_operationModeGroup->setTitle(tr("Operation mode"));
-    m_warningOutput->setText(tr("Protection1 + Warning1, 2"));
-    m_dualProtectOutput->setText(tr("Protection1, 2"));
-    m_warnOperationMode->setText(
-        tr("Warning: Operation mode of the master unit should\n match with all the slave units."));
-    m_nanoSegGroup->setTitle(QStringLiteral("LCD"));
     m_auxOutputGroup->setTitle(tr("Auxiliary Outputs"));
     m_aux[0].label->setText(tr("Auxiliary Output1"));
     m_aux[1].label->setText(tr("Auxiliary Output2"));
-    m_contamiWarningGroup->setTitle(tr("Contamination warning"));
-    m_contamiWarningLabel->setText(tr("Sensitivity"));
-    m_contamiWarning->clear();
-    m_contamiWarning->addItems({ tr("Low"), tr("Medium"), tr("High") });
-    updateUpsidedownText(m_upsideDown->isChecked(), true);
 }
 
 // The sensing group follows the language by itself.
@@ -145,9 +92,7 @@ void SensingSettingWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    const int contamination = m_contamiWarning->currentIndex();
     retranslate();
-    m_contamiWarning->setCurrentIndex(contamination);
     setLanguage(currentLanguageCode());
 }
 
@@ -160,14 +105,7 @@ void SensingSettingWidget::applyProfile(const FirmwareProfile &profile)
 void SensingSettingWidget::applyDefinition(const QJsonObject &sensing)
 {
     m_sensing->applyDefinition(sensing);
-
-    const QJsonObject lcd
-        = jsonObjectValue(sensing, QStringLiteral("nano_segment_display"), QJsonObject());
-    const bool lcdVisible = jsonBoolValue(lcd, QStringLiteral("visible"), false);
-    m_nanoSegGroup->setVisible(lcdVisible);
-    m_lcdDefinition = lcdVisible && lcd.contains(QStringLiteral("title")) ? lcd : QJsonObject();
-    if (m_lcdDefinition.isEmpty())
-        m_nanoSegGroup->setTitle(QStringLiteral("LCD"));
+    m_display->applyDefinition(sensing);
 
     m_aux[0].definition
         = jsonObjectValue(sensing, QStringLiteral("auxiliary_output1"), QJsonObject());
@@ -176,14 +114,8 @@ void SensingSettingWidget::applyDefinition(const QJsonObject &sensing)
         = jsonObjectValue(sensing, QStringLiteral("auxiliary_output2"), QJsonObject());
     updateAuxOutput2Choices(false, false, true);
 
-    const bool contamination
-        = jsonBoolValue(sensing, QStringLiteral("contamiWarningVisible"), false);
-    m_contamiWarningGroup->setVisible(contamination);
-    if (!contamination) {
-        const QSignalBlocker blocker(m_contamiWarning);
-        m_contamiWarning->setCurrentIndex(0);
-    }
-    m_operationModeGroup->setVisible(
+    m_contamination->applyDefinition(sensing);
+    m_operationMode->setVisible(
         jsonBoolValue(sensing, QStringLiteral("operationModeVisible"), true));
     setLanguage(currentLanguageCode());
 }
@@ -293,7 +225,7 @@ QString SensingSettingWidget::auxOutput2CurrentText() const
 
 bool SensingSettingWidget::isDualProtectionChecked() const
 {
-    return m_dualProtectOutput->isChecked();
+    return m_operationMode->isDualProtection();
 }
 
 bool SensingSettingWidget::isLaserOffChecked() const
@@ -303,7 +235,7 @@ bool SensingSettingWidget::isLaserOffChecked() const
 
 bool SensingSettingWidget::isUpsideDownChecked() const
 {
-    return m_upsideDown->isChecked();
+    return m_display->isUpsideDown();
 }
 
 int SensingSettingWidget::areaInputDelayIndex() const
@@ -313,7 +245,7 @@ int SensingSettingWidget::areaInputDelayIndex() const
 
 int SensingSettingWidget::contamiWarningIndex() const
 {
-    return m_contamiWarning->currentIndex();
+    return m_contamination->sensitivity();
 }
 
 void SensingSettingWidget::setEncoderInput(bool check)
@@ -328,7 +260,7 @@ void SensingSettingWidget::setLaserOffMode(bool state)
 
 void SensingSettingWidget::setUpsideDownConfig(bool state)
 {
-    m_upsideDown->setChecked(state);
+    m_display->setUpsideDown(state);
     emit upsideDownCheckToggled(state);
 }
 
@@ -367,9 +299,7 @@ void SensingSettingWidget::setLanguage(QString language)
         if (aux.editor)
             aux.editor->setLanguage(language);
     }
-    if (!m_lcdDefinition.isEmpty())
-        m_nanoSegGroup->setTitle(
-            localizedJsonString(m_lcdDefinition, QStringLiteral("title"), language));
+    m_display->setLanguage(language);
 }
 
 void SensingSettingWidget::setDefinedArea(int value, bool blockSignal)
@@ -384,33 +314,22 @@ void SensingSettingWidget::setWarnActiveAreasActivated(bool value)
 
 void SensingSettingWidget::setWarnOperationModeActivated(bool value)
 {
-    m_warnOperationMode->setVisible(value);
+    m_operationMode->setMasterSlaveWarningShown(value);
 }
 
 void SensingSettingWidget::resetDualProtection(bool dualProtect)
 {
-    if (dualProtect)
-        m_dualProtectOutput->setChecked(true);
-    else
-        m_warningOutput->setChecked(true);
+    m_operationMode->setDualProtection(dualProtect);
 }
 
 void SensingSettingWidget::setDualProtectionBlockChecked(bool dualProtect)
 {
-    // The two buttons are exclusive: the state changes by checking one of them.
-    const QSignalBlocker dualBlocker(m_dualProtectOutput);
-    const QSignalBlocker warningBlocker(m_warningOutput);
-    if (dualProtect)
-        m_dualProtectOutput->setChecked(true);
-    else
-        m_warningOutput->setChecked(true);
+    m_operationMode->setDualProtection(dualProtect, true);
 }
 
 void SensingSettingWidget::setDualProtectionEnabled(bool value)
 {
-    if (!value && m_dualProtectOutput->isChecked())
-        m_warningOutput->setChecked(true);
-    m_dualProtectOutput->setEnabled(value);
+    m_operationMode->setDualProtectionEnabled(value);
 }
 
 void SensingSettingWidget::setInputFixedMoeEnabled(bool value)
@@ -447,18 +366,10 @@ void SensingSettingWidget::applyWarnOutputUse(bool value)
 
 void SensingSettingWidget::setContamiWarningValue(int value)
 {
-    m_contamiWarning->setCurrentIndex(value);
+    m_contamination->setSensitivity(value);
 }
 
 void SensingSettingWidget::setInputModeType(SensingSetting::InputModeType type)
 {
     m_sensing->setInputModeType(type);
-}
-
-void SensingSettingWidget::updateUpsidedownText(bool state, bool blockSignal)
-{
-    m_upsideDown->setText(state ? tr("Upside down configuration (Enabled)")
-                                : tr("Upside down configuration (Disabled)"));
-    if (!blockSignal)
-        emit upsideDownCheckToggled(state);
 }

@@ -6,14 +6,14 @@
 #include <QJsonObject>
 #include <QWidget>
 
+class ContaminationWarningForm;
 class FirmwareProfile;
-class QCheckBox;
-class QComboBox;
+class OperationModeForm;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 class QVBoxLayout;
 class SensingGroupForm;
+class SensorDisplayForm;
 class WidgetManager;
 
 // The sensing page of the function selector: the sensing group it shares with the function
@@ -91,9 +91,6 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
 
-private slots:
-    void updateUpsidedownText(bool state, bool blockSignal = false);
-
 private:
     struct AuxOutput
     {
@@ -110,19 +107,12 @@ private:
 
     SensingGroupForm *m_sensing = nullptr;
     AuxOutput m_aux[2];
-    QJsonObject m_lcdDefinition;
     bool m_auxOutput1Visible = false;
 
-    QGroupBox *m_operationModeGroup = nullptr;
-    QRadioButton *m_warningOutput = nullptr;
-    QRadioButton *m_dualProtectOutput = nullptr;
-    QLabel *m_warnOperationMode = nullptr;
-    QGroupBox *m_nanoSegGroup = nullptr;
-    QCheckBox *m_upsideDown = nullptr;
+    OperationModeForm *m_operationMode = nullptr;
+    SensorDisplayForm *m_display = nullptr;
     QGroupBox *m_auxOutputGroup = nullptr;
-    QGroupBox *m_contamiWarningGroup = nullptr;
-    QLabel *m_contamiWarningLabel = nullptr;
-    QComboBox *m_contamiWarning = nullptr;
+    ContaminationWarningForm *m_contamination = nullptr;
 };
 
 #endif // SENSINGSETTINGWIDGET_H

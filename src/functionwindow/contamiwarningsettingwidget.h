@@ -1,19 +1,20 @@
 #ifndef CONTAMIWARNINGSETTINGWIDGET_H
 #define CONTAMIWARNINGSETTINGWIDGET_H
 
+#include "settingfields/fieldpage.h"
 #include "settingfields/isensorsettingwidget.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
+class ContaminationWarningForm;
 
-// How sensitive the window contamination warning is: low, medium or high.
-class ContamiWarningSettingWidget : public ISensorSettingWidget
+// The window's contamination warning tab page: the group the function selector's sensing page
+// shows too, loaded and saved through its field table. The window shows it for every model.
+class ContamiWarningSettingWidget : public ISensorSettingWidget, public FieldPage
 {
     Q_OBJECT
 public:
     explicit ContamiWarningSettingWidget(QWidget *parent = nullptr);
 
+    PageFieldTable &fieldTable() override { return m_fields; }
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &) override { }
@@ -21,15 +22,9 @@ public:
 public slots:
     void setContamiWarningValue(int value);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void retranslate();
-
-    QGroupBox *m_group = nullptr;
-    QLabel *m_label = nullptr;
-    QComboBox *m_comboBox = nullptr;
+    ContaminationWarningForm *m_form = nullptr;
+    PageFieldTable m_fields;
 };
 
 #endif // CONTAMIWARNINGSETTINGWIDGET_H

@@ -1,20 +1,20 @@
 #ifndef DISPLAYSETTINGWIDGET_H
 #define DISPLAYSETTINGWIDGET_H
 
+#include "settingfields/fieldpage.h"
 #include "settingfields/isensorsettingwidget.h"
 
-#include <QJsonObject>
+class SensorDisplayForm;
 
-class QCheckBox;
-class QGroupBox;
-
-// Whether the sensor's segment display shows its digits upside down.
-class DisplaySettingWidget : public ISensorSettingWidget
+// The window's display tab page: the segment display group the function selector's sensing
+// page shows too, loaded and saved through its field table.
+class DisplaySettingWidget : public ISensorSettingWidget, public FieldPage
 {
     Q_OBJECT
 public:
     explicit DisplaySettingWidget(QWidget *parent = nullptr);
 
+    PageFieldTable &fieldTable() override { return m_fields; }
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &settingEditionModel) override;
@@ -27,11 +27,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void refreshCheckText(bool state);
-
-    QGroupBox *m_group = nullptr;
-    QCheckBox *m_upsideDown = nullptr;
-    QJsonObject m_title;
+    SensorDisplayForm *m_form = nullptr;
+    PageFieldTable m_fields;
 };
 
 #endif // DISPLAYSETTINGWIDGET_H

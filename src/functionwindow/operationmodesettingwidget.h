@@ -1,18 +1,20 @@
 #ifndef OPERATIONMODESETTINGWIDGET_H
 #define OPERATIONMODESETTINGWIDGET_H
 
+#include "settingfields/fieldpage.h"
 #include "settingfields/isensorsettingwidget.h"
 
-class QGroupBox;
-class QRadioButton;
+class OperationModeForm;
 
-// The "Operation mode" group: protection with two warning outputs, or two protections.
-class OperationModeSettingWidget : public ISensorSettingWidget
+// The window's operation mode tab page: the group the function selector's sensing page shows
+// too, loaded and saved through its field table.
+class OperationModeSettingWidget : public ISensorSettingWidget, public FieldPage
 {
     Q_OBJECT
 public:
     explicit OperationModeSettingWidget(QWidget *parent = nullptr);
 
+    PageFieldTable &fieldTable() override { return m_fields; }
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &) override { }
@@ -26,15 +28,9 @@ public slots:
     void applyDualProtectUse(bool checked);
     void applyWarnOutputUse(bool checked);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void retranslate();
-
-    QGroupBox *m_group = nullptr;
-    QRadioButton *m_warningOutput = nullptr;
-    QRadioButton *m_dualProtectOutput = nullptr;
+    OperationModeForm *m_form = nullptr;
+    PageFieldTable m_fields;
     bool m_dualProtection = false;
 };
 

@@ -1,7 +1,9 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
 #include "functionwindow/auxiliarysettingwidget.h"
+#include "functionwindow/displaysettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
+#include "functionwindow/operationmodesettingwidget.h"
 #include "functionwindow/sensingcommonsettingwidget.h"
 #include "functionwindow/sensingcommontabwidget.h"
 #include "settings/safetysensorsettings.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -206,6 +209,8 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void parkedPanelsStillSave();
     void auxiliaryOutputFollowsTheFunctions();
+    void operationModeRoundTrip();
+    void displayFollowsTheModel();
 };
 
 void TestSensingCommonTab::parkedPanelsStillSave()
@@ -255,6 +260,64 @@ void TestSensingCommonTab::auxiliaryOutputFollowsTheFunctions()
     settings.mutingSetting(0)->setEnabled(true);
     tab.load(&settings);
     QCOMPARE(comboTitles(box), QStringLiteral("Muting Output1|Error"));
+}
+
+// The loaded mode shows; a click is announced once, for the pins too, and is what the tab saves.
+void TestSensingCommonTab::operationModeRoundTrip()
+{
+    SensingCommonTabWidget tab;
+    OperationModeSettingWidget *panel = tab.operationModePanel();
+    auto *dual = panel->findChild<QRadioButton *>(QStringLiteral("dualProtect_output"));
+    auto *warning = panel->findChild<QRadioButton *>(QStringLiteral("warning_output"));
+    QVERIFY(dual && warning);
+
+    SafetySensorSettings settings;
+    settings.auxiliarySetting()->setDualProtectionEnabled(true);
+    tab.load(&settings);
+    QVERIFY(dual->isChecked());
+    QVERIFY(panel->isDualProtection());
+
+    QSignalSpy selected(panel, &OperationModeSettingWidget::actualDualProtectSelected);
+    QSignalSpy pins(panel, &ISensorSettingWidget::updatePinAssign);
+    warning->click();
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toBool(), false);
+    QCOMPARE(pins.count(), 1);
+
+    SafetySensorSettings saved;
+    saved.auxiliarySetting()->setDualProtectionEnabled(true);
+    tab.save(&saved);
+    QVERIFY(!saved.auxiliarySetting()->dualProtectionEnabled());
+}
+
+// The display group takes the model's title and the loaded orientation, saves what it shows,
+// and a model without the display clears it.
+void TestSensingCommonTab::displayFollowsTheModel()
+{
+    SensingCommonTabWidget tab;
+    DisplaySettingWidget *panel = tab.displayPanel();
+    tab.applyDefinition(sensingModel(R"({"sensing": {"nano_segment_display":
+        {"visible": true, "title": {"en": "Segment display"}}}})"));
+    auto *group = panel->findChild<QGroupBox *>(QStringLiteral("nanoSegGroupBox"));
+    auto *box = panel->findChild<QCheckBox *>(QStringLiteral("upsideDownCheckBox"));
+    QVERIFY(group && box);
+    QCOMPARE(group->title(), QStringLiteral("Segment display"));
+
+    SafetySensorSettings settings;
+    settings.nanoSegDisplaySetting()->setEnabled(true);
+    tab.load(&settings);
+    QVERIFY(box->isChecked());
+    QVERIFY(box->text().startsWith(QStringLiteral("Upside down configuration ")));
+    box->click();
+    SafetySensorSettings saved;
+    saved.nanoSegDisplaySetting()->setEnabled(true);
+    tab.save(&saved);
+    QVERIFY(!saved.nanoSegDisplaySetting()->enabled());
+
+    box->click();
+    tab.applyDefinition(sensingModel(R"({"sensing": {}})"));
+    QVERIFY(group->isHidden());
+    QVERIFY(!box->isChecked());
 }
 
 // What the shipped catalogue lets the window offer the EtherCAT models passes their firmware
