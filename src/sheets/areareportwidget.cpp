@@ -363,16 +363,30 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
         layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
     m_areaModel->updateAreaTypes(false);
+    m_copiedRows.resize(areas.size());
     // Row by row, so that a missing area leaves its own row empty instead of moving the areas
-    // after it up; a row that already holds what its area would write is not copied again (the
-    // page hands the same areas over at every visit).
+    // after it up. The rows take the areas' states as held, never their texts; a row that still
+    // holds what the same area was copied into is not copied again (the page hands the same
+    // areas over at every visit).
     for (int row = 0; row < areas.size(); ++row) {
         const QSharedPointer<AreaObject> &area = areas.at(row);
-        const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
-        if (!area)
+        CopiedRow &copied = m_copiedRows[row];
+        if (!area) {
             m_areaModel->deleteLocalArea(row);
-        else if (!shown || shown->contentState() != area->contentState())
-            m_areaModel->setLocalContent(row, area->content());
+            copied = CopiedRow();
+            continue;
+        }
+        const AreaContentState source = area->contentState();
+        if (const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row)) {
+            const AreaContentState held = shown->contentState();
+            if (held == source || (copied.made && copied.source == source && copied.shown == held))
+                continue;
+        }
+        m_areaModel->setLocalContentState(row, source);
+        const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
+        copied.made = bool(shown);
+        copied.source = source;
+        copied.shown = shown ? shown->contentState() : AreaContentState();
     }
     m_areaModel->resetCopyBuffer();
     m_areaModel->resetUndoState();

@@ -1,6 +1,7 @@
 #ifndef AREAREPORTWIDGET_H
 #define AREAREPORTWIDGET_H
 
+#include "areas/areacontentstate.h"
 #include "reportvariabletableargs.h"
 #include "settings/encoderpatternsetting.h"
 #include "settings/sensortypeinformation.h"
@@ -117,6 +118,15 @@ private:
     ReportVariableTableRow zoneHeaderRow() const;
     ReportVariableTableRows zoneRows(const AreaObject &area, int zoneType, int count) const;
 
+    // What a row of the sheet's own table was copied from, and what it held after the copy.
+    struct CopiedRow
+    {
+        bool made = false;
+        AreaContentState source;
+        AreaContentState shown;
+    };
+
+    QVector<CopiedRow> m_copiedRows;
     QPointer<PlotAreaForm> m_plot;
     QPointer<AreaTableView> m_areaView;
     AreaItemDelegate *m_itemDelegate = nullptr;
