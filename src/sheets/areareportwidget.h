@@ -103,10 +103,9 @@ private Q_SLOTS:
     void backButtonClicked();
 
 private:
-    void setupArrowButton(QToolButton *button, Qt::ArrowType arrow);
+    void connectParts();
     void updateNavigationButtons(int index);
     void updateMutingNote();
-    QWidget *createLegend();
     void retranslateLegend();
     // Lays the strip out for the sensor as setSensor asked, with `rows` rows (the sensor's
     // area count when negative), once.
