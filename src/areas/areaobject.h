@@ -72,6 +72,9 @@ public:
     QString content() const override;
     // What content() writes, without writing it.
     AreaContentState contentState() const;
+    // Reads a state as setContent reads its text, without writing the text (a copy of another
+    // area): the zones take their steps as they are held.
+    void setContentState(const AreaContentState &state);
     // Whether the other area writes the same text; most often answered without writing it.
     bool hasSameContent(const AreaObject &other) const;
 

@@ -136,3 +136,61 @@ void AreaObject::setContent(const QString &content, const QStringList &exception
     }
     endUpdate();
 }
+
+void AreaObject::setContentState(const AreaContentState &state)
+{
+    // The fields are taken in the order setContent reads them from the state's text. Other
+    // separators than the usual ones, or a zone kept as text, go through the text itself.
+    bool writtenZone = false;
+    for (const RegionContentState &region : state.regions)
+        writtenZone = writtenZone || region.isWritten;
+    const bool usualSeparators = m_fieldSeparator == QLatin1String("\n")
+        && m_paramSeparator == QLatin1String("|") && m_valueSeparator == QLatin1String("=");
+    if (writtenZone || !usualSeparators || state.fieldSeparator != m_fieldSeparator
+        || state.paramSeparator != m_paramSeparator || state.valueSeparator != m_valueSeparator) {
+        setContent(state.text());
+        return;
+    }
+    updateRegionParamsModel();
+    beginUpdate();
+    if ((state.areaType == ReferenceArea || state.areaType == SafetyArea)
+        && state.areaType != m_areaType)
+        setAreaType(AreaType(state.areaType));
+    m_enabled = state.enabled;
+    if (m_enabled)
+        applyRegionEnabling();
+    emit enabledChanged(m_enabled);
+    // The text holds the comment escaped, and reads it back as it was; empty reads as none.
+    setComment(state.comment.isEmpty() ? QString() : state.comment);
+    setScanSkipCount(state.scanSkipCount);
+    setMutingEnabled(state.muting);
+    bool ok = false;
+    const int totalSteps = RegionContentState::writtenWholeNumber(state.totalSteps, &ok);
+    if (ok && totalSteps > 0)
+        setTotalSteps(totalSteps);
+    const int stepsCount = RegionContentState::writtenWholeNumber(state.stepsCount, &ok);
+    if (ok && stepsCount > 0)
+        setStepsCount(stepsCount);
+    if (state.stepsFactor > 0)
+        setStepsFactor(state.stepsFactor);
+    if (state.protectionCount >= 0 && state.protectionCount <= MaxZonesPerType)
+        setProtectionCount(state.protectionCount);
+    if (state.warningCount >= 0 && state.warningCount <= MaxZonesPerType)
+        setWarningCount(state.warningCount);
+    setDualProtectionEnabled(state.dualProtection);
+    linkMutingRegions();
+    // A zone that writes nothing has no line in the text: the next zone's line takes its place.
+    int line = 0;
+    for (const RegionContentState &region : state.regions) {
+        if (!region.hasType)
+            continue;
+        if (line >= size())
+            break;
+        if (auto *zone = qobject_cast<RegionObject *>(at(line).data()))
+            zone->setContentState(region);
+        else if (at(line))
+            at(line)->setContent(region.text(), QStringList());
+        ++line;
+    }
+    endUpdate();
+}

@@ -410,6 +410,16 @@ void AreaTableItem::setContent(const QString &text, AreaTypes type)
     shareEqualSteps();
 }
 
+void AreaTableItem::setContentState(const AreaContentState &state, AreaTypes type)
+{
+    forRemoteFirst(type, [&](AreaObject *a) {
+        a->beginLoad();
+        a->setContentState(state);
+        a->endLoad();
+    });
+    shareEqualSteps();
+}
+
 void AreaTableItem::shareEqualSteps()
 {
     const int common = qMin(m_local->size(), m_remote->size());

@@ -98,6 +98,8 @@ public Q_SLOTS:
     // Loads a text into the selected versions; each keeps its own area number, and each
     // history starts again at the loaded text.
     void setContent(const QString &text, AreaTypes type = AllAreaType);
+    // The same load from another area's state, without its text.
+    void setContentState(const AreaContentState &state, AreaTypes type = AllAreaType);
     // The same as an edit (a paste or a drop): the history records it.
     void editContent(const QString &text, AreaTypes type = AllAreaType);
     void setResolution(AreaResolutionType resolution, AreaTypes type = AllAreaType);

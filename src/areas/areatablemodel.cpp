@@ -315,6 +315,12 @@ void AreaTableModel::setLocalContent(int row, const QString &text)
         m_items.at(row)->setContent(text, AreaTableItem::LocalAreaType);
 }
 
+void AreaTableModel::setLocalContentState(int row, const AreaContentState &state)
+{
+    if (isRow(row))
+        m_items.at(row)->setContentState(state, AreaTableItem::LocalAreaType);
+}
+
 void AreaTableModel::setRemoteContent(int row, const QString &text)
 {
     if (isRow(row))

@@ -78,6 +78,17 @@ QString RegionContentState::text() const
     return written;
 }
 
+int RegionContentState::writtenWholeNumber(double value, bool *ok)
+{
+    // Whole numbers below a million are written digit for digit; others (fractions, exponents,
+    // nan) are left to the text itself.
+    if (value == std::trunc(value) && std::fabs(value) < 1e6) {
+        *ok = true;
+        return int(value);
+    }
+    return QStringLiteral("%1").arg(value).toInt(ok, 10);
+}
+
 bool RegionContentState::sameNumber(double a, double b)
 {
     return a == b && std::signbit(a) == std::signbit(b);

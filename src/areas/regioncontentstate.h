@@ -19,6 +19,9 @@ public:
     bool operator!=(const RegionContentState &other) const { return !(*this == other); }
     // Equal numbers that write differently (0 and -0) count as different.
     static bool sameNumber(double a, double b);
+    // What a reader taking the whole number (QString::toInt) finds where a text holds this
+    // number as written here ("%1"): ok only for a text of plain digits.
+    static int writtenWholeNumber(double value, bool *ok);
 
     // A zone this state cannot describe field by field is kept as its written text.
     bool isWritten = false;

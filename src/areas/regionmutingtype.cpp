@@ -31,9 +31,8 @@ RegionSteps RegionMutingType::filledFrom(const RegionSteps &steps, const RegionS
     return result;
 }
 
-RegionSteps RegionMutingType::markRunEnds(const RegionSteps &steps)
+RegionSteps RegionMutingType::markRunEnds(RegionSteps result)
 {
-    RegionSteps result = steps;
     for (const auto &run : rangedRuns(result)) {
         // Written only where the flag changes: a normal zone is not copied.
         if (!result.at(run.first).isVertex)
@@ -44,17 +43,16 @@ RegionSteps RegionMutingType::markRunEnds(const RegionSteps &steps)
     return result;
 }
 
-RegionSteps RegionMutingType::normalize(const RegionSteps &steps) const
+RegionSteps RegionMutingType::normalize(RegionSteps result) const
 {
-    if (!followsMaster(steps))
-        return steps;
+    if (!followsMaster(result))
+        return result;
     const RegionSteps master = masterSteps();
-    RegionSteps result = steps;
     for (int i = 0; i < result.size(); ++i) {
         if (result.at(i).range > master.at(i).range)
             result[i].clear();
     }
-    return markRunEnds(result);
+    return markRunEnds(std::move(result));
 }
 
 RegionSteps RegionMutingType::insertVertex(const RegionSteps &steps, const QPointF &point) const

@@ -10,7 +10,7 @@ class RegionMutingType : public RegionPolygonType
 {
 public:
     RegionTypeEnum type() const override;
-    RegionSteps normalize(const RegionSteps &steps) const override;
+    RegionSteps normalize(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
     RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
     RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;
@@ -36,7 +36,7 @@ public:
     // Empty steps take the range of the master step at the same index, as far as the master
     // reaches, and lose their vertex flag where that range is 0.
     static RegionSteps filledFrom(const RegionSteps &steps, const RegionSteps &master);
-    static RegionSteps markRunEnds(const RegionSteps &steps);
+    static RegionSteps markRunEnds(RegionSteps steps);
     QPolygonF bandPolygon(const RegionSteps &steps, int first, int end) const;
 
 private:

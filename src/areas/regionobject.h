@@ -69,6 +69,9 @@ public:
     QString content() const override;
     // What content() writes, without writing it.
     RegionContentState contentState() const;
+    // Reads a state as setContent reads its text, without writing the text: the steps are
+    // taken as they are held, and kept shared where they come out unchanged.
+    void setContentState(const RegionContentState &state);
 
     QString label() const { return m_label; }
     double stepCount() const { return m_stepCount; }
@@ -211,6 +214,10 @@ private:
     void applyField(const QString &key, const QString &value, bool preserve, bool &rangesApply);
     void applyPoints(const QString &value);
     void readPoints(const QString &value);
+    void takeSteps(const RegionSteps &steps);
+    bool readsAsHeld(const RegionSteps &steps) const;
+    // The end of every read of steps: ranges to the strategy, normal form, outlines.
+    void normalizeReadSteps();
 
     FirmwareProfile m_profile;
     RegionSteps m_points;

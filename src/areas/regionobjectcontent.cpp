@@ -76,6 +76,30 @@ PointItem readPointItem(const QChar *begin, const QChar *end, QChar separator)
     return item;
 }
 
+// Lays read items over a zone's steps: each step keeps its angle and takes the item's range
+// and vertex mark. Only a step that changes is written, so that an empty zone read as empty
+// copies nothing.
+template<typename ItemAt> void applyPointItems(RegionSteps &points, int count, ItemAt itemAt)
+{
+    count = qMin(count, points.size());
+    for (int i = 0; i < count; ++i) {
+        const PointItem item = itemAt(i);
+        if (!item.applies)
+            continue;
+        const RegionPoint &current = points.at(i);
+        RegionPoint step = current;
+        if (item.range >= 0)
+            step.setPolar(item.range, step.angle);
+        if (item.range <= 0)
+            step.isVertex = false;
+        step.setVertex(item.vertex);
+        if (step.isVertex != current.isVertex || step.range != current.range
+            || step.point.x() != current.point.x() || step.point.y() != current.point.y()
+            || step.angle != current.angle)
+            points[i] = step;
+    }
+}
+
 RegionType::RegionTypeEnum knownRegionType(int number)
 {
     switch (number) {
@@ -233,28 +257,104 @@ void RegionObject::readPoints(const QString &value)
     }
     if (int(items.size()) != m_points.size())
         relayoutSteps();
-    const int count = qMin(int(items.size()), m_points.size());
-    for (int i = 0; i < count; ++i) {
-        const PointItem &item = items[size_t(i)];
-        if (!item.applies)
-            continue;
-        const RegionPoint &current = m_points.at(i);
-        RegionPoint step = current;
-        if (item.range >= 0)
-            step.setPolar(item.range, step.angle);
-        if (item.range <= 0)
-            step.isVertex = false;
-        step.setVertex(item.vertex);
-        // Only a step that changes is written: an empty zone read as empty copies nothing.
-        if (step.isVertex != current.isVertex || step.range != current.range
-            || step.point.x() != current.point.x() || step.point.y() != current.point.y()
-            || step.angle != current.angle)
-            m_points[i] = step;
-    }
+    applyPointItems(m_points, int(items.size()), [&items](int i) { return items[size_t(i)]; });
+    normalizeReadSteps();
+}
+
+void RegionObject::normalizeReadSteps()
+{
     if (m_regionType) {
         passRangesToRegionType();
         if (!ClearedSteps::isShared(m_points))
-            m_points = m_regionType->normalize(m_points);
+            m_points = m_regionType->normalize(std::move(m_points));
     }
     updatePoints();
+}
+
+void RegionObject::setContentState(const RegionContentState &state)
+{
+    // The fields are taken in the order setContent reads them from the state's text. Other
+    // separators than the usual ones, or a zone kept as text, go through the text itself.
+    const bool usualSeparators = m_fieldSeparator == QLatin1String(":")
+        && m_pointSeparator == QLatin1String("|") && m_valueSeparator == QLatin1String(",");
+    if (!state.hasType || state.isWritten || !usualSeparators
+        || state.fieldSeparator != m_fieldSeparator || state.pointSeparator != m_pointSeparator.at(0)
+        || state.valueSeparator != m_valueSeparator.at(0)) {
+        setContent(state.text());
+        return;
+    }
+    const auto whole = [](double value) {
+        bool ok = false;
+        const int number = RegionContentState::writtenWholeNumber(value, &ok);
+        return ok ? number : 0;
+    };
+    const int type = int(state.type);
+    const bool rangesApply
+        = type == RegionType::ProtectionRegionType || type == RegionType::MutingRegionType;
+    beginUpdate();
+    installRegionType(knownRegionType(type));
+    setId(state.id);
+    m_enabled = state.enabled;
+    m_dirty = true;
+    setOnDelay(state.onDelay);
+    setOffDelay(state.offDelay);
+    setTolerance(state.tolerance);
+    setTotalSteps(whole(state.totalSteps));
+    setStepCount(whole(state.stepCount));
+    setStepsFactor(state.stepsFactor);
+    if (rangesApply) {
+        setMinRange(whole(state.minRange));
+        setMaxRange(whole(state.maxRange));
+    }
+    setResponseTime(state.responseTime);
+    if (type == RegionType::ProtectionRegionType || type == RegionType::WarningRegionType) {
+        setRainFilterEnable(state.rainFilter);
+        setMinDetectionWidth(state.minDetectionWidth);
+    }
+    // A text without steps has no points field that a reader would take.
+    if (!state.steps.isEmpty())
+        takeSteps(state.steps);
+    endUpdate();
+}
+
+void RegionObject::takeSteps(const RegionSteps &steps)
+{
+    if (steps.size() != m_points.size())
+        relayoutSteps();
+    if (readsAsHeld(steps)) {
+        // The zone starts from the given array itself: it is copied only where the zone's
+        // normal form changes a step, and stays shared otherwise.
+        m_points = steps;
+    } else {
+        applyPointItems(m_points, steps.size(), [&steps](int i) {
+            const RegionPoint &step = steps.at(i);
+            PointItem item;
+            item.applies = true;
+            item.vertex = step.isVertex;
+            item.range = step.range;
+            return item;
+        });
+    }
+    normalizeReadSteps();
+}
+
+bool RegionObject::readsAsHeld(const RegionSteps &steps) const
+{
+    // Laying the steps over the zone's own changes none of them: the same angles, ranges
+    // that are taken as they are, vertex marks only where there is a range, and points that
+    // follow from range and angle.
+    if (steps.size() != m_points.size())
+        return false;
+    for (int i = 0; i < steps.size(); ++i) {
+        const RegionPoint &step = steps.at(i);
+        if (step.angle != m_points.at(i).angle || step.range < 0
+            || (step.isVertex && step.range < 1))
+            return false;
+        // Bit for bit: a reader's point is never -0.
+        const QPointF point = RegionPoint::polarPoint(step.range, step.angle);
+        if (!RegionContentState::sameNumber(point.x(), step.point.x())
+            || !RegionContentState::sameNumber(point.y(), step.point.y()))
+            return false;
+    }
+    return true;
 }

@@ -138,14 +138,13 @@ int RegionPolygonType::stepIndexOf(const RegionSteps &steps, const QPointF &poin
     return -1;
 }
 
-RegionSteps RegionPolygonType::normalize(const RegionSteps &steps) const
+RegionSteps RegionPolygonType::normalize(RegionSteps result) const
 {
     // The result shares the given array until a step really changes, so that normalising a
-    // zone that is already normal copies nothing.
-    RegionSteps result = steps;
+    // zone that is already normal copies nothing; an array handed over is changed in place.
     const int limit = maxRangeLimit();
-    for (int i = 0; i < steps.size(); ++i) {
-        const RegionPoint &step = steps.at(i);
+    for (int i = 0; i < result.size(); ++i) {
+        const RegionPoint step = result.at(i);
         int range = qMin(step.range, limit);
         if (range < 1)
             range = 0;

@@ -11,7 +11,7 @@ class RegionPolygonType : public RegionType
 {
 public:
     RegionTypeEnum type() const override;
-    RegionSteps normalize(const RegionSteps &steps) const override;
+    RegionSteps normalize(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
     RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
     RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;

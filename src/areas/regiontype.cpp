@@ -15,7 +15,7 @@ RegionType::RegionTypeEnum RegionType::type() const
     return NoRegionType;
 }
 
-RegionSteps RegionType::normalize(const RegionSteps &steps) const
+RegionSteps RegionType::normalize(RegionSteps steps) const
 {
     return steps;
 }

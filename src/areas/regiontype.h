@@ -39,7 +39,8 @@ public:
     virtual ~RegionType();
 
     virtual RegionTypeEnum type() const;
-    virtual RegionSteps normalize(const RegionSteps &steps) const;
+    // By value: an array the caller hands over (std::move) is normalised in place.
+    virtual RegionSteps normalize(RegionSteps steps) const;
     virtual RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const;
     virtual RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const;
     virtual RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const;

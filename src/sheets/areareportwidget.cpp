@@ -1,5 +1,6 @@
 #include "areareportwidget.h"
 
+#include "areareportwidgetform.h"
 #include "areasheetproxymodel.h"
 
 #include "abstractreportsettingwidget.h"
@@ -21,17 +22,12 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/sensingsetting.h"
 #include "settings/settingtexts.h"
-#include "settings/zonecolors.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
-#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -54,18 +50,6 @@ ReportVariableTableArgs areaSheetZoneCell(const QString &text)
     return ReportVariableTableArgs(text, QColor(QLatin1String(areaSheetWhite)));
 }
 
-QLabel *areaLegendSwatch(const QColor &color)
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(color);
-    auto *swatch = new QLabel;
-    swatch->setFrameShape(QFrame::Box);
-    swatch->setLineWidth(1);
-    swatch->setPixmap(pixmap);
-    swatch->setMaximumSize(20, 20);
-    return swatch;
-}
-
 } // namespace
 
 AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
@@ -78,52 +62,39 @@ AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
     m_referenceMonitor = m_ownReferenceMonitor;
     m_model = SensorTypeInformation::modelOfCode(FirmwareProfile::current().model());
     m_areaModel->setProfile(FirmwareProfile::current());
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *left = new QWidget(this);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(0);
-    layout->addWidget(left);
-
-    auto *navigation = new QWidget(left);
-    auto *navigationLayout = new QHBoxLayout(navigation);
-    navigationLayout->setContentsMargins(0, 0, 0, 0);
-    navigationLayout->setSpacing(0);
-    m_backButton = new QToolButton(navigation);
-    m_areaView = new AreaTableView(navigation);
-    m_nextButton = new QToolButton(navigation);
-    navigationLayout->addWidget(m_backButton);
-    navigationLayout->addWidget(m_areaView, 1);
-    navigationLayout->addWidget(m_nextButton);
-    m_areaView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_areaView->setItemDelegate(m_itemDelegate);
-    m_proxy = new AreaSheetProxyModel(this);
-    m_proxy->setSourceModel(m_areaModel);
-    m_areaView->setModel(m_proxy);
-
     m_areaModel->updateRegionFactory();
     m_areaModel->deleteLocalAreas();
     m_areaModel->setMaxUndoSize(0);
     m_areaModel->resetUndoState();
-    m_areaEditor->setEnabled(false);
-    m_areaEditor->hide();
+    // The strip shows the areas across, the fields of each down.
+    m_proxy = new AreaSheetProxyModel(this);
+    m_proxy->setSourceModel(m_areaModel);
 
-    m_plot = new PlotAreaForm(this);
-    m_plot->hideSensorPosturePanel();
-    m_plot->hideMousePosGroup();
-    m_plot->hideDrawFrame();
-    m_plot->centerView(QPointF(0, 0));
-    m_plot->setMinimumWidth(400);
+    AreaReportWidgetForm form;
+    form.setupUi(this, m_proxy, m_itemDelegate);
+    m_areaView = form.areaStrip;
+    m_backButton = form.backButton;
+    m_nextButton = form.nextButton;
+    m_note = form.mutingNote;
+    m_areaTable = form.areaTable;
+    m_zoneTable = form.zoneTable;
+    m_legend = form.zoneLegend;
+    m_legendTexts = form.legendTexts;
+    m_plot = form.plot;
+    retranslateLegend();
+
     const QSettings store(UserIniFile::path(), QSettings::IniFormat);
     m_plot->setZoomLevel(store.value(QStringLiteral("confirmZoomLevel"), 50).toInt());
-    m_areaEditor->setPlotter(m_plot);
     // The sheet shows its zones through the hidden editor's drawing on the plot.
+    m_areaEditor->setEnabled(false);
+    m_areaEditor->hide();
+    m_areaEditor->setPlotter(m_plot);
     m_areaEditor->setEditorsMadeWhenShown(true);
-    layout->addWidget(m_plot);
+    connectParts();
+}
 
+void AreaReportWidget::connectParts()
+{
     connect(m_areaView, &AreaTableView::currentSelectionChanged, this,
             &AreaReportWidget::updateArea);
     connect(m_backButton, &QToolButton::clicked, this, &AreaReportWidget::backButtonClicked);
@@ -137,38 +108,6 @@ AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
             &AreaReportWidget::updateNavigationButtons);
     connect(this, &AreaReportWidget::selectReset, this,
             [this] { updateNavigationButtons(m_areaView->currentSelectedIndex()); });
-    setupArrowButton(m_backButton, Qt::LeftArrow);
-    setupArrowButton(m_nextButton, Qt::RightArrow);
-
-    auto *scroll = new QScrollArea(left);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget(scroll);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    m_note = new QLabel(content);
-    m_note->setMargin(5);
-    m_note->setStyleSheet(QStringLiteral("QLabel{color: red;}"));
-    m_note->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_note->hide();
-    m_areaTable = new ReportVariableTableView(content);
-    m_zoneTable = new ReportVariableTableView(content);
-    for (ReportVariableTableView *table : { m_areaTable.data(), m_zoneTable.data() }) {
-        table->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
-        table->setFrameShape(QFrame::NoFrame);
-        table->setLastColumnStretched(true);
-        table->setMinimumColumnWidth(-1);
-    }
-    contentLayout->addWidget(m_note);
-    contentLayout->addWidget(m_areaTable);
-    contentLayout->addWidget(m_zoneTable);
-    contentLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    scroll->setWidget(content);
-
-    leftLayout->addWidget(navigation);
-    leftLayout->addWidget(scroll, 1);
-    leftLayout->addWidget(createLegend());
-    left->setMaximumWidth(289 + 2 * (m_backButton->width() - 1));
 }
 
 AreaReportWidget::~AreaReportWidget() = default;
@@ -230,43 +169,6 @@ QToolButton *AreaReportWidget::nextButton() const
 PlotAreaForm *AreaReportWidget::plot() const
 {
     return m_plot;
-}
-
-void AreaReportWidget::setupArrowButton(QToolButton *button, Qt::ArrowType arrow)
-{
-    button->setAutoRepeat(true);
-    button->setAutoRaise(true);
-    button->setArrowType(arrow);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    button->setMinimumSize(56, 100);
-    button->setAutoRepeatDelay(300);
-    button->setAutoRepeatInterval(100);
-    button->setMaximumHeight(m_areaView->maximumHeight());
-}
-
-QWidget *AreaReportWidget::createLegend()
-{
-    m_legend = new QStackedWidget(this);
-    const auto addPage = [this](const QVector<QColor> &colors) {
-        auto *page = new QFrame(m_legend);
-        auto *pageLayout = new QHBoxLayout(page);
-        pageLayout->setContentsMargins(2, 2, 2, 2);
-        pageLayout->setSpacing(2);
-        for (const QColor &color : colors) {
-            pageLayout->addWidget(areaLegendSwatch(color));
-            auto *text = new QLabel(page);
-            text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            pageLayout->addWidget(text);
-            m_legendTexts << text;
-        }
-        m_legend->addWidget(page);
-    };
-    addPage({ protectionZoneColor(), mutingZoneColor(), warningZoneColor(), referenceZoneColor() });
-    addPage({ protectionZoneColor(), mutingZoneColor(), warning1ZoneColor(), warningZoneColor(),
-              referenceZoneColor() });
-    m_legend->setCurrentIndex(1);
-    retranslateLegend();
-    return m_legend;
 }
 
 void AreaReportWidget::retranslateLegend()
@@ -363,16 +265,30 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
         layOutForSensor(areas.size());
     m_areaModel->setItemCount(areas.size());
     m_areaModel->updateAreaTypes(false);
+    m_copiedRows.resize(areas.size());
     // Row by row, so that a missing area leaves its own row empty instead of moving the areas
-    // after it up; a row that already holds what its area would write is not copied again (the
-    // page hands the same areas over at every visit).
+    // after it up. The rows take the areas' states as held, never their texts; a row that still
+    // holds what the same area was copied into is not copied again (the page hands the same
+    // areas over at every visit).
     for (int row = 0; row < areas.size(); ++row) {
         const QSharedPointer<AreaObject> &area = areas.at(row);
-        const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
-        if (!area)
+        CopiedRow &copied = m_copiedRows[row];
+        if (!area) {
             m_areaModel->deleteLocalArea(row);
-        else if (!shown || shown->contentState() != area->contentState())
-            m_areaModel->setLocalContent(row, area->content());
+            copied = CopiedRow();
+            continue;
+        }
+        const AreaContentState source = area->contentState();
+        if (const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row)) {
+            const AreaContentState held = shown->contentState();
+            if (held == source || (copied.made && copied.source == source && copied.shown == held))
+                continue;
+        }
+        m_areaModel->setLocalContentState(row, source);
+        const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
+        copied.made = bool(shown);
+        copied.source = source;
+        copied.shown = shown ? shown->contentState() : AreaContentState();
     }
     m_areaModel->resetCopyBuffer();
     m_areaModel->resetUndoState();

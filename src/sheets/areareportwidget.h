@@ -1,6 +1,7 @@
 #ifndef AREAREPORTWIDGET_H
 #define AREAREPORTWIDGET_H
 
+#include "areas/areacontentstate.h"
 #include "reportvariabletableargs.h"
 #include "settings/encoderpatternsetting.h"
 #include "settings/sensortypeinformation.h"
@@ -102,10 +103,9 @@ private Q_SLOTS:
     void backButtonClicked();
 
 private:
-    void setupArrowButton(QToolButton *button, Qt::ArrowType arrow);
+    void connectParts();
     void updateNavigationButtons(int index);
     void updateMutingNote();
-    QWidget *createLegend();
     void retranslateLegend();
     // Lays the strip out for the sensor as setSensor asked, with `rows` rows (the sensor's
     // area count when negative), once.
@@ -117,6 +117,15 @@ private:
     ReportVariableTableRow zoneHeaderRow() const;
     ReportVariableTableRows zoneRows(const AreaObject &area, int zoneType, int count) const;
 
+    // What a row of the sheet's own table was copied from, and what it held after the copy.
+    struct CopiedRow
+    {
+        bool made = false;
+        AreaContentState source;
+        AreaContentState shown;
+    };
+
+    QVector<CopiedRow> m_copiedRows;
     QPointer<PlotAreaForm> m_plot;
     QPointer<AreaTableView> m_areaView;
     AreaItemDelegate *m_itemDelegate = nullptr;

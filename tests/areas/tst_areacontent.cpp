@@ -29,6 +29,8 @@ private Q_SLOTS:
     void roundTripThroughFreshArea();
     void commentsReadBackUnchanged_data();
     void commentsReadBackUnchanged();
+    void stateReadsAsItsText_data();
+    void stateReadsAsItsText();
     void looseTexts_data();
     void looseTexts();
     void regionLinesByPosition();
@@ -167,6 +169,83 @@ void TestAreaContent::commentsReadBackUnchanged()
     QCOMPARE(target->comment(), comment);
     QVERIFY(!target->isMutingEnabled());
     QCOMPARE(target->content(), source->content());
+}
+
+void TestAreaContent::stateReadsAsItsText_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<double>("totalSteps");
+    QTest::addColumn<double>("maxRange");
+    QTest::newRow("VN muting") << 0 << 2 << 3 << true << false << 1440.0 << 0.0;
+    QTest::newRow("VNQ dual muting") << 2 << 3 << 3 << true << true << 1440.0 << 0.0;
+    QTest::newRow("RTV reference area") << 1 << 0 << 1 << false << false << 1440.0 << 0.0;
+    QTest::newRow("coarser steps") << 0 << 2 << 3 << false << false << 720.0 << 0.0;
+    QTest::newRow("fractional range") << 0 << 2 << 3 << false << false << 1440.0 << 4000.5;
+    QTest::newRow("range written with an exponent") << 3 << 2 << 3 << false << false << 1440.0
+                                                    << 2e6;
+}
+
+void TestAreaContent::stateReadsAsItsText()
+{
+    // A copy from the held state must come out exactly as a copy through the text: the sheets
+    // show such copies and compare them with what the sensor holds.
+    QFETCH(int, model);
+    QFETCH(int, id);
+    QFETCH(int, count);
+    QFETCH(bool, muting);
+    QFETCH(bool, dual);
+    QFETCH(double, totalSteps);
+    QFETCH(double, maxRange);
+    LaidOutArea source(model, id, count, muting, dual);
+    if (id == 0)
+        source->setAreaType(AreaObject::ReferenceArea);
+    source->setEnabled(true);
+    const QString comment = QStringLiteral("Bay|2=east\n100% %7C");
+    source->setComment(comment);
+    source->setScanSkipCount(2);
+    source->setTotalSteps(totalSteps);
+    source.zone(0)->addPolygon(Wide);
+    RegionObject *last = source.zone(source->regionCount() - 1);
+    last->addPolygon(Square);
+    // Only some zone types read their ranges from the text.
+    last->setMinRange(200);
+    source.zone(0)->setOnDelay(4);
+    // A step placed at a point off its own ray, as a sensor read may leave it.
+    source.zone(0)->pointRef(source.zone(0)->pointCount() / 2).setPoint(QPointF(1234.5, 10.25));
+    source.zone(0)->updateVertexIndexes();
+    if (maxRange > 0)
+        source.zone(0)->setMaxRange(maxRange);
+
+    LaidOutArea byText(model, id, count);
+    byText->setContent(source->content());
+    LaidOutArea byState(model, id, count);
+    byState->setContentState(source->contentState());
+    QCOMPARE(byState->comment(), comment);
+    QVERIFY(!byState.zone(0)->isEmpty());
+    QCOMPARE(byState->content(), byText->content());
+    QCOMPARE(layoutOf(*byState.area), layoutOf(*byText.area));
+    QCOMPARE(byState->isValid(), byText->isValid());
+    for (int i = 0; i < byText->regionCount(); ++i) {
+        const RegionObject *read = byText.zone(i);
+        const RegionObject *taken = byState.zone(i);
+        QCOMPARE(taken->minRange(), read->minRange());
+        QCOMPARE(taken->maxRange(), read->maxRange());
+        QCOMPARE(taken->vertexIndexes(), read->vertexIndexes());
+        QVERIFY(taken->path() == read->path());
+        // The points too, which step equality leaves out.
+        for (int step = 0; step < read->pointCount(); ++step)
+            QCOMPARE(taken->pointAt(step).point, read->pointAt(step).point);
+    }
+
+    // Steps that read back as they are held are shared, not copied.
+    LaidOutArea again(model, id, count);
+    again->setContentState(byText->contentState());
+    QCOMPARE(again->content(), byText->content());
+    QCOMPARE(again.zone(0)->steps().constData(), byText.zone(0)->steps().constData());
 }
 
 void TestAreaContent::looseTexts_data()

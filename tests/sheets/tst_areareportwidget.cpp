@@ -1,3 +1,4 @@
+#include "areaedit/plotareaform.h"
 #include "areas/areaactionmenu.h"
 #include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
         // Showing areas builds the hidden editor's zone parameters: no setting may be refused.
         QCOMPARE(m_prompter.askedTexts(), QStringList());
     }
+    void layoutFollowsTheStrip();
     void plainZoneTable();
     void responseTimesByModel_data();
     void responseTimesByModel();
@@ -66,6 +68,22 @@ private Q_SLOTS:
 private:
     ScriptedPrompter m_prompter;
 };
+
+void TestAreaReportWidget::layoutFollowsTheStrip()
+{
+    // The arrow buttons stand as high as the strip's cells, which its model decides; the left
+    // column leaves room for the strip between the buttons at their first width.
+    AreaReportWidget sheet;
+    const int stripHeight = sheet.areaView()->maximumHeight();
+    QVERIFY(stripHeight < QWIDGETSIZE_MAX);
+    QCOMPARE(sheet.backButton()->maximumHeight(), stripHeight);
+    QCOMPARE(sheet.nextButton()->maximumHeight(), stripHeight);
+    auto *column = sheet.findChild<QWidget *>(QStringLiteral("areaColumn"));
+    QVERIFY(column);
+    QCOMPARE(column->maximumWidth(), 487);
+    QVERIFY(column->isAncestorOf(sheet.zoneTable()));
+    QVERIFY(!column->isAncestorOf(sheet.plot()));
+}
 
 void TestAreaReportWidget::plainZoneTable()
 {
