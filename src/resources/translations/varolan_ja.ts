@@ -266,7 +266,7 @@
 <context>
     <name>AbstractReportSettingWidget</name>
     <message>
-        <location filename="../../sheets/abstractreportsettingwidget.cpp" line="+34"/>
+        <location filename="../../sheets/abstractreportsettingwidget.cpp" line="+28"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>ファイルが見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+147"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>エリア入力パターン</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+143"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+144"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+274"/>
-        <location line="+369"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+176"/>
+        <location line="+383"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-382"/>
         <location line="+4"/>
-        <location line="+364"/>
+        <location line="+378"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
-        <location line="-417"/>
+        <location line="-431"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
@@ -673,7 +673,7 @@
         <translation>基準エリア</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+320"/>
         <source>Area number</source>
         <translation>エリア番号</translation>
     </message>
@@ -840,7 +840,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+372"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+378"/>
         <source>Area has error</source>
         <translation>エリアにエラーがあります</translation>
     </message>
@@ -853,7 +853,7 @@
 <context>
     <name>AreaTeachingForm</name>
     <message>
-        <location filename="../../areaedit/areateachingform.cpp" line="+172"/>
+        <location filename="../../areaedit/areateachingform.cpp" line="+173"/>
         <source>Teaching Control</source>
         <translation>ティーチング操作</translation>
     </message>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+209"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
         <source>Regions Settings</source>
         <translation>領域の設定</translation>
     </message>
@@ -964,7 +964,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+432"/>
+        <location filename="../../areaedit/areaview.cpp" line="+556"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>残り</translation>
@@ -1291,7 +1291,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+310"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+445"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -1314,7 +1314,7 @@
         <translation>PDF出力</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-56"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-57"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
@@ -1347,34 +1347,6 @@ Do you want to replace it?</source>
         <location filename="../../widgets/connectionwidget.cpp" line="+133"/>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
-    </message>
-</context>
-<context>
-    <name>ContamiWarningSettingWidget</name>
-    <message>
-        <location filename="../../functionwindow/contamiwarningsettingwidget.cpp" line="+46"/>
-        <source>Contamination warning</source>
-        <translation>汚れ警告</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sensitivity</source>
-        <translation>感度</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>High</source>
-        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -2155,13 +2127,7 @@ Do you want to replace it?</source>
 <context>
     <name>DisplaySettingWidget</name>
     <message>
-        <location filename="../../functionwindow/displaysettingwidget.cpp" line="+21"/>
-        <location line="+51"/>
-        <source>LCD</source>
-        <translation>LCD</translation>
-    </message>
-    <message>
-        <location line="-31"/>
+        <location filename="../../settingfields/sensordisplayform.cpp" line="+46"/>
         <source>Upside down configuration</source>
         <translation>上下反転設定</translation>
     </message>
@@ -2671,7 +2637,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSetting</name>
     <message>
-        <location filename="../../settings/encoderinputsetting.cpp" line="+562"/>
+        <location filename="../../settings/encoderinputsettingtexts.cpp" line="+7"/>
         <source>Pattern count</source>
         <translation>パターン数</translation>
     </message>
@@ -3221,7 +3187,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+71"/>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>Enable 4 encoder configuration in the ecoder setting tab.</source>
         <translation>エンコーダ設定タブで4エンコーダ構成を有効にしてください。</translation>
     </message>
@@ -4351,7 +4317,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+169"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+168"/>
         <source>Device count:</source>
         <translation>デバイス数:</translation>
     </message>
@@ -4953,7 +4919,7 @@ Do you want to replace it?</source>
         <translation>FSoEアドレス</translation>
     </message>
     <message>
-        <location filename="../../settingfields/ethernetaddressform.cpp" line="+184"/>
+        <location filename="../../settingfields/ethernetaddressform.cpp" line="+186"/>
         <source>Ethernet information</source>
         <translation>イーサネット情報</translation>
     </message>
@@ -4988,7 +4954,7 @@ Do you want to replace it?</source>
         <translation>16進数</translation>
     </message>
     <message>
-        <location filename="../../settingfields/editedtextfilter.cpp" line="+23"/>
+        <location filename="../../settingfields/editedtextfilter.cpp" line="+21"/>
         <source>Undefined</source>
         <extracomment>Shown in an empty product identity or user name: none was given yet.</extracomment>
         <translation>未定義</translation>
@@ -5350,37 +5316,37 @@ Do you want to replace it?</source>
 <context>
     <name>InputOutputWidget</name>
     <message>
-        <location filename="../../monitor/inputoutputwidget.cpp" line="+205"/>
+        <location filename="../../monitor/inputoutputwidget.cpp" line="+100"/>
         <source>Area number</source>
         <translation>エリア番号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+57"/>
         <source>Velocity</source>
         <translation>速度</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Angular velocity</source>
         <translation>角速度</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-56"/>
         <source>Pattern number</source>
         <translation>パターン番号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Error number</source>
         <translation>エラー番号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+90"/>
         <source>Error detail</source>
         <translation>エラー詳細</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+77"/>
         <source>Error details</source>
         <translation>エラーの詳細</translation>
     </message>
@@ -5788,7 +5754,7 @@ Do you want to replace it?</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+242"/>
+        <location filename="../../app/mainwindow.cpp" line="+251"/>
         <source>Application will switch to home screen.</source>
         <translation>ホーム画面に切り替えます。</translation>
     </message>
@@ -5798,10 +5764,10 @@ Do you want to replace it?</source>
         <location line="+184"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+61"/>
         <location filename="../../app/mainwindowselection.cpp" line="+61"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+78"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
         <location line="+11"/>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>Do you want to save your changes?</source>
         <translation>変更を保存しますか?</translation>
     </message>
@@ -5826,7 +5792,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-85"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>設定を初期化します。</translation>
@@ -6236,12 +6202,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+323"/>
+        <location line="+333"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-328"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6253,18 +6219,18 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+123"/>
+        <location line="+128"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-87"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
         <location line="-178"/>
-        <location line="+201"/>
+        <location line="+203"/>
         <source>The application is opening file.</source>
         <translation>ファイルを開こうとしています。</translation>
     </message>
@@ -6281,12 +6247,12 @@ The application is closing the connection.</source>
         <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Project could not be opened.</source>
         <translation>プロジェクトを開けませんでした。</translation>
     </message>
@@ -6712,12 +6678,12 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_Machine</name>
     <message>
-        <location filename="../../windowreplacement/owr_machine.cpp" line="+174"/>
+        <location filename="../../windowreplacement/owr_machine.cpp" line="+266"/>
         <source>Failed to create log file.</source>
         <translation>ログファイルを作成できませんでした。</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+123"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>調整の準備中</translation>
@@ -6850,27 +6816,9 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
-    <name>OperationModeSettingWidget</name>
-    <message>
-        <location filename="../../functionwindow/operationmodesettingwidget.cpp" line="+42"/>
-        <source>Operation mode</source>
-        <translation>動作モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Protection1 + Warning1, 2</source>
-        <translation>保護1 + 警告1, 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Protection1, 2</source>
-        <translation>保護1, 2</translation>
-    </message>
-</context>
-<context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+120"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
         <source>Initialization</source>
         <translation>初期化</translation>
     </message>
@@ -6885,7 +6833,7 @@ The application is closing the connection.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+105"/>
         <source>Time remaining: Calculating...</source>
         <translation>残り時間: 計算中...</translation>
     </message>
@@ -7201,7 +7149,7 @@ Calibration</source>
 <context>
     <name>PdfProjectManager</name>
     <message>
-        <location filename="../../pdfreport/pdfprojectmanager.cpp" line="+23"/>
+        <location filename="../../pdfreport/pdfprojectmanager.cpp" line="+28"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -7431,8 +7379,8 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+152"/>
-        <location line="+174"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+168"/>
+        <location line="+169"/>
         <source>Plot Area</source>
         <translation>プロット領域</translation>
     </message>
@@ -7546,7 +7494,7 @@ Calibration</source>
 <context>
     <name>PlotVisiblePanelWidget</name>
     <message>
-        <location filename="../../monitor/plotvisiblepanelwidget.cpp" line="+189"/>
+        <location filename="../../monitor/plotvisiblepanelwidget.cpp" line="+187"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
@@ -7615,7 +7563,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+87"/>
+        <location filename="../../files/projectmanager.cpp" line="+86"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7623,7 +7571,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+173"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+171"/>
         <source>Muting%1</source>
         <translation>ミューティング%1</translation>
     </message>
@@ -7684,7 +7632,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+71"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+70"/>
         <source>Function settings</source>
         <translation>機能設定</translation>
     </message>
@@ -7772,7 +7720,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05.cpp" line="+36"/>
+        <location filename="../../pdfreport/safetyprojectreport05.cpp" line="+35"/>
         <source>Application information</source>
         <translation>アプリケーション情報</translation>
     </message>
@@ -7787,7 +7735,7 @@ Calibration</source>
         <translation>アプリケーションバージョン</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Serial connection</source>
         <translation>シリアル接続</translation>
     </message>
@@ -7869,7 +7817,7 @@ Calibration</source>
 <context>
     <name>ReferenceCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/referencecommonsettingwidget.cpp" line="+37"/>
+        <location filename="../../functionwindow/referencecommonsettingwidget.cpp" line="+56"/>
         <source>Reference monitor</source>
         <translation>基準監視</translation>
     </message>
@@ -7925,7 +7873,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../functionpages/referencemonitorsettingwidget.cpp" line="+99"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+109"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
     </message>
@@ -8009,7 +7957,7 @@ Calibration</source>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+60"/>
+        <location filename="../../areaedit/regionview.cpp" line="+32"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8035,7 +7983,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+177"/>
         <source>Region Settings</source>
         <translation>領域設定</translation>
     </message>
@@ -8135,7 +8083,7 @@ Calibration</source>
         <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location filename="../../areaedit/regionview.cpp" line="+334"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
@@ -8378,89 +8326,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/sensingcommonsettingwidget.cpp" line="+172"/>
-        <source>30 ms</source>
-        <translation>30 ms</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>120 ms</source>
-        <translation>120 ms</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>270 ms</source>
-        <translation>270 ms</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>1 sec</source>
-        <translation>1秒</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 sec</source>
-        <translation>2秒</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Sensing settings</source>
-        <translation>検出設定</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Minimum detection width</source>
-        <translation>最小検出幅</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Max protection distance: 2.1 m</source>
-        <translation>最大保護距離: 2.1 m</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Area input mode</source>
-        <translation>エリア入力モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pair input mode</source>
-        <translation>ペア入力モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fixed input mode</source>
-        <translation>固定入力モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Valid Input  Signals</source>
-        <translation>有効入力信号</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fixed(ON) Input Signals</source>
-        <translation>固定(ON)入力信号</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Active areas</source>
-        <translation>有効エリア数</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: Active areas of the master unit should
- match with all the salve units.</source>
-        <translation>警告: マスタユニットの有効エリア数は
-すべてのスレーブユニットと一致させてください。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Area input delay</source>
-        <translation>エリア入力遅延</translation>
-    </message>
-    <message>
-        <location line="+96"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
         <source>Laser off mode</source>
         <translation>レーザオフモード</translation>
     </message>
@@ -8653,106 +8519,7 @@ Calibration</source>
 <context>
     <name>SensingSettingWidget</name>
     <message>
-        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+233"/>
-        <source>Sensing settings</source>
-        <translation>検出設定</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Minimum detection width</source>
-        <translation>最小検出幅</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Area input mode</source>
-        <translation>エリア入力モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pair input mode</source>
-        <translation>ペア入力モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fixed input mode</source>
-        <translation>固定入力モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Valid Input  Signals</source>
-        <translation>有効入力信号</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Fixed(ON) Input Signals</source>
-        <translation>固定(ON)入力信号</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Active areas</source>
-        <translation>有効エリア数</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: Active areas of the master unit should
- match with all the salve units.</source>
-        <translation>警告: マスタユニットの有効エリア数は
-すべてのスレーブユニットと一致させてください。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Area input delay</source>
-        <translation>エリア入力遅延</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>30 ms</source>
-        <translation>30 ms</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>120 ms</source>
-        <translation>120 ms</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>270 ms</source>
-        <translation>270 ms</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>1 sec</source>
-        <translation>1秒</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 sec</source>
-        <translation>2秒</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Operation mode</source>
-        <translation>動作モード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Protection1 + Warning1, 2</source>
-        <translation>保護1 + 警告1, 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Protection1, 2</source>
-        <translation>保護1, 2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: Operation mode of the master unit should
- match with all the slave units.</source>
-        <translation>警告: マスタユニットの動作モードは
- すべてのスレーブユニットと一致させてください。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+84"/>
         <source>Auxiliary Outputs</source>
         <translation>補助出力</translation>
     </message>
@@ -8767,47 +8534,12 @@ Calibration</source>
         <translation>補助出力2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Contamination warning</source>
-        <translation>汚れ警告</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sensitivity</source>
-        <translation>感度</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>High</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <location line="+414"/>
-        <source>Laser off mode (Enabled)</source>
-        <translation>レーザオフモード (有効)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Laser off mode (Disabled)</source>
-        <translation>レーザオフモード (無効)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location filename="../../settingfields/sensordisplayform.cpp" line="+4"/>
         <source>Upside down configuration (Enabled)</source>
         <translation>上下反転設定 (有効)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>上下反転設定 (無効)</translation>
     </message>
@@ -9154,7 +8886,7 @@ Calibration</source>
 <context>
     <name>SettingField</name>
     <message>
-        <location filename="../../settingfields/settingfield.cpp" line="+114"/>
+        <location filename="../../settingfields/settingfield.cpp" line="+115"/>
         <source>Reset</source>
         <translation>元に戻す</translation>
     </message>
