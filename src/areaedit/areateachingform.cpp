@@ -74,7 +74,7 @@ AreaTeachingForm::AreaTeachingForm(QWidget *parent)
     m_xyTable->setRegion(m_limitRegion.data());
     m_rthTable->setRegion(m_limitRegion.data());
     connect(m_limitRegion.data(), &AbstractRegionObject::regionChanged, this,
-            &AreaTeachingForm::regionChanged, Qt::UniqueConnection);
+            &AreaTeachingForm::refreshFromRegion, Qt::UniqueConnection);
     connect(m_startButton, &QToolButton::pressed, this, &AreaTeachingForm::startTeaching);
     connect(m_stopButton, &QToolButton::pressed, this, &AreaTeachingForm::stopTeaching);
     m_stopButton->installEventFilter(this);
@@ -377,7 +377,7 @@ void AreaTeachingForm::redrawLimitOutline()
         m_limitItem->setPath(m_limitRegion->path());
 }
 
-void AreaTeachingForm::regionChanged()
+void AreaTeachingForm::refreshFromRegion()
 {
     redrawLimitOutline();
     updateControls(-1);

@@ -53,7 +53,7 @@ public:
 public Q_SLOTS:
     void startTeaching();
     void stopTeaching();
-    void regionChanged();
+    void refreshFromRegion();
     void setActive(bool active);
 
 Q_SIGNALS:

@@ -236,7 +236,7 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
     m_areaSettings->setVisible(!m_area->isReferenceArea());
     m_comment->setText(m_area->comment());
     m_scanSkipSpinBox->setValue(m_area->scanSkipCount());
-    connect(m_area.data(), &AreaObject::areaChanged, this, &AreaView::areaChanged,
+    connect(m_area.data(), &AreaObject::areaChanged, this, &AreaView::refreshFromArea,
             Qt::UniqueConnection);
     if (editorsWanted())
         makeEditors();
@@ -394,7 +394,7 @@ void AreaView::renumberPages()
     }
 }
 
-void AreaView::areaChanged()
+void AreaView::refreshFromArea()
 {
     if (m_area) {
         {
@@ -514,7 +514,7 @@ void AreaView::stacksChanged(int index, bool checked)
     for (int e = 0; page && e < page->count(); ++e) {
         auto *editor = qobject_cast<RegionView *>(page->widget(e));
         editor->setVisibilityChecked(checked);
-        editor->regionChanged();
+        editor->refreshFromRegion();
     }
 }
 
@@ -718,7 +718,7 @@ void AreaView::regionPathChanged(int index, bool visible)
     for (int e = 0; page && e < page->count(); ++e) {
         auto *editor = qobject_cast<RegionView *>(page->widget(e));
         editor->setVisibilityChecked(visible);
-        editor->regionChanged();
+        editor->refreshFromRegion();
     }
 }
 
@@ -729,6 +729,6 @@ void AreaView::regionDeadZoneViewChanged(int index, bool visible)
     for (int e = 0; page && e < page->count(); ++e) {
         auto *editor = qobject_cast<RegionView *>(page->widget(e));
         editor->setDeadZoneChecked(visible);
-        editor->regionChanged();
+        editor->refreshFromRegion();
     }
 }

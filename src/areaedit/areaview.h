@@ -97,7 +97,7 @@ private Q_SLOTS:
     void currentRegionChanged(int index, int stackIndex);
     void regionSelected(int index);
     void areaSettingsCommentChanged(const QString &text);
-    void areaChanged();
+    void refreshFromArea();
     void updateTabsLabel();
     void stacksChanged(int index, bool checked);
 

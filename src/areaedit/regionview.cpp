@@ -115,7 +115,7 @@ void RegionView::changeEvent(QEvent *event)
     } else if (event->type() == QEvent::EnabledChange) {
         if (m_plotter)
             m_plotter->setTeachingButtonClicked(false);
-        regionChanged();
+        refreshFromRegion();
     }
     QWidget::changeEvent(event);
 }
@@ -178,7 +178,7 @@ void RegionView::setRegion(RegionObject *region)
         m_region = region;
         if (m_region) {
             connect(m_region, &AbstractRegionObject::regionChanged, this,
-                    &RegionView::regionChanged, Qt::UniqueConnection);
+                    &RegionView::refreshFromRegion, Qt::UniqueConnection);
             connect(m_region, &QObject::destroyed, this, &RegionView::forgetRegion,
                     Qt::UniqueConnection);
             connect(m_region, &AbstractRegionObject::maxRangeChanged, this,
@@ -229,10 +229,10 @@ void RegionView::setRegion(RegionObject *region)
         return;
     }
     m_visibilityCheck->setChecked(true);
-    regionChanged();
+    refreshFromRegion();
 }
 
-void RegionView::regionChanged()
+void RegionView::refreshFromRegion()
 {
     if (m_region) {
         if (isEnabled() && m_plotter)

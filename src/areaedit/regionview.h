@@ -75,7 +75,7 @@ public:
     static bool diffAngle(QPointF lastPoint, QPointF currentPoint, const QPointF *nextPoint);
 
 public Q_SLOTS:
-    void regionChanged();
+    void refreshFromRegion();
     void teachingVisibled(bool isVisibled);
     void measurementReady(const MeasurementResponse &response);
     void setSensorRotation(double rotation);

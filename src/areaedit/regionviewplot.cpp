@@ -195,7 +195,7 @@ void RegionView::controlAdded(QPointF point)
     if (!m_region || !m_plotter || !m_plotter->addPtEnabled())
         return;
     m_region->addVertex(point);
-    regionChanged();
+    refreshFromRegion();
 }
 
 bool RegionView::canDraw() const

@@ -148,7 +148,7 @@ void TestRegionView::referenceParametersWriteOnlyWhenEdited()
     QCOMPARE(region->tolerance(), 250);
     const QString before = region->content();
     QSignalSpy changes(region.data(), &AbstractRegionObject::regionChanged);
-    view.regionChanged();
+    view.refreshFromRegion();
     QCOMPARE(changes.count(), 0);
     QCOMPARE(region->content(), before);
 }
@@ -246,7 +246,7 @@ void TestRegionView::drawingIsTurnedBackIntoTheRegionFrame()
     auto hidden = makeRegion(RegionType::WarningRegionType);
     view.setRegion(hidden.data());
     view.setVisibilityChecked(false);
-    view.regionChanged();
+    view.refreshFromRegion();
     emit plot.onArcReady(DrawToolFrame::Add, QPointF(), 2000, 10, 80);
     QVERIFY(hidden->isEmpty());
 }
