@@ -162,7 +162,7 @@ void BenchAreaView::taughtOutlineIntoSteps()
     view.setRegion(&region);
     QBENCHMARK
     {
-        view.teachingDataReady(outline);
+        view.applyTaughtOutline(outline);
     }
     QVERIFY(region.vertexCount() > 0);
 }

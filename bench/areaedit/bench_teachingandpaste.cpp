@@ -61,7 +61,7 @@ void BenchTeachingAndPaste::pasteFullOutline()
     int vertices = 0;
     QBENCHMARK
     {
-        table.pasteContent(text);
+        table.replaceRowsWithText(text);
         vertices = region.vertexCount();
     }
     QVERIFY(vertices > 1000);

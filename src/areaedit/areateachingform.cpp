@@ -1,11 +1,11 @@
 #include "areateachingform.h"
-#include "drawnshapeapplier.h"
 
 #include "areas/regionobject.h"
 #include "controlstable.h"
 #include "plotareaform.h"
 #include "protocol/measurementresponse.h"
 #include "qgraphicsmovableitem.h"
+#include "regiondrawingtools.h"
 #include "regionobjectundoredo.h"
 #include "widgets/resourceicon.h"
 
@@ -58,9 +58,13 @@ AreaTeachingForm::AreaTeachingForm(QWidget *parent)
       m_limitRegion(new RegionObject),
       m_limitItem(new QGraphicsSelectablePathItem),
       m_previewItem(new QGraphicsSelectablePathItem),
-      m_undoRedo(new RegionObjectUndoRedo(this))
+      m_undoRedo(new RegionObjectUndoRedo(this)),
+      m_drawingTools(new RegionDrawingTools(this))
 {
     buildForm();
+    m_drawingTools->setRegion(m_limitRegion.data());
+    m_drawingTools->setOutline(m_limitItem);
+    m_drawingTools->setCondition([this] { return m_active; });
     m_limitRegion->setZoneType(RegionType::WarningRegionType);
     m_limitRegion->setMaxRange(20000.0);
     m_limitRegion->setMinRange(90.0);
@@ -199,20 +203,12 @@ void AreaTeachingForm::setPlotter(PlotAreaForm *plotter)
     m_plotter->addPlotItem(m_previewItem);
     setSensorRotation(m_plotter->sensorRotation());
     setSensorFlipped(m_plotter->isSensorFlipped());
+    m_drawingTools->setPlotter(plotter);
     const auto unique = Qt::UniqueConnection;
-    connect(plotter, &PlotAreaForm::onSelectReady, this, &AreaTeachingForm::selectObjectDrawn,
-            unique);
-    connect(plotter, &PlotAreaForm::onLineReady, this, &AreaTeachingForm::lineObjectDrawn, unique);
-    connect(plotter, &PlotAreaForm::onSquareReady, this, &AreaTeachingForm::squareObjectDrawn,
-            unique);
-    connect(plotter, &PlotAreaForm::onCircleReady, this, &AreaTeachingForm::circleObjectDrawn,
-            unique);
-    connect(plotter, &PlotAreaForm::onArcReady, this, &AreaTeachingForm::arcObjectDrawn, unique);
     connect(plotter, &PlotAreaForm::sensorRotationChanged, this,
             &AreaTeachingForm::setSensorRotation, unique);
     connect(plotter, &PlotAreaForm::sensorFlipped, this, &AreaTeachingForm::setSensorFlipped,
             unique);
-    connect(plotter, &PlotAreaForm::onTeachingEnabled, this, &AreaTeachingForm::teachingVisibled);
     connect(plotter, &PlotAreaForm::onRegionDeleted, this, &AreaTeachingForm::deleteRegion);
     connect(plotter, &PlotAreaForm::undoTriggered, this, &AreaTeachingForm::undoRegion);
     connect(plotter, &PlotAreaForm::redoTriggered, this, &AreaTeachingForm::redoRegion);
@@ -408,8 +404,8 @@ void AreaTeachingForm::updateControls(int skipIndex)
         const QSignalBlocker blocker(handle);
         if (handle->cursor().shape() != Qt::SizeAllCursor)
             handle->setCursor(Qt::SizeAllCursor);
-        if (handle->rect() != m_handleRect)
-            handle->setRect(m_handleRect);
+        if (handle->markerRect() != m_handleRect)
+            handle->setMarkerRect(m_handleRect);
         if (handle->isVisible() != m_active)
             handle->setVisible(m_active);
         handle->setId(i);
@@ -475,76 +471,16 @@ void AreaTeachingForm::controlDeleted(int id)
 
 void AreaTeachingForm::setSensorRotation(double rotation)
 {
-    m_rotation = rotation;
+    m_drawingTools->setSensorRotation(rotation);
     m_xyTable->setRotation(rotation);
     m_rthTable->setRotation(rotation);
 }
 
 void AreaTeachingForm::setSensorFlipped(bool state)
 {
-    m_flipped = state;
+    m_drawingTools->setSensorFlipped(state);
     m_xyTable->setFlipped(state);
     m_rthTable->setFlipped(state);
-}
-
-void AreaTeachingForm::teachingVisibled(bool)
-{ }
-
-QPointF AreaTeachingForm::canvasToRegion(const QPointF &point) const
-{
-    QPointF result = rotatePoint(point, QPointF(), -m_rotation);
-    if (m_flipped)
-        result.setY(-result.y());
-    return result;
-}
-
-bool AreaTeachingForm::canDraw() const
-{
-    return m_active && m_limitItem && m_limitItem->isVisible();
-}
-
-void AreaTeachingForm::selectObjectDrawn(DrawToolFrame::OperationType, QPointF, QPointF)
-{
-    if (canDraw())
-        redrawLimitOutline();
-}
-
-void AreaTeachingForm::lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt,
-                                       QPointF endPt)
-{
-    if (!canDraw())
-        return;
-    DrawnShapeApplier::applyLine(*m_limitRegion, type,
-                                 QLineF(canvasToRegion(startPt), canvasToRegion(endPt)));
-}
-
-void AreaTeachingForm::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points)
-{
-    if (!canDraw())
-        return;
-    QPolygonF polygon;
-    for (const QPointF &point : qAsConst(points))
-        polygon.append(canvasToRegion(point));
-    DrawnShapeApplier::applyPolygon(*m_limitRegion, type, polygon);
-}
-
-void AreaTeachingForm::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt,
-                                         QPointF endPt)
-{
-    if (!canDraw())
-        return;
-    const QPointF centre = canvasToRegion(startPt);
-    const double radius = QLineF(centre, canvasToRegion(endPt)).length();
-    DrawnShapeApplier::applyCircle(*m_limitRegion, type, centre, radius);
-}
-
-void AreaTeachingForm::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center,
-                                      double radius, double startAngle, double endAngle)
-{
-    if (!canDraw())
-        return;
-    DrawnShapeApplier::applyArc(*m_limitRegion, type, canvasToRegion(center), radius, startAngle, endAngle,
-                                m_rotation, m_flipped);
 }
 
 bool AreaTeachingForm::canEditFromPlot() const

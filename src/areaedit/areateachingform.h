@@ -1,7 +1,6 @@
 #ifndef AREATEACHINGFORM_H
 #define AREATEACHINGFORM_H
 
-#include "drawtoolframe.h"
 #include "qgraphicsmovableitemdelegate.h"
 #include "qgraphicsselectablepathitem.h"
 
@@ -19,6 +18,7 @@ class QLabel;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class RegionDrawingTools;
 class RegionObject;
 class RegionObjectUndoRedo;
 
@@ -73,13 +73,6 @@ private Q_SLOTS:
     void controlDeleted(int id);
     void setSensorRotation(double rotation);
     void setSensorFlipped(bool state);
-    void teachingVisibled(bool isVisibled);
-    void selectObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt);
-    void lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt);
-    void squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points);
-    void circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt);
-    void arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius,
-                        double startAngle, double endAngle);
     void deleteRegion();
     void undoRegion();
     void redoRegion();
@@ -90,9 +83,7 @@ private:
     void updateControls(int skipIndex);
     void redrawLimitOutline();
     void setHandlesVisible(bool visible);
-    bool canDraw() const;
     bool canEditFromPlot() const;
-    QPointF canvasToRegion(const QPointF &point) const;
     QVector<QPointF> adjustedPoints(const MeasurementResponse &scan) const;
     QVector<QPointF> merged(const QVector<QPointF> &taught, const QVector<QPointF> &scan,
                             const QPointF &origin) const;
@@ -110,10 +101,9 @@ private:
     QColor m_handleColor = Qt::darkBlue;
     QRectF m_handleRect = QRectF(-5, -5, 10, 10);
     QVector<QPointF> m_points;
-    double m_rotation = 0.0;
-    bool m_flipped = false;
     bool m_active = false;
     RegionObjectUndoRedo *m_undoRedo = nullptr;
+    RegionDrawingTools *m_drawingTools = nullptr;
 
     QLabel *m_titleLabel = nullptr;
     QWidget *m_offsetPanel = nullptr;

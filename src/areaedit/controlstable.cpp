@@ -104,17 +104,17 @@ QString ControlsTable::tableText() const
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void ControlsTable::copy()
+void ControlsTable::copyRowsToClipboard()
 {
     QApplication::clipboard()->setText(tableText());
 }
 
-bool ControlsTable::paste()
+bool ControlsTable::pasteRowsFromClipboard()
 {
-    return pasteContent(QApplication::clipboard()->text());
+    return replaceRowsWithText(QApplication::clipboard()->text());
 }
 
-bool ControlsTable::pasteContent(const QString &text)
+bool ControlsTable::replaceRowsWithText(const QString &text)
 {
     return m_model->replaceWithText(text);
 }

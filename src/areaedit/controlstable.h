@@ -28,9 +28,9 @@ public Q_SLOTS:
     void setRotation(double value);
     void setFlipped(bool state);
     void setMinSensorRange(double value);
-    void copy();
-    bool paste();
-    bool pasteContent(const QString &text);
+    void copyRowsToClipboard();
+    bool pasteRowsFromClipboard();
+    bool replaceRowsWithText(const QString &text);
 
 Q_SIGNALS:
     // Passes the model's change on under its name, which hides the view's own slot of that

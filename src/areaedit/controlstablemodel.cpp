@@ -339,14 +339,3 @@ void ControlsTableModel::regionWasDestroyed()
     m_region = nullptr;
     endResetModel();
 }
-
-void ControlsTableModel::clear()
-{
-    if (!m_region)
-        return;
-    beginResetModel();
-    m_updating = true;
-    m_region->clear();
-    m_updating = false;
-    endResetModel();
-}

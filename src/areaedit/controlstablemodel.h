@@ -71,7 +71,6 @@ public Q_SLOTS:
     void setCoordinateType(ControlsTableModel::CoordinateType value);
     void setMinSensorRange(double value);
     void setRegion(RegionObject *region);
-    void clear();
 
 Q_SIGNALS:
     void rotationChanged(double rotation);

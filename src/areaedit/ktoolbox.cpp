@@ -475,6 +475,10 @@ void KToolBox::updateTabs()
         entry.removeButton->setToolTip(m_removeToolTip);
         entry.mutingButton->setText(m_mutingText);
         entry.button->setIndex(i);
+        for (KToolBoxButton *control : { entry.button, entry.mutingButton, entry.removeButton,
+                                         entry.deadZoneCheck, entry.validMark,
+                                         entry.visibilityCheck })
+            control->setTabPlace(m_pages.size(), current);
         const bool after = current >= 0 && i > current;
         for (KToolBoxButton *button : { entry.button, entry.mutingButton, entry.removeButton }) {
             if (after) {

@@ -1,7 +1,5 @@
 #include "ktoolboxbutton.h"
 
-#include "ktoolbox.h"
-
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionToolBox>
@@ -13,9 +11,14 @@ KToolBoxButton::KToolBoxButton(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-KToolBox *KToolBoxButton::toolBox() const
+void KToolBoxButton::setTabPlace(int count, int current)
 {
-    return qobject_cast<KToolBox *>(parentWidget());
+    if (m_placed && count == m_tabCount && current == m_currentTab)
+        return;
+    m_placed = true;
+    m_tabCount = count;
+    m_currentTab = current;
+    update();
 }
 
 QSize KToolBoxButton::minimumSizeHint() const
@@ -51,9 +54,8 @@ void KToolBoxButton::paintEvent(QPaintEvent *)
         option.state |= QStyle::State_Sunken;
     option.text = text();
     option.icon = icon();
-    const KToolBox *box = toolBox();
-    const int count = box ? box->count() : 1;
-    const int current = box ? box->currentIndex() : -1;
+    const int count = m_tabCount;
+    const int current = m_currentTab;
     if (count <= 1)
         option.position = QStyleOptionToolBox::OnlyOneTab;
     else if (m_index == 0)
@@ -68,6 +70,7 @@ void KToolBoxButton::paintEvent(QPaintEvent *)
         option.selectedPosition = QStyleOptionToolBox::NextIsSelected;
     else
         option.selectedPosition = QStyleOptionToolBox::NotAdjacent;
-    style()->drawControl(QStyle::CE_ToolBoxTab, &option, &painter,
-                         box ? static_cast<const QWidget *>(box) : this);
+    // Placed, the tab is drawn as part of its tool box (the parent), as the style expects.
+    const QWidget *styled = m_placed && parentWidget() ? parentWidget() : this;
+    style()->drawControl(QStyle::CE_ToolBoxTab, &option, &painter, styled);
 }

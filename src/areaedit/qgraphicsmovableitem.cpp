@@ -56,7 +56,7 @@ void QGraphicsMovableItem::setSelectedColor(const QColor &color)
     update();
 }
 
-void QGraphicsMovableItem::setRect(const QRectF &rect)
+void QGraphicsMovableItem::setMarkerRect(const QRectF &rect)
 {
     // Announced first, or the view keeps the pixels of the old outline.
     prepareGeometryChange();

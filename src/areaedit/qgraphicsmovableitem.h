@@ -14,7 +14,7 @@ class QGraphicsMovableItem : public QGraphicsObject
     Q_OBJECT
     Q_PROPERTY(QColor normalColor READ normalColor WRITE setNormalColor)
     Q_PROPERTY(QColor selectedColor READ selectedColor WRITE setSelectedColor)
-    Q_PROPERTY(QRectF rect READ rect WRITE setRect)
+    Q_PROPERTY(QRectF markerRect READ markerRect WRITE setMarkerRect)
 public:
     enum MarkerShape { RectangleMarker, EllipseMarker };
     Q_ENUM(MarkerShape)
@@ -34,11 +34,11 @@ public:
 
     QColor normalColor() const { return m_normalColor; }
     QColor selectedColor() const { return m_selectedColor; }
-    QRectF rect() const { return m_rect; }
+    QRectF markerRect() const { return m_rect; }
     MarkerShape markerShape() const { return m_markerShape; }
     void setNormalColor(const QColor &color);
     void setSelectedColor(const QColor &color);
-    void setRect(const QRectF &rect);
+    void setMarkerRect(const QRectF &rect);
     void setMarkerShape(MarkerShape shape);
 
 Q_SIGNALS:

@@ -5,6 +5,7 @@
 #include "catalogue/jsonvalues.h"
 #include "controlstable.h"
 #include "platform/prompts.h"
+#include "regiondrawingtools.h"
 #include "plotareaform.h"
 #include "regionparametersview.h"
 #include "settingfields/currentlanguagecode.h"
@@ -49,6 +50,9 @@ RegionView::RegionView(QWidget *parent) : QWidget(parent)
 {
     buildForm();
     m_outline = new QGraphicsSelectablePathItem;
+    m_drawingTools = new RegionDrawingTools(this);
+    m_drawingTools->setOutline(m_outline);
+    m_drawingTools->setCondition([this] { return isEnabled(); });
     m_visibilityCheck = new QCheckBox(this);
     m_visibilityCheck->hide();
     m_visibilityCheck->setCheckable(true);
@@ -62,10 +66,11 @@ RegionView::RegionView(QWidget *parent) : QWidget(parent)
     m_controls->setTabEnabled(1, false);
     m_controls->setCurrentIndex(0);
 
-    connect(m_teachingForm, &AreaTeachingForm::teachingStarted, this, &RegionView::startTeaching);
-    connect(m_teachingForm, &AreaTeachingForm::teachingStoped, this, &RegionView::stopTeaching);
+    // The form runs the teaching and hands its result over; it knows nothing of this page.
+    connect(m_teachingForm, &AreaTeachingForm::teachingStoped, this,
+            &RegionView::releaseTeachingButton);
     connect(m_teachingForm, &AreaTeachingForm::teachingDataReady, this,
-            &RegionView::teachingDataReady);
+            &RegionView::applyTaughtOutline);
 
     connect(m_tolerance, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
         if (m_region)
@@ -176,6 +181,7 @@ void RegionView::setRegion(RegionObject *region)
             disconnect(m_region, nullptr, this, nullptr);
         disconnect(m_parameters, nullptr, this, nullptr);
         m_region = region;
+        m_drawingTools->setRegion(region);
         if (m_region) {
             connect(m_region, &AbstractRegionObject::regionChanged, this,
                     &RegionView::refreshFromRegion, Qt::UniqueConnection);
@@ -225,7 +231,7 @@ void RegionView::setRegion(RegionObject *region)
     // The area hands every zone over again on each of its changes; a zone shown already is
     // redrawn by its own change signal, so only what the hand-over itself touched follows.
     if (sameRegion && m_region && m_visibilityCheck->isChecked()) {
-        teachingVisibled(m_plotter ? m_plotter->teachingEnabled() : false);
+        showTeaching(m_plotter ? m_plotter->teachingEnabled() : false);
         return;
     }
     m_visibilityCheck->setChecked(true);
@@ -254,7 +260,7 @@ void RegionView::refreshFromRegion()
     }
     updateRegionPath();
     updateControls(-1);
-    teachingVisibled(m_plotter ? m_plotter->teachingEnabled() : false);
+    showTeaching(m_plotter ? m_plotter->teachingEnabled() : false);
 }
 
 void RegionView::setMinDetectionWidthModel(const QJsonObject &description)
@@ -383,6 +389,7 @@ QString RegionView::maxProtectionDistanceText() const
 void RegionView::setSensorRotation(double rotation)
 {
     m_sensorRotation = rotation;
+    m_drawingTools->setSensorRotation(rotation);
     m_xyTable->setRotation(rotation);
     m_rthTable->setRotation(rotation);
 }
@@ -390,6 +397,7 @@ void RegionView::setSensorRotation(double rotation)
 void RegionView::setSensorFlipped(bool state)
 {
     m_sensorFlipped = state;
+    m_drawingTools->setSensorFlipped(state);
     m_xyTable->setFlipped(state);
     m_rthTable->setFlipped(state);
 }
@@ -418,7 +426,7 @@ ControlsTable *RegionView::currentTable() const
 
 bool RegionView::pasteContent(const QString &text, bool xyTable)
 {
-    return (xyTable ? m_xyTable : m_rthTable)->pasteContent(text);
+    return (xyTable ? m_xyTable : m_rthTable)->replaceRowsWithText(text);
 }
 
 void RegionView::copyToClipboard()
@@ -426,7 +434,7 @@ void RegionView::copyToClipboard()
     if (m_controls->currentIndex() != 0)
         return;
     m_copyButton->setEnabled(false);
-    currentTable()->copy();
+    currentTable()->copyRowsToClipboard();
     m_copyButton->setEnabled(true);
 }
 
@@ -435,7 +443,7 @@ void RegionView::pasteFromClipBoard()
     if (m_controls->currentIndex() != 0)
         return;
     m_pasteButton->setEnabled(false);
-    const bool allRead = currentTable()->paste();
+    const bool allRead = currentTable()->pasteRowsFromClipboard();
     m_pasteButton->setEnabled(true);
     if (!allRead) {
         Prompts::warning(this, QApplication::applicationName(),

@@ -1,7 +1,6 @@
 #ifndef REGIONVIEW_H
 #define REGIONVIEW_H
 
-#include "drawtoolframe.h"
 #include "qgraphicsmovableitemdelegate.h"
 #include "qgraphicsselectablepathitem.h"
 #include "settingfields/widgetmanager.h"
@@ -25,6 +24,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class RegionObject;
+class RegionDrawingTools;
 class RegionParametersView;
 
 // The editor page of one region: rain / dust filter, parameters, minimum detection width with
@@ -76,7 +76,9 @@ public:
 
 public Q_SLOTS:
     void refreshFromRegion();
-    void teachingVisibled(bool isVisibled);
+    // Shows the teaching tab (and hides the vertex controls) while the plot's teaching button
+    // is down; a muting region cannot be taught.
+    void showTeaching(bool shown);
     void measurementReady(const MeasurementResponse &response);
     void setSensorRotation(double rotation);
     void setSensorFlipped(bool state);
@@ -85,7 +87,8 @@ public Q_SLOTS:
     void setMSVNCompatibleModeEnabled(bool isEnable);
     // Through the Cartesian table when xyTable, the polar one otherwise.
     bool pasteContent(const QString &text, bool xyTable = false);
-    void teachingDataReady(const QVector<QPointF> &points);
+    // A finished teaching run's outline, one point per step, becomes the region's steps.
+    void applyTaughtOutline(const QVector<QPointF> &points);
 
 Q_SIGNALS:
     void regionLabelChanged();
@@ -106,17 +109,10 @@ private Q_SLOTS:
     void controlSelectionChanged(int id);
     void controlDeleted(int id);
     void pointsTableSelected(int row, int column);
-    void startTeaching();
-    void stopTeaching();
+    void releaseTeachingButton();
     void updateMinDetectionWidthVisible();
     void pasteFromClipBoard();
     void copyToClipboard();
-    void selectObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt);
-    void lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt);
-    void squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points);
-    void circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt);
-    void arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius,
-                        double startAngle, double endAngle);
 
 private:
     void buildForm();
@@ -137,8 +133,6 @@ private:
     void updateRegionPath();
     void updateControls(int exceptIndex);
     void setControlsVisible(bool visible);
-    bool canDraw() const;
-    QPointF plotToRegion(const QPointF &point) const;
     ControlsTable *currentTable() const;
     void applyMaxRange(double range);
     void applyMinRange(double range);
@@ -184,6 +178,7 @@ private:
     ControlsTable *m_xyTable = nullptr;
     ControlsTable *m_rthTable = nullptr;
     AreaTeachingForm *m_teachingForm = nullptr;
+    RegionDrawingTools *m_drawingTools = nullptr;
 };
 
 #endif // REGIONVIEW_H

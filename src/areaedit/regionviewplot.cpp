@@ -3,12 +3,10 @@
 #include "areas/regionobject.h"
 #include "areateachingform.h"
 #include "controlstable.h"
-#include "drawnshapeapplier.h"
 #include "plotareaform.h"
 #include "qgraphicsmovableitem.h"
 #include "zonestacking.h"
 
-#include <QLineF>
 #include <QPen>
 #include <QTabWidget>
 
@@ -37,18 +35,14 @@ void RegionView::setPlotter(PlotAreaForm *plotter)
     if (m_outline)
         m_plotter->addPlotItem(m_outline);
     m_teachingForm->setPlotter(m_plotter);
+    m_drawingTools->setPlotter(m_plotter);
     setSensorRotation(m_plotter->sensorRotation());
     setSensorFlipped(m_plotter->isSensorFlipped());
     const auto unique = Qt::UniqueConnection;
-    connect(plotter, &PlotAreaForm::onSelectReady, this, &RegionView::selectObjectDrawn, unique);
-    connect(plotter, &PlotAreaForm::onLineReady, this, &RegionView::lineObjectDrawn, unique);
-    connect(plotter, &PlotAreaForm::onSquareReady, this, &RegionView::squareObjectDrawn, unique);
-    connect(plotter, &PlotAreaForm::onCircleReady, this, &RegionView::circleObjectDrawn, unique);
-    connect(plotter, &PlotAreaForm::onArcReady, this, &RegionView::arcObjectDrawn, unique);
     connect(plotter, &PlotAreaForm::sensorRotationChanged, this, &RegionView::setSensorRotation,
             unique);
     connect(plotter, &PlotAreaForm::sensorFlipped, this, &RegionView::setSensorFlipped, unique);
-    connect(plotter, &PlotAreaForm::onTeachingEnabled, this, &RegionView::teachingVisibled);
+    connect(plotter, &PlotAreaForm::onTeachingEnabled, this, &RegionView::showTeaching);
     connect(plotter, &PlotAreaForm::onRegionDeleted, this, [this] {
         if (m_region && isEnabled() && m_outline && m_outline->isVisible())
             m_region->clear();
@@ -113,8 +107,8 @@ void RegionView::updateControls(int exceptIndex)
         const QSignalBlocker blocker(handle);
         if (handle->cursor().shape() != Qt::SizeAllCursor)
             handle->setCursor(Qt::SizeAllCursor);
-        if (handle->rect() != m_handleRect)
-            handle->setRect(m_handleRect);
+        if (handle->markerRect() != m_handleRect)
+            handle->setMarkerRect(m_handleRect);
         if (handle->isVisible() != isEnabled())
             handle->setVisible(isEnabled());
         handle->setId(i);
@@ -196,60 +190,4 @@ void RegionView::controlAdded(QPointF point)
         return;
     m_region->addVertex(point);
     refreshFromRegion();
-}
-
-bool RegionView::canDraw() const
-{
-    return m_region && isEnabled() && m_outline && m_outline->isVisible();
-}
-
-QPointF RegionView::plotToRegion(const QPointF &point) const
-{
-    QPointF result = rotatePoint(point, QPointF(), -m_sensorRotation);
-    if (m_sensorFlipped)
-        result.setY(-result.y());
-    return result;
-}
-
-void RegionView::selectObjectDrawn(DrawToolFrame::OperationType, QPointF, QPointF)
-{
-    if (canDraw())
-        m_outline->setPath(m_region->path());
-}
-
-void RegionView::lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt)
-{
-    if (!canDraw())
-        return;
-    DrawnShapeApplier::applyLine(*m_region, type,
-                                 QLineF(plotToRegion(startPt), plotToRegion(endPt)));
-}
-
-void RegionView::squareObjectDrawn(DrawToolFrame::OperationType type, QVector<QPointF> points)
-{
-    if (!canDraw())
-        return;
-    QPolygonF polygon;
-    for (const QPointF &point : qAsConst(points))
-        polygon.append(plotToRegion(point));
-    DrawnShapeApplier::applyPolygon(*m_region, type, polygon);
-}
-
-void RegionView::circleObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt,
-                                   QPointF endPt)
-{
-    if (!canDraw())
-        return;
-    const QPointF centre = plotToRegion(startPt);
-    const double radius = QLineF(centre, plotToRegion(endPt)).length();
-    DrawnShapeApplier::applyCircle(*m_region, type, centre, radius);
-}
-
-void RegionView::arcObjectDrawn(DrawToolFrame::OperationType type, QPointF center, double radius,
-                                double startAngle, double endAngle)
-{
-    if (!canDraw())
-        return;
-    DrawnShapeApplier::applyArc(*m_region, type, plotToRegion(center), radius, startAngle, endAngle,
-                                m_sensorRotation, m_sensorFlipped);
 }

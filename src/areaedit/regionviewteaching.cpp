@@ -13,12 +13,12 @@
 
 // Teaching: the region's outline taken from a live scan.
 
-void RegionView::teachingVisibled(bool isVisibled)
+void RegionView::showTeaching(bool shown)
 {
     if (!m_region)
         return;
     const bool muting = m_region->zoneType() == RegionType::MutingRegionType;
-    if (!muting && isVisibled && isEnabled()) {
+    if (!muting && shown && isEnabled()) {
         setControlsVisible(false);
         if (m_outline)
             m_outline->hide();
@@ -27,13 +27,13 @@ void RegionView::teachingVisibled(bool isVisibled)
         m_teachingForm->setActive(true);
         return;
     }
-    setControlsVisible(m_visibilityCheck->isChecked() && isEnabled() && !isVisibled);
+    setControlsVisible(m_visibilityCheck->isChecked() && isEnabled() && !shown);
     if (m_outline)
-        m_outline->setVisible(m_visibilityCheck->isChecked() && !isVisibled);
+        m_outline->setVisible(m_visibilityCheck->isChecked() && !shown);
     m_controls->setTabEnabled(1, false);
     m_controls->setCurrentIndex(0);
     m_teachingForm->setActive(false);
-    if (isVisibled && isEnabled() && m_plotter) {
+    if (shown && isEnabled() && m_plotter) {
         // A muting region cannot be taught: the plot's teaching button goes back up.
         QMetaObject::invokeMethod(m_plotter, "setTeachingButtonClicked", Qt::QueuedConnection,
                                   Q_ARG(bool, false));
@@ -46,10 +46,7 @@ void RegionView::measurementReady(const MeasurementResponse &response)
         m_teachingForm->processMeasurement(response, QPointF());
 }
 
-void RegionView::startTeaching()
-{ }
-
-void RegionView::stopTeaching()
+void RegionView::releaseTeachingButton()
 {
     if (m_plotter)
         m_plotter->setTeachingButtonClicked(false);
@@ -74,7 +71,7 @@ bool RegionView::diffAngle(QPointF lastPoint, QPointF currentPoint, const QPoint
     return std::abs((sum - smallest - largest) / 3.0) > 20.0;
 }
 
-void RegionView::teachingDataReady(const QVector<QPointF> &points)
+void RegionView::applyTaughtOutline(const QVector<QPointF> &points)
 {
     if (!m_region || points.isEmpty())
         return;

@@ -294,7 +294,7 @@ void TestCanvasItems::movableItemRectChangeReachesIndex()
     scene.addItem(item);
     item->setPos(0, 0);
     QCOMPARE(scene.items(QPointF(0, 0)).size(), 1);
-    item->setRect(QRectF(-50, -50, 100, 100));
+    item->setMarkerRect(QRectF(-50, -50, 100, 100));
     QCOMPARE(scene.items(QPointF(40, 40)).size(), 1);
     QCOMPARE(item->boundingRect(), QRectF(-50, -50, 100, 100));
 }

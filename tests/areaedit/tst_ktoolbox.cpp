@@ -3,7 +3,9 @@
 #include "testregistry.h"
 
 #include <QLabel>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleOptionToolBox>
 #include <QtTest>
 
 namespace {
@@ -33,6 +35,22 @@ void fill(KToolBox &box, int pages)
                        QStringLiteral("Page %1").arg(i));
 }
 
+// Records how the style is asked to draw each page tab, by the tab's text.
+class TabRecordingStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *tab = qstyleoption_cast<const QStyleOptionToolBox *>(option);
+        if (element == CE_ToolBoxTab && tab && tab->text.startsWith(QLatin1String("Page")))
+            places[tab->text]
+                = QStringLiteral("%1/%2").arg(int(tab->position)).arg(int(tab->selectedPosition));
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QMap<QString, QString> places;
+};
+
 } // namespace
 
 class TestKToolBox : public QObject
@@ -45,6 +63,7 @@ private Q_SLOTS:
     void insertingBeforeTheCurrentPageKeepsIt();
     void removingPages();
     void errorsToolTip();
+    void tabsDrawnByTheirNeighbours();
 };
 
 void TestKToolBox::firstPageBecomesCurrent()
@@ -138,6 +157,39 @@ void TestKToolBox::errorsToolTip()
     box.setItemErrors(0, {});
     QCOMPARE(box.itemErrorsToolTip(0), QString());
     box.setItemErrors(3, { QStringLiteral("ignored") });
+}
+
+void TestKToolBox::tabsDrawnByTheirNeighbours()
+{
+    // "position/selectedPosition" as QStyleOptionToolBox numbers them.
+    const QString beginning = QString::number(QStyleOptionToolBox::Beginning);
+    const QString middle = QString::number(QStyleOptionToolBox::Middle);
+    const QString end = QString::number(QStyleOptionToolBox::End);
+    const QString previous = QString::number(QStyleOptionToolBox::PreviousIsSelected);
+    const QString next = QString::number(QStyleOptionToolBox::NextIsSelected);
+    const QString apart = QString::number(QStyleOptionToolBox::NotAdjacent);
+    TabRecordingStyle style;
+    KToolBox box;
+    fill(box, 3);
+    for (int i = 0; i < box.count(); ++i)
+        box.tabButton(i)->setStyle(&style);
+    const auto drawn = [&] {
+        style.places.clear();
+        box.grab();
+        return style.places;
+    };
+    box.setCurrentIndex(1);
+    QMap<QString, QString> expected { { "Page 0", beginning + '/' + next },
+                                      { "Page 1", middle + '/' + apart },
+                                      { "Page 2", end + '/' + previous } };
+    QCOMPARE(drawn(), expected);
+    // A page taken away moves its neighbours without touching the current page.
+    box.removeItem(0);
+    expected = { { "Page 1", beginning + '/' + apart }, { "Page 2", end + '/' + previous } };
+    QCOMPARE(drawn(), expected);
+    box.setCurrentIndex(1);
+    expected = { { "Page 1", beginning + '/' + next }, { "Page 2", end + '/' + apart } };
+    QCOMPARE(drawn(), expected);
 }
 
 VAROLAN_TEST(TestKToolBox)

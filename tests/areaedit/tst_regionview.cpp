@@ -280,7 +280,7 @@ void TestRegionView::taughtRoomKeepsItsCorners()
     RegionView view;
     view.setRegion(region.data());
     QSignalSpy changes(region.data(), &AbstractRegionObject::regionChanged);
-    view.teachingDataReady(roomOutline(*region));
+    view.applyTaughtOutline(roomOutline(*region));
     QCOMPARE(changes.count(), 1);
     // Corners of the room lie near steps 32, 405, 675 and 1047; the outline ends at 0 and 1080.
     const QVector<int> corners { 0, 32, 405, 675, 1048, 1080 };
@@ -300,7 +300,7 @@ void TestRegionView::taughtRoomKeepsItsCorners()
     QVERIFY(std::abs(rangeAt(*region, 540) - 3000) <= 1);
 
     view.teachingForm()->findChild<QCheckBox *>(QStringLiteral("verticesAll"))->setChecked(true);
-    view.teachingDataReady(roomOutline(*region));
+    view.applyTaughtOutline(roomOutline(*region));
     QCOMPARE(region->vertexCount(), region->pointCount());
 }
 
@@ -309,15 +309,15 @@ void TestRegionView::shortTaughtOutlineClearsTheRest()
     auto region = makeRegion(RegionType::WarningRegionType);
     RegionView view;
     view.setRegion(region.data());
-    view.teachingDataReady(QVector<QPointF>(1081, QPointF(4000, 0)).mid(0, 1081));
+    view.applyTaughtOutline(QVector<QPointF>(1081, QPointF(4000, 0)).mid(0, 1081));
     QVector<QPointF> shortOutline = roomOutline(*region).mid(0, 500);
-    view.teachingDataReady(shortOutline);
+    view.applyTaughtOutline(shortOutline);
     QVERIFY(rangeAt(*region, 499) > 0);
     QCOMPARE(rangeAt(*region, 500), 0);
     QCOMPARE(rangeAt(*region, 1080), 0);
 
     // An outline all at the origin leaves no vertex.
-    view.teachingDataReady(QVector<QPointF>(1081, QPointF()));
+    view.applyTaughtOutline(QVector<QPointF>(1081, QPointF()));
     QCOMPARE(region->vertexCount(), 0);
 }
 

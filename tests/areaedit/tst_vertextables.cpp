@@ -157,7 +157,7 @@ void TestVertexTables::copyAndPaste()
     placeVertices(*region, { QPointF(2000, 0) });
     ControlsTable table;
     table.setRegion(region.data());
-    QCOMPARE(table.pasteContent(text), allRead);
+    QCOMPARE(table.replaceRowsWithText(text), allRead);
     QCOMPARE(region->vertexCount(), shown.size());
     QVector<QPointF> result;
     for (int row = 0; row < region->vertexCount(); ++row) {
@@ -226,7 +226,7 @@ void TestVertexTables::modelStaysConsistentWhileTheRegionChanges()
     QCOMPARE(table.tableText(), QStringLiteral("1000\t250\n-300\t1500.5\n0\t0\n"));
     table.controlsModel()->setRotation(30);
     table.controlsModel()->setCoordinateType(ControlsTableModel::PolarCoordinate);
-    table.pasteContent(QStringLiteral("1000,10\n2000,20"));
+    table.replaceRowsWithText(QStringLiteral("1000,10\n2000,20"));
     region->clear();
     table.setRegion(nullptr);
     QCOMPARE(table.model()->rowCount(), 0);
