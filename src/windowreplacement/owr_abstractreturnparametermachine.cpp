@@ -182,8 +182,7 @@ void OWR_AbstractReturnParameterMachine::entryReadContamiTableState()
 void OWR_AbstractReturnParameterMachine::entryVerifyContamiTableState()
 {
     log(owrReturnSlot("entryVerifyContamiTableState"));
-    if (!OWR_ContamiReadBack::verifyReadBack(m_writeContamiTableValue,
-                                                      m_readContamiTableValue)) {
+    if (!OWR_ContamiReadBack::verifyReadBack(m_writeContamiTableValue, m_readContamiTableValue)) {
         appendErrorMessage(tr("Failed to write parameter."));
         emit errorSignal();
         return;

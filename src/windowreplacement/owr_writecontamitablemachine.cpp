@@ -59,7 +59,8 @@ void OWR_WriteContamiTableMachine::errorRebooted()
 void OWR_WriteContamiTableMachine::receiveContamiTable(const QVector<int> &datas)
 {
     log(QStringLiteral("OWR_WriteContamiTableMachine::receiveContamiTable"));
-    m_readContamiTableValue = OWR_ContamiReadBack::readBackOf(datas, m_writeContamiTableValue.size());
+    m_readContamiTableValue
+        = OWR_ContamiReadBack::readBackOf(datas, m_writeContamiTableValue.size());
     OWR_LogsManager::instance()->writeValue(QStringLiteral("m_readContamiTableValue"),
                                             m_readContamiTableValue);
     emit nextStateSignal();
