@@ -57,6 +57,13 @@ void FunctionItem::removeChildren()
         removeChild(m_children.at(i));
 }
 
+void FunctionItem::deleteChildren()
+{
+    const QVector<FunctionItem *> rows = m_children;
+    removeChildren();
+    qDeleteAll(rows);
+}
+
 int FunctionItem::row() const
 {
     if (!m_parentItem)

@@ -24,6 +24,8 @@ public:
     void addChild(FunctionItem *item);
     void removeChild(FunctionItem *item);
     void removeChildren();
+    // Removes the child rows and deletes them (and theirs).
+    void deleteChildren();
     FunctionItem *child(int index) const { return m_children.value(index); }
     int childCount() const { return m_children.size(); }
     bool hasChildren() const { return !m_children.isEmpty(); }

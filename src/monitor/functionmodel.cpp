@@ -1,7 +1,9 @@
 #include "monitor/functionmodel.h"
 
+#include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "monitor/functionitem.h"
+#include "monitor/functiontreerows.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QJsonArray>
@@ -76,22 +78,34 @@ Qt::ItemFlags FunctionModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-FunctionItem *FunctionModel::addRow(FunctionItem *parent, const QString &name,
-                                    const QVariant &value)
+FunctionTreeRows FunctionModel::treeRows() const
 {
-    auto *item = new FunctionItem(parent, name, value, parent);
-    parent->addChild(item);
-    return item;
+    return FunctionTreeRows(*m_settings, m_flags, m_model);
 }
 
-void FunctionModel::releaseRows(FunctionItem *parent)
+void FunctionModel::updateFunctionRows()
 {
-    QList<FunctionItem *> rows;
-    for (int i = 0; i < parent->childCount(); ++i)
-        rows.append(parent->child(i));
-    parent->removeChildren();
+    if (!m_root || !m_settings)
+        return;
+    m_protectionCount = FunctionTreeRows::mostProtectionZones(m_areaModel);
     // Released inside the model reset of the rebuild, so no view keeps an index to them.
-    qDeleteAll(rows);
+    m_root->deleteChildren();
+    treeRows().addSettingRows(m_root, m_protectionCount);
+}
+
+void FunctionModel::updateAreaConfiguration()
+{
+    if (!m_root || !m_settings || !m_root->hasChildren())
+        return;
+    FunctionItem *configuration = m_root->child(m_root->childCount() - 1);
+    QSharedPointer<AreaObject> area;
+    if (m_areaModel && m_currentArea >= 0 && m_currentArea < m_areaModel->rowCount())
+        area = m_areaModel->remoteArea(m_currentArea);
+    if (area) {
+        configuration->deleteChildren();
+        treeRows().addAreaRows(configuration, *area);
+    }
+    emit responseTimeUpdated();
 }
 
 void FunctionModel::rebuildAll()
@@ -137,7 +151,7 @@ void FunctionModel::clear()
     beginResetModel();
     delete m_defaultSettings;
     m_defaultSettings = new SafetyData::SafetySensorSettings(this);
-    releaseRows(m_root);
+    m_root->deleteChildren();
     m_settings = m_defaultSettings;
     m_currentArea = -1;
     updateFunctionRows();
@@ -170,55 +184,5 @@ void FunctionModel::setWidgetModel(const QJsonObject &model)
 
 bool FunctionModel::visibleFlag(const QString &name) const
 {
-    return m_flags.value(name.toLower(), false);
-}
-
-QString FunctionModel::enabledText(bool enabled)
-{
-    return enabled ? tr("Enabled") : tr("Disabled");
-}
-
-QString FunctionModel::minDetectionWidthText(int index)
-{
-    static const char *const widths[] = { "30 [mm]", "50 [mm]", "70 [mm]", "150 [mm]",
-                                          "40 [mm]" };
-    if (index <= 0)
-        return QLatin1String(widths[0]);
-    return index < 5 ? QLatin1String(widths[index]) : QString();
-}
-
-QString FunctionModel::areaInputDelayText(int index)
-{
-    switch (index) {
-    case 1:
-        return QStringLiteral("120 [ms]");
-    case 2:
-        return QStringLiteral("270 [ms]");
-    case 3:
-        return QStringLiteral("1 ") + tr("[sec]");
-    case 4:
-        return QStringLiteral("2 ") + tr("[sec]");
-    default:
-        return QStringLiteral("30 [ms]");
-    }
-}
-
-QString FunctionModel::contaminationWarningText(int value)
-{
-    if (value == 1)
-        return tr("Medium");
-    if (value == 2)
-        return tr("High");
-    return tr("Low");
-}
-
-QString FunctionModel::currentDeviceText(int device)
-{
-    return device == 0 ? tr("Master") : tr("Slave %1").arg(device);
-}
-
-QString FunctionModel::responseTimeText(int scans) const
-{
-    const int offset = visibleFlag(QStringLiteral("isResponseTimeOffset")) ? 20 : 0;
-    return QString::number(scans * 30 + offset) + QStringLiteral(" [ms]");
+    return FunctionTreeRows::flagOf(m_flags, name);
 }

@@ -9,6 +9,7 @@
 
 class AreaTableModel;
 class FunctionItem;
+class FunctionTreeRows;
 class QJsonObject;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -17,6 +18,7 @@ class SafetySensorSettings;
 // The monitor's read-only tree of the monitored function settings: sensing, safety functions
 // and the response times of the area active in the scans. Rows come from the settings and the
 // sensor-side areas; which optional rows show is decided by the profile's visibility flags.
+// The model keeps the tree and its resets; FunctionTreeRows builds the rows.
 class FunctionModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -41,14 +43,6 @@ public:
     int currentArea() const { return m_currentArea; }
     int protectionCount() const { return m_protectionCount; }
 
-    // Value texts of the rows.
-    static QString enabledText(bool enabled);
-    static QString minDetectionWidthText(int index);
-    static QString areaInputDelayText(int index);
-    static QString contaminationWarningText(int value);
-    static QString currentDeviceText(int device);
-    QString responseTimeText(int scans) const;
-
 public Q_SLOTS:
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setArea(int areaId);
@@ -61,18 +55,10 @@ Q_SIGNALS:
 
 private:
     FunctionItem *itemOf(const QModelIndex &index) const;
-    FunctionItem *addRow(FunctionItem *parent, const QString &name,
-                         const QVariant &value = QVariant());
-    void releaseRows(FunctionItem *parent);
+    FunctionTreeRows treeRows() const;
     void rebuildAll();
     void updateFunctionRows();
     void updateAreaConfiguration();
-    void computeProtectionCount();
-    void addSensingRows(FunctionItem *sensing);
-    void addFunctionRows(FunctionItem *function);
-    void addProtectionGroup(FunctionItem *parent, const QString &name,
-                            const QVector<bool> &enabled);
-    void addResponseTimeRows(FunctionItem *parent, int onDelay, int offDelay);
 
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     SafetyData::SafetySensorSettings *m_defaultSettings = nullptr;

@@ -2,7 +2,6 @@
 
 #include "areaedit/areaeditgeometry.h"
 #include "areaedit/areaview.h"
-#include <QGraphicsItemGroup>
 #include "areaedit/plotareaform.h"
 #include "areas/areatablemodel.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
@@ -20,24 +19,21 @@
 #include "protocol/commands/zonedataargs.h"
 #include "protocol/converter.h"
 #include "protocol/safetysensor.h"
+#include "settings/applicationversion.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
-#include "settings/encoderinputsetting.h"
-#include "settings/applicationversion.h"
 #include "settings/generalsetting.h"
-#include "settings/interlocksetting.h"
-#include "settings/mutingsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/settingtexts.h"
 #include "widgets/operationprogress.h"
+#include <QGraphicsItemGroup>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineF>
 #include <QMenu>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,6 +90,9 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     m_contamination->hide();
     m_diagnostic = new DiagnosticPanelWidget(this);
     m_diagnostic->hide();
+    m_docks = new MonitorDocks(this);
+    m_scans = std::make_unique<MonitorScanPresenter>(scanPanels());
+    m_scans->useSettings(m_settings);
 
     connectPlot();
     connectMonitorMachine();
@@ -105,6 +104,22 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
 SensorMonitorWidget::~SensorMonitorWidget()
 {
     delete m_progress;
+}
+
+MonitorScanPanels SensorMonitorWidget::scanPanels()
+{
+    MonitorScanPanels panels;
+    panels.scanLayer = &m_scanLayer;
+    panels.plotForm = m_plotForm;
+    panels.areaView = m_areaView;
+    panels.ioPanel = m_ioPanel;
+    panels.toolBox = m_toolBox;
+    panels.functionModel = m_functionModel;
+    panels.detectionModel = m_detectionModel;
+    panels.plotPanel = m_plotPanel;
+    panels.contamination = m_contamination;
+    panels.diagnostic = m_diagnostic;
+    return panels;
 }
 
 void SensorMonitorWidget::connectToolBox()
@@ -180,6 +195,7 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     if (m_sensor)
         disconnect(m_sensor, nullptr, this, nullptr);
     m_sensor = sensor;
+    m_scans->useSensor(sensor);
     m_toolBox->setSensor(sensor);
     m_machine->buildGraph(sensor);
     KltInformation *information = sensor->information();
@@ -316,6 +332,7 @@ void SensorMonitorWidget::monitorMachineFinished()
     else
         m_areaView->removeBackgroundArea();
     m_settings = defaults;
+    m_scans->useSettings(defaults);
     m_zoneRecords = m_zoneRecordsRead = 0;
     if (m_sensor) {
         m_toolBox->setAllAreas(m_sensor->allAreas());
@@ -329,6 +346,7 @@ void SensorMonitorWidget::setDualProtected(bool value)
     if (m_dualProtected == value)
         return;
     m_dualProtected = value;
+    m_scans->setDualProtected(value);
     emit dualProtectedChanged(value);
 }
 
@@ -344,23 +362,16 @@ void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSetting
 {
     if (!settings)
         return;
-    m_anyMutingEnabled = false;
-    for (const MutingSetting *muting : settings->mutingSettings())
-        m_anyMutingEnabled = m_anyMutingEnabled || (muting && muting->enabled());
-    m_anyInterlockEnabled = false;
-    for (const InterlockSetting *interlock : settings->interlockSettings())
-        m_anyInterlockEnabled = m_anyInterlockEnabled || (interlock && interlock->enabled());
-    m_encoderInputEnabled = settings->encoderInputSetting()->enabled();
-    m_ioPanel->encoderInputEnabled(m_encoderInputEnabled);
+    m_scans->setFunctionSettings(*settings);
     const bool reference = settings->referenceMonitorSetting()->enabled();
     setReferMonitorEnable(reference);
     setDualProtected(settings->auxiliarySetting()->dualProtectionEnabled());
     m_ioPanel->dualProtectionEnabled(m_dualProtected);
     m_toolBox->setSensorSettings(settings);
     m_functionModel->setSensorSettings(settings);
-    if (m_functionView)
-        m_functionView->expandAll();
+    m_docks->expandFunctionTree();
     m_settings = settings;
+    m_scans->useSettings(settings);
     m_scanLayer.setSensorSettings(settings);
     m_plotPanel->setSensorSettings(settings);
     m_diagnostic->setSensorSettings(settings);
@@ -400,15 +411,10 @@ int SensorMonitorWidget::protectionCount() const
     return m_sensor ? m_sensor->maxProtectionRegionCount() : 1;
 }
 
-void SensorMonitorWidget::reloadErrorTexts()
-{
-    m_errorTexts = m_sensor ? m_sensor->errorDetails() : QHash<int, QString>();
-}
-
 void SensorMonitorWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
     m_functionModel->setVersionType(version, model);
-    reloadErrorTexts();
+    m_scans->reloadErrorTexts();
 }
 
 void SensorMonitorWidget::setVersionInfo(const GeneralSetting &info)
@@ -431,17 +437,12 @@ void SensorMonitorWidget::clearMonitor()
 
 void SensorMonitorWidget::clearAreaView()
 {
-    m_shownArea = -1;
-    if (m_areaView) {
-        m_areaView->setArea(QSharedPointer<AreaObject>());
-        m_areaView->removeBackgroundArea();
-    }
+    m_scans->forgetArea();
 }
 
 void SensorMonitorWidget::resetIndicators()
 {
-    m_ioPanel->clear();
-    setPlotContamination(QPixmap());
+    m_scans->clearIndication();
 }
 
 void SensorMonitorWidget::clearIfPlayerShown()
@@ -522,7 +523,7 @@ void SensorMonitorWidget::setErrorRangeAsZero(bool value)
 
 void SensorMonitorWidget::startMeasurementPlay()
 {
-    clearDetectionHistories();
+    m_scans->clearDetectionHistories();
     emit measurementPlayStarted();
 }
 
@@ -537,8 +538,7 @@ void SensorMonitorWidget::stopLogReplay()
     m_toolBox->stopLogReplay();
     m_toolBox->setRecordersEnabled(false);
     clearMonitor();
-    m_ioPanel->clear();
-    setPlotContamination(QPixmap());
+    resetIndicators();
     clearAreaView();
     emit measurementPlayEnded();
 }
@@ -548,16 +548,6 @@ void SensorMonitorWidget::restoreFromLogPlay(int index)
     Q_UNUSED(index)
     if (m_toolBox->currentIndex() != 2 && !(m_sensor && m_sensor->isConnected()))
         stopLogReplay();
-}
-
-void SensorMonitorWidget::setPlotContamination(const QPixmap &picture)
-{
-    // Most scans repeat the shown picture; restyling the label for each one is not free.
-    if (!m_plotForm || picture.cacheKey() == m_plotContaminationKey)
-        return;
-    m_plotContaminationKey = picture.cacheKey();
-    m_plotForm->setContaminationActive(!picture.isNull());
-    m_plotForm->setContaminationIcon(picture);
 }
 
 void SensorMonitorWidget::onPlotViewMouseMoved(const QPointF &rawPos, const QPointF &fixPos)
@@ -580,8 +570,8 @@ void SensorMonitorWidget::onPlotViewMouseMoved(const QPointF &rawPos, const QPoi
 void SensorMonitorWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        reloadErrorTexts();
-        retranslateDocks();
+        m_scans->reloadErrorTexts();
+        m_docks->retranslateDocks();
         m_plotPanel->retranslate();
         m_functionModel->updateModel();
         if (m_sensor && m_sensor->isConnected())
@@ -614,5 +604,60 @@ AreaView *SensorMonitorWidget::areaView() const
 
 QMenu *SensorMonitorWidget::dockMenu() const
 {
-    return m_dockMenu;
+    return m_docks->windowMenu();
+}
+
+void SensorMonitorWidget::measurementReady(const SafetyLogData &log)
+{
+    m_scans->presentScan(log.response, log.status, true);
+}
+
+void SensorMonitorWidget::takeLiveScan(const SafetyLogData &log)
+{
+    if (!m_liveScanCondition || m_liveScanCondition())
+        measurementReady(log);
+}
+
+void SensorMonitorWidget::logPlayerMeasurementReady(const MeasurementResponse &scan,
+                                                    const SafetyData::SafetyOperatingStatus &status)
+{
+    m_scans->presentScan(scan, status, false);
+}
+
+void SensorMonitorWidget::createDocks(QMainWindow *window, QMenu *windowMenu)
+{
+    MonitorDockContents contents;
+    contents.functionModel = m_functionModel;
+    contents.toolBox = m_toolBox;
+    contents.detectionModel = m_detectionModel;
+    contents.diagnostic = m_diagnostic;
+    contents.contamination = m_contamination;
+    m_docks->buildIn(window, windowMenu, contents, [this](QDockWidget *plotDock) {
+        m_plotPanel->setup(plotDock, m_areaView, &m_scanLayer);
+        return m_plotPanel->widget();
+    });
+    connect(this, &SensorMonitorWidget::measurementPlayEnded, this, [this] {
+        clearMonitor();
+        resetIndicators();
+        clearAreaView();
+    });
+}
+
+void SensorMonitorWidget::setDockPanelsVisible(bool visible)
+{
+    m_docks->showDocks(visible);
+}
+
+void SensorMonitorWidget::applyMonitorModel(const QJsonObject &model)
+{
+    m_functionModel->setWidgetModel(model.value(QStringLiteral("FunctionModel")).toObject());
+    m_ioPanel->setWidgetModel(model.value(QStringLiteral("InputOutputWidget")).toObject());
+    m_plotPanel->applyPlotPanelModel(model.value(QStringLiteral("PlotPanelWidget")).toObject());
+    applyDockPanelModel(model.value(QStringLiteral("DetectionTableModel")).toObject());
+    m_diagnostic->createPanelModel(m_profile.model(), m_profile.version());
+}
+
+void SensorMonitorWidget::applyDockPanelModel(const QJsonObject &model)
+{
+    m_docks->applyDockPanelModel(model);
 }

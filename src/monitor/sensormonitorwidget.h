@@ -1,10 +1,12 @@
 #ifndef SENSORMONITORWIDGET_H
 #define SENSORMONITORWIDGET_H
 
-#include "areas/areaobject.h"
 #include "areaedit/measurementplotwidget.h"
+#include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
 #include "monitor/detectionstatusitem.h"
+#include "monitor/monitordocks.h"
+#include "monitor/monitorscanpresenter.h"
 #include "protocol/ksensor.h"
 #include "protocol/measurementresponse.h"
 #include "protocol/safetylogdata.h"
@@ -13,7 +15,6 @@
 
 #include <QHash>
 #include <QJsonObject>
-#include <QMutex>
 #include <QPointer>
 #include <QQueue>
 #include <QSharedPointer>
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class AreaTableModel;
 class AreaView;
@@ -38,27 +40,17 @@ struct ZoneDataArgs;
 class QDockWidget;
 class QMainWindow;
 class QMenu;
-class QTreeView;
 class SafetySensor;
 class SensorMonitorMachine;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// One dock of the monitor page: which it is, whether it is offered and whether it shows when
-// Monitor mode is entered (following the user while the mode is active).
-struct DockPanelEntry
-{
-    QDockWidget *dock = nullptr;
-    int type = -1;
-    bool initialVisible = false;
-    bool enable = false;
-};
-
 // The Monitor mode page: the live or replayed scans on a plot with the zones of the area in
 // use, and the side panels (function tree, detection table, I/O, contamination, plot
-// visibility, scan-log tool box) kept in step with each scan. Operations are virtual so that
-// tests of the main window can record the calls.
+// visibility, scan-log tool box) kept in step with each scan. The page makes the panels and
+// hands them on: its scan presenter shows each scan on them, its dock holder places them in
+// the main window. Operations are virtual so that tests of the main window can record the calls.
 class SensorMonitorWidget : public QWidget
 {
     Q_OBJECT
@@ -67,15 +59,11 @@ class SensorMonitorWidget : public QWidget
     Q_PROPERTY(bool referMonitorEnable READ referMonitorEnable WRITE setReferMonitorEnable NOTIFY
                        referMonitorEnableChanged)
 public:
-    enum DetectionKind { OssdHistory = 0, WarningHistory = 1, MutingHistory = 2, ResetHistory = 3 };
-    enum DockPanelType {
-        FunctionDock = 0,
-        LogTableDock = 1,
-        PlotPanelDock = 2,
-        DetectionTableDock = 3,
-        ContaminationDock = 4,
-        IoInformationDock = 5,
-    };
+    using DetectionKind = MonitorScanPresenter::DetectionKind;
+    static constexpr DetectionKind OssdHistory = MonitorScanPresenter::OssdHistory;
+    static constexpr DetectionKind WarningHistory = MonitorScanPresenter::WarningHistory;
+    static constexpr DetectionKind MutingHistory = MonitorScanPresenter::MutingHistory;
+    static constexpr DetectionKind ResetHistory = MonitorScanPresenter::ResetHistory;
 
     explicit SensorMonitorWidget(QWidget *parent = nullptr);
     ~SensorMonitorWidget() override;
@@ -112,11 +100,12 @@ public:
     void setDualProtected(bool value);
     void setReferMonitorEnable(bool value);
 
-    // Scan handling.
-    void clearDetectionHistories();
-    QQueue<qint64> detectionHistory(DetectionKind kind, int zoneIndex) const;
-    QVector<DetectionStatusItem> buildDetectionList(const SafetyData::SafetyOperatingStatus &status);
-    int shownArea() const { return m_shownArea; }
+    // What the shown scans left: the area in use and the zones' detection histories.
+    QQueue<qint64> detectionHistory(DetectionKind kind, int zoneIndex) const
+    {
+        return m_scans->detectionHistory(kind, zoneIndex);
+    }
+    int shownArea() const { return m_scans->shownArea(); }
 
     // Panels, for the main window's screenshots and for tests.
     SensorMonitorMachine *machine() const { return m_machine; }
@@ -133,7 +122,7 @@ public:
     PlotAreaForm *plotForm() const;
     AreaView *areaView() const;
     OperationProgress *progressPanel() const { return m_progress; }
-    const QVector<DockPanelEntry> &dockPanels() const { return m_dockPanels; }
+    const QVector<DockPanelEntry> &dockPanels() const { return m_docks->dockPanels(); }
     QMenu *dockMenu() const;
     void applyDockPanelModel(const QJsonObject &model);
 
@@ -203,20 +192,8 @@ private:
     void connectToolBox();
     void connectPlot();
     void connectMonitorMachine();
-    void reloadErrorTexts();
-    void handleScan(const MeasurementResponse &scan, const SafetyData::SafetyOperatingStatus &status,
-                    bool live);
-    void switchArea(int area, bool live);
-    void updateDetectionHistories(const SafetyData::SafetyOperatingStatus &status);
-    void updateIndicators(const SafetyData::SafetyOperatingStatus &status);
-    void updateContamination(const SafetyData::SafetyOperatingStatus &status);
-    void showErrorIndication(int errorNumber);
-    void setPlotContamination(const QPixmap &picture);
-    void retranslateDocks();
-    void rebuildDockMenu();
-    void closeAllDocks();
-    void connectDockVisibility();
-    void fitLogTableDock();
+    // What the scans feed, for the presenter.
+    MonitorScanPanels scanPanels();
 
     QPointer<SafetySensor> m_sensor;
     // The table's rows are part of what the page shows, sized when it is first looked at.
@@ -228,40 +205,26 @@ private:
     QPointer<InputOutputWidget> m_ioPanel;
     PlotVisiblePanelWidget *m_plotPanel = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
-    QHash<int, QString> m_errorTexts;
-    // Scaled once per error code; a lockout repeats its picture with every scan.
-    QHash<int, QPixmap> m_contaminationPictures;
-    qint64 m_plotContaminationKey = -1;
-    QMutex m_scanMutex;
     OperationProgress *m_progress;
     MeasurementPlotWidget m_scanLayer;
     FirmwareProfile m_profile;
-    int m_shownArea = -1;
-    int m_lastAreaProtectionCount = 0;
-    int m_lastAreaWarningCount = 0;
     std::function<bool()> m_liveScanCondition;
     bool m_fromConfiguration = false;
     bool m_skipSettingRead = false;
     bool m_runPending = false;
     int m_zoneRecords = 0;
     int m_zoneRecordsRead = 0;
-    bool m_anyMutingEnabled = false;
-    bool m_anyInterlockEnabled = false;
-    bool m_encoderInputEnabled = false;
     bool m_dualProtected = false;
     bool m_referMonitorEnable = false;
-    int m_historyLength = 100;
-    QHash<int, QQueue<qint64>> m_histories[4];
 
-    // Docks and their contents (created by createDocks).
-    QVector<DockPanelEntry> m_dockPanels;
-    QPointer<QMenu> m_dockMenu;
-    QPointer<QMainWindow> m_dockWindow;
+    // The contents of the docks (placed by createDocks).
     FunctionModel *m_functionModel = nullptr;
-    QTreeView *m_functionView = nullptr;
     DetectionTableModel *m_detectionModel = nullptr;
     ContaminationDiagnosticWidget *m_contamination = nullptr;
     DiagnosticPanelWidget *m_diagnostic = nullptr;
+    MonitorDocks *m_docks;
+    // Made once the panels it feeds are.
+    std::unique_ptr<MonitorScanPresenter> m_scans;
 };
 
 #endif // SENSORMONITORWIDGET_H

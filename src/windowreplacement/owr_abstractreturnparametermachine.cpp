@@ -1,8 +1,8 @@
 #include "owr_abstractreturnparametermachine.h"
 
 #include "owr_adjustparameters.h"
+#include "owr_contamireadback.h"
 #include "owr_logsmanager.h"
-#include "owr_writecontamitablemachine.h"
 
 namespace {
 QString owrReturnSlot(const char *name)
@@ -107,7 +107,7 @@ void OWR_AbstractReturnParameterMachine::receiveContamiTable(const QVector<int> 
 {
     log(owrReturnSlot("receiveContamiTable"));
     m_readContamiTableValue
-        = OWR_WriteContamiTableMachine::readBackOf(datas, m_writeContamiTableValue.size());
+        = OWR_ContamiReadBack::readBackOf(datas, m_writeContamiTableValue.size());
     OWR_LogsManager::instance()->writeValue(QStringLiteral("m_readContamiTableValue"),
                                             m_readContamiTableValue);
     emit nextStateSignal();
@@ -182,8 +182,7 @@ void OWR_AbstractReturnParameterMachine::entryReadContamiTableState()
 void OWR_AbstractReturnParameterMachine::entryVerifyContamiTableState()
 {
     log(owrReturnSlot("entryVerifyContamiTableState"));
-    if (!OWR_WriteContamiTableMachine::verifyReadBack(m_writeContamiTableValue,
-                                                      m_readContamiTableValue)) {
+    if (!OWR_ContamiReadBack::verifyReadBack(m_writeContamiTableValue, m_readContamiTableValue)) {
         appendErrorMessage(tr("Failed to write parameter."));
         emit errorSignal();
         return;

@@ -1,6 +1,7 @@
 #include "owr_writecontamitablemachine.h"
 
 #include "owr_adjustparameters.h"
+#include "owr_contamireadback.h"
 #include "owr_logsmanager.h"
 
 OWR_WriteContamiTableMachine::OWR_WriteContamiTableMachine(QObject *parent)
@@ -20,23 +21,6 @@ OWR_WriteContamiTableMachine::OWR_WriteContamiTableMachine(QObject *parent)
     QFinalState *end = addFinalEntryState(&M::entryEndState);
     QFinalState *error = addFinalEntryState(&M::entryErrorState);
     chainStates(chain, end, error);
-}
-
-QVector<int> OWR_WriteContamiTableMachine::readBackOf(const QVector<int> &reply, int written)
-{
-    // The sensor answers with its whole table, which may be exactly as long as the one written.
-    return written > 0 && reply.size() >= written ? reply.mid(0, written) : QVector<int>();
-}
-
-bool OWR_WriteContamiTableMachine::verifyReadBack(const QVector<int> &written,
-                                                  const QVector<int> &read)
-{
-    OWR_LogsManager *logs = OWR_LogsManager::instance();
-    logs->writeValue(QStringLiteral("m_writeContamiTableValue"), written);
-    logs->writeValue(QStringLiteral("m_readContamiTableValue "), read);
-    const bool result = written == read;
-    logs->writeValue(QStringLiteral("isResult"), result);
-    return result;
 }
 
 void OWR_WriteContamiTableMachine::settingModeReadySignal()
@@ -75,7 +59,8 @@ void OWR_WriteContamiTableMachine::errorRebooted()
 void OWR_WriteContamiTableMachine::receiveContamiTable(const QVector<int> &datas)
 {
     log(QStringLiteral("OWR_WriteContamiTableMachine::receiveContamiTable"));
-    m_readContamiTableValue = readBackOf(datas, m_writeContamiTableValue.size());
+    m_readContamiTableValue
+        = OWR_ContamiReadBack::readBackOf(datas, m_writeContamiTableValue.size());
     OWR_LogsManager::instance()->writeValue(QStringLiteral("m_readContamiTableValue"),
                                             m_readContamiTableValue);
     emit nextStateSignal();
@@ -128,7 +113,7 @@ void OWR_WriteContamiTableMachine::entryContamiTableReadStateState()
 void OWR_WriteContamiTableMachine::entryContamiTableReadVerifyStateState()
 {
     log(QStringLiteral("OWR_WriteContamiTableMachine::entryContamiTableReadVerifyStateState"));
-    if (!verifyReadBack(m_writeContamiTableValue, m_readContamiTableValue)) {
+    if (!OWR_ContamiReadBack::verifyReadBack(m_writeContamiTableValue, m_readContamiTableValue)) {
         appendErrorMessage(tr("Failed to write parameter."));
         emit errorSignal();
         return;

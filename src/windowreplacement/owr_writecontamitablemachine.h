@@ -18,11 +18,6 @@ public:
     void setRebootType(RebootType type) { m_rebootType = type; }
     QVector<int> readContamiTableValue() const { return m_readContamiTableValue; }
 
-    // The first values of a read-back, as many as were written; empty when it holds fewer.
-    static QVector<int> readBackOf(const QVector<int> &reply, int written);
-    // Compares the table read back with the one written, with the log lines of the check.
-    static bool verifyReadBack(const QVector<int> &written, const QVector<int> &read);
-
 public Q_SLOTS:
     void settingModeReadySignal();
     void flashWriteStartRedadySignal();

@@ -3,6 +3,7 @@
 #include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 #include "monitor/functionmodel.h"
+#include "monitor/functiontreerows.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/masterslavesetting.h"
@@ -213,19 +214,19 @@ void TestFunctionModel::valueTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("width -1") << FunctionModel::minDetectionWidthText(-1) << "30 [mm]";
-    QTest::newRow("width 3") << FunctionModel::minDetectionWidthText(3) << "150 [mm]";
-    QTest::newRow("width 4") << FunctionModel::minDetectionWidthText(4) << "40 [mm]";
-    QTest::newRow("width 5") << FunctionModel::minDetectionWidthText(5) << "";
-    QTest::newRow("delay 0") << FunctionModel::areaInputDelayText(0) << "30 [ms]";
-    QTest::newRow("delay -1") << FunctionModel::areaInputDelayText(-1) << "30 [ms]";
-    QTest::newRow("delay 7") << FunctionModel::areaInputDelayText(7) << "30 [ms]";
-    QTest::newRow("delay 2") << FunctionModel::areaInputDelayText(2) << "270 [ms]";
-    QTest::newRow("delay 4") << FunctionModel::areaInputDelayText(4) << "2 [sec]";
-    QTest::newRow("warning 2") << FunctionModel::contaminationWarningText(2) << "High";
-    QTest::newRow("warning 9") << FunctionModel::contaminationWarningText(9) << "Low";
-    QTest::newRow("device 0") << FunctionModel::currentDeviceText(0) << "Master";
-    QTest::newRow("device 3") << FunctionModel::currentDeviceText(3) << "Slave 3";
+    QTest::newRow("width -1") << FunctionTreeRows::minDetectionWidthText(-1) << "30 [mm]";
+    QTest::newRow("width 3") << FunctionTreeRows::minDetectionWidthText(3) << "150 [mm]";
+    QTest::newRow("width 4") << FunctionTreeRows::minDetectionWidthText(4) << "40 [mm]";
+    QTest::newRow("width 5") << FunctionTreeRows::minDetectionWidthText(5) << "";
+    QTest::newRow("delay 0") << FunctionTreeRows::areaInputDelayText(0) << "30 [ms]";
+    QTest::newRow("delay -1") << FunctionTreeRows::areaInputDelayText(-1) << "30 [ms]";
+    QTest::newRow("delay 7") << FunctionTreeRows::areaInputDelayText(7) << "30 [ms]";
+    QTest::newRow("delay 2") << FunctionTreeRows::areaInputDelayText(2) << "270 [ms]";
+    QTest::newRow("delay 4") << FunctionTreeRows::areaInputDelayText(4) << "2 [sec]";
+    QTest::newRow("warning 2") << FunctionTreeRows::contaminationWarningText(2) << "High";
+    QTest::newRow("warning 9") << FunctionTreeRows::contaminationWarningText(9) << "Low";
+    QTest::newRow("device 0") << FunctionTreeRows::currentDeviceText(0) << "Master";
+    QTest::newRow("device 3") << FunctionTreeRows::currentDeviceText(3) << "Slave 3";
 }
 
 void TestFunctionModel::valueTexts()

@@ -2,6 +2,7 @@
 #include "testregistry.h"
 
 #include "windowreplacement/owr_adjustparameters.h"
+#include "windowreplacement/owr_contamireadback.h"
 #include "windowreplacement/owr_logsmanager.h"
 #include "windowreplacement/owr_preparationmachine.h"
 #include "windowreplacement/owr_returnparametermachine.h"
@@ -224,7 +225,7 @@ void TestOwrSensorChanges::readBack()
     QFETCH(QVector<int>, reply);
     QFETCH(int, written);
     QFETCH(QVector<int>, readBack);
-    QCOMPARE(OWR_WriteContamiTableMachine::readBackOf(reply, written), readBack);
+    QCOMPARE(OWR_ContamiReadBack::readBackOf(reply, written), readBack);
 }
 
 void TestOwrSensorChanges::returnThresholds()

@@ -1,19 +1,18 @@
 // The monitor page's dock panels, their menu and the profile that offers them.
-#include "areaedit/areaview.h"
-#include "areaedit/plotareaform.h"
+#include "monitor/monitordocks.h"
+
 #include "diagnostics/contaminationdiagnosticwidget.h"
 #include "diagnostics/diagnosticpanelwidget.h"
 #include "monitor/detectiontabledelegate.h"
 #include "monitor/detectiontablemodel.h"
 #include "monitor/functionmodel.h"
-#include "monitor/inputoutputwidget.h"
 #include "monitor/monitortoolbox.h"
-#include "monitor/plotvisiblepanelwidget.h"
-#include "monitor/sensormonitorwidget.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTableView>
@@ -36,62 +35,67 @@ QWidget *monitorDockHolder(QDockWidget *dock, QWidget *content, bool minimumWidt
 }
 } // namespace
 
-void SensorMonitorWidget::createDocks(QMainWindow *window, QMenu *windowMenu)
+MonitorDocks::MonitorDocks(QObject *parent) : QObject(parent)
+{ }
+
+QDockWidget *MonitorDocks::addDock(int type, const char *name, bool initialVisible)
+{
+    auto *dock = new QDockWidget(m_dockWindow);
+    dock->setObjectName(QLatin1String(name));
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->setVisible(false);
+    DockPanelEntry entry;
+    entry.dock = dock;
+    entry.type = type;
+    entry.initialVisible = initialVisible;
+    entry.enable = true;
+    m_dockPanels.append(entry);
+    return dock;
+}
+
+void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
+                           const MonitorDockContents &contents,
+                           const std::function<QWidget *(QDockWidget *)> &fillPlotDock)
 {
     m_dockMenu = windowMenu;
     m_dockWindow = window;
-    const auto addDock = [this, window](int type, const char *name, QWidget *content,
-                                        bool initialVisible) {
-        auto *dock = new QDockWidget(window);
-        dock->setObjectName(QLatin1String(name));
-        dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-        dock->setWidget(content);
-        dock->setVisible(false);
-        DockPanelEntry entry;
-        entry.dock = dock;
-        entry.type = type;
-        entry.initialVisible = initialVisible;
-        entry.enable = true;
-        m_dockPanels.append(entry);
-        return dock;
-    };
 
-    auto *treeDock = addDock(FunctionDock, "treeDock", nullptr, true);
+    auto *treeDock = addDock(FunctionDock, "treeDock", true);
     m_functionView = new QTreeView;
-    m_functionView->setModel(m_functionModel);
+    m_functionView->setModel(contents.functionModel);
     m_functionView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_functionView->header()->setStretchLastSection(true);
-    connect(m_functionModel, &FunctionModel::responseTimeUpdated, m_functionView,
+    connect(contents.functionModel, &FunctionModel::responseTimeUpdated, m_functionView,
             &QTreeView::expandAll);
     treeDock->setWidget(monitorDockHolder(treeDock, m_functionView, true));
 
-    auto *logDock = addDock(LogTableDock, "logTableDock", nullptr, true);
-    logDock->setWidget(monitorDockHolder(logDock, m_toolBox, true));
-    connect(m_toolBox, &QToolBox::currentChanged, this, &SensorMonitorWidget::fitLogTableDock,
+    auto *logDock = addDock(LogTableDock, "logTableDock", true);
+    logDock->setWidget(monitorDockHolder(logDock, contents.toolBox, true));
+    connect(contents.toolBox, &QToolBox::currentChanged, this, &MonitorDocks::fitLogTableDock,
             Qt::QueuedConnection);
 
-    auto *plotDock = addDock(PlotPanelDock, "plotVisiblePanelDock", nullptr, true);
-    m_plotPanel->setup(plotDock, m_areaView, &m_scanLayer);
-    plotDock->setWidget(m_plotPanel->widget());
+    auto *plotDock = addDock(PlotPanelDock, "plotVisiblePanelDock", true);
+    plotDock->setWidget(fillPlotDock(plotDock));
 
-    auto *tableDock = addDock(DetectionTableDock, "tableDock", nullptr, true);
+    auto *tableDock = addDock(DetectionTableDock, "tableDock", true);
     auto *table = new QTableView;
     auto *delegate = new DetectionTableDelegate(tableDock);
     table->setItemDelegate(delegate);
-    table->setModel(m_detectionModel);
+    table->setModel(contents.detectionModel);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     tableDock->setWidget(monitorDockHolder(tableDock, table, true));
 
     // A name of its own: sharing the contamination dock's would mix the two up in a saved
     // window state.
-    auto *ioDock = addDock(IoInformationDock, "ioInformationDock", nullptr, false);
-    ioDock->setWidget(monitorDockHolder(ioDock, m_diagnostic, false));
+    auto *ioDock = addDock(IoInformationDock, "ioInformationDock", false);
+    ioDock->setWidget(monitorDockHolder(ioDock, contents.diagnostic, false));
 
-    auto *contaminationDock = addDock(ContaminationDock, "contaminationDock", nullptr, false);
-    m_contamination->setTitleVisible(false);
-    m_contamination->setInformationWidgetVisible(false);
-    contaminationDock->setWidget(monitorDockHolder(contaminationDock, m_contamination, false));
+    auto *contaminationDock = addDock(ContaminationDock, "contaminationDock", false);
+    contents.contamination->setTitleVisible(false);
+    contents.contamination->setInformationWidgetVisible(false);
+    contaminationDock->setWidget(
+        monitorDockHolder(contaminationDock, contents.contamination, false));
 
     for (QDockWidget *dock : { treeDock, logDock, plotDock, tableDock })
         window->addDockWidget(Qt::RightDockWidgetArea, dock);
@@ -101,42 +105,39 @@ void SensorMonitorWidget::createDocks(QMainWindow *window, QMenu *windowMenu)
     rebuildDockMenu();
     retranslateDocks();
     closeAllDocks();
-    connect(this, &SensorMonitorWidget::measurementPlayEnded, this, [this] {
-        clearMonitor();
-        m_ioPanel->clear();
-        setPlotContamination(QPixmap());
-        clearAreaView();
-    });
     connectDockVisibility();
 }
 
-void SensorMonitorWidget::retranslateDocks()
+QMenu *MonitorDocks::windowMenu() const
 {
+    return m_dockMenu;
+}
+
+void MonitorDocks::expandFunctionTree()
+{
+    if (m_functionView)
+        m_functionView->expandAll();
+}
+
+void MonitorDocks::retranslateDocks()
+{
+    // The titles belong to the monitor page's texts, in the order of DockPanelType.
+    static const char *const titles[] = {
+        QT_TRANSLATE_NOOP("SensorMonitorWidget", "Function"),
+        QT_TRANSLATE_NOOP("SensorMonitorWidget", "Log table"),
+        QT_TRANSLATE_NOOP("SensorMonitorWidget", "Plot panel"),
+        QT_TRANSLATE_NOOP("SensorMonitorWidget", "Detection table"),
+        QT_TRANSLATE_NOOP("SensorMonitorWidget", "Contamination Level"),
+        QT_TRANSLATE_NOOP("SensorMonitorWidget", "Input/Output information"),
+    };
     for (const DockPanelEntry &entry : qAsConst(m_dockPanels)) {
-        switch (entry.type) {
-        case FunctionDock:
-            entry.dock->setWindowTitle(tr("Function"));
-            break;
-        case LogTableDock:
-            entry.dock->setWindowTitle(tr("Log table"));
-            break;
-        case PlotPanelDock:
-            entry.dock->setWindowTitle(tr("Plot panel"));
-            break;
-        case DetectionTableDock:
-            entry.dock->setWindowTitle(tr("Detection table"));
-            break;
-        case IoInformationDock:
-            entry.dock->setWindowTitle(tr("Input/Output information"));
-            break;
-        case ContaminationDock:
-            entry.dock->setWindowTitle(tr("Contamination Level"));
-            break;
-        }
+        if (entry.type >= FunctionDock && entry.type <= IoInformationDock)
+            entry.dock->setWindowTitle(
+                QCoreApplication::translate("SensorMonitorWidget", titles[entry.type]));
     }
 }
 
-void SensorMonitorWidget::rebuildDockMenu()
+void MonitorDocks::rebuildDockMenu()
 {
     if (m_dockMenu)
         m_dockMenu->clear();
@@ -151,13 +152,13 @@ void SensorMonitorWidget::rebuildDockMenu()
     }
 }
 
-void SensorMonitorWidget::closeAllDocks()
+void MonitorDocks::closeAllDocks()
 {
     for (const DockPanelEntry &entry : qAsConst(m_dockPanels))
         entry.dock->close();
 }
 
-void SensorMonitorWidget::connectDockVisibility()
+void MonitorDocks::connectDockVisibility()
 {
     for (int i = 0; i < m_dockPanels.size(); ++i) {
         QDockWidget *dock = m_dockPanels.at(i).dock;
@@ -169,7 +170,7 @@ void SensorMonitorWidget::connectDockVisibility()
     }
 }
 
-void SensorMonitorWidget::setDockPanelsVisible(bool visible)
+void MonitorDocks::showDocks(bool visible)
 {
     for (const DockPanelEntry &entry : qAsConst(m_dockPanels)) {
         const QSignalBlocker blocker(entry.dock);
@@ -177,11 +178,10 @@ void SensorMonitorWidget::setDockPanelsVisible(bool visible)
     }
     // Once the window has placed the docks just shown.
     if (visible)
-        QMetaObject::invokeMethod(this, &SensorMonitorWidget::fitLogTableDock,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MonitorDocks::fitLogTableDock, Qt::QueuedConnection);
 }
 
-void SensorMonitorWidget::fitLogTableDock()
+void MonitorDocks::fitLogTableDock()
 {
     // The tool box scrolls its pages, so the dock layout may leave the log dock a strip in
     // which the recorder's scan limit or the player's controls are cut: it gets the height
@@ -230,16 +230,7 @@ void SensorMonitorWidget::fitLogTableDock()
     m_dockWindow->resizeDocks(column, heights, Qt::Vertical);
 }
 
-void SensorMonitorWidget::applyMonitorModel(const QJsonObject &model)
-{
-    m_functionModel->setWidgetModel(model.value(QStringLiteral("FunctionModel")).toObject());
-    m_ioPanel->setWidgetModel(model.value(QStringLiteral("InputOutputWidget")).toObject());
-    m_plotPanel->applyPlotPanelModel(model.value(QStringLiteral("PlotPanelWidget")).toObject());
-    applyDockPanelModel(model.value(QStringLiteral("DetectionTableModel")).toObject());
-    m_diagnostic->createPanelModel(m_profile.model(), m_profile.version());
-}
-
-void SensorMonitorWidget::applyDockPanelModel(const QJsonObject &model)
+void MonitorDocks::applyDockPanelModel(const QJsonObject &model)
 {
     // The key is spelt as the catalogue spells it.
     const QJsonArray list = model.value(QStringLiteral("dockPanelEnalbe")).toArray();
@@ -250,8 +241,8 @@ void SensorMonitorWidget::applyDockPanelModel(const QJsonObject &model)
         if (type == -1 || type >= 6)
             continue;
         const bool enable = element.value(QStringLiteral("enable")).toBool(false);
-        const bool initial =
-                enable && element.value(QStringLiteral("initialVisible")).toBool(false);
+        const bool initial
+            = enable && element.value(QStringLiteral("initialVisible")).toBool(false);
         offered.insert(type, { enable, initial });
     }
     for (DockPanelEntry &entry : m_dockPanels) {

@@ -1,7 +1,10 @@
 // The monitor page's handling of each shown scan, live or replayed.
+#include "monitor/monitorscanpresenter.h"
+
 #include "areaedit/areaview.h"
-#include <QGraphicsItemGroup>
+#include "areaedit/measurementplotwidget.h"
 #include "areaedit/plotareaform.h"
+#include "areas/areaobject.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
 #include "diagnostics/diagnosticpanelwidget.h"
 #include "link/kconnection.h"
@@ -10,30 +13,44 @@
 #include "monitor/inputoutputwidget.h"
 #include "monitor/monitortoolbox.h"
 #include "monitor/plotvisiblepanelwidget.h"
-#include "monitor/sensormonitorwidget.h"
+#include "protocol/safetylogdata.h"
 #include "protocol/safetysensor.h"
+#include "settings/encoderinputsetting.h"
+#include "settings/interlocksetting.h"
+#include "settings/mutingsetting.h"
+#include "settings/safetysensorsettings.h"
 
+#include <QGraphicsItemGroup>
 #include <QMutexLocker>
 
-void SensorMonitorWidget::measurementReady(const SafetyLogData &log)
+MonitorScanPresenter::MonitorScanPresenter(const MonitorScanPanels &panels) : m_panels(panels)
+{ }
+
+void MonitorScanPresenter::useSensor(SafetySensor *sensor)
 {
-    handleScan(log.response, log.status, true);
+    m_sensor = sensor;
 }
 
-void SensorMonitorWidget::takeLiveScan(const SafetyLogData &log)
+void MonitorScanPresenter::setFunctionSettings(const SafetyData::SafetySensorSettings &settings)
 {
-    if (!m_liveScanCondition || m_liveScanCondition())
-        measurementReady(log);
+    m_anyMutingEnabled = false;
+    for (const MutingSetting *muting : settings.mutingSettings())
+        m_anyMutingEnabled = m_anyMutingEnabled || (muting && muting->enabled());
+    m_anyInterlockEnabled = false;
+    for (const InterlockSetting *interlock : settings.interlockSettings())
+        m_anyInterlockEnabled = m_anyInterlockEnabled || (interlock && interlock->enabled());
+    m_encoderInputEnabled = settings.encoderInputSetting()->enabled();
+    if (m_panels.ioPanel)
+        m_panels.ioPanel->encoderInputEnabled(m_encoderInputEnabled);
 }
 
-void SensorMonitorWidget::logPlayerMeasurementReady(const MeasurementResponse &scan,
-                                                   const SafetyData::SafetyOperatingStatus &status)
+void MonitorScanPresenter::reloadErrorTexts()
 {
-    handleScan(scan, status, false);
+    m_errorTexts = m_sensor ? m_sensor->errorDetails() : QHash<int, QString>();
 }
 
-void SensorMonitorWidget::handleScan(const MeasurementResponse &scan,
-                                     const SafetyData::SafetyOperatingStatus &statusIn, bool live)
+void MonitorScanPresenter::presentScan(const MeasurementResponse &scan,
+                                       const SafetyData::SafetyOperatingStatus &statusIn, bool live)
 {
     // A live scan carries its sensor's converter, a played one its file's.
     SafetyData::SafetyOperatingStatus status = statusIn;
@@ -43,60 +60,60 @@ void SensorMonitorWidget::handleScan(const MeasurementResponse &scan,
         switchArea(area, live);
     status.setLogLastAreaUseProtectionCount(m_lastAreaProtectionCount);
     status.setLogLastAreaUseWarningCount(m_lastAreaWarningCount);
-    m_functionModel->setArea(m_shownArea);
-    m_scanLayer.setDetectionStep(status);
-    m_scanLayer.PlotMeasurementResponse(scan);
-    if (live && m_sensor && m_sensor->isConnected() && m_toolBox) {
+    m_panels.functionModel->setArea(m_shownArea);
+    m_panels.scanLayer->setDetectionStep(status);
+    m_panels.scanLayer->PlotMeasurementResponse(scan);
+    if (live && m_sensor && m_sensor->isConnected() && m_panels.toolBox) {
         SafetyLogData log;
         log.response = scan;
         log.status = status;
-        m_toolBox->addData(log);
+        m_panels.toolBox->addData(log);
     }
     updateDetectionHistories(status);
     updateIndicators(status);
     updateContamination(status);
-    m_diagnostic->updateStatus(status);
+    m_panels.diagnostic->updateStatus(status);
 }
 
-void SensorMonitorWidget::switchArea(int number, bool live)
+void MonitorScanPresenter::switchArea(int number, bool live)
 {
     m_shownArea = number;
     clearDetectionHistories();
-    const QSharedPointer<AreaObject> area =
-            m_sensor ? m_sensor->areaAt(number) : QSharedPointer<AreaObject>();
-    if (m_areaView && m_sensor && number < m_sensor->areaCount())
-        m_areaView->setArea(area);
+    const QSharedPointer<AreaObject> area
+        = m_sensor ? m_sensor->areaAt(number) : QSharedPointer<AreaObject>();
+    if (m_panels.areaView && m_sensor && number < m_sensor->areaCount())
+        m_panels.areaView->setArea(area);
     if (live) {
-        m_scanLayer.setSensorSettings(m_settings);
-        m_scanLayer.setDetectionArea(area);
+        m_panels.scanLayer->setSensorSettings(m_settings);
+        m_panels.scanLayer->setDetectionArea(area);
     }
     // Above the new area's outlines.
-    if (m_plotForm) {
-        m_plotForm->removePlotItem(m_scanLayer.detectionItemGroup());
-        m_plotForm->addPlotItem(m_scanLayer.detectionItemGroup());
+    if (m_panels.plotForm) {
+        m_panels.plotForm->removePlotItem(m_panels.scanLayer->detectionItemGroup());
+        m_panels.plotForm->addPlotItem(m_panels.scanLayer->detectionItemGroup());
     }
-    m_plotPanel->updateRows(m_settings, area);
-    m_plotPanel->applyVisibility();
+    m_panels.plotPanel->updateRows(m_settings, area);
+    m_panels.plotPanel->applyVisibility();
     if (area) {
         m_lastAreaProtectionCount = area->protectionCount();
         m_lastAreaWarningCount = area->warningCount();
     }
 }
 
-void SensorMonitorWidget::clearDetectionHistories()
+void MonitorScanPresenter::clearDetectionHistories()
 {
     for (QHash<int, QQueue<qint64>> &histories : m_histories)
         histories.clear();
 }
 
-QQueue<qint64> SensorMonitorWidget::detectionHistory(DetectionKind kind, int zoneIndex) const
+QQueue<qint64> MonitorScanPresenter::detectionHistory(DetectionKind kind, int zoneIndex) const
 {
     if (kind < OssdHistory || kind > ResetHistory)
         return {};
     return m_histories[kind].value(zoneIndex);
 }
 
-void SensorMonitorWidget::updateDetectionHistories(const SafetyData::SafetyOperatingStatus &status)
+void MonitorScanPresenter::updateDetectionHistories(const SafetyData::SafetyOperatingStatus &status)
 {
     const auto record = [this](QHash<int, QQueue<qint64>> &histories, int zone, bool on) {
         QQueue<qint64> &history = histories[zone];
@@ -119,7 +136,7 @@ void SensorMonitorWidget::updateDetectionHistories(const SafetyData::SafetyOpera
 }
 
 QVector<DetectionStatusItem>
-SensorMonitorWidget::buildDetectionList(const SafetyData::SafetyOperatingStatus &status)
+MonitorScanPresenter::buildDetectionList(const SafetyData::SafetyOperatingStatus &status) const
 {
     QVector<DetectionStatusItem> list;
     if (!m_sensor || m_shownArea < 0 || m_shownArea >= m_sensor->areaCount())
@@ -172,9 +189,11 @@ SensorMonitorWidget::buildDetectionList(const SafetyData::SafetyOperatingStatus 
     return list;
 }
 
-void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStatus &status)
+void MonitorScanPresenter::updateIndicators(const SafetyData::SafetyOperatingStatus &status)
 {
-    InputOutputWidget *panel = m_ioPanel;
+    InputOutputWidget *panel = m_panels.ioPanel;
+    if (!panel)
+        return;
     bool lockout = false;
     panel->setAreaNumber(status.monitorAreaNumber());
     if (status.errorStatus() || status.lockoutStatus()) {
@@ -189,7 +208,7 @@ void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStat
         panel->setErrorNumber(-1);
     }
     panel->setStatusLamp(InputOutputWidget::LockoutLamp, lockout);
-    m_detectionModel->setDetectionList(buildDetectionList(status));
+    m_panels.detectionModel->setDetectionList(buildDetectionList(status));
     if (m_encoderInputEnabled) {
         panel->setVelocity(status.encoderSpeed(), true);
         panel->setAngularVelocity(status.encoderAngularSpeed(), true);
@@ -226,23 +245,49 @@ void SensorMonitorWidget::updateIndicators(const SafetyData::SafetyOperatingStat
     panel->setStatusLamp(InputOutputWidget::CleanLamp, status.contaminationWarningStatus());
 }
 
-void SensorMonitorWidget::showErrorIndication(int errorNumber)
+void MonitorScanPresenter::forgetArea()
+{
+    m_shownArea = -1;
+    if (m_panels.areaView) {
+        m_panels.areaView->setArea(QSharedPointer<AreaObject>());
+        m_panels.areaView->removeBackgroundArea();
+    }
+}
+
+void MonitorScanPresenter::clearIndication()
+{
+    if (m_panels.ioPanel)
+        m_panels.ioPanel->clear();
+    setPlotContamination(QPixmap());
+}
+
+void MonitorScanPresenter::setPlotContamination(const QPixmap &picture)
+{
+    // Most scans repeat the shown picture; restyling the label for each one is not free.
+    if (!m_panels.plotForm || picture.cacheKey() == m_plotContaminationKey)
+        return;
+    m_plotContaminationKey = picture.cacheKey();
+    m_panels.plotForm->setContaminationActive(!picture.isNull());
+    m_panels.plotForm->setContaminationIcon(picture);
+}
+
+void MonitorScanPresenter::showErrorIndication(int errorNumber)
 {
     auto picture = m_contaminationPictures.constFind(errorNumber);
     if (picture == m_contaminationPictures.constEnd())
         picture = m_contaminationPictures.insert(
             errorNumber, InputOutputWidget::contaminationPicture(errorNumber));
     setPlotContamination(*picture);
-    m_ioPanel->setErrorNumber(errorNumber);
-    m_ioPanel->setErrorDetail(m_errorTexts.value(errorNumber));
+    m_panels.ioPanel->setErrorNumber(errorNumber);
+    m_panels.ioPanel->setErrorDetail(m_errorTexts.value(errorNumber));
 }
 
-void SensorMonitorWidget::updateContamination(const SafetyData::SafetyOperatingStatus &status)
+void MonitorScanPresenter::updateContamination(const SafetyData::SafetyOperatingStatus &status)
 {
     const QList<int> levels = status.contaminationLevelStatus();
     if (levels.size() == ContaminationDiagnosticWidget::ChannelCount)
-        m_contamination->setContaminationLevels(levels.toVector());
+        m_panels.contamination->setContaminationLevels(levels.toVector());
     else
-        m_contamination->setContaminationLevels(
-                QVector<int>(ContaminationDiagnosticWidget::ChannelCount, 0));
+        m_panels.contamination->setContaminationLevels(
+            QVector<int>(ContaminationDiagnosticWidget::ChannelCount, 0));
 }
