@@ -17,6 +17,7 @@ class FunctionSettingsWriter : public FunctionSettingsReader
 {
 public:
     void setChangeState(bool changed) { m_changed = changed; }
+    // What the selector's reactions to a user's change share with the setters.
     void markChanged() { m_changed = true; }
     void markChangedAndPin();
     // The wire table must follow a change: tells whoever the owner set to listen.
