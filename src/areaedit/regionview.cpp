@@ -11,6 +11,7 @@
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"
 
 #include <QApplication>
@@ -287,7 +288,7 @@ void RegionView::reloadMinDetectionItems(const QJsonObject &description)
         return;
     if (!m_minDetectionEditor) {
         const QString type = description.value(QStringLiteral("widget_type")).toString().toLower();
-        m_minDetectionEditor = WidgetManager::create(type, this, nullptr);
+        m_minDetectionEditor = createWidgetManager(type, this, nullptr);
         if (!m_minDetectionEditor)
             return;
         m_minDetectionSettingWidget->layout()->addWidget(m_minDetectionEditor->widget());

@@ -5,6 +5,7 @@
 #include "areaedit/areaeditionwidget.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
+#include "edition/editionsteps.h"
 #include "edition/sensoreditionwidget.h"
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"

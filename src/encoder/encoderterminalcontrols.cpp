@@ -4,6 +4,7 @@
 #include "settingfields/functionexecutionsupport.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"
 
 #include <QBoxLayout>
@@ -33,7 +34,7 @@ void EncoderTerminalControls::createInputE(const QJsonObject &description, QBoxL
 {
     if (description.isEmpty())
         return;
-    m_inputE = WidgetManager::create(
+    m_inputE = createWidgetManager(
         description.value(QStringLiteral("widget_type")).toString().toLower(), m_page, nullptr);
     if (!m_inputE)
         return;
@@ -96,8 +97,8 @@ void EncoderTerminalControls::createCombinations(QWidget *host3, QWidget *host4)
     if (description.isEmpty())
         return;
     const QString type = description.value(QStringLiteral("widget_type")).toString().toLower();
-    m_combination3 = WidgetManager::create(type, m_page, nullptr);
-    m_combination4 = WidgetManager::create(type, m_page, nullptr);
+    m_combination3 = createWidgetManager(type, m_page, nullptr);
+    m_combination4 = createWidgetManager(type, m_page, nullptr);
     if (!hasCombinations()) {
         delete m_combination3;
         delete m_combination4;

@@ -1,6 +1,7 @@
 #include "definitioneditor.h"
 
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 
 #include <QLayout>
 #include <QWidget>
@@ -11,7 +12,7 @@ WidgetManager *create(const QString &key, const QJsonObject &definition, QWidget
                       QWidget *row)
 {
     const QString type = definition.value(QStringLiteral("widget_type")).toString();
-    WidgetManager *editor = WidgetManager::create(type.toLower(), page, nullptr);
+    WidgetManager *editor = createWidgetManager(type.toLower(), page, nullptr);
     if (!editor) {
         qWarning("Setting definition \"%s\": unknown widget type \"%s\"; the row has no editor.",
                  qPrintable(key), qPrintable(type));

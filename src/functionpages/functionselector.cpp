@@ -8,21 +8,23 @@
 #include "encoder/encoderpatternmodel.h"
 #include "encoder/encoderpatternstackedwidget.h"
 #include "encoder/encoderpatterntable.h"
+#include "functionpagenavigation.h"
 #include "functionpintable.h"
 #include "functionpintexts.h"
 #include "functionrowcolumn.h"
+#include "functionselectorreactions.h"
 #include "interlocksettingwidget.h"
 #include "masterslavesettingwidget.h"
 #include "mutingsettingwidget.h"
 #include "sensingsettingwidget.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/referencemonitorsettingwidget.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/settingsmetatypes.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 FunctionSelector::FunctionSelector(QWidget *parent) : QWidget(parent)
@@ -38,12 +40,16 @@ FunctionSelector::FunctionSelector(QWidget *parent) : QWidget(parent)
     mainLayout->addWidget(m_pages);
     m_pinTable = new FunctionPinTable(this);
     mainLayout->addWidget(m_pinTable, 1);
+    m_navigation = std::make_unique<FunctionPageNavigation>(m_rows, m_pages);
+    m_reactions = new FunctionSelectorReactions(*this, m_rows, *m_navigation, this);
+    setPinsChangedHandler([this] { emit pinAssignChanged(); });
 
+    relayReactions();
     connectFunctionRows();
     connectSensingAndProtections();
     connectPageValues();
     m_rows->button(SensingFunction)->setChecked(true);
-    switchToTitle();
+    m_navigation->showTitle();
     m_changed = false;
 }
 
@@ -51,26 +57,54 @@ FunctionSelector::~FunctionSelector() = default;
 
 void FunctionSelector::setCatalogue(PluginsManager *catalogue)
 {
-    m_catalogue = catalogue;
+    m_reactions->setCatalogue(catalogue);
     masterSlavePage()->setCatalogue(catalogue);
+}
+
+// The reactions' signals are the selector's own.
+void FunctionSelector::relayReactions()
+{
+    using Reactions = FunctionSelectorReactions;
+    const auto relay = [this](auto reactionSignal, auto selectorSignal) {
+        connect(m_reactions, reactionSignal, this, selectorSignal);
+    };
+    relay(&Reactions::selectorActiveAreaChanged, &FunctionSelector::selectorActiveAreaChanged);
+    relay(&Reactions::selectorDualProtectEnabled, &FunctionSelector::selectorDualProtectEnabled);
+    relay(&Reactions::selectorAreaSwitchingInputModeChanged,
+          &FunctionSelector::selectorAreaSwitchingInputModeChanged);
+    relay(&Reactions::updateMutingEnable, &FunctionSelector::updateMutingEnable);
+    relay(&Reactions::selectorInterlock2Enabled, &FunctionSelector::selectorInterlock2Enabled);
+    relay(&Reactions::selectorEdm1Enabled, &FunctionSelector::selectorEdm1Enabled);
+    relay(&Reactions::selectorEdm2Enabled, &FunctionSelector::selectorEdm2Enabled);
+    relay(&Reactions::selectorRefMoniEnabled, &FunctionSelector::selectorRefMoniEnabled);
+    relay(&Reactions::selectorAreaSequenceEnabled, &FunctionSelector::selectorAreaSequenceEnabled);
+    relay(&Reactions::selectorMasterSlaveEnabled, &FunctionSelector::selectorMasterSlaveEnabled);
+    relay(&Reactions::selectorCurrentDeviceChanged,
+          &FunctionSelector::selectorCurrentDeviceChanged);
+    relay(&Reactions::selectorSlaveOutputUsed, &FunctionSelector::selectorSlaveOutputUsed);
+    relay(&Reactions::selectorVNCompatibleModeChanged,
+          &FunctionSelector::selectorVNCompatibleModeChanged);
+    relay(&Reactions::selectorEncInputEnabled, &FunctionSelector::selectorEncInputEnabled);
 }
 
 // The page buttons and the check boxes that switch the functions on.
 void FunctionSelector::connectFunctionRows()
 {
-    connect(m_rows, &FunctionRowColumn::pageOpened, this, &FunctionSelector::openPage);
-    const auto toggled = [this](SelectorFunction page, void (FunctionSelector::*handler)(bool)) {
-        connect(m_rows->box(page), &QCheckBox::toggled, this, handler);
+    connect(m_rows, &FunctionRowColumn::pageOpened, this,
+            [this](SelectorFunction page) { m_navigation->open(page); });
+    using Reactions = FunctionSelectorReactions;
+    const auto toggled = [this](SelectorFunction page, void (Reactions::*handler)(bool)) {
+        connect(m_rows->box(page), &QCheckBox::toggled, m_reactions, handler);
     };
-    toggled(EdmFunction, &FunctionSelector::edmSettingChecked);
+    toggled(EdmFunction, &Reactions::edmSettingChecked);
     connect(m_rows->box(EdmFunction), &QCheckBox::toggled, edmPage(),
             &EDMSettingWidget::setActualEdmChecked);
-    toggled(InterlockFunction, &FunctionSelector::interlockSettingChecked);
-    toggled(ReferenceFunction, &FunctionSelector::showReferenceMonitorCaution);
-    toggled(MutingFunction, &FunctionSelector::mutingSettingChecked);
-    toggled(AreaSequenceFunction, &FunctionSelector::areaSequenceSettingChecked);
-    toggled(MasterSlaveFunction, &FunctionSelector::showMasterSlaveCaution);
-    toggled(EncoderFunction, &FunctionSelector::encoderInputSettingChecked);
+    toggled(InterlockFunction, &Reactions::interlockSettingChecked);
+    toggled(ReferenceFunction, &Reactions::showReferenceMonitorCaution);
+    toggled(MutingFunction, &Reactions::mutingSettingChecked);
+    toggled(AreaSequenceFunction, &Reactions::areaSequenceSettingChecked);
+    toggled(MasterSlaveFunction, &Reactions::showMasterSlaveCaution);
+    toggled(EncoderFunction, &Reactions::encoderInputSettingChecked);
 }
 
 // The sensing page and the interlock and muting entries: what changes outputs and pins.
@@ -83,12 +117,12 @@ void FunctionSelector::connectSensingAndProtections()
     };
     connect(sensing, &SensingSettingWidget::auxOutput1Changed, this, auxChanged);
     connect(sensing, &SensingSettingWidget::auxOutput2Changed, this, auxChanged);
-    connect(sensing, &SensingSettingWidget::auxSettingReseted, this,
-            &FunctionSelector::showAuxiliaryOutputWarning);
-    connect(sensing, &SensingSettingWidget::activeAreaCountEditing, this,
-            &FunctionSelector::editingAreaCountNotifi);
-    connect(sensing, &SensingSettingWidget::activeAreaCountEditFinished, this,
-            &FunctionSelector::editFinishedAreaCountNotifi);
+    connect(sensing, &SensingSettingWidget::auxSettingReseted, m_reactions,
+            &FunctionSelectorReactions::showAuxiliaryOutputWarning);
+    connect(sensing, &SensingSettingWidget::activeAreaCountEditing, m_reactions,
+            &FunctionSelectorReactions::areaCountEditing);
+    connect(sensing, &SensingSettingWidget::activeAreaCountEditFinished, m_reactions,
+            &FunctionSelectorReactions::areaCountEditFinished);
     connect(sensing, &SensingSettingWidget::actualMinDetWidthChanged, this, [this](int index) {
         emit selectorMinDetWidthChanged(index);
         markChanged();
@@ -101,10 +135,10 @@ void FunctionSelector::connectSensingAndProtections()
         emit selectorAreaInpDelayChanged(index);
         markChanged();
     });
-    connect(sensing, &SensingSettingWidget::actualDualProtectSelected, this,
-            &FunctionSelector::dualProtectionEnabled);
-    connect(sensing, &SensingSettingWidget::actualInputModeTypeChanged, this,
-            &FunctionSelector::areaSwitchingInputModeTypeChanged);
+    connect(sensing, &SensingSettingWidget::actualDualProtectSelected, m_reactions,
+            &FunctionSelectorReactions::dualProtectionEnabled);
+    connect(sensing, &SensingSettingWidget::actualInputModeTypeChanged, m_reactions,
+            &FunctionSelectorReactions::areaSwitchingInputModeTypeChanged);
 
     const auto protectionEdit = [this](ProtectionType type, bool) {
         updateAuxiliaryOutput(type);
@@ -165,36 +199,31 @@ void FunctionSelector::connectPageValues()
 
     connect(areaSequencePage(), &AreaSequenceSettingWidget::actualAreaSequenceChanged, this,
             [this] { markChanged(); });
-    connect(masterSlave, &MasterSlaveSettingWidget::actualCurrentDeviceChanged, this,
-            &FunctionSelector::setSelectorCurrentDevice);
-    connect(masterSlave, &MasterSlaveSettingWidget::actualUseOssdOutputChanged, this,
-            &FunctionSelector::slaveOutputsUsed);
+    connect(masterSlave, &MasterSlaveSettingWidget::actualCurrentDeviceChanged, m_reactions,
+            &FunctionSelectorReactions::setSelectorCurrentDevice);
+    connect(masterSlave, &MasterSlaveSettingWidget::actualUseOssdOutputChanged, m_reactions,
+            &FunctionSelectorReactions::slaveOutputsUsed);
     connect(masterSlave, &MasterSlaveSettingWidget::actualTransmitSlaveOSSDChanged, this,
             &FunctionSelector::selectorTransmitSlaveOSSDChanged);
-    connect(masterSlave, &MasterSlaveSettingWidget::actualVNCompatibleModeChanged, this,
-            &FunctionSelector::changeVNCompatibleMode);
+    connect(masterSlave, &MasterSlaveSettingWidget::actualVNCompatibleModeChanged, m_reactions,
+            &FunctionSelectorReactions::changeVNCompatibleMode);
     for (auto signal : { &EncoderInputSettingWidget::encoderAreaChanged,
                          &EncoderInputSettingWidget::staticAreaChanged,
                          &EncoderInputSettingWidget::useTypeChanged })
-        connect(encoder, signal, this, &FunctionSelector::updateEncoderSequence);
+        connect(encoder, signal, m_reactions, &FunctionSelectorReactions::updateEncoderSequence);
     connect(encoder, &EncoderInputSettingWidget::hardwareInputChanged, this,
             [this] { markChangedAndPin(); });
     connect(encoder, &EncoderInputSettingWidget::encoderSettingsChanged, this,
             [this] { markChanged(); });
-    connect(encoder, &EncoderInputSettingWidget::UsedInputChanged, this,
-            &FunctionSelector::updateFunctionCombination);
-    connect(encoder, &EncoderInputSettingWidget::actualEncoder34InputCheckChanged, this,
-            &FunctionSelector::updateFunctionCombination);
+    connect(encoder, &EncoderInputSettingWidget::UsedInputChanged, m_reactions,
+            &FunctionSelectorReactions::applyCombinationRules);
+    connect(encoder, &EncoderInputSettingWidget::actualEncoder34InputCheckChanged, m_reactions,
+            &FunctionSelectorReactions::applyCombinationRules);
     connect(this, &FunctionSelector::pinAssignChanged, this,
             &FunctionSelector::pinAssignTableChanged);
 }
 
 // The wire table.
-
-void FunctionSelector::pinsChanged()
-{
-    emit pinAssignChanged();
-}
 
 QStringList FunctionSelector::pinTexts() const
 {
@@ -206,55 +235,7 @@ void FunctionSelector::pinAssignTableChanged()
     m_pinTable->setTexts(FunctionPinTexts::texts(pinControls()));
 }
 
-// Page switching.
-
-void FunctionSelector::openPage(SelectorFunction page)
-{
-    m_pages->showPage(page);
-    if (page == AreaSequenceFunction)
-        areaSequencePage()->resizeTableRows();
-}
-
-void FunctionSelector::switchToTitle()
-{
-    if (!m_rows->button(SensingFunction)->isHidden() || m_rows->isHidden()) {
-        m_pages->showPage(SensingFunction);
-        const QSignalBlocker blocker(m_rows->button(SensingFunction));
-        m_rows->button(SensingFunction)->setChecked(true);
-        return;
-    }
-    for (SelectorFunction page :
-         { InterlockFunction, MutingFunction, AreaSequenceFunction, EncoderFunction }) {
-        if (m_rows->isTicked(page)) {
-            m_pages->showPage(page);
-            return;
-        }
-    }
-    m_pages->showPage(NoFunction);
-}
-
-// A function switched off by the user leaves its page for the title page.
-void FunctionSelector::leaveFunction(SelectorFunction page, bool on)
-{
-    if (on || !m_rows->box(page)->isEnabled())
-        return;
-    switchToTitle();
-    if (m_pages->isShown(SensingFunction))
-        m_rows->button(SensingFunction)->setChecked(true);
-}
-
-void FunctionSelector::verifyFunctionTypeChange(FuncTypes flags)
-{
-    if (flags.testFlag(SensingReview) && !m_rows->isButtonChecked(SensingFunction))
-        m_rows->markForReview(SensingFunction);
-    const QCheckBox *areaSequence = m_rows->box(AreaSequenceFunction);
-    if (flags.testFlag(AreaSequenceReview) && areaSequence->isEnabled() && areaSequence->isChecked()
-        && !m_rows->isButtonChecked(AreaSequenceFunction))
-        m_rows->markForReview(AreaSequenceFunction);
-    if (flags.testFlag(InterlockReview) && m_rows->box(InterlockFunction)->isEnabled()
-        && !m_rows->isButtonChecked(InterlockFunction))
-        m_rows->markForReview(InterlockFunction);
-}
+// Rows and pages.
 
 void FunctionSelector::resetHighlightColors()
 {
@@ -266,7 +247,7 @@ void FunctionSelector::setFunctionButtonsVisible(bool visible)
     if (visible == !m_rows->isHidden())
         return;
     m_rows->setVisible(visible);
-    switchToTitle();
+    m_navigation->showTitle();
 }
 
 void FunctionSelector::setSensingButtonChecked(bool checked)
@@ -291,7 +272,7 @@ void FunctionSelector::changeEvent(QEvent *event)
 
 void FunctionSelector::applyProfile(const FirmwareProfile &profile)
 {
-    m_profile = profile;
+    m_reactions->setProfile(profile);
     m_model = profile.model();
     encoderPage()->setFirmwareProfile(profile);
     const QJsonObject model = profile.settingEditionModel();
@@ -336,10 +317,10 @@ void FunctionSelector::applyEncoderInputModel(const QJsonObject &encoderInput)
     m_rows->setRowVisible(EncoderFunction, enabled);
     if (enabled) {
         encoderPage()->updateSettingsModel(encoderInput);
-        updateEncoderCombination();
+        m_reactions->updateEncoderCombination();
     } else if (m_pages->isShown(EncoderFunction)) {
         m_rows->box(EncoderFunction)->setChecked(false);
-        switchToTitle();
+        m_navigation->showTitle();
     }
 }
 
@@ -351,7 +332,7 @@ void FunctionSelector::applyMasterSlaveModel(const QJsonObject &masterSlave)
         masterSlavePage()->applySettingsModel(masterSlave);
     } else if (m_pages->isShown(MasterSlaveFunction)) {
         m_rows->box(MasterSlaveFunction)->setChecked(false);
-        switchToTitle();
+        m_navigation->showTitle();
     }
 }
 
@@ -373,7 +354,8 @@ void FunctionSelector::applyMutingModel(const QJsonObject &muting)
 
 void FunctionSelector::applyInvalidCombinationModel(const QJsonObject &functionSelector)
 {
-    m_flags = FunctionCombinationRules::Flags::fromDefinition(functionSelector);
+    m_reactions->setCombinationFlags(
+        FunctionCombinationRules::Flags::fromDefinition(functionSelector));
     updateFunctionCombination();
     emit pinAssignChanged();
 }
@@ -383,4 +365,97 @@ void FunctionSelector::applyAreaSequenceModel(const QJsonObject &areaSequence)
     areaSequencePage()->setMaxSequenceCheck(
         jsonBoolValue(areaSequence, QStringLiteral("isCheckActive"), false),
         jsonIntValue(areaSequence, QStringLiteral("maxSequenceCount"), 1));
+}
+
+// Combination rules and area counts.
+
+void FunctionSelector::updateFunctionCombination()
+{
+    m_reactions->applyCombinationRules();
+}
+
+void FunctionSelector::editingAreaCountNotifi(int count)
+{
+    m_reactions->areaCountEditing(count);
+}
+
+void FunctionSelector::editFinishedAreaCountNotifi(int count)
+{
+    m_reactions->areaCountEditFinished(count);
+}
+
+// Showing a configuration.
+
+void FunctionSelector::changeEDM1Enabled(bool on)
+{
+    markChangedAndPin();
+    emit selectorEdm1Enabled(on);
+    edmPage()->setEdmChecked(0, on);
+}
+
+void FunctionSelector::changeEDM2Enabled(bool on)
+{
+    markChangedAndPin();
+    emit selectorEdm2Enabled(on);
+    edmPage()->setEdmChecked(1, on);
+}
+
+void FunctionSelector::changeMutingEnabled(ProtectionType type, bool on)
+{
+    markChangedAndPin();
+    emit selectorMutEnabled(type, on);
+    mutingPage()->setChecked(type, on);
+    updateAuxiliaryOutput(type);
+}
+
+void FunctionSelector::setReferenceMonitorChecked(bool on)
+{
+    m_rows->setTicked(ReferenceFunction, on, true);
+    m_rows->setButtonOn(ReferenceFunction, on);
+    emit selectorRefMoniEnabled(on);
+}
+
+void FunctionSelector::setMasterSlaveChecked(bool on)
+{
+    m_rows->setTicked(MasterSlaveFunction, on, true);
+    m_reactions->masterSlaveCheckChanged(on);
+}
+
+void FunctionSelector::setEncoderInputSetting(const EncoderInputSetting *setting)
+{
+    if (!setting)
+        return;
+    QCheckBox *box = m_rows->box(EncoderFunction);
+    if (setting->enabled() && !box->isEnabled())
+        box->setEnabled(true);
+    box->setChecked(setting->enabled());
+    EncoderInputSettingWidget *encoder = encoderPage();
+    encoder->setHWInputChecked(setting->hardwareInputUsed());
+    encoder->setEncoderPulses(setting->encoderPulse());
+    encoder->setErrorTolerance(setting->errorTolerance());
+    encoder->setErrorTolerance34(setting->errorTolerance34());
+    encoder->setEncoderInput34Checked(setting->encoder34Use());
+    encoder->setRightSide(setting->rightSide());
+    encoder->setInputCombination3(setting->encoder3Tarminal());
+    encoder->setInputCombination4(setting->encoder4Tarminal());
+    encoder->setBaseLine(setting->baseLine());
+    switch (m_model) {
+    case SensorTypeInformation::RTV:
+    case SensorTypeInformation::RTVQ:
+        encoder->setPatternCount(setting->patternCount());
+        break;
+    case SensorTypeInformation::VNQ:
+        encoder->setPatternCount(setting->patternCount());
+        encoder->setInputEChecked(setting->patternCount() > 4);
+        break;
+    default:
+        encoder->setPatternCount(setting->inputEEnabled() ? 8 : 4);
+        encoder->setInputEChecked(setting->inputEEnabled());
+        break;
+    }
+    encoder->setEncoderPatternSetting(setting->patterns());
+    // Ticking the box above took the areas of the patterns shown before; the area sequence
+    // must offer those of the patterns just loaded.
+    if (m_rows->isTicked(EncoderFunction))
+        m_reactions->updateEncoderSequence();
 }

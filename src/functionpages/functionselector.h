@@ -2,7 +2,6 @@
 #define FUNCTIONSELECTOR_H
 
 #include "catalogue/firmwareprofile.h"
-#include "functioncombinationrules.h"
 #include "functionsettingswriter.h"
 #include "selectorfunction.h"
 #include "settings/referencemonitorsetting.h"
@@ -11,23 +10,23 @@
 #include <QJsonObject>
 #include <QWidget>
 
+#include <memory>
+
 class EncoderInputSetting;
+class FunctionPageNavigation;
 class FunctionPinTable;
+class FunctionSelectorReactions;
 class PluginsManager;
 
 // The function page: a row per safety function with its on/off box and the button that opens
 // its page, the pages, and the live wire table of the hard-wired cable. It keeps the
 // functions' combinations valid, passes a change in one page on to the others and marks what
-// needs a review after a change elsewhere. The configuration page loads and collects the
-// function settings through it (the setters and getters of its bases).
+// needs a review after a change elsewhere (its reactions). The configuration page loads and
+// collects the function settings through it (the setters and getters of its bases).
 class FunctionSelector : public QWidget, public FunctionSettingsWriter
 {
     Q_OBJECT
 public:
-    // The review marks.
-    enum FunctionType { SensingReview = 0x01, InterlockReview = 0x04, AreaSequenceReview = 0x20 };
-    Q_DECLARE_FLAGS(FuncTypes, FunctionType)
-
     explicit FunctionSelector(QWidget *parent = nullptr);
     ~FunctionSelector() override;
 
@@ -104,43 +103,16 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void pinsChanged() override;
-
-private slots:
-    void edmSettingChecked(bool on);
-    void interlockSettingChecked(bool on);
-    void mutingSettingChecked(bool on);
-    void showReferenceMonitorCaution(bool on);
-    void areaSequenceSettingChecked(bool on);
-    void showMasterSlaveCaution(bool on);
-    void masterSlaveCheckChanged(bool on);
-    void encoderInputSettingChecked(bool on);
-    void dualProtectionEnabled(bool on);
-    void setSelectorCurrentDevice(int device);
-    void slaveOutputsUsed(bool used);
-    void changeVNCompatibleMode(bool on);
-    void areaSwitchingInputModeTypeChanged(SensingSetting::InputModeType type);
-    void updateEncoderSequence();
-    void showAuxiliaryOutputWarning();
 
 private:
     void connectFunctionRows();
     void connectSensingAndProtections();
     void connectPageValues();
-    void openPage(SelectorFunction page);
-    void switchToTitle();
-    void leaveFunction(SelectorFunction page, bool on);
-    void verifyFunctionTypeChange(FuncTypes flags);
-    void updateEncoderCombination();
-    // Area sequence can be offered only with at least two areas to sequence.
-    void offerAreaSequenceFor(const QList<int> &encoderAreas);
+    void relayReactions();
 
     FunctionPinTable *m_pinTable = nullptr;
-    FirmwareProfile m_profile;
-    FunctionCombinationRules::Flags m_flags;
-    PluginsManager *m_catalogue = nullptr;
+    std::unique_ptr<FunctionPageNavigation> m_navigation;
+    FunctionSelectorReactions *m_reactions = nullptr;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(FunctionSelector::FuncTypes)
 
 #endif // FUNCTIONSELECTOR_H

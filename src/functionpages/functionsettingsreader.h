@@ -93,18 +93,19 @@ public:
     bool isEncoder34InputSame() const;
     int encoderSpeedDeadBand() const;
 
+    // The controls the combination rules look at.
+    FunctionCombinationRules::State combinationState() const;
+    // Every area the encoder patterns use, once each, ascending.
+    QList<int> encoderAreaList() const;
+
 protected:
     FunctionSettingsReader() = default;
     ~FunctionSettingsReader() = default;
     FunctionSettingsReader(const FunctionSettingsReader &) = delete;
     FunctionSettingsReader &operator=(const FunctionSettingsReader &) = delete;
 
-    // The controls the combination rules look at.
-    FunctionCombinationRules::State combinationState() const;
     // The controls the wire table's texts follow.
     FunctionPinTexts::Controls pinControls() const;
-    // Every area the encoder patterns use, once each, ascending.
-    QList<int> encoderAreaList() const;
     // Whether interlock (muting) protects the output of protection `index`.
     bool interlockUsedFor(int index) const;
     bool mutingUsedFor(int index) const;

@@ -264,6 +264,17 @@ void FunctionSettingsWriter::markChangedAndPin()
     pinsChanged();
 }
 
+void FunctionSettingsWriter::pinsChanged()
+{
+    if (m_pinsChanged)
+        m_pinsChanged();
+}
+
+void FunctionSettingsWriter::setPinsChangedHandler(std::function<void()> handler)
+{
+    m_pinsChanged = std::move(handler);
+}
+
 void FunctionSettingsWriter::updateAuxiliaryOutputChoices(int index, bool withPageInputs)
 {
     if (index != 0 && index != 1)

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Shows a configuration in the function page: the setters through which the configuration page
 // loads the function settings into the rows and pages. Ticking a box here runs its function's
 // handler as a click would, unless the setter blocks it; "changed" setters count as an edit.
@@ -15,6 +17,14 @@ class FunctionSettingsWriter : public FunctionSettingsReader
 {
 public:
     void setChangeState(bool changed) { m_changed = changed; }
+    // What the selector's reactions to a user's change share with the setters.
+    void markChanged() { m_changed = true; }
+    void markChangedAndPin();
+    // The wire table must follow a change: tells whoever the owner set to listen.
+    void pinsChanged();
+    void setPinsChangedHandler(std::function<void()> handler);
+    void setSlave(bool slave) { m_slave = slave; }
+    MasterSlaveMemory &masterSlaveMemory() { return m_masterSlaveMemory; }
     // Only the model is kept.
     void setVersionType(int versionType, SensorTypeInformation::SensorModel model);
 
@@ -40,6 +50,7 @@ public:
     // The choices of auxiliary output 1 (type 0) or 2 (type 1) after an interlock or muting
     // change of that protection.
     void updateAuxiliaryOutput(ProtectionType type);
+    void updateAuxiliaryOutputs();
     void setMutingChecked(bool on, bool isBlocked = false);
     void setEachMutingChecked(ProtectionType type, bool on);
     void setMutingInputSequence(ProtectionType type, int index);
@@ -67,17 +78,14 @@ protected:
     FunctionSettingsWriter() = default;
     ~FunctionSettingsWriter() = default;
 
-    // The wire table must follow a change.
-    virtual void pinsChanged() = 0;
-    void markChanged() { m_changed = true; }
-    void markChangedAndPin();
-
     // With the page inputs, a protection counts for an output only where its page also has it
     // on (RTV: its hardware input); a new model definition refreshes without them.
     void updateAuxiliaryOutputChoices(int index, bool withPageInputs);
-    void updateAuxiliaryOutputs();
 
     MasterSlaveMemory m_masterSlaveMemory;
+
+private:
+    std::function<void()> m_pinsChanged;
 };
 
 #endif // FUNCTIONSETTINGSWRITER_H

@@ -4,6 +4,7 @@
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"
 
 #include <QCheckBox>
@@ -143,7 +144,7 @@ WidgetManager *MasterSlaveSettingWidget::buildEditor(Editor editor, const QJsonO
     static const char *const keys[EditorCount]
         = { "current_device", "slave_count", "use_ossd_outputs" };
     const QString type = definition.value(QStringLiteral("widget_type")).toString().toLower();
-    WidgetManager *manager = WidgetManager::create(type, this, nullptr);
+    WidgetManager *manager = createWidgetManager(type, this, nullptr);
     if (!manager) {
         qWarning(
             "Master/slave field \"%s\" names no known widget type \"%s\"; the row stays empty.",

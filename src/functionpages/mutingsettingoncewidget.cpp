@@ -3,6 +3,7 @@
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"
 
 #include <QEvent>
@@ -61,7 +62,7 @@ WidgetManager *createMutingFieldManager(const QJsonObject &definition, const QSt
                                         QWidget *parent)
 {
     const QString type = definition.value(QStringLiteral("widget_type")).toString().toLower();
-    WidgetManager *manager = WidgetManager::create(type, parent, nullptr);
+    WidgetManager *manager = createWidgetManager(type, parent, nullptr);
     if (!manager)
         qWarning("Muting field \"%s\" names no known widget type \"%s\"; the row stays empty.",
                  qUtf8Printable(key), qUtf8Printable(type));

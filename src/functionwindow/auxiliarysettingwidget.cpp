@@ -4,6 +4,7 @@
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settings/safetysensorsettings.h"
 
@@ -66,7 +67,7 @@ void AuxiliarySettingWidget::buildOutput(int output, bool resetRequest, bool mut
     const QJsonObject &definition = m_definitions[output];
     WidgetManager *&manager = m_managers[output];
     if (!manager && !definition.isEmpty()) {
-        manager = WidgetManager::create(
+        manager = createWidgetManager(
             definition.value(QStringLiteral("widget_type")).toString().toLower(), this, nullptr);
         if (!manager) {
             qWarning("Auxiliary output %d names no known widget type.", output + 1);

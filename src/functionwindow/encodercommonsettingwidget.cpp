@@ -4,6 +4,7 @@
 #include "encodercommonzebsettingwidget.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/mutingsetting.h"
@@ -246,7 +247,7 @@ void EncoderCommonSettingWidget::rebuildSelectorChoices()
         return;
     if (!m_selector) {
         // A "widget_type" that names no known control leaves no selector: its value reads 0.
-        m_selector = WidgetManager::create(
+        m_selector = createWidgetManager(
             m_definition.value(QStringLiteral("widget_type")).toString().toLower(), this, nullptr);
         if (!m_selector)
             return;

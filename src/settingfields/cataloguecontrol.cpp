@@ -1,6 +1,7 @@
 #include "cataloguecontrol.h"
 
 #include "settingfields/widgetmanager.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"
 
 #include <QLayout>
@@ -9,7 +10,7 @@
 WidgetManager *createCatalogueControl(const QJsonObject &definition, QWidget *parent,
                                       QWidget *container)
 {
-    WidgetManager *control = WidgetManager::create(
+    WidgetManager *control = createWidgetManager(
         definition.value(QStringLiteral("widget_type")).toString().toLower(), parent, nullptr);
     if (!control)
         return nullptr;

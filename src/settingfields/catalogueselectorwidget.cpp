@@ -2,6 +2,7 @@
 
 #include "currentlanguagecode.h"
 #include "widgetmanager.h"
+#include "widgetmanagerfactory.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ void CatalogueSelectorWidget::setDescription(const QJsonObject &description)
         || !description.contains(m_defaultKey))
         return;
     if (!m_manager) {
-        m_manager = WidgetManager::create(description.value(widgetType).toString(), this, nullptr);
+        m_manager = createWidgetManager(description.value(widgetType).toString(), this, nullptr);
         if (!m_manager)
             return; // no editor of that kind: the selector stays empty
         connect(m_manager, &WidgetManager::localValueChanged, this,

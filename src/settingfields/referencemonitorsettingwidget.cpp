@@ -6,6 +6,7 @@
 #include "settings/jsondescriptionvalues.h"
 #include "settings/safetysensorsettings.h"
 #include "widgetmanager.h"
+#include "widgetmanagerfactory.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -140,7 +141,7 @@ void ReferenceMonitorSettingWidget::applyDefinition(const QJsonObject &reference
             if (response.isEmpty()) {
                 usable = false;
             } else {
-                m_responseTimeManager = WidgetManager::create(
+                m_responseTimeManager = createWidgetManager(
                     response.value(QStringLiteral("widget_type")).toString().toLower(), this,
                     nullptr);
                 if (m_responseTimeManager) {

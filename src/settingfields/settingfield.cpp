@@ -5,6 +5,7 @@
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"
 #include "widgetmanager.h"
+#include "widgetmanagerfactory.h"
 #include "widgets/resourceicon.h"
 
 #include <QEvent>
@@ -49,7 +50,7 @@ SettingField::SettingField(QWidget *parent, const QJsonObject &description,
             });
     row->addWidget(m_titleLabel, 0);
 
-    m_manager = WidgetManager::create(
+    m_manager = createWidgetManager(
         description.value(QStringLiteral("widget_type")).toString().toLower(), this, provider);
     if (!m_manager)
         return;

@@ -1,34 +1,13 @@
 #include "widgetmanager.h"
 
-#include "checkboxmanager.h"
-#include "comboboxmanager.h"
-#include "minmaxspinbox.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"
-#include "slidermanager.h"
-#include "spinboxmanager.h"
 
 #include <QWidget>
 
 WidgetManager::WidgetManager(QWidget *parent, ParameterProvider *provider)
     : QObject(parent), m_provider(provider), m_parentWidget(parent)
 { }
-
-WidgetManager *WidgetManager::create(const QString &widgetType, QWidget *parent,
-                                     ParameterProvider *provider)
-{
-    if (widgetType == QLatin1String("combobox"))
-        return new ComboBoxManager(parent, provider);
-    if (widgetType == QLatin1String("spinbox"))
-        return new SpinBoxManager(parent, provider);
-    if (widgetType == QLatin1String("slider"))
-        return new SliderManager(parent, provider);
-    if (widgetType == QLatin1String("checkbox"))
-        return new CheckBoxManager(parent, provider);
-    if (widgetType == QLatin1String("minmaxspinbox"))
-        return new MinMaxSpinBox(parent, provider);
-    return nullptr;
-}
 
 void WidgetManager::takeDefaultValue(const QVariant &defaultValue)
 {

@@ -22,11 +22,6 @@ class WidgetManager : public QObject
 public:
     WidgetManager(QWidget *parent, ParameterProvider *provider);
 
-    // The manager for "combobox", "spinbox", "slider", "checkbox" or "minmaxspinbox" (exact
-    // case), owned by parent; null for any other type.
-    static WidgetManager *create(const QString &widgetType, QWidget *parent,
-                                 ParameterProvider *provider);
-
     virtual QWidget *widget() = 0;
     virtual void initialize(const QJsonObject &values, const QVariant &defaultValue);
     virtual void initialize(const QJsonArray &values, const QVariant &defaultValue);

@@ -3,6 +3,7 @@
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/parameterprovider.h"
 #include "settingfields/settingvalueequal.h"
+#include "settingfields/widgetmanagerfactory.h"
 #include "testregistry.h"
 
 #include <QComboBox>
@@ -57,11 +58,11 @@ private Q_SLOTS:
 void TestWidgetManager::factoryMatchesTypesExactly()
 {
     QWidget parent;
-    QVERIFY(qobject_cast<ComboBoxManager *>(WidgetManager::create("combobox", &parent, nullptr)));
+    QVERIFY(qobject_cast<ComboBoxManager *>(createWidgetManager("combobox", &parent, nullptr)));
     for (const char *type : { "ComboBox", "", "lineedit" })
-        QVERIFY2(!WidgetManager::create(type, &parent, nullptr), type);
+        QVERIFY2(!createWidgetManager(type, &parent, nullptr), type);
     // The manager dies with its parent widget.
-    QPointer<WidgetManager> manager = WidgetManager::create("combobox", &parent, nullptr);
+    QPointer<WidgetManager> manager = createWidgetManager("combobox", &parent, nullptr);
     QCOMPARE(manager->parent(), &parent);
 }
 
@@ -83,7 +84,7 @@ void TestWidgetManager::defaultValueConversion()
     QFETCH(QByteArray, member);
     QFETCH(QVariant, expected);
     QWidget parent;
-    WidgetManager *manager = WidgetManager::create("combobox", &parent, nullptr);
+    WidgetManager *manager = createWidgetManager("combobox", &parent, nullptr);
     manager->initializeFromDescription(
         QJsonDocument::fromJson("{" + member + R"("values": [{"value": 1, "title": "x"}]})")
             .object());
@@ -193,7 +194,7 @@ void TestWidgetManager::valueEquality()
 void TestWidgetManager::valueSignalsFireOnChangesOnly()
 {
     QWidget parent;
-    WidgetManager *manager = WidgetManager::create("combobox", &parent, nullptr);
+    WidgetManager *manager = createWidgetManager("combobox", &parent, nullptr);
     QSignalSpy defaults(manager, &WidgetManager::defaultValueChanged);
     QSignalSpy remotes(manager, &WidgetManager::remoteValueChanged);
     QSignalSpy languages(manager, &WidgetManager::languageChanged);
@@ -225,7 +226,7 @@ void TestWidgetManager::valueSignalsFireOnChangesOnly()
 void TestWidgetManager::reInitializeTakesTheRemoteValueAsDefault()
 {
     QWidget parent;
-    WidgetManager *manager = WidgetManager::create("combobox", &parent, nullptr);
+    WidgetManager *manager = createWidgetManager("combobox", &parent, nullptr);
     manager->initializeFromDescription(objectFromJson(ThreeItems));
     manager->setLocalValue(0);
     manager->setRemoteValue(2);
@@ -238,7 +239,7 @@ void TestWidgetManager::reInitializeTakesTheRemoteValueAsDefault()
 void TestWidgetManager::perIdModels()
 {
     QWidget parent;
-    WidgetManager *manager = WidgetManager::create("combobox", &parent, nullptr);
+    WidgetManager *manager = createWidgetManager("combobox", &parent, nullptr);
     const QJsonObject description = objectFromJson(R"({"default_value": "0x2", "values": [
         {"id": 0, "model": [{"value": 1, "title": "A"}]},
         {"id": 1, "model": [{"value": 1, "title": "A"}, {"value": 2, "title": "B"}]}]})");
