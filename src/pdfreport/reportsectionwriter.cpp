@@ -63,6 +63,12 @@ QString ReportSectionWriter::distanceText(int value, bool undefined)
     return value > 20000 || undefined ? QStringLiteral("--") : QString::number(value);
 }
 
+QString ReportSectionWriter::bitText(const int &value, const int &mask, const bool &inverted)
+{
+    const bool set = (value & mask) == mask;
+    return set != inverted ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 bool ReportSectionWriter::dualProtection() const
 {
     return m_settings->auxiliarySetting()->dualProtectionEnabled();

@@ -26,6 +26,9 @@ public:
     static QString functionSettingsLabel();
     static QString protectionLabel(int n);
     static QString distanceText(int value, bool undefined);
+    // "1" when the mask's bits are all set in the value, "0" otherwise; the other way round
+    // when inverted.
+    static QString bitText(const int &value, const int &mask, const bool &inverted);
 
 protected:
     bool dualProtection() const;

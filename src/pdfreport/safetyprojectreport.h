@@ -3,6 +3,7 @@
 
 #include "isafetyprojectreport.h"
 #include "reportforms.h"
+#include "reportsectionwriter.h"
 #include "reporttablerow.h"
 
 #include "areas/areapicture.h"
@@ -121,6 +122,33 @@ public:
 
     // The number of pattern pages: the pattern count, bounded by the patterns the setting holds.
     int patternPageCount() const;
+
+    // The row helpers every section uses, under the report's name.
+    static void addRow(const QString &text, ReportRows &rows, int kind, int groupMark = 0)
+    {
+        ReportSectionWriter::addRow(text, rows, kind, groupMark);
+    }
+    static void addRow(const QString &label, const QString &value, ReportRows &rows, int kind,
+                       int groupMark = 0)
+    {
+        ReportSectionWriter::addRow(label, value, rows, kind, groupMark);
+    }
+    static void addRow(const QStringList &texts, ReportRows &rows, int kind, int groupMark = 0)
+    {
+        ReportSectionWriter::addRow(texts, rows, kind, groupMark);
+    }
+    static QString enabledText(bool enabled) { return ReportSectionWriter::enabledText(enabled); }
+    static QString statusLabel() { return ReportSectionWriter::statusLabel(); }
+    static QString functionSettingsLabel() { return ReportSectionWriter::functionSettingsLabel(); }
+    static QString protectionLabel(int n) { return ReportSectionWriter::protectionLabel(n); }
+    static QString distanceText(int value, bool undefined)
+    {
+        return ReportSectionWriter::distanceText(value, undefined);
+    }
+    static QString bitText(const int &value, const int &mask, const bool &inverted)
+    {
+        return ReportSectionWriter::bitText(value, mask, inverted);
+    }
 
 public Q_SLOTS:
     // Stops the report being generated; generate() returns false and writes nothing.

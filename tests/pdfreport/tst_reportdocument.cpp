@@ -1,7 +1,7 @@
 #include "testregistry.h"
 
 #include "pdfreport/createpdf.h"
-#include "pdfreport/reportsectionwriter.h"
+#include "pdfreport/safetyprojectreport.h"
 
 #include <QtTest>
 
@@ -10,7 +10,7 @@ ReportRows rowsOf(const QList<QStringList> &texts, int kind = 0)
 {
     ReportRows rows;
     for (const QStringList &row : texts)
-        ReportSectionWriter::addRow(row, rows, kind);
+        SafetyProjectReport::addRow(row, rows, kind);
     return rows;
 }
 } // namespace
@@ -122,10 +122,10 @@ void TestReportDocument::legendByModel()
 void TestReportDocument::tablesAndGroups()
 {
     ReportRows rows;
-    ReportSectionWriter::addRow(QStringLiteral("Title"), rows, 1);
-    ReportSectionWriter::addRow(QStringLiteral("Group"), rows, 1, 1);
-    ReportSectionWriter::addRow(QStringLiteral("L"), QStringLiteral("V"), rows, 0);
-    ReportSectionWriter::addRow(QStringLiteral("Inner"), rows, 1);
+    SafetyProjectReport::addRow(QStringLiteral("Title"), rows, 1);
+    SafetyProjectReport::addRow(QStringLiteral("Group"), rows, 1, 1);
+    SafetyProjectReport::addRow(QStringLiteral("L"), QStringLiteral("V"), rows, 0);
+    SafetyProjectReport::addRow(QStringLiteral("Inner"), rows, 1);
     CreatePDF document(QStringLiteral("unused.pdf"));
     document.addTable(rows, 2);
     const QString body = document.body();
@@ -157,9 +157,9 @@ void TestReportDocument::errorAndDetectionTables()
     // A detection table closes its group after the row marked 2, so that the next block opens
     // its own.
     ReportRows log;
-    ReportSectionWriter::addRow(QStringLiteral("IO"), log, 1, 1);
-    ReportSectionWriter::addRow(QStringLiteral("Protection1"), QStringLiteral("ON"), log, 0, 2);
-    ReportSectionWriter::addRow(QStringLiteral("Slave 1"), log, 1);
+    SafetyProjectReport::addRow(QStringLiteral("IO"), log, 1, 1);
+    SafetyProjectReport::addRow(QStringLiteral("Protection1"), QStringLiteral("ON"), log, 0, 2);
+    SafetyProjectReport::addRow(QStringLiteral("Slave 1"), log, 1);
     CreatePDF detection(QStringLiteral("unused.pdf"));
     detection.addDetectionLogTable(log);
     QVERIFY(detection.body().contains(
