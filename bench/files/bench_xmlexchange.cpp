@@ -2,6 +2,7 @@
 #include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 #include "files/abstractxmlsavemanager.h"
+#include "files/xmlsavemanagerfactory.h"
 #include "files/xmlcheckmanager.h"
 #include "files/xmlhandler_createxmldetails.h"
 #include "files/xmlimportmanager.h"
@@ -65,7 +66,7 @@ QVector<QSharedPointer<AreaObject>> BenchXmlExchange::localAreas(const AreaTable
 QByteArray BenchXmlExchange::exported(const AreaTableModel &table)
 {
     QScopedPointer<AbstractXmlSaveManager> saver(
-        AbstractXmlSaveManager::create(SensorTypeInformation::RTVQ));
+        XmlSaveManagerFactory::create(SensorTypeInformation::RTVQ));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     saver->writeDocument(&buffer, localAreas(table));

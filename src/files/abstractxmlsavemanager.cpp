@@ -2,10 +2,6 @@
 
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
-#include "xmlsave_rtv.h"
-#include "xmlsave_rtvq.h"
-#include "xmlsave_vn.h"
-#include "xmlsave_vnq.h"
 
 #include <QXmlStreamWriter>
 
@@ -28,20 +24,6 @@ QString zoneName(RegionType::RegionTypeEnum type, int id)
 } // namespace
 
 AbstractXmlSaveManager::~AbstractXmlSaveManager() = default;
-
-AbstractXmlSaveManager *AbstractXmlSaveManager::create(int model)
-{
-    switch (model) {
-    case SensorTypeInformation::RTV:
-        return new XmlSave_RTV;
-    case SensorTypeInformation::VNQ:
-        return new XmlSave_VNQ;
-    case SensorTypeInformation::RTVQ:
-        return new XmlSave_RTVQ;
-    default:
-        return new XmlSave_VN;
-    }
-}
 
 bool AbstractXmlSaveManager::writeDocument(QIODevice *device,
                                            const QVector<QSharedPointer<AreaObject>> &areas) const

@@ -20,9 +20,6 @@ class AbstractXmlSaveManager
 public:
     virtual ~AbstractXmlSaveManager();
 
-    // The writer of a model code, owned by the caller: VN for every code but RTV, VNQ and RTVQ.
-    static AbstractXmlSaveManager *create(int model);
-
     // The whole document on an open device: the declaration, "Varolan" and the areas in it.
     // False when the device refused a write.
     bool writeDocument(QIODevice *device, const QVector<QSharedPointer<AreaObject>> &areas) const;

@@ -1,6 +1,6 @@
 #include "encoderpatternline.h"
 
-#include "safetyprojectfile05.h"
+#include "projectfilekeys.h"
 #include "sectionfield.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ using P = EncoderPatternSetting;
 
 QString key(const char *name)
 {
-    return SafetyProjectFile05::keyText(QLatin1String(name));
+    return ProjectFileKeys::keyText(QLatin1String(name));
 }
 
 // The items that hold one value each, in the order they are written.

@@ -1,7 +1,7 @@
 #include "kzcsxprojectmanager.h"
 
 #include "linescrambler.h"
-#include "safetyprojectfile05.h"
+#include "projectfilekeys.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@ namespace {
 bool isMarker(const QByteArray &text)
 {
     return QString::fromLatin1(text).trimmed().compare(
-               SafetyProjectFile05::sectionHeader(QStringLiteral("newSDTag")), Qt::CaseInsensitive)
+               ProjectFileKeys::sectionHeader(QStringLiteral("newSDTag")), Qt::CaseInsensitive)
         == 0;
 }
 

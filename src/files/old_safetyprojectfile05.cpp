@@ -1,6 +1,7 @@
 // old_SafetyProjectFile05: the legacy areas section.
 #include "old_safetyprojectfile05.h"
 
+#include "projectareassection.h"
 #include "projectfileparsing.h"
 
 #include "areas/areatablemodel.h"
@@ -181,7 +182,8 @@ ISafetyProjectFile::Areas old_SafetyProjectFile05::parseAreas()
 {
     AreaTableModel *table = areaTableModel();
     const SafetySensorSettings *source = settings();
-    if (!table || !seekSection(sectionHeader(QStringLiteral("areas"))))
+    if (!table
+        || !projectLines().seekSection(ProjectFileKeys::sectionHeader(QStringLiteral("areas"))))
         return Areas();
 
     AreaFrame frame;
@@ -197,14 +199,14 @@ ISafetyProjectFile::Areas old_SafetyProjectFile05::parseAreas()
     }
     frame.versionType = table->versionType();
     frame.model = table->model();
-    passMasterSlave(source);
+    ProjectAreasSection::passMasterSlave(table, source);
     // The working areas' own factory: they never share the table's.
     RegionFactory factory(nullptr, table->profile());
 
     QMap<int, QString> texts;
     const QString areaKey = QStringLiteral("Area=");
-    while (!atEnd()) {
-        const QString line = nextLine();
+    while (!projectLines().atEnd()) {
+        const QString line = projectLines().nextLine();
         if (Parsing::endsSectionBody(line))
             break;
         if (!line.startsWith(areaKey))

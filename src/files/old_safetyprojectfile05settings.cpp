@@ -1,6 +1,7 @@
 // old_SafetyProjectFile05: the legacy area sequence and encoder input sections.
 #include "old_safetyprojectfile05.h"
 
+#include "projectencodersection.h"
 #include "projectfileparsing.h"
 
 #include "settings/safetysensorsettings.h"
@@ -109,14 +110,15 @@ void old_SafetyProjectFile05::parseAreaSequence(SafetySensorSettings *target)
     const int activeAreas = target->sensingSetting() ? target->sensingSetting()->activeAreas() : 0;
     QVector<AreaSequenceDestination> table;
     QStringList body;
-    if (readSection(sectionHeader(QStringLiteral("areaSequence")), &body)) {
+    if (projectLines().readSection(ProjectFileKeys::sectionHeader(QStringLiteral("areaSequence")),
+                                   &body)) {
         for (const QString &line : qAsConst(body)) {
             QString key, value;
             if (!Parsing::splitKeyValue(line, &key, &value))
                 continue;
-            if (key == keyText(QStringLiteral("areaSequence")))
+            if (key == ProjectFileKeys::keyText(QStringLiteral("areaSequence")))
                 sequence->setEnabled(Parsing::toBool(value));
-            else if (key == keyText(QStringLiteral("sequenceTable")))
+            else if (key == ProjectFileKeys::keyText(QStringLiteral("sequenceTable")))
                 table = sequenceTable(value, activeAreas);
         }
     }
@@ -128,7 +130,8 @@ void old_SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
 {
     QStringList body;
     bool found = false;
-    EncoderInputSetting *encoder = startEncoderInput(&body, &found);
+    EncoderInputSetting *encoder
+        = ProjectEncoderSection(projectLines(), settings()).startEncoderInput(&body, &found);
     if (!encoder)
         return;
     QVector<EncoderPatternSetting> patterns;

@@ -1,12 +1,16 @@
-// SafetyProjectFile05: opening with the acceptance test, the CRC trailer, line access, closing,
-// and the order in which the sections are written and read.
+// SafetyProjectFile05: opening with the acceptance test, the CRC trailer, closing, and the
+// order in which the sections are written and read.
 #include "safetyprojectfile05.h"
 
 #include "areas/areatablemodel.h"
 #include "platform/privatefile.h"
 #include "platform/replacingfilewriter.h"
+#include "projectareassection.h"
+#include "projectencodersection.h"
 #include "projectfileparsing.h"
 #include "projectfilesuffixes.h"
+#include "projectfunctionsections.h"
+#include "projectgeneralsections.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QFileInfo>
@@ -88,7 +92,7 @@ bool SafetyProjectFile05::open(const QString &fileName, bool scrambled)
     }
     m_verified = false;
     m_suffix = QFileInfo(fileName).suffix().toLower();
-    m_codec = ProjectLineCodec(scrambled, m_lineKey);
+    m_lines.setCodec(ProjectLineCodec(scrambled, m_lineKey));
     if (m_mode == WriteMode)
         return openForWriting(fileName);
     if (m_mode == ReadMode)
@@ -102,18 +106,18 @@ QIODevice *SafetyProjectFile05::openDevice(const QString &fileName, bool scrambl
         return nullptr;
     if (QIODevice *device = writeDevice())
         return device;
-    return m_readFile.isOpen() ? &m_readFile : nullptr;
+    return m_lines.readFile().isOpen() ? &m_lines.readFile() : nullptr;
 }
 
 bool SafetyProjectFile05::isOpen() const
 {
-    return m_readFile.isOpen() || (writeDevice() && writeDevice()->isOpen());
+    return m_lines.readFile().isOpen() || (writeDevice() && writeDevice()->isOpen());
 }
 
 bool SafetyProjectFile05::openForWriting(const QString &fileName)
 {
     // A scrambled file holds the sensor password: its owner alone may read it.
-    const bool ownerOnly = m_codec.isScrambled();
+    const bool ownerOnly = isScrambled();
     m_writeFileName = fileName;
     if (suffixIsScanLog(m_suffix)) {
         // A scan log is recorded over time: what was recorded must survive a crash.
@@ -133,15 +137,15 @@ bool SafetyProjectFile05::openForWriting(const QString &fileName)
         reportError(FileErrorResponse::FileNotAccessible);
         return false;
     }
-    m_writtenText.clear();
-    m_writeFailed = false;
+    m_lines.startWriting(writeDevice(), suffixHasCrcTrailer(m_suffix));
     return true;
 }
 
 bool SafetyProjectFile05::openForReading(const QString &fileName)
 {
-    m_readFile.setFileName(fileName);
-    if (!m_readFile.open(QIODevice::ReadOnly)) {
+    QFile &file = m_lines.readFile();
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
         reportError(FileErrorResponse::FileNotReadable);
         return false;
     }
@@ -154,10 +158,7 @@ bool SafetyProjectFile05::openForReading(const QString &fileName)
 
 void SafetyProjectFile05::closeReadFile()
 {
-    m_readFile.close();
-    m_text.clear();
-    m_position = 0;
-    m_inMemory = false;
+    m_lines.closeReading();
 }
 
 bool SafetyProjectFile05::checkFile()
@@ -171,17 +172,16 @@ bool SafetyProjectFile05::checkFile()
         = m_suffix == ksxSuffix() || m_suffix == kzcsxSuffix() || m_suffix == kzcxSuffix();
     if (!trailerRequired && !trailerOptional)
         return false;
-    if (m_readFile.size() > LargestProjectFile) {
+    if (m_lines.readFile().size() > LargestProjectFile) {
         reportError(FileErrorResponse::ReadError);
         return false;
     }
 
-    m_text = Parsing::toLineFeeds(m_readFile.readAll());
-    m_position = 0;
-    m_inMemory = true;
-    const QByteArray digits = Parsing::crcTrailerDigits(m_text, m_codec);
+    m_lines.holdText(Parsing::toLineFeeds(m_lines.readFile().readAll()));
+    const QByteArray &text = m_lines.heldText();
+    const QByteArray digits = Parsing::crcTrailerDigits(text, m_lines.codec());
     if (!digits.isEmpty()) {
-        if (verifyCrc(m_text, digits))
+        if (verifyCrc(text, digits))
             return true;
         // Digits that do not verify are as bad as a missing trailer.
         reportError(FileErrorResponse::CrcError);
@@ -194,7 +194,7 @@ bool SafetyProjectFile05::checkFile()
     SafetySensorSettings *target = settings();
     if (target->generalSetting())
         target->generalSetting()->init();
-    readGeneralSection(target);
+    ProjectGeneralSections(m_lines, settings(), m_profile).readGeneralSection(target);
     const QString appVersion
         = target->generalSetting() ? target->generalSetting()->appVersion() : QString();
     if (Parsing::isVersionWithCrc(appVersion))
@@ -213,27 +213,23 @@ bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteA
 
 bool SafetyProjectFile05::close()
 {
-    if (m_readFile.isOpen()) {
+    if (m_lines.readFile().isOpen()) {
         closeReadFile();
         return true;
     }
     QIODevice *device = writeDevice();
     if (!device)
         return true;
-    if (m_mode == WriteMode && suffixHasCrcTrailer(m_suffix) && device->isOpen()) {
-        writeLine(sectionHeader(QStringLiteral("crc")));
-        const QByteArray digits = Parsing::projectFileCrc(m_writtenText);
-        if (device->write(digits) != digits.size())
-            m_writeFailed = true;
-    }
-    bool done = !m_writeFailed && device->isOpen();
+    if (m_mode == WriteMode && suffixHasCrcTrailer(m_suffix) && device->isOpen())
+        m_lines.writeCrcTrailer(ProjectFileKeys::sectionHeader(QStringLiteral("crc")));
+    bool done = !m_lines.writeFailed() && device->isOpen();
     if (m_replacingFile)
         done = done && m_replacingFile->commit();
     else
         m_inPlaceFile->close();
     m_replacingFile.reset();
     m_inPlaceFile.reset();
-    m_writtenText.clear();
+    m_lines.stopWriting();
     if (!done) {
         reportError(FileErrorResponse::WriteError);
         return false;
@@ -251,98 +247,7 @@ void SafetyProjectFile05::discardWrite()
     }
     m_replacingFile.reset();
     m_inPlaceFile.reset();
-    m_writtenText.clear();
-}
-
-// Lines
-
-void SafetyProjectFile05::writeLine(const QString &text)
-{
-    QIODevice *device = writeDevice();
-    if (!device || !device->isOpen()) {
-        m_writeFailed = true;
-        return;
-    }
-    const QByteArray line = m_codec.encode(text);
-    if (suffixHasCrcTrailer(m_suffix)) {
-        m_writtenText += line;
-        m_writtenText += '\n';
-    }
-    // CR LF on disk, also where a plain text holds a line feed of its own.
-    QByteArray onDisk = line;
-    if (onDisk.contains('\n'))
-        onDisk.replace("\n", "\r\n");
-    if (device->write(onDisk) != onDisk.size() || device->write("\r\n", 2) != 2)
-        m_writeFailed = true;
-}
-
-void SafetyProjectFile05::writeSection(const QString &header, const QStringList &lines)
-{
-    writeLine(header);
-    for (const QString &line : lines)
-        writeLine(line);
-}
-
-QByteArray SafetyProjectFile05::nextRawLine()
-{
-    if (!m_inMemory)
-        return Parsing::withoutLineEnd(m_readFile.readLine());
-    int end = m_text.indexOf('\n', m_position);
-    if (end < 0)
-        end = m_text.size();
-    int length = end - m_position;
-    if (length > 0 && m_text.at(end - 1) == '\r')
-        --length;
-    const QByteArray line = QByteArray::fromRawData(m_text.constData() + m_position, length);
-    m_position = qMin(end + 1, m_text.size());
-    return line;
-}
-
-QString SafetyProjectFile05::nextLine()
-{
-    return atEnd() ? QString() : m_codec.decode(nextRawLine());
-}
-
-bool SafetyProjectFile05::atEnd() const
-{
-    if (m_inMemory)
-        return m_position >= m_text.size();
-    return !m_readFile.isOpen() || m_readFile.atEnd();
-}
-
-bool SafetyProjectFile05::seekSection(const QString &header)
-{
-    if (!m_readFile.isOpen())
-        return false;
-    if (m_inMemory)
-        m_position = 0;
-    else if (!m_readFile.seek(0))
-        return false;
-    while (!atEnd()) {
-        // Most lines show by their first character that they are no header: the long area
-        // lines are not decoded whole.
-        const QByteArray line = nextRawLine();
-        const QString start = m_codec.decode(line.left(32)).trimmed();
-        if (!start.isEmpty() && !start.startsWith(QLatin1Char('[')))
-            continue;
-        if (Parsing::isSectionHeader(m_codec.decode(line), header))
-            return true;
-    }
-    return false;
-}
-
-bool SafetyProjectFile05::readSection(const QString &header, QStringList *body)
-{
-    body->clear();
-    if (!seekSection(header))
-        return false;
-    while (!atEnd()) {
-        const QString line = nextLine();
-        if (Parsing::endsSectionBody(line))
-            break;
-        body->append(line);
-    }
-    return true;
+    m_lines.stopWriting();
 }
 
 // Section order
@@ -358,7 +263,7 @@ void SafetyProjectFile05::writeNewAppMarker()
         reportError(FileErrorResponse::WriteError);
         return;
     }
-    writeLine(sectionHeader(QStringLiteral("newSDTag")));
+    m_lines.writeLine(ProjectFileKeys::sectionHeader(QStringLiteral("newSDTag")));
 }
 
 void SafetyProjectFile05::writeSettings(SafetySensorSettings *settings)
@@ -379,21 +284,23 @@ bool SafetyProjectFile05::writeAllSections()
 {
     if (!isOpen())
         return false;
-    writeGeneralSection();
-    writeEdmSection();
-    writeSensingSection();
-    writeAddressSection();
-    writeNanoSegDisplaySection();
-    writeUdpSection();
-    writeInterlockSection();
-    writeMutingSection();
-    writeReferenceMonitorSection();
-    writeAuxiliarySection();
-    writeLaserOffModeSection();
-    writeEncoderInputSection();
-    writeAreaSequenceSection();
-    writeFramSection();
-    writeMasterSlaveSection();
+    ProjectGeneralSections general(m_lines, settings(), m_profile);
+    ProjectFunctionSections functions(m_lines, settings());
+    general.writeGeneralSection();
+    functions.writeEdmSection();
+    general.writeSensingSection();
+    general.writeAddressSection();
+    general.writeNanoSegDisplaySection();
+    general.writeUdpSection();
+    functions.writeInterlockSection();
+    functions.writeMutingSection();
+    functions.writeReferenceMonitorSection();
+    general.writeAuxiliarySection();
+    general.writeLaserOffModeSection();
+    ProjectEncoderSection(m_lines, settings()).writeEncoderInputSection();
+    functions.writeAreaSequenceSection();
+    general.writeFramSection();
+    functions.writeMasterSlaveSection();
     return true;
 }
 
@@ -410,20 +317,22 @@ SafetySensorSettings *SafetyProjectFile05::readSettings()
 void SafetyProjectFile05::readAllSections(SafetySensorSettings *target)
 {
     target->init();
+    ProjectGeneralSections general(m_lines, settings(), m_profile);
+    ProjectFunctionSections functions(m_lines, settings());
     // Interlock and muting come after sensing: their hardware-input lines are the ones kept.
-    readGeneralSection(target);
-    readEdmSection(target);
-    readSensingSection(target);
-    readUdpSection(target);
-    readAddressSection(target);
-    readNanoSegDisplaySection(target);
-    readInterlockSection(target);
-    readMutingSection(target);
-    readMasterSlaveSection(target);
-    readReferenceMonitorSection(target);
+    general.readGeneralSection(target);
+    functions.readEdmSection(target);
+    general.readSensingSection(target);
+    general.readUdpSection(target);
+    general.readAddressSection(target);
+    general.readNanoSegDisplaySection(target);
+    functions.readInterlockSection(target);
+    functions.readMutingSection(target);
+    functions.readMasterSlaveSection(target);
+    functions.readReferenceMonitorSection(target);
     parseEncoderInput(target);
-    readAuxiliarySection(target);
-    readLaserOffModeSection(target);
+    general.readAuxiliarySection(target);
+    general.readLaserOffModeSection(target);
     parseAreaSequence(target);
 }
 
@@ -434,4 +343,56 @@ ISafetyProjectFile::Areas SafetyProjectFile05::readAreas()
         return Areas();
     }
     return parseAreas();
+}
+
+// Areas, area sequence and encoder input, which the legacy layout reads in its own way
+
+void SafetyProjectFile05::writeAreas(const Areas &areas)
+{
+    if (m_mode != WriteMode) {
+        emit onNotValidMode();
+        return;
+    }
+    if (!writeAreasSection(areas)) {
+        discardWrite();
+        reportError(FileErrorResponse::WriteError);
+    }
+}
+
+void SafetyProjectFile05::writeAreas(AreaTableModel *model, bool remote)
+{
+    if (m_mode != WriteMode) {
+        emit onNotValidMode();
+        return;
+    }
+    m_areaTableModel = model;
+    Areas areas;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        areas.append(remote ? model->remoteArea(row) : model->localArea(row));
+    writeAreas(areas);
+}
+
+bool SafetyProjectFile05::writeAreasSection(const Areas &areas)
+{
+    if (!isOpen()) {
+        reportError(FileErrorResponse::WriteError);
+        return false;
+    }
+    ProjectAreasSection(m_lines, m_areaTableModel).writeAreasSection(areas, m_areaFilter);
+    return true;
+}
+
+ISafetyProjectFile::Areas SafetyProjectFile05::parseAreas()
+{
+    return ProjectAreasSection(m_lines, m_areaTableModel).readAreasSection(settings());
+}
+
+void SafetyProjectFile05::parseAreaSequence(SafetySensorSettings *target)
+{
+    ProjectFunctionSections(m_lines, settings()).readAreaSequenceSection(target);
+}
+
+void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
+{
+    ProjectEncoderSection(m_lines, settings()).readEncoderInputSection(target);
 }

@@ -7,6 +7,7 @@
 #include "xmlcheckmanager.h"
 #include "xmlhandler_createxmldetails.h"
 #include "xmlimportmanager.h"
+#include "xmlsavemanagerfactory.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,7 +46,7 @@ QString XmlProjectManager::extension() const
 
 AbstractXmlSaveManager *XmlProjectManager::createXmlSaver() const
 {
-    return AbstractXmlSaveManager::create(model());
+    return XmlSaveManagerFactory::create(model());
 }
 
 int XmlProjectManager::save(const QString &fileName, bool remoteAreas)

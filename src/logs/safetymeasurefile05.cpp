@@ -1,86 +1,29 @@
-// SafetyMeasureFile05: the project section through the project-file objects, the header, the
-// records and the background record count.
 #include "safetymeasurefile05.h"
 
 #include "files/linescrambler.h"
 #include "files/old_safetyprojectfile05.h"
 #include "files/projectfilesuffixes.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThreadPool>
-
-using SafetyData::SafetyOperatingStatus;
-
-namespace {
-
-const char *const MeasureFileTagKeys[] = { "appVersion",
-                                           "model",
-                                           "modelName",
-                                           "serialNumber",
-                                           "startStep",
-                                           "endStep",
-                                           "frontStep",
-                                           "minDistance",
-                                           "maxDistance",
-                                           "totalSteps",
-                                           "scanMsec",
-                                           "captureMode",
-                                           "motorSpeed",
-                                           "grouping",
-                                           "timestamp",
-                                           "logtime",
-                                           "scan",
-                                           "operationMode",
-                                           "areaNumber",
-                                           "errorStatus",
-                                           "lastErrorNumber",
-                                           "lockoutStatus",
-                                           "encoderSpeed",
-                                           "encoderAngleVelocity",
-                                           "patternNumber",
-                                           "standbyStatus",
-                                           "laserOff",
-                                           "ossd1_1Status",
-                                           "ossd1_2Status",
-                                           "ossd2_1Status",
-                                           "ossd2_2Status",
-                                           "warning2_1Status",
-                                           "warning2_2Status",
-                                           "detectionStep",
-                                           "endScanTag" };
-constexpr int MeasureFileOssdTags = 8;
-constexpr int MeasureFileWarningTags = 7;
-
-} // namespace
+#include <QMutexLocker>
 
 SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent, const FirmwareProfile &profile)
-    : ISafetyMeasureFile(parent), m_mode(mode), m_lineKey(lineScramblerKey())
+    : ISafetyMeasureFile(parent),
+      m_mode(mode),
+      m_lines(lineScramblerKey(), QStringLiteral("[timestamp]")),
+      m_format(&m_lines),
+      m_index(&m_lines)
 {
     auto current = QSharedPointer<SafetyProjectFile05>::create(mode, nullptr, profile);
     m_projectFiles.insert(dsxSuffix().toUpper(), current);
     m_projectFiles.insert(dslxSuffix().toUpper(),
                           QSharedPointer<old_SafetyProjectFile05>::create(mode, nullptr, profile));
     m_projectFile = current;
-
-    for (const char *key : MeasureFileTagKeys)
-        m_tags.insert(QLatin1String(key), QLatin1Char('[') + QLatin1String(key) + QLatin1Char(']'));
-    for (int k = 1; k <= MeasureFileOssdTags; ++k) {
-        for (const QString &key :
-             { QStringLiteral("ossd%1Status"), QStringLiteral("mutingStateOssd%1"),
-               QStringLiteral("resetRequest%1") }) {
-            const QString name = key.arg(k);
-            m_tags.insert(name, QLatin1Char('[') + name + QLatin1Char(']'));
-        }
-    }
-    for (int k = 1; k <= MeasureFileWarningTags; ++k) {
-        const QString name = QStringLiteral("warning%1Status").arg(k);
-        m_tags.insert(name, QLatin1Char('[') + name + QLatin1Char(']'));
-    }
-    m_tags.insert(QStringLiteral("version"), QStringLiteral("[versionType]"));
-    m_tags.insert(QStringLiteral("versionName"), QStringLiteral("[versionTypeName]"));
-    m_tags.insert(QStringLiteral("detectArea"), QStringLiteral("[detectAreaOnly]"));
-    m_tags.insert(QStringLiteral("contaminationStatus"), QStringLiteral("[ContaminationStatus]"));
+    // The count reports from its job's thread, as the log's own signals.
+    connect(&m_index, &MeasureRecordIndex::progressChanged, this, &ISafetyMeasureFile::initProgress,
+            Qt::DirectConnection);
+    connect(&m_index, &MeasureRecordIndex::countReady, this,
+            &ISafetyMeasureFile::onTotalRecordsCountReady, Qt::DirectConnection);
 }
 
 SafetyMeasureFile05::~SafetyMeasureFile05()
@@ -90,19 +33,6 @@ SafetyMeasureFile05::~SafetyMeasureFile05()
     waitForCount();
     for (const auto &file : qAsConst(m_projectFiles))
         file->close();
-}
-
-void SafetyMeasureFile05::setOutputCounts(int protection, int warning)
-{
-    m_protectionCount = qBound(0, protection, MeasureFileOssdTags);
-    m_warningCount = qBound(0, warning, MeasureFileWarningTags);
-}
-
-void SafetyMeasureFile05::setModelTags(const QVector<ModelTag> &tags)
-{
-    m_modelTags = tags;
-    for (const ModelTag &tag : tags)
-        m_tags.insert(tag.key, QLatin1Char('[') + tag.key + QLatin1Char(']'));
 }
 
 // The project section
@@ -183,10 +113,8 @@ bool SafetyMeasureFile05::open(const QString &fileName, bool scrambled)
         return false;
     openDevice(fileName, scrambled);
     m_currentIndex = 0;
-    if (isOpen()) {
-        m_scrambled = scrambled;
+    if (isOpen())
         return true;
-    }
     emit onErrorDetected(FileErrorResponse(QString(), FileErrorResponse::FileNotReadable));
     return false;
 }
@@ -198,14 +126,14 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
         return nullptr;
     m_projectFile = m_projectFiles.value(suffix);
     m_projectFile->setMode(m_mode);
-    m_device = m_projectFile->openDevice(fileName, scrambled);
-    m_scrambled = scrambled;
-    return m_device;
+    QIODevice *device = m_projectFile->openDevice(fileName, scrambled);
+    m_lines.setDevice(device, scrambled);
+    return device;
 }
 
 bool SafetyMeasureFile05::isOpen() const
 {
-    return m_device && m_device->isOpen();
+    return m_lines.device() && m_lines.device()->isOpen();
 }
 
 bool SafetyMeasureFile05::close()
@@ -213,106 +141,8 @@ bool SafetyMeasureFile05::close()
     abortCount();
     waitForCount();
     const bool closed = m_projectFile->close();
-    m_device = nullptr;
+    m_lines.setDevice(nullptr, m_lines.isScrambled());
     return closed;
-}
-
-// Lines
-
-qint64 SafetyMeasureFile05::readRawLine(QIODevice *device, QByteArray *line, qint64 keep)
-{
-    line->clear();
-    if (!device || device->atEnd())
-        return -1;
-    // Read in small pieces: a line costs memory as long as it is, up to `keep`, however long
-    // the line turns out to be.
-    char piece[16 * 1024];
-    qint64 length = 0;
-    bool ended = false;
-    while (!ended) {
-        const qint64 count = device->readLine(piece, qint64(sizeof piece));
-        if (count <= 0)
-            break;
-        ended = piece[count - 1] == '\n';
-        const qint64 content = ended ? count - 1 : count;
-        if (length < keep)
-            line->append(piece, int(qMin(content, keep - length)));
-        length += content;
-    }
-    // The CR of a CR LF line end; a line cut at `keep` has not reached its end.
-    if (length <= keep && line->endsWith('\r')) {
-        line->chop(1);
-        --length;
-    }
-    return length;
-}
-
-QString SafetyMeasureFile05::readTextLine(bool *failed)
-{
-    QByteArray line;
-    const qint64 length = readRawLine(m_device, &line, MaxLineLength + 1);
-    if (length > MaxLineLength) {
-        // No line of a log is this long: the device stands after it, and what is read next
-        // starts at the next record.
-        skipToNextRecord();
-        if (failed)
-            *failed = true;
-        return QString();
-    }
-    if (m_scrambled && !line.isEmpty())
-        line = unscrambleLine(m_lineKey, line);
-    return QString::fromLatin1(line);
-}
-
-bool SafetyMeasureFile05::startsRecord(const QByteArray &lineStart) const
-{
-    const QByteArray tag = tagText(QStringLiteral("timestamp")).toLatin1();
-    const QByteArray start = m_scrambled ? unscrambleLine(m_lineKey, lineStart) : lineStart;
-    return start.startsWith(tag);
-}
-
-int SafetyMeasureFile05::recordStartLength() const
-{
-    // A scrambled line is two digits a byte.
-    const int tagLength = tagText(QStringLiteral("timestamp")).size();
-    return m_scrambled ? 2 * tagLength : tagLength;
-}
-
-void SafetyMeasureFile05::skipToNextRecord()
-{
-    if (!m_device)
-        return;
-    const int keep = recordStartLength();
-    QByteArray start;
-    for (;;) {
-        const qint64 position = m_device->pos();
-        if (readRawLine(m_device, &start, keep) < 0)
-            return;
-        if (startsRecord(start)) {
-            m_device->seek(position);
-            return;
-        }
-    }
-}
-
-QString SafetyMeasureFile05::readValue(bool *failed)
-{
-    return readTextLine(failed);
-}
-
-bool SafetyMeasureFile05::writeLines(const QStringList &lines)
-{
-    if (!m_device || !m_device->isOpen())
-        return false;
-    for (const QString &text : lines) {
-        QByteArray line = text.toLatin1();
-        if (m_scrambled && !line.isEmpty())
-            line = scrambleLine(m_lineKey, line);
-        line += "\r\n";
-        if (m_device->write(line) != line.size())
-            return false;
-    }
-    return true;
 }
 
 // Header
@@ -331,7 +161,8 @@ bool SafetyMeasureFile05::isOldApplicationVersion(const QString &appVersion)
 void SafetyMeasureFile05::scanHeaderTags(const QStringList &keys)
 {
     m_headerValues.clear();
-    if (!m_device || !m_device->seek(0))
+    QIODevice *device = m_lines.device();
+    if (!device || !device->seek(0))
         return;
     // One pass over the file: the first line equal to a tag (trimmed, without regard to case)
     // is that tag's, the line after it its value, which may itself be another tag's line.
@@ -341,13 +172,11 @@ void SafetyMeasureFile05::scanHeaderTags(const QStringList &keys)
     QStringList pending;
     QByteArray raw;
     while (!wanted.isEmpty() || !pending.isEmpty()) {
-        const qint64 length = readRawLine(m_device, &raw, MaxLineLength + 1);
+        const qint64 length = MeasureLines::readRawLine(device, &raw, MaxLineLength + 1);
         if (length < 0)
             break;
         const bool tooLong = length > MaxLineLength;
-        if (m_scrambled && !tooLong && !raw.isEmpty())
-            raw = unscrambleLine(m_lineKey, raw);
-        const QString line = tooLong ? QString() : QString::fromLatin1(raw);
+        const QString line = tooLong ? QString() : m_lines.decoded(raw);
         for (const QString &key : qAsConst(pending))
             m_headerValues.insert(
                 key, tooLong ? HeaderValue { QString(), true } : HeaderValue { line, false });
@@ -392,7 +221,7 @@ int SafetyMeasureFile05::headerNumber(const QString &key, bool required, bool *o
                                       QString *lastValue, int current)
 {
     const QString text = headerText(key, required, ok, lastValue);
-    return text.isEmpty() ? current : numberValue(text);
+    return text.isEmpty() ? current : MeasureLines::numberValue(text);
 }
 
 bool SafetyMeasureFile05::readHeader()
@@ -420,7 +249,7 @@ bool SafetyMeasureFile05::readHeader()
     if (!modelName.isEmpty())
         h.modelName = modelName;
     if (fileHoldsTag(QStringLiteral("endScanTag")))
-        m_recordEndTag = QStringLiteral("endScanTag");
+        m_format.setRecordEndTag(QStringLiteral("endScanTag"));
     m_writtenByOldApplication = isOldApplicationVersion(h.appVersion);
     const QString serial = headerText(QStringLiteral("serialNumber"), true, &ok, &last);
     if (!serial.isEmpty())
@@ -453,8 +282,8 @@ bool SafetyMeasureFile05::readHeader()
     const QString detect = headerText(QStringLiteral("detectArea"), false, &ok, &last);
     if (!detect.isEmpty())
         h.detectArea = detect.trimmed().toInt() == 1;
-    if (m_device)
-        m_device->seek(0);
+    if (m_lines.device())
+        m_lines.device()->seek(0);
     return ok;
 }
 
@@ -494,9 +323,114 @@ void SafetyMeasureFile05::writeHeader(const MeasurementFileHeader &header)
         tagText(QStringLiteral("grouping")),     number(header.grouping),
         tagText(QStringLiteral("version")),      number(header.version),
         tagText(QStringLiteral("versionName")),  header.versionName,
-        tagText(QStringLiteral("detectArea")),   boolText(header.detectArea),
+        tagText(QStringLiteral("detectArea")),   MeasureLines::flagText(header.detectArea),
     };
-    if (!writeLines(lines))
+    if (!m_lines.writeLines(lines))
         emit onErrorDetected(
             FileErrorResponse(QStringLiteral("MeasurementInfo"), FileErrorResponse::WriteError));
+}
+
+// Records
+
+void SafetyMeasureFile05::writeRecord(const MeasurementRecord &record)
+{
+    if (m_mode != WriteMode) {
+        emit onNotValidMode();
+        return;
+    }
+    m_currentRecord = record;
+    if (!m_lines.writeLines(m_format.recordLines(record)))
+        emit onErrorDetected(
+            FileErrorResponse(QStringLiteral("MeasurementData"), FileErrorResponse::WriteError));
+}
+
+bool SafetyMeasureFile05::parseRecord()
+{
+    QMutexLocker locker(&m_mutex);
+    m_currentRecord = MeasurementRecord();
+    Status status;
+    const bool complete = m_format.readRecord(&m_currentRecord, &status);
+    fillMonitorLamps(&status);
+    fillMonitorAreaNumber(&status);
+    fillMonitorPatternNumber(&status);
+    fillMonitorErrorNumber(&status);
+    m_currentRecord.status = status;
+    return complete;
+}
+
+MeasurementRecord SafetyMeasureFile05::nextRecord()
+{
+    if (m_mode != ReadMode) {
+        emit onNotValidMode();
+        return MeasurementRecord();
+    }
+    if (!parseRecord())
+        emit onErrorDetected(
+            FileErrorResponse(QStringLiteral("MeasurementData"), FileErrorResponse::ReadError));
+    return m_currentRecord;
+}
+
+// Monitor values
+
+QList<int> SafetyMeasureFile05::lampValues(const QList<bool> &states, int onValue)
+{
+    QList<int> items;
+    for (bool on : states)
+        items.append(on ? onValue : 1 - onValue);
+    return items;
+}
+
+void SafetyMeasureFile05::fillMonitorLamps(Status *status) const
+{
+    status->setMonitorProtectionLamp(lampValues(status->ossdStatus(), 1));
+    status->setMonitorWarningLamp(lampValues(status->warningStatus(), 1));
+}
+
+void SafetyMeasureFile05::fillMonitorAreaNumber(Status *status) const
+{
+    status->setMonitorAreaNumber(status->areaNumber() + 1);
+}
+
+void SafetyMeasureFile05::fillMonitorPatternNumber(Status *status) const
+{
+    status->setMonitorEncoderPatternNumber(status->patternNumber());
+}
+
+void SafetyMeasureFile05::fillMonitorErrorNumber(Status *status) const
+{
+    status->setMonitorErrorNumber(m_writtenByOldApplication ? status->lastErrorNumber()
+                                                            : status->lastErrorNumber() + 64);
+}
+
+// Counting and positioning
+
+void SafetyMeasureFile05::startCount()
+{
+    m_index.start();
+}
+
+void SafetyMeasureFile05::abortCount()
+{
+    m_index.abort();
+}
+
+void SafetyMeasureFile05::waitForCount()
+{
+    m_index.wait();
+}
+
+void SafetyMeasureFile05::seek(qint64 index)
+{
+    QMutexLocker locker(&m_mutex);
+    QIODevice *device = m_lines.device();
+    if (!device)
+        return;
+    if (index >= 0 && index < m_index.count()) {
+        m_currentIndex = index;
+        device->reset();
+        device->seek(m_index.position(int(index)));
+        emit onStartPositionChanged(index);
+    } else {
+        emit onStartPositionChanged(-1);
+    }
 }

@@ -2,21 +2,18 @@
 
 #include "createpdf.h"
 #include "pdfgenerator.h"
+#include "reportareasections.h"
+#include "reportencodersections.h"
+#include "reportfunctionsections.h"
+#include "reportgeneralsections.h"
+#include "reportlogsections.h"
 
-#include "settings/areasequencesetting.h"
-#include "settings/auxiliarysetting.h"
-#include "settings/edmsetting.h"
-#include "settings/encoderinputsetting.h"
-#include "settings/interlocksetting.h"
-#include "settings/masterslavesetting.h"
-#include "settings/mutingsetting.h"
-#include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 
 using SafetyData::SafetySensorSettings;
 
-SafetyProjectReport::SafetyProjectReport(QObject *parent)
-    : ISafetyProjectReport(parent), m_ownSettings(new SafetySensorSettings(this))
+SafetyProjectReport::SafetyProjectReport(QObject *parent, const ReportForms &forms)
+    : ISafetyProjectReport(parent), m_forms(forms), m_ownSettings(new SafetySensorSettings(this))
 {
     m_sensorSettings = m_ownSettings;
 }
@@ -33,177 +30,161 @@ void SafetyProjectReport::setSensorSettings(SafetySensorSettings *settings)
     m_sensorSettings = settings ? settings : m_ownSettings;
 }
 
-void SafetyProjectReport::addRow(const QString &text, ReportRows &rows, int kind, int groupMark)
+ReportFunctionSections SafetyProjectReport::functionSections() const
 {
-    addRow(QStringList { text }, rows, kind, groupMark);
+    return ReportFunctionSections(settings(), m_forms, m_protectionCount);
 }
 
-void SafetyProjectReport::addRow(const QString &label, const QString &value, ReportRows &rows,
-                                 int kind, int groupMark)
+ReportAreaSections SafetyProjectReport::areaSections() const
 {
-    addRow(QStringList { label, value }, rows, kind, groupMark);
+    return ReportAreaSections(settings(), m_forms, m_allAreas, m_responseTimeTexts);
 }
 
-void SafetyProjectReport::addRow(const QStringList &texts, ReportRows &rows, int kind,
-                                 int groupMark)
+ReportLogSections SafetyProjectReport::logSections() const
 {
-    ReportTableRow row;
-    for (int i = 0; i < texts.size(); ++i)
-        row.cells.insert(i, texts.at(i));
-    row.groupMark = groupMark;
-    row.isHeader = kind == 1;
-    rows.append(row);
+    return ReportLogSections(settings(), m_forms, m_protectionCount);
 }
 
-QString SafetyProjectReport::enabledText(bool enabled)
+ReportEncoderSections SafetyProjectReport::encoderSections() const
 {
-    return enabled ? QObject::tr("Enabled") : QObject::tr("Disabled");
+    return ReportEncoderSections(settings(), m_forms, m_protectionCount);
 }
 
-QString SafetyProjectReport::statusLabel()
+ReportRows SafetyProjectReport::applicationInformationRows() const
 {
-    return QObject::tr("Status");
+    return ReportGeneralSections::applicationInformationRows(m_connectionType, m_projectDataOnly);
 }
 
-QString SafetyProjectReport::functionSettingsLabel()
+ReportRows SafetyProjectReport::generalSettingRows() const
 {
-    return QObject::tr("Function settings");
+    return ReportGeneralSections(settings(), m_forms, m_protectionCount).generalSettingRows();
 }
 
-QString SafetyProjectReport::protectionLabel(int n)
+ReportRows SafetyProjectReport::functionSettingRows() const
 {
-    return QStringLiteral("%1%2").arg(QObject::tr("Protection")).arg(n + 1);
+    return ReportGeneralSections(settings(), m_forms, m_protectionCount).functionSettingRows();
 }
 
-QString SafetyProjectReport::distanceText(int value, bool undefined)
+ReportRows SafetyProjectReport::edmRows() const
 {
-    return value > 20000 || undefined ? QStringLiteral("--") : QString::number(value);
+    return functionSections().edmRows();
 }
 
-QString SafetyProjectReport::bitText(const int &value, const int &mask, const bool &inverted)
+QList<ReportRows> SafetyProjectReport::interlockTables() const
 {
-    const bool set = (value & mask) == mask;
-    return set != inverted ? QStringLiteral("1") : QStringLiteral("0");
+    return functionSections().interlockTables();
 }
 
-bool SafetyProjectReport::dualProtection() const
+QList<ReportRows> SafetyProjectReport::mutingTables() const
 {
-    return settings()->auxiliarySetting()->dualProtectionEnabled();
+    return functionSections().mutingTables();
 }
 
-ReportRows SafetyProjectReport::errorLogRows(const SafetyErrorData &data) const
+ReportRows SafetyProjectReport::areaSequenceRows() const
 {
-    ReportRows rows;
-    if (data.entries.isEmpty())
-        return rows;
-    if (data.entries.first().second.isEmpty()) {
-        addRow(tr("Details"), rows, 1);
-        addRow(tr("No Errors"), rows, 0);
-        return rows;
-    }
-    addRow(QStringLiteral("No."), tr("Details"), rows, 1);
-    for (const SafetyErrorData::Entry &entry : data.entries)
-        addRow(entry.first, entry.second, rows, 0);
-    return rows;
+    return functionSections().areaSequenceRows();
 }
 
-ReportRows SafetyProjectReport::ramErrorLogRows() const
+ReportRows SafetyProjectReport::masterSlaveRows() const
 {
-    return errorLogRows(m_ramErrorData);
+    return functionSections().masterSlaveRows();
 }
 
-ReportRows SafetyProjectReport::flashErrorLogRows() const
+ReportRows SafetyProjectReport::encoderInputRows() const
 {
-    return errorLogRows(m_flashErrorData);
+    return encoderSections().encoderInputRows();
 }
 
-ReportRows SafetyProjectReport::noDetectionLogRows() const
+ReportRows SafetyProjectReport::patternListRows() const
 {
-    ReportRows rows;
-    addRow(tr("Details"), rows, 1);
-    addRow(tr("No detection logs"), rows, 0, 2);
-    return rows;
+    return encoderSections().patternListRows();
 }
 
-QString SafetyProjectReport::updateTimeText(const QDateTime &time)
+QList<ReportTable> SafetyProjectReport::patternTables(int pattern) const
 {
-    return QStringLiteral("%1: %2").arg(QObject::tr("Update time"),
-                                        time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
-}
-
-QString SafetyProjectReport::errorLogUpdateTimeText() const
-{
-    return updateTimeText(m_errorLogUpdateTime);
-}
-
-QString SafetyProjectReport::detectionLogUpdateTimeText() const
-{
-    return updateTimeText(m_detectionLogUpdateTime);
-}
-
-ReportRows SafetyProjectReport::referenceMonitorRows() const
-{
-    ReportRows rows;
-    const ReferenceMonitorSetting *reference = settings()->referenceMonitorSetting();
-    if (!reference->enabled())
-        return rows;
-    addRow(ReferenceMonitorSetting::sectionLabel(), rows, 1);
-    addRow(ReferenceMonitorSetting::toleranceLabel(),
-           QStringLiteral("%1 %2").arg(reference->tolerance()).arg(QObject::tr("[mm]")), rows, 0);
-    return rows;
-}
-
-namespace {
-// Protection 1, and protection 2 when dual protection is on.
-template<typename Setting>
-bool usedOnFirstProtections(const Setting *first, const Setting *second, bool dualProtection)
-{
-    return (first && first->enabled()) || (dualProtection && second && second->enabled());
-}
-} // namespace
-
-bool SafetyProjectReport::isEdmUsed() const
-{
-    return usedOnFirstProtections(settings()->edmSetting(0), settings()->edmSetting(1),
-                                  dualProtection());
-}
-
-bool SafetyProjectReport::isInterlockUsed() const
-{
-    return usedOnFirstProtections(settings()->interlockSetting(0), settings()->interlockSetting(1),
-                                  dualProtection());
-}
-
-bool SafetyProjectReport::isMutingUsed() const
-{
-    return usedOnFirstProtections(settings()->mutingSetting(0), settings()->mutingSetting(1),
-                                  dualProtection());
-}
-
-bool SafetyProjectReport::isReferenceMonitorUsed() const
-{
-    return settings()->referenceMonitorSetting()->enabled();
-}
-
-bool SafetyProjectReport::isAreaSequenceUsed() const
-{
-    return settings()->areaSequenceSetting()->isEnabled();
-}
-
-bool SafetyProjectReport::isMasterSlaveUsed() const
-{
-    return settings()->masterSlaveSetting()->enabled();
-}
-
-bool SafetyProjectReport::isEncoderUsed() const
-{
-    return settings()->encoderInputSetting()->enabled();
+    return encoderSections().patternTables(pattern);
 }
 
 int SafetyProjectReport::patternPageCount() const
 {
-    const EncoderInputSetting *encoder = settings()->encoderInputSetting();
-    return qMax(0, qMin(encoder->patternCount(), encoder->patterns().size()));
+    return encoderSections().usedPatternCount();
+}
+
+ReportRows SafetyProjectReport::referenceMonitorRows() const
+{
+    return areaSections().referenceMonitorRows();
+}
+
+QList<ReportTable> SafetyProjectReport::areaTables(int pictureIndex) const
+{
+    return areaSections().areaTables(pictureIndex);
+}
+
+ReportRows SafetyProjectReport::ramErrorLogRows() const
+{
+    return logSections().ramErrorLogRows(m_ramErrorData);
+}
+
+ReportRows SafetyProjectReport::flashErrorLogRows() const
+{
+    return ReportLogSections::flashErrorLogRows(m_flashErrorData);
+}
+
+ReportRows SafetyProjectReport::noDetectionLogRows() const
+{
+    return ReportLogSections::noDetectionLogRows();
+}
+
+ReportRows SafetyProjectReport::detectionLogRows(int index) const
+{
+    if (index < 0 || index >= m_detectionLogs.size())
+        return {};
+    return logSections().detectionLogRows(m_detectionLogs.at(index), index);
+}
+
+QString SafetyProjectReport::errorLogUpdateTimeText() const
+{
+    return ReportLogSections::updateTimeText(m_errorLogUpdateTime);
+}
+
+QString SafetyProjectReport::detectionLogUpdateTimeText() const
+{
+    return ReportLogSections::updateTimeText(m_detectionLogUpdateTime);
+}
+
+bool SafetyProjectReport::isEdmUsed() const
+{
+    return functionSections().edmUsed();
+}
+
+bool SafetyProjectReport::isInterlockUsed() const
+{
+    return functionSections().interlockUsed();
+}
+
+bool SafetyProjectReport::isMutingUsed() const
+{
+    return functionSections().mutingUsed();
+}
+
+bool SafetyProjectReport::isReferenceMonitorUsed() const
+{
+    return functionSections().referenceMonitorUsed();
+}
+
+bool SafetyProjectReport::isAreaSequenceUsed() const
+{
+    return functionSections().areaSequenceUsed();
+}
+
+bool SafetyProjectReport::isMasterSlaveUsed() const
+{
+    return functionSections().masterSlaveUsed();
+}
+
+bool SafetyProjectReport::isEncoderUsed() const
+{
+    return functionSections().encoderUsed();
 }
 
 void SafetyProjectReport::addAreaSection(CreatePDF *document, int pictureIndex) const
@@ -241,8 +222,7 @@ bool SafetyProjectReport::generate(const QString &fileName)
     CreatePDF document(fileName);
     document.setLoadTimeout(m_loadTimeout);
     m_printer = document.printer();
-    connect(m_printer, &PDFGenerator::progressChanged, this,
-            &SafetyProjectReport::progressChanged);
+    connect(m_printer, &PDFGenerator::progressChanged, this, &SafetyProjectReport::progressChanged);
     buildDocument(document);
     return document.generate();
 }

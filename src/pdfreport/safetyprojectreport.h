@@ -2,6 +2,8 @@
 #define SAFETYPROJECTREPORT_H
 
 #include "isafetyprojectreport.h"
+#include "reportforms.h"
+#include "reportsectionwriter.h"
 #include "reporttablerow.h"
 
 #include "areas/areapicture.h"
@@ -19,24 +21,29 @@
 class AreaObject;
 class CreatePDF;
 class PDFGenerator;
+class ReportAreaSections;
+class ReportEncoderSections;
+class ReportFunctionSections;
+class ReportLogSections;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
 // The base of every report builder: what a report is made of (configuration, pictures, logs)
-// and the fixed order of its sections. The model- and firmware-specific contents come from
-// the subclasses as row lists, which the HTML document turns into tables.
+// and the fixed order of its sections. Each section is written by a section writer in the form
+// the builder's ReportForms choose (the builders of the models and generations hand in their
+// forms); the HTML document turns the rows into tables.
 class SafetyProjectReport : public ISafetyProjectReport
 {
     Q_OBJECT
 public:
     using Areas = QVector<QSharedPointer<AreaObject>>;
 
-    explicit SafetyProjectReport(QObject *parent = nullptr);
     ~SafetyProjectReport() override;
 
-    virtual int versionType() const { return -1; }
-    virtual int sensorModel() const { return -1; }
+    const ReportForms &forms() const { return m_forms; }
+    int versionType() const { return m_forms.versionType; }
+    int sensorModel() const { return m_forms.sensorModel; }
 
     virtual void setLogo(const QPixmap &logo) { m_logo = logo; }
     // The caller keeps ownership.
@@ -80,52 +87,68 @@ public:
     void setLoadTimeout(int ms) { m_loadTimeout = ms; }
 
     // Section contents, public so that they can be read without printing.
-    virtual ReportRows detectionLogRows(int index) const = 0;
-    virtual ReportRows ramErrorLogRows() const;
+    ReportRows applicationInformationRows() const;
+    ReportRows generalSettingRows() const;
+    ReportRows functionSettingRows() const;
+    ReportRows edmRows() const;
+    QList<ReportRows> interlockTables() const;
+    QList<ReportRows> mutingTables() const;
+    ReportRows areaSequenceRows() const;
+    ReportRows masterSlaveRows() const;
+    ReportRows encoderInputRows() const;
+    ReportRows patternListRows() const;
+    // The tables of pattern p's page; none for a pattern that is not used.
+    QList<ReportTable> patternTables(int pattern) const;
+    ReportRows referenceMonitorRows() const;
+    // The tables of area picture i.
+    QList<ReportTable> areaTables(int pictureIndex) const;
+    ReportRows ramErrorLogRows() const;
     ReportRows flashErrorLogRows() const;
     ReportRows noDetectionLogRows() const;
-    virtual QString errorLogUpdateTimeText() const;
-    virtual QString detectionLogUpdateTimeText() const;
-    virtual ReportRows applicationInformationRows() const = 0;
-    virtual ReportRows generalSettingRows() const = 0;
-    virtual ReportRows functionSettingRows() const = 0;
-    virtual QList<ReportRows> interlockTables() const = 0;
-    virtual QList<ReportRows> mutingTables() const = 0;
-    virtual ReportRows areaSequenceRows() const = 0;
-    // The tables of area picture i.
-    virtual QList<ReportTable> areaTables(int pictureIndex) const = 0;
-    virtual ReportRows masterSlaveRows() const = 0;
-    virtual ReportRows encoderInputRows() const = 0;
-    virtual ReportRows patternListRows() const = 0;
-    // The tables of pattern p's page; none for a pattern that is not used.
-    virtual QList<ReportTable> patternTables(int pattern) const = 0;
-    virtual ReportRows referenceMonitorRows() const;
-    virtual ReportRows edmRows() const = 0;
+    ReportRows detectionLogRows(int index) const;
+    QString errorLogUpdateTimeText() const;
+    QString detectionLogUpdateTimeText() const;
 
-    virtual bool isEncoderSupported() const { return true; }
-    virtual bool isMasterSlaveSupported() const { return true; }
-    virtual bool isEdmSupported() const { return true; }
-    virtual bool isEdmUsed() const;
-    virtual bool isInterlockUsed() const;
-    virtual bool isReferenceMonitorUsed() const;
-    virtual bool isMutingUsed() const;
-    virtual bool isAreaSequenceUsed() const;
-    virtual bool isMasterSlaveUsed() const;
-    virtual bool isEncoderUsed() const;
+    bool isEncoderSupported() const { return m_forms.encoderSupported; }
+    bool isMasterSlaveSupported() const { return m_forms.masterSlaveSupported; }
+    bool isEdmSupported() const { return m_forms.edmSupported; }
+    bool isEdmUsed() const;
+    bool isInterlockUsed() const;
+    bool isReferenceMonitorUsed() const;
+    bool isMutingUsed() const;
+    bool isAreaSequenceUsed() const;
+    bool isMasterSlaveUsed() const;
+    bool isEncoderUsed() const;
 
     // The number of pattern pages: the pattern count, bounded by the patterns the setting holds.
     int patternPageCount() const;
 
-    static void addRow(const QString &text, ReportRows &rows, int kind, int groupMark = 0);
+    // The row helpers every section uses, under the report's name.
+    static void addRow(const QString &text, ReportRows &rows, int kind, int groupMark = 0)
+    {
+        ReportSectionWriter::addRow(text, rows, kind, groupMark);
+    }
     static void addRow(const QString &label, const QString &value, ReportRows &rows, int kind,
-                       int groupMark = 0);
-    static void addRow(const QStringList &texts, ReportRows &rows, int kind, int groupMark = 0);
-    static QString enabledText(bool enabled);
-    static QString statusLabel();
-    static QString functionSettingsLabel();
-    static QString protectionLabel(int n);
-    static QString distanceText(int value, bool undefined);
-    static QString bitText(const int &value, const int &mask, const bool &inverted);
+                       int groupMark = 0)
+    {
+        ReportSectionWriter::addRow(label, value, rows, kind, groupMark);
+    }
+    static void addRow(const QStringList &texts, ReportRows &rows, int kind, int groupMark = 0)
+    {
+        ReportSectionWriter::addRow(texts, rows, kind, groupMark);
+    }
+    static QString enabledText(bool enabled) { return ReportSectionWriter::enabledText(enabled); }
+    static QString statusLabel() { return ReportSectionWriter::statusLabel(); }
+    static QString functionSettingsLabel() { return ReportSectionWriter::functionSettingsLabel(); }
+    static QString protectionLabel(int n) { return ReportSectionWriter::protectionLabel(n); }
+    static QString distanceText(int value, bool undefined)
+    {
+        return ReportSectionWriter::distanceText(value, undefined);
+    }
+    static QString bitText(const int &value, const int &mask, const bool &inverted)
+    {
+        return ReportSectionWriter::bitText(value, mask, inverted);
+    }
 
 public Q_SLOTS:
     // Stops the report being generated; generate() returns false and writes nothing.
@@ -136,13 +159,18 @@ Q_SIGNALS:
     void progressChanged(int percent);
 
 protected:
-    virtual void addAreaSection(CreatePDF *document, int pictureIndex) const;
-    virtual void addPatternSection(CreatePDF *document, int pattern) const;
+    SafetyProjectReport(QObject *parent, const ReportForms &forms);
 
+private:
     SafetyData::SafetySensorSettings *settings() const;
-    bool dualProtection() const;
-    QString responseTimeText(int code) const { return m_responseTimeTexts.value(code); }
+    ReportFunctionSections functionSections() const;
+    ReportAreaSections areaSections() const;
+    ReportLogSections logSections() const;
+    ReportEncoderSections encoderSections() const;
+    void addAreaSection(CreatePDF *document, int pictureIndex) const;
+    void addPatternSection(CreatePDF *document, int pattern) const;
 
+    ReportForms m_forms;
     SafetyErrorData m_ramErrorData;
     SafetyErrorData m_flashErrorData;
     QDateTime m_errorLogUpdateTime;
@@ -159,10 +187,6 @@ protected:
     int m_connectionType = 0;
     Areas m_allAreas;
     int m_protectionCount = 1;
-
-private:
-    ReportRows errorLogRows(const SafetyErrorData &data) const;
-    static QString updateTimeText(const QDateTime &time);
 
     SafetyData::SafetySensorSettings *m_ownSettings;
     int m_loadTimeout = 60000;

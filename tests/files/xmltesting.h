@@ -3,6 +3,7 @@
 
 #include "areas/areatablemodel.h"
 #include "files/abstractxmlsavemanager.h"
+#include "files/xmlsavemanagerfactory.h"
 #include "files/xmlcheckmanager.h"
 #include "files/xmlhandler_createxmldetails.h"
 #include "files/xmlimportmanager.h"
@@ -93,7 +94,7 @@ inline QVector<QSharedPointer<AreaObject>> localAreas(const AreaTableModel &tabl
 // The local areas of the table as the export of that model writes them.
 inline QByteArray exportXml(const AreaTableModel &table, int model)
 {
-    QScopedPointer<AbstractXmlSaveManager> saver(AbstractXmlSaveManager::create(model));
+    QScopedPointer<AbstractXmlSaveManager> saver(XmlSaveManagerFactory::create(model));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     saver->writeDocument(&buffer, localAreas(table));

@@ -1,6 +1,4 @@
-// SafetyProjectFile05: the areas section, one entry per area, read into the sensor versions of
-// the rows of an area table.
-#include "safetyprojectfile05.h"
+#include "projectareassection.h"
 
 #include "areas/areatablemodel.h"
 #include "settings/safetysensorsettings.h"
@@ -18,78 +16,51 @@ constexpr int LargestAreaNumber = 176;
 
 } // namespace
 
-void SafetyProjectFile05::writeAreas(const Areas &areas)
-{
-    if (m_mode != WriteMode) {
-        emit onNotValidMode();
-        return;
-    }
-    if (!writeAreasSection(areas)) {
-        discardWrite();
-        reportError(FileErrorResponse::WriteError);
-    }
-}
+ProjectAreasSection::ProjectAreasSection(ProjectFileLines &lines, AreaTableModel *table)
+    : m_lines(lines), m_areaTableModel(table)
+{ }
 
-void SafetyProjectFile05::writeAreas(AreaTableModel *model, bool remote)
+void ProjectAreasSection::writeAreasSection(const Areas &areas, const QVector<int> &areaFilter)
 {
-    if (m_mode != WriteMode) {
-        emit onNotValidMode();
-        return;
-    }
-    m_areaTableModel = model;
-    Areas areas;
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        areas.append(remote ? model->remoteArea(row) : model->localArea(row));
-    writeAreas(areas);
-}
-
-bool SafetyProjectFile05::writeAreasSection(const Areas &areas)
-{
-    if (!isOpen()) {
-        reportError(FileErrorResponse::WriteError);
-        return false;
-    }
-    writeLine(sectionHeader(QStringLiteral("areas")));
+    m_lines.writeLine(ProjectFileKeys::sectionHeader(QStringLiteral("areas")));
     for (const QSharedPointer<AreaObject> &area : areas) {
         if (!area)
             continue;
-        const bool kept = m_areaFilter.isEmpty() || m_areaFilter.contains(area->id() - 1)
+        const bool kept = areaFilter.isEmpty() || areaFilter.contains(area->id() - 1)
             || (area->isReferenceArea() && area->isEnabled());
         if (!kept)
             continue;
         const QString text = area->content();
-        if (isScrambled()) {
-            writeLine(text);
+        if (m_lines.codec().isScrambled()) {
+            m_lines.writeLine(text);
         } else {
             // A plain entry is its area line and one line per zone; an empty line would end
             // the section, and the area reads its lines without the empty ones anyway.
             for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                writeLine(line);
+                m_lines.writeLine(line);
         }
     }
-    return true;
 }
 
-void SafetyProjectFile05::passMasterSlave(const SafetySensorSettings *source)
+void ProjectAreasSection::passMasterSlave(AreaTableModel *table, const SafetySensorSettings *source)
 {
     const MasterSlaveSetting *masterSlave = source->masterSlaveSetting();
     if (!masterSlave)
         return;
     // New and changed areas take their zone layout and parameters from this configuration,
     // which the table holds for its rows.
-    m_areaTableModel->setMasterSlaveEnabled(masterSlave->enabled());
-    m_areaTableModel->setMasterSlaveCurrentDevice(masterSlave->currentDevice());
-    m_areaTableModel->setMasterSlave_SlaveOutputsUsed(masterSlave->slaveOutputsUsed());
-    m_areaTableModel->setMasterSlave_VNCompatibleModeEnabled(
-        masterSlave->vnCompatibleModeEnabled());
+    table->setMasterSlaveEnabled(masterSlave->enabled());
+    table->setMasterSlaveCurrentDevice(masterSlave->currentDevice());
+    table->setMasterSlave_SlaveOutputsUsed(masterSlave->slaveOutputsUsed());
+    table->setMasterSlave_VNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
 }
 
-ISafetyProjectFile::Areas SafetyProjectFile05::parseAreas()
+ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySensorSettings *source)
 {
-    if (!m_areaTableModel || !seekSection(sectionHeader(QStringLiteral("areas"))))
+    if (!m_areaTableModel
+        || !m_lines.seekSection(ProjectFileKeys::sectionHeader(QStringLiteral("areas"))))
         return Areas();
-    const SafetySensorSettings *source = settings();
-    passMasterSlave(source);
+    passMasterSlave(m_areaTableModel, source);
 
     // Texts by area number. A plain file spreads an area over its area line and the lines of
     // its zones, so a line that is not an area line belongs to the area before it; a scrambled
@@ -97,8 +68,8 @@ ISafetyProjectFile::Areas SafetyProjectFile05::parseAreas()
     QMap<int, QString> texts;
     bool ownWidths = false;
     int current = -1;
-    while (!atEnd()) {
-        const QString line = nextLine();
+    while (!m_lines.atEnd()) {
+        const QString line = m_lines.nextLine();
         if (Parsing::endsSectionBody(line))
             break;
         const int number = Parsing::areaLineNumber(line);
@@ -106,7 +77,7 @@ ISafetyProjectFile::Areas SafetyProjectFile05::parseAreas()
             current = -1;
         else if (number >= 0)
             current = number <= LargestAreaNumber ? number : -1;
-        else if (isScrambled())
+        else if (m_lines.codec().isScrambled())
             continue;
         if (current < 0)
             continue;

@@ -1,5 +1,6 @@
-// SafetyProjectFile05: the section headers and the key texts of the file.
-#include "safetyprojectfile05.h"
+#include "projectfilekeys.h"
+
+#include <QHash>
 
 namespace {
 
@@ -164,12 +165,12 @@ const TextMap &keyTexts()
 
 } // namespace
 
-QString SafetyProjectFile05::sectionHeader(const QString &key)
+QString ProjectFileKeys::sectionHeader(const QString &key)
 {
     return sectionHeaders().value(key);
 }
 
-QString SafetyProjectFile05::keyText(const QString &key)
+QString ProjectFileKeys::keyText(const QString &key)
 {
     return keyTexts().value(key);
 }

@@ -1,5 +1,4 @@
-// SafetyProjectFile05: the encoder input section, its setting lines and one line per pattern.
-#include "safetyprojectfile05.h"
+#include "projectencodersection.h"
 
 #include "encoderpatternline.h"
 #include "settings/safetysensorsettings.h"
@@ -14,7 +13,7 @@ using E = EncoderInputSetting;
 
 QString encoderKey(const char *name)
 {
-    return SafetyProjectFile05::keyText(QLatin1String(name));
+    return ProjectFileKeys::keyText(QLatin1String(name));
 }
 
 // The setting lines in the order they are written; the wiring of encoders 3 and 4 only where
@@ -80,30 +79,36 @@ QVector<SectionField<E>> encoderFields(bool encoder34Lines)
 
 } // namespace
 
-void SafetyProjectFile05::writeEncoderInputSection()
+ProjectEncoderSection::ProjectEncoderSection(ProjectFileLines &lines,
+                                             SafetySensorSettings *settings)
+    : m_lines(lines), m_settings(settings)
+{ }
+
+void ProjectEncoderSection::writeEncoderInputSection()
 {
-    const EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     if (!encoder)
         return;
     QStringList lines = Fields::lines(encoderFields(encoder->encoder34Use()), *encoder);
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
     for (int i = 0; i < patterns.size(); ++i)
         lines.append(EncoderPatternLine::write(patterns.at(i), i, encoder->encoder34Use()));
-    writeSection(sectionHeader(QStringLiteral("encoderInput")), lines);
+    m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderInput")), lines);
 }
 
-EncoderInputSetting *SafetyProjectFile05::startEncoderInput(QStringList *body, bool *found)
+EncoderInputSetting *ProjectEncoderSection::startEncoderInput(QStringList *body, bool *found)
 {
-    EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     *found = false;
     if (!encoder)
         return nullptr;
     encoder->init();
-    *found = readSection(sectionHeader(QStringLiteral("encoderInput")), body);
+    *found
+        = m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderInput")), body);
     return encoder;
 }
 
-void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
+void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target)
 {
     QStringList body;
     bool found = false;

@@ -1,9 +1,11 @@
-#include "safetyprojectreport05.h"
+#include "reportencodersections.h"
 
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderpatternsetting.h"
 #include "settings/masterslavesetting.h"
 #include "settings/safetysensorsettings.h"
+
+#include <QCoreApplication>
 
 namespace {
 QString joinedLabel(const QString &first, const QString &second)
@@ -60,16 +62,16 @@ EncoderLimits fsoeIndependentLimits(const EncoderPatternSetting &pattern, int en
 }
 } // namespace
 
-ReportRows SafetyProjectReport05::encoderInputRows() const
+ReportRows ReportEncoderSections::encoderInputRows() const
 {
     return m_forms.encoderTable == ReportForms::ZebAndFsoeEncoders ? zebAndFsoeEncoderRows()
                                                                    : wiredEncoderRows();
 }
 
-ReportRows SafetyProjectReport05::wiredEncoderRows() const
+ReportRows ReportEncoderSections::wiredEncoderRows() const
 {
-    const EncoderInputSetting *encoder = settings()->encoderInputSetting();
-    const MasterSlaveSetting *masterSlave = settings()->masterSlaveSetting();
+    const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
+    const MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting();
     const bool slave = masterSlave->enabled() && masterSlave->currentDevice() != 0;
     const QString none = QStringLiteral("--");
     ReportRows rows;
@@ -108,9 +110,9 @@ ReportRows SafetyProjectReport05::wiredEncoderRows() const
     return rows;
 }
 
-ReportRows SafetyProjectReport05::zebAndFsoeEncoderRows() const
+ReportRows ReportEncoderSections::zebAndFsoeEncoderRows() const
 {
-    const EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     const bool pair34 = encoder->encoder34Use();
     const QString tolerance12 = joinedLabel(EncoderInputSetting::encoderPairLabel(1),
                                             EncoderInputSetting::toleranceLabel());
@@ -153,16 +155,16 @@ ReportRows SafetyProjectReport05::zebAndFsoeEncoderRows() const
     return rows;
 }
 
-ReportRows SafetyProjectReport05::patternListRows() const
+ReportRows ReportEncoderSections::patternListRows() const
 {
-    const QVector<EncoderPatternSetting> patterns = settings()->encoderInputSetting()->patterns();
+    const QVector<EncoderPatternSetting> patterns = m_settings->encoderInputSetting()->patterns();
     ReportRows rows;
     QStringList caption { EncoderInputSetting::patternSelectLabel(),
                           EncoderInputSetting::patternTypeLabel() };
     if (m_forms.patternComments)
         caption << EncoderInputSetting::patternCommentLabel();
     addRow(caption, rows, 1);
-    for (int i = 0; i < patternPageCount(); ++i) {
+    for (int i = 0; i < usedPatternCount(); ++i) {
         const EncoderPatternSetting &pattern = patterns.at(i);
         QStringList texts { EncoderInputSetting::patternLabel(i),
                             EncoderInputSetting::useTypeText(pattern.type()) };
@@ -173,11 +175,17 @@ ReportRows SafetyProjectReport05::patternListRows() const
     return rows;
 }
 
-QList<ReportTable> SafetyProjectReport05::patternTables(int pattern) const
+int ReportEncoderSections::usedPatternCount() const
 {
-    if (pattern < 0 || pattern >= patternPageCount())
+    const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
+    return qMax(0, qMin(encoder->patternCount(), encoder->patterns().size()));
+}
+
+QList<ReportTable> ReportEncoderSections::patternTables(int pattern) const
+{
+    if (pattern < 0 || pattern >= usedPatternCount())
         return {};
-    const EncoderPatternSetting setting = settings()->encoderInputSetting()->patterns().at(pattern);
+    const EncoderPatternSetting setting = m_settings->encoderInputSetting()->patterns().at(pattern);
     switch (setting.type()) {
     case StaticInput:
         return staticPatternTables(pattern, setting);
@@ -189,10 +197,10 @@ QList<ReportTable> SafetyProjectReport05::patternTables(int pattern) const
 }
 
 QList<ReportTable>
-SafetyProjectReport05::staticPatternTables(int pattern, const EncoderPatternSetting &setting) const
+ReportEncoderSections::staticPatternTables(int pattern, const EncoderPatternSetting &setting) const
 {
     const ReportForms::StaticPatternForm form = m_forms.staticPattern;
-    const bool pair34 = settings()->encoderInputSetting()->encoder34Use();
+    const bool pair34 = m_settings->encoderInputSetting()->encoder34Use();
     const bool commented = form == ReportForms::CommentAndIndependentCheck
         || form == ReportForms::ZebAndFsoeVelocities;
     ReportTable page;
@@ -226,7 +234,7 @@ SafetyProjectReport05::staticPatternTables(int pattern, const EncoderPatternSett
     return tables;
 }
 
-ReportTable SafetyProjectReport05::staticVelocityTable(const EncoderPatternSetting &pattern) const
+ReportTable ReportEncoderSections::staticVelocityTable(const EncoderPatternSetting &pattern) const
 {
     ReportTable table { {}, 3 };
     if (!pattern.checkSpeed())
@@ -260,7 +268,7 @@ ReportTable SafetyProjectReport05::staticVelocityTable(const EncoderPatternSetti
 }
 
 ReportTable
-SafetyProjectReport05::independentVelocityTable(const EncoderPatternSetting &pattern) const
+ReportEncoderSections::independentVelocityTable(const EncoderPatternSetting &pattern) const
 {
     ReportTable table { {}, 3 };
     if (!pattern.checkSpeed() && !pattern.checkIndepend() && !pattern.checkAngularSpeed())
@@ -295,9 +303,9 @@ SafetyProjectReport05::independentVelocityTable(const EncoderPatternSetting &pat
 }
 
 ReportTable
-SafetyProjectReport05::zebAndFsoeVelocityTable(const EncoderPatternSetting &pattern) const
+ReportEncoderSections::zebAndFsoeVelocityTable(const EncoderPatternSetting &pattern) const
 {
-    const EncoderInputSetting *encoder = settings()->encoderInputSetting();
+    const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     const bool hardware = encoder->hardwareInputUsed();
     const bool pair34 = encoder->encoder34Use();
     const int encoders = pair34 ? 4 : 2;
@@ -327,8 +335,10 @@ SafetyProjectReport05::zebAndFsoeVelocityTable(const EncoderPatternSetting &patt
                          captionWithUnit(EncoderInputSetting::toVelocityLabel(), cmPerSec) },
            table.rows, 1);
     if (hardware)
-        addIndependentRows(tr("ZEB"), pattern.checkIndepend(), &zebIndependentLimits);
-    addIndependentRows(tr("FSoE"), pattern.fsoeIndependMonitoringCheck(), &fsoeIndependentLimits);
+        addIndependentRows(QCoreApplication::translate("SafetyProjectReport05", "ZEB"),
+                           pattern.checkIndepend(), &zebIndependentLimits);
+    addIndependentRows(QCoreApplication::translate("SafetyProjectReport05", "FSoE"),
+                       pattern.fsoeIndependMonitoringCheck(), &fsoeIndependentLimits);
 
     addRow(QStringList { EncoderInputSetting::agvVelocityMonitoringLabel(), statusLabel(),
                          captionWithUnit(EncoderInputSetting::fromVelocityLabel(), cmPerSec),
@@ -366,7 +376,7 @@ SafetyProjectReport05::zebAndFsoeVelocityTable(const EncoderPatternSetting &patt
 }
 
 QList<ReportTable>
-SafetyProjectReport05::encoderPatternTables(int pattern, const EncoderPatternSetting &setting) const
+ReportEncoderSections::encoderPatternTables(int pattern, const EncoderPatternSetting &setting) const
 {
     ReportTable page;
     addRow(EncoderInputSetting::patternLabel(pattern), page.rows, 1);
@@ -375,11 +385,11 @@ SafetyProjectReport05::encoderPatternTables(int pattern, const EncoderPatternSet
     if (!m_forms.patternComments)
         return { page, encoderSpeedTable(setting) };
     addRow(EncoderInputSetting::patternCommentLabel(), setting.patternComment(), page.rows, 0);
-    const bool pair34 = settings()->encoderInputSetting()->encoder34Use();
+    const bool pair34 = m_settings->encoderInputSetting()->encoder34Use();
     return { page, pair34 ? angularSpeedTable(setting) : encoderSpeedTable(setting) };
 }
 
-ReportTable SafetyProjectReport05::encoderSpeedTable(const EncoderPatternSetting &pattern) const
+ReportTable ReportEncoderSections::encoderSpeedTable(const EncoderPatternSetting &pattern) const
 {
     ReportTable table { {}, 3 };
     const QString cmPerSec = EncoderInputSetting::cmPerSecLabel();
@@ -395,7 +405,7 @@ ReportTable SafetyProjectReport05::encoderSpeedTable(const EncoderPatternSetting
     return table;
 }
 
-ReportTable SafetyProjectReport05::angularSpeedTable(const EncoderPatternSetting &pattern) const
+ReportTable ReportEncoderSections::angularSpeedTable(const EncoderPatternSetting &pattern) const
 {
     const QVector<EncoderSpeedArgs> angular = pattern.angularSpeeds4Input();
     const QVector<EncoderSpeedArgs> speeds = pattern.speeds4Input();

@@ -1,6 +1,6 @@
-#include "safetyprojectreport05.h"
+#include "reportgeneralsections.h"
 
-#include "reportgenerations.h"
+#include "reportfunctionsections.h"
 
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
@@ -21,32 +21,25 @@
 
 #include <QCoreApplication>
 
-SafetyProjectReport05::SafetyProjectReport05(QObject *parent)
-    : SafetyProjectReport05(parent, ReportGenerations::vn05())
-{ }
-
-SafetyProjectReport05::SafetyProjectReport05(QObject *parent, const ReportForms &forms)
-    : SafetyProjectReport(parent), m_forms(forms)
-{ }
-
-ReportRows SafetyProjectReport05::applicationInformationRows() const
+ReportRows ReportGeneralSections::applicationInformationRows(int connectionType,
+                                                             bool projectDataOnly)
 {
     ReportRows rows;
     addRow(QObject::tr("Application information"), rows, 1);
     addRow(QObject::tr("Application name"), QCoreApplication::applicationName(), rows, 0);
     addRow(QObject::tr("Application version"), QCoreApplication::applicationVersion(), rows, 0);
     QString interface = QStringLiteral("--");
-    if (!m_projectDataOnly) {
-        if (m_connectionType == 1)
+    if (!projectDataOnly) {
+        if (connectionType == 1)
             interface = QObject::tr("Serial connection");
-        else if (m_connectionType == 2)
+        else if (connectionType == 2)
             interface = QObject::tr("Ethernet connection");
     }
     addRow(QObject::tr("Interface"), interface, rows, 0);
     return rows;
 }
 
-ReportRows SafetyProjectReport05::generalSettingRows() const
+ReportRows ReportGeneralSections::generalSettingRows() const
 {
     ReportRows rows;
     addProductInformationRows(rows);
@@ -55,9 +48,9 @@ ReportRows SafetyProjectReport05::generalSettingRows() const
     return rows;
 }
 
-void SafetyProjectReport05::addProductInformationRows(ReportRows &rows) const
+void ReportGeneralSections::addProductInformationRows(ReportRows &rows) const
 {
-    const GeneralSetting *general = settings()->generalSetting();
+    const GeneralSetting *general = m_settings->generalSetting();
     addRow(GeneralSetting::productInformationLabel(), rows, 1);
     addRow(GeneralSetting::productIdentityLabel(), general->productID(), rows, 0);
     addRow(GeneralSetting::userNameLabel(), general->userName(), rows, 0);
@@ -69,20 +62,20 @@ void SafetyProjectReport05::addProductInformationRows(ReportRows &rows) const
            0);
 }
 
-void SafetyProjectReport05::addSensorInformationRows(ReportRows &rows) const
+void ReportGeneralSections::addSensorInformationRows(ReportRows &rows) const
 {
-    const GeneralSetting *general = settings()->generalSetting();
+    const GeneralSetting *general = m_settings->generalSetting();
     addRow(GeneralSetting::sensorInformationLabel(), rows, 1);
     addRow(GeneralSetting::productNameLabel(), general->sensorModel(), rows, 0);
     addRow(GeneralSetting::firmwareVersionLabel(), general->firmwareVersion(), rows, 0);
     addRow(GeneralSetting::serialNumberLabel(), general->serialNumber(), rows, 0);
 }
 
-void SafetyProjectReport05::addEthernetInformationRows(ReportRows &rows) const
+void ReportGeneralSections::addEthernetInformationRows(ReportRows &rows) const
 {
     if (!m_forms.ethernetRows)
         return;
-    const IPAddressSetting *address = settings()->ipAddressSetting();
+    const IPAddressSetting *address = m_settings->ipAddressSetting();
     addRow(IPAddressSetting::sectionLabel(), rows, 1);
     addRow(IPAddressSetting::ipAddressLabel(), address->ipAddress(), rows, 0);
     addRow(IPAddressSetting::subnetMaskLabel(), address->subnetMask(), rows, 0);
@@ -93,30 +86,33 @@ void SafetyProjectReport05::addEthernetInformationRows(ReportRows &rows) const
                0);
 }
 
-ReportRows SafetyProjectReport05::functionSettingRows() const
+ReportRows ReportGeneralSections::functionSettingRows() const
 {
+    const ReportFunctionSections functions(m_settings, m_forms, m_protectionCount);
     ReportRows rows;
     addSensingRows(rows);
     addUdpSettingRows(rows);
     addRow(functionSettingsLabel(), rows, 1);
-    if (isEdmSupported())
-        addRow(EDMSetting::sectionLabel(), enabledText(isEdmUsed()), rows, 0);
-    addRow(InterlockSetting::sectionLabel(), enabledText(isInterlockUsed()), rows, 0);
-    addRow(MutingSetting::sectionLabel(), enabledText(isMutingUsed()), rows, 0);
-    addRow(AreaSequenceSetting::sectionLabel(), enabledText(isAreaSequenceUsed()), rows, 0);
-    if (isMasterSlaveSupported())
-        addRow(MasterSlaveSetting::sectionLabel(), enabledText(isMasterSlaveUsed()), rows, 0);
-    if (isEncoderSupported())
-        addRow(EncoderInputSetting::encoderInputSettingsLabel(), enabledText(isEncoderUsed()), rows,
+    if (m_forms.edmSupported)
+        addRow(EDMSetting::sectionLabel(), enabledText(functions.edmUsed()), rows, 0);
+    addRow(InterlockSetting::sectionLabel(), enabledText(functions.interlockUsed()), rows, 0);
+    addRow(MutingSetting::sectionLabel(), enabledText(functions.mutingUsed()), rows, 0);
+    addRow(AreaSequenceSetting::sectionLabel(), enabledText(functions.areaSequenceUsed()), rows, 0);
+    if (m_forms.masterSlaveSupported)
+        addRow(MasterSlaveSetting::sectionLabel(), enabledText(functions.masterSlaveUsed()), rows,
                0);
-    addRow(ReferenceMonitorSetting::sectionLabel(), enabledText(isReferenceMonitorUsed()), rows, 0);
+    if (m_forms.encoderSupported)
+        addRow(EncoderInputSetting::encoderInputSettingsLabel(),
+               enabledText(functions.encoderUsed()), rows, 0);
+    addRow(ReferenceMonitorSetting::sectionLabel(), enabledText(functions.referenceMonitorUsed()),
+           rows, 0);
     return rows;
 }
 
-void SafetyProjectReport05::addSensingRows(ReportRows &rows) const
+void ReportGeneralSections::addSensingRows(ReportRows &rows) const
 {
-    const SensingSetting *sensing = settings()->sensingSetting();
-    const AuxiliarySetting *auxiliary = settings()->auxiliarySetting();
+    const SensingSetting *sensing = m_settings->sensingSetting();
+    const AuxiliarySetting *auxiliary = m_settings->auxiliarySetting();
     addRow(SensingSetting::sectionLabel(), rows, 1);
     if (m_forms.areaInputModeRow)
         addRow(SensingSetting::areaInputModeLabel(),
@@ -129,7 +125,7 @@ void SafetyProjectReport05::addSensingRows(ReportRows &rows) const
            SensingSetting::areaInputDelayText(sensing->areaInputDelay()), rows, 0);
     if (m_forms.laserOffRow)
         addRow(SensingSetting::laserOffModeLabel(),
-               enabledText(settings()->laserOffModeSetting()->enabled()), rows, 0);
+               enabledText(m_settings->laserOffModeSetting()->enabled()), rows, 0);
     if (m_forms.operationModeRow) {
         // Both warning outputs in use leave no output for a second protection.
         const bool bothWarnings = auxiliary->warning1Enabled() && auxiliary->warning2Enabled();
@@ -143,7 +139,7 @@ void SafetyProjectReport05::addSensingRows(ReportRows &rows) const
             ? SensingSetting::lcdLabel()
             : SensingSetting::segmentDisplayLabel();
         addRow(label,
-               SensingSetting::displayDirectionText(settings()->nanoSegDisplaySetting()->enabled()),
+               SensingSetting::displayDirectionText(m_settings->nanoSegDisplaySetting()->enabled()),
                rows, 0);
     }
     addAuxiliaryOutputRows(rows);
@@ -165,18 +161,18 @@ bool auxiliaryFunctionUsed(const Setting *setting, const QList<bool> &hardwareIn
 }
 } // namespace
 
-void SafetyProjectReport05::addAuxiliaryOutputRows(ReportRows &rows) const
+void ReportGeneralSections::addAuxiliaryOutputRows(ReportRows &rows) const
 {
     if (m_forms.auxiliaryRows == ReportForms::NoAuxiliaryRows)
         return;
     const bool hardware = m_forms.auxiliaryRows == ReportForms::HardwareInputAuxiliaryRows;
-    const SensingSetting *sensing = settings()->sensingSetting();
+    const SensingSetting *sensing = m_settings->sensingSetting();
     bool reset[2];
     bool muting[2];
     for (int i = 0; i < 2; ++i) {
-        reset[i] = auxiliaryFunctionUsed(settings()->interlockSetting(i),
+        reset[i] = auxiliaryFunctionUsed(m_settings->interlockSetting(i),
                                          sensing->interlockHardwareInputUsed(), i, hardware);
-        muting[i] = auxiliaryFunctionUsed(settings()->mutingSetting(i),
+        muting[i] = auxiliaryFunctionUsed(m_settings->mutingSetting(i),
                                           sensing->mutingHardwareInputUsed(), i, hardware);
     }
     addRow(SensingSetting::auxiliaryOutputLabel(1),
@@ -185,11 +181,11 @@ void SafetyProjectReport05::addAuxiliaryOutputRows(ReportRows &rows) const
            SensingSetting::auxOutput2Text(sensing->auxOutput2(), reset[1], muting[1]), rows, 0);
 }
 
-void SafetyProjectReport05::addUdpSettingRows(ReportRows &rows) const
+void ReportGeneralSections::addUdpSettingRows(ReportRows &rows) const
 {
     if (!m_forms.udpRows)
         return;
-    const UdpCommunicationSetting *udp = settings()->udpCommunicationSetting();
+    const UdpCommunicationSetting *udp = m_settings->udpCommunicationSetting();
     addRow(UdpCommunicationSetting::sectionLabel(), rows, 1);
     addRow(UdpCommunicationSetting::communicationModeLabel(),
            UdpCommunicationSetting::communicationModeText(udp), rows, 0);

@@ -1,6 +1,4 @@
-// SafetyProjectFile05: the safety-function sections (EDM, interlock, muting, reference monitor,
-// master/slave, area sequence).
-#include "safetyprojectfile05.h"
+#include "projectfunctionsections.h"
 
 #include "settings/safetysensorsettings.h"
 
@@ -17,14 +15,13 @@ constexpr int HardwareInputs = 2;
 QVector<SectionField<EDMSetting>> edmFields(int index)
 {
     using E = EDMSetting;
-    const QString name
-        = SafetyProjectFile05::keyText(QStringLiteral("edm")) + QString::number(index);
+    const QString name = ProjectFileKeys::keyText(QStringLiteral("edm")) + QString::number(index);
     const QString blank = QStringLiteral(" ");
     return {
         Fields::flag(name, &E::enabled, &E::setEnabled),
-        Fields::number(name + blank + SafetyProjectFile05::keyText(QStringLiteral("onDelay")),
+        Fields::number(name + blank + ProjectFileKeys::keyText(QStringLiteral("onDelay")),
                        &E::onDelay, &E::setOnDelay),
-        Fields::number(name + blank + SafetyProjectFile05::keyText(QStringLiteral("offDelay")),
+        Fields::number(name + blank + ProjectFileKeys::keyText(QStringLiteral("offDelay")),
                        &E::offDelay, &E::setOffDelay),
     };
 }
@@ -33,7 +30,7 @@ QVector<SectionField<EDMSetting>> edmFields(int index)
 QVector<SectionField<InterlockSetting>> interlockFields()
 {
     using I = InterlockSetting;
-    const auto key = &SafetyProjectFile05::keyText;
+    const auto key = &ProjectFileKeys::keyText;
     return {
         Fields::flag(QString(), &I::enabled, &I::setEnabled),
         Fields::number(key(QStringLiteral("startRestartMode")), &I::startRestartMode,
@@ -64,7 +61,7 @@ QVector<SectionField<MutingSetting>> mutingFields()
 
 QString hardwareInputKey()
 {
-    return SafetyProjectFile05::keyText(QStringLiteral("hardwareInput"));
+    return ProjectFileKeys::keyText(QStringLiteral("hardwareInput"));
 }
 
 // The lines of functions 0 to 4: "<PREFIX><i>=<enabled>", for 0 and 1 the hardware-input line
@@ -154,20 +151,25 @@ QVector<SectionField<MasterSlaveSetting>> masterSlaveFields()
 
 } // namespace
 
-void SafetyProjectFile05::writeEdmSection()
+ProjectFunctionSections::ProjectFunctionSections(ProjectFileLines &lines,
+                                                 const SafetySensorSettings *settings)
+    : m_lines(lines), m_settings(settings)
+{ }
+
+void ProjectFunctionSections::writeEdmSection()
 {
     QStringList lines;
     for (int i = 0; i < SafetySensorSettings::EdmCount; ++i) {
-        if (const EDMSetting *edm = settings()->edmSetting(i))
+        if (const EDMSetting *edm = m_settings->edmSetting(i))
             lines += Fields::lines(edmFields(i), *edm);
     }
-    writeSection(sectionHeader(QStringLiteral("edm")), lines);
+    m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("edm")), lines);
 }
 
-void SafetyProjectFile05::readEdmSection(SafetySensorSettings *target)
+void ProjectFunctionSections::readEdmSection(SafetySensorSettings *target)
 {
     QStringList body;
-    readSection(sectionHeader(QStringLiteral("edm")), &body);
+    m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("edm")), &body);
     for (int i = 0; i < SafetySensorSettings::EdmCount; ++i) {
         EDMSetting *edm = target->edmSetting(i);
         if (!edm)
@@ -177,23 +179,24 @@ void SafetyProjectFile05::readEdmSection(SafetySensorSettings *target)
     }
 }
 
-void SafetyProjectFile05::writeInterlockSection()
+void ProjectFunctionSections::writeInterlockSection()
 {
-    const SensingSetting *sensing = settings()->sensingSetting();
-    writeSection(sectionHeader(QStringLiteral("interlock")),
-                 indexedLines(keyText(QStringLiteral("interlock")), interlockFields(),
-                              settings()->interlockSettings(),
-                              sensing ? sensing->interlockHardwareInputUsed() : QList<bool>()));
+    const SensingSetting *sensing = m_settings->sensingSetting();
+    m_lines.writeSection(
+        ProjectFileKeys::sectionHeader(QStringLiteral("interlock")),
+        indexedLines(ProjectFileKeys::keyText(QStringLiteral("interlock")), interlockFields(),
+                     m_settings->interlockSettings(),
+                     sensing ? sensing->interlockHardwareInputUsed() : QList<bool>()));
 }
 
-void SafetyProjectFile05::readInterlockSection(SafetySensorSettings *target)
+void ProjectFunctionSections::readInterlockSection(SafetySensorSettings *target)
 {
     QStringList body;
-    readSection(sectionHeader(QStringLiteral("interlock")), &body);
+    m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("interlock")), &body);
     const QList<InterlockSetting *> interlocks = target->interlockSettings();
     // The flags of this section replace those of "[Sensing]", also when it has none.
-    const QList<bool> hardwareInputs = applyIndexedLines(body, keyText(QStringLiteral("interlock")),
-                                                         interlockFields(), interlocks);
+    const QList<bool> hardwareInputs = applyIndexedLines(
+        body, ProjectFileKeys::keyText(QStringLiteral("interlock")), interlockFields(), interlocks);
     for (int i = 0; i < StoredFunctions && i < interlocks.size(); ++i)
         target->setInterlockSetting(i, interlocks.at(i));
     if (SensingSetting *sensing = target->sensingSetting()) {
@@ -202,19 +205,19 @@ void SafetyProjectFile05::readInterlockSection(SafetySensorSettings *target)
     }
 }
 
-void SafetyProjectFile05::writeMutingSection()
+void ProjectFunctionSections::writeMutingSection()
 {
-    const SensingSetting *sensing = settings()->sensingSetting();
-    writeSection(sectionHeader(QStringLiteral("muting")),
-                 indexedLines(QStringLiteral("MUTING"), mutingFields(),
-                              settings()->mutingSettings(),
-                              sensing ? sensing->mutingHardwareInputUsed() : QList<bool>()));
+    const SensingSetting *sensing = m_settings->sensingSetting();
+    m_lines.writeSection(
+        ProjectFileKeys::sectionHeader(QStringLiteral("muting")),
+        indexedLines(QStringLiteral("MUTING"), mutingFields(), m_settings->mutingSettings(),
+                     sensing ? sensing->mutingHardwareInputUsed() : QList<bool>()));
 }
 
-void SafetyProjectFile05::readMutingSection(SafetySensorSettings *target)
+void ProjectFunctionSections::readMutingSection(SafetySensorSettings *target)
 {
     QStringList body;
-    readSection(sectionHeader(QStringLiteral("muting")), &body);
+    m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("muting")), &body);
     const QList<MutingSetting *> mutings = target->mutingSettings();
     const QList<bool> hardwareInputs
         = applyIndexedLines(body, QStringLiteral("MUTING"), mutingFields(), mutings);
@@ -226,53 +229,54 @@ void SafetyProjectFile05::readMutingSection(SafetySensorSettings *target)
     }
 }
 
-void SafetyProjectFile05::writeReferenceMonitorSection()
+void ProjectFunctionSections::writeReferenceMonitorSection()
 {
-    writeFields(QStringLiteral("referenceMonitor"), referenceMonitorFields(),
-                settings()->referenceMonitorSetting());
+    m_lines.writeFields(QStringLiteral("referenceMonitor"), referenceMonitorFields(),
+                        m_settings->referenceMonitorSetting());
 }
 
-void SafetyProjectFile05::readReferenceMonitorSection(SafetySensorSettings *target)
+void ProjectFunctionSections::readReferenceMonitorSection(SafetySensorSettings *target)
 {
-    readFields(QStringLiteral("referenceMonitor"), referenceMonitorFields(),
-               target->referenceMonitorSetting(), true);
+    m_lines.readFields(QStringLiteral("referenceMonitor"), referenceMonitorFields(),
+                       target->referenceMonitorSetting(), true);
     target->setReferenceMonitorSetting(target->referenceMonitorSetting());
 }
 
-void SafetyProjectFile05::writeMasterSlaveSection()
+void ProjectFunctionSections::writeMasterSlaveSection()
 {
-    writeFields(QStringLiteral("masterSlave"), masterSlaveFields(),
-                settings()->masterSlaveSetting());
+    m_lines.writeFields(QStringLiteral("masterSlave"), masterSlaveFields(),
+                        m_settings->masterSlaveSetting());
 }
 
-void SafetyProjectFile05::readMasterSlaveSection(SafetySensorSettings *target)
+void ProjectFunctionSections::readMasterSlaveSection(SafetySensorSettings *target)
 {
-    readFields(QStringLiteral("masterSlave"), masterSlaveFields(), target->masterSlaveSetting(),
-               false);
+    m_lines.readFields(QStringLiteral("masterSlave"), masterSlaveFields(),
+                       target->masterSlaveSetting(), false);
     target->setMasterSlaveSetting(target->masterSlaveSetting());
 }
 
-void SafetyProjectFile05::writeAreaSequenceSection()
+void ProjectFunctionSections::writeAreaSequenceSection()
 {
-    const AreaSequenceSetting *sequence = settings()->areaSequenceSetting();
+    const AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
     if (!sequence)
         return;
-    QStringList lines = { keyText(QStringLiteral("areaSequence"))
+    QStringList lines = { ProjectFileKeys::keyText(QStringLiteral("areaSequence"))
                           + (sequence->isEnabled() ? QStringLiteral("=1") : QStringLiteral("=0")) };
     for (const AreaSequenceDestination &destination : sequence->destination())
         lines.append(Parsing::areaSequenceLine(destination));
-    writeSection(sectionHeader(QStringLiteral("areaSequence")), lines);
+    m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("areaSequence")), lines);
 }
 
-void SafetyProjectFile05::parseAreaSequence(SafetySensorSettings *target)
+void ProjectFunctionSections::readAreaSequenceSection(SafetySensorSettings *target)
 {
     AreaSequenceSetting *sequence = target ? target->areaSequenceSetting() : nullptr;
     if (!sequence)
         return;
     QStringList body;
-    if (readSection(sectionHeader(QStringLiteral("areaSequence")), &body)) {
-        const QString enabledKey = keyText(QStringLiteral("areaSequence"));
-        const QString destinationKey = keyText(QStringLiteral("sequenceId"));
+    if (m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("areaSequence")),
+                            &body)) {
+        const QString enabledKey = ProjectFileKeys::keyText(QStringLiteral("areaSequence"));
+        const QString destinationKey = ProjectFileKeys::keyText(QStringLiteral("sequenceId"));
         QVector<AreaSequenceDestination> destinations;
         for (const QString &line : qAsConst(body)) {
             if (line.startsWith(enabledKey)) {

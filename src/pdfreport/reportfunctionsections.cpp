@@ -1,32 +1,25 @@
-#include "safetyprojectreport05.h"
+#include "reportfunctionsections.h"
 
 #include "settings/areasequencedestination.h"
 #include "settings/areasequencesetting.h"
 #include "settings/edmsetting.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/masterslavesetting.h"
 #include "settings/mutingsetting.h"
+#include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
 #include "settings/settingtexts.h"
 
 namespace {
-// The interlock and muting lists hold eight protections; a larger protection count has no
-// further settings to show.
-constexpr int ReportZoneLimit = 8;
-} // namespace
-
-int SafetyProjectReport05::zoneCount() const
+// Protection 1, and protection 2 when dual protection is on.
+template<typename Setting>
+bool usedOnFirstProtections(const Setting *first, const Setting *second, bool dualProtection)
 {
-    return qBound(0, m_protectionCount, ReportZoneLimit);
+    return (first && first->enabled()) || (dualProtection && second && second->enabled());
 }
 
-bool SafetyProjectReport05::isEdmUsed() const
-{
-    return m_forms.edmSupported && SafetyProjectReport::isEdmUsed();
-}
-
-namespace {
 // Whether the setting of any of the first zones is enabled.
 template<typename Getter> bool anyReportZoneEnabled(int zones, Getter setting)
 {
@@ -39,30 +32,59 @@ template<typename Getter> bool anyReportZoneEnabled(int zones, Getter setting)
 }
 } // namespace
 
-bool SafetyProjectReport05::isInterlockUsed() const
+bool ReportFunctionSections::edmUsed() const
 {
-    if (m_forms.functions == ReportForms::PerDevice)
-        return SafetyProjectReport::isInterlockUsed();
-    return anyReportZoneEnabled(zoneCount(),
-                                [this](int zone) { return settings()->interlockSetting(zone); });
+    return m_forms.edmSupported
+        && usedOnFirstProtections(m_settings->edmSetting(0), m_settings->edmSetting(1),
+                                  dualProtection());
 }
 
-bool SafetyProjectReport05::isMutingUsed() const
+bool ReportFunctionSections::interlockUsed() const
 {
     if (m_forms.functions == ReportForms::PerDevice)
-        return SafetyProjectReport::isMutingUsed();
+        return usedOnFirstProtections(m_settings->interlockSetting(0),
+                                      m_settings->interlockSetting(1), dualProtection());
     return anyReportZoneEnabled(zoneCount(),
-                                [this](int zone) { return settings()->mutingSetting(zone); });
+                                [this](int zone) { return m_settings->interlockSetting(zone); });
 }
 
-ReportRows SafetyProjectReport05::edmRows() const
+bool ReportFunctionSections::mutingUsed() const
+{
+    if (m_forms.functions == ReportForms::PerDevice)
+        return usedOnFirstProtections(m_settings->mutingSetting(0), m_settings->mutingSetting(1),
+                                      dualProtection());
+    return anyReportZoneEnabled(zoneCount(),
+                                [this](int zone) { return m_settings->mutingSetting(zone); });
+}
+
+bool ReportFunctionSections::referenceMonitorUsed() const
+{
+    return m_settings->referenceMonitorSetting()->enabled();
+}
+
+bool ReportFunctionSections::areaSequenceUsed() const
+{
+    return m_settings->areaSequenceSetting()->isEnabled();
+}
+
+bool ReportFunctionSections::masterSlaveUsed() const
+{
+    return m_settings->masterSlaveSetting()->enabled();
+}
+
+bool ReportFunctionSections::encoderUsed() const
+{
+    return m_settings->encoderInputSetting()->enabled();
+}
+
+ReportRows ReportFunctionSections::edmRows() const
 {
     ReportRows rows;
     addRow(EDMSetting::sectionLabel(), rows, 1);
     const int protections = dualProtection() ? 2 : 1;
     for (int protection = 0; protection < protections; ++protection) {
         addRow(protectionLabel(protection), rows, 1, protection == 0 ? 1 : 0);
-        const EDMSetting *edm = settings()->edmSetting(protection);
+        const EDMSetting *edm = m_settings->edmSetting(protection);
         const bool enabled = edm && edm->enabled();
         addRow(statusLabel(), enabledText(enabled), rows, 0);
         if (!enabled)
@@ -73,8 +95,8 @@ ReportRows SafetyProjectReport05::edmRows() const
     return rows;
 }
 
-void SafetyProjectReport05::addInterlockCommErrorRows(const InterlockSetting *interlock,
-                                                      ReportRows &rows) const
+void ReportFunctionSections::addInterlockCommErrorRows(const InterlockSetting *interlock,
+                                                       ReportRows &rows) const
 {
     if (!m_forms.interlockCommErrorRows)
         return;
@@ -85,17 +107,17 @@ void SafetyProjectReport05::addInterlockCommErrorRows(const InterlockSetting *in
                InterlockSetting::startRestartModeText(interlock->commErrRestartMode()), rows, 0);
 }
 
-QList<ReportRows> SafetyProjectReport05::interlockTables() const
+QList<ReportRows> ReportFunctionSections::interlockTables() const
 {
     if (m_forms.functions == ReportForms::PerZone)
         return zoneTables(true);
     ReportRows rows;
     addRow(InterlockSetting::sectionLabel(), rows, 1);
-    const bool masterSlave = settings()->masterSlaveSetting()->enabled();
+    const bool masterSlave = m_settings->masterSlaveSetting()->enabled();
     const int protections = dualProtection() ? 2 : 1;
     for (int protection = 0; protection < protections; ++protection) {
         addRow(protectionLabel(protection), rows, 1, protection == 0 ? 1 : 0);
-        const InterlockSetting *interlock = settings()->interlockSetting(protection);
+        const InterlockSetting *interlock = m_settings->interlockSetting(protection);
         const bool enabled = interlock && interlock->enabled();
         addRow(statusLabel(), enabledText(enabled), rows, 0);
         if (!enabled)
@@ -110,7 +132,7 @@ QList<ReportRows> SafetyProjectReport05::interlockTables() const
     return { rows };
 }
 
-QList<ReportRows> SafetyProjectReport05::mutingTables() const
+QList<ReportRows> ReportFunctionSections::mutingTables() const
 {
     if (m_forms.functions == ReportForms::PerZone)
         return zoneTables(false);
@@ -119,7 +141,7 @@ QList<ReportRows> SafetyProjectReport05::mutingTables() const
     const int protections = dualProtection() ? 2 : 1;
     for (int protection = 0; protection < protections; ++protection) {
         addRow(protectionLabel(protection), rows, 1, protection == 0 ? 1 : 0);
-        const MutingSetting *muting = settings()->mutingSetting(protection);
+        const MutingSetting *muting = m_settings->mutingSetting(protection);
         const bool enabled = muting && muting->enabled();
         addRow(statusLabel(), enabledText(enabled), rows, 0);
         if (!enabled)
@@ -140,9 +162,9 @@ QList<ReportRows> SafetyProjectReport05::mutingTables() const
 
 // An enabled zone weighs 1, five disabled zones together 1; a table ends at 5 (interlock) or
 // 4 (muting), so that a table fits its page.
-QList<ReportRows> SafetyProjectReport05::zoneTables(bool interlocks) const
+QList<ReportRows> ReportFunctionSections::zoneTables(bool interlocks) const
 {
-    const SensingSetting *sensing = settings()->sensingSetting();
+    const SensingSetting *sensing = m_settings->sensingSetting();
     const QList<bool> hardwareInputs
         = interlocks ? sensing->interlockHardwareInputUsed() : sensing->mutingHardwareInputUsed();
     const int maxWeight = interlocks ? 5 : 4;
@@ -156,8 +178,8 @@ QList<ReportRows> SafetyProjectReport05::zoneTables(bool interlocks) const
             addRow(interlocks ? InterlockSetting::sectionLabel() : MutingSetting::sectionLabel(),
                    rows, 1);
         addRow(protectionLabel(zone), rows, 1, opensTable ? 1 : 0);
-        const InterlockSetting *interlock = settings()->interlockSetting(zone);
-        const MutingSetting *muting = settings()->mutingSetting(zone);
+        const InterlockSetting *interlock = m_settings->interlockSetting(zone);
+        const MutingSetting *muting = m_settings->mutingSetting(zone);
         const bool enabled
             = interlocks ? interlock && interlock->enabled() : muting && muting->enabled();
         addRow(statusLabel(), enabledText(enabled), rows, 0);
@@ -204,10 +226,10 @@ QList<ReportRows> SafetyProjectReport05::zoneTables(bool interlocks) const
     return tables;
 }
 
-ReportRows SafetyProjectReport05::areaSequenceRows() const
+ReportRows ReportFunctionSections::areaSequenceRows() const
 {
     ReportRows rows;
-    const AreaSequenceSetting *sequence = settings()->areaSequenceSetting();
+    const AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
     addRow(AreaSequenceSetting::sectionLabel(), rows, 1);
     addRow(statusLabel(), enabledText(sequence->isEnabled()), rows, 0);
     if (!sequence->isEnabled())
@@ -222,10 +244,10 @@ ReportRows SafetyProjectReport05::areaSequenceRows() const
     return rows;
 }
 
-ReportRows SafetyProjectReport05::masterSlaveRows() const
+ReportRows ReportFunctionSections::masterSlaveRows() const
 {
     ReportRows rows;
-    const MasterSlaveSetting *masterSlave = settings()->masterSlaveSetting();
+    const MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting();
     addRow(MasterSlaveSetting::sectionLabel(), rows, 1);
     addRow(statusLabel(), enabledText(masterSlave->enabled()), rows, 0);
     addRow(MasterSlaveSetting::currentDeviceLabel(),

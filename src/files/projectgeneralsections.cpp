@@ -1,6 +1,4 @@
-// SafetyProjectFile05: the general, password, sensing, network, display, laser-off and auxiliary
-// sections.
-#include "safetyprojectfile05.h"
+#include "projectgeneralsections.h"
 
 #include "settings/safetysensorsettings.h"
 
@@ -33,9 +31,9 @@ QVector<SectionField<GeneralSetting>> generalFields(const FirmwareProfile &profi
         Fields::text(QStringLiteral("ProductID"), &G::productID, &G::setProductID),
         Fields::text(QStringLiteral("Date"), &G::date, &G::setDate),
         Fields::number(QStringLiteral("FsoeSlaveAddress"), &G::slaveAddress, &G::setSlaveAddress),
-        Fields::text(SafetyProjectFile05::keyText(QStringLiteral("configId")), &G::configurationID,
+        Fields::text(ProjectFileKeys::keyText(QStringLiteral("configId")), &G::configurationID,
                      &G::setConfigurationID),
-        Fields::text(SafetyProjectFile05::keyText(QStringLiteral("configIdNoFull")),
+        Fields::text(ProjectFileKeys::keyText(QStringLiteral("configIdNoFull")),
                      &G::configurationIDNotFull, &G::setConfigurationIDNotFull),
     };
 }
@@ -45,7 +43,7 @@ QVector<SectionField<SensingSetting>> sensingFields(QList<bool> *interlockInputs
                                                     QList<bool> *mutingInputs)
 {
     using S = SensingSetting;
-    const auto key = &SafetyProjectFile05::keyText;
+    const auto key = &ProjectFileKeys::keyText;
     const auto hardwareInput
         = [](const QString &text, QList<bool> (S::*list)() const, int entry, QList<bool> *read) {
               // A list shorter than two entries, as a file without these lines leaves it, writes 0.
@@ -104,7 +102,7 @@ QVector<SectionField<IPAddressSetting>> addressFields()
 QVector<SectionField<UdpCommunicationSetting>> udpFields()
 {
     using U = UdpCommunicationSetting;
-    const auto key = &SafetyProjectFile05::keyText;
+    const auto key = &ProjectFileKeys::keyText;
     const bool trimmed = true;
     return {
         Fields::flag(key(QStringLiteral("activate")), &U::enabled, &U::setEnabled),
@@ -151,107 +149,118 @@ QVector<SectionField<AuxiliarySetting>> auxiliaryFields()
 
 } // namespace
 
-void SafetyProjectFile05::writeGeneralSection()
+ProjectGeneralSections::ProjectGeneralSections(ProjectFileLines &lines,
+                                               const SafetySensorSettings *settings,
+                                               const FirmwareProfile &profile)
+    : m_lines(lines), m_settings(settings), m_profile(profile)
+{ }
+
+void ProjectGeneralSections::writeGeneralSection()
 {
-    writeFields(QStringLiteral("general"), generalFields(m_profile), settings()->generalSetting());
+    m_lines.writeFields(QStringLiteral("general"), generalFields(m_profile),
+                        m_settings->generalSetting());
 }
 
-void SafetyProjectFile05::writeFramSection()
+void ProjectGeneralSections::writeFramSection()
 {
     // The password is kept only where the line is scrambled, never in clear.
-    const GeneralSetting *general = settings()->generalSetting();
-    const QString password = general && isScrambled() ? general->password().trimmed() : QString();
-    writeSection(sectionHeader(QStringLiteral("fram")), { password });
+    const GeneralSetting *general = m_settings->generalSetting();
+    const QString password
+        = general && m_lines.codec().isScrambled() ? general->password().trimmed() : QString();
+    m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("fram")), { password });
 }
 
-void SafetyProjectFile05::readGeneralSection(SafetySensorSettings *target)
+void ProjectGeneralSections::readGeneralSection(SafetySensorSettings *target)
 {
     GeneralSetting *general = target->generalSetting();
     if (!general)
         return;
-    readFields(QStringLiteral("general"), generalFields(m_profile), general, false);
+    m_lines.readFields(QStringLiteral("general"), generalFields(m_profile), general, false);
     QStringList body;
-    readSection(sectionHeader(QStringLiteral("fram")), &body);
+    m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("fram")), &body);
     for (const QString &line : qAsConst(body))
         general->setPassword(line);
     target->setGeneralSetting(general);
 }
 
-void SafetyProjectFile05::writeSensingSection()
+void ProjectGeneralSections::writeSensingSection()
 {
-    writeFields(QStringLiteral("sensing"), sensingFields(nullptr, nullptr),
-                settings()->sensingSetting());
+    m_lines.writeFields(QStringLiteral("sensing"), sensingFields(nullptr, nullptr),
+                        m_settings->sensingSetting());
 }
 
-void SafetyProjectFile05::readSensingSection(SafetySensorSettings *target)
+void ProjectGeneralSections::readSensingSection(SafetySensorSettings *target)
 {
     SensingSetting *sensing = target->sensingSetting();
     if (!sensing)
         return;
     QList<bool> interlockInputs;
     QList<bool> mutingInputs;
-    readFields(QStringLiteral("sensing"), sensingFields(&interlockInputs, &mutingInputs), sensing,
-               true);
+    m_lines.readFields(QStringLiteral("sensing"), sensingFields(&interlockInputs, &mutingInputs),
+                       sensing, true);
     sensing->setInterlockHardwareInputUsed(interlockInputs);
     sensing->setMutingHardwareInputUsed(mutingInputs);
     target->setSensingSetting(sensing);
 }
 
-void SafetyProjectFile05::writeAddressSection()
+void ProjectGeneralSections::writeAddressSection()
 {
-    writeFields(QStringLiteral("address"), addressFields(), settings()->ipAddressSetting());
+    m_lines.writeFields(QStringLiteral("address"), addressFields(), m_settings->ipAddressSetting());
 }
 
-void SafetyProjectFile05::readAddressSection(SafetySensorSettings *target)
+void ProjectGeneralSections::readAddressSection(SafetySensorSettings *target)
 {
-    readFields(QStringLiteral("address"), addressFields(), target->ipAddressSetting(), true);
+    m_lines.readFields(QStringLiteral("address"), addressFields(), target->ipAddressSetting(),
+                       true);
     target->setIpAddressSetting(target->ipAddressSetting());
 }
 
-void SafetyProjectFile05::writeUdpSection()
+void ProjectGeneralSections::writeUdpSection()
 {
-    writeFields(QStringLiteral("udp"), udpFields(), settings()->udpCommunicationSetting());
+    m_lines.writeFields(QStringLiteral("udp"), udpFields(), m_settings->udpCommunicationSetting());
 }
 
-void SafetyProjectFile05::readUdpSection(SafetySensorSettings *target)
+void ProjectGeneralSections::readUdpSection(SafetySensorSettings *target)
 {
-    readFields(QStringLiteral("udp"), udpFields(), target->udpCommunicationSetting(), true);
+    m_lines.readFields(QStringLiteral("udp"), udpFields(), target->udpCommunicationSetting(), true);
     target->setUdpCommunicationSetting(target->udpCommunicationSetting());
 }
 
-void SafetyProjectFile05::writeNanoSegDisplaySection()
+void ProjectGeneralSections::writeNanoSegDisplaySection()
 {
-    writeFields(QStringLiteral("nanoSegDisplay"), nanoSegDisplayFields(),
-                settings()->nanoSegDisplaySetting());
+    m_lines.writeFields(QStringLiteral("nanoSegDisplay"), nanoSegDisplayFields(),
+                        m_settings->nanoSegDisplaySetting());
 }
 
-void SafetyProjectFile05::readNanoSegDisplaySection(SafetySensorSettings *target)
+void ProjectGeneralSections::readNanoSegDisplaySection(SafetySensorSettings *target)
 {
-    readFields(QStringLiteral("nanoSegDisplay"), nanoSegDisplayFields(),
-               target->nanoSegDisplaySetting(), true);
+    m_lines.readFields(QStringLiteral("nanoSegDisplay"), nanoSegDisplayFields(),
+                       target->nanoSegDisplaySetting(), true);
     target->setNanoSegDisplaySetting(target->nanoSegDisplaySetting());
 }
 
-void SafetyProjectFile05::writeLaserOffModeSection()
+void ProjectGeneralSections::writeLaserOffModeSection()
 {
-    writeFields(QStringLiteral("laserOffMode"), laserOffModeFields(),
-                settings()->laserOffModeSetting());
+    m_lines.writeFields(QStringLiteral("laserOffMode"), laserOffModeFields(),
+                        m_settings->laserOffModeSetting());
 }
 
-void SafetyProjectFile05::readLaserOffModeSection(SafetySensorSettings *target)
+void ProjectGeneralSections::readLaserOffModeSection(SafetySensorSettings *target)
 {
-    readFields(QStringLiteral("laserOffMode"), laserOffModeFields(), target->laserOffModeSetting(),
-               true);
+    m_lines.readFields(QStringLiteral("laserOffMode"), laserOffModeFields(),
+                       target->laserOffModeSetting(), true);
     target->setLaserOffModeSetting(target->laserOffModeSetting());
 }
 
-void SafetyProjectFile05::writeAuxiliarySection()
+void ProjectGeneralSections::writeAuxiliarySection()
 {
-    writeFields(QStringLiteral("auxiliary"), auxiliaryFields(), settings()->auxiliarySetting());
+    m_lines.writeFields(QStringLiteral("auxiliary"), auxiliaryFields(),
+                        m_settings->auxiliarySetting());
 }
 
-void SafetyProjectFile05::readAuxiliarySection(SafetySensorSettings *target)
+void ProjectGeneralSections::readAuxiliarySection(SafetySensorSettings *target)
 {
-    readFields(QStringLiteral("auxiliary"), auxiliaryFields(), target->auxiliarySetting(), true);
+    m_lines.readFields(QStringLiteral("auxiliary"), auxiliaryFields(), target->auxiliarySetting(),
+                       true);
     target->setAuxiliarySetting(target->auxiliarySetting());
 }

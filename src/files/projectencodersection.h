@@ -1,0 +1,29 @@
+#ifndef PROJECTENCODERSECTION_H
+#define PROJECTENCODERSECTION_H
+
+#include "projectfilelines.h"
+
+class EncoderInputSetting;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The encoder input section of a project file: its setting lines and one line per pattern.
+// It is read into the encoder input of the configuration given and handed to the target.
+class ProjectEncoderSection
+{
+public:
+    ProjectEncoderSection(ProjectFileLines &lines, SafetyData::SafetySensorSettings *settings);
+
+    void writeEncoderInputSection();
+    // The configuration's encoder input setting back at its defaults (null when it has none),
+    // and whether the file holds the encoder section, whose lines go to body.
+    EncoderInputSetting *startEncoderInput(QStringList *body, bool *found);
+    void readEncoderInputSection(SafetyData::SafetySensorSettings *target);
+
+private:
+    ProjectFileLines &m_lines;
+    SafetyData::SafetySensorSettings *m_settings;
+};
+
+#endif // PROJECTENCODERSECTION_H

@@ -1,0 +1,130 @@
+#include "projectfilelines.h"
+
+#include "projectfileparsing.h"
+
+namespace Parsing = ProjectFileParsing;
+
+void ProjectFileLines::startWriting(QIODevice *device, bool keepsText)
+{
+    m_writeDevice = device;
+    m_keepsText = keepsText;
+    m_writtenText.clear();
+    m_writeFailed = false;
+}
+
+void ProjectFileLines::stopWriting()
+{
+    m_writeDevice = nullptr;
+    m_writtenText.clear();
+}
+
+void ProjectFileLines::writeLine(const QString &text)
+{
+    if (!m_writeDevice || !m_writeDevice->isOpen()) {
+        m_writeFailed = true;
+        return;
+    }
+    const QByteArray line = m_codec.encode(text);
+    if (m_keepsText) {
+        m_writtenText += line;
+        m_writtenText += '\n';
+    }
+    // CR LF on disk, also where a plain text holds a line feed of its own.
+    QByteArray onDisk = line;
+    if (onDisk.contains('\n'))
+        onDisk.replace("\n", "\r\n");
+    if (m_writeDevice->write(onDisk) != onDisk.size() || m_writeDevice->write("\r\n", 2) != 2)
+        m_writeFailed = true;
+}
+
+void ProjectFileLines::writeSection(const QString &header, const QStringList &lines)
+{
+    writeLine(header);
+    for (const QString &line : lines)
+        writeLine(line);
+}
+
+void ProjectFileLines::writeCrcTrailer(const QString &header)
+{
+    writeLine(header);
+    const QByteArray digits = Parsing::projectFileCrc(m_writtenText);
+    if (!m_writeDevice || m_writeDevice->write(digits) != digits.size())
+        m_writeFailed = true;
+}
+
+void ProjectFileLines::holdText(const QByteArray &lineFeedText)
+{
+    m_text = lineFeedText;
+    m_position = 0;
+    m_inMemory = true;
+}
+
+void ProjectFileLines::closeReading()
+{
+    m_readFile.close();
+    m_text.clear();
+    m_position = 0;
+    m_inMemory = false;
+}
+
+QByteArray ProjectFileLines::nextRawLine()
+{
+    if (!m_inMemory)
+        return Parsing::withoutLineEnd(m_readFile.readLine());
+    int end = m_text.indexOf('\n', m_position);
+    if (end < 0)
+        end = m_text.size();
+    int length = end - m_position;
+    if (length > 0 && m_text.at(end - 1) == '\r')
+        --length;
+    const QByteArray line = QByteArray::fromRawData(m_text.constData() + m_position, length);
+    m_position = qMin(end + 1, m_text.size());
+    return line;
+}
+
+QString ProjectFileLines::nextLine()
+{
+    return atEnd() ? QString() : m_codec.decode(nextRawLine());
+}
+
+bool ProjectFileLines::atEnd() const
+{
+    if (m_inMemory)
+        return m_position >= m_text.size();
+    return !m_readFile.isOpen() || m_readFile.atEnd();
+}
+
+bool ProjectFileLines::seekSection(const QString &header)
+{
+    if (!m_readFile.isOpen())
+        return false;
+    if (m_inMemory)
+        m_position = 0;
+    else if (!m_readFile.seek(0))
+        return false;
+    while (!atEnd()) {
+        // Most lines show by their first character that they are no header: the long area
+        // lines are not decoded whole.
+        const QByteArray line = nextRawLine();
+        const QString start = m_codec.decode(line.left(32)).trimmed();
+        if (!start.isEmpty() && !start.startsWith(QLatin1Char('[')))
+            continue;
+        if (Parsing::isSectionHeader(m_codec.decode(line), header))
+            return true;
+    }
+    return false;
+}
+
+bool ProjectFileLines::readSection(const QString &header, QStringList *body)
+{
+    body->clear();
+    if (!seekSection(header))
+        return false;
+    while (!atEnd()) {
+        const QString line = nextLine();
+        if (Parsing::endsSectionBody(line))
+            break;
+        body->append(line);
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#ifndef PROJECTFUNCTIONSECTIONS_H
+#define PROJECTFUNCTIONSECTIONS_H
+
+#include "projectfilelines.h"
+
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The safety-function sections of a project file (EDM, interlock, muting, reference monitor,
+// master/slave, area sequence): written from the configuration given, read into a target
+// configuration.
+class ProjectFunctionSections
+{
+public:
+    ProjectFunctionSections(ProjectFileLines &lines,
+                            const SafetyData::SafetySensorSettings *settings);
+
+    void writeEdmSection();
+    void writeInterlockSection();
+    void writeMutingSection();
+    void writeReferenceMonitorSection();
+    void writeMasterSlaveSection();
+    void writeAreaSequenceSection();
+
+    void readEdmSection(SafetyData::SafetySensorSettings *target);
+    void readInterlockSection(SafetyData::SafetySensorSettings *target);
+    void readMutingSection(SafetyData::SafetySensorSettings *target);
+    void readReferenceMonitorSection(SafetyData::SafetySensorSettings *target);
+    void readMasterSlaveSection(SafetyData::SafetySensorSettings *target);
+    void readAreaSequenceSection(SafetyData::SafetySensorSettings *target);
+
+private:
+    ProjectFileLines &m_lines;
+    const SafetyData::SafetySensorSettings *m_settings;
+};
+
+#endif // PROJECTFUNCTIONSECTIONS_H

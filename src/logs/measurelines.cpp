@@ -1,0 +1,116 @@
+#include "measurelines.h"
+
+#include "files/linescrambler.h"
+
+#include <QIODevice>
+
+MeasureLines::MeasureLines(const QByteArray &lineKey, const QString &recordTag)
+    : m_lineKey(lineKey), m_recordTag(recordTag.toLatin1())
+{ }
+
+int MeasureLines::numberValue(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+void MeasureLines::setDevice(QIODevice *device, bool scrambled)
+{
+    m_device = device;
+    m_scrambled = scrambled;
+}
+
+qint64 MeasureLines::readRawLine(QIODevice *device, QByteArray *line, qint64 keep)
+{
+    line->clear();
+    if (!device || device->atEnd())
+        return -1;
+    // Read in small pieces: a line costs memory as long as it is, up to `keep`, however long
+    // the line turns out to be.
+    char piece[16 * 1024];
+    qint64 length = 0;
+    bool ended = false;
+    while (!ended) {
+        const qint64 count = device->readLine(piece, qint64(sizeof piece));
+        if (count <= 0)
+            break;
+        ended = piece[count - 1] == '\n';
+        const qint64 content = ended ? count - 1 : count;
+        if (length < keep)
+            line->append(piece, int(qMin(content, keep - length)));
+        length += content;
+    }
+    // The CR of a CR LF line end; a line cut at `keep` has not reached its end.
+    if (length <= keep && line->endsWith('\r')) {
+        line->chop(1);
+        --length;
+    }
+    return length;
+}
+
+QString MeasureLines::readTextLine(bool *failed)
+{
+    QByteArray line;
+    const qint64 length = readRawLine(m_device, &line, MaxLineLength + 1);
+    if (length > MaxLineLength) {
+        // No line of a log is this long: the device stands after it, and what is read next
+        // starts at the next record.
+        skipToNextRecord();
+        if (failed)
+            *failed = true;
+        return QString();
+    }
+    return decoded(line);
+}
+
+QString MeasureLines::decoded(const QByteArray &line) const
+{
+    return QString::fromLatin1(m_scrambled && !line.isEmpty() ? unscrambleLine(m_lineKey, line)
+                                                              : line);
+}
+
+bool MeasureLines::startsRecord(const QByteArray &lineStart) const
+{
+    const QByteArray start = m_scrambled ? unscrambleLine(m_lineKey, lineStart) : lineStart;
+    return start.startsWith(m_recordTag);
+}
+
+int MeasureLines::recordStartLength() const
+{
+    // A scrambled line is two digits a byte.
+    const int tagLength = m_recordTag.size();
+    return m_scrambled ? 2 * tagLength : tagLength;
+}
+
+void MeasureLines::skipToNextRecord()
+{
+    if (!m_device)
+        return;
+    const int keep = recordStartLength();
+    QByteArray start;
+    for (;;) {
+        const qint64 position = m_device->pos();
+        if (readRawLine(m_device, &start, keep) < 0)
+            return;
+        if (startsRecord(start)) {
+            m_device->seek(position);
+            return;
+        }
+    }
+}
+
+bool MeasureLines::writeLines(const QStringList &lines)
+{
+    if (!m_device || !m_device->isOpen())
+        return false;
+    for (const QString &text : lines) {
+        QByteArray line = text.toLatin1();
+        if (m_scrambled && !line.isEmpty())
+            line = scrambleLine(m_lineKey, line);
+        line += "\r\n";
+        if (m_device->write(line) != line.size())
+            return false;
+    }
+    return true;
+}
