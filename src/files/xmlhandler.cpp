@@ -19,8 +19,7 @@ bool XmlHandler::startElement(const QString &namespaceURI, const QString &localN
             if (m_insideDocument) {
                 m_openElements.append(qName);
                 m_texts.append(QString());
-                if (m_events.onStart)
-                    m_events.onStart(namespaceURI, localName, qName, attributes);
+                elementStarted(namespaceURI, localName, qName, attributes);
             }
         }
     }
@@ -35,15 +34,13 @@ bool XmlHandler::endElement(const QString &namespaceURI, const QString &localNam
             failStructure();
         } else {
             const QString text = m_texts.takeLast();
-            if (!text.isEmpty() && m_events.onText)
-                m_events.onText(text);
-            if (m_events.onEnd)
-                m_events.onEnd(namespaceURI, localName, qName);
+            if (!text.isEmpty())
+                textRead(text);
+            elementEnded(namespaceURI, localName, qName);
             m_openElements.removeLast();
             if (qName == m_documentElement) {
                 m_insideDocument = false;
-                if (m_events.onFinish)
-                    m_events.onFinish();
+                documentFinished();
             }
         }
     }

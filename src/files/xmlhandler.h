@@ -1,7 +1,6 @@
 #ifndef XMLHANDLER_H
 #define XMLHANDLER_H
 
-#include <functional>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -15,24 +14,9 @@ QT_WARNING_DISABLE_DEPRECATED
 // element, ends the reading of the document (the parse itself runs on). The text of an element
 // is gathered over all its character events and handed over whole at the element's end, so a
 // text the parser delivers in pieces (around entities, at buffer ends) arrives in one.
-//
-// What the document's elements mean is its owner's: it hands in the events it wants.
 class XmlHandler : public QXmlDefaultHandler
 {
 public:
-    struct Events
-    {
-        std::function<void(const QString &namespaceURI, const QString &localName,
-                           const QString &qName, const QXmlAttributes &attributes)>
-            onStart;
-        std::function<void(const QString &namespaceURI, const QString &localName,
-                           const QString &qName)>
-            onEnd;
-        // The whole text of the innermost open element, just before its end.
-        std::function<void(const QString &text)> onText;
-        std::function<void()> onFinish;
-    };
-
     XmlHandler();
     ~XmlHandler() override;
 
@@ -49,16 +33,23 @@ public:
 
     bool hasStructureError() const { return m_structureError; }
 
-    void setEvents(const Events &events) { m_events = events; }
-
 protected:
+    virtual void elementStarted(const QString &namespaceURI, const QString &localName,
+                                const QString &qName, const QXmlAttributes &attributes)
+        = 0;
+    virtual void elementEnded(const QString &namespaceURI, const QString &localName,
+                              const QString &qName)
+        = 0;
+    // The whole text of the innermost open element, called just before its end.
+    virtual void textRead(const QString &text) = 0;
+    virtual void documentFinished() = 0;
+
     // The innermost open element inside the document; empty outside it.
     QString currentElement() const;
 
 private:
     void failStructure();
 
-    Events m_events;
     const QString m_documentElement;
     bool m_structureError = false;
     bool m_insideDocument = false;

@@ -33,14 +33,7 @@ void appendNumbers(const QString &text, QList<int> &list)
 }
 } // namespace
 
-XmlHandler_CreateXmlDetails::XmlHandler_CreateXmlDetails()
-{
-    using namespace std::placeholders;
-    setEvents({ std::bind(&XmlHandler_CreateXmlDetails::elementStarted, this, _1, _2, _3, _4),
-                std::bind(&XmlHandler_CreateXmlDetails::elementEnded, this, _1, _2, _3),
-                std::bind(&XmlHandler_CreateXmlDetails::textRead, this, _1),
-                std::bind(&XmlHandler_CreateXmlDetails::documentFinished, this) });
-}
+XmlHandler_CreateXmlDetails::XmlHandler_CreateXmlDetails() = default;
 
 bool XmlHandler_CreateXmlDetails::read(QIODevice *device, XmlAreaDetails *details)
 {

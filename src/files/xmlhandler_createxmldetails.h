@@ -24,12 +24,12 @@ public:
     static bool read(QIODevice *device, XmlAreaDetails *details);
 
 protected:
-    // The reader's events, handed to the handler.
     void elementStarted(const QString &namespaceURI, const QString &localName, const QString &qName,
-                        const QXmlAttributes &attributes);
-    void elementEnded(const QString &namespaceURI, const QString &localName, const QString &qName);
-    void textRead(const QString &text);
-    void documentFinished();
+                        const QXmlAttributes &attributes) override;
+    void elementEnded(const QString &namespaceURI, const QString &localName,
+                      const QString &qName) override;
+    void textRead(const QString &text) override;
+    void documentFinished() override;
     // Adds a default zone for every missing index from 1 to the largest of the kind, per area.
     virtual void createDetails(int kind);
 
