@@ -33,6 +33,7 @@ class SafetySensor;
 // counts as verified until the next resetAreaView; a transmission waits for allAreasVerified.
 // It shows a copy of the areas handed to it, laid out for the attached sensor only when the
 // sheet is shown or given areas, or the table of another page showing the same configuration.
+// Each area is copied when its row is first read, so that a visit pays for the areas it shows.
 class AreaReportWidget : public QWidget
 {
     Q_OBJECT
