@@ -8,6 +8,10 @@
 #
 #   ROUNDS=N open_cpu.sh BIN_DIR PROJECT...
 #
+# The 176-area RTVQ and 128-area VN projects of bench_app are kept in a folder by
+#   VAROLAN_BENCH_PROJECT_DIR=DIR bench_app BenchProjectPages openAndWalkTheSteps
+# (DIR/project_3_176.kzx and DIR/project_0_128.kzx).
+#
 # Prints "round R NAME: shown at MS ms, settled at MS ms, open MS ms, load L".
 set -u
 bin=$(realpath "$1")

@@ -69,6 +69,10 @@ AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
     // The strip shows the areas across, the fields of each down.
     m_proxy = new AreaSheetProxyModel(this);
     m_proxy->setSourceModel(m_areaModel);
+    m_proxy->setRowRead([this](int row) {
+        if (!m_sharedModel)
+            copyRow(row);
+    });
 
     AreaReportWidgetForm form;
     form.setupUi(this, m_proxy, m_itemDelegate);
@@ -115,6 +119,9 @@ AreaReportWidget::~AreaReportWidget() = default;
 AreaTableModel *AreaReportWidget::areaModel() const
 {
     ensureSensorLayout();
+    // Whoever holds the table may read any row, now or later.
+    m_tableHandedOut = true;
+    copyAllRows();
     return shownTable();
 }
 
@@ -208,6 +215,10 @@ void AreaReportWidget::setVersionType(int version, SensorTypeInformation::Sensor
     if (m_sensorLayoutDue)
         layOutForSensor(0);
     m_areaModel->setItemCount(0);
+    // The rows waiting for their copy are gone with the table's rows.
+    for (CopiedRow &row : m_copiedRows)
+        row.waiting = false;
+    m_waitingMuting.clear();
     m_areaModel->setProfile(FirmwareProfile::of(version, model));
     m_areaModel->setVersionType(version, model);
 }
@@ -232,6 +243,7 @@ void AreaReportWidget::layOutForSensor(int rows)
     m_sensorLayoutDue = false;
     if (!m_sensor)
         return;
+    copyAllRows();
     KltInformation *information = m_sensor->information();
     m_areaModel->setItemCount(rows < 0 ? information->maxAreas() : rows);
     m_areaModel->setRegionCount(information->maxRegions());
@@ -263,44 +275,120 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
     showAreaModel(nullptr);
     if (m_sensorLayoutDue)
         layOutForSensor(areas.size());
+    if (areas.size() != m_areaModel->rowCount())
+        copyAllRows();
+    // Laying the rows out again leaves a row alone whose type its copy keeps: only a row that
+    // is to take another type is copied now, as it would have been before.
+    for (int row = 0; row < m_copiedRows.size() && row < areas.size(); ++row) {
+        const int type = row == 0 ? AreaObject::ReferenceArea : AreaObject::SafetyArea;
+        if (rowWaits(row) && m_copiedRows.at(row).source.areaType != type)
+            copyRow(row);
+    }
     m_areaModel->setItemCount(areas.size());
     m_areaModel->updateAreaTypes(false);
     m_copiedRows.resize(areas.size());
     // Row by row, so that a missing area leaves its own row empty instead of moving the areas
     // after it up. The rows take the areas' states as held, never their texts; a row that still
     // holds what the same area was copied into is not copied again (the page hands the same
-    // areas over at every visit).
+    // areas over at every visit). A row is copied when it is first read (copyRow).
     for (int row = 0; row < areas.size(); ++row) {
         const QSharedPointer<AreaObject> &area = areas.at(row);
         CopiedRow &copied = m_copiedRows[row];
         if (!area) {
+            copyRow(row);
             m_areaModel->deleteLocalArea(row);
             copied = CopiedRow();
             continue;
         }
         const AreaContentState source = area->contentState();
+        if (copied.waiting) {
+            if (copied.source == source)
+                continue;
+            // The copy waiting is made first: the next one starts from what it left.
+            copyRow(row);
+        }
         if (const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row)) {
             const AreaContentState held = shown->contentState();
             if (held == source || (copied.made && copied.source == source && copied.shown == held))
                 continue;
         }
-        m_areaModel->setLocalContentState(row, source);
-        const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
-        copied.made = bool(shown);
+        copied.waiting = true;
         copied.source = source;
-        copied.shown = shown ? shown->contentState() : AreaContentState();
+        copied.mutingFrom = m_waitingMuting.size();
     }
+    if (m_tableHandedOut)
+        copyAllRows();
     m_areaModel->resetCopyBuffer();
+    // A waiting row's history starts again when its copy is loaded.
     m_areaModel->resetUndoState();
     const bool oneWarning
         = m_model == SensorTypeInformation::RTV || m_model == SensorTypeInformation::RTVQ;
     m_legend->setCurrentIndex(oneWarning ? 0 : 1);
 }
 
+bool AreaReportWidget::rowWaits(int row) const
+{
+    return row >= 0 && row < m_copiedRows.size() && m_copiedRows.at(row).waiting;
+}
+
+void AreaReportWidget::copyRow(int row) const
+{
+    if (!rowWaits(row))
+        return;
+    CopiedRow &copied = m_copiedRows[row];
+    copied.waiting = false;
+    m_areaModel->setLocalContentState(row, copied.source);
+    const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
+    copied.made = bool(shown);
+    copied.shown = shown ? shown->contentState() : AreaContentState();
+    // The muting flags given while the row waited, as they reached the rows copied at once.
+    if (const QSharedPointer<AreaTableItem> item = m_areaModel->item(row)) {
+        for (int step = copied.mutingFrom; step < m_waitingMuting.size(); ++step) {
+            const QVector<bool> &flags = m_waitingMuting.at(step);
+            for (int i = 0; i < flags.size(); ++i)
+                item->setMutingItemEnabled(i, flags.at(i), AreaTableItem::AllAreaType);
+        }
+    }
+}
+
+void AreaReportWidget::copyAllRows() const
+{
+    for (int row = 0; row < m_copiedRows.size(); ++row)
+        copyRow(row);
+}
+
+bool AreaReportWidget::rowEnabled(int row) const
+{
+    if (!m_sharedModel && rowWaits(row))
+        return m_copiedRows.at(row).source.enabled;
+    return shownTable()->isEnabled(row);
+}
+
+int AreaReportWidget::firstShownArea() const
+{
+    const AreaTableModel *table = shownTable();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (rowEnabled(row) || row == table->noLaserAreaNumber())
+            return row;
+    }
+    return -1;
+}
+
+int AreaReportWidget::lastShownArea() const
+{
+    const AreaTableModel *table = shownTable();
+    for (int row = table->rowCount() - 1; row >= 0; --row) {
+        if (rowEnabled(row) || row == table->noLaserAreaNumber())
+            return row;
+    }
+    return -1;
+}
+
 void AreaReportWidget::setContent(const QString &content)
 {
     showAreaModel(nullptr);
     ensureSensorLayout();
+    copyAllRows();
     m_areaModel->setLocalContent(content);
     m_areaModel->resetUndoState();
 }
@@ -368,14 +456,29 @@ void AreaReportWidget::setAreaCount(int count)
 {
     if (m_sensorLayoutDue)
         layOutForSensor(count);
+    if (count != m_areaModel->rowCount())
+        copyAllRows();
     m_areaModel->setItemCount(count);
 }
 
 void AreaReportWidget::applyMutingSettings()
 {
     ensureSensorLayout();
-    for (int i = 0; i < m_mutingFlags.size(); ++i)
-        m_areaModel->setMutingItemEnabled(i, m_mutingFlags.at(i));
+    // Rows waiting for their copy take the flags after it (copyRow).
+    bool anyWaiting = false;
+    for (int row = 0; row < m_areaModel->rowCount(); ++row) {
+        if (rowWaits(row)) {
+            anyWaiting = true;
+            continue;
+        }
+        const QSharedPointer<AreaTableItem> item = m_areaModel->item(row);
+        for (int i = 0; i < m_mutingFlags.size(); ++i)
+            item->setMutingItemEnabled(i, m_mutingFlags.at(i), AreaTableItem::AllAreaType);
+    }
+    if (anyWaiting)
+        m_waitingMuting.append(m_mutingFlags);
+    else
+        m_waitingMuting.clear();
 }
 
 void AreaReportWidget::resetAreaView()
@@ -383,8 +486,10 @@ void AreaReportWidget::resetAreaView()
     ensureSensorLayout();
     const bool reference = m_referenceMonitor && m_referenceMonitor->enabled();
     AreaTableModel *table = shownTable();
-    if (!m_sharedModel)
+    if (!m_sharedModel) {
+        copyRow(0);
         m_areaModel->setEnabled(0, reference);
+    }
     m_areaView->setItemVisible(0, reference);
     const QSharedPointer<AreaObject> referenceArea = table->localArea(0);
     if (reference && referenceArea)
@@ -394,7 +499,7 @@ void AreaReportWidget::resetAreaView()
     m_areaView->setCurrentSelectedIndex(reference ? 0 : 1);
     for (int row = 0; row < table->rowCount(); ++row)
         table->setForceValid(row, false);
-    const int first = table->firstEnabledArea();
+    const int first = firstShownArea();
     if (first >= 0)
         updateArea(first);
     emit selectReset();
@@ -403,6 +508,8 @@ void AreaReportWidget::resetAreaView()
 bool AreaReportWidget::allAreasVerified() const
 {
     ensureSensorLayout();
+    if (!m_sharedModel)
+        copyAllRows();
     const AreaTableModel *table = shownTable();
     for (int row = 0; row < table->rowCount(); ++row) {
         const QSharedPointer<AreaObject> area = table->localArea(row);
@@ -450,8 +557,8 @@ void AreaReportWidget::backButtonClicked()
 
 void AreaReportWidget::updateNavigationButtons(int index)
 {
-    m_backButton->setEnabled(index != shownTable()->firstEnabledArea());
-    m_nextButton->setEnabled(index != shownTable()->lastEnabledArea());
+    m_backButton->setEnabled(index != firstShownArea());
+    m_nextButton->setEnabled(index != lastShownArea());
 }
 
 void AreaReportWidget::updateArea(int index)
@@ -460,6 +567,8 @@ void AreaReportWidget::updateArea(int index)
     if (m_showingArea)
         return;
     m_showingArea = true;
+    if (!m_sharedModel)
+        copyRow(index);
     const QSharedPointer<AreaObject> area = shownTable()->localArea(index);
     if (area) {
         m_areaView->setCurrentSelectedIndex(index);

@@ -33,6 +33,7 @@ class SafetySensor;
 // counts as verified until the next resetAreaView; a transmission waits for allAreasVerified.
 // It shows a copy of the areas handed to it, laid out for the attached sensor only when the
 // sheet is shown or given areas, or the table of another page showing the same configuration.
+// Each area is copied when its row is first read, so that a visit pays for the areas it shows.
 class AreaReportWidget : public QWidget
 {
     Q_OBJECT
@@ -117,15 +118,35 @@ private:
     ReportVariableTableRow zoneHeaderRow() const;
     ReportVariableTableRows zoneRows(const AreaObject &area, int zoneType, int count) const;
 
+    // Rows of the sheet's own table take their areas when they are first read: a row painted,
+    // an area shown, a question about every area, or the table handed out. Until then a row
+    // keeps the state it is to be copied from, and the muting flags given since.
+    void copyRow(int row) const;
+    void copyAllRows() const;
+    bool rowWaits(int row) const;
+    // Enabled as the row is or will be once copied: a copy takes the area's own flag.
+    bool rowEnabled(int row) const;
+    int firstShownArea() const;
+    int lastShownArea() const;
+
     // What a row of the sheet's own table was copied from, and what it held after the copy.
     struct CopiedRow
     {
         bool made = false;
         AreaContentState source;
         AreaContentState shown;
+        // The copy of `source` is still to be made; the muting flags from mutingFrom on in
+        // m_waitingMuting are then applied to it, in order.
+        bool waiting = false;
+        int mutingFrom = 0;
     };
 
-    QVector<CopiedRow> m_copiedRows;
+    // Made when first read (see copyRow); the table stays the same to every caller.
+    mutable QVector<CopiedRow> m_copiedRows;
+    // Whoever was handed the table may read its rows at any time: from then on every row is
+    // copied at once.
+    mutable bool m_tableHandedOut = false;
+    QVector<QVector<bool>> m_waitingMuting;
     QPointer<PlotAreaForm> m_plot;
     QPointer<AreaTableView> m_areaView;
     AreaItemDelegate *m_itemDelegate = nullptr;

@@ -5,6 +5,7 @@
 #include "areas/regionobject.h"
 #include "areasheettesting.h"
 #include "scriptedprompter.h"
+#include "settings/laseroffmodesetting.h"
 #include "settings/mutingsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "sheets/areareportwidget.h"
@@ -37,6 +38,19 @@ QList<QStringList> zoneTexts(const AreaReportWidget &sheet)
     return tableTexts(sheet.zoneTable());
 }
 
+// A zone as a sensor read leaves it: ranges after its last vertex, which a copy clears.
+void keepRangesAfterLastVertex(AreaObject &area)
+{
+    for (int i = 0; i < area.regionCount(); ++i) {
+        auto *zone = qobject_cast<RegionObject *>(area.regionAt(i));
+        if (!zone || zone->vertexCount() == 0)
+            continue;
+        for (int step = zone->vertexIndexes().last() + 1; step < zone->pointCount(); ++step)
+            zone->pointRef(step).setPolar(900, zone->pointAt(step).angle);
+        zone->updateVertexIndexes();
+    }
+}
+
 } // namespace
 
 class TestAreaReportWidget : public QObject
@@ -64,6 +78,7 @@ private Q_SLOTS:
     void verificationNeedsEveryAreaShown();
     void referenceMonitorOffHidesTheReferenceCell();
     void referenceAreaShowsItsTolerance();
+    void rowsCopiedWhenReadMatchRowsCopiedAtOnce();
 
 private:
     ScriptedPrompter m_prompter;
@@ -381,6 +396,92 @@ void TestAreaReportWidget::referenceAreaShowsItsTolerance()
     QCOMPARE(rows.at(1).at(1), QStringLiteral("1 sec"));
     QVERIFY(zoneTexts(sheet).isEmpty());
     QCOMPARE(sheet.shownProtectionCount(), 0);
+}
+
+// The sheet copies a row when it is first read (painted, shown, asked about); a sheet whose
+// table is handed out after every hand-over copies each row at once. Through two visits, with
+// areas disabled, changed and read with ranges after their last vertex, a muting flag turned
+// off and a laser-off area, both sheets show, select and hold the same.
+void TestAreaReportWidget::rowsCopiedWhenReadMatchRowsCopiedAtOnce()
+{
+    // More areas than the strip shows at once.
+    const int rows = 40;
+    SheetAreas areas(rows, 0, 2, 1);
+    areas.area(1)->setEnabled(false);
+    areas.area(2)->setEnabled(false);
+    areas.area(rows - 1)->setEnabled(false);
+    for (int row = 3; row < rows; row += 2)
+        keepRangesAfterLastVertex(*areas.area(row));
+    areas.area(4)->setComment(QStringLiteral("first"));
+    QObject owner;
+    QList<MutingSetting *> muting { new MutingSetting(&owner), new MutingSetting(&owner) };
+    muting.at(0)->setEnabled(true);
+    muting.at(1)->setEnabled(true);
+    LaserOffModeSetting laserOff(&owner, true, 5);
+
+    AreaReportWidget whenRead;
+    AreaReportWidget atOnce;
+    for (AreaReportWidget *sheet : { &whenRead, &atOnce }) {
+        sheet->resize(900, 700);
+        sheet->setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    }
+    const auto visit = [&](AreaReportWidget &sheet, bool handOut) {
+        sheet.setMutingSettings(muting);
+        sheet.setAllAreas(areas.areas());
+        if (handOut)
+            sheet.areaModel();
+        sheet.applyMutingSettings();
+        sheet.setLaserOffModeSetting(&laserOff);
+        sheet.resetAreaView();
+        // The strip paints the areas in view.
+        QCoreApplication::processEvents();
+    };
+    const auto sameShown = [&] {
+        QCOMPARE(whenRead.areaView()->currentSelectedIndex(),
+                 atOnce.areaView()->currentSelectedIndex());
+        QCOMPARE(whenRead.backButton()->isEnabled(), atOnce.backButton()->isEnabled());
+        QCOMPARE(whenRead.nextButton()->isEnabled(), atOnce.nextButton()->isEnabled());
+        QCOMPARE(tableTexts(whenRead.areaTable()), tableTexts(atOnce.areaTable()));
+        QCOMPARE(zoneTexts(whenRead), zoneTexts(atOnce));
+        QCOMPARE(whenRead.allAreasVerified(), atOnce.allAreasVerified());
+    };
+
+    visit(whenRead, false);
+    visit(atOnce, true);
+    sameShown();
+    QCOMPARE(whenRead.areaView()->currentSelectedIndex(), 3);
+    whenRead.areaView()->setCurrentSelectedIndex(rows - 2);
+    atOnce.areaView()->setCurrentSelectedIndex(rows - 2);
+    sameShown();
+    QVERIFY(!whenRead.nextButton()->isEnabled());
+
+    areas.area(4)->setComment(QStringLiteral("second"));
+    areas.area(5)->setOnDelay(4);
+    areas.area(1)->setEnabled(true);
+    muting.at(1)->setEnabled(false);
+    visit(whenRead, false);
+    visit(atOnce, true);
+    sameShown();
+    QCOMPARE(whenRead.areaView()->currentSelectedIndex(), 1);
+
+    const AreaTableModel *read = whenRead.areaModel();
+    const AreaTableModel *copied = atOnce.areaModel();
+    QCOMPARE(read->rowCount(), rows);
+    QVERIFY(copied->localArea(3)->regionCount() > 0);
+    for (int row = 0; row < rows; ++row) {
+        const QSharedPointer<AreaObject> area = read->localArea(row);
+        const QSharedPointer<AreaObject> expected = copied->localArea(row);
+        QVERIFY(area->contentState() == expected->contentState());
+        QCOMPARE(area->content(), expected->content());
+        QCOMPARE(area->isEnabled(), expected->isEnabled());
+        QCOMPARE(area->isValid(), expected->isValid());
+        QCOMPARE(area->isNoLaserArea(), expected->isNoLaserArea());
+        for (int zone = 0; zone < muting.size(); ++zone)
+            QCOMPARE(area->isMutingItemEnabled(zone), expected->isMutingItemEnabled(zone));
+        QCOMPARE(read->isForceValid(row), copied->isForceValid(row));
+    }
 }
 
 VAROLAN_TEST(TestAreaReportWidget)
