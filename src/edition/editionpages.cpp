@@ -1,0 +1,21 @@
+#include "edition/editionpages.h"
+
+#include "edition/arrowprocesswidget.h"
+#include "edition/transmitwidget.h"
+
+#include <QStackedWidget>
+
+bool EditionPages::showsAreaStep() const
+{
+    return stack->currentIndex() == AreaStackPage;
+}
+
+bool EditionPages::showsTransmitStep() const
+{
+    return stepBar->isTransmitChecked() || stack->currentIndex() == TransmitStackPage;
+}
+
+bool EditionPages::showsSensorTransmission() const
+{
+    return showsTransmitStep() && transmit->currentIndex() == TransmitWidget::SensorTransmit;
+}
