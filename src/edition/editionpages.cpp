@@ -1,7 +1,6 @@
 #include "edition/editionpages.h"
 
 #include "edition/arrowprocesswidget.h"
-#include "edition/transmitwidget.h"
 
 #include <QStackedWidget>
 
@@ -13,9 +12,4 @@ bool EditionPages::showsAreaStep() const
 bool EditionPages::showsTransmitStep() const
 {
     return stepBar->isTransmitChecked() || stack->currentIndex() == TransmitStackPage;
-}
-
-bool EditionPages::showsSensorTransmission() const
-{
-    return showsTransmitStep() && transmit->currentIndex() == TransmitWidget::SensorTransmit;
 }

@@ -24,17 +24,18 @@ struct EditionPages
 {
     ArrowProcessWidget *stepBar = nullptr;
     QStackedWidget *stack = nullptr;
+
+    // What the step bar and the stack show.
+    bool showsAreaStep() const;
+    // The Transmit step is checked, or its page still shown while the step bar is closed.
+    bool showsTransmitStep() const;
+
+    // The pages the stack holds, in the order they are made.
     GeneralSettingWidget *general = nullptr;
     AreaEditionWidget *areas = nullptr;
     FunctionSelector *functions = nullptr;
     ConfirmWidget *confirm = nullptr;
     TransmitWidget *transmit = nullptr;
-
-    bool showsAreaStep() const;
-    // The Transmit step is checked, or its page still shown while the step bar is closed.
-    bool showsTransmitStep() const;
-    // The Transmit step shows the write into the connected sensor.
-    bool showsSensorTransmission() const;
 };
 
 #endif // EDITIONPAGES_H

@@ -10,12 +10,12 @@ class SafetySensor;
 // The steps of the configuration page, as flags.
 namespace EditionStep {
 enum Step : int {
-    General = 1,
-    Function = 2,
-    EditArea = 4,
-    Detailed = 8,
-    Confirm = 16,
-    Transmit = 32
+    General = 1 << 0,
+    Function = 1 << 1,
+    EditArea = 1 << 2,
+    Detailed = 1 << 3,
+    Confirm = 1 << 4,
+    Transmit = 1 << 5
 };
 }
 

@@ -30,12 +30,13 @@ struct TransmissionTexts
 
 EditionTransmission::EditionTransmission(const EditionPages &pages, EditionState &state,
                                          EditionStepGuard &guard, EditionCollector &collector,
-                                         QWidget *page)
+                                         std::function<Settings *()> collect, QWidget *page)
     : QObject(page),
       m_pages(pages),
       m_state(state),
       m_guard(guard),
       m_collector(collector),
+      m_collect(std::move(collect)),
       m_page(page)
 {
     // The page does not change its state when a write ends: the main window decides.
@@ -88,8 +89,7 @@ void EditionTransmission::transitionToConfirmMode(bool value)
     FunctionSelector *functions = m_pages.functions;
     areaPage->setEditionEnabled(false);
     m_pages.confirm->resetTabs();
-    SafetyData::SafetySensorSettings *checked
-        = m_state.usesFunctionWindow ? m_collector.collect() : nullptr;
+    SafetyData::SafetySensorSettings *checked = m_state.usesFunctionWindow ? m_collect() : nullptr;
     if (m_guard.refuses(EditionStep::Confirm, checked))
         return;
     m_state.pauseSensorMeasurement();
@@ -101,7 +101,7 @@ void EditionTransmission::transitionToConfirmMode(bool value)
     functions->setProtectionCount(areaPage->protectionCount());
     functions->setWarningCount(areaPage->warningCount());
 
-    SafetyData::SafetySensorSettings *configuration = m_collector.collect();
+    SafetyData::SafetySensorSettings *configuration = m_collect();
     const QVector<QSharedPointer<AreaObject>> areas = areaPage->areas();
     if (configuration) {
         GeneralSetting *general = configuration->generalSetting();
@@ -129,7 +129,7 @@ SafetyData::SafetySensorSettings *EditionTransmission::confirmedConfiguration()
     // Collecting starts from a blank configuration: the stamped identifiers are read first.
     const QString id = m_pages.confirm->configurationID();
     const QString partialId = m_pages.confirm->configurationIDNotFull();
-    SafetyData::SafetySensorSettings *configuration = m_collector.collect();
+    SafetyData::SafetySensorSettings *configuration = m_collect();
     if (!configuration)
         return nullptr;
     GeneralSetting *general = configuration->generalSetting();
@@ -288,12 +288,12 @@ void EditionTransmission::failSensorWriteEnd()
     emit editingWanted();
 }
 
-bool EditionTransmission::tellTransmissionInterrupted()
+bool EditionTransmission::tellTransmissionInterrupted(bool sensorTransmissionShown)
 {
     SensorTransmitWidget *view = m_pages.transmit->sensorPage();
     // Once confirmed, the sensor restarts with the whole configuration and the link goes down
     // on purpose.
-    if (!m_pages.showsSensorTransmission() || view->isWriteConfirmed())
+    if (!sensorTransmissionShown || view->isWriteConfirmed())
         return false;
     view->failOnLinkLoss();
     Prompts::warning(

@@ -5,6 +5,7 @@
 #include "edition/editionpages.h"
 #include "edition/statetype.h"
 
+#include <functional>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
@@ -25,8 +26,12 @@ class EditionTransmission : public QObject
 {
     Q_OBJECT
 public:
+    using Settings = SafetyData::SafetySensorSettings;
+
+    // The configuration the steps confirm and transmit comes from collect.
     EditionTransmission(const EditionPages &pages, EditionState &state, EditionStepGuard &guard,
-                        EditionCollector &collector, QWidget *page);
+                        EditionCollector &collector, std::function<Settings *()> collect,
+                        QWidget *page);
 
     // The date the Confirm and Transmit steps stamp a configuration with: today, "yyyy/MM/dd".
     static QString stampDate();
@@ -38,10 +43,10 @@ public:
     // The write events of sensor reach the transmission page only while Transmit is checked;
     // those of the previous sensor no longer reach the page at all.
     void routeSensorWrite(SafetySensor *previous, SafetySensor *sensor);
-    // The link was lost while the sensor transmission ran: its running row fails and the user
-    // is told that the sensor may hold part of the configuration. False (nothing shown) when
-    // no unconfirmed sensor transmission was under way.
-    bool tellTransmissionInterrupted();
+    // The link was lost while the sensor transmission ran (shown, as the page sees it): its
+    // running row fails and the user is told that the sensor may hold part of the
+    // configuration. False (nothing shown) when no unconfirmed sensor transmission was under way.
+    bool tellTransmissionInterrupted(bool sensorTransmissionShown);
 
 Q_SIGNALS:
     // The Confirm or the Transmit step (an EditionStep) was entered.
@@ -71,6 +76,7 @@ private:
     EditionState &m_state;
     EditionStepGuard &m_guard;
     EditionCollector &m_collector;
+    std::function<Settings *()> m_collect;
     QWidget *m_page;
 };
 

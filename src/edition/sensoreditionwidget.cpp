@@ -146,7 +146,8 @@ void SensorEditionWidget::forwardPartSignals()
     connect(transmit, &TransmitWidget::transmissionSucceeded, this, &W::transmissionSucceeded);
     connect(transmit, &TransmitWidget::sensorWaitStarted, this, &W::sensorWaitingStarted);
     connect(transmit, &TransmitWidget::sdCardSaveSucceeded, this, &W::sdCardSaveSucceeded);
-    m_transmission = new EditionTransmission(m_pages, m_state, *m_guard, *m_collector, this);
+    m_transmission = new EditionTransmission(
+        m_pages, m_state, *m_guard, *m_collector, [this] { return collectSettings(); }, this);
     using T = EditionTransmission;
     connect(m_transmission, &T::transmissionStepEntered, this, enteredStep);
     connect(m_transmission, &T::sensorWriteStarted, this, &W::transmissionStarted);
@@ -418,7 +419,8 @@ bool SensorEditionWidget::isAreaEditionPage() const
 
 bool SensorEditionWidget::isSensorTransmitPage() const
 {
-    return m_pages.showsSensorTransmission();
+    return isTransmitEditionActive()
+        && m_pages.transmit->currentIndex() == TransmitWidget::SensorTransmit;
 }
 
 void SensorEditionWidget::setReadFromSensorEnabled(bool enabled)
@@ -511,7 +513,7 @@ void SensorEditionWidget::setSDCardInfo(const SDCardSettings &info)
 
 bool SensorEditionWidget::tellTransmissionInterrupted()
 {
-    return m_transmission->tellTransmissionInterrupted();
+    return m_transmission->tellTransmissionInterrupted(isSensorTransmitPage());
 }
 
 void SensorEditionWidget::clearFileTransmitInputs()
