@@ -46,7 +46,8 @@ class SafetySensorSettings;
 // edition, default and reboot machines that act on the sensor. Every operation the main window
 // drives is virtual so that tests of the main window can record the calls. The page's parts
 // (the steps, the transmission, the collection, the checks) are given the pages they work on
-// and the page's state, and reach the page only through their signals.
+// and the page's state, and reach the page only through their signals and the callbacks it
+// hands them.
 class SensorEditionWidget : public QWidget
 {
     Q_OBJECT
@@ -226,6 +227,7 @@ Q_SIGNALS:
 private:
     // Areas made when the page is sized anew take the defaults given last.
     void applyAreaDefaults();
+    // Makes the steps, the transmission and the machine links; their signals become the page's.
     void forwardPartSignals();
 
     EditionPages m_pages;
