@@ -3,10 +3,11 @@
 #include "edition/editioncollector.h"
 
 #include "areaedit/areaeditionwidget.h"
-#include "edition/arrowprocesswidget.h"
+#include "edition/areapagelimits.h"
 #include "edition/confirmwidget.h"
+#include "edition/editionstate.h"
 #include "edition/functionpagefields.h"
-#include "edition/sensoreditionwidget.h"
+#include "edition/untouchedsettings.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
@@ -42,51 +43,120 @@ int protectionOutputsInUse(const SafetySensorSettings *settings, int areaProtect
 }
 } // namespace EditionCollectorRules
 
-EditionCollector::EditionCollector(SensorEditionWidget &page) : m_page(page)
+EditionCollector::EditionCollector(const EditionPages &pages, const EditionState &state,
+                                   AreaPageLimits &limits)
+    : m_pages(pages),
+      m_state(state),
+      m_limits(limits),
+      m_settings(new SafetySensorSettings),
+      m_baseSettings(new SafetySensorSettings),
+      m_shownSettings(new SafetySensorSettings)
 { }
 
-bool EditionCollector::anyMutingEntryEnabled(const SafetySensorSettings *settings)
+EditionCollector::~EditionCollector()
 {
-    return FunctionPageFields::anyEntryEnabled(settings->mutingSettings());
+    delete m_functionWindow;
+    delete m_settings;
+    delete m_baseSettings;
+    delete m_shownSettings;
+}
+
+void EditionCollector::setEditionModel(const QJsonObject &model)
+{
+    m_editionModel = model;
+    if (!m_functionWindow)
+        return;
+    if (m_state.usesFunctionWindow)
+        m_functionWindow->applyDefinition(model, m_pages.areas->profile());
+    else
+        closeFunctionWindow();
 }
 
 FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
 {
-    if (!m_page.m_functionWindow) {
-        // A window of its own, not a child: the page keeps it and closes it.
-        m_page.m_functionWindow = new FunctionSettingWindow;
-        m_page.m_functionWindow->applyDefinition(m_page.m_settingEditionModel,
-                                                 m_page.m_areaPage->profile());
-        QObject::connect(m_page.m_functionWindow,
-                         &FunctionSettingWindow::changeDependenceAreaSettings, &m_page,
-                         &SensorEditionWidget::changeFunctionSettings);
-        m_page.m_functionWindow->setProtectionCount(EditionCollectorRules::protectionOutputsInUse(
-            m_page.m_settings, m_page.m_areaPage->protectionCount()));
-        m_page.m_functionWindow->setSensorSettings(m_page.m_settings);
-        m_page.m_functionWindow->setAreaComments(m_page.m_areaPage->areaComments());
+    if (!m_functionWindow) {
+        // A window of its own, not a child: the collector keeps it and closes it.
+        m_functionWindow = new FunctionSettingWindow;
+        m_functionWindow->applyDefinition(m_editionModel, m_pages.areas->profile());
+        QObject::connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings,
+                         m_functionWindow, [this] { followWindowFunctions(); });
+        m_functionWindow->setProtectionCount(EditionCollectorRules::protectionOutputsInUse(
+            m_settings, m_pages.areas->protectionCount()));
+        m_functionWindow->setSensorSettings(m_settings);
+        m_functionWindow->setAreaComments(m_pages.areas->areaComments());
         // Made on first use, the window shows the configuration loaded last: what it shows
         // now is what it was loaded with, as if it had been made at the load.
-        if (m_page.usesFunctionWindow())
+        if (m_state.usesFunctionWindow)
             rememberShownSettings();
     }
-    return m_page.m_functionWindow;
+    return m_functionWindow;
 }
 
-SafetySensorSettings *EditionCollector::collectSettingsFromEditors() const
+void EditionCollector::closeFunctionWindow()
 {
-    return m_page.usesFunctionWindow() ? collectSettingsFromWindow() : collectSettingsFromPages();
+    if (!m_functionWindow)
+        return;
+    m_functionWindow->notifyWindowClose();
+    m_functionWindow->close();
+}
+
+SafetySensorSettings *EditionCollector::collect()
+{
+    SafetySensorSettings *settings = collectSettingsFromEditors();
+    // What the page stamps and what the area page counts are never the load's.
+    const GeneralSetting *general = settings->generalSetting();
+    const QStringList stamped = { general->configurationID(), general->configurationIDNotFull() };
+    const int activeAreas = settings->sensingSetting()->activeAreas();
+    UntouchedSettings::keepLoaded(settings, *m_shownSettings, *m_baseSettings);
+    stampApplicationFields(stamped);
+    settings->sensingSetting()->setActiveAreas(activeAreas);
+    return settings;
+}
+
+void EditionCollector::load(SafetySensorSettings *settings)
+{
+    // Corrections made in the page's own configuration are kept as well.
+    m_baseSettings->assignValues(*settings);
+    if (m_state.usesFunctionWindow)
+        loadSettingsIntoWindow(settings);
+    else
+        loadSettingsIntoPages(settings);
+    m_pages.confirm->setSensorSettings(settings);
+    m_pages.functions->setSensingButtonChecked(true);
+    m_pages.functions->resetHighlightColors();
+    rememberShownSettings();
+}
+
+void EditionCollector::resetToDefaults()
+{
+    m_settings->init();
+    m_baseSettings->encoderInputSetting()->setModel(m_pages.areas->profile().model());
+    m_baseSettings->init();
+}
+
+void EditionCollector::loadOwnSettingsIntoOtherForm()
+{
+    if (m_state.usesFunctionWindow)
+        loadSettingsIntoPages(m_settings);
+    else if (m_functionWindow)
+        loadSettingsIntoWindow(m_settings);
+}
+
+SafetySensorSettings *EditionCollector::collectSettingsFromEditors()
+{
+    return m_state.usesFunctionWindow ? collectSettingsFromWindow() : collectSettingsFromPages();
 }
 
 void EditionCollector::rememberShownSettings()
 {
-    m_page.m_shownSettings->assignValues(*collectSettingsFromEditors());
+    m_shownSettings->assignValues(*collectSettingsFromEditors());
 }
 
 void EditionCollector::stampApplicationFields(const QStringList &identifiers) const
 {
-    GeneralSetting *general = m_page.m_settings->generalSetting();
+    GeneralSetting *general = m_settings->generalSetting();
     general->setAppVersion(ApplicationVersion::settingText());
-    general->setPassword(m_page.m_sensorPassword);
+    general->setPassword(m_sensorPassword);
     general->setConfigurationID(identifiers.value(0));
     general->setConfigurationIDNotFull(identifiers.value(1));
 }
@@ -95,133 +165,116 @@ QStringList EditionCollector::confirmedIdentifiers() const
 {
     // Read before the page's configuration is re-initialised: the confirmation page may be
     // showing that very configuration.
-    return { m_page.m_confirmPage->configurationID(),
-             m_page.m_confirmPage->configurationIDNotFull() };
+    return { m_pages.confirm->configurationID(), m_pages.confirm->configurationIDNotFull() };
 }
 
 void EditionCollector::startFromBaseSettings(SafetySensorSettings *settings) const
 {
-    settings->assignValues(*m_page.m_baseSettings);
+    settings->assignValues(*m_baseSettings);
     // The encoder follows the pair being edited, not the one the page was made for.
-    settings->encoderInputSetting()->setModel(m_page.m_areaPage->profile().model());
+    settings->encoderInputSetting()->setModel(m_pages.areas->profile().model());
 }
 
-SafetySensorSettings *EditionCollector::collectSettingsFromWindow() const
+SafetySensorSettings *EditionCollector::collectSettingsFromWindow()
 {
     const QStringList identifiers = confirmedIdentifiers();
-    startFromBaseSettings(m_page.m_settings);
-    if (m_page.m_functionWindow)
-        m_page.m_functionWindow->saveSettings(m_page.m_settings);
+    startFromBaseSettings(m_settings);
+    if (m_functionWindow)
+        m_functionWindow->saveSettings(m_settings);
     stampApplicationFields(identifiers);
-    m_page.m_settings->sensingSetting()->setActiveAreas(m_page.m_areaPage->areaCount());
-    return m_page.m_settings;
+    m_settings->sensingSetting()->setActiveAreas(m_pages.areas->areaCount());
+    return m_settings;
 }
 
-SafetySensorSettings *EditionCollector::collectSettingsFromPages() const
+SafetySensorSettings *EditionCollector::collectSettingsFromPages()
 {
     const QStringList identifiers = confirmedIdentifiers();
-    startFromBaseSettings(m_page.m_settings);
-    FunctionPageFields::collect(
-        { m_page.m_generalPage, m_page.m_functionSelector, m_page.m_areaPage }, m_page.m_model,
-        *m_page.m_settings);
+    startFromBaseSettings(m_settings);
+    FunctionPageFields::collect({ m_pages.general, m_pages.functions, m_pages.areas },
+                                m_state.model, *m_settings);
     stampApplicationFields(identifiers);
-    return m_page.m_settings;
+    return m_settings;
 }
 
 void EditionCollector::loadSettingsIntoWindow(SafetySensorSettings *settings)
 {
-    if (!m_page.m_functionWindow) {
+    if (!m_functionWindow) {
         // The window is made when first opened, from the page's own configuration.
-        if (settings != m_page.m_settings)
+        if (settings != m_settings)
             collectSettingsFromWindow();
-        m_page.changeFunctionSettings();
+        followWindowFunctions();
         return;
     }
-    FunctionSettingWindow *window = m_page.m_functionWindow;
-    window->setProtectionCount(EditionCollectorRules::protectionOutputsInUse(
-        settings, m_page.m_areaPage->protectionCount()));
-    window->setSensorSettings(settings);
-    window->setAreaComments(m_page.m_areaPage->areaComments());
-    if (settings != m_page.m_settings) {
+    m_functionWindow->setProtectionCount(
+        EditionCollectorRules::protectionOutputsInUse(settings, m_pages.areas->protectionCount()));
+    m_functionWindow->setSensorSettings(settings);
+    m_functionWindow->setAreaComments(m_pages.areas->areaComments());
+    if (settings != m_settings) {
         // The window edits in place the configuration it was handed: it must hold the page's
         // own, never one a reader or a file still owns.
         collectSettingsFromWindow();
-        window->setSensorSettings(m_page.m_settings);
+        m_functionWindow->setSensorSettings(m_settings);
     }
-    m_page.changeFunctionSettings();
+    followWindowFunctions();
 }
 
 void EditionCollector::loadSettingsIntoPages(SafetySensorSettings *settings)
 {
-    m_page.m_generalPage->loadSettings(*settings);
-    loadFunctionsIntoSelector(settings);
-    loadLimitsIntoAreaPage(settings);
+    m_pages.general->loadSettings(*settings);
+    FunctionPageFields::load({ m_pages.functions, m_state.model, m_state.hasMinimumDetectionWidth,
+                               selectorProtectionCount(settings) },
+                             *settings);
+    m_limits.loadLimits(settings, warningRangeMm());
+    showAreaMuting();
 }
 
 int EditionCollector::selectorProtectionCount(SafetySensorSettings *settings) const
 {
-    if (m_page.m_model != SensorTypeInformation::RTV)
+    if (m_state.model != SensorTypeInformation::RTV)
         return settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1;
     return EditionCollectorRules::protectionOutputsInUse(settings,
-                                                         m_page.m_areaPage->protectionCount());
-}
-
-void EditionCollector::loadFunctionsIntoSelector(SafetySensorSettings *settings)
-{
-    FunctionPageFields::load({ m_page.m_functionSelector, m_page.m_model,
-                               m_page.m_hasMinimumDetectionWidth,
-                               selectorProtectionCount(settings) },
-                             *settings);
+                                                         m_pages.areas->protectionCount());
 }
 
 double EditionCollector::warningRangeMm() const
 {
     // The range the area table itself gives warning zones: a narrower one would cut the
     // warning zones of every loaded configuration.
-    return m_page.m_sensor ? double(m_page.m_sensor->information()->areaMaxRange())
-                           : EditionCollectorRules::WarningRangeWithoutSensorMm;
+    return m_state.sensor ? double(m_state.sensor->information()->areaMaxRange())
+                          : EditionCollectorRules::WarningRangeWithoutSensorMm;
 }
 
-void EditionCollector::loadLimitsIntoAreaPage(SafetySensorSettings *settings)
-{
-    m_page.m_areaPage->setWarningRange(warningRangeMm());
-    m_page.m_areaPage->setProtectionRange(SensorEditionWidget::protectionRangeMm(
-        settings->sensingSetting()->minimumDetectionWidth()));
-    m_page.m_areaPage->setDualProtectionEnabled(
-        settings->auxiliarySetting()->dualProtectionEnabled());
-    m_page.m_areaPage->setReferenceMonitorEnabled(settings->referenceMonitorSetting()->enabled());
-    m_page.m_areaPage->setMutingEnabled(EditionCollector::anyMutingEntryEnabled(settings));
-    const QList<MutingSetting *> mutings = settings->mutingSettings();
-    for (int k = 0; k < mutings.size(); ++k)
-        m_page.m_areaPage->setMutingItemEnabled(k, mutings.at(k) && mutings.at(k)->enabled());
-    m_page.m_areaPage->setAreaCount(settings->sensingSetting()->activeAreas(), true);
-    m_page.updateEditMutingEnabled();
-}
-
-void EditionCollector::initAreaPageFromSelector()
-{
-    m_page.m_areaPage->setDualProtectionEnabled(
-        m_page.m_functionSelector->isDualProtectionChecked());
-    m_page.m_areaPage->setReferenceMonitorEnabled(
-        m_page.m_functionSelector->isReferenceMonitorChecked());
-    m_page.updateEditMutingEnabled();
-    m_page.m_areaPage->setAreaCount(m_page.m_functionSelector->definedArea(), true);
-    m_page.m_areaPage->setWarningRange(warningRangeMm());
-    m_page.m_areaPage->setProtectionRange(
-        SensorEditionWidget::protectionRangeMm(m_page.m_minDetectionWidth));
-}
-
-void EditionCollector::applyAreaDefaults()
-{
-    m_page.m_areaPage->setOnDelay(m_page.m_onDelay);
-    m_page.m_areaPage->setOffDelay(m_page.m_offDelay);
-    m_page.m_areaPage->setMinDetectionWidth(m_page.m_minDetectionWidth);
-}
-
-SafetySensorSettings *EditionCollector::settingsToCheck(SafetySensorSettings *settings) const
+SafetySensorSettings *EditionCollector::settingsToCheck(SafetySensorSettings *settings)
 {
     if (settings)
         return settings;
     // The window's values live only in the window: they are checked as collected.
-    return m_page.usesFunctionWindow() ? collectSettingsFromWindow() : nullptr;
+    return m_state.usesFunctionWindow ? collectSettingsFromWindow() : nullptr;
+}
+
+void EditionCollector::showAreaMuting()
+{
+    if (m_state.usesFunctionWindow)
+        m_limits.showMutingOf(collectSettingsFromWindow());
+    else
+        m_limits.showSelectorMuting();
+}
+
+void EditionCollector::showAreaLimits()
+{
+    if (m_state.usesFunctionWindow)
+        m_limits.showLimitsOf(collectSettingsFromWindow());
+    else
+        m_limits.showSelectorLimits();
+}
+
+void EditionCollector::followWindowFunctions()
+{
+    if (m_state.usesFunctionWindow)
+        m_limits.followConfiguration(collectSettingsFromWindow());
+}
+
+void EditionCollector::initAreaPageFromSelector(int minimumDetectionWidth)
+{
+    m_limits.startFromSelector(warningRangeMm(), minimumDetectionWidth);
 }

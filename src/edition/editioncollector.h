@@ -1,56 +1,94 @@
 #ifndef EDITIONCOLLECTOR_H
 #define EDITIONCOLLECTOR_H
 
+#include "edition/editionpages.h"
+
+#include <QJsonObject>
 #include <QStringList>
 
+class AreaPageLimits;
 class FunctionSettingWindow;
-class SensorEditionWidget;
+struct EditionState;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// The configuration page's gathering of the edited configuration from its editing widgets
-// (the general and function pages through their field rows, or the function setting window),
-// and the loading of a configuration back into them. A part of the page it is made for: it
-// fills the page's own configuration.
+// The configuration being edited on the configuration page: the page's own configuration,
+// gathered from the editing widgets (the general and function pages through their field rows,
+// or the function setting window, which it makes on first use and keeps), and a configuration
+// loaded back into them, in both editing forms. A collection starts from the configuration
+// loaded last, so that every field no widget shows is written as it was read.
 class EditionCollector
 {
 public:
     using Settings = SafetyData::SafetySensorSettings;
 
-    explicit EditionCollector(SensorEditionWidget &page);
+    EditionCollector(const EditionPages &pages, const EditionState &state, AreaPageLimits &limits);
+    ~EditionCollector();
+    EditionCollector(const EditionCollector &) = delete;
+    EditionCollector &operator=(const EditionCollector &) = delete;
 
-    static bool anyMutingEntryEnabled(const Settings *settings);
-
+    // The catalogue's edition model: the function setting window's definition. A window made
+    // already takes it, or closes when the pair no longer edits in it.
+    void setEditionModel(const QJsonObject &model);
+    // The sensor's password goes into every collected configuration.
+    void setSensorPassword(const QString &password) { m_sensorPassword = password; }
+    FunctionSettingWindow *functionWindow() const { return m_functionWindow; }
     // The function setting window, made and loaded with the page's configuration on first use.
     FunctionSettingWindow *ensureFunctionWindow();
-    Settings *collectSettingsFromWindow() const;
-    Settings *collectSettingsFromPages() const;
+    void closeFunctionWindow();
+    // The page's own configuration, which every collection fills.
+    Settings *ownSettings() const { return m_settings; }
+
+    // What the editing widgets show, over the configuration loaded last; a field still at the
+    // value the widgets gave back right after that load is written as loaded.
+    Settings *collect();
+    // Shows a configuration in the form the pair edits in and on the confirmation page.
+    void load(Settings *settings);
+    // The page's own configuration and the one a collection starts from back to the defaults.
+    void resetToDefaults();
+    // The form the pair does not edit in shows the page's own configuration as well.
+    void loadOwnSettingsIntoOtherForm();
+    Settings *collectSettingsFromWindow();
+    // The configuration a check reads: the given one; without one, in the function-window form
+    // the collected one, else none (the checks read the pages).
+    Settings *settingsToCheck(Settings *settings);
+
+    // The area page follows the functions being edited, from the window's configuration or
+    // from the function page.
+    void showAreaMuting();
+    void showAreaLimits();
+    void followWindowFunctions();
+    // The area page starts from the function page's state.
+    void initAreaPageFromSelector(int minimumDetectionWidth);
+
+private:
     // The editing form's own gathering, before untouched fields are put back as loaded.
-    Settings *collectSettingsFromEditors() const;
+    Settings *collectSettingsFromEditors();
+    Settings *collectSettingsFromPages();
     void rememberShownSettings();
     void stampApplicationFields(const QStringList &identifiers) const;
     // The configuration identifiers the confirmation page shows.
     QStringList confirmedIdentifiers() const;
-    void loadSettingsIntoWindow(Settings *settings);
-    void loadSettingsIntoPages(Settings *settings);
-    double warningRangeMm() const;
-    // The area page starts from the function page's state.
-    void initAreaPageFromSelector();
-    // Areas made when the page is sized anew take the defaults given last.
-    void applyAreaDefaults();
-    // The configuration a check reads: the given one; without one, in the function-window form
-    // the collected one, else none (the checks read the pages).
-    Settings *settingsToCheck(Settings *settings) const;
-
-private:
     // The loaded configuration's values into the given one, the encoder set to the pair edited.
     void startFromBaseSettings(Settings *settings) const;
-    void loadFunctionsIntoSelector(Settings *settings);
-    void loadLimitsIntoAreaPage(Settings *settings);
+    void loadSettingsIntoWindow(Settings *settings);
+    void loadSettingsIntoPages(Settings *settings);
     int selectorProtectionCount(Settings *settings) const;
+    double warningRangeMm() const;
 
-    SensorEditionWidget &m_page;
+    EditionPages m_pages;
+    const EditionState &m_state;
+    AreaPageLimits &m_limits;
+    QJsonObject m_editionModel;
+    QString m_sensorPassword;
+    Settings *m_settings;
+    // What the editing widgets started from (the defaults, or the configuration read or
+    // loaded last).
+    Settings *m_baseSettings;
+    // What the editing widgets gave back right after that load.
+    Settings *m_shownSettings;
+    FunctionSettingWindow *m_functionWindow = nullptr;
 };
 
 #endif // EDITIONCOLLECTOR_H

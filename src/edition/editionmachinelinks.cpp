@@ -1,8 +1,9 @@
 #include "edition/editionmachinelinks.h"
 
+#include "edition/editionpages.h"
+#include "edition/editionstate.h"
 #include "edition/sensordefaultmachine.h"
 #include "edition/sensoreditionmachine.h"
-#include "edition/sensoreditionwidget.h"
 #include "edition/sensorrebootmachine.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
@@ -10,51 +11,58 @@
 
 #include <QCoreApplication>
 
-EditionMachineLinks::EditionMachineLinks(SensorEditionWidget *page) : QObject(page), m_page(*page)
+// The texts keep the configuration page's translation context.
+struct MachineLinkTexts
 {
-    using W = SensorEditionWidget;
-    SensorEditionMachine *edition = page->m_editionMachine;
-    SensorDefaultMachine *defaults = page->m_defaultMachine;
-    SensorRebootMachine *reboot = page->m_rebootMachine;
-    connect(edition, &SensorEditionMachine::passwordRequired, page, &W::loginPasswordRequired);
-    connect(edition, &SensorEditionMachine::editModeChangeReady, page, &W::editModeChangeReady);
-    connect(edition, &QStateMachine::finished, this,
-            &EditionMachineLinks::finishEditionModeMachine);
+    Q_DECLARE_TR_FUNCTIONS(SensorEditionWidget)
+};
+
+EditionMachineLinks::EditionMachineLinks(SensorEditionMachine *edition,
+                                         SensorDefaultMachine *defaults,
+                                         SensorRebootMachine *reboot, const EditionPages &pages,
+                                         const EditionState &state, QWidget *page)
+    : QObject(page), m_editionMachine(edition), m_pages(pages), m_state(state), m_page(page)
+{
+    using L = EditionMachineLinks;
+    connect(edition, &SensorEditionMachine::passwordRequired, this, &L::sensorPasswordWanted);
+    connect(edition, &SensorEditionMachine::editModeChangeReady, this, &L::settingModeReady);
+    connect(edition, &QStateMachine::finished, this, &L::finishEditionModeMachine);
     connect(edition, &SensorEditionMachine::passwordChangeCompleted, this,
-            &EditionMachineLinks::completePasswordChange);
+            &L::completePasswordChange);
     connect(defaults, &QStateMachine::finished, this,
-            [page, defaults] { emit page->defaultMachineFinished(defaults->isSucceeded()); });
+            [this, defaults] { emit defaultsWritten(defaults->isSucceeded()); });
     connect(reboot, &QStateMachine::finished, this,
-            [page, reboot] { emit page->sensorRebootFinished(reboot->isSucceeded()); });
+            [this, reboot] { emit sensorRestarted(reboot->isSucceeded()); });
 }
 
 void EditionMachineLinks::finishEditionModeMachine()
 {
-    const bool reading = m_page.m_editionMachine->isReading();
-    const bool monitor = m_page.m_editionMachine->isMonitor();
-    if (reading && m_page.m_editionMachine->isSucceeded()) {
-        const auto areas = m_page.m_editionMachine->areas();
-        SafetyData::SafetySensorSettings *settings = m_page.m_editionMachine->settings();
+    const bool reading = m_editionMachine->isReading();
+    const bool monitor = m_editionMachine->isMonitor();
+    if (reading && m_editionMachine->isSucceeded()) {
+        const auto areas = m_editionMachine->areas();
+        SafetyData::SafetySensorSettings *settings = m_editionMachine->settings();
         if (settings && settings->sensingSetting() && !areas.isEmpty())
             settings->sensingSetting()->setActiveAreas(areas.size() - 1);
         // The area limits of the RTV lines follow the areas, those of the VN lines the settings.
-        if (m_page.m_model == SensorTypeInformation::RTV
-            || m_page.m_model == SensorTypeInformation::RTVQ) {
-            m_page.setAllAreas(areas);
-            m_page.loadSettings(settings);
+        if (m_state.model == SensorTypeInformation::RTV
+            || m_state.model == SensorTypeInformation::RTVQ) {
+            emit areasRead(areas);
+            emit settingsRead(settings);
         } else {
-            m_page.loadSettings(settings);
-            m_page.setAllAreas(areas);
+            emit settingsRead(settings);
+            emit areasRead(areas);
         }
-        emit m_page.editionReadSettingFinished();
+        emit readLoaded();
     }
-    emit m_page.editionModeMachineFinished(reading, monitor);
+    emit sessionEnded(reading, monitor);
 }
 
 void EditionMachineLinks::completePasswordChange()
 {
-    Prompts::information(&m_page, QCoreApplication::applicationName(),
-                         SensorEditionWidget::tr("Changing Password succeeded."));
-    if (m_page.m_sensor && !m_page.m_sensor->isMeasurementRunning() && m_page.isAreaEditionPage())
-        m_page.m_sensor->startMeasurement();
+    Prompts::information(m_page, QCoreApplication::applicationName(),
+                         MachineLinkTexts::tr("Changing Password succeeded."));
+    SafetySensor *sensor = m_state.sensor;
+    if (sensor && !sensor->isMeasurementRunning() && m_pages.showsAreaStep())
+        sensor->startMeasurement();
 }

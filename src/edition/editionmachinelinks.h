@@ -1,24 +1,52 @@
 #ifndef EDITIONMACHINELINKS_H
 #define EDITIONMACHINELINKS_H
 
-#include <QObject>
+#include "areas/areaobject.h"
+#include "edition/editionpages.h"
+#include "protocol/ksensor.h"
 
-class SensorEditionWidget;
+#include <QObject>
+#include <QSharedPointer>
+#include <QVector>
+
+class SensorDefaultMachine;
+class SensorEditionMachine;
+class SensorRebootMachine;
+struct EditionState;
+namespace SafetyData {
+class SafetySensorSettings;
+}
 
 // The configuration page's reactions to its sensor machines: their ends and requests become
-// the page's signals, and a configuration read by the edition machine is loaded into the page.
-// A part of the page it is made for.
+// signals the page passes on, and a configuration the edition machine read is handed over in
+// the order the pair's area limits need. Its prompts open over the page.
 class EditionMachineLinks : public QObject
 {
     Q_OBJECT
 public:
-    explicit EditionMachineLinks(SensorEditionWidget *page);
+    EditionMachineLinks(SensorEditionMachine *edition, SensorDefaultMachine *defaults,
+                        SensorRebootMachine *reboot, const EditionPages &pages,
+                        const EditionState &state, QWidget *page);
+
+Q_SIGNALS:
+    void sensorPasswordWanted();
+    void settingModeReady(KSensor::ActionMode mode, bool flashIncomplete);
+    void defaultsWritten(bool ok);
+    void sensorRestarted(bool ok);
+    // A read configuration: its areas and its settings are loaded in the order they come.
+    void areasRead(const QVector<QSharedPointer<AreaObject>> &areas);
+    void settingsRead(SafetyData::SafetySensorSettings *settings);
+    void readLoaded();
+    void sessionEnded(bool isReading, bool isMonitor);
 
 private:
     void finishEditionModeMachine();
     void completePasswordChange();
 
-    SensorEditionWidget &m_page;
+    SensorEditionMachine *m_editionMachine;
+    EditionPages m_pages;
+    const EditionState &m_state;
+    QWidget *m_page;
 };
 
 #endif // EDITIONMACHINELINKS_H

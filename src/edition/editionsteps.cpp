@@ -2,22 +2,28 @@
 #include "edition/editionsteps.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "edition/areapagelimits.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/editioncollector.h"
-#include "edition/editiontransmission.h"
-#include "edition/sensoreditionwidget.h"
+#include "edition/editionstate.h"
+#include "edition/editionstepguard.h"
 #include "functionpages/functionselector.h"
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QStackedWidget>
 
-EditionSteps::EditionSteps(SensorEditionWidget *page) : QObject(page), m_page(*page)
+EditionSteps::EditionSteps(const EditionPages &pages, EditionState &state, EditionStepGuard &guard,
+                           EditionCollector &collector, AreaPageLimits &limits, QObject *parent)
+    : QObject(parent),
+      m_pages(pages),
+      m_state(state),
+      m_guard(guard),
+      m_collector(collector),
+      m_limits(limits)
 {
     using S = EditionSteps;
-    ArrowProcessWidget *stepBar = m_page.m_stepBar;
-    connect(stepBar, &ArrowProcessWidget::readFromSensorClicked, page,
-            &SensorEditionWidget::readFromSensorTriggered);
+    ArrowProcessWidget *stepBar = m_pages.stepBar;
     connect(stepBar, &ArrowProcessWidget::generalToggled, this,
             [this](bool toggled) { transitionToGeneralEdition(toggled, true); });
     connect(stepBar, &ArrowProcessWidget::functionToggled, this, &S::transitionToFunctionEdition);
@@ -25,92 +31,77 @@ EditionSteps::EditionSteps(SensorEditionWidget *page) : QObject(page), m_page(*p
     connect(stepBar, &ArrowProcessWidget::detailedToggled, this, &S::transitionToDetailedEdition);
 }
 
-void EditionSteps::pauseMeasurement()
-{
-    if (m_page.m_sensor && m_page.m_sensor->isMeasurementRunning())
-        m_page.m_sensor->pauseMeasurement();
-}
-
 void EditionSteps::transitionToGeneralEdition(bool value, bool moveFlag)
 {
     if (moveFlag)
-        m_page.m_editionType = SensorEditionWidget::General;
-    m_page.m_stepBar->show();
+        m_state.step = EditionStep::General;
+    m_pages.stepBar->show();
     if (value) {
-        pauseMeasurement();
-        m_page.m_areaPage->setEditionEnabled(false);
-        m_page.m_stack->setCurrentIndex(SensorEditionWidget::GeneralStackPage);
+        m_state.pauseSensorMeasurement();
+        m_pages.areas->setEditionEnabled(false);
+        m_pages.stack->setCurrentIndex(GeneralStackPage);
     }
-    emit m_page.editionTypeChanged(SensorEditionWidget::General);
+    emit stepEntered(EditionStep::General);
 }
 
 void EditionSteps::transitionToFunctionEdition(bool value)
 {
-    if (!value || m_page.refuseStep(SensorEditionWidget::Function))
+    if (!value || m_guard.refuses(EditionStep::Function))
         return;
-    m_page.m_editionType = SensorEditionWidget::Function;
-    m_page.m_stepBar->setAreaEnabled(true);
-    pauseMeasurement();
-    m_page.m_areaPage->setEditionEnabled(false);
-    m_page.m_stack->setCurrentIndex(SensorEditionWidget::FunctionStackPage);
-    emit m_page.editionTypeChanged(SensorEditionWidget::Function);
+    m_state.step = EditionStep::Function;
+    m_pages.stepBar->setAreaEnabled(true);
+    m_state.pauseSensorMeasurement();
+    m_pages.areas->setEditionEnabled(false);
+    m_pages.stack->setCurrentIndex(FunctionStackPage);
+    emit stepEntered(EditionStep::Function);
 }
 
 void EditionSteps::transitionToAreaEdition(bool value)
 {
-    if (!value || m_page.refuseStep(SensorEditionWidget::EditArea))
+    if (!value || m_guard.refuses(EditionStep::EditArea))
         return;
-    m_page.m_editionType = SensorEditionWidget::EditArea;
-    if (m_page.m_model == SensorTypeInformation::RTV)
-        m_page.m_stepBar->setDetailedEnabled(true);
+    m_state.step = EditionStep::EditArea;
+    if (m_state.model == SensorTypeInformation::RTV)
+        m_pages.stepBar->setDetailedEnabled(true);
     else
-        m_page.m_stepBar->setConfirmEnabled(true);
-    m_page.m_functionSelector->closeEncoderCalculator();
-    m_page.m_stack->setCurrentIndex(SensorEditionWidget::AreaStackPage);
+        m_pages.stepBar->setConfirmEnabled(true);
+    m_pages.functions->closeEncoderCalculator();
+    m_pages.stack->setCurrentIndex(AreaStackPage);
     handEditedSensingToAreaPage();
-    m_page.updateAreaLimits();
-    if (m_page.m_sensor && m_page.m_sensor->isConnected()
-        && !m_page.m_sensor->isMeasurementRunning())
-        m_page.m_sensor->startMeasurement();
-    emit m_page.areaEditionReady();
-    emit m_page.editionTypeChanged(SensorEditionWidget::EditArea);
+    m_collector.showAreaLimits();
+    SafetySensor *sensor = m_state.sensor;
+    if (sensor && sensor->isConnected() && !sensor->isMeasurementRunning())
+        sensor->startMeasurement();
+    emit areaStepReady();
+    emit stepEntered(EditionStep::EditArea);
 }
 
 void EditionSteps::transitionToDetailedEdition(bool value)
 {
-    m_page.m_editionType = SensorEditionWidget::Detailed;
-    if (!value || m_page.refuseStep(SensorEditionWidget::Detailed))
+    m_state.step = EditionStep::Detailed;
+    if (!value || m_guard.refuses(EditionStep::Detailed))
         return;
-    m_page.m_stepBar->setConfirmEnabled(true);
-    pauseMeasurement();
-    m_page.m_stack->setCurrentIndex(SensorEditionWidget::FunctionStackPage);
-    emit m_page.editionTypeChanged(SensorEditionWidget::Detailed);
+    m_pages.stepBar->setConfirmEnabled(true);
+    m_state.pauseSensorMeasurement();
+    m_pages.stack->setCurrentIndex(FunctionStackPage);
+    emit stepEntered(EditionStep::Detailed);
 }
 
-void EditionSteps::selectEditionType(int type)
+void EditionSteps::showGeneralStep(bool blockSignals)
 {
-    switch (type) {
-    case SensorEditionWidget::Function:
-        if (!m_page.m_stepBar->isFunctionChecked())
-            m_page.m_stepBar->setFunctionChecked(true, true);
-        transitionToFunctionEdition(true);
-        break;
-    case SensorEditionWidget::EditArea:
-        if (!m_page.m_stepBar->isAreaChecked())
-            m_page.m_stepBar->setAreaChecked(true, true);
-        m_page.m_stepBar->setTransmitEnabled(false);
-        transitionToAreaEdition(true);
-        break;
-    case SensorEditionWidget::Confirm:
-        if (!m_page.m_stepBar->isConfirmChecked())
-            m_page.m_stepBar->setConfirmChecked(true, true);
-        m_page.m_transmission->transitionToConfirmMode(true);
-        break;
-    default:
-        m_page.showGeneralEdition(true);
-        break;
-    }
-    m_page.m_editionType = SensorEditionWidget::ConfigurationType(type);
+    if (!m_pages.stepBar->isGeneralChecked())
+        m_pages.stepBar->setGeneralChecked(true, blockSignals);
+    m_pages.stepBar->setTransmitEnabled(false);
+    transitionToGeneralEdition(true, true);
+}
+
+void EditionSteps::showAreaStep()
+{
+    if (!m_pages.stepBar->isAreaChecked())
+        m_pages.stepBar->setAreaChecked(true, true);
+    m_pages.stepBar->setTransmitEnabled(false);
+    transitionToAreaEdition(true);
+    m_state.step = EditionStep::EditArea;
 }
 
 void EditionSteps::handEditedSensingToAreaPage()
@@ -119,23 +110,22 @@ void EditionSteps::handEditedSensingToAreaPage()
     int inputMode = 0;
     bool encoder = false;
     int width = 0;
-    if (m_page.usesFunctionWindow()) {
-        const SafetyData::SafetySensorSettings *edited
-            = m_page.m_collector->collectSettingsFromWindow();
+    if (m_state.usesFunctionWindow) {
+        const SafetyData::SafetySensorSettings *edited = m_collector.collectSettingsFromWindow();
         inputMode = int(edited->sensingSetting()->inputModeType());
         encoder = edited->encoderInputSetting()->enabled();
         width = edited->sensingSetting()->minimumDetectionWidth();
     } else {
-        inputMode = int(m_page.m_functionSelector->inputModeType());
-        encoder = m_page.m_functionSelector->isEncoderInputChecked();
-        width = m_page.m_functionSelector->minDetectWidth();
+        inputMode = int(m_pages.functions->inputModeType());
+        encoder = m_pages.functions->isEncoderInputChecked();
+        width = m_pages.functions->minDetectWidth();
     }
-    m_page.m_areaPage->setAreaInputModeType(inputMode);
-    m_page.m_areaPage->setEncoderInputEnabled(encoder);
-    m_page.m_areaPage->updateAreas();
-    m_page.m_areaPage->setEditionEnabled(true);
-    m_page.updateEditMutingEnabled();
+    AreaEditionWidget *areas = m_pages.areas;
+    areas->setAreaInputModeType(inputMode);
+    areas->setEncoderInputEnabled(encoder);
+    areas->updateAreas();
+    areas->setEditionEnabled(true);
+    m_collector.showAreaMuting();
     // The width being edited, not the default given for new areas.
-    if (m_page.m_hasMinimumDetectionWidth)
-        m_page.m_areaPage->setProtectionRange(m_page.protectionRangeMm(width));
+    m_limits.showEditedWidth(width);
 }

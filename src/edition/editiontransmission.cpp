@@ -1,12 +1,13 @@
 // The Confirm and Transmit steps of the configuration page, and the routing of the sensor's
-// write events to the transmission page. Its texts keep the page's translation context.
+// write events to the transmission page.
 #include "edition/editiontransmission.h"
 
 #include "areaedit/areaeditionwidget.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
-#include "edition/editionsteps.h"
-#include "edition/sensoreditionwidget.h"
+#include "edition/editioncollector.h"
+#include "edition/editionstate.h"
+#include "edition/editionstepguard.h"
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
@@ -21,22 +22,30 @@
 #include <QDate>
 #include <QStackedWidget>
 
-EditionTransmission::EditionTransmission(SensorEditionWidget *page) : QObject(page), m_page(*page)
+// The texts keep the configuration page's translation context.
+struct TransmissionTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SensorEditionWidget)
+};
+
+EditionTransmission::EditionTransmission(const EditionPages &pages, EditionState &state,
+                                         EditionStepGuard &guard, EditionCollector &collector,
+                                         std::function<Settings *()> collect, QWidget *page)
+    : QObject(page),
+      m_pages(pages),
+      m_state(state),
+      m_guard(guard),
+      m_collector(collector),
+      m_collect(std::move(collect)),
+      m_page(page)
 {
     // The page does not change its state when a write ends: the main window decides.
-    TransmitWidget *transmit = m_page.m_transmitPage;
-    connect(transmit, &TransmitWidget::transmissionSucceeded, page,
-            &SensorEditionWidget::transmissionSucceeded);
-    connect(transmit, &TransmitWidget::transmissionFailed, this,
+    connect(m_pages.transmit, &TransmitWidget::transmissionFailed, this,
             &EditionTransmission::failTransmission);
-    connect(transmit, &TransmitWidget::sensorWaitStarted, page,
-            &SensorEditionWidget::sensorWaitingStarted);
-    connect(transmit, &TransmitWidget::sdCardSaveSucceeded, page,
-            &SensorEditionWidget::sdCardSaveSucceeded);
-    connect(m_page.m_confirmPage, &ConfirmWidget::allAreasConfirmed, this,
+    connect(m_pages.confirm, &ConfirmWidget::allAreasConfirmed, this,
             &EditionTransmission::transmissionIsReady);
-    ArrowProcessWidget *stepBar = m_page.m_stepBar;
-    connect(m_page.m_confirmPage, &ConfirmWidget::allAreasConfirmInsufficiency, stepBar,
+    ArrowProcessWidget *stepBar = m_pages.stepBar;
+    connect(m_pages.confirm, &ConfirmWidget::allAreasConfirmInsufficiency, stepBar,
             [stepBar] { stepBar->setTransmitEnabled(false); });
     connect(stepBar, &ArrowProcessWidget::confirmToggled, this,
             &EditionTransmission::transitionToConfirmMode);
@@ -53,23 +62,22 @@ QString EditionTransmission::transmissionFailureText(StateType type)
 {
     switch (type) {
     case WriteStartProcess:
-        return SensorEditionWidget::tr("Transmission failed while starting the communication.");
+        return TransmissionTexts::tr("Transmission failed while starting the communication.");
     case ParametersWrite:
-        return SensorEditionWidget::tr(
+        return TransmissionTexts::tr(
             "Transmission failed while configuring the functional settings.");
     case ReferenceAreaWrite:
-        return SensorEditionWidget::tr("Transmission failed while configuring the reference area.");
+        return TransmissionTexts::tr("Transmission failed while configuring the reference area.");
     case ProtectAreaWrite:
-        return SensorEditionWidget::tr(
-            "Transmission failed while configuring the protection areas.");
+        return TransmissionTexts::tr("Transmission failed while configuring the protection areas.");
     case WarningAreaWrite:
-        return SensorEditionWidget::tr("Transmission failed while configuring the warning areas.");
+        return TransmissionTexts::tr("Transmission failed while configuring the warning areas.");
     case MutingAreaWrite:
-        return SensorEditionWidget::tr("Transmission failed while configuring the muting areas.");
+        return TransmissionTexts::tr("Transmission failed while configuring the muting areas.");
     case WriteEndProcess:
-        return SensorEditionWidget::tr("Transmission failed while finishing the communication.");
+        return TransmissionTexts::tr("Transmission failed while finishing the communication.");
     default:
-        return SensorEditionWidget::tr("Transmission failed.");
+        return TransmissionTexts::tr("Transmission failed.");
     }
 }
 
@@ -77,50 +85,51 @@ void EditionTransmission::transitionToConfirmMode(bool value)
 {
     if (!value)
         return;
-    m_page.m_areaPage->setEditionEnabled(false);
-    m_page.m_confirmPage->resetTabs();
-    SafetyData::SafetySensorSettings *checked
-        = m_page.usesFunctionWindow() ? m_page.collectSettings() : nullptr;
-    if (m_page.refuseStep(SensorEditionWidget::Confirm, checked))
+    AreaEditionWidget *areaPage = m_pages.areas;
+    FunctionSelector *functions = m_pages.functions;
+    areaPage->setEditionEnabled(false);
+    m_pages.confirm->resetTabs();
+    SafetyData::SafetySensorSettings *checked = m_state.usesFunctionWindow ? m_collect() : nullptr;
+    if (m_guard.refuses(EditionStep::Confirm, checked))
         return;
-    m_page.m_steps->pauseMeasurement();
-    m_page.closeFunctionSettingWindow();
+    m_state.pauseSensorMeasurement();
+    m_collector.closeFunctionWindow();
 
-    const int areaCount = m_page.m_areaPage->areaCount();
-    m_page.m_functionSelector->editingAreaCountNotifi(areaCount);
-    m_page.m_functionSelector->editFinishedAreaCountNotifi(areaCount);
-    m_page.m_functionSelector->setProtectionCount(m_page.m_areaPage->protectionCount());
-    m_page.m_functionSelector->setWarningCount(m_page.m_areaPage->warningCount());
+    const int areaCount = areaPage->areaCount();
+    functions->editingAreaCountNotifi(areaCount);
+    functions->editFinishedAreaCountNotifi(areaCount);
+    functions->setProtectionCount(areaPage->protectionCount());
+    functions->setWarningCount(areaPage->warningCount());
 
-    SafetyData::SafetySensorSettings *configuration = m_page.collectSettings();
-    const QVector<QSharedPointer<AreaObject>> areas = m_page.allAreas();
+    SafetyData::SafetySensorSettings *configuration = m_collect();
+    const QVector<QSharedPointer<AreaObject>> areas = areaPage->areas();
     if (configuration) {
         GeneralSetting *general = configuration->generalSetting();
         general->setDate(stampDate());
         configuration->sensingSetting()->setActiveAreas(areas.size() - 1);
-        if (m_page.m_sensor) {
+        if (m_state.sensor) {
             const QPair<QString, QString> ids
-                = m_page.m_sensor->calculateConfigurationCrc(configuration, areas);
+                = m_state.sensor->calculateConfigurationCrc(configuration, areas);
             general->setConfigurationID(ids.first);
             general->setConfigurationIDNotFull(ids.second);
         }
         configuration->setGeneralSetting(general);
     }
-    m_page.m_confirmPage->setProtectionCount(m_page.m_areaPage->protectionCount());
-    m_page.m_confirmPage->setSensorSettings(configuration);
-    m_page.m_confirmPage->setAllAreas(areas);
-    m_page.m_functionSelector->closeEncoderCalculator();
-    m_page.m_stack->setCurrentIndex(SensorEditionWidget::ConfirmStackPage);
-    m_page.m_confirmPage->enableFunctionTab();
-    emit m_page.editionTypeChanged(SensorEditionWidget::Confirm);
+    m_pages.confirm->setProtectionCount(areaPage->protectionCount());
+    m_pages.confirm->setSensorSettings(configuration);
+    m_pages.confirm->setAllAreas(areas);
+    functions->closeEncoderCalculator();
+    m_pages.stack->setCurrentIndex(ConfirmStackPage);
+    m_pages.confirm->enableFunctionTab();
+    emit transmissionStepEntered(EditionStep::Confirm);
 }
 
 SafetyData::SafetySensorSettings *EditionTransmission::confirmedConfiguration()
 {
     // Collecting starts from a blank configuration: the stamped identifiers are read first.
-    const QString id = m_page.m_confirmPage->configurationID();
-    const QString partialId = m_page.m_confirmPage->configurationIDNotFull();
-    SafetyData::SafetySensorSettings *configuration = m_page.collectSettings();
+    const QString id = m_pages.confirm->configurationID();
+    const QString partialId = m_pages.confirm->configurationIDNotFull();
+    SafetyData::SafetySensorSettings *configuration = m_collect();
     if (!configuration)
         return nullptr;
     GeneralSetting *general = configuration->generalSetting();
@@ -135,28 +144,27 @@ void EditionTransmission::transitionToTransmitMode(bool value)
 {
     if (!value)
         return;
-    m_page.m_areaPage->setEditionEnabled(false);
-    m_page.m_editionType = SensorEditionWidget::Transmit;
+    m_pages.areas->setEditionEnabled(false);
+    m_state.step = EditionStep::Transmit;
     SafetyData::SafetySensorSettings *configuration = confirmedConfiguration();
-    const QVector<QSharedPointer<AreaObject>> areas = m_page.allAreas();
-    const bool verified = m_page.m_confirmPage->allAreasVerified();
+    const QVector<QSharedPointer<AreaObject>> areas = m_pages.areas->areas();
+    const bool verified = m_pages.confirm->allAreasVerified();
     const QString title = QCoreApplication::applicationName();
-    const QString unverified
-        = SensorEditionWidget::tr("Verification is not complete for all areas.") + QLatin1Char('\n')
-        + SensorEditionWidget::tr("Do you want to continue?");
-    if (m_page.m_sensor && m_page.m_sensor->isConnected()) {
-        const QString text = SensorEditionWidget::tr("Transmission will be started.")
+    const QString unverified = TransmissionTexts::tr("Verification is not complete for all areas.")
+        + QLatin1Char('\n') + TransmissionTexts::tr("Do you want to continue?");
+    if (m_state.sensor && m_state.sensor->isConnected()) {
+        const QString text = TransmissionTexts::tr("Transmission will be started.")
             + QStringLiteral("\n\n")
-            + (verified ? SensorEditionWidget::tr("Do you want to continue?") : unverified);
-        if (Prompts::instance()->message(IPrompter::Warning, &m_page, title, text,
+            + (verified ? TransmissionTexts::tr("Do you want to continue?") : unverified);
+        if (Prompts::instance()->message(IPrompter::Warning, m_page, title, text,
                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
             startSensorTransmission(areas, configuration);
         else
             returnToConfirmStep();
     } else if (verified
-               || Prompts::instance()->message(IPrompter::Warning, &m_page, title,
-                                               SensorEditionWidget::tr("Save will be started.")
+               || Prompts::instance()->message(IPrompter::Warning, m_page, title,
+                                               TransmissionTexts::tr("Save will be started.")
                                                    + QStringLiteral("\n\n") + unverified,
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                    == QMessageBox::Yes) {
@@ -164,137 +172,135 @@ void EditionTransmission::transitionToTransmitMode(bool value)
     } else {
         returnToConfirmStep();
     }
-    emit m_page.editionTypeChanged(SensorEditionWidget::Transmit);
+    emit transmissionStepEntered(EditionStep::Transmit);
 }
 
 void EditionTransmission::returnToConfirmStep()
 {
     // With its signals: the Confirm step runs again.
-    m_page.m_stepBar->setConfirmChecked(true, false);
-    m_page.m_stepBar->setTransmitEnabled(false);
+    m_pages.stepBar->setConfirmChecked(true, false);
+    m_pages.stepBar->setTransmitEnabled(false);
 }
 
 void EditionTransmission::showFileTransmission(SafetyData::SafetySensorSettings *settings)
 {
-    m_page.m_stack->setCurrentIndex(SensorEditionWidget::TransmitStackPage);
-    m_page.m_transmitPage->setTransmitType(TransmitWidget::FileTransmit, settings,
-                                           m_page.m_areaPage->areaTableModel());
+    m_pages.stack->setCurrentIndex(TransmitStackPage);
+    m_pages.transmit->setTransmitType(TransmitWidget::FileTransmit, settings,
+                                      m_pages.areas->areaTableModel());
 }
 
 void EditionTransmission::startSensorTransmission(const QVector<QSharedPointer<AreaObject>> &areas,
                                                   SafetyData::SafetySensorSettings *settings)
 {
-    m_page.m_areaPage->setEditionEnabled(false);
-    m_page.m_editionType = SensorEditionWidget::Transmit;
+    m_pages.areas->setEditionEnabled(false);
+    m_state.step = EditionStep::Transmit;
     // Closed until the main window returns to edition or resets the steps.
-    m_page.m_stepBar->setEnabled(false);
-    m_page.m_stack->setCurrentIndex(SensorEditionWidget::TransmitStackPage);
-    m_page.m_transmitPage->setTransmitType(TransmitWidget::SensorTransmit, settings,
-                                           m_page.m_areaPage->areaTableModel());
-    const bool started = !m_page.m_sensor || !m_page.m_sensor->isConnected()
-        || m_page.m_sensor->writeConfiguration(areas, settings);
-    emit m_page.transmissionStarted();
+    m_pages.stepBar->setEnabled(false);
+    m_pages.stack->setCurrentIndex(TransmitStackPage);
+    m_pages.transmit->setTransmitType(TransmitWidget::SensorTransmit, settings,
+                                      m_pages.areas->areaTableModel());
+    SafetySensor *sensor = m_state.sensor;
+    const bool started
+        = !sensor || !sensor->isConnected() || sensor->writeConfiguration(areas, settings);
+    emit sensorWriteStarted();
     // A write the sensor object refuses (one already running) would leave the page waiting
     // for events that never come: it fails at its first step.
     if (!started)
         failTransmission(WriteStartProcess);
 }
 
-void EditionTransmission::forwardWhileTransmitting(void (SafetySensor::*event)(),
+void EditionTransmission::forwardWhileTransmitting(SafetySensor *sensor,
+                                                   void (SafetySensor::*event)(),
                                                    void (TransmitWidget::*handler)())
 {
-    connect(m_page.m_sensor, event, this, [this, handler] {
-        if (!m_page.m_stepBar->isTransmitChecked())
+    connect(sensor, event, this, [this, handler] {
+        if (!m_pages.stepBar->isTransmitChecked())
             return;
         // Through a local: gcc's vptr check misreads a member pointer call on a member of the
         // captured object and reports a page that is alive as not being one.
-        TransmitWidget *page = m_page.m_transmitPage;
+        TransmitWidget *page = m_pages.transmit;
         (page->*handler)();
     });
 }
 
-void EditionTransmission::routeSensorWrite(SafetySensor *sensor)
+void EditionTransmission::routeSensorWrite(SafetySensor *previous, SafetySensor *sensor)
 {
     using S = SafetySensor;
     using T = TransmitWidget;
-    if (m_page.m_sensor) {
-        m_page.m_sensor->disconnect(this);
-        m_page.m_sensor->disconnect(&m_page);
-        m_page.m_sensor->disconnect(m_page.m_transmitPage);
+    if (previous) {
+        previous->disconnect(this);
+        previous->disconnect(parent());
+        previous->disconnect(m_pages.transmit);
     }
-    m_page.m_sensor = sensor;
-    forwardWhileTransmitting(&S::writingStarted, &T::completeWriteStartProcess);
-    forwardWhileTransmitting(&S::parameterWriteSucceeded, &T::completeParametersWrite);
-    forwardWhileTransmitting(&S::referenceAreaWriteSucceeded, &T::completeReferenceAreaWrite);
-    forwardWhileTransmitting(&S::protectAreaWriteSucceeded, &T::completeProtectAreaWrite);
-    forwardWhileTransmitting(&S::warningAreaWriteSucceeded, &T::completeWarningAreaWrite);
-    forwardWhileTransmitting(&S::mutingAreaWriteSucceeded, &T::completeMutingAreaWrite);
-    forwardWhileTransmitting(&S::writingStartFailed, &T::failWriteStartProcess);
-    forwardWhileTransmitting(&S::parameterWriteFailed, &T::failParametersWrite);
-    forwardWhileTransmitting(&S::referenceAreaWriteFailed, &T::failReferenceAreaWrite);
-    forwardWhileTransmitting(&S::protectAreaWriteFailed, &T::failProtectAreaWrite);
-    forwardWhileTransmitting(&S::warningAreaWriteFailed, &T::failWarningAreaWrite);
-    forwardWhileTransmitting(&S::mutingAreaWriteFailed, &T::failMutingAreaWrite);
+    forwardWhileTransmitting(sensor, &S::writingStarted, &T::completeWriteStartProcess);
+    forwardWhileTransmitting(sensor, &S::parameterWriteSucceeded, &T::completeParametersWrite);
+    forwardWhileTransmitting(sensor, &S::referenceAreaWriteSucceeded,
+                             &T::completeReferenceAreaWrite);
+    forwardWhileTransmitting(sensor, &S::protectAreaWriteSucceeded, &T::completeProtectAreaWrite);
+    forwardWhileTransmitting(sensor, &S::warningAreaWriteSucceeded, &T::completeWarningAreaWrite);
+    forwardWhileTransmitting(sensor, &S::mutingAreaWriteSucceeded, &T::completeMutingAreaWrite);
+    forwardWhileTransmitting(sensor, &S::writingStartFailed, &T::failWriteStartProcess);
+    forwardWhileTransmitting(sensor, &S::parameterWriteFailed, &T::failParametersWrite);
+    forwardWhileTransmitting(sensor, &S::referenceAreaWriteFailed, &T::failReferenceAreaWrite);
+    forwardWhileTransmitting(sensor, &S::protectAreaWriteFailed, &T::failProtectAreaWrite);
+    forwardWhileTransmitting(sensor, &S::warningAreaWriteFailed, &T::failWarningAreaWrite);
+    forwardWhileTransmitting(sensor, &S::mutingAreaWriteFailed, &T::failMutingAreaWrite);
     connect(sensor, &S::writingEnded, this, [this](SafetyProtocolCommand::ConfirmStatus status) {
-        if (m_page.m_stepBar->isTransmitChecked())
-            m_page.m_transmitPage->completeWriteEndProcess(status);
+        if (m_pages.stepBar->isTransmitChecked())
+            m_pages.transmit->completeWriteEndProcess(status);
     });
     connect(sensor, &S::writingEndFailed, this, [this] {
-        if (m_page.m_stepBar->isTransmitChecked())
-            failWriteEndProcess();
+        if (m_pages.stepBar->isTransmitChecked())
+            failSensorWriteEnd();
     });
     // The counters reach the page whatever step is checked.
-    connect(sensor, &S::parameterCountUpdated, m_page.m_transmitPage, &T::updateParametersProgress);
-    connect(sensor, &S::referenceAreaCountUpdated, m_page.m_transmitPage,
-            &T::updateReferenceAreasProgress);
-    connect(sensor, &S::protectionAreaCountUpdated, m_page.m_transmitPage,
-            &T::updateProtectionAreasProgress);
-    connect(sensor, &S::warningAreaCountUpdated, m_page.m_transmitPage,
-            &T::updateWarningAreasProgress);
-    connect(sensor, &S::mutingAreaCountUpdated, m_page.m_transmitPage,
-            &T::updateMutingAreasProgress);
+    TransmitWidget *transmit = m_pages.transmit;
+    connect(sensor, &S::parameterCountUpdated, transmit, &T::updateParametersProgress);
+    connect(sensor, &S::referenceAreaCountUpdated, transmit, &T::updateReferenceAreasProgress);
+    connect(sensor, &S::protectionAreaCountUpdated, transmit, &T::updateProtectionAreasProgress);
+    connect(sensor, &S::warningAreaCountUpdated, transmit, &T::updateWarningAreasProgress);
+    connect(sensor, &S::mutingAreaCountUpdated, transmit, &T::updateMutingAreasProgress);
 }
 
 void EditionTransmission::transmissionIsReady()
 {
-    if (m_page.m_confirmPage->isAreaTabEnabled())
-        m_page.m_stepBar->setTransmitEnabled(true);
+    if (m_pages.confirm->isAreaTabEnabled())
+        m_pages.stepBar->setTransmitEnabled(true);
 }
 
 void EditionTransmission::failTransmission(StateType type)
 {
-    Prompts::warning(&m_page, QCoreApplication::applicationName(),
+    Prompts::warning(m_page, QCoreApplication::applicationName(),
                      transmissionFailureText(type) + QLatin1Char('\n')
-                         + SensorEditionWidget::tr("Please restart the sensor."));
-    emit m_page.transmissionFailed();
+                         + TransmissionTexts::tr("Please restart the sensor."));
+    emit sensorWriteFailureTold();
 }
 
-void EditionTransmission::failWriteEndProcess()
+void EditionTransmission::failSensorWriteEnd()
 {
     // The main window closes the link as soon as the restart wait starts, which the sensor
     // object may report before it has taken the confirmation itself.
-    if (m_page.m_transmitPage->sensorPage()->isWriteConfirmed())
+    if (m_pages.transmit->sensorPage()->isWriteConfirmed())
         return;
-    m_page.m_transmitPage->failWriteEndProcess();
-    Prompts::warning(&m_page, QCoreApplication::applicationName(),
-                     SensorEditionWidget::tr("Transmission failed."));
-    m_page.returnToEdition();
+    m_pages.transmit->failWriteEndProcess();
+    Prompts::warning(m_page, QCoreApplication::applicationName(),
+                     TransmissionTexts::tr("Transmission failed."));
+    emit editingWanted();
 }
 
-bool EditionTransmission::tellTransmissionInterrupted()
+bool EditionTransmission::tellTransmissionInterrupted(bool sensorTransmissionShown)
 {
-    SensorTransmitWidget *view = m_page.m_transmitPage->sensorPage();
+    SensorTransmitWidget *view = m_pages.transmit->sensorPage();
     // Once confirmed, the sensor restarts with the whole configuration and the link goes down
     // on purpose.
-    if (!m_page.isSensorTransmitPage() || view->isWriteConfirmed())
+    if (!sensorTransmissionShown || view->isWriteConfirmed())
         return false;
     view->failOnLinkLoss();
     Prompts::warning(
-        &m_page, QCoreApplication::applicationName(),
-        SensorEditionWidget::tr("The connection to the sensor was lost during the transmission.")
+        m_page, QCoreApplication::applicationName(),
+        TransmissionTexts::tr("The connection to the sensor was lost during the transmission.")
             + QStringLiteral("\n\n")
-            + SensorEditionWidget::tr(
-                "The sensor may hold an incomplete configuration. Transmit the "
-                "configuration again once the sensor is connected."));
+            + TransmissionTexts::tr("The sensor may hold an incomplete configuration. Transmit the "
+                                    "configuration again once the sensor is connected."));
     return true;
 }

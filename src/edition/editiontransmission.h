@@ -2,27 +2,36 @@
 #define EDITIONTRANSMISSION_H
 
 #include "areas/areaobject.h"
+#include "edition/editionpages.h"
 #include "edition/statetype.h"
 
+#include <functional>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
 
+class EditionCollector;
+class EditionStepGuard;
+class QWidget;
 class SafetySensor;
-class SensorEditionWidget;
-class TransmitWidget;
+struct EditionState;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
 // The Confirm and Transmit steps of the configuration page: the confirmed configuration,
 // the sensor or file transmission, and the routing of the sensor's write events to the
-// transmission page while the Transmit step is checked. A part of the page it is made for.
+// transmission page while the Transmit step is checked. Its prompts open over the page.
 class EditionTransmission : public QObject
 {
     Q_OBJECT
 public:
-    explicit EditionTransmission(SensorEditionWidget *page);
+    using Settings = SafetyData::SafetySensorSettings;
+
+    // The configuration the steps confirm and transmit comes from collect.
+    EditionTransmission(const EditionPages &pages, EditionState &state, EditionStepGuard &guard,
+                        EditionCollector &collector, std::function<Settings *()> collect,
+                        QWidget *page);
 
     // The date the Confirm and Transmit steps stamp a configuration with: today, "yyyy/MM/dd".
     static QString stampDate();
@@ -31,10 +40,22 @@ public:
 
     void transitionToConfirmMode(bool value);
     void transitionToTransmitMode(bool value);
-    // The sensor's write events reach the transmission page only while Transmit is checked.
-    void routeSensorWrite(SafetySensor *sensor);
-    // See SensorEditionWidget::tellTransmissionInterrupted.
-    bool tellTransmissionInterrupted();
+    // The write events of sensor reach the transmission page only while Transmit is checked;
+    // those of the previous sensor no longer reach the page at all.
+    void routeSensorWrite(SafetySensor *previous, SafetySensor *sensor);
+    // The link was lost while the sensor transmission ran (shown, as the page sees it): its
+    // running row fails and the user is told that the sensor may hold part of the
+    // configuration. False (nothing shown) when no unconfirmed sensor transmission was under way.
+    bool tellTransmissionInterrupted(bool sensorTransmissionShown);
+
+Q_SIGNALS:
+    // The Confirm or the Transmit step (an EditionStep) was entered.
+    void transmissionStepEntered(int step);
+    void sensorWriteStarted();
+    // The user was told of a failed write.
+    void sensorWriteFailureTold();
+    // The write failed at its end: the page goes back to editing.
+    void editingWanted();
 
 private:
     // The configuration for the Transmit step: collected again, dated today, with the
@@ -45,12 +66,18 @@ private:
     void showFileTransmission(SafetyData::SafetySensorSettings *settings);
     // Back to the Confirm step, which runs again; Transmit closed.
     void returnToConfirmStep();
-    void forwardWhileTransmitting(void (SafetySensor::*event)(), void (TransmitWidget::*handler)());
+    void forwardWhileTransmitting(SafetySensor *sensor, void (SafetySensor::*event)(),
+                                  void (TransmitWidget::*handler)());
     void transmissionIsReady();
     void failTransmission(StateType type);
-    void failWriteEndProcess();
+    void failSensorWriteEnd();
 
-    SensorEditionWidget &m_page;
+    EditionPages m_pages;
+    EditionState &m_state;
+    EditionStepGuard &m_guard;
+    EditionCollector &m_collector;
+    std::function<Settings *()> m_collect;
+    QWidget *m_page;
 };
 
 #endif // EDITIONTRANSMISSION_H

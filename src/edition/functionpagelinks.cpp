@@ -2,22 +2,20 @@
 
 #include "areaedit/areaeditionwidget.h"
 #include "edition/arrowprocesswidget.h"
-#include "edition/sensoreditionwidget.h"
 #include "functionpages/functionselector.h"
 
-#include <functional>
 #include <QVector>
 
 namespace FunctionPageLinkRows {
-using Link = std::function<void(SensorEditionWidget *, FunctionSelector *, AreaEditionWidget *)>;
+using FunctionPageLinks::Targets;
+using Link = std::function<void(const Targets &)>;
 
 // A value of the function page handed to the area page's setter of the same meaning.
 template<class... S, class... T>
 Link forward(void (FunctionSelector::*signal)(S...), void (AreaEditionWidget::*setter)(T...))
 {
-    return [signal, setter](SensorEditionWidget *, FunctionSelector *functions,
-                            AreaEditionWidget *areas) {
-        QObject::connect(functions, signal, areas, setter);
+    return [signal, setter](const Targets &targets) {
+        QObject::connect(targets.functions, signal, targets.areas, setter);
     };
 }
 
@@ -25,11 +23,9 @@ Link forward(void (FunctionSelector::*signal)(S...), void (AreaEditionWidget::*s
 template<class... S, class Reaction>
 Link react(void (FunctionSelector::*signal)(S...), Reaction reaction)
 {
-    return [signal, reaction](SensorEditionWidget *page, FunctionSelector *functions,
-                              AreaEditionWidget *areas) {
-        QObject::connect(functions, signal, page, [page, areas, reaction](S... values) {
-            reaction(page, areas, values...);
-        });
+    return [signal, reaction](const Targets &targets) {
+        QObject::connect(targets.functions, signal, targets.context,
+                         [targets, reaction](S... values) { reaction(targets, values...); });
     };
 }
 
@@ -37,27 +33,27 @@ const QVector<Link> &links()
 {
     using F = FunctionSelector;
     using A = AreaEditionWidget;
-    using P = SensorEditionWidget;
+    using T = Targets;
     static const QVector<Link> table {
-        react(&F::auxOutputChanged, [](P *page, A *) { page->stepBar()->setFunctionDirty(true); }),
+        react(&F::auxOutputChanged, [](const T &t) { t.stepBar->setFunctionDirty(true); }),
         react(&F::selectorActiveAreaChanged,
-              [](P *page, A *areas, int count) {
-                  areas->setAreaCount(count, true);
-                  page->updateEditMutingEnabled();
+              [](const T &t, int count) {
+                  t.areas->setAreaCount(count, true);
+                  t.showMuting();
                   // The page warns when the new count lowers the drawing resolution.
-                  emit areas->resolutionChanged(areas->resolutionForAreaCount(count));
+                  emit t.areas->resolutionChanged(t.areas->resolutionForAreaCount(count));
               }),
         react(&F::selectorDualProtectEnabled,
-              [](P *page, A *areas, bool enabled) {
-                  areas->setDualProtectionEnabled(enabled);
-                  page->updateEditMutingEnabled();
+              [](const T &t, bool enabled) {
+                  t.areas->setDualProtectionEnabled(enabled);
+                  t.showMuting();
               }),
         react(&F::selectorMinDetWidthChanged,
-              [](P *page, A *, int index) { page->setEditMinDetectWidth(index); }),
+              [](const T &t, int index) { t.takeDetectionWidth(index); }),
         // The laser-off area is always the first one.
         react(&F::selectorLaserOffChecked,
-              [](P *, A *areas, bool checked) { areas->setLaserOffArea(checked, 1); }),
-        react(&F::updateMutingEnable, [](P *page, A *) { page->updateEditMutingEnabled(); }),
+              [](const T &t, bool checked) { t.areas->setLaserOffArea(checked, 1); }),
+        react(&F::updateMutingEnable, [](const T &t) { t.showMuting(); }),
         forward(&F::selectorMutEnabled, &A::setMutingItemEnabled),
         forward(&F::selectorRefMoniEnabled, &A::setReferenceMonitorEnabled),
         forward(&F::selectorToleranceChanged, &A::setRefMoniTolerance),
@@ -71,8 +67,8 @@ const QVector<Link> &links()
 }
 } // namespace FunctionPageLinkRows
 
-void FunctionPageLinks::link(SensorEditionWidget *page)
+void FunctionPageLinks::link(const Targets &targets)
 {
     for (const FunctionPageLinkRows::Link &link : FunctionPageLinkRows::links())
-        link(page, page->functionSelector(), page->areaPage());
+        link(targets);
 }

@@ -2,29 +2,37 @@
 
 #include "areaedit/areaeditionwidget.h"
 #include "areas/areatablemodel.h"
-#include "arrowprocesswidget.h"
-#include "configurationchecks.h"
+#include "areas/stepsloadmemo.h"
+#include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/pluginsmanager.h"
+#include "edition/areapagelimits.h"
+#include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
 #include "edition/editioncollector.h"
 #include "edition/editionmachinelinks.h"
+#include "edition/editionstepguard.h"
 #include "edition/editionsteps.h"
 #include "edition/editiontransmission.h"
 #include "edition/functionpagelinks.h"
+#include "edition/sensordefaultmachine.h"
+#include "edition/sensoreditionmachine.h"
+#include "edition/sensorrebootmachine.h"
 #include "edition/transmitwidget.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
-#include "link/kconnection.h"
+#include "platform/prompts.h"
 #include "protocol/safetysensor.h"
-#include "sensordefaultmachine.h"
-#include "sensoreditionmachine.h"
-#include "sensorrebootmachine.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+using SafetyData::SafetySensorSettings;
 
 namespace {
 QWidget *editionStackPage(const QString &name, QWidget *content, QStackedWidget *stack)
@@ -48,157 +56,195 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
 SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, PluginsManager *catalogue,
                                          QWidget *parent)
     : QWidget(parent),
-      m_stepBar(new ArrowProcessWidget(this)),
-      m_stack(new QStackedWidget(this)),
-      m_generalPage(new GeneralSettingWidget),
-      m_areaPage(new AreaEditionWidget(profile)),
-      m_functionSelector(new FunctionSelector),
-      m_confirmPage(new ConfirmWidget),
-      m_transmitPage(new TransmitWidget),
+      m_pages { new ArrowProcessWidget(this),
+                new QStackedWidget(this),
+                new GeneralSettingWidget,
+                new AreaEditionWidget(profile),
+                new FunctionSelector,
+                new ConfirmWidget,
+                new TransmitWidget },
       m_editionMachine(new SensorEditionMachine(this)),
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
-      m_settings(new SafetyData::SafetySensorSettings),
-      m_baseSettings(new SafetyData::SafetySensorSettings),
-      m_shownSettings(new SafetyData::SafetySensorSettings),
       m_catalogue(catalogue),
-      m_collector(std::make_unique<EditionCollector>(*this))
+      m_limits(std::make_unique<AreaPageLimits>(m_pages.areas, m_pages.functions, m_state)),
+      m_collector(std::make_unique<EditionCollector>(m_pages, m_state, *m_limits)),
+      m_guard(std::make_unique<EditionStepGuard>(this, m_pages, m_state, *m_collector))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SensorEditionWidget"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(5);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_stepBar->setObjectName(QStringLiteral("process"));
-    m_stack->setObjectName(QStringLiteral("stackedDisplay"));
-    layout->addWidget(m_stepBar);
-    layout->addWidget(m_stack, 1);
-    m_generalPage->setObjectName(QStringLiteral("general"));
-    m_areaPage->setObjectName(QStringLiteral("edition"));
-    editionStackPage(QStringLiteral("page_general"), m_generalPage, m_stack);
-    m_functionSelector->setObjectName(QStringLiteral("function"));
-    editionStackPage(QStringLiteral("page_function"), m_functionSelector, m_stack);
-    editionStackPage(QStringLiteral("page_edition"), m_areaPage, m_stack);
-    m_confirmPage->setObjectName(QStringLiteral("confirm"));
-    editionStackPage(QStringLiteral("page_confirm"), m_confirmPage, m_stack);
-    editionStackPage(QStringLiteral("page_transmit"), m_transmitPage, m_stack);
-    m_stack->setCurrentIndex(GeneralStackPage);
-    m_functionSelector->setCatalogue(catalogue);
-    m_functionSelector->applyProfile(profile);
-    FunctionPageLinks::link(this);
+    m_pages.stepBar->setObjectName(QStringLiteral("process"));
+    m_pages.stack->setObjectName(QStringLiteral("stackedDisplay"));
+    layout->addWidget(m_pages.stepBar);
+    layout->addWidget(m_pages.stack, 1);
+    AreaEditionWidget *areaPage = m_pages.areas;
+    ConfirmWidget *confirmPage = m_pages.confirm;
+    m_pages.general->setObjectName(QStringLiteral("general"));
+    areaPage->setObjectName(QStringLiteral("edition"));
+    editionStackPage(QStringLiteral("page_general"), m_pages.general, m_pages.stack);
+    m_pages.functions->setObjectName(QStringLiteral("function"));
+    editionStackPage(QStringLiteral("page_function"), m_pages.functions, m_pages.stack);
+    editionStackPage(QStringLiteral("page_edition"), areaPage, m_pages.stack);
+    confirmPage->setObjectName(QStringLiteral("confirm"));
+    editionStackPage(QStringLiteral("page_confirm"), confirmPage, m_pages.stack);
+    editionStackPage(QStringLiteral("page_transmit"), m_pages.transmit, m_pages.stack);
+    m_pages.stack->setCurrentIndex(GeneralStackPage);
+    m_pages.functions->setCatalogue(catalogue);
+    m_pages.functions->applyProfile(profile);
+    FunctionPageLinks::link({ m_pages.functions, areaPage, m_pages.stepBar, this,
+                              [this] { updateEditMutingEnabled(); },
+                              [this](int index) { setEditMinDetectWidth(index); } });
 
-    connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, this,
+    connect(areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);
-    connect(m_areaPage, &AreaEditionWidget::sensorFlipped, this,
-            &SensorEditionWidget::sensorFlipped);
-    connect(m_areaPage, &AreaEditionWidget::resolutionChanged, this,
-            [this](int type) { checks().warnResolutionChange(type); });
-    connect(m_areaPage, &AreaEditionWidget::areaSettingsChanged, this,
+    connect(areaPage, &AreaEditionWidget::sensorFlipped, this, &SensorEditionWidget::sensorFlipped);
+    connect(areaPage, &AreaEditionWidget::resolutionChanged, this,
+            [this](int type) { m_guard->configurationChecks().warnResolutionChange(type); });
+    connect(areaPage, &AreaEditionWidget::areaSettingsChanged, this,
             &SensorEditionWidget::changeAreaSettings);
     // The area sheet shows the plot as the user last left it on the area page.
-    connect(m_areaPage, &AreaEditionWidget::sensorRotationChanged, m_confirmPage,
+    connect(areaPage, &AreaEditionWidget::sensorRotationChanged, confirmPage,
             &ConfirmWidget::setSensorRotation);
-    connect(m_areaPage, &AreaEditionWidget::sensorFlipped, m_confirmPage,
+    connect(areaPage, &AreaEditionWidget::sensorFlipped, confirmPage,
             &ConfirmWidget::setSensorFlipped);
-    connect(m_areaPage, &AreaEditionWidget::zoomLevelChanged, m_confirmPage,
+    connect(areaPage, &AreaEditionWidget::zoomLevelChanged, confirmPage,
             &ConfirmWidget::setZoomLevel);
-    connect(m_areaPage, &AreaEditionWidget::plotMoved, m_confirmPage, &ConfirmWidget::setCenterPos);
-    connect(m_areaPage, &AreaEditionWidget::functionSettingWindowWanted, this,
+    connect(areaPage, &AreaEditionWidget::plotMoved, confirmPage, &ConfirmWidget::setCenterPos);
+    connect(areaPage, &AreaEditionWidget::functionSettingWindowWanted, this,
             [this](int page) { openFunctionSettingWindow(page); });
-    m_collector->initAreaPageFromSelector();
+    m_collector->initAreaPageFromSelector(m_minDetectionWidth);
     // The area sheet shows the configuration being edited: the area page's own table.
-    m_confirmPage->showAreaModel(m_areaPage->areaTableModel());
-    m_steps = new EditionSteps(this);
-    m_transmission = new EditionTransmission(this);
-    new EditionMachineLinks(this);
+    confirmPage->showAreaModel(areaPage->areaTableModel());
+    forwardPartSignals();
     const auto separator = [this] {
         auto *action = new QAction(this);
         action->setSeparator(true);
         return action;
     };
-    m_editActions = { m_areaPage->undoAction(),
-                      m_areaPage->redoAction(),
-                      separator(),
-                      m_areaPage->copyAction(),
-                      m_areaPage->cutAction(),
-                      m_areaPage->pasteAction(),
-                      separator(),
-                      m_areaPage->deleteAction(),
-                      m_areaPage->deleteAllAction() };
+    m_editActions = {
+        areaPage->undoAction(),     areaPage->redoAction(),  separator(), areaPage->copyAction(),
+        areaPage->cutAction(),      areaPage->pasteAction(), separator(), areaPage->deleteAction(),
+        areaPage->deleteAllAction()
+    };
+}
+
+void SensorEditionWidget::forwardPartSignals()
+{
+    using W = SensorEditionWidget;
+    const auto enteredStep = [this](int step) { emit editionTypeChanged(ConfigurationType(step)); };
+    connect(m_pages.stepBar, &ArrowProcessWidget::readFromSensorClicked, this,
+            &W::readFromSensorTriggered);
+    m_steps = new EditionSteps(m_pages, m_state, *m_guard, *m_collector, *m_limits, this);
+    connect(m_steps, &EditionSteps::stepEntered, this, enteredStep);
+    connect(m_steps, &EditionSteps::areaStepReady, this, &W::areaEditionReady);
+
+    // The page does not change its state when a write ends: the main window decides.
+    TransmitWidget *transmit = m_pages.transmit;
+    connect(transmit, &TransmitWidget::transmissionSucceeded, this, &W::transmissionSucceeded);
+    connect(transmit, &TransmitWidget::sensorWaitStarted, this, &W::sensorWaitingStarted);
+    connect(transmit, &TransmitWidget::sdCardSaveSucceeded, this, &W::sdCardSaveSucceeded);
+    m_transmission = new EditionTransmission(
+        m_pages, m_state, *m_guard, *m_collector, [this] { return collectSettings(); }, this);
+    using T = EditionTransmission;
+    connect(m_transmission, &T::transmissionStepEntered, this, enteredStep);
+    connect(m_transmission, &T::sensorWriteStarted, this, &W::transmissionStarted);
+    connect(m_transmission, &T::sensorWriteFailureTold, this, &W::transmissionFailed);
+    connect(m_transmission, &T::editingWanted, this, [this] { returnToEdition(); });
+
+    using M = EditionMachineLinks;
+    auto *machines
+        = new M(m_editionMachine, m_defaultMachine, m_rebootMachine, m_pages, m_state, this);
+    connect(machines, &M::sensorPasswordWanted, this, &W::loginPasswordRequired);
+    connect(machines, &M::settingModeReady, this, &W::editModeChangeReady);
+    connect(machines, &M::defaultsWritten, this, &W::defaultMachineFinished);
+    connect(machines, &M::sensorRestarted, this, &W::sensorRebootFinished);
+    connect(machines, &M::areasRead, this,
+            [this](const QVector<QSharedPointer<AreaObject>> &areas) { setAllAreas(areas); });
+    connect(machines, &M::settingsRead, this,
+            [this](SafetySensorSettings *settings) { loadSettings(settings); });
+    connect(machines, &M::readLoaded, this, &W::editionReadSettingFinished);
+    connect(machines, &M::sessionEnded, this, &W::editionModeMachineFinished);
 }
 
 void SensorEditionWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
-    if (sensor != m_sensor) {
-        m_transmitPage->setSensor(sensor);
-        m_transmission->routeSensorWrite(sensor);
+    if (sensor != m_state.sensor) {
+        m_pages.transmit->setSensor(sensor);
+        m_transmission->routeSensorWrite(m_state.sensor, sensor);
+        m_state.sensor = sensor;
     }
-    m_stepBar->setSensor(sensor);
+    m_pages.stepBar->setSensor(sensor);
     m_editionMachine->setSensor(sensor);
     m_defaultMachine->setSensor(sensor);
     m_rebootMachine->setSensor(sensor);
-    m_areaPage->setSensor(sensor);
-    m_confirmPage->setSensor(sensor);
-    m_collector->applyAreaDefaults();
+    m_pages.areas->setSensor(sensor);
+    m_pages.confirm->setSensor(sensor);
+    applyAreaDefaults();
 }
 
 void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 {
-    m_areaPage->setProfile(profile);
-    m_generalPage->setCommentMode(profile.extendComment());
-    m_functionSelector->applyProfile(profile);
-    m_collector->applyAreaDefaults();
+    m_pages.areas->setProfile(profile);
+    m_pages.general->setCommentMode(profile.extendComment());
+    m_pages.functions->applyProfile(profile);
+    applyAreaDefaults();
+}
+
+void SensorEditionWidget::applyAreaDefaults()
+{
+    m_pages.areas->setOnDelay(m_onDelay);
+    m_pages.areas->setOffDelay(m_offDelay);
+    m_pages.areas->setMinDetectionWidth(m_minDetectionWidth);
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
-    m_model = model;
-    m_functionSelector->setVersionType(version, model);
-    m_areaPage->setVersionType(version, model);
-    m_confirmPage->setVersionType(version, model);
+    m_state.model = model;
+    m_pages.functions->setVersionType(version, model);
+    m_pages.areas->setVersionType(version, model);
+    m_pages.confirm->setVersionType(version, model);
 }
 
 AreaTableModel *SensorEditionWidget::areaTableModel() const
 {
-    return m_areaPage->areaTableModel();
+    return m_pages.areas->areaTableModel();
 }
 
 SensorEditionWidget::~SensorEditionWidget()
 {
     // The sensor outlives the page: its signals must not reach the lambdas of a page whose
     // own part is already destroyed while QObject's part still holds the connections.
-    if (m_sensor) {
-        m_sensor->disconnect(this);
-        m_sensor->disconnect(m_transmission);
+    if (m_state.sensor) {
+        m_state.sensor->disconnect(this);
+        m_state.sensor->disconnect(m_transmission);
     }
-    delete m_functionWindow;
-    delete m_settings;
-    delete m_baseSettings;
-    delete m_shownSettings;
 }
 
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
-    m_settingEditionModel = model;
-    const bool useWindow
+    m_state.usesFunctionWindow
         = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
-    m_hasMinimumDetectionWidth = model.value(QStringLiteral("sensing"))
-                                     .toObject()
-                                     .contains(QStringLiteral("minimum_detection_width"));
-    m_generalPage->applySettingsModel(model.value(QStringLiteral("general")).toObject());
-    m_areaPage->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
-    m_transmitPage->updateSettingsModel(model.value(QStringLiteral("transmit")).toObject());
-    m_stepBar->applyArrowProcessModel(model.value(QStringLiteral("arrow_process")).toObject());
-    m_stepBar->setUseFunctionSettingWindow(useWindow);
-    m_areaPage->setFunctionSettingWidgetVisible(useWindow);
-    if (m_functionWindow) {
-        if (useWindow)
-            m_functionWindow->applyDefinition(model, m_areaPage->profile());
-        else
-            closeFunctionSettingWindow();
-    }
+    m_state.hasMinimumDetectionWidth = model.value(QStringLiteral("sensing"))
+                                           .toObject()
+                                           .contains(QStringLiteral("minimum_detection_width"));
+    m_pages.general->applySettingsModel(model.value(QStringLiteral("general")).toObject());
+    m_pages.areas->applySettingsModel(model.value(QStringLiteral("area_edition")).toObject());
+    m_pages.transmit->updateSettingsModel(model.value(QStringLiteral("transmit")).toObject());
+    m_pages.stepBar->applyArrowProcessModel(
+        model.value(QStringLiteral("arrow_process")).toObject());
+    m_pages.stepBar->setUseFunctionSettingWindow(m_state.usesFunctionWindow);
+    m_pages.areas->setFunctionSettingWidgetVisible(m_state.usesFunctionWindow);
+    m_collector->setEditionModel(model);
+}
+
+FunctionSettingWindow *SensorEditionWidget::functionSettingWindow() const
+{
+    return m_collector->functionWindow();
 }
 
 void SensorEditionWidget::openFunctionSettingWindow(int page)
@@ -215,220 +261,189 @@ void SensorEditionWidget::openFunctionSettingWindow(int page)
 
 void SensorEditionWidget::closeFunctionSettingWindow()
 {
-    if (!m_functionWindow)
-        return;
-    m_functionWindow->notifyWindowClose();
-    m_functionWindow->close();
+    m_collector->closeFunctionWindow();
 }
 
 void SensorEditionWidget::updateConfirmSettingsModel(const QJsonArray &model)
 {
-    m_confirmPage->setWidgetModel(model);
+    m_pages.confirm->setWidgetModel(model);
 }
 
 void SensorEditionWidget::setVersionInfo(const GeneralSetting &info)
 {
     // The sensor's general setting: its password goes into every collected configuration.
-    m_sensorPassword = info.password();
-    m_confirmPage->changeVersionInfo(info);
+    m_collector->setSensorPassword(info.password());
+    m_pages.confirm->changeVersionInfo(info);
 }
 
 QVector<QSharedPointer<AreaObject>> SensorEditionWidget::allAreas() const
 {
-    return m_areaPage->areas();
+    return m_pages.areas->areas();
 }
 
 void SensorEditionWidget::setOnDelay(int value)
 {
     m_onDelay = value;
-    m_areaPage->setOnDelay(value);
+    m_pages.areas->setOnDelay(value);
 }
 
 void SensorEditionWidget::setOffDelay(int value)
 {
     m_offDelay = value;
-    m_areaPage->setOffDelay(value);
+    m_pages.areas->setOffDelay(value);
 }
 
 void SensorEditionWidget::setEditMinDetectWidth(int value)
 {
     m_minDetectionWidth = value;
-    m_areaPage->setMinDetectionWidth(value);
-    if (m_hasMinimumDetectionWidth)
-        m_areaPage->setProtectionRange(protectionRangeMm(value));
+    m_pages.areas->setMinDetectionWidth(value);
+    m_limits->showEditedWidth(value);
 }
 
 int SensorEditionWidget::protectionRangeMm(int minimumDetectionWidthIndex)
 {
-    switch (minimumDetectionWidthIndex) {
-    case 1:
-        return 3300;
-    case 4:
-        return 2800;
-    default:
-        return minimumDetectionWidthIndex <= 0 ? 2100 : 5300;
-    }
+    return ::protectionRangeMm(minimumDetectionWidthIndex);
 }
 
 void SensorEditionWidget::measurementReady(const SafetyLogData &log)
 {
-    m_areaPage->measurementReady(log);
+    m_pages.areas->measurementReady(log);
 }
 
 void SensorEditionWidget::setTeachingEnabled(bool enabled)
 {
-    m_areaPage->setTeachingEnabled(enabled);
+    m_pages.areas->setTeachingEnabled(enabled);
 }
 
 void SensorEditionWidget::clearMeasurementPlot()
 {
-    m_areaPage->clearMeasurementPlot();
+    m_pages.areas->clearMeasurementPlot();
 }
 
 int SensorEditionWidget::zoomLevel() const
 {
-    return m_areaPage->zoomLevel();
+    return m_pages.areas->zoomLevel();
 }
 
 void SensorEditionWidget::setZoomLevel(int level)
 {
-    m_areaPage->setZoomLevel(level);
-    m_confirmPage->setZoomLevel(level);
+    m_pages.areas->setZoomLevel(level);
+    m_pages.confirm->setZoomLevel(level);
 }
 
 double SensorEditionWidget::sensorRotation() const
 {
-    return m_areaPage->sensorRotation();
+    return m_pages.areas->sensorRotation();
 }
 
 bool SensorEditionWidget::isSensorFlipped() const
 {
-    return m_areaPage->isSensorFlipped();
+    return m_pages.areas->isSensorFlipped();
 }
 
 void SensorEditionWidget::setSensorRotation(double degrees)
 {
-    m_areaPage->setSensorRotation(degrees);
-    m_confirmPage->setSensorRotation(degrees);
+    m_pages.areas->setSensorRotation(degrees);
+    m_pages.confirm->setSensorRotation(degrees);
 }
 
 void SensorEditionWidget::setSensorFlipped(bool flipped)
 {
-    m_areaPage->setSensorFlipped(flipped);
-    m_confirmPage->setSensorFlipped(flipped);
-}
-
-bool SensorEditionWidget::usesFunctionWindow() const
-{
-    return m_settingEditionModel.value(QStringLiteral("m_isUseFunctionSettingWindow"))
-        .toBool(false);
+    m_pages.areas->setSensorFlipped(flipped);
+    m_pages.confirm->setSensorFlipped(flipped);
 }
 
 void SensorEditionWidget::showGeneralEdition(bool blockSignals)
 {
-    if (!m_stepBar->isGeneralChecked())
-        m_stepBar->setGeneralChecked(true, blockSignals);
-    m_stepBar->setTransmitEnabled(false);
-    m_steps->transitionToGeneralEdition(true, true);
+    m_steps->showGeneralStep(blockSignals);
 }
 
 void SensorEditionWidget::returnToEdition()
 {
-    if (usesFunctionWindow())
-        m_steps->selectEditionType(EditArea);
+    if (m_state.usesFunctionWindow)
+        m_steps->showAreaStep();
     else
         showGeneralEdition(false);
-    m_stepBar->resetSteps();
+    m_pages.stepBar->resetSteps();
 }
 
 void SensorEditionWidget::resetArrowSteps()
 {
-    m_stepBar->resetSteps();
+    m_pages.stepBar->resetSteps();
 }
 
 void SensorEditionWidget::revertToGeneralStep()
 {
-    if (usesFunctionWindow()) {
-        revertToAreaStep();
-        return;
-    }
-    m_stepBar->setGeneralChecked(true, true);
-    m_stepBar->resetSteps();
+    m_guard->fallBackTo(EditionStep::General);
 }
 
 void SensorEditionWidget::revertToFunctionStep()
 {
-    if (usesFunctionWindow()) {
-        m_stepBar->setAreaChecked(true, true);
-        m_stepBar->setConfirmEnabled(true);
-    } else {
-        m_stepBar->setFunctionChecked(true, true);
-        m_stepBar->setDetailedEnabled(false);
-        m_stepBar->setConfirmEnabled(false);
-    }
-    m_stepBar->setTransmitEnabled(false);
+    m_guard->fallBackTo(EditionStep::Function);
 }
 
 void SensorEditionWidget::revertToAreaStep()
 {
-    m_stepBar->setAreaChecked(true, true);
-    m_stepBar->setConfirmEnabled(true);
-    m_stepBar->setTransmitEnabled(false);
+    m_guard->fallBackTo(EditionStep::EditArea);
 }
 
 void SensorEditionWidget::revertToConfirmStep()
 {
-    m_stepBar->setConfirmChecked(true, true);
-    m_stepBar->setTransmitEnabled(false);
+    m_guard->fallBackTo(EditionStep::Confirm);
 }
 
 bool SensorEditionWidget::isGeneralEditionActive() const
 {
-    return m_stepBar->isGeneralChecked();
+    return m_pages.stepBar->isGeneralChecked();
 }
 
 bool SensorEditionWidget::isFunctionEditionActive() const
 {
-    return m_stepBar->isFunctionChecked();
+    return m_pages.stepBar->isFunctionChecked();
 }
 
 bool SensorEditionWidget::isAreaEditionActive() const
 {
-    return m_stepBar->isAreaChecked();
+    return m_pages.stepBar->isAreaChecked();
 }
 
 bool SensorEditionWidget::isTransmitEditionActive() const
 {
-    return m_stepBar->isTransmitChecked() || m_stack->currentIndex() == TransmitStackPage;
+    return m_pages.showsTransmitStep();
 }
 
 bool SensorEditionWidget::isAreaEditionPage() const
 {
-    return m_stack->currentIndex() == AreaStackPage;
+    return m_pages.showsAreaStep();
+}
+
+bool SensorEditionWidget::isSensorTransmitPage() const
+{
+    return isTransmitEditionActive()
+        && m_pages.transmit->currentIndex() == TransmitWidget::SensorTransmit;
 }
 
 void SensorEditionWidget::setReadFromSensorEnabled(bool enabled)
 {
-    m_stepBar->setReadFromSensorEnabled(enabled);
+    m_pages.stepBar->setReadFromSensorEnabled(enabled);
 }
 
 void SensorEditionWidget::setSensorConnected(bool connected)
 {
     if (connected)
-        m_stepBar->setSensorTexts();
+        m_pages.stepBar->setSensorTexts();
     else
-        m_stepBar->setFileTexts();
+        m_pages.stepBar->setFileTexts();
 }
 
 void SensorEditionWidget::setArrowTransmitEnabled(bool enabled)
 {
-    m_stepBar->setTransmitEnabled(enabled);
+    m_pages.stepBar->setTransmitEnabled(enabled);
 }
 
 void SensorEditionWidget::startEditionMachine(const QVector<QSharedPointer<AreaObject>> &areas,
-                                              SafetyData::SafetySensorSettings *settings,
-                                              int *previousMode, bool readFromSensor,
-                                              bool questionShown)
+                                              SafetySensorSettings *settings, int *previousMode,
+                                              bool readFromSensor, bool questionShown)
 {
     if (m_editionMachine->isRunning())
         return;
@@ -474,7 +489,7 @@ void SensorEditionWidget::cancelDefaultOperation()
 
 void SensorEditionWidget::startDefaultMachine(const QByteArray &subHeader)
 {
-    if (m_defaultMachine->isRunning() || !m_sensor || !m_sensor->isSettingMode()) {
+    if (m_defaultMachine->isRunning() || !m_state.sensor || !m_state.sensor->isSettingMode()) {
         emit defaultMachineFinished(false);
         return;
     }
@@ -491,23 +506,163 @@ void SensorEditionWidget::startRebootMachine()
     m_rebootMachine->start();
 }
 
-bool SensorEditionWidget::isSensorTransmitPage() const
-{
-    return isTransmitEditionActive()
-        && m_transmitPage->currentIndex() == TransmitWidget::SensorTransmit;
-}
-
 void SensorEditionWidget::setSDCardInfo(const SDCardSettings &info)
 {
-    m_transmitPage->setSDCardInfo(info);
+    m_pages.transmit->setSDCardInfo(info);
 }
 
 bool SensorEditionWidget::tellTransmissionInterrupted()
 {
-    return m_transmission->tellTransmissionInterrupted();
+    return m_transmission->tellTransmissionInterrupted(isSensorTransmitPage());
 }
 
 void SensorEditionWidget::clearFileTransmitInputs()
 {
-    m_transmitPage->clearFileInputs();
+    m_pages.transmit->clearFileInputs();
+}
+
+// The configuration: collected, loaded, and the areas beside it.
+
+SafetySensorSettings *SensorEditionWidget::collectSettings() const
+{
+    return m_collector->collect();
+}
+
+void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
+{
+    if (!settings)
+        return;
+    m_collector->load(settings);
+    m_pages.stepBar->setFunctionDirty(false);
+}
+
+void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (areas.isEmpty())
+        return;
+    AreaEditionWidget *areaPage = m_pages.areas;
+    // The project's and the sensor's copy of each area read the same text.
+    const StepsLoadMemo::Scope load;
+    const AreaEditionWidget::AreaChangesHeld held(areaPage);
+    {
+        const QSignalBlocker blocker(areaPage);
+        areaPage->initAreaModel(1);
+    }
+    QStringList contents;
+    for (const auto &area : areas)
+        contents.append((area ? area->content() : QString()) + m_areaSeparator);
+    areaPage->setAreaCount(areas.size() - 1, false);
+    updateEditMutingEnabled();
+    areaPage->setAllAreasContent(contents);
+    areaPage->updateRestRegions();
+    const int laserOffRow = areaPage->noLaserAreaNumber();
+    if (laserOffRow != -1)
+        areaPage->setLaserOffArea(true, laserOffRow);
+    m_pages.confirm->setAllAreas(areas);
+    changeAreaSettings();
+}
+
+void SensorEditionWidget::initSensorSettings()
+{
+    m_collector->resetToDefaults();
+    SafetySensorSettings *settings = m_collector->ownSettings();
+    m_pages.areas->setActiveArea(settings->sensingSetting()->activeAreas(), false);
+    SensorEditionWidget::loadSettings(settings);
+    // Both forms start from the defaults, whichever of them the pair edits in.
+    m_collector->loadOwnSettingsIntoOtherForm();
+    if (!m_catalogue)
+        return;
+    const MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
+    m_catalogue->setMasterSlaveEnabled(masterSlave->enabled());
+    m_catalogue->setCurrentDevice(masterSlave->currentDevice());
+    m_catalogue->setSlaveOutputsUsed(masterSlave->slaveOutputsUsed());
+    m_catalogue->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
+}
+
+void SensorEditionWidget::changeAreaSettings()
+{
+    if (m_state.usesFunctionWindow)
+        SensorEditionWidget::loadSettings(m_collector->collectSettingsFromWindow());
+}
+
+void SensorEditionWidget::changeFunctionSettings()
+{
+    m_collector->followWindowFunctions();
+}
+
+void SensorEditionWidget::updateEditMutingEnabled()
+{
+    m_collector->showAreaMuting();
+}
+
+void SensorEditionWidget::updateAreaLimits()
+{
+    m_collector->showAreaLimits();
+}
+
+void SensorEditionWidget::syncAreaPageSettings()
+{
+    updateAreaLimits();
+    updateEditMutingEnabled();
+}
+
+// The checks before a step, and the firmware rules' corrections.
+
+bool SensorEditionWidget::isUdpSettingInvalid(SafetySensorSettings *settings) const
+{
+    return m_guard->configurationChecks().isUdpSettingInvalid(
+        m_collector->settingsToCheck(settings));
+}
+
+bool SensorEditionWidget::isAreaSequenceIncomplete(SafetySensorSettings *settings) const
+{
+    return m_guard->configurationChecks().isAreaSequenceIncomplete(
+        m_collector->settingsToCheck(settings));
+}
+
+bool SensorEditionWidget::isEncoderInputIncomplete(SafetySensorSettings *settings) const
+{
+    return m_guard->configurationChecks().isEncoderInputIncomplete(
+        m_collector->settingsToCheck(settings));
+}
+
+bool SensorEditionWidget::refuseStep(ConfigurationType step, SafetySensorSettings *settings)
+{
+    return m_guard->refuses(step, settings);
+}
+
+void SensorEditionWidget::adjustUnsupportedSettings()
+{
+    SafetySensorSettings *settings = collectSettings();
+    QVector<QSharedPointer<AreaObject>> areas = m_pages.areas->areas();
+    AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker();
+    if (!checker)
+        return;
+    m_unsupportedFlags |= checker->check(settings, areas);
+    AbstractCheckUnSupportSettings::normalizeFlags(m_unsupportedFlags);
+    SensorEditionWidget::setAllAreas(areas);
+    SensorEditionWidget::loadSettings(settings);
+    if (isAreaEditionPage())
+        m_pages.areas->updateAreas();
+}
+
+void SensorEditionWidget::checkUnsupportedSettings()
+{
+    if (m_unsupportedFlags == 0)
+        return;
+    showGeneralEdition(false);
+    m_pages.stepBar->resetSteps();
+    const AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker();
+    const QStringList lines = checker ? checker->messages(m_unsupportedFlags) : QStringList();
+    Prompts::warning(this, QCoreApplication::applicationName(),
+                     tr("The connected sensor does not support the current setting.")
+                         + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    m_unsupportedFlags = 0;
+}
+
+void SensorEditionWidget::checkUnsupportedSettings(bool report)
+{
+    adjustUnsupportedSettings();
+    if (report)
+        checkUnsupportedSettings();
 }

@@ -2,6 +2,8 @@
 #define SENSOREDITIONWIDGET_H
 
 #include "catalogue/firmwareprofile.h"
+#include "edition/editionpages.h"
+#include "edition/editionstate.h"
 #include "edition/statetype.h"
 #include "protocol/ksensor.h"
 #include "protocol/safetylogdata.h"
@@ -20,24 +22,18 @@
 
 #include <memory>
 
-class AreaEditionWidget;
+class AreaPageLimits;
 class AreaTableModel;
-class ArrowProcessWidget;
-class ConfirmWidget;
-class GeneralSettingWidget;
-class QStackedWidget;
 class SensorDefaultMachine;
 class SensorEditionMachine;
 class SensorRebootMachine;
-class TransmitWidget;
-class FunctionSelector;
 class FunctionSettingWindow;
 class QAction;
 class GeneralSetting;
 class PluginsManager;
 class SafetySensor;
-class ConfigurationChecks;
 class EditionCollector;
+class EditionStepGuard;
 class EditionSteps;
 class EditionTransmission;
 namespace SafetyData {
@@ -48,18 +44,21 @@ class SafetySensorSettings;
 // page, the area edition page, the confirmation page and the transmission page; the page's own
 // configuration; the function setting window for the pairs whose catalogue asks for it; and the
 // edition, default and reboot machines that act on the sensor. Every operation the main window
-// drives is virtual so that tests of the main window can record the calls.
+// drives is virtual so that tests of the main window can record the calls. The page's parts
+// (the steps, the transmission, the collection, the checks) are given the pages they work on
+// and the page's state, and reach the page only through their signals and the callbacks it
+// hands them.
 class SensorEditionWidget : public QWidget
 {
     Q_OBJECT
 public:
     enum ConfigurationType {
-        General = 1,
-        Function = 2,
-        EditArea = 4,
-        Detailed = 8,
-        Confirm = 16,
-        Transmit = 32
+        General = EditionStep::General,
+        Function = EditionStep::Function,
+        EditArea = EditionStep::EditArea,
+        Detailed = EditionStep::Detailed,
+        Confirm = EditionStep::Confirm,
+        Transmit = EditionStep::Transmit
     };
     Q_DECLARE_FLAGS(ConfigurationTypes, ConfigurationType)
     Q_FLAG(ConfigurationTypes)
@@ -77,9 +76,9 @@ public:
     virtual QList<QAction *> editActions() const { return m_editActions; }
     // The area page's table, sized for the sensor.
     AreaTableModel *areaTableModel() const;
-    AreaEditionWidget *areaPage() const { return m_areaPage; }
-    FunctionSelector *functionSelector() const { return m_functionSelector; }
-    ConfirmWidget *confirmPage() const { return m_confirmPage; }
+    AreaEditionWidget *areaPage() const { return m_pages.areas; }
+    FunctionSelector *functionSelector() const { return m_pages.functions; }
+    ConfirmWidget *confirmPage() const { return m_pages.confirm; }
 
     virtual void setSensor(SafetySensor *sensor);
     virtual void setProfile(const FirmwareProfile &profile);
@@ -91,7 +90,7 @@ public:
     // Shows the configuration in the function setting window (made on first use) on a page;
     // -1 for the page it showed last.
     void openFunctionSettingWindow(int page = -1);
-    FunctionSettingWindow *functionSettingWindow() const { return m_functionWindow; }
+    FunctionSettingWindow *functionSettingWindow() const;
     virtual void returnToEdition();
     // Resets the configuration and every editing widget to the default configuration.
     virtual void initSensorSettings();
@@ -138,7 +137,7 @@ public:
     // is told that the sensor may hold part of the configuration. False (nothing shown) when
     // no unconfirmed sensor transmission was under way.
     bool tellTransmissionInterrupted();
-    TransmitWidget *transmitPage() const { return m_transmitPage; }
+    TransmitWidget *transmitPage() const { return m_pages.transmit; }
     virtual void setConnectionAvailable(bool available) { Q_UNUSED(available) }
     virtual void setTeachingEnabled(bool enabled);
     // The step bar's connected or disconnected texts.
@@ -192,8 +191,8 @@ public:
     virtual void startRebootMachine();
     virtual void startDefaultMachine(const QByteArray &subHeader);
 
-    ArrowProcessWidget *stepBar() const { return m_stepBar; }
-    ConfigurationType editionType() const { return m_editionType; }
+    ArrowProcessWidget *stepBar() const { return m_pages.stepBar; }
+    ConfigurationType editionType() const { return ConfigurationType(m_state.step); }
     // The protection range in millimetres that a minimum detection width index allows.
     static int protectionRangeMm(int minimumDetectionWidthIndex);
 
@@ -226,58 +225,26 @@ Q_SIGNALS:
     void sensorFlipped(bool flipped);
 
 private:
-    // The page's parts, each in a file of its own.
-    friend class EditionCollector;
-    friend class EditionMachineLinks;
-    friend class EditionSteps;
-    friend class EditionTransmission;
+    // Areas made when the page is sized anew take the defaults given last.
+    void applyAreaDefaults();
+    // Makes the steps, the transmission and the machine links; their signals become the page's.
+    void forwardPartSignals();
 
-    // The stack's pages, in the order the step bar leads through them.
-    enum StackPage {
-        GeneralStackPage,
-        FunctionStackPage,
-        AreaStackPage,
-        ConfirmStackPage,
-        TransmitStackPage
-    };
-
-    bool usesFunctionWindow() const;
-    ConfigurationChecks &checks() const;
-
-    ArrowProcessWidget *m_stepBar;
-    QStackedWidget *m_stack;
-    GeneralSettingWidget *m_generalPage;
-    AreaEditionWidget *m_areaPage;
-    FunctionSelector *m_functionSelector;
-    ConfirmWidget *m_confirmPage;
-    TransmitWidget *m_transmitPage;
+    EditionPages m_pages;
+    EditionState m_state;
     SensorEditionMachine *m_editionMachine;
     SensorDefaultMachine *m_defaultMachine;
     SensorRebootMachine *m_rebootMachine;
-    QPointer<SafetySensor> m_sensor;
-    ConfigurationType m_editionType = General;
-    SensorTypeInformation::SensorModel m_model = SensorTypeInformation::SensorModel(-1);
-    bool m_hasMinimumDetectionWidth = false;
     int m_onDelay = 9;
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;
     QList<QAction *> m_editActions;
-    QJsonObject m_settingEditionModel;
-    SafetyData::SafetySensorSettings *m_settings;
-    // What the editing widgets started from (the defaults, or the configuration read or
-    // loaded last): a collect starts from it, so every field no widget shows is written as it
-    // was read.
-    SafetyData::SafetySensorSettings *m_baseSettings;
-    // What the editing widgets gave back right after that load: a field still at this value
-    // was not touched by the user and is written as loaded.
-    SafetyData::SafetySensorSettings *m_shownSettings;
     QString m_areaSeparator = QStringLiteral("\n\n");
-    QString m_sensorPassword;
     int m_unsupportedFlags = 0;
-    mutable std::unique_ptr<ConfigurationChecks> m_checks;
-    FunctionSettingWindow *m_functionWindow = nullptr;
     PluginsManager *m_catalogue = nullptr;
+    std::unique_ptr<AreaPageLimits> m_limits;
     std::unique_ptr<EditionCollector> m_collector;
+    std::unique_ptr<EditionStepGuard> m_guard;
     EditionSteps *m_steps = nullptr;
     EditionTransmission *m_transmission = nullptr;
 };

@@ -1,0 +1,104 @@
+#include "edition/areapagelimits.h"
+
+#include "areaedit/areaeditionwidget.h"
+#include "edition/editionstate.h"
+#include "edition/functionpagefields.h"
+#include "functionpages/functionselector.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/settingtexts.h"
+
+using SafetyData::SafetySensorSettings;
+
+AreaPageLimits::AreaPageLimits(AreaEditionWidget *areaPage, const FunctionSelector *functionPage,
+                               const EditionState &state)
+    : m_areaPage(areaPage), m_functionPage(functionPage), m_state(state)
+{ }
+
+bool AreaPageLimits::anyMutingEntryEnabled(const SafetySensorSettings *settings)
+{
+    return FunctionPageFields::anyEntryEnabled(settings->mutingSettings());
+}
+
+void AreaPageLimits::followConfiguration(const SafetySensorSettings *settings)
+{
+    if (m_state.hasMinimumDetectionWidth)
+        m_areaPage->setMinDetectionWidth(settings->sensingSetting()->minimumDetectionWidth());
+    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
+    m_areaPage->setReferenceMonitorEnabled(reference->enabled());
+    m_areaPage->setRefMoniTolerance(reference->tolerance());
+    showMutingOf(settings);
+    m_areaPage->setMasterSlaveEnabled(settings->masterSlaveSetting()->enabled());
+}
+
+void AreaPageLimits::showMutingItems(const SafetySensorSettings *settings)
+{
+    const QList<MutingSetting *> mutings = settings->mutingSettings();
+    for (int i = 0; i < mutings.size(); ++i)
+        m_areaPage->setMutingItemEnabled(i, mutings.at(i) && mutings.at(i)->enabled());
+}
+
+void AreaPageLimits::showMutingOf(const SafetySensorSettings *settings)
+{
+    showMutingItems(settings);
+    m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
+}
+
+void AreaPageLimits::showSelectorMuting()
+{
+    const bool muting = m_functionPage->isMutingChecked();
+    m_areaPage->setMutingEnabled(muting);
+    for (int i = 0; i < SafetySensorSettings::ProtectionCount; ++i)
+        m_areaPage->setMutingItemEnabled(i, muting && m_functionPage->isMutingFunctionChecked(i));
+}
+
+void AreaPageLimits::showLimitsOf(const SafetySensorSettings *settings)
+{
+    showLimits(settings->sensingSetting()->minimumDetectionWidth(), anyMutingEntryEnabled(settings),
+               settings->referenceMonitorSetting()->enabled(),
+               settings->referenceMonitorSetting()->tolerance());
+}
+
+void AreaPageLimits::showSelectorLimits()
+{
+    showLimits(m_functionPage->minDetectWidth(), m_functionPage->isMutingChecked(),
+               m_functionPage->isReferenceMonitorChecked(),
+               m_functionPage->referenceMonitorTolerance());
+}
+
+void AreaPageLimits::showLimits(int widthIndex, bool muting, bool reference, int tolerance)
+{
+    if (m_state.model != SensorTypeInformation::VNQ && m_state.model != SensorTypeInformation::RTVQ)
+        m_areaPage->setProtectionRange(protectionRangeMm(widthIndex));
+    m_areaPage->setMutingEnabled(muting);
+    m_areaPage->setReferenceMonitorEnabled(reference);
+    if (m_state.model != SensorTypeInformation::RTV)
+        m_areaPage->setRefMoniTolerance(tolerance);
+}
+
+void AreaPageLimits::loadLimits(const SafetySensorSettings *settings, double warningRangeMm)
+{
+    m_areaPage->setWarningRange(warningRangeMm);
+    m_areaPage->setProtectionRange(
+        protectionRangeMm(settings->sensingSetting()->minimumDetectionWidth()));
+    m_areaPage->setDualProtectionEnabled(settings->auxiliarySetting()->dualProtectionEnabled());
+    m_areaPage->setReferenceMonitorEnabled(settings->referenceMonitorSetting()->enabled());
+    m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
+    showMutingItems(settings);
+    m_areaPage->setAreaCount(settings->sensingSetting()->activeAreas(), true);
+}
+
+void AreaPageLimits::startFromSelector(double warningRangeMm, int minimumDetectionWidth)
+{
+    m_areaPage->setDualProtectionEnabled(m_functionPage->isDualProtectionChecked());
+    m_areaPage->setReferenceMonitorEnabled(m_functionPage->isReferenceMonitorChecked());
+    showSelectorMuting();
+    m_areaPage->setAreaCount(m_functionPage->definedArea(), true);
+    m_areaPage->setWarningRange(warningRangeMm);
+    m_areaPage->setProtectionRange(protectionRangeMm(minimumDetectionWidth));
+}
+
+void AreaPageLimits::showEditedWidth(int minimumDetectionWidth)
+{
+    if (m_state.hasMinimumDetectionWidth)
+        m_areaPage->setProtectionRange(protectionRangeMm(minimumDetectionWidth));
+}
