@@ -205,7 +205,10 @@ bool SafetyProjectFile05::checkFile()
 
 bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits)
 {
-    if (Parsing::projectFileCrc(lineFeedText.left(lineFeedText.size() - 4)) != digits)
+    // The four trailer digits stay out of the sum; a view, not a copy of a file of megabytes.
+    const QByteArray covered = QByteArray::fromRawData(lineFeedText.constData(),
+                                                       qMax(0, lineFeedText.size() - 4));
+    if (Parsing::projectFileCrc(covered) != digits)
         return false;
     m_verified = true;
     return true;

@@ -48,12 +48,13 @@ public:
     Word calculate(const QByteArray &data) const
     {
         Word reg = m_initialValue;
-        for (const char c : data) {
-            const quint8 b = quint8(c);
-            if (m_mode == KCRCCalculator::Reflected)
-                reg = Word((reg >> 8) ^ m_table[(reg ^ b) & 0xFF]);
-            else
-                reg = Word(Word(reg << 8) ^ m_table[((reg >> (Bits - 8)) ^ b) & 0xFF]);
+        // One loop per mode: project files run to megabytes.
+        if (m_mode == KCRCCalculator::Reflected) {
+            for (const char c : data)
+                reg = Word((reg >> 8) ^ m_table[(reg ^ quint8(c)) & 0xFF]);
+        } else {
+            for (const char c : data)
+                reg = Word(Word(reg << 8) ^ m_table[((reg >> (Bits - 8)) ^ quint8(c)) & 0xFF]);
         }
         if (m_complement)
             reg = Word(~reg);
