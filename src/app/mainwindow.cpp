@@ -153,15 +153,19 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
 MainWindow::~MainWindow()
 {
     savePreferences();
-    // No reply that arrives while the window goes may reach its half-destroyed pages.
+    // No reply that arrives while the window goes may reach its half-destroyed pages, whether
+    // through the window or through the parts that handle the modes and the session.
+    const QObject *receivers[] = { this, m_modes, m_lifecycle };
     for (QStateMachine *machine : { static_cast<QStateMachine *>(m_session->disconnectionMachine()),
                                     static_cast<QStateMachine *>(m_session->readMachine()) }) {
         if (machine) {
-            machine->disconnect(this);
+            for (const QObject *receiver : receivers)
+                machine->disconnect(receiver);
             machine->stop();
         }
     }
-    m_sensor->disconnect(this);
+    for (const QObject *receiver : receivers)
+        m_sensor->disconnect(receiver);
     // The sensor closes its link when it goes, after the form: the link forms must not reach
     // the form's actions then.
     for (QObject *form : { static_cast<QObject *>(m_serialConnectionWidget),
