@@ -10,9 +10,11 @@
 #include "menustates.h"
 #include "modepages.h"
 #include "modeselection.h"
+#include "modeswitcher.h"
 #include "projectfilecommands.h"
 #include "sensorprofilemodel.h"
 #include "sensorsession.h"
+#include "sessionlifecycle.h"
 #include "splashscreen.h"
 #include "statusbarindicators.h"
 #include "welcomewindowwidget.h"
@@ -36,10 +38,12 @@
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "widgets/connectionwidget.h"
 #include "widgets/operationprogress.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -56,10 +60,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     }
     m_pageFactory = factory;
     m_catalogue = PluginsManager::instance();
-    OperationProgress::setSensorImageSource(
-        [catalogue = QPointer<PluginsManager>(m_catalogue)] {
-            return catalogue ? catalogue->sensorImagePath() : QString();
-        });
+    OperationProgress::setSensorImageSource([catalogue = QPointer<PluginsManager>(m_catalogue)] {
+        return catalogue ? catalogue->sensorImagePath() : QString();
+    });
     const auto advanceSplash = [splash](int value) {
         if (splash)
             splash->setProgress(value);
@@ -119,7 +122,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     m_languages->restore();
     setUpEditMenu();
     connectSensor();
-    connectConnectionLifecycle();
+    buildSessionLifecycle();
     connectWelcomePage();
     m_status->resetIdentity();
     advanceSplash(70);
@@ -139,8 +142,6 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     m_welcomePage->setupWelcomeWindowLogs();
     m_welcomePage->updateSensorPicture(m_catalogue->sensorImagePath());
     switchToWelcomeWindow();
-    connect(m_windowReplacementDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
-            &MainWindow::initOpticalWindowAdjustConnection);
     m_built = true;
     if (m_languageChangeWaiting) {
         QEvent change(QEvent::LanguageChange);
@@ -152,15 +153,19 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
 MainWindow::~MainWindow()
 {
     savePreferences();
-    // No reply that arrives while the window goes may reach its half-destroyed pages.
+    // No reply that arrives while the window goes may reach its half-destroyed pages, whether
+    // through the window or through the parts that handle the modes and the session.
+    const QObject *receivers[] = { this, m_modes, m_lifecycle };
     for (QStateMachine *machine : { static_cast<QStateMachine *>(m_session->disconnectionMachine()),
                                     static_cast<QStateMachine *>(m_session->readMachine()) }) {
         if (machine) {
-            machine->disconnect(this);
+            for (const QObject *receiver : receivers)
+                machine->disconnect(receiver);
             machine->stop();
         }
     }
-    m_sensor->disconnect(this);
+    for (const QObject *receiver : receivers)
+        m_sensor->disconnect(receiver);
     // The sensor closes its link when it goes, after the form: the link forms must not reach
     // the form's actions then.
     for (QObject *form : { static_cast<QObject *>(m_serialConnectionWidget),
@@ -273,10 +278,6 @@ void MainWindow::connectActions()
     connect(ui->actionXML_file_format, &QAction::triggered, m_help,
             &HelpCommands::xmlFileFormatButtonClicked);
     connect(ui->actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
-    connect(m_modeBar, &ModeSelection::editionToggled, this, &MainWindow::editionModeToggled);
-    connect(m_modeBar, &ModeSelection::monitorToggled, this, &MainWindow::monitoringModeToggled);
-    connect(m_modeBar, &ModeSelection::reportToggled, this, &MainWindow::reportModeToggled);
-    connect(m_modeBar, &ModeSelection::diagnosticToggled, this, &MainWindow::diagnosticModeToggled);
     connect(this, &MainWindow::projectFileCancelled, this, &MainWindow::cancelWelcomeOpened);
 }
 
@@ -297,9 +298,6 @@ void MainWindow::connectSensor()
 {
     SafetySensor *sensor = m_sensor;
     connect(sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
-    connect(sensor, &SafetySensor::retryCountError, this,
-            &MainWindow::connectionRetryErrorDetected);
-    connect(sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
     connect(sensor, &SafetySensor::measurmentContinuousReady, this, &MainWindow::dispatchScan);
     connect(sensor, &SafetySensor::sensorInformationReady, this,
             &MainWindow::forwardSensorInformation);
@@ -314,10 +312,6 @@ void MainWindow::connectWelcomePage()
             &ProjectFileCommands::welcomeOpenTriggered);
     connect(m_welcomePage, &WelcomeWindowWidget::templateFileOpened, m_files,
             &ProjectFileCommands::welcomeTemplateOpenTriggered);
-    connect(m_welcomePage, &WelcomeWindowWidget::connectToSerialSensor, this,
-            &MainWindow::connectToSerialSensor);
-    connect(m_welcomePage, &WelcomeWindowWidget::connectToEthernetSensor, this,
-            &MainWindow::connectToEthernetSensor);
     connect(m_welcomePage, &WelcomeWindowWidget::ipAddressError, this,
             &MainWindow::warnConnectionImpossible);
 }
@@ -336,21 +330,31 @@ void MainWindow::buildFileCommands()
     parts.modelSelector = m_modelSelector;
     parts.flags = &m_flags;
     m_files = new ProjectFileCommands(parts, this);
+
+    ModeSwitcher::Parts modeParts;
+    modeParts.ui = ui;
+    modeParts.modeBar = m_modeBar;
+    modeParts.session = m_session;
+    modeParts.pages = m_pages;
+    modeParts.menus = m_menus;
+    modeParts.status = m_status;
+    modeParts.files = m_files;
+    modeParts.catalogue = m_catalogue;
+    modeParts.flags = &m_flags;
+    m_modes = new ModeSwitcher(modeParts, this);
     // What a file command needs of the modes.
-    connect(m_files, &ProjectFileCommands::editionModeWanted, this, [this] {
+    connect(m_files, &ProjectFileCommands::editionModeWanted, m_modes, [this] {
         m_flags.internalEditionSwitch = true;
-        switchToEditionMode();
+        m_modes->switchToEditionMode();
         m_flags.internalEditionSwitch = false;
     });
-    connect(m_files, &ProjectFileCommands::configurationPageWanted, this,
-            &MainWindow::makeConfigurationPageCurrent);
-    connect(m_files, &ProjectFileCommands::monitorModeWanted, this, [this] {
-        switchToMonitoringMode(false);
+    connect(m_files, &ProjectFileCommands::configurationPageWanted, m_modes,
+            &ModeSwitcher::makeConfigurationPageCurrent);
+    connect(m_files, &ProjectFileCommands::monitorModeWanted, m_modes, [this] {
+        m_modes->switchToMonitoringMode(false);
         m_flags.previousMode = 1;
     });
     connect(m_files, &ProjectFileCommands::pairWanted, this, &MainWindow::selectModelAndVersion);
-    connect(m_files, &ProjectFileCommands::disconnectionWanted, this,
-            [this] { connexionLostProcessing(false); });
     connect(m_pages, &ModePages::editionMade, this, &MainWindow::connectEditionPage);
     connect(m_pages, &ModePages::monitorMade, this, &MainWindow::connectMonitorPage);
     connect(m_pages, &ModePages::reportMade, this, &MainWindow::connectReportPage);
@@ -371,16 +375,16 @@ void MainWindow::connectEditionPage(SensorEditionWidget *page)
 {
     connect(page, &SensorEditionWidget::editModeChangeReady, this,
             qOverload<KSensor::ActionMode, bool>(&MainWindow::changeModeBehavior));
-    connect(page, &SensorEditionWidget::editionModeMachineFinished, this,
-            &MainWindow::completeEditionModeMachine);
+    connect(page, &SensorEditionWidget::editionModeMachineFinished, m_modes,
+            &ModeSwitcher::completeEditionModeMachine);
     connect(page, &SensorEditionWidget::defaultMachineFinished, this,
             &MainWindow::completeSensorDefault);
     connect(page, &SensorEditionWidget::sensorRebootFinished, this,
             &MainWindow::completeSensorReboot);
     connect(page, &SensorEditionWidget::loginPasswordRequired, m_session,
             &SensorSession::requireLoginPassword);
-    connect(page, &SensorEditionWidget::readFromSensorTriggered, this,
-            &MainWindow::triggerReadFromSensor);
+    connect(page, &SensorEditionWidget::readFromSensorTriggered, m_modes,
+            &ModeSwitcher::triggerReadFromSensor);
     connect(page, &SensorEditionWidget::transmissionStarted, this,
             &MainWindow::prepareTransmitWindow);
     connect(page, &SensorEditionWidget::transmissionSucceeded, this,
@@ -427,7 +431,7 @@ void MainWindow::connectMonitorPage(SensorMonitorWidget *page)
             &StatusBarIndicators::setSerialNumber);
     connect(m_sensor, &SafetySensor::measurementStopped, page,
             &SensorMonitorWidget::clearIfPlayerShown);
-    connect(page, &SensorMonitorWidget::monitorRunEnded, this, &MainWindow::monitorReadEnded);
+    connect(page, &SensorMonitorWidget::monitorRunEnded, m_modes, &ModeSwitcher::monitorReadEnded);
 }
 
 void MainWindow::connectReportPage(ReportWidget *page)
@@ -439,6 +443,68 @@ void MainWindow::connectReportPage(ReportWidget *page)
     connect(sensor, &SafetySensor::errorLogCleared, page, &ReportWidget::clearErrorLog);
     connect(sensor, &SafetySensor::detectionLogReady, page, &ReportWidget::updateDetectionLog);
     connect(sensor, &SafetySensor::detectionLogCleared, page, &ReportWidget::clearDetectionLog);
+}
+
+void MainWindow::buildSessionLifecycle()
+{
+    ConnectionWidget *link = m_session->connectionWidget();
+    link->setDeviceWatcher(m_session->deviceWatcher());
+    link->setSerialWidget(m_serialConnectionWidget);
+    link->setEthernetWidget(m_ethernetConnectionWidget);
+    link->setStatusWidget(m_status->busyLabel());
+    connect(link, &ConnectionWidget::error, this,
+            qOverload<QString, QString>(&MainWindow::notifyError));
+
+    SessionLifecycle::Parts parts;
+    parts.ui = ui;
+    parts.modeBar = m_modeBar;
+    parts.session = m_session;
+    parts.pages = m_pages;
+    parts.menus = m_menus;
+    parts.status = m_status;
+    parts.files = m_files;
+    parts.modes = m_modes;
+    parts.welcomePage = m_welcomePage;
+    parts.windowReplacementDialog = m_windowReplacementDialog;
+    parts.catalogue = m_catalogue;
+    parts.flags = &m_flags;
+    m_lifecycle = new SessionLifecycle(parts, this);
+    connect(m_lifecycle, &SessionLifecycle::welcomePageWanted, this,
+            &MainWindow::switchToWelcomeWindow);
+    connect(m_lifecycle, &SessionLifecycle::pairIdentified, this,
+            &MainWindow::selectModelAndVersion);
+    connect(m_lifecycle, &SessionLifecycle::sensorIdentified, this, &MainWindow::updateVersionInfo);
+}
+
+void MainWindow::connectionToggled(bool serial)
+{
+    m_session->connectionWidget()->disconnectCurrent();
+    if (m_serialToolBarAction)
+        m_serialToolBarAction->setVisible(serial);
+    if (m_ethernetToolBarAction)
+        m_ethernetToolBarAction->setVisible(!serial);
+    m_welcomePage->setCurrentDevice(serial);
+    m_status->setConnectionType(serial ? QStringLiteral("usb") : QStringLiteral("ether"));
+}
+
+void MainWindow::connectToSensor()
+{
+    if (m_sensor->isConnected())
+        return;
+    if (ui->actionSerial_connection->isChecked())
+        m_serialConnectionWidget->triggerConnect();
+    else if (ui->actionEthernet_connection->isChecked())
+        m_ethernetConnectionWidget->triggerConnect();
+}
+
+void MainWindow::disconnectFromSensor()
+{
+    if (!m_sensor->isConnected())
+        return;
+    if (ui->actionSerial_connection->isChecked())
+        m_serialConnectionWidget->triggerDisconnect();
+    else if (ui->actionEthernet_connection->isChecked())
+        m_ethernetConnectionWidget->triggerDisconnect();
 }
 
 void MainWindow::connectLinkForms()

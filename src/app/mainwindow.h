@@ -31,6 +31,7 @@ class ManualMenuManager;
 class MenuStates;
 class ModePages;
 class ModeSelection;
+class ModeSwitcher;
 class ModelSelectionWidget;
 class OpticalWindowReplacementWidget;
 class PluginsManager;
@@ -42,6 +43,7 @@ class SensorInformationData;
 class SensorMonitorWidget;
 class SensorProfileModel;
 class SensorSession;
+class SessionLifecycle;
 class SerialConnectionWidget;
 class SplashScreen;
 class StatusBarIndicators;
@@ -53,11 +55,12 @@ struct SafetyLogData;
 // The application's only top-level window: the page stack with the five mode pages, the mode
 // bar, menus, tool bars and status bar, the shell's dialogs, the sensor session and the file
 // registry. It is the application edge: the one place that makes a (model, version) pair
-// current and hands its FirmwareProfile to the pages, area tables and file registry. It drives
-// the modes and the session's states; its parts keep the rest: the sensor session
+// current and hands its FirmwareProfile to the pages, area tables and file registry. Its parts
+// keep the rest, and none of them calls back into the window: the sensor session
 // (SensorSession), the mode pages (ModePages), the menu states (MenuStates), the status bar
-// (StatusBarIndicators), the file commands (ProjectFileCommands), the Language menu
-// (LanguageMenu) and the help dialogs (HelpCommands), each found by its object name.
+// (StatusBarIndicators), the file commands (ProjectFileCommands), the mode switches
+// (ModeSwitcher), the session's course from connecting to tearing down (SessionLifecycle), the
+// Language menu (LanguageMenu) and the help dialogs (HelpCommands), each found by its object name.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -78,38 +81,15 @@ public:
     void savePreferences();
 
 public Q_SLOTS:
-    // Mode switching.
     void switchToWelcomeWindow();
-    void switchToEditionMode();
-    void switchToMonitoringMode(bool connected);
-    void switchToReportMode();
-    void switchToDiagnosticMode();
-    void editionModeToggled(bool toggled);
-    void monitoringModeToggled(bool toggled);
-    void reportModeToggled(bool toggled);
-    void diagnosticModeToggled(bool toggled);
+    // The sensor changed between its setting and normal modes.
     void changeModeBehavior(KSensor::ActionMode mode, bool flashIncomplete = false);
-    void checkUnSupportSettings();
     void cancelWelcomeOpened(bool isCancelled);
-    void incompleteFlashUpdate();
-    void readParamsMachineStarted();
-    void readParamsMachineFinished();
-    void triggerReadFromSensor();
-    void completeEditionModeMachine(bool isReading, bool isMonitor);
-    // Connection lifecycle.
-    void connectToSerialSensor(QString port, long baud);
-    void connectToEthernetSensor(QString address, ushort port);
+    // The link kind of the Interfaces menu, and the hidden Connect and Disconnect actions.
+    void connectionToggled(bool serial);
     void connectToSensor();
     void disconnectFromSensor();
-    void connectionToggled(bool serial);
-    void takeConnection(KConnection *connection);
-    void handleLostConnection(KConnection *connection);
-    void showConnectionError(QString message);
-    void connexionLostProcessing(bool ask);
-    void connectionRetryErrorDetected();
-    void finishDisconnectMachine();
-    void cancelLoginPassword();
-    // The monitor page's recorder and player.
+    // The monitor page's recorder and player lock the window while they run.
     void recorderStarted();
     void recorderStopped();
     void replayStarted();
@@ -120,7 +100,6 @@ public Q_SLOTS:
     void defaultSensorClicked(QByteArray subHeader);
     void completeSensorDefault(bool isOk);
     void opticalWindowAdjustButtonClicked();
-    void initOpticalWindowAdjustConnection();
     void prepareTransmitWindow();
     void completeTransmission();
     void failTransmission();
@@ -128,7 +107,6 @@ public Q_SLOTS:
     void finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status);
     void updateSensorInformation();
     void updateZoneReadProgress(ZoneDataArgs args);
-    void notifyStrangeError();
     void notifyError(QString header, QString message);
     void notifyError(QString error, ReceivedEventArgs args, QByteArray status);
 
@@ -150,11 +128,11 @@ private:
     void connectSensor();
     void connectWelcomePage();
     void buildFileCommands();
+    void buildSessionLifecycle();
     void connectEditionPage(SensorEditionWidget *page);
     void connectMonitorPage(SensorMonitorWidget *page);
     void connectReportPage(ReportWidget *page);
     void connectLinkForms();
-    void connectConnectionLifecycle();
     void restorePreferences();
 
     // Model and version, and what the catalogue drives.
@@ -164,30 +142,12 @@ private:
     void updateTemplateMenu();
     void setErrorDistances();
     void updateVersionInfo(const GeneralSetting &info);
-    bool checkEthernetSettingWrite();
 
-    // Modes.
+    // What the sensor sends to the page of the checked mode.
     void dispatchScan(const SafetyLogData &log);
     void forwardSensorInformation(const SensorInformationData &data);
     void enableSelectorsForEditionStep(SensorEditionWidget::ConfigurationTypes types);
-    void makeConfigurationPageCurrent();
-    void enableModesAfterMonitorDelay();
-    void monitorReadEnded();
-    void warnIncompleteConfiguration();
-    void warnIncompleteOutsideConfiguration();
-
-    // Connection lifecycle.
     void warnConnectionImpossible();
-    void finishVersionRead();
-    void showVersionRejected(int outcome);
-    void showSensorSilent();
-    void resetDisconnectedState();
-    void connexionLostByButton();
-    void leaveInterruptedTransmission();
-    void handleDeviceChange();
-    void handleSerialUnplug();
-    void rescanPorts();
-    void restoreCloseButton();
 
     MainWindowUi *ui;
     // The catalogue, taken once at start-up: the window makes its pairs current.
@@ -202,6 +162,8 @@ private:
     LanguageMenu *m_languages = nullptr;
     HelpCommands *m_help = nullptr;
     ProjectFileCommands *m_files = nullptr;
+    ModeSwitcher *m_modes = nullptr;
+    SessionLifecycle *m_lifecycle = nullptr;
     ModeFlags m_flags;
 
     QPointer<AboutDialog> m_aboutDialog;
@@ -215,8 +177,6 @@ private:
     // language change then waits until the window is whole.
     bool m_built = false;
     bool m_languageChangeWaiting = false;
-    bool m_closeConfirmed = false;
-    bool m_closePending = false;
     QString m_language = QStringLiteral("en");
     QPointer<FileAreaManager> m_fileRegistry;
     // Tool-bar widgets: made without parent, owned by their tool bars once placed.

@@ -9,6 +9,7 @@
 #include "modepages.h"
 #include "modeselection.h"
 #include "sensorsession.h"
+#include "sessionlifecycle.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "areas/regiontype.h"
@@ -40,7 +41,7 @@ void MainWindow::completeSensorReboot(bool isOk)
                          tr("Sensor is operating normally. Restart request is ignored."));
         return;
     }
-    connexionLostProcessing(false);
+    m_lifecycle->connexionLostProcessing(false);
     Prompts::information(this, QCoreApplication::applicationName(), tr("Sensor is rebooting."));
     switchToWelcomeWindow();
 }
@@ -68,7 +69,7 @@ void MainWindow::completeSensorDefault(bool isOk)
 {
     m_session->progressPanel()->hide();
     m_session->connectionWidget()->progressPanel()->hide();
-    connexionLostProcessing(false);
+    m_lifecycle->connexionLostProcessing(false);
     if (isOk)
         Prompts::information(this, QCoreApplication::applicationName(),
                              tr("Sensor is initialized."));
@@ -138,7 +139,7 @@ void MainWindow::prepareTransmitWindow()
 void MainWindow::startSensorWaiting()
 {
     if (m_sensor->isConnected())
-        connexionLostProcessing(false);
+        m_lifecycle->connexionLostProcessing(false);
 }
 
 void MainWindow::completeTransmission()
@@ -148,7 +149,7 @@ void MainWindow::completeTransmission()
     m_pages->edition()->resetChangeState();
     switchToWelcomeWindow();
     m_flags.internalEditionSwitch = false;
-    restoreCloseButton();
+    m_lifecycle->restoreCloseButton();
     m_pages->edition()->setSensorConnected(false);
 }
 
@@ -156,7 +157,7 @@ void MainWindow::failTransmission()
 {
     m_pages->edition()->resetArrowSteps();
     switchToWelcomeWindow();
-    restoreCloseButton();
+    m_lifecycle->restoreCloseButton();
 }
 
 void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status)
@@ -167,5 +168,5 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
     m_modeBar->setEnabled(true);
     m_pages->edition()->returnToEdition();
     m_menus->applyMenuLock(true);
-    connexionLostProcessing(false);
+    m_lifecycle->connexionLostProcessing(false);
 }

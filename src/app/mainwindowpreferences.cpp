@@ -8,6 +8,7 @@
 #include "monitor/sensormonitorwidget.h"
 #include "projectfilecommands.h"
 #include "reportmode/reportwidget.h"
+#include "sessionlifecycle.h"
 #include "welcomewindowwidget.h"
 
 #include "platform/userinifile.h"
@@ -56,15 +57,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     const bool ask = ui->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage
         && m_modeBar->isConfigurationChecked();
-    if (!m_closePending
+    if (!m_lifecycle->isClosePending()
         && !m_files->askToSave(tr("The application is quitting."),
                                tr("Do you want to save your changes?"), ask, false)) {
         event->ignore();
         return;
     }
-    if (!m_closeConfirmed && m_modeBar->isConfigurationChecked() && m_sensor->isConnected()) {
-        m_closePending = true;
-        connexionLostProcessing(true);
+    if (!m_lifecycle->isCloseConfirmed() && m_modeBar->isConfigurationChecked()
+        && m_sensor->isConnected()) {
+        m_lifecycle->closeAfterDisconnection();
         event->ignore();
         return;
     }

@@ -6,10 +6,12 @@
 #include "menustates.h"
 #include "modepages.h"
 #include "modeselection.h"
+#include "modeswitcher.h"
 #include "monitor/sensormonitorwidget.h"
 #include "projectfilecommands.h"
 #include "reportmode/reportwidget.h"
 #include "sensorsession.h"
+#include "sessionlifecycle.h"
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
@@ -44,7 +46,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
     const bool modelChanged = newModel != oldModel;
     const bool versionChanged = newVersion != oldVersion;
 
-    if (!checkEthernetSettingWrite() || (!modelChanged && !versionChanged)) {
+    if (!m_lifecycle->checkEthernetSettingWrite() || (!modelChanged && !versionChanged)) {
         m_welcomePage->setSensorModel(SensorTypeInformation::SensorModel(oldModel));
         m_welcomePage->setVersionType(oldVersion);
         m_modelSelector->setModelSelection(SensorTypeInformation::SensorModel(oldModel));
@@ -60,7 +62,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
         if (!m_files->askToSave(tr("The application is initializing settings."),
                                 tr("Do you want to save your changes?"), ask, false)) {
             if (m_sensor->isConnected())
-                connexionLostProcessing(false);
+                m_lifecycle->connexionLostProcessing(false);
             m_modelSelector->setModelSelection(SensorTypeInformation::SensorModel(oldModel));
             m_versionSelector->setVersionSelection(oldVersion);
             m_catalogue->setModelAndVersion(oldModel, oldVersion);
@@ -86,7 +88,7 @@ void MainWindow::selectModelAndVersion(int model, int version)
     m_versionSelector->setVersionSelection(newVersion);
     m_welcomePage->setVersionType(newVersion);
     if (!modelChanged)
-        checkUnSupportSettings();
+        m_modes->checkUnSupportSettings();
 
     const FirmwareProfile profile = m_catalogue->currentProfile();
     const auto profileModel = SensorTypeInformation::SensorModel(profile.model());
@@ -179,14 +181,6 @@ void MainWindow::setErrorDistances()
     m_sensor->setErrDistThreshold(information->errDistThreshold());
     m_sensor->setErrDistLimit(information->errDistLimit());
     // The monitor page takes them from the sensor when it is made.
-}
-
-void MainWindow::checkUnSupportSettings()
-{
-    // A page not made yet starts from the defaults of the pair in force: nothing to correct.
-    if (m_pages->madeEdition())
-        m_pages->madeEdition()->checkUnsupportedSettings(ui->stackedMode->currentIndex()
-                                                         == MainWindowUi::ConfigurationPage);
 }
 
 void MainWindow::restorePreferences()

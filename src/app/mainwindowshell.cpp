@@ -1,4 +1,5 @@
-// The window's identity hand-over, welcome page switch, notifications and language change.
+// The window's identity hand-over, welcome page switch, the sensor's mode changes, the locks
+// of the recorder and player, notifications and language change.
 #include "mainwindow.h"
 
 #include "edition/sensoreditionwidget.h"
@@ -6,8 +7,10 @@
 #include "menustates.h"
 #include "modepages.h"
 #include "modeselection.h"
+#include "modeswitcher.h"
 #include "monitor/sensormonitorwidget.h"
 #include "projectfilecommands.h"
+#include "sessionlifecycle.h"
 #include "statusbarindicators.h"
 #include "welcomewindowwidget.h"
 
@@ -39,7 +42,7 @@ void MainWindow::updateSensorInformation()
 
 void MainWindow::switchToWelcomeWindow()
 {
-    connexionLostProcessing(true);
+    m_lifecycle->connexionLostProcessing(true);
     // The file rule off and the menus of a sensor session disabled; language and help stay.
     ui->action_Quit->setEnabled(false);
     for (QMenu *menu : { ui->menu_File, ui->menuEdition, ui->menuConnections, ui->menuOptions })
@@ -115,4 +118,73 @@ void MainWindow::changeEvent(QEvent *event)
     ui->action_Save->setToolTip(tr("Save"));
     m_status->retranslate();
     setWindowTitle(m_files->windowTitle());
+}
+
+void MainWindow::changeModeBehavior(KSensor::ActionMode mode, bool flashIncomplete)
+{
+    Q_UNUSED(flashIncomplete)
+    if (!m_sensor->isConnected())
+        return;
+    if (mode == KSensor::SettingMode) {
+        m_modeBar->setEnabled(true);
+        m_modeBar->show();
+        m_pages->showPage(MainWindowUi::ConfigurationPage);
+        m_menus->applyStateSet(MenuStates::StateSet::SettingModeRestore);
+        if (m_status->isIncompleteNoticeHidden()) {
+            m_menus->setServiceActionsEnabled(true);
+            m_pages->setReadFromSensorEnabled(true);
+        }
+        m_modeBar->setReportEnabled(false);
+        m_modeBar->setDiagnosticEnabled(false);
+        m_modeBar->setConfigurationEnabled(true);
+        return;
+    }
+    if (ui->stackedMode->currentIndex() != MainWindowUi::WelcomePage) {
+        m_menus->applyStateSet(MenuStates::StateSet::NormalModeRestore);
+    } else {
+        m_lifecycle->resetDisconnectedState();
+        switchToWelcomeWindow();
+    }
+}
+
+void MainWindow::cancelWelcomeOpened(bool isCancelled)
+{
+    if (isCancelled) {
+        switchToWelcomeWindow();
+        return;
+    }
+    m_menus->setFileActionsEnabled(true, true);
+    m_menus->applyMenuLock(true);
+    ui->menuEdition->menuAction()->setEnabled(true);
+    m_modeBar->show();
+    ui->menuWindow->menuAction()->setEnabled(false);
+    m_modes->switchToEditionMode();
+}
+
+void MainWindow::recorderStarted()
+{
+    m_status->setRecordingShown(true);
+    m_modeBar->setEnabled(false);
+    m_menus->applyMenuLock(false);
+}
+
+void MainWindow::recorderStopped()
+{
+    m_status->setRecordingShown(false);
+    m_modeBar->setEnabled(true);
+    m_menus->applyMenuLock(true);
+}
+
+void MainWindow::replayStarted()
+{
+    m_modeBar->setEnabled(false);
+    m_menus->applyMenuLock(false);
+}
+
+void MainWindow::replayStopped()
+{
+    m_modeBar->setEnabled(true);
+    m_modeBar->setMonitorChecked(true, true);
+    m_menus->applyMenuLock(true);
+    m_status->resetIdentity();
 }

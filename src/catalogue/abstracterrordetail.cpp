@@ -1,29 +1,9 @@
 #include "abstracterrordetail.h"
 
-#include "errordetail_rtv.h"
-#include "errordetail_rtvq.h"
-#include "errordetail_vn.h"
-#include "errordetail_vnq.h"
-#include "settings/sensortypeinformation.h"
-
 #include <QtGlobal>
 
 AbstractErrorDetail::AbstractErrorDetail(QObject *parent) : QObject(parent)
 { }
-
-AbstractErrorDetail *AbstractErrorDetail::create(int model, QObject *parent)
-{
-    switch (model) {
-    case SensorTypeInformation::RTV:
-        return new ErrorDetail_RTV(parent);
-    case SensorTypeInformation::VNQ:
-        return new ErrorDetail_VNQ(parent);
-    case SensorTypeInformation::RTVQ:
-        return new ErrorDetail_RTVQ(parent);
-    default:
-        return new ErrorDetail_VN(parent);
-    }
-}
 
 int AbstractErrorDetail::model() const
 {

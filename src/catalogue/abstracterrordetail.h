@@ -21,8 +21,6 @@ public:
     static constexpr int LastCode = 255;
 
     explicit AbstractErrorDetail(QObject *parent = nullptr);
-    // The catalogue of a sensor model code; the VN one for a code no other model has.
-    static AbstractErrorDetail *create(int model, QObject *parent = nullptr);
 
     // Error code to text: the description, a line break and the remedy, or a single line.
     // Built afresh at every call.

@@ -4,6 +4,7 @@
 #include "abstracterrordetail.h"
 #include "areas/regionfactory.h"
 #include "detectionstepsplugins.h"
+#include "errordetailfactory.h"
 #include "jsonvalues.h"
 #include "pluginloader.h"
 #include "pluginsmanager.h"
@@ -216,7 +217,7 @@ AbstractCheckUnSupportSettings *FirmwareProfile::unSupportChecker() const
 
 AbstractErrorDetail *FirmwareProfile::createErrorDetail(QObject *parent) const
 {
-    return AbstractErrorDetail::create(model(), parent);
+    return ErrorDetailFactory::create(model(), parent);
 }
 
 QHash<int, QString> FirmwareProfile::errorDetails() const

@@ -7,6 +7,7 @@
 
 #include "areas/areatablemodel.h"
 #include "catalogue/abstracterrordetail.h"
+#include "catalogue/errordetailfactory.h"
 #include "link/kconnection.h"
 #include "link/kserialconnection.h"
 #include "link/sharpprotocol.h"
@@ -37,7 +38,7 @@ SafetySensor::SafetySensor(KConnection *connection, QObject *parent,
     : KSensor(parent),
       m_areaModel(new AreaTableModel(this)),
       m_connection(connection),
-      m_errorDetail(AbstractErrorDetail::create(SensorTypeInformation::VN, this))
+      m_errorDetail(ErrorDetailFactory::create(SensorTypeInformation::VN, this))
 {
     registerMetaTypes();
     // The table is laid out for the initial pair; setVersionType follows the sensor.
@@ -214,7 +215,7 @@ void SafetySensor::setVersionType(int type, SensorTypeInformation::SensorModel m
     if (m_errorDetail && m_errorDetail->model() == model)
         return;
     delete m_errorDetail;
-    m_errorDetail = AbstractErrorDetail::create(model, this);
+    m_errorDetail = ErrorDetailFactory::create(model, this);
 }
 
 QHash<int, QString> SafetySensor::errorDetails() const

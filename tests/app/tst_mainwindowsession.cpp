@@ -752,13 +752,14 @@ void TestMainWindowSession::reportAndDiagnosticNeedASensor()
     MainWindow window(nullptr, nullptr, &pages);
     window.show();
     WindowForm ui(window);
+    ModeSwitcher *modes = modesOf(window);
     for (const auto &toggle :
-         { &MainWindow::reportModeToggled, &MainWindow::diagnosticModeToggled }) {
+         { &ModeSwitcher::reportModeToggled, &ModeSwitcher::diagnosticModeToggled }) {
         for (QAction *action :
              { ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })
             action->setEnabled(true);
         const int page = ui->stackedMode->currentIndex();
-        (window.*toggle)(true);
+        (modes->*toggle)(true);
         QCOMPARE(ui->stackedMode->currentIndex(), page);
         for (QAction *action :
              { ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As })

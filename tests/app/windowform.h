@@ -6,6 +6,7 @@
 #include "menustates.h"
 #include "modepages.h"
 #include "modeselection.h"
+#include "modeswitcher.h"
 #include "projectfilecommands.h"
 #include "sensorsession.h"
 #include "statusbarindicators.h"
@@ -123,6 +124,11 @@ inline ModePages *pagesOf(QObject &window)
 inline MenuStates *menusOf(QObject &window)
 {
     return window.findChild<MenuStates *>();
+}
+
+inline ModeSwitcher *modesOf(QObject &window)
+{
+    return window.findChild<ModeSwitcher *>();
 }
 
 inline ProjectFileCommands *filesOf(QObject &window)

@@ -2,6 +2,8 @@
 #include "catalogue/errordetail_rtvq.h"
 #include "catalogue/errordetail_vn.h"
 #include "catalogue/errordetail_vnq.h"
+#include "catalogue/errordetailfactory.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <algorithm>
@@ -128,6 +130,8 @@ private Q_SLOTS:
     void characteristicCodes_data();
     void characteristicCodes();
     void translatesEachLineInItsClassContext();
+    void factoryMakesTheModelsCatalogue_data();
+    void factoryMakesTheModelsCatalogue();
 };
 
 void TestErrorDetail::answersExactlyCodes65To255_data()
@@ -273,6 +277,30 @@ void TestErrorDetail::translatesEachLineInItsClassContext()
     QCoreApplication::removeTranslator(&vnqTranslator);
     QCoreApplication::removeTranslator(&vnTranslator);
     QCOMPARE(vnq.errorDetails().value(234), Password);
+}
+
+void TestErrorDetail::factoryMakesTheModelsCatalogue_data()
+{
+    using S = SensorTypeInformation;
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("VN") << int(S::VN) << "ErrorDetail_VN";
+    QTest::newRow("VNQ") << int(S::VNQ) << "ErrorDetail_VNQ";
+    QTest::newRow("RTV") << int(S::RTV) << "ErrorDetail_RTV";
+    QTest::newRow("RTVQ") << int(S::RTVQ) << "ErrorDetail_RTVQ";
+    // A model code no catalogue is for gets the VN texts rather than none.
+    QTest::newRow("unknown") << 42 << "ErrorDetail_VN";
+    QTest::newRow("none") << -1 << "ErrorDetail_VN";
+}
+
+void TestErrorDetail::factoryMakesTheModelsCatalogue()
+{
+    QFETCH(int, model);
+    QFETCH(QString, className);
+    QObject parent;
+    AbstractErrorDetail *detail = ErrorDetailFactory::create(model, &parent);
+    QCOMPARE(QString(detail->metaObject()->className()), className);
+    QCOMPARE(detail->parent(), &parent);
 }
 
 VAROLAN_TEST(TestErrorDetail)

@@ -1,6 +1,7 @@
 #include "runtimetexts.h"
 
 #include "catalogue/abstracterrordetail.h"
+#include "catalogue/errordetailfactory.h"
 #include "settings/sensortypeinformation.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ QVector<QPair<QString, QString>> runtimeTranslatedTexts()
     QCoreApplication::installTranslator(&recorder);
     for (int model : { SensorTypeInformation::VN, SensorTypeInformation::RTV,
                        SensorTypeInformation::VNQ, SensorTypeInformation::RTVQ }) {
-        QScopedPointer<AbstractErrorDetail> catalogue(AbstractErrorDetail::create(model));
+        QScopedPointer<AbstractErrorDetail> catalogue(ErrorDetailFactory::create(model));
         catalogue->errorDetails();
     }
     QCoreApplication::removeTranslator(&recorder);

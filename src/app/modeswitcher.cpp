@@ -1,11 +1,10 @@
-// The window's modes: the mode bar's handlers, the read from the sensor, the sensor's mode
-// changes, the incomplete-configuration notices and the monitor page's recorder and player.
-#include "mainwindow.h"
+#include "modeswitcher.h"
 
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "mainwindowui.h"
 #include "menustates.h"
+#include "modeflags.h"
 #include "modepages.h"
 #include "modeselection.h"
 #include "monitor/sensormonitorwidget.h"
@@ -13,29 +12,52 @@
 #include "reportmode/reportwidget.h"
 #include "sensorsession.h"
 #include "statusbarindicators.h"
-#include "windowreplacement/opticalwindowreplacementwidget.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "link/kconnection.h"
 #include "platform/prompts.h"
-#include "protocol/safetylogdata.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
-#include "protocol/sensorinformationdata.h"
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
-#include "widgets/connectionwidget.h"
 #include "widgets/operationprogress.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QLabel>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QToolBar>
 
-void MainWindow::editionModeToggled(bool toggled)
+ModeSwitcher::ModeSwitcher(const Parts &parts, QWidget *window)
+    : QObject(window),
+      ui(parts.ui),
+      m_modeBar(parts.modeBar),
+      m_session(parts.session),
+      m_sensor(parts.session->sensor()),
+      m_pages(parts.pages),
+      m_menus(parts.menus),
+      m_status(parts.status),
+      m_files(parts.files),
+      m_catalogue(parts.catalogue),
+      m_flags(*parts.flags),
+      m_window(window)
+{
+    setObjectName(QStringLiteral("modeSwitcher"));
+    connect(m_modeBar, &ModeSelection::editionToggled, this, &ModeSwitcher::editionModeToggled);
+    connect(m_modeBar, &ModeSelection::monitorToggled, this, &ModeSwitcher::monitoringModeToggled);
+    connect(m_modeBar, &ModeSelection::reportToggled, this, &ModeSwitcher::reportModeToggled);
+    connect(m_modeBar, &ModeSelection::diagnosticToggled, this,
+            &ModeSwitcher::diagnosticModeToggled);
+    connect(m_session->readMachine(), &QStateMachine::started, this,
+            &ModeSwitcher::readParamsMachineStarted);
+    connect(m_session->readMachine(), &QStateMachine::finished, this,
+            &ModeSwitcher::readParamsMachineFinished);
+    connect(m_session->monitorEnableTimer(), &QTimer::timeout, this,
+            &ModeSwitcher::enableModesAfterMonitorDelay);
+}
+
+void ModeSwitcher::editionModeToggled(bool toggled)
 {
     if (ui->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage)
         return;
@@ -49,13 +71,16 @@ void MainWindow::editionModeToggled(bool toggled)
     m_flags.previousMode = 0;
 }
 
-void MainWindow::monitoringModeToggled(bool toggled)
+void ModeSwitcher::monitoringModeToggled(bool toggled)
 {
     if (!toggled || ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage)
         return;
     if (m_flags.previousMode == 0
-        && !m_files->askToSave(tr("The application is transitioning to monitor mode."),
-                               tr("Do you want to save your changes?"), true, true)) {
+        && !m_files->askToSave(
+            QCoreApplication::translate("MainWindow",
+                                        "The application is transitioning to monitor mode."),
+            QCoreApplication::translate("MainWindow", "Do you want to save your changes?"), true,
+            true)) {
         m_modeBar->setConfigurationChecked(true, true);
         return;
     }
@@ -67,7 +92,7 @@ void MainWindow::monitoringModeToggled(bool toggled)
     m_flags.previousMode = 1;
 }
 
-void MainWindow::reportModeToggled(bool toggled)
+void ModeSwitcher::reportModeToggled(bool toggled)
 {
     if (ui->stackedMode->currentIndex() == MainWindowUi::ReportPage)
         return;
@@ -81,7 +106,7 @@ void MainWindow::reportModeToggled(bool toggled)
     m_flags.previousMode = 2;
 }
 
-void MainWindow::diagnosticModeToggled(bool toggled)
+void ModeSwitcher::diagnosticModeToggled(bool toggled)
 {
     if (ui->stackedMode->currentIndex() == MainWindowUi::DiagnosticPage)
         return;
@@ -94,7 +119,7 @@ void MainWindow::diagnosticModeToggled(bool toggled)
     m_flags.previousMode = 3;
 }
 
-void MainWindow::makeConfigurationPageCurrent()
+void ModeSwitcher::makeConfigurationPageCurrent()
 {
     m_pages->showPage(MainWindowUi::ConfigurationPage);
     m_flags.previousMode = 0;
@@ -102,7 +127,7 @@ void MainWindow::makeConfigurationPageCurrent()
     m_modeBar->setConfigurationChecked(true, true);
 }
 
-void MainWindow::switchToEditionMode()
+void ModeSwitcher::switchToEditionMode()
 {
     const bool connected = m_sensor->isConnected();
     bool readFromSensor = false;
@@ -110,11 +135,14 @@ void MainWindow::switchToEditionMode()
     if (ui->stackedMode->currentIndex() != MainWindowUi::ConfigurationPage
         && m_status->isIncompleteNoticeHidden() && !m_flags.skipReadQuestion && connected) {
         asked = true;
-        readFromSensor = Prompts::question(this, QCoreApplication::applicationName(),
-                                           tr("The application is transitioning to edition mode.")
-                                               + QStringLiteral("\n\n")
-                                               + tr("Do you want to read settings from sensor?"),
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        readFromSensor = Prompts::question(
+                             m_window, QCoreApplication::applicationName(),
+                             QCoreApplication::translate(
+                                 "MainWindow", "The application is transitioning to edition mode.")
+                                 + QStringLiteral("\n\n")
+                                 + QCoreApplication::translate(
+                                     "MainWindow", "Do you want to read settings from sensor?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     }
     if (connected) {
@@ -137,7 +165,7 @@ void MainWindow::switchToEditionMode()
     checkUnSupportSettings();
 }
 
-void MainWindow::switchToMonitoringMode(bool modeSwitching)
+void ModeSwitcher::switchToMonitoringMode(bool modeSwitching)
 {
     m_flags.cameFromConfiguration
         = ui->stackedMode->currentIndex() == MainWindowUi::ConfigurationPage;
@@ -165,7 +193,7 @@ void MainWindow::switchToMonitoringMode(bool modeSwitching)
     }
 }
 
-void MainWindow::enableModesAfterMonitorDelay()
+void ModeSwitcher::enableModesAfterMonitorDelay()
 {
     if (!m_sensor->isConnected())
         return;
@@ -183,7 +211,7 @@ void MainWindow::enableModesAfterMonitorDelay()
                                        || m_catalogue->isSettingWriteEtherConnectionEnable());
 }
 
-void MainWindow::monitorReadEnded()
+void ModeSwitcher::monitorReadEnded()
 {
     m_flags.monitorReadRunning = false;
     if (!m_flags.modesAwaitMonitorRead)
@@ -192,7 +220,7 @@ void MainWindow::monitorReadEnded()
     enableModesAfterMonitorDelay();
 }
 
-void MainWindow::switchToReportMode()
+void ModeSwitcher::switchToReportMode()
 {
     if (!m_sensor->isConnected())
         return;
@@ -201,11 +229,7 @@ void MainWindow::switchToReportMode()
     m_pages->monitor()->setDockPanelsVisible(false);
     ui->menuEdition->menuAction()->setEnabled(false);
     ui->menuWindow->menuAction()->setEnabled(false);
-    m_session->progressPanel()->setTitle(tr("Reading the settings from sensor..."));
-    m_session->progressPanel()->setPeerType(OperationProgress::SensorPeer);
-    m_session->progressPanel()->setDirection(OperationProgress::Receiving);
-    m_session->progressPanel()->setIndeterminate();
-    m_session->progressPanel()->show();
+    showReadProgress();
     m_sensor->pauseMeasurement();
     m_sensor->pauseSensorInformation();
     SafetyData::SafetySensorSettings *settings = m_pages->monitor()->sensorSettings();
@@ -219,7 +243,7 @@ void MainWindow::switchToReportMode()
     m_session->progressPanel()->hide();
 }
 
-void MainWindow::switchToDiagnosticMode()
+void ModeSwitcher::switchToDiagnosticMode()
 {
     if (!m_sensor->isConnected())
         return;
@@ -234,13 +258,15 @@ void MainWindow::switchToDiagnosticMode()
         m_pages->diagnostic()->toggleDiagnosticMachine();
 }
 
-void MainWindow::triggerReadFromSensor()
+void ModeSwitcher::triggerReadFromSensor()
 {
     m_pages->setReadFromSensorEnabled(false);
     if (m_sensor->isConnected()) {
-        if (m_files->askToSave(tr("The application is reading settings from sensor."),
-                               tr("Do you want to save your changes?"),
-                               m_modeBar->isConfigurationChecked(), true)) {
+        if (m_files->askToSave(
+                QCoreApplication::translate("MainWindow",
+                                            "The application is reading settings from sensor."),
+                QCoreApplication::translate("MainWindow", "Do you want to save your changes?"),
+                m_modeBar->isConfigurationChecked(), true)) {
             m_pages->edition()->revertToFunctionStep();
             m_pages->edition()->showGeneralEdition(false);
             m_pages->edition()->clearAllAreas();
@@ -259,17 +285,24 @@ void MainWindow::triggerReadFromSensor()
     m_pages->setReadFromSensorEnabled(true);
 }
 
-void MainWindow::readParamsMachineStarted()
+void ModeSwitcher::showReadProgress()
 {
-    m_session->progressPanel()->setTitle(tr("Reading the settings from sensor..."));
-    m_session->progressPanel()->setPeerType(OperationProgress::SensorPeer);
-    m_session->progressPanel()->setDirection(OperationProgress::Receiving);
-    m_session->progressPanel()->setIndeterminate();
-    m_session->progressPanel()->show();
+    OperationProgress *panel = m_session->progressPanel();
+    panel->setTitle(
+        QCoreApplication::translate("MainWindow", "Reading the settings from sensor..."));
+    panel->setPeerType(OperationProgress::SensorPeer);
+    panel->setDirection(OperationProgress::Receiving);
+    panel->setIndeterminate();
+    panel->show();
+}
+
+void ModeSwitcher::readParamsMachineStarted()
+{
+    showReadProgress();
     QCoreApplication::processEvents(); // the panel paints before the read starts
 }
 
-void MainWindow::readParamsMachineFinished()
+void ModeSwitcher::readParamsMachineFinished()
 {
     if (m_session->readMachine() && m_session->readMachine()->isCollected()
         && m_modeBar->isConfigurationChecked()) {
@@ -287,7 +320,7 @@ void MainWindow::readParamsMachineFinished()
     m_session->progressPanel()->hide();
 }
 
-void MainWindow::completeEditionModeMachine(bool isReading, bool isMonitor)
+void ModeSwitcher::completeEditionModeMachine(bool isReading, bool isMonitor)
 {
     m_flags.previousMode = 0;
     m_pages->edition()->setArrowTransmitEnabled(false);
@@ -297,34 +330,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool isMonitor)
         m_sensor->startMeasurement();
 }
 
-void MainWindow::changeModeBehavior(KSensor::ActionMode mode, bool flashIncomplete)
-{
-    Q_UNUSED(flashIncomplete)
-    if (!m_sensor->isConnected())
-        return;
-    if (mode == KSensor::SettingMode) {
-        m_modeBar->setEnabled(true);
-        m_modeBar->show();
-        m_pages->showPage(MainWindowUi::ConfigurationPage);
-        m_menus->applyStateSet(MenuStates::StateSet::SettingModeRestore);
-        if (m_status->isIncompleteNoticeHidden()) {
-            m_menus->setServiceActionsEnabled(true);
-            m_pages->setReadFromSensorEnabled(true);
-        }
-        m_modeBar->setReportEnabled(false);
-        m_modeBar->setDiagnosticEnabled(false);
-        m_modeBar->setConfigurationEnabled(true);
-        return;
-    }
-    if (ui->stackedMode->currentIndex() != MainWindowUi::WelcomePage) {
-        m_menus->applyStateSet(MenuStates::StateSet::NormalModeRestore);
-    } else {
-        resetDisconnectedState();
-        switchToWelcomeWindow();
-    }
-}
-
-void MainWindow::incompleteFlashUpdate()
+void ModeSwitcher::incompleteFlashUpdate()
 {
     m_modeBar->setMonitorEnabled(false);
     m_modeBar->setReportEnabled(false);
@@ -340,75 +346,44 @@ void MainWindow::incompleteFlashUpdate()
     }
 }
 
-void MainWindow::warnIncompleteConfiguration()
+QString ModeSwitcher::incompleteConfigurationText() const
+{
+    QString text = QCoreApplication::translate("MainWindow", "Device configuration is incomplete!")
+        + QLatin1Char('\n')
+        + QCoreApplication::translate("MainWindow", "Please reconfigure the device.");
+    if (m_session->versionReadMachine()->isPasswordCorrupted())
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate(
+                    "MainWindow",
+                    "Password has been corrupted and restored to its default setting.");
+    return text;
+}
+
+void ModeSwitcher::warnIncompleteConfiguration()
 {
     if (!m_modeBar->isConfigurationChecked() || m_flags.incompleteNoticeShown
         || m_status->isIncompleteNoticeHidden())
         return;
-    QString text = tr("Device configuration is incomplete!") + QLatin1Char('\n')
-        + tr("Please reconfigure the device.");
-    if (m_session->versionReadMachine()->isPasswordCorrupted())
-        text += QLatin1Char('\n')
-            + tr("Password has been corrupted and restored to its default setting.");
-    Prompts::warning(this, QCoreApplication::applicationName(), text);
+    Prompts::warning(m_window, QCoreApplication::applicationName(), incompleteConfigurationText());
     m_flags.incompleteNoticeShown = true;
 }
 
-void MainWindow::warnIncompleteOutsideConfiguration()
+void ModeSwitcher::warnIncompleteOutsideConfiguration()
 {
     if (m_modeBar->isConfigurationChecked() || m_flags.incompleteNoticeShownOutside
         || m_status->isIncompleteNoticeHidden())
         return;
-    QString text = tr("Device configuration is incomplete!") + QLatin1Char('\n')
-        + tr("Please reconfigure the device.");
-    if (m_session->versionReadMachine()->isPasswordCorrupted())
-        text += QLatin1Char('\n')
-            + tr("Password has been corrupted and restored to its default setting.");
-    Prompts::warning(this, QCoreApplication::applicationName(), text);
+    Prompts::warning(m_window, QCoreApplication::applicationName(), incompleteConfigurationText());
     m_flags.incompleteNoticeShownOutside = m_flags.incompleteNoticeShown = true;
     m_modeBar->setConfigurationChecked(true, true);
     m_pages->edition()->setArrowTransmitEnabled(false);
     switchToEditionMode();
 }
 
-void MainWindow::cancelWelcomeOpened(bool isCancelled)
+void ModeSwitcher::checkUnSupportSettings()
 {
-    if (isCancelled) {
-        switchToWelcomeWindow();
-        return;
-    }
-    m_menus->setFileActionsEnabled(true, true);
-    m_menus->applyMenuLock(true);
-    ui->menuEdition->menuAction()->setEnabled(true);
-    m_modeBar->show();
-    ui->menuWindow->menuAction()->setEnabled(false);
-    switchToEditionMode();
-}
-
-void MainWindow::recorderStarted()
-{
-    m_status->setRecordingShown(true);
-    m_modeBar->setEnabled(false);
-    m_menus->applyMenuLock(false);
-}
-
-void MainWindow::recorderStopped()
-{
-    m_status->setRecordingShown(false);
-    m_modeBar->setEnabled(true);
-    m_menus->applyMenuLock(true);
-}
-
-void MainWindow::replayStarted()
-{
-    m_modeBar->setEnabled(false);
-    m_menus->applyMenuLock(false);
-}
-
-void MainWindow::replayStopped()
-{
-    m_modeBar->setEnabled(true);
-    m_modeBar->setMonitorChecked(true, true);
-    m_menus->applyMenuLock(true);
-    m_status->resetIdentity();
+    // A page not made yet starts from the defaults of the pair in force: nothing to correct.
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->checkUnsupportedSettings(ui->stackedMode->currentIndex()
+                                                         == MainWindowUi::ConfigurationPage);
 }

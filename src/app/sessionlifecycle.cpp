@@ -1,14 +1,12 @@
-// The window's sensor session: taking a link from the connection widget, identifying the
-// sensor, logging in, and tearing everything down again when the link is lost, fails, is
-// unplugged or closed by the user.
-#include "mainwindow.h"
+#include "sessionlifecycle.h"
 
-#include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "mainwindowui.h"
 #include "menustates.h"
+#include "modeflags.h"
 #include "modepages.h"
 #include "modeselection.h"
+#include "modeswitcher.h"
 #include "monitor/sensormonitorwidget.h"
 #include "projectfilecommands.h"
 #include "reportmode/reportwidget.h"
@@ -19,12 +17,11 @@
 
 #include "catalogue/companywebsiteurls.h"
 #include "catalogue/pluginsmanager.h"
-#include "link/ethernetconnectionwidget.h"
+#include "diagnostics/sensordiagnosticwidget.h"
+#include "link/kconnection.h"
 #include "link/kserialconnection.h"
-#include "link/serialconnectionwidget.h"
 #include "platform/devicewatcher.h"
 #include "platform/prompts.h"
-#include "platform/taskbarindicator.h"
 #include "protocol/disconnectionmachine.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
@@ -32,80 +29,71 @@
 #include "protocol/versionreadmachine_v2.h"
 #include "widgets/connectionwidget.h"
 #include "widgets/operationprogress.h"
-#include "widgets/passworddialog.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QLabel>
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QToolBar>
 
-void MainWindow::connectConnectionLifecycle()
+SessionLifecycle::SessionLifecycle(const Parts &parts, QMainWindow *window)
+    : QObject(window),
+      ui(parts.ui),
+      m_modeBar(parts.modeBar),
+      m_session(parts.session),
+      m_sensor(parts.session->sensor()),
+      m_pages(parts.pages),
+      m_menus(parts.menus),
+      m_status(parts.status),
+      m_files(parts.files),
+      m_modes(parts.modes),
+      m_welcomePage(parts.welcomePage),
+      m_windowReplacementDialog(parts.windowReplacementDialog),
+      m_catalogue(parts.catalogue),
+      m_flags(*parts.flags),
+      m_window(window)
 {
+    setObjectName(QStringLiteral("sessionLifecycle"));
     ConnectionWidget *link = m_session->connectionWidget();
-    link->setDeviceWatcher(m_session->deviceWatcher());
-    link->setSerialWidget(m_serialConnectionWidget);
-    link->setEthernetWidget(m_ethernetConnectionWidget);
-    link->setStatusWidget(m_status->busyLabel());
-    connect(link, &ConnectionWidget::connexionReady, this, &MainWindow::takeConnection);
-    connect(link, &ConnectionWidget::connexionLost, this, &MainWindow::handleLostConnection);
-    connect(link, &ConnectionWidget::connexionError, this, &MainWindow::showConnectionError);
-    connect(link, &ConnectionWidget::serialDeviceRemoved, this, &MainWindow::handleSerialUnplug);
-    connect(link, &ConnectionWidget::error, this,
-            qOverload<QString, QString>(&MainWindow::notifyError));
+    connect(link, &ConnectionWidget::connexionReady, this, &SessionLifecycle::takeConnection);
+    connect(link, &ConnectionWidget::connexionLost, this, &SessionLifecycle::handleLostConnection);
+    connect(link, &ConnectionWidget::connexionError, this, &SessionLifecycle::showConnectionError);
+    connect(link, &ConnectionWidget::serialDeviceRemoved, this,
+            &SessionLifecycle::handleSerialUnplug);
     connect(m_session->deviceWatcher(), &DeviceWatcher::devicesChanged, this,
-            &MainWindow::handleDeviceChange);
+            &SessionLifecycle::handleDeviceChange);
     connect(m_session, &SensorSession::loginStarted, this,
             [this] { m_flags.incompleteNoticeShown = m_flags.editionEntered = false; });
     connect(m_session, &SensorSession::loginCancelled, this, [this] {
         cancelLoginPassword();
         m_flags.incompleteNoticeShown = m_flags.editionEntered = false;
     });
-    connect(m_session->readMachine(), &QStateMachine::started, this,
-            &MainWindow::readParamsMachineStarted);
-    connect(m_session->readMachine(), &QStateMachine::finished, this,
-            &MainWindow::readParamsMachineFinished);
     connect(m_session->disconnectionMachine(), &QStateMachine::finished, this,
-            &MainWindow::finishDisconnectMachine);
+            &SessionLifecycle::finishDisconnectMachine);
     connect(m_session->versionReadMachine(), &VersionReadMachine_V2::versionReadFinished, this,
-            &MainWindow::finishVersionRead);
-    connect(m_session->monitorEnableTimer(), &QTimer::timeout, this,
-            &MainWindow::enableModesAfterMonitorDelay);
+            &SessionLifecycle::finishVersionRead);
+    connect(m_sensor, &SafetySensor::retryCountError, this,
+            &SessionLifecycle::connectionRetryErrorDetected);
+    connect(m_sensor, &SafetySensor::behavingStrangeError, this,
+            &SessionLifecycle::notifyStrangeError);
+    connect(m_welcomePage, &WelcomeWindowWidget::connectToSerialSensor, this,
+            &SessionLifecycle::openSerialLink);
+    connect(m_welcomePage, &WelcomeWindowWidget::connectToEthernetSensor, this,
+            &SessionLifecycle::openEthernetLink);
+    connect(m_files, &ProjectFileCommands::disconnectionWanted, this,
+            [this] { connexionLostProcessing(false); });
+    if (m_windowReplacementDialog)
+        connect(m_windowReplacementDialog, &OpticalWindowReplacementWidget::OWR_hideEvent, this,
+                &SessionLifecycle::initOpticalWindowAdjustConnection);
 }
 
-void MainWindow::connectionToggled(bool serial)
+void SessionLifecycle::closeAfterDisconnection()
 {
-    m_session->connectionWidget()->disconnectCurrent();
-    if (m_serialToolBarAction)
-        m_serialToolBarAction->setVisible(serial);
-    if (m_ethernetToolBarAction)
-        m_ethernetToolBarAction->setVisible(!serial);
-    m_welcomePage->setCurrentDevice(serial);
-    m_status->setConnectionType(serial ? QStringLiteral("usb") : QStringLiteral("ether"));
+    m_closePending = true;
+    connexionLostProcessing(true);
 }
 
-void MainWindow::connectToSensor()
-{
-    if (m_sensor->isConnected())
-        return;
-    if (ui->actionSerial_connection->isChecked())
-        m_serialConnectionWidget->triggerConnect();
-    else if (ui->actionEthernet_connection->isChecked())
-        m_ethernetConnectionWidget->triggerConnect();
-}
-
-void MainWindow::disconnectFromSensor()
-{
-    if (!m_sensor->isConnected())
-        return;
-    if (ui->actionSerial_connection->isChecked())
-        m_serialConnectionWidget->triggerDisconnect();
-    else if (ui->actionEthernet_connection->isChecked())
-        m_ethernetConnectionWidget->triggerDisconnect();
-}
-
-void MainWindow::connectToSerialSensor(QString port, long baud)
+void SessionLifecycle::openSerialLink(QString port, long baud)
 {
     m_flags.connectingFromWelcome = true;
     ui->actionSerial_connection->setChecked(true);
@@ -119,7 +107,7 @@ void MainWindow::connectToSerialSensor(QString port, long baud)
     ui->actionDisconnect->setEnabled(true);
 }
 
-void MainWindow::connectToEthernetSensor(QString address, ushort port)
+void SessionLifecycle::openEthernetLink(QString address, ushort port)
 {
     m_flags.connectingFromWelcome = true;
     ui->actionEthernet_connection->setChecked(true);
@@ -134,7 +122,7 @@ void MainWindow::connectToEthernetSensor(QString address, ushort port)
     ui->actionDisconnect->setEnabled(true);
 }
 
-void MainWindow::takeConnection(KConnection *connection)
+void SessionLifecycle::takeConnection(KConnection *connection)
 {
     m_flags.connectingFromWelcome = false;
     m_sensor->setConnection(connection);
@@ -172,7 +160,7 @@ void MainWindow::takeConnection(KConnection *connection)
     m_session->versionReadMachine()->start();
 }
 
-void MainWindow::finishVersionRead()
+void SessionLifecycle::finishVersionRead()
 {
     VersionReadMachine_V2 *read = m_session->versionReadMachine();
     const int outcome = read->resultCode();
@@ -189,26 +177,26 @@ void MainWindow::finishVersionRead()
         return;
 
     if (read->isFlashUpdateIncomplete())
-        incompleteFlashUpdate();
+        m_modes->incompleteFlashUpdate();
     const GeneralSetting identity = read->generalSetting();
     m_catalogue->setFirmwareVersion(identity.firmwareVersion());
     m_catalogue->setProductName(identity.sensorModel());
-    selectModelAndVersion(read->modelValue(), read->versionValue());
+    emit pairIdentified(read->modelValue(), read->versionValue());
     m_sensor->unsetUnsupportConnection();
 
     if (m_modeBar->isMonitorChecked()) {
         m_menus->applyConnectionModeActions();
-        switchToMonitoringMode(true);
+        m_modes->switchToMonitoringMode(true);
         m_flags.previousMode = 1;
     } else if (m_modeBar->isConfigurationChecked()) {
         m_flags.skipReadQuestion = !m_sensor->isConnected();
-        switchToEditionMode();
+        m_modes->switchToEditionMode();
         m_flags.previousMode = 0;
     }
     if (m_sensor->isConnected()
         && identity.sensorModel().toLower().startsWith(QLatin1String("zeb")))
-        updateVersionInfo(identity);
-    warnIncompleteOutsideConfiguration();
+        emit sensorIdentified(identity);
+    m_modes->warnIncompleteOutsideConfiguration();
     m_modeBar->setEnabled(true);
 
     if (!m_sensor->isConnected())
@@ -220,37 +208,44 @@ void MainWindow::finishVersionRead()
         m_sensor->shiftToNormalMode();
 }
 
-void MainWindow::showVersionRejected(int outcome)
+void SessionLifecycle::showVersionRejected(int outcome)
 {
     QString text = outcome == VersionReadMachine_V2::UnsupportedVersionType
-        ? tr("This application is not compatible with the connected sensor version.")
-            + QStringLiteral("<br>") + tr("Update the application to the latest version.")
-        : tr("The connected sensor is not supported.") + QStringLiteral("<br>")
-            + tr("Please check the sensor sepcification.");
-    const QUrl site = CompanyWebsiteUrls().url(m_language);
+        ? QCoreApplication::translate(
+              "MainWindow", "This application is not compatible with the connected sensor version.")
+            + QStringLiteral("<br>")
+            + QCoreApplication::translate("MainWindow",
+                                          "Update the application to the latest version.")
+        : QCoreApplication::translate("MainWindow", "The connected sensor is not supported.")
+            + QStringLiteral("<br>")
+            + QCoreApplication::translate("MainWindow", "Please check the sensor sepcification.");
+    const QUrl site = CompanyWebsiteUrls().url(m_welcomePage->languageCode());
     if (site.isValid() && !site.isEmpty()) {
         const QString address = site.toString().toHtmlEscaped();
         text += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(address);
     }
-    Prompts::warning(this, QCoreApplication::applicationName(), text);
+    Prompts::warning(m_window, QCoreApplication::applicationName(), text);
     connexionLostProcessing(false);
-    switchToWelcomeWindow();
+    emit welcomePageWanted();
 }
 
 // Not one byte came back to either version request: the sensor is off, restarting, on
 // another address or not a sensor at all, so the user is told that it did not answer rather
 // than that it is unknown or that the link failed.
-void MainWindow::showSensorSilent()
+void SessionLifecycle::showSensorSilent()
 {
-    Prompts::warning(this, QCoreApplication::applicationName(),
-                     tr("The sensor does not respond.") + QLatin1Char('\n')
-                         + tr("Check the power supply and the cable of the sensor, then "
-                              "connect again."));
+    Prompts::warning(m_window, QCoreApplication::applicationName(),
+                     QCoreApplication::translate("MainWindow", "The sensor does not respond.")
+                         + QLatin1Char('\n')
+                         + QCoreApplication::translate(
+                             "MainWindow",
+                             "Check the power supply and the cable of the sensor, then "
+                             "connect again."));
     connexionLostProcessing(false);
-    switchToWelcomeWindow();
+    emit welcomePageWanted();
 }
 
-void MainWindow::connexionLostProcessing(bool ask)
+void SessionLifecycle::connexionLostProcessing(bool ask)
 {
     const bool windowReplacementActive
         = m_windowReplacementDialog && m_windowReplacementDialog->isActiveWindow();
@@ -258,11 +253,15 @@ void MainWindow::connexionLostProcessing(bool ask)
         && !(m_pages->madeEdition() && m_pages->madeEdition()->isTransmitEditionActive())
         && m_sensor->isConnected() && !windowReplacementActive) {
         if (m_session->disconnectionMachine() && !m_session->disconnectionMachine()->isRunning()) {
-            if (windowFlags().testFlag(Qt::WindowCloseButtonHint))
-                Prompts::warning(this, QCoreApplication::applicationName(),
-                                 tr("Sensor is in setting mode.") + QStringLiteral("\n\n")
-                                     + tr("Normal operation will continue with the previous "
-                                          "settings if the sensor is disconnected."));
+            if (m_window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+                Prompts::warning(
+                    m_window, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("MainWindow", "Sensor is in setting mode.")
+                        + QStringLiteral("\n\n")
+                        + QCoreApplication::translate(
+                            "MainWindow",
+                            "Normal operation will continue with the previous "
+                            "settings if the sensor is disconnected."));
             m_session->disconnectionMachine()->setForcePause(
                 m_pages->madeEdition() && m_pages->madeEdition()->isAreaEditionActive());
             m_session->disconnectionMachine()->start();
@@ -278,9 +277,7 @@ void MainWindow::connexionLostProcessing(bool ask)
         // Its failure names no cause, so the window adds it.
         if (m_windowReplacementDialog && m_windowReplacementDialog->isVisible()
             && m_windowReplacementDialog->forceDisconnectedEvent())
-            Prompts::warning(this, QCoreApplication::applicationName(),
-                             tr("Connection failed.") + QLatin1Char('\n')
-                                 + tr("Please restart the sensor."));
+            warnConnectionFailed();
         m_menus->applyStateSet(MenuStates::StateSet::ConfigurationOffline);
         m_flags.previousMode = 0;
     } else if (m_modeBar->isMonitorChecked()) {
@@ -294,7 +291,7 @@ void MainWindow::connexionLostProcessing(bool ask)
     } else if (m_modeBar->isReportChecked() || m_modeBar->isDiagnosticChecked()) {
         const bool diagnostic = m_modeBar->isDiagnosticChecked();
         m_modeBar->setMonitorChecked(true, true);
-        switchToMonitoringMode(false);
+        m_modes->switchToMonitoringMode(false);
         m_menus->setFileActionsEnabled(false, true);
         m_menus->applyStateSet(MenuStates::StateSet::MonitorOffline);
         if (diagnostic)
@@ -311,7 +308,7 @@ void MainWindow::connexionLostProcessing(bool ask)
         m_closeConfirmed = true;
 }
 
-void MainWindow::finishDisconnectMachine()
+void SessionLifecycle::finishDisconnectMachine()
 {
     m_menus->applyStateSet(MenuStates::StateSet::ConfigurationOffline);
     const bool ethernet
@@ -321,11 +318,11 @@ void MainWindow::finishDisconnectMachine()
         m_session->connectionWidget()->closeTcpDevice();
     if (m_closePending) {
         m_closeConfirmed = true;
-        close();
+        m_window->close();
     }
 }
 
-void MainWindow::resetDisconnectedState()
+void SessionLifecycle::resetDisconnectedState()
 {
     if (m_session->isSerialLink())
         m_session->connectionWidget()->setSerialConnected(false);
@@ -399,17 +396,17 @@ void MainWindow::resetDisconnectedState()
     restoreCloseButton();
 }
 
-void MainWindow::restoreCloseButton()
+void SessionLifecycle::restoreCloseButton()
 {
-    if (windowFlags().testFlag(Qt::WindowCloseButtonHint))
+    if (m_window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
         return;
-    const bool shown = isVisible();
-    setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
+    const bool shown = m_window->isVisible();
+    m_window->setWindowFlags(m_window->windowFlags() | Qt::WindowCloseButtonHint);
     if (shown)
-        show();
+        m_window->show();
 }
 
-void MainWindow::handleLostConnection(KConnection *connection)
+void SessionLifecycle::handleLostConnection(KConnection *connection)
 {
     m_flags.skipReadQuestion = true;
     if (connection) {
@@ -428,7 +425,7 @@ void MainWindow::handleLostConnection(KConnection *connection)
 
 // The configuration page out of a transmission that can no longer end: the window and the
 // page are given back for editing, so that the configuration can be sent again.
-void MainWindow::leaveInterruptedTransmission()
+void SessionLifecycle::leaveInterruptedTransmission()
 {
     m_menus->setFileActionsEnabled(true, true);
     m_menus->applyMenuLock(true);
@@ -440,7 +437,7 @@ void MainWindow::leaveInterruptedTransmission()
 }
 
 // The mode's share of a loss that came without a link (unplugged, failed to connect).
-void MainWindow::connexionLostByButton()
+void SessionLifecycle::connexionLostByButton()
 {
     if (m_modeBar->isConfigurationChecked()) {
         m_pages->edition()->setConnectionAvailable(true);
@@ -459,11 +456,11 @@ void MainWindow::connexionLostByButton()
         m_sensor->pauseMeasurement();
         if (m_pages->madeMonitor() && m_pages->madeMonitor()->isRecording())
             m_pages->madeMonitor()->stopRecording();
-        switchToMonitoringMode(false);
+        m_modes->switchToMonitoringMode(false);
     } else if (m_modeBar->isReportChecked() || m_modeBar->isDiagnosticChecked()) {
         const bool diagnostic = m_modeBar->isDiagnosticChecked();
         m_modeBar->setMonitorChecked(true, true);
-        switchToMonitoringMode(false);
+        m_modes->switchToMonitoringMode(false);
         m_menus->setFileActionsEnabled(false, true);
         if (diagnostic)
             m_sensor->pauseSensorInformation();
@@ -472,39 +469,44 @@ void MainWindow::connexionLostByButton()
     m_flags.previousMode = 1;
 }
 
-void MainWindow::showConnectionError(QString message)
+void SessionLifecycle::showConnectionError(QString message)
 {
     Q_UNUSED(message) // the link's own text means little to the user
     m_status->resetIdentity();
-    Prompts::warning(this, QCoreApplication::applicationName(),
-                     tr("Connection failed.") + QLatin1Char('\n')
-                         + tr("Please restart the sensor."));
+    warnConnectionFailed();
     handleLostConnection(nullptr);
     if (m_flags.connectingFromWelcome)
-        switchToWelcomeWindow();
+        emit welcomePageWanted();
     m_flags.connectingFromWelcome = false;
 }
 
-void MainWindow::connectionRetryErrorDetected()
+void SessionLifecycle::warnConnectionFailed()
 {
-    Prompts::warning(this, QCoreApplication::applicationName(),
-                     tr("Connection failed.") + QLatin1Char('\n')
-                         + tr("Please restart the sensor."));
-    restoreCloseButton();
-    switchToWelcomeWindow();
+    Prompts::warning(m_window, QCoreApplication::applicationName(),
+                     QCoreApplication::translate("MainWindow", "Connection failed.")
+                         + QLatin1Char('\n')
+                         + QCoreApplication::translate("MainWindow", "Please restart the sensor."));
 }
 
-void MainWindow::notifyStrangeError()
+void SessionLifecycle::connectionRetryErrorDetected()
+{
+    warnConnectionFailed();
+    restoreCloseButton();
+    emit welcomePageWanted();
+}
+
+void SessionLifecycle::notifyStrangeError()
 {
     if (!m_sensor->isConnected())
         return;
-    Prompts::warning(this, QCoreApplication::applicationName(),
-                     tr("Communication with sensor failed.") + QLatin1Char('\n')
-                         + tr("Please restart the sensor."));
-    switchToWelcomeWindow();
+    Prompts::warning(m_window, QCoreApplication::applicationName(),
+                     QCoreApplication::translate("MainWindow", "Communication with sensor failed.")
+                         + QLatin1Char('\n')
+                         + QCoreApplication::translate("MainWindow", "Please restart the sensor."));
+    emit welcomePageWanted();
 }
 
-void MainWindow::handleDeviceChange()
+void SessionLifecycle::handleDeviceChange()
 {
     KConnection *link = m_sensor->connection();
     if (m_sensor->isConnected() && link && link->connectionType() == KSerialConnectionType
@@ -515,7 +517,7 @@ void MainWindow::handleDeviceChange()
 
 // The serial sensor's device is gone: whichever noticed first (the device watcher or the
 // link's failure), the user is told once and no reconnection follows.
-void MainWindow::handleSerialUnplug()
+void SessionLifecycle::handleSerialUnplug()
 {
     bool toldByProcedure = false;
     if (m_windowReplacementDialog && m_windowReplacementDialog->isVisible()) {
@@ -529,9 +531,11 @@ void MainWindow::handleSerialUnplug()
     m_session->progressPanel()->hide();
     m_session->connectionWidget()->progressPanel()->hide();
     if (!toldByProcedure)
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("The sensor is unpluged from the computer.\nThe application is "
-                            "closing the connection."));
+        Prompts::warning(m_window, QCoreApplication::applicationName(),
+                         QCoreApplication::translate(
+                             "MainWindow",
+                             "The sensor is unpluged from the computer.\nThe application is "
+                             "closing the connection."));
     if (m_pages->madeMonitor())
         m_pages->madeMonitor()->setRecordersEnabled(false);
     rescanPorts();
@@ -539,7 +543,7 @@ void MainWindow::handleSerialUnplug()
 
 // The window replacement procedure was left: its reboot may have changed the sensor, so the
 // link is dropped and the user connects anew.
-void MainWindow::initOpticalWindowAdjustConnection()
+void SessionLifecycle::initOpticalWindowAdjustConnection()
 {
     m_session->connectionWidget()->setReconnectOnLoss(true);
     m_session->connectionWidget()->disconnectCurrent();
@@ -547,13 +551,13 @@ void MainWindow::initOpticalWindowAdjustConnection()
     rescanPorts();
 }
 
-void MainWindow::rescanPorts()
+void SessionLifecycle::rescanPorts()
 {
     m_session->connectionWidget()->rescanPressed();
     m_welcomePage->rescanPressed();
 }
 
-void MainWindow::cancelLoginPassword()
+void SessionLifecycle::cancelLoginPassword()
 {
     if (m_pages->madeEdition())
         m_pages->madeEdition()->stopMachines();
@@ -608,24 +612,31 @@ void MainWindow::cancelLoginPassword()
 
 // Run before a model or version change: a firmware that takes no settings over Ethernet
 // cannot be configured over the link in use.
-bool MainWindow::checkEthernetSettingWrite()
+bool SessionLifecycle::checkEthernetSettingWrite()
 {
     if (!m_sensor->isConnected() || m_session->isSerialLink()
         || m_catalogue->isSettingWriteEtherConnectionEnable())
         return true;
     if (m_status->isIncompleteNoticeVisible()) {
         connexionLostProcessing(false);
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("The configuration is incomplete!") + QLatin1Char('\n')
-                             + tr("Please redo the configuration using USB communication."));
+        Prompts::warning(
+            m_window, QCoreApplication::applicationName(),
+            QCoreApplication::translate("MainWindow", "The configuration is incomplete!")
+                + QLatin1Char('\n')
+                + QCoreApplication::translate(
+                    "MainWindow", "Please redo the configuration using USB communication."));
         return false;
     }
     if (m_modeBar->isConfigurationChecked()) {
         connexionLostProcessing(false);
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("This sensor does not support device configuration via Ethernet "
-                            "connection.")
-                             + QLatin1Char('\n') + tr("Disconnects the connection."));
+        Prompts::warning(
+            m_window, QCoreApplication::applicationName(),
+            QCoreApplication::translate(
+                "MainWindow",
+                "This sensor does not support device configuration via Ethernet "
+                "connection.")
+                + QLatin1Char('\n')
+                + QCoreApplication::translate("MainWindow", "Disconnects the connection."));
         return false;
     }
     return true;
