@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+176"/>
-        <location line="+383"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
+        <location line="+485"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-484"/>
         <location line="+4"/>
-        <location line="+378"/>
+        <location line="+480"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
     <message>
-        <location line="-431"/>
+        <location line="-533"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Reference area</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+422"/>
         <source>Area number</source>
         <translation>Area number</translation>
     </message>
@@ -853,7 +853,7 @@
 <context>
     <name>AreaTeachingForm</name>
     <message>
-        <location filename="../../areaedit/areateachingform.cpp" line="+173"/>
+        <location filename="../../areaedit/areateachingform.cpp" line="+177"/>
         <source>Teaching Control</source>
         <translation>Teaching Control</translation>
     </message>
@@ -1039,7 +1039,7 @@
 <context>
     <name>AuxiliarySettingWidget</name>
     <message>
-        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+59"/>
+        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+60"/>
         <source>Auxiliary Outputs</source>
         <translation>Auxiliary Outputs</translation>
     </message>
@@ -2436,7 +2436,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+203"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+204"/>
         <source>Encoder input settings</source>
         <translation>Encoder input settings</translation>
     </message>
@@ -4428,7 +4428,7 @@ Do you want to replace it?</translation>
 <context>
     <name>FunctionModel</name>
     <message>
-        <location filename="../../monitor/functionmodel.cpp" line="+68"/>
+        <location filename="../../monitor/functionmodel.cpp" line="+70"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -4438,18 +4438,18 @@ Do you want to replace it?</translation>
         <translation>Value</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location filename="../../monitor/functiontreerows.cpp" line="+239"/>
         <source>Enabled</source>
         <translation>Enabled</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../monitor/functionmodelrows.cpp" line="+156"/>
+        <location line="-64"/>
+        <location line="+64"/>
         <source>Disabled</source>
         <translation>Disabled</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>[sec]</source>
         <translation>[sec]</translation>
@@ -4470,9 +4470,9 @@ Do you want to replace it?</translation>
         <translation>Low</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../monitor/functionmodelrows.cpp" line="+63"/>
+        <location line="-45"/>
         <location line="+3"/>
+        <location line="+47"/>
         <source>Master</source>
         <translation>Master</translation>
     </message>
@@ -4482,7 +4482,7 @@ Do you want to replace it?</translation>
         <translation>Slave %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/functionmodelrows.cpp" line="-167"/>
+        <location line="-202"/>
         <source>Sensing</source>
         <translation>Sensing</translation>
     </message>
@@ -4498,13 +4498,13 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+125"/>
-        <location line="+15"/>
+        <location line="+116"/>
+        <location line="+14"/>
         <source>Min detection width</source>
         <translation>Min detection width</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-125"/>
         <source>Active areas</source>
         <translation>Active areas</translation>
     </message>
@@ -4574,7 +4574,7 @@ Do you want to replace it?</translation>
         <translation>Interlock</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Reference monitor</source>
         <translation>Reference monitor</translation>
     </message>
@@ -4589,7 +4589,7 @@ Do you want to replace it?</translation>
         <translation>Area sequence</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Master slave</source>
         <translation>Master slave</translation>
     </message>
@@ -4604,7 +4604,7 @@ Do you want to replace it?</translation>
         <translation>Use the OSSD output</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Transmit slave&apos;s output state to master</source>
         <translation>Transmit slave&apos;s output state to master</translation>
     </message>
@@ -4620,7 +4620,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
@@ -4635,12 +4635,12 @@ Do you want to replace it?</translation>
         <translation>Rain/Dust filter</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>On</source>
         <extracomment>Response time of the safety outputs when they switch on (Off: when they switch off).</extracomment>
@@ -4737,7 +4737,7 @@ Do you want to replace it?</translation>
         <translation>Select Setting</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionpintable.cpp" line="+87"/>
+        <location filename="../../functionpages/functionpintable.cpp" line="+88"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
@@ -4747,17 +4747,17 @@ Do you want to replace it?</translation>
         <translation>Pin assignment</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorhandlers.cpp" line="+113"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>It is necessary to use the Interlock function with Master slave function.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+126"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -5754,16 +5754,16 @@ Do you want to replace it?</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+251"/>
+        <location filename="../../app/mainwindow.cpp" line="+256"/>
         <source>Application will switch to home screen.</source>
         <translation>Application will switch to home screen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+58"/>
-        <location line="+184"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+61"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+61"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+63"/>
+        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
         <location line="+11"/>
@@ -5772,21 +5772,19 @@ Do you want to replace it?</translation>
         <translation>Do you want to save your changes?</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="+106"/>
-        <location line="+14"/>
+        <location filename="../../app/modeswitcher.cpp" line="+83"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Device configuration is incomplete!</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+14"/>
+        <location line="+2"/>
         <location filename="../../app/statusbarindicators.cpp" line="+2"/>
         <source>Please reconfigure the device.</source>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+249"/>
+        <location filename="../../app/mainwindow.cpp" line="+310"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
@@ -5823,7 +5821,7 @@ Do you want to replace it?</translation>
         <translation>Sensor disconnected</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+115"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+118"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -6009,128 +6007,122 @@ Do you want to replace it?</translation>
         <translation>toolBar</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+226"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update the application to the latest version.</source>
         <translation>Update the application to the latest version.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The connected sensor is not supported.</source>
         <translation>The connected sensor is not supported.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please check the sensor sepcification.</source>
         <translation>Please check the sensor specification.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Sensor is in setting mode.</source>
         <translation>Sensor is in setting mode.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+198"/>
-        <location line="+11"/>
+        <location line="+225"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+198"/>
-        <location line="+11"/>
-        <location line="+11"/>
         <location filename="../../app/mainwindowshell.cpp" line="-20"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
+        <location line="+17"/>
         <source>Please restart the sensor.</source>
         <translation>Please restart the sensor.</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location filename="../../app/mainwindowshell.cpp" line="-1"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-2"/>
         <source>Communication with sensor failed.</source>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-265"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Check the power supply and the cable of the sensor, then connect again.</source>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+295"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
 The application is closing the connection.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>The configuration is incomplete!</source>
         <translation>The configuration is incomplete!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please redo the configuration using USB communication.</source>
         <translation>Please redo the configuration using USB communication.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>This sensor does not support device configuration via Ethernet connection.</source>
         <translation>This sensor does not support device configuration via Ethernet connection.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Disconnects the connection.</source>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="-306"/>
+        <location filename="../../app/modeswitcher.cpp" line="-273"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>The application is transitioning to edition mode.</source>
         <translation>The application is transitioning to edition mode.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Do you want to read settings from sensor?</source>
         <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <location line="+60"/>
+        <location line="+149"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>The application is reading settings from sensor.</source>
         <translation>The application is reading settings from sensor.</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+14"/>
+        <location line="+90"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowcommands.cpp" line="+29"/>
+        <location filename="../../app/mainwindowcommands.cpp" line="+30"/>
         <source>Sensor will reboot.</source>
         <translation>Sensor will reboot.</translation>
     </message>
@@ -6356,7 +6348,7 @@ The application is closing the connection.</translation>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+128"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
         <source>Master slave settings (Enabled)</source>
         <translation>Master slave settings (Enabled)</translation>
     </message>
@@ -6565,7 +6557,7 @@ The application is closing the connection.</translation>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
         <source>Muting input Sequence</source>
         <translation>Muting input Sequence</translation>
     </message>
@@ -6645,7 +6637,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OWR_AbstractReturnParameterMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractreturnparametermachine.cpp" line="+187"/>
+        <location filename="../../windowreplacement/owr_abstractreturnparametermachine.cpp" line="+186"/>
         <source>Failed to write parameter.</source>
         <translation>Failed to write parameter.</translation>
     </message>
@@ -6810,7 +6802,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OWR_WriteContamiTableMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_writecontamitablemachine.cpp" line="+132"/>
+        <location filename="../../windowreplacement/owr_writecontamitablemachine.cpp" line="+117"/>
         <source>Failed to write parameter.</source>
         <translation>Failed to write parameter.</translation>
     </message>
@@ -7632,21 +7624,21 @@ Calibration</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+70"/>
+        <location filename="../../pdfreport/reportsectionwriter.cpp" line="+53"/>
         <source>Function settings</source>
         <translation>Function settings</translation>
     </message>
     <message>
         <location line="+94"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+96"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="+107"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+5"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+0"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="+0"/>
+        <location filename="../../pdfreport/reportsectionwriter.cpp" line="+5"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
@@ -7689,7 +7681,7 @@ Calibration</translation>
         <translation>Detection logs</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-15"/>
+        <location filename="../../pdfreport/reportsectionwriter.cpp" line="-15"/>
         <source>Enabled</source>
         <translation>Enabled</translation>
     </message>
@@ -7704,23 +7696,22 @@ Calibration</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../../pdfreport/reportlogsections.cpp" line="+53"/>
         <source>Update time</source>
         <translation>Update time</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+36"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="+42"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+288"/>
         <source>Areas</source>
         <translation>Areas</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05.cpp" line="+35"/>
+        <location filename="../../pdfreport/reportgeneralsections.cpp" line="+28"/>
         <source>Application information</source>
         <translation>Application information</translation>
     </message>
@@ -7750,12 +7741,12 @@ Calibration</translation>
         <translation>Interface</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-109"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="-124"/>
         <source>Response time</source>
         <translation>Response time</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+32"/>
         <source>Area%1</source>
         <translation>Area%1</translation>
     </message>
@@ -7770,13 +7761,13 @@ Calibration</translation>
         <translation>Scan skip count</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Zone</source>
         <translation>Zone</translation>
     </message>
     <message>
-        <location line="+92"/>
-        <location line="+21"/>
+        <location filename="../../pdfreport/reportlogsections.cpp" line="-22"/>
+        <location line="+37"/>
         <source>Timestamp</source>
         <translation>Timestamp</translation>
     </message>
@@ -7873,7 +7864,7 @@ Calibration</translation>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+109"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>Response time of the device will change with the scan skip count setting.</translation>
     </message>
@@ -7957,7 +7948,7 @@ Calibration</translation>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+32"/>
+        <location filename="../../areaedit/regionview.cpp" line="+34"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8083,7 +8074,7 @@ Calibration</translation>
         <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+334"/>
+        <location filename="../../areaedit/regionview.cpp" line="+339"/>
         <source>Max protection distance</source>
         <translation>Max protection distance</translation>
     </message>
@@ -8093,7 +8084,7 @@ Calibration</translation>
         <translation>: </translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
         <translation>Unsupported characters copied in the system clipboard are reset to 0.</translation>
     </message>
@@ -8250,22 +8241,18 @@ Calibration</translation>
 <context>
     <name>SafetyProjectReport</name>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-208"/>
-        <location line="+4"/>
-        <location line="+19"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-47"/>
-        <location line="+4"/>
+        <location filename="../../pdfreport/reportlogsections.cpp" line="-65"/>
+        <location line="+22"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-3"/>
+        <location line="-19"/>
         <source>No Errors</source>
         <translation>No Errors</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>No detection logs</source>
         <translation>No detection logs</translation>
     </message>
@@ -8273,36 +8260,32 @@ Calibration</translation>
 <context>
     <name>SafetyProjectReport05</name>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-93"/>
-        <location line="+1"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="-7"/>
         <source>On</source>
         <translation>On</translation>
     </message>
     <message>
-        <location line="+2"/>
         <location line="+1"/>
         <source>Off</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location line="+1"/>
         <source>Slave</source>
         <translation>Slave</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
         <source>Master</source>
         <translation>Master</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05encoder.cpp" line="+330"/>
+        <location filename="../../pdfreport/reportencodersections.cpp" line="+338"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>FSoE</source>
         <translation>FSoE</translation>
     </message>
@@ -8547,7 +8530,7 @@ Calibration</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+55"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+65"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Transmission failed while starting the communication.</translation>
     </message>
@@ -8567,7 +8550,7 @@ Calibration</translation>
         <translation>Transmission failed while configuring the protection areas.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>Transmission failed while configuring the warning areas.</translation>
     </message>
@@ -8583,12 +8566,12 @@ Calibration</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+207"/>
         <source>Transmission failed.</source>
         <translation>Transmission failed.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-134"/>
         <source>Verification is not complete for all areas.</source>
         <translation>Verification is not complete for all areas.</translation>
     </message>
@@ -8609,7 +8592,7 @@ Calibration</translation>
         <translation>Save will be started.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+108"/>
         <source>Please restart the sensor.</source>
         <translation>Please restart the sensor.</translation>
     </message>
@@ -8624,12 +8607,12 @@ Calibration</translation>
         <translation>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</translation>
     </message>
     <message>
-        <location filename="../../edition/editionmachinelinks.cpp" line="+57"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+64"/>
         <source>Changing Password succeeded.</source>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+117"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+658"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -8637,12 +8620,12 @@ Calibration</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+286"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+302"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+260"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -8667,37 +8650,37 @@ Calibration</translation>
         <translation>Step : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/sensormonitorwidgetdocks.cpp" line="+118"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+126"/>
         <source>Function</source>
         <translation>Function</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Log table</source>
         <translation>Log table</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Plot panel</source>
         <translation>Plot panel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Detection table</source>
         <translation>Detection table</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Input/Output information</source>
         <translation>Input/Output information</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-1"/>
         <source>Contamination Level</source>
         <translation>Contamination Level</translation>
     </message>
     <message>
-        <location filename="../../monitor/sensormonitorwidgetscan.cpp" line="+185"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+204"/>
         <source>Laser off</source>
         <translation>Laser off</translation>
     </message>
@@ -8886,7 +8869,7 @@ Calibration</translation>
 <context>
     <name>SettingField</name>
     <message>
-        <location filename="../../settingfields/settingfield.cpp" line="+115"/>
+        <location filename="../../settingfields/settingfield.cpp" line="+116"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
@@ -9286,7 +9269,7 @@ or measurement file</translation>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+38"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+39"/>
         <source>XML File</source>
         <translation>XML File</translation>
     </message>

@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+176"/>
-        <location line="+383"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
+        <location line="+485"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-484"/>
         <location line="+4"/>
-        <location line="+378"/>
+        <location line="+480"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="-431"/>
+        <location line="-533"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
@@ -673,7 +673,7 @@
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+422"/>
         <source>Area number</source>
         <translation>区域编号</translation>
     </message>
@@ -853,7 +853,7 @@
 <context>
     <name>AreaTeachingForm</name>
     <message>
-        <location filename="../../areaedit/areateachingform.cpp" line="+173"/>
+        <location filename="../../areaedit/areateachingform.cpp" line="+177"/>
         <source>Teaching Control</source>
         <translation>示教控制</translation>
     </message>
@@ -1039,7 +1039,7 @@
 <context>
     <name>AuxiliarySettingWidget</name>
     <message>
-        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+59"/>
+        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+60"/>
         <source>Auxiliary Outputs</source>
         <translation>辅助输出</translation>
     </message>
@@ -2436,7 +2436,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+203"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+204"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -4428,7 +4428,7 @@ Do you want to replace it?</source>
 <context>
     <name>FunctionModel</name>
     <message>
-        <location filename="../../monitor/functionmodel.cpp" line="+68"/>
+        <location filename="../../monitor/functionmodel.cpp" line="+70"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -4438,18 +4438,18 @@ Do you want to replace it?</source>
         <translation>值</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location filename="../../monitor/functiontreerows.cpp" line="+239"/>
         <source>Enabled</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../monitor/functionmodelrows.cpp" line="+156"/>
+        <location line="-64"/>
+        <location line="+64"/>
         <source>Disabled</source>
         <translation>禁用</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <location line="+2"/>
         <source>[sec]</source>
         <translation>[秒]</translation>
@@ -4470,9 +4470,9 @@ Do you want to replace it?</source>
         <translation>低</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../../monitor/functionmodelrows.cpp" line="+63"/>
+        <location line="-45"/>
         <location line="+3"/>
+        <location line="+47"/>
         <source>Master</source>
         <translation>主机</translation>
     </message>
@@ -4482,7 +4482,7 @@ Do you want to replace it?</source>
         <translation>从机%1</translation>
     </message>
     <message>
-        <location filename="../../monitor/functionmodelrows.cpp" line="-167"/>
+        <location line="-202"/>
         <source>Sensing</source>
         <translation>检测</translation>
     </message>
@@ -4498,13 +4498,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+125"/>
-        <location line="+15"/>
+        <location line="+116"/>
+        <location line="+14"/>
         <source>Min detection width</source>
         <translation>最小检测宽度</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-125"/>
         <source>Active areas</source>
         <translation>有效区域数</translation>
     </message>
@@ -4574,7 +4574,7 @@ Do you want to replace it?</source>
         <translation>联锁</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Reference monitor</source>
         <translation>参考监视</translation>
     </message>
@@ -4589,7 +4589,7 @@ Do you want to replace it?</source>
         <translation>区域顺序</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Master slave</source>
         <translation>主从</translation>
     </message>
@@ -4604,7 +4604,7 @@ Do you want to replace it?</source>
         <translation>使用OSSD输出</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Transmit slave&apos;s output state to master</source>
         <translation>将从机输出状态发送给主机</translation>
     </message>
@@ -4620,7 +4620,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+24"/>
+        <location line="+16"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
@@ -4635,12 +4635,12 @@ Do you want to replace it?</source>
         <translation>雨/尘过滤</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>On</source>
         <extracomment>Response time of the safety outputs when they switch on (Off: when they switch off).</extracomment>
@@ -4737,7 +4737,7 @@ Do you want to replace it?</source>
         <translation>请选择设置</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionpintable.cpp" line="+87"/>
+        <location filename="../../functionpages/functionpintable.cpp" line="+88"/>
         <source>Color</source>
         <translation>颜色</translation>
     </message>
@@ -4747,17 +4747,17 @@ Do you want to replace it?</source>
         <translation>引脚分配</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorhandlers.cpp" line="+113"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>使用主从功能时必须使用联锁功能。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Refer to user&apos;s manual for detail.</source>
         <translation>详情请参阅用户手册。</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+126"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -5754,16 +5754,16 @@ Do you want to replace it?</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+251"/>
+        <location filename="../../app/mainwindow.cpp" line="+256"/>
         <source>Application will switch to home screen.</source>
         <translation>应用程序将切换到主屏幕。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowmodes.cpp" line="+58"/>
-        <location line="+184"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+61"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+61"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+63"/>
+        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
         <location line="+11"/>
@@ -5772,21 +5772,19 @@ Do you want to replace it?</source>
         <translation>是否保存更改?</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="+106"/>
-        <location line="+14"/>
+        <location filename="../../app/modeswitcher.cpp" line="+83"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>设备配置不完整!</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+14"/>
+        <location line="+2"/>
         <location filename="../../app/statusbarindicators.cpp" line="+2"/>
         <source>Please reconfigure the device.</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+249"/>
+        <location filename="../../app/mainwindow.cpp" line="+310"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
@@ -5823,7 +5821,7 @@ Do you want to replace it?</source>
         <translation>传感器未连接</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+115"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+118"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -6009,128 +6007,122 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowconnection.cpp" line="+226"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Update the application to the latest version.</source>
         <translation>请将应用程序更新到最新版本。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The connected sensor is not supported.</source>
         <translation>不支持所连接的传感器。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please check the sensor sepcification.</source>
         <translation>请检查传感器规格。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Sensor is in setting mode.</source>
         <translation>传感器处于设置模式。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+198"/>
-        <location line="+11"/>
+        <location line="+225"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
     <message>
-        <location line="-208"/>
-        <location line="+198"/>
-        <location line="+11"/>
-        <location line="+11"/>
         <location filename="../../app/mainwindowshell.cpp" line="-20"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
+        <location line="+17"/>
         <source>Please restart the sensor.</source>
         <translation>请重新启动传感器。</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location filename="../../app/mainwindowshell.cpp" line="-1"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-2"/>
         <source>Communication with sensor failed.</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-265"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Check the power supply and the cable of the sensor, then connect again.</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+295"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
 应用程序将关闭连接。</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>The configuration is incomplete!</source>
         <translation>配置不完整!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please redo the configuration using USB communication.</source>
         <translation>请通过USB通信重新进行配置。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>This sensor does not support device configuration via Ethernet connection.</source>
         <translation>此传感器不支持通过以太网连接进行设备配置。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Disconnects the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowmodes.cpp" line="-306"/>
+        <location filename="../../app/modeswitcher.cpp" line="-273"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>The application is transitioning to edition mode.</source>
         <translation>应用程序正在切换到编辑模式。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Do you want to read settings from sensor?</source>
         <translation>是否从传感器读取设置?</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <location line="+60"/>
+        <location line="+149"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-26"/>
         <source>The application is reading settings from sensor.</source>
         <translation>应用程序正在从传感器读取设置。</translation>
     </message>
     <message>
-        <location line="+111"/>
-        <location line="+14"/>
+        <location line="+90"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowcommands.cpp" line="+29"/>
+        <location filename="../../app/mainwindowcommands.cpp" line="+30"/>
         <source>Sensor will reboot.</source>
         <translation>传感器将重启。</translation>
     </message>
@@ -6356,7 +6348,7 @@ The application is closing the connection.</source>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+128"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
         <source>Master slave settings (Enabled)</source>
         <translation>主从设置 (启用)</translation>
     </message>
@@ -6565,7 +6557,7 @@ The application is closing the connection.</source>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
         <source>Muting input Sequence</source>
         <translation>屏蔽输入顺序</translation>
     </message>
@@ -6645,7 +6637,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractReturnParameterMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractreturnparametermachine.cpp" line="+187"/>
+        <location filename="../../windowreplacement/owr_abstractreturnparametermachine.cpp" line="+186"/>
         <source>Failed to write parameter.</source>
         <translation>参数写入失败。</translation>
     </message>
@@ -6810,7 +6802,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_WriteContamiTableMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_writecontamitablemachine.cpp" line="+132"/>
+        <location filename="../../windowreplacement/owr_writecontamitablemachine.cpp" line="+117"/>
         <source>Failed to write parameter.</source>
         <translation>参数写入失败。</translation>
     </message>
@@ -7632,21 +7624,21 @@ Calibration</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+70"/>
+        <location filename="../../pdfreport/reportsectionwriter.cpp" line="+53"/>
         <source>Function settings</source>
         <translation>功能设置</translation>
     </message>
     <message>
         <location line="+94"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+96"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="+107"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+5"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+0"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="+0"/>
+        <location filename="../../pdfreport/reportsectionwriter.cpp" line="+5"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
@@ -7689,7 +7681,7 @@ Calibration</source>
         <translation>检测日志</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-15"/>
+        <location filename="../../pdfreport/reportsectionwriter.cpp" line="-15"/>
         <source>Enabled</source>
         <translation>启用</translation>
     </message>
@@ -7704,23 +7696,22 @@ Calibration</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../../pdfreport/reportlogsections.cpp" line="+53"/>
         <source>Update time</source>
         <translation>更新时间</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="+36"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="+42"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+288"/>
         <source>Areas</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05.cpp" line="+35"/>
+        <location filename="../../pdfreport/reportgeneralsections.cpp" line="+28"/>
         <source>Application information</source>
         <translation>应用程序信息</translation>
     </message>
@@ -7750,12 +7741,12 @@ Calibration</source>
         <translation>接口</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-109"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="-124"/>
         <source>Response time</source>
         <translation>响应时间</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+32"/>
         <source>Area%1</source>
         <translation>区域%1</translation>
     </message>
@@ -7770,13 +7761,13 @@ Calibration</source>
         <translation>扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Zone</source>
         <translation>区</translation>
     </message>
     <message>
-        <location line="+92"/>
-        <location line="+21"/>
+        <location filename="../../pdfreport/reportlogsections.cpp" line="-22"/>
+        <location line="+37"/>
         <source>Timestamp</source>
         <translation>时间戳</translation>
     </message>
@@ -7873,7 +7864,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+109"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>设备的响应时间随扫描跳过次数设置而变化。</translation>
     </message>
@@ -7957,7 +7948,7 @@ Calibration</source>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+32"/>
+        <location filename="../../areaedit/regionview.cpp" line="+34"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8083,7 +8074,7 @@ Calibration</source>
         <translation>请注意，选择断开响应时间时，响应时间将变为运行区域的响应时间。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+334"/>
+        <location filename="../../areaedit/regionview.cpp" line="+339"/>
         <source>Max protection distance</source>
         <translation>最大保护距离</translation>
     </message>
@@ -8093,7 +8084,7 @@ Calibration</source>
         <translation>：</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
         <translation>剪贴板中不支持的字符已重置为 0。</translation>
     </message>
@@ -8250,22 +8241,18 @@ Calibration</source>
 <context>
     <name>SafetyProjectReport</name>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="-208"/>
-        <location line="+4"/>
-        <location line="+19"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-47"/>
-        <location line="+4"/>
+        <location filename="../../pdfreport/reportlogsections.cpp" line="-65"/>
+        <location line="+22"/>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-3"/>
+        <location line="-19"/>
         <source>No Errors</source>
         <translation>无错误</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>No detection logs</source>
         <translation>无检测日志</translation>
     </message>
@@ -8273,36 +8260,32 @@ Calibration</source>
 <context>
     <name>SafetyProjectReport05</name>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05areas.cpp" line="-93"/>
-        <location line="+1"/>
+        <location filename="../../pdfreport/reportareasections.cpp" line="-7"/>
         <source>On</source>
         <translation>接通</translation>
     </message>
     <message>
-        <location line="+2"/>
         <location line="+1"/>
         <source>Off</source>
         <translation>断开</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location line="+1"/>
         <source>Slave</source>
         <translation>从机</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
         <source>Master</source>
         <translation>主机</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport05encoder.cpp" line="+330"/>
+        <location filename="../../pdfreport/reportencodersections.cpp" line="+338"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>FSoE</source>
         <translation>FSoE</translation>
     </message>
@@ -8547,7 +8530,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+55"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+65"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>开始通信时传输失败。</translation>
     </message>
@@ -8567,7 +8550,7 @@ Calibration</source>
         <translation>配置保护区域时传输失败。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>配置警告区域时传输失败。</translation>
     </message>
@@ -8583,12 +8566,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+207"/>
         <source>Transmission failed.</source>
         <translation>传输失败。</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-134"/>
         <source>Verification is not complete for all areas.</source>
         <translation>并非所有区域都已完成确认。</translation>
     </message>
@@ -8609,7 +8592,7 @@ Calibration</source>
         <translation>将开始保存。</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+108"/>
         <source>Please restart the sensor.</source>
         <translation>请重新启动传感器。</translation>
     </message>
@@ -8624,12 +8607,12 @@ Calibration</source>
         <translation>传感器可能保存着不完整的配置。传感器连接后，请重新传输配置。</translation>
     </message>
     <message>
-        <location filename="../../edition/editionmachinelinks.cpp" line="+57"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+64"/>
         <source>Changing Password succeeded.</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidgetchecks.cpp" line="+117"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+658"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -8637,12 +8620,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+286"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+302"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+260"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -8667,37 +8650,37 @@ Calibration</source>
         <translation>步 : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/sensormonitorwidgetdocks.cpp" line="+118"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+126"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Log table</source>
         <translation>日志</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Plot panel</source>
         <translation>显示面板</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Detection table</source>
         <translation>检测表</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Input/Output information</source>
         <translation>输入/输出信息</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-1"/>
         <source>Contamination Level</source>
         <translation>污染等级</translation>
     </message>
     <message>
-        <location filename="../../monitor/sensormonitorwidgetscan.cpp" line="+185"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+204"/>
         <source>Laser off</source>
         <translation>激光关闭</translation>
     </message>
@@ -8886,7 +8869,7 @@ Calibration</source>
 <context>
     <name>SettingField</name>
     <message>
-        <location filename="../../settingfields/settingfield.cpp" line="+115"/>
+        <location filename="../../settingfields/settingfield.cpp" line="+116"/>
         <source>Reset</source>
         <translation>恢复</translation>
     </message>
@@ -9286,7 +9269,7 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+38"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+39"/>
         <source>XML File</source>
         <translation>XML文件</translation>
     </message>
