@@ -331,17 +331,7 @@ void MainWindow::buildFileCommands()
     parts.flags = &m_flags;
     m_files = new ProjectFileCommands(parts, this);
 
-    ModeSwitcher::Parts modeParts;
-    modeParts.ui = ui;
-    modeParts.modeBar = m_modeBar;
-    modeParts.session = m_session;
-    modeParts.pages = m_pages;
-    modeParts.menus = m_menus;
-    modeParts.status = m_status;
-    modeParts.files = m_files;
-    modeParts.catalogue = m_catalogue;
-    modeParts.flags = &m_flags;
-    m_modes = new ModeSwitcher(modeParts, this);
+    m_modes = new ModeSwitcher(windowParts(), this);
     // What a file command needs of the modes.
     connect(m_files, &ProjectFileCommands::editionModeWanted, m_modes, [this] {
         m_flags.internalEditionSwitch = true;
@@ -445,6 +435,22 @@ void MainWindow::connectReportPage(ReportWidget *page)
     connect(sensor, &SafetySensor::detectionLogCleared, page, &ReportWidget::clearDetectionLog);
 }
 
+// The parts the mode switches and the session's course share.
+WindowParts MainWindow::windowParts()
+{
+    WindowParts parts;
+    parts.ui = ui;
+    parts.modeBar = m_modeBar;
+    parts.session = m_session;
+    parts.pages = m_pages;
+    parts.menus = m_menus;
+    parts.status = m_status;
+    parts.files = m_files;
+    parts.catalogue = m_catalogue;
+    parts.flags = &m_flags;
+    return parts;
+}
+
 void MainWindow::buildSessionLifecycle()
 {
     ConnectionWidget *link = m_session->connectionWidget();
@@ -456,18 +462,10 @@ void MainWindow::buildSessionLifecycle()
             qOverload<QString, QString>(&MainWindow::notifyError));
 
     SessionLifecycle::Parts parts;
-    parts.ui = ui;
-    parts.modeBar = m_modeBar;
-    parts.session = m_session;
-    parts.pages = m_pages;
-    parts.menus = m_menus;
-    parts.status = m_status;
-    parts.files = m_files;
+    static_cast<WindowParts &>(parts) = windowParts();
     parts.modes = m_modes;
     parts.welcomePage = m_welcomePage;
     parts.windowReplacementDialog = m_windowReplacementDialog;
-    parts.catalogue = m_catalogue;
-    parts.flags = &m_flags;
     m_lifecycle = new SessionLifecycle(parts, this);
     connect(m_lifecycle, &SessionLifecycle::welcomePageWanted, this,
             &MainWindow::switchToWelcomeWindow);

@@ -32,6 +32,7 @@ class MenuStates;
 class ModePages;
 class ModeSelection;
 class ModeSwitcher;
+struct WindowParts;
 class ModelSelectionWidget;
 class OpticalWindowReplacementWidget;
 class PluginsManager;
@@ -129,6 +130,7 @@ private:
     void connectWelcomePage();
     void buildFileCommands();
     void buildSessionLifecycle();
+    WindowParts windowParts();
     void connectEditionPage(SensorEditionWidget *page);
     void connectMonitorPage(SensorMonitorWidget *page);
     void connectReportPage(ReportWidget *page);

@@ -30,18 +30,7 @@
 #include <QStackedWidget>
 
 ModeSwitcher::ModeSwitcher(const Parts &parts, QWidget *window)
-    : QObject(window),
-      ui(parts.ui),
-      m_modeBar(parts.modeBar),
-      m_session(parts.session),
-      m_sensor(parts.session->sensor()),
-      m_pages(parts.pages),
-      m_menus(parts.menus),
-      m_status(parts.status),
-      m_files(parts.files),
-      m_catalogue(parts.catalogue),
-      m_flags(*parts.flags),
-      m_window(window)
+    : WindowCollaborator(parts, window), m_window(window)
 {
     setObjectName(QStringLiteral("modeSwitcher"));
     connect(m_modeBar, &ModeSelection::editionToggled, this, &ModeSwitcher::editionModeToggled);

@@ -1,40 +1,19 @@
 #ifndef MODESWITCHER_H
 #define MODESWITCHER_H
 
-#include <QObject>
+#include "windowcollaborator.h"
 
-class MainWindowUi;
-class MenuStates;
-class ModePages;
-class ModeSelection;
-class PluginsManager;
-class ProjectFileCommands;
 class QWidget;
-class SafetySensor;
-class SensorSession;
-class StatusBarIndicators;
-struct ModeFlags;
 
 // The main window's modes: the mode bar's handlers, the switches into the configuration,
 // monitor, report and diagnostic modes, the read from the sensor, the incomplete-configuration
 // notices and the pause before the other modes open after a switch to the monitor mode. It
 // works on the window's parts it is given and calls nothing of the window itself.
-class ModeSwitcher : public QObject
+class ModeSwitcher : public WindowCollaborator
 {
     Q_OBJECT
 public:
-    struct Parts
-    {
-        MainWindowUi *ui = nullptr;
-        ModeSelection *modeBar = nullptr;
-        SensorSession *session = nullptr;
-        ModePages *pages = nullptr;
-        MenuStates *menus = nullptr;
-        StatusBarIndicators *status = nullptr;
-        ProjectFileCommands *files = nullptr;
-        PluginsManager *catalogue = nullptr;
-        ModeFlags *flags = nullptr;
-    };
+    using Parts = WindowParts;
     // The window is the parent of the switcher and of its questions.
     ModeSwitcher(const Parts &parts, QWidget *window);
 
@@ -72,16 +51,6 @@ private:
     QString incompleteConfigurationText() const;
     void showReadProgress();
 
-    MainWindowUi *ui;
-    ModeSelection *m_modeBar;
-    SensorSession *m_session;
-    SafetySensor *m_sensor;
-    ModePages *m_pages;
-    MenuStates *m_menus;
-    StatusBarIndicators *m_status;
-    ProjectFileCommands *m_files;
-    PluginsManager *m_catalogue;
-    ModeFlags &m_flags;
     QWidget *m_window;
 };
 

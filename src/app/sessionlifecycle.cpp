@@ -37,20 +37,10 @@
 #include <QStackedWidget>
 
 SessionLifecycle::SessionLifecycle(const Parts &parts, QMainWindow *window)
-    : QObject(window),
-      ui(parts.ui),
-      m_modeBar(parts.modeBar),
-      m_session(parts.session),
-      m_sensor(parts.session->sensor()),
-      m_pages(parts.pages),
-      m_menus(parts.menus),
-      m_status(parts.status),
-      m_files(parts.files),
+    : WindowCollaborator(parts, window),
       m_modes(parts.modes),
       m_welcomePage(parts.welcomePage),
       m_windowReplacementDialog(parts.windowReplacementDialog),
-      m_catalogue(parts.catalogue),
-      m_flags(*parts.flags),
       m_window(window)
 {
     setObjectName(QStringLiteral("sessionLifecycle"));

@@ -3,49 +3,31 @@
 
 #include "settings/generalsetting.h"
 
-#include <QObject>
+#include "windowcollaborator.h"
+
 #include <QPointer>
 #include <QString>
 
 class KConnection;
-class MainWindowUi;
-class MenuStates;
-class ModePages;
-class ModeSelection;
 class ModeSwitcher;
 class OpticalWindowReplacementWidget;
-class PluginsManager;
-class ProjectFileCommands;
 class QMainWindow;
-class SafetySensor;
-class SensorSession;
-class StatusBarIndicators;
 class WelcomeWindowWidget;
-struct ModeFlags;
 
 // The sensor session's course in the main window: taking a link from the connection widget,
 // identifying the sensor, and tearing everything down again when the link is lost, fails, is
 // unplugged or closed by the user. It switches modes through the ModeSwitcher; what belongs to
 // the window (the welcome page, the model and version pair, the identity shown) it asks for by
 // signals.
-class SessionLifecycle : public QObject
+class SessionLifecycle : public WindowCollaborator
 {
     Q_OBJECT
 public:
-    struct Parts
+    struct Parts : WindowParts
     {
-        MainWindowUi *ui = nullptr;
-        ModeSelection *modeBar = nullptr;
-        SensorSession *session = nullptr;
-        ModePages *pages = nullptr;
-        MenuStates *menus = nullptr;
-        StatusBarIndicators *status = nullptr;
-        ProjectFileCommands *files = nullptr;
         ModeSwitcher *modes = nullptr;
         WelcomeWindowWidget *welcomePage = nullptr;
         OpticalWindowReplacementWidget *windowReplacementDialog = nullptr;
-        PluginsManager *catalogue = nullptr;
-        ModeFlags *flags = nullptr;
     };
     // The window is the parent, the centre of the messages and the one whose close button a
     // transmission takes away.
@@ -99,19 +81,9 @@ private:
     void rescanPorts();
     void warnConnectionFailed();
 
-    MainWindowUi *ui;
-    ModeSelection *m_modeBar;
-    SensorSession *m_session;
-    SafetySensor *m_sensor;
-    ModePages *m_pages;
-    MenuStates *m_menus;
-    StatusBarIndicators *m_status;
-    ProjectFileCommands *m_files;
     ModeSwitcher *m_modes;
     WelcomeWindowWidget *m_welcomePage;
     QPointer<OpticalWindowReplacementWidget> m_windowReplacementDialog;
-    PluginsManager *m_catalogue;
-    ModeFlags &m_flags;
     QMainWindow *m_window;
     bool m_closeConfirmed = false;
     bool m_closePending = false;
