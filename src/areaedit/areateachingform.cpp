@@ -400,22 +400,7 @@ void AreaTeachingForm::updateControls(int skipIndex)
                     &AreaTeachingForm::regionControlPlaced);
             m_handles.append(handle);
         }
-        QGraphicsMovableItem *handle = m_handles.at(i);
-        const QSignalBlocker blocker(handle);
-        if (handle->cursor().shape() != Qt::SizeAllCursor)
-            handle->setCursor(Qt::SizeAllCursor);
-        if (handle->markerRect() != m_handleRect)
-            handle->setMarkerRect(m_handleRect);
-        if (handle->isVisible() != m_active)
-            handle->setVisible(m_active);
-        handle->setId(i);
-        const QPointF vertex = m_limitRegion->vertex(i);
-        if (std::abs(handle->pos().x() - vertex.x()) > 1e-12
-            || std::abs(handle->pos().y() - vertex.y()) > 1e-12)
-            handle->setPos(vertex);
-        const QString tip = QString::number(i + 1);
-        if (handle->toolTip() != tip)
-            handle->setToolTip(tip);
+        m_handles.at(i)->placeAtVertex(i, m_limitRegion->vertex(i), m_handleRect, m_active);
     }
     for (int i = vertices; i < m_handles.size(); ++i) {
         const QSignalBlocker blocker(m_handles.at(i));

@@ -2,7 +2,10 @@
 
 #include "qgraphicsmovableitemdelegate.h"
 
+#include <cmath>
+
 #include <QCursor>
+#include <QSignalBlocker>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -123,4 +126,22 @@ QVariant QGraphicsMovableItem::itemChange(GraphicsItemChange change, const QVari
                                               m_control, m_alt);
     }
     return QGraphicsObject::itemChange(change, value);
+}
+
+void QGraphicsMovableItem::placeAtVertex(int index, const QPointF &vertex, const QRectF &markerRect,
+                                         bool shown)
+{
+    const QSignalBlocker blocker(this);
+    if (cursor().shape() != Qt::SizeAllCursor)
+        setCursor(Qt::SizeAllCursor);
+    if (m_rect != markerRect)
+        setMarkerRect(markerRect);
+    if (isVisible() != shown)
+        setVisible(shown);
+    setId(index);
+    if (std::abs(pos().x() - vertex.x()) > 1e-12 || std::abs(pos().y() - vertex.y()) > 1e-12)
+        setPos(vertex);
+    const QString tip = QString::number(index + 1);
+    if (toolTip() != tip)
+        setToolTip(tip);
 }

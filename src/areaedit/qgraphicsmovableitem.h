@@ -39,6 +39,9 @@ public:
     void setNormalColor(const QColor &color);
     void setSelectedColor(const QColor &color);
     void setMarkerRect(const QRectF &rect);
+    // Brings the handle of vertex `index` in line with the region, its signals held back and
+    // only what differs touched: a drag redraws the handles of every other vertex.
+    void placeAtVertex(int index, const QPointF &vertex, const QRectF &markerRect, bool shown);
     void setMarkerShape(MarkerShape shape);
 
 Q_SIGNALS:
