@@ -29,10 +29,8 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
             &SensingSettingWidget::applyDualProtectUse);
     connect(m_operationMode, &OperationModeForm::warningOutputToggled, this,
             &SensingSettingWidget::applyWarnOutputUse);
-    connect(m_auxOutputs, &AuxiliaryOutputForm::auxOutput1Changed, this,
-            &SensingSettingWidget::auxOutput1Changed);
-    connect(m_auxOutputs, &AuxiliaryOutputForm::auxOutput2Changed, this,
-            &SensingSettingWidget::auxOutput2Changed);
+    m_auxOutputs->handOnChanges(this, &SensingSettingWidget::auxOutput1Changed,
+                                &SensingSettingWidget::auxOutput2Changed);
 }
 
 // The shared group's notices are the page's own.

@@ -1,7 +1,6 @@
 #include "auxiliarysettingwidget.h"
 
 #include "catalogue/jsonvalues.h"
-#include "settingfields/auxiliaryoutputform.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settings/safetysensorsettings.h"
 
@@ -37,15 +36,12 @@ AuxiliarySettingWidget::AuxiliarySettingWidget(QWidget *parent)
     layout->addWidget(m_form);
     layout->addStretch();
     m_form->addFields(m_fields);
-    // Each change of a function moves the pins it drives.
-    connect(m_form, &AuxiliaryOutputForm::auxOutput1Changed, this,
-            &AuxiliarySettingWidget::auxOutput1Changed);
-    connect(m_form, &AuxiliaryOutputForm::auxOutput1Changed, this,
-            &AuxiliarySettingWidget::updatePinAssign);
-    connect(m_form, &AuxiliaryOutputForm::auxOutput2Changed, this,
-            &AuxiliarySettingWidget::auxOutput2Changed);
-    connect(m_form, &AuxiliaryOutputForm::auxOutput2Changed, this,
-            &AuxiliarySettingWidget::updatePinAssign);
+    m_form->handOnChanges(this, &AuxiliarySettingWidget::auxOutput1Changed,
+                          &AuxiliarySettingWidget::auxOutput2Changed);
+    // Each change of a function moves the pins it drives, after the change is announced.
+    for (auto changed :
+         { &AuxiliaryOutputForm::auxOutput1Changed, &AuxiliaryOutputForm::auxOutput2Changed })
+        connect(m_form, changed, this, &AuxiliarySettingWidget::updatePinAssign);
 }
 
 void AuxiliarySettingWidget::applyDefinition(const QJsonObject &settingEditionModel)
@@ -118,21 +114,6 @@ void AuxiliarySettingWidget::load(SafetyData::SafetySensorSettings *settings)
 void AuxiliarySettingWidget::save(SafetyData::SafetySensorSettings *settings)
 {
     collectSettings(*settings);
-}
-
-void AuxiliarySettingWidget::setAuxOutput1(int value)
-{
-    m_form->setValue(0, value);
-}
-
-void AuxiliarySettingWidget::setAuxOutput2(int value)
-{
-    m_form->setValue(1, value);
-}
-
-void AuxiliarySettingWidget::setLanguage(QString language)
-{
-    m_form->setLanguage(language);
 }
 
 // The group follows the language by itself.

@@ -1,10 +1,9 @@
 #ifndef AUXILIARYSETTINGWIDGET_H
 #define AUXILIARYSETTINGWIDGET_H
 
+#include "settingfields/auxiliaryoutputform.h"
 #include "settingfields/fieldpage.h"
 #include "settingfields/isensorsettingwidget.h"
-
-class AuxiliaryOutputForm;
 
 // The window's auxiliary output tab page: the group the function selector's sensing page shows
 // too, loaded and saved through its field table. Loading picks each output's choices from the
@@ -30,9 +29,9 @@ signals:
     void languageChanged(QString language);
 
 public slots:
-    void setAuxOutput1(int value);
-    void setAuxOutput2(int value);
-    void setLanguage(QString language);
+    void setAuxOutput1(int value) { m_form->setValue(0, value); }
+    void setAuxOutput2(int value) { m_form->setValue(1, value); }
+    void setLanguage(QString language) { m_form->setLanguage(language); }
 
 protected:
     void changeEvent(QEvent *event) override;

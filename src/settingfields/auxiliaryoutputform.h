@@ -54,6 +54,13 @@ public:
     // Titles the built outputs from their definitions and passes the language to their editors.
     void setLanguage(const QString &language);
 
+    // The host announces each output's change as its own, under the same names.
+    template<class H> void handOnChanges(H *host, void (H::*output1)(int), void (H::*output2)(int))
+    {
+        connect(this, &AuxiliaryOutputForm::auxOutput1Changed, host, output1);
+        connect(this, &AuxiliaryOutputForm::auxOutput2Changed, host, output2);
+    }
+
 signals:
     void auxOutput1Changed(int index);
     void auxOutput2Changed(int index);
