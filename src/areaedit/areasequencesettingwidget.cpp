@@ -23,6 +23,12 @@ AreaSequenceSettingWidget::AreaSequenceSettingWidget(QWidget *parent)
 
 AreaSequenceSettingWidget::~AreaSequenceSettingWidget() = default;
 
+// Out of line: the table's class is complete only here.
+AreaSequenceTable *AreaSequenceSettingWidget::table() const
+{
+    return m_table;
+}
+
 void AreaSequenceSettingWidget::load(SafetyData::SafetySensorSettings *)
 { }
 

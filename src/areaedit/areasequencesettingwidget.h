@@ -44,7 +44,7 @@ public:
     void setSelectAllChecked(bool checked);
     void resizeTableRows();
 
-    AreaSequenceTable *table() const { return m_table; }
+    AreaSequenceTable *table() const;
 
 public slots:
     void setActiveAreaCount(int value);

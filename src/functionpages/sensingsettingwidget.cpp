@@ -2,22 +2,15 @@
 
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
-#include "definitioneditor.h"
-#include "functionpageform.h"
+#include "settingfields/auxiliaryoutputform.h"
 #include "settingfields/contaminationwarningform.h"
 #include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settingfields/operationmodeform.h"
 #include "settingfields/sensinggroupform.h"
 #include "settingfields/sensordisplayform.h"
-#include "settingfields/widgetmanager.h"
-#include "settings/jsondescriptionvalues.h"
 #include "settings/settingsmetatypes.h"
 
 #include <QEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
@@ -28,7 +21,6 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
     pageLayout->addWidget(m_sensing);
     buildOutputGroups(pageLayout);
     pageLayout->addStretch();
-    retranslate();
     connectSensingGroup();
 
     connect(m_display, &SensorDisplayForm::upsideDownToggled, this,
@@ -37,6 +29,8 @@ SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
             &SensingSettingWidget::applyDualProtectUse);
     connect(m_operationMode, &OperationModeForm::warningOutputToggled, this,
             &SensingSettingWidget::applyWarnOutputUse);
+    m_auxOutputs->handOnChanges(this, &SensingSettingWidget::auxOutput1Changed,
+                                &SensingSettingWidget::auxOutput2Changed);
 }
 
 // The shared group's notices are the page's own.
@@ -61,39 +55,19 @@ void SensingSettingWidget::buildOutputGroups(QVBoxLayout *pageLayout)
     m_display = new SensorDisplayForm(SensorDisplayForm::FunctionPageHost, this);
     pageLayout->addWidget(m_display);
 
-    m_auxOutputGroup = FunctionPageForm::make<QGroupBox>(QStringLiteral("auxOutputGroupBox"), this,
-                                                         FunctionPageForm::Bold);
-    auto *auxLayout = new QVBoxLayout(m_auxOutputGroup);
-    const char *rowNames[2] = { "auxOutput1Widget", "auxOutput2Widget" };
-    const char *labelNames[2] = { "auxOutput1Label", "auxOutput2Label" };
-    for (int output = 0; output < 2; ++output) {
-        AuxOutput &aux = m_aux[output];
-        aux.row = FunctionPageForm::row(QLatin1String(rowNames[output]), m_auxOutputGroup);
-        aux.label = FunctionPageForm::make<QLabel>(QLatin1String(labelNames[output]), aux.row);
-        aux.row->layout()->addWidget(aux.label);
-        auxLayout->addWidget(aux.row);
-    }
-    pageLayout->addWidget(m_auxOutputGroup);
+    m_auxOutputs = new AuxiliaryOutputForm(AuxiliaryOutputForm::FunctionPageHost, this);
+    pageLayout->addWidget(m_auxOutputs);
 
     m_contamination = new ContaminationWarningForm(this);
     pageLayout->addWidget(m_contamination);
 }
 
-void SensingSettingWidget::retranslate()
-{
-    m_auxOutputGroup->setTitle(tr("Auxiliary Outputs"));
-    m_aux[0].label->setText(tr("Auxiliary Output1"));
-    m_aux[1].label->setText(tr("Auxiliary Output2"));
-}
-
-// The sensing group follows the language by itself.
+// The groups follow the language by themselves.
 void SensingSettingWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    retranslate();
-    setLanguage(currentLanguageCode());
+    if (event->type() == QEvent::LanguageChange)
+        setLanguage(currentLanguageCode());
 }
 
 void SensingSettingWidget::applyProfile(const FirmwareProfile &profile)
@@ -106,14 +80,7 @@ void SensingSettingWidget::applyDefinition(const QJsonObject &sensing)
 {
     m_sensing->applyDefinition(sensing);
     m_display->applyDefinition(sensing);
-
-    m_aux[0].definition
-        = jsonObjectValue(sensing, QStringLiteral("auxiliary_output1"), QJsonObject());
-    updateAuxOutput1Choices(false, false, true);
-    m_aux[1].definition
-        = jsonObjectValue(sensing, QStringLiteral("auxiliary_output2"), QJsonObject());
-    updateAuxOutput2Choices(false, false, true);
-
+    m_auxOutputs->applyDefinition(sensing, true);
     m_contamination->applyDefinition(sensing);
     m_operationMode->setVisible(
         jsonBoolValue(sensing, QStringLiteral("operationModeVisible"), true));
@@ -123,69 +90,26 @@ void SensingSettingWidget::applyDefinition(const QJsonObject &sensing)
 void SensingSettingWidget::updateAuxOutput1Choices(bool interlockUsed, bool mutingUsed,
                                                    bool blockSignals)
 {
-    updateAuxOutputChoices(0, interlockUsed, mutingUsed, blockSignals);
+    m_auxOutputs->updateChoices(0, AuxiliaryOutputForm::variant(interlockUsed, mutingUsed),
+                                blockSignals);
 }
 
 void SensingSettingWidget::updateAuxOutput2Choices(bool interlockUsed, bool mutingUsed,
                                                    bool blockSignals)
 {
-    updateAuxOutputChoices(1, interlockUsed, mutingUsed, blockSignals);
-}
-
-void SensingSettingWidget::updateAuxOutputChoices(int output, bool interlockUsed, bool mutingUsed,
-                                                  bool blockSignals)
-{
-    AuxOutput &aux = m_aux[output];
-    const QJsonObject definition = aux.definition;
-    if (!aux.editor && !definition.isEmpty()) {
-        aux.editor = DefinitionEditor::create(output == 0 ? QStringLiteral("auxiliary_output1")
-                                                          : QStringLiteral("auxiliary_output2"),
-                                              definition, this, aux.row);
-        if (aux.editor) {
-            QLabel *label = aux.label;
-            label->setText(
-                localizedJsonString(definition, QStringLiteral("title"), QStringLiteral("en")));
-            connect(this, &SensingSettingWidget::languageChanged, label,
-                    [label, definition](const QString &language) {
-                        label->setText(
-                            localizedJsonString(definition, QStringLiteral("title"), language));
-                    });
-            connect(aux.editor, &WidgetManager::localValueChanged, this,
-                    [this, output](const QVariant &value) {
-                        if (output == 0)
-                            emit auxOutput1Changed(value.toInt());
-                        else
-                            emit auxOutput2Changed(value.toInt());
-                    });
-        }
-    }
-    aux.row->setVisible(!definition.isEmpty());
-    // The group shows while either output is defined, so a model with output 1 alone can edit it.
-    m_auxOutputGroup->setVisible(!m_aux[0].definition.isEmpty() || !m_aux[1].definition.isEmpty());
-    if (output == 0)
-        m_auxOutput1Visible = !definition.isEmpty();
-    if (definition.isEmpty() || !aux.editor)
-        return;
-
-    const QSignalBlocker blocker(blockSignals ? aux.editor : nullptr);
-    const int id = interlockUsed ? 1 : (mutingUsed ? 2 : 0);
-    DefinitionEditor::refreshChoices(
-        aux.editor, jsonModelArrayById(definition.value(QStringLiteral("values")).toArray(), id),
-        jsonDefaultValue(definition));
+    m_auxOutputs->updateChoices(1, AuxiliaryOutputForm::variant(interlockUsed, mutingUsed),
+                                blockSignals);
 }
 
 void SensingSettingWidget::setAuxiliaryOutputEnabled(bool enabled)
 {
-    bool reset = false;
-    for (AuxOutput &aux : m_aux) {
-        if (!enabled && aux.editor && aux.editor->localValue().toInt() != 0) {
-            aux.editor->setLocalValue(0);
-            reset = true;
-        }
-        aux.row->setEnabled(enabled);
-    }
-    if (reset)
+    if (m_auxOutputs->setOutputsEnabled(enabled))
         emit auxSettingReseted();
+}
+
+bool SensingSettingWidget::hasAuxiliaryOutput() const
+{
+    return m_auxOutputs->isDefined(0);
 }
 
 int SensingSettingWidget::definedArea() const
@@ -205,22 +129,22 @@ SensingSetting::InputModeType SensingSettingWidget::inputModeType() const
 
 int SensingSettingWidget::auxOutput1() const
 {
-    return m_aux[0].editor ? m_aux[0].editor->localValue().toInt() : 0;
+    return m_auxOutputs->value(0);
 }
 
 int SensingSettingWidget::auxOutput2() const
 {
-    return m_aux[1].editor ? m_aux[1].editor->localValue().toInt() : 0;
+    return m_auxOutputs->value(1);
 }
 
 QString SensingSettingWidget::auxOutput1CurrentText() const
 {
-    return m_aux[0].editor ? m_aux[0].editor->localValueText() : QString();
+    return m_auxOutputs->valueText(0);
 }
 
 QString SensingSettingWidget::auxOutput2CurrentText() const
 {
-    return m_aux[1].editor ? m_aux[1].editor->localValueText() : QString();
+    return m_auxOutputs->valueText(1);
 }
 
 bool SensingSettingWidget::isDualProtectionChecked() const
@@ -271,14 +195,12 @@ void SensingSettingWidget::setMinDetectWidth(int value)
 
 void SensingSettingWidget::setAuxOutput1(int value)
 {
-    if (m_aux[0].editor)
-        m_aux[0].editor->setLocalValue(value);
+    m_auxOutputs->setValue(0, value);
 }
 
 void SensingSettingWidget::setAuxOutput2(int value)
 {
-    if (m_aux[1].editor)
-        m_aux[1].editor->setLocalValue(value);
+    m_auxOutputs->setValue(1, value);
 }
 
 void SensingSettingWidget::setInputDelay(int value)
@@ -295,10 +217,7 @@ void SensingSettingWidget::setLanguage(QString language)
 {
     emit languageChanged(language);
     m_sensing->setLanguage(language);
-    for (AuxOutput &aux : m_aux) {
-        if (aux.editor)
-            aux.editor->setLanguage(language);
-    }
+    m_auxOutputs->setLanguage(language);
     m_display->setLanguage(language);
 }
 

@@ -6,15 +6,13 @@
 #include <QJsonObject>
 #include <QWidget>
 
+class AuxiliaryOutputForm;
 class ContaminationWarningForm;
 class FirmwareProfile;
 class OperationModeForm;
-class QGroupBox;
-class QLabel;
 class QVBoxLayout;
 class SensingGroupForm;
 class SensorDisplayForm;
-class WidgetManager;
 
 // The sensing page of the function selector: the sensing group it shares with the function
 // setting window (detection width, area input mode and active areas, area input delay, laser
@@ -42,7 +40,8 @@ public:
     QString auxOutput1CurrentText() const;
     QString auxOutput2CurrentText() const;
     bool isDualProtectionChecked() const;
-    bool hasAuxiliaryOutput() const { return m_auxOutput1Visible; }
+    // The model's catalogue offers auxiliary output 1.
+    bool hasAuxiliaryOutput() const;
     SensingSetting::InputModeType inputModeType() const;
     bool isLaserOffChecked() const;
     bool isUpsideDownChecked() const;
@@ -92,26 +91,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct AuxOutput
-    {
-        WidgetManager *editor = nullptr;
-        QJsonObject definition;
-        QWidget *row = nullptr;
-        QLabel *label = nullptr;
-    };
-
     void connectSensingGroup();
     void buildOutputGroups(QVBoxLayout *pageLayout);
-    void retranslate();
-    void updateAuxOutputChoices(int output, bool interlockUsed, bool mutingUsed, bool blockSignals);
 
     SensingGroupForm *m_sensing = nullptr;
-    AuxOutput m_aux[2];
-    bool m_auxOutput1Visible = false;
 
     OperationModeForm *m_operationMode = nullptr;
     SensorDisplayForm *m_display = nullptr;
-    QGroupBox *m_auxOutputGroup = nullptr;
+    AuxiliaryOutputForm *m_auxOutputs = nullptr;
     ContaminationWarningForm *m_contamination = nullptr;
 };
 

@@ -1,25 +1,21 @@
 #ifndef AUXILIARYSETTINGWIDGET_H
 #define AUXILIARYSETTINGWIDGET_H
 
+#include "settingfields/auxiliaryoutputform.h"
+#include "settingfields/fieldpage.h"
 #include "settingfields/isensorsettingwidget.h"
 
-#include <QJsonObject>
-
-class QGroupBox;
-class QLabel;
-class WidgetManager;
-
-// The functions of auxiliary outputs 1 and 2. Each output offers the catalogue's choice list
-// of a variant: 0 plain, 1 with the reset request of its interlock, 2 with the muting output of
-// its muting function.
-class AuxiliarySettingWidget : public ISensorSettingWidget
+// The window's auxiliary output tab page: the group the function selector's sensing page shows
+// too, loaded and saved through its field table. Loading picks each output's choices from the
+// configuration's interlock and muting functions first.
+class AuxiliarySettingWidget : public ISensorSettingWidget, public FieldPage
 {
     Q_OBJECT
 public:
-    enum Variant { PlainVariant = 0, ResetRequestVariant = 1, MutingOutputVariant = 2 };
-
     explicit AuxiliarySettingWidget(QWidget *parent = nullptr);
 
+    PageFieldTable &fieldTable() override { return m_fields; }
+    void loadSettings(const PageField::Settings &settings) override;
     void load(SafetyData::SafetySensorSettings *settings) override;
     void save(SafetyData::SafetySensorSettings *settings) override;
     void applyDefinition(const QJsonObject &settingEditionModel) override;
@@ -33,24 +29,16 @@ signals:
     void languageChanged(QString language);
 
 public slots:
-    void setAuxOutput1(int value);
-    void setAuxOutput2(int value);
-    void setLanguage(QString language);
+    void setAuxOutput1(int value) { m_form->setValue(0, value); }
+    void setAuxOutput2(int value) { m_form->setValue(1, value); }
+    void setLanguage(QString language) { m_form->setLanguage(language); }
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    enum { OutputCount = 2 };
-
-    void retranslate();
-    void buildOutput(int output, bool resetRequest, bool mutingOutput);
-
-    QGroupBox *m_group = nullptr;
-    QWidget *m_rows[OutputCount] = {};
-    QLabel *m_labels[OutputCount] = {};
-    QJsonObject m_definitions[OutputCount];
-    WidgetManager *m_managers[OutputCount] = {};
+    AuxiliaryOutputForm *m_form = nullptr;
+    PageFieldTable m_fields;
     bool m_interlockHardwareInputVisible = false;
     bool m_mutingSignalInputsUsed = false;
 };

@@ -14,7 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
-// The texts keep the function page's translation context: both hosts show them alike.
+// The texts keep the function page's translation context: both hosts show them alike. Each
+// is marked where it stands, so that lupdate finds it.
 QString contaminationText(const char *source)
 {
     return QCoreApplication::translate("SensingSettingWidget", source);
@@ -46,11 +47,13 @@ void ContaminationWarningForm::retranslate()
 {
     const int kept = qMax(0, m_sensitivity->currentIndex());
     const QSignalBlocker blocker(m_sensitivity);
-    setTitle(contaminationText("Contamination warning"));
-    m_label->setText(contaminationText("Sensitivity"));
+    setTitle(contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Contamination warning")));
+    m_label->setText(contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Sensitivity")));
     m_sensitivity->clear();
-    m_sensitivity->addItems({ contaminationText("Low"), contaminationText("Medium"),
-                              contaminationText("High") });
+    m_sensitivity->addItems(
+        { contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Low")),
+          contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Medium")),
+          contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "High")) });
     m_sensitivity->setCurrentIndex(kept);
 }
 

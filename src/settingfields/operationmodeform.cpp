@@ -15,7 +15,8 @@ const OperationModeForm::Host OperationModeForm::FunctionPageHost = { true };
 const OperationModeForm::Host OperationModeForm::SettingWindowHost = { false };
 
 namespace {
-// The texts keep the function page's translation context: both hosts show them alike.
+// The texts keep the function page's translation context: both hosts show them alike. Each
+// is marked where it stands, so that lupdate finds it.
 QString operationModeText(const char *source)
 {
     return QCoreApplication::translate("SensingSettingWidget", source);
@@ -53,12 +54,16 @@ OperationModeForm::OperationModeForm(const Host &host, QWidget *parent) : QGroup
 
 void OperationModeForm::retranslate()
 {
-    setTitle(operationModeText("Operation mode"));
-    m_warningOutput->setText(operationModeText("Protection1 + Warning1, 2"));
-    m_dualProtectOutput->setText(operationModeText("Protection1, 2"));
+    setTitle(operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Operation mode")));
+    m_warningOutput->setText(
+        operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Protection1 + Warning1, 2")));
+    m_dualProtectOutput->setText(
+        operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Protection1, 2")));
     if (m_masterSlaveWarning)
-        m_masterSlaveWarning->setText(operationModeText(
-            "Warning: Operation mode of the master unit should\n match with all the slave units."));
+        m_masterSlaveWarning->setText(
+            operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget",
+                                                "Warning: Operation mode of the master unit "
+                                                "should\n match with all the slave units.")));
 }
 
 void OperationModeForm::addFields(PageFieldTable &table)

@@ -34,7 +34,8 @@ namespace {
 
 const QString SensingGroupWarningStyle = QStringLiteral("color: rgb(255, 0, 0);");
 
-// The texts keep the function page's translation context: both hosts show them alike.
+// The texts keep the function page's translation context: both hosts show them alike. Each
+// is marked where it stands, so that lupdate finds it.
 QString sensingGroupText(const char *source)
 {
     return QCoreApplication::translate("SensingSettingWidget", source);
@@ -186,22 +187,34 @@ void SensingGroupForm::buildAreaRows()
 
 void SensingGroupForm::retranslate()
 {
-    setTitle(sensingGroupText("Sensing settings"));
-    m_minDetectWidthLabel->setText(sensingGroupText("Minimum detection width"));
+    setTitle(sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Sensing settings")));
+    m_minDetectWidthLabel->setText(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Minimum detection width")));
     m_maxProtectDist->setText(SensingSetting::maxProtectionDistanceText(0));
-    m_inputModeGroup->setTitle(sensingGroupText("Area input mode"));
-    m_inputPair->setText(sensingGroupText("Pair input mode"));
-    m_inputFixed->setText(sensingGroupText("Fixed input mode"));
-    m_inputCountText->setText(sensingGroupText("Valid Input  Signals"));
-    m_highCountText->setText(sensingGroupText("Fixed(ON) Input Signals"));
-    m_areaLabel->setText(sensingGroupText("Active areas"));
-    m_warnActiveAreas->setText(sensingGroupText(
-        "Warning: Active areas of the master unit should\n match with all the salve units."));
-    m_areaInputDelayLabel->setText(sensingGroupText("Area input delay"));
+    m_inputModeGroup->setTitle(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Area input mode")));
+    m_inputPair->setText(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Pair input mode")));
+    m_inputFixed->setText(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Fixed input mode")));
+    m_inputCountText->setText(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Valid Input  Signals")));
+    m_highCountText->setText(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Fixed(ON) Input Signals")));
+    m_areaLabel->setText(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Active areas")));
+    m_warnActiveAreas->setText(sensingGroupText(QT_TRANSLATE_NOOP(
+        "SensingSettingWidget",
+        "Warning: Active areas of the master unit should\n match with all the salve units.")));
+    m_areaInputDelayLabel->setText(
+        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Area input delay")));
     m_areaInputDelay->clear();
-    m_areaInputDelay->addItems({ sensingGroupText("30 ms"), sensingGroupText("120 ms"),
-                                 sensingGroupText("270 ms"), sensingGroupText("1 sec"),
-                                 sensingGroupText("2 sec") });
+    m_areaInputDelay->addItems(
+        { sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "30 ms")),
+          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "120 ms")),
+          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "270 ms")),
+          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "1 sec")),
+          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "2 sec")) });
     refreshLaserOffText();
 }
 
@@ -213,8 +226,10 @@ void SensingGroupForm::refreshLaserOffText()
             QCoreApplication::translate("SensingCommonSettingWidget", "Laser off mode"),
             ISensorSettingWidget::enableStateText(on)));
     } else {
-        m_laserOff->setText(on ? sensingGroupText("Laser off mode (Enabled)")
-                               : sensingGroupText("Laser off mode (Disabled)"));
+        m_laserOff->setText(on ? sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget",
+                                                                    "Laser off mode (Enabled)"))
+                               : sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget",
+                                                                    "Laser off mode (Disabled)")));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 class TestSensingSettingWidget : public QObject
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void definitionHidesAndForcesControls();
     void unknownEditorTypeLeavesTheRowEmpty();
     void languageChangeKeepsSelections();
+    void sharedGroupsSpeakTheCatalogueLanguage();
 };
 
 void TestSensingSettingWidget::activeAreaMaximum_data()
@@ -279,6 +281,33 @@ void TestSensingSettingWidget::languageChangeKeepsSelections()
     QCOMPARE(page.findChild<QGroupBox *>(QStringLiteral("nanoSegGroupBox"))->title(),
              QStringLiteral("Anzeige"));
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The groups the page shares with the function setting window keep the page's catalogue
+// context: each has its German text in the built catalogue.
+void TestSensingSettingWidget::sharedGroupsSpeakTheCatalogueLanguage()
+{
+    SensingSettingWidget page;
+    Q_INIT_RESOURCE(translations);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("de"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QList<QPair<QString, QString>> titles
+        = { { QStringLiteral("sensingGroupBox"), QStringLiteral("Erfassungseinstellungen") },
+            { QStringLiteral("operationModeGroupBox"), QStringLiteral("Betriebsart") },
+            { QStringLiteral("auxOutputGroupBox"), QStringLiteral("Hilfsausgänge") },
+            { QStringLiteral("contamiWarningGroupBox"), QStringLiteral("Verschmutzungswarnung") } };
+    for (const auto &title : titles)
+        QCOMPARE(page.findChild<QGroupBox *>(title.first)->title(), title.second);
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("auxOutput2Label"))->text(),
+             QStringLiteral("Hilfsausgang 2"));
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("contamiWarningLabel"))->text(),
+             QStringLiteral("Empfindlichkeit"));
+    QCOMPARE(page.findChild<QRadioButton *>(QStringLiteral("InputPairRadioButton"))->text(),
+             QStringLiteral("Paareingangsmodus"));
+    QCoreApplication::removeTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 

@@ -209,6 +209,8 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void parkedPanelsStillSave();
     void auxiliaryOutputFollowsTheFunctions();
+    void auxiliaryHardwareInputsGateTheVariant_data();
+    void auxiliaryHardwareInputsGateTheVariant();
     void operationModeRoundTrip();
     void displayFollowsTheModel();
 };
@@ -260,6 +262,66 @@ void TestSensingCommonTab::auxiliaryOutputFollowsTheFunctions()
     settings.mutingSetting(0)->setEnabled(true);
     tab.load(&settings);
     QCOMPARE(comboTitles(box), QStringLiteral("Muting Output1|Error"));
+}
+
+void TestSensingCommonTab::auxiliaryHardwareInputsGateTheVariant_data()
+{
+    QTest::addColumn<bool>("hardwareOffered");
+    QTest::addColumn<int>("signalInputs");
+    QTest::addColumn<bool>("interlockOn");
+    QTest::addColumn<bool>("mutingOn");
+    QTest::addColumn<QList<bool>>("wired");
+    QTest::addColumn<QString>("first");
+    // Where the catalogue lets a function take a hardware input, its variant needs the wire.
+    QTest::newRow("interlock, no hardware input offered")
+        << false << 0 << true << false << QList<bool> {} << "Reset Request1";
+    QTest::newRow("interlock, input offered, not wired")
+        << true << 0 << true << false << QList<bool> { false, true } << "None";
+    QTest::newRow("interlock, input offered and wired")
+        << true << 0 << true << false << QList<bool> { true } << "Reset Request1";
+    QTest::newRow("muting, signal inputs used, not wired")
+        << false << 1 << false << true << QList<bool> {} << "None";
+    QTest::newRow("muting, signal inputs used, wired")
+        << false << 1 << false << true << QList<bool> { true, false } << "Muting Output1";
+    QTest::newRow("both on, reset request first")
+        << false << 0 << true << true << QList<bool> {} << "Reset Request1";
+}
+
+void TestSensingCommonTab::auxiliaryHardwareInputsGateTheVariant()
+{
+    QFETCH(bool, hardwareOffered);
+    QFETCH(int, signalInputs);
+    QFETCH(bool, interlockOn);
+    QFETCH(bool, mutingOn);
+    QFETCH(QList<bool>, wired);
+    QFETCH(QString, first);
+    QJsonObject model = sensingModel(auxiliaryDefinition);
+    model.insert(QStringLiteral("interlock"),
+                 QJsonObject { { QStringLiteral("isHardwareInputVisible"), hardwareOffered } });
+    model.insert(QStringLiteral("muting"),
+                 QJsonObject { { QStringLiteral("signal_input_use_count"), signalInputs } });
+    SensingCommonTabWidget tab;
+    tab.applyDefinition(model);
+    AuxiliarySettingWidget *auxiliary = tab.auxiliaryPanel();
+    auto *box = auxiliary->findChild<QWidget *>(QStringLiteral("auxOutput1Widget"))
+                    ->findChild<QComboBox *>();
+
+    SafetySensorSettings settings;
+    settings.interlockSetting(0)->setEnabled(interlockOn);
+    settings.mutingSetting(0)->setEnabled(mutingOn);
+    settings.sensingSetting()->setInterlockHardwareInputUsed(wired);
+    settings.sensingSetting()->setMutingHardwareInputUsed(wired);
+    tab.load(&settings);
+    QCOMPARE(box->itemText(0), first);
+
+    // A choice is announced as the output's change, then as a change of the pins.
+    QStringList announced;
+    connect(auxiliary, &AuxiliarySettingWidget::auxOutput1Changed, this,
+            [&announced](int code) { announced << QString::number(code); });
+    connect(auxiliary, &ISensorSettingWidget::updatePinAssign, this,
+            [&announced] { announced << QStringLiteral("pins"); });
+    box->setCurrentIndex(1);
+    QCOMPARE(announced, QStringList({ "1", "pins" }));
 }
 
 // The loaded mode shows; a click is announced once, for the pins too, and is what the tab saves.

@@ -1037,24 +1037,6 @@
     </message>
 </context>
 <context>
-    <name>AuxiliarySettingWidget</name>
-    <message>
-        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+60"/>
-        <source>Auxiliary Outputs</source>
-        <translation>Hilfsausgänge</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output1</source>
-        <translation>Hilfsausgang 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output2</source>
-        <translation>Hilfsausgang 2</translation>
-    </message>
-</context>
-<context>
     <name>BaseBitAssign</name>
     <message>
         <location filename="../../wiring/basebitassign.cpp" line="+11"/>
@@ -8309,7 +8291,7 @@ starten</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
         <source>Laser off mode</source>
         <translation>Laser-Aus-Modus</translation>
     </message>
@@ -8502,12 +8484,12 @@ starten</translation>
 <context>
     <name>SensingSettingWidget</name>
     <message>
-        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+84"/>
+        <location filename="../../settingfields/auxiliaryoutputform.cpp" line="+29"/>
         <source>Auxiliary Outputs</source>
         <translation>Hilfsausgänge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Auxiliary Output1</source>
         <translation>Hilfsausgang 1</translation>
     </message>
@@ -8525,6 +8507,140 @@ starten</translation>
         <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>Überkopf-Konfiguration (deaktiviert)</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutzfeld1 + Warnfeld1, 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1, 2</source>
+        <translation>Schutzfeld1, 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warnung: Die Betriebsart der Master-Einheit muss
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minimum detection width</source>
+        <translation>Minimale Erkennungsbreite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Area input mode</source>
+        <translation>Bereichseingangsmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pair input mode</source>
+        <translation>Paareingangsmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed input mode</source>
+        <translation>Festeingangsmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid Input  Signals</source>
+        <translation>Gültige Eingangssignale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Feste (EIN) Eingangssignale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warnung: Die aktiven Bereiche der Master-Einheit müssen
+mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 sec</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser-Aus-Modus (aktiviert)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser-Aus-Modus (deaktiviert)</translation>
     </message>
 </context>
 <context>

@@ -1037,24 +1037,6 @@
     </message>
 </context>
 <context>
-    <name>AuxiliarySettingWidget</name>
-    <message>
-        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+60"/>
-        <source>Auxiliary Outputs</source>
-        <translation>Auxiliary Outputs</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output1</source>
-        <translation>Auxiliary Output1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output2</source>
-        <translation>Auxiliary Output2</translation>
-    </message>
-</context>
-<context>
     <name>BaseBitAssign</name>
     <message>
         <location filename="../../wiring/basebitassign.cpp" line="+11"/>
@@ -8309,7 +8291,7 @@ Calibration</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
         <source>Laser off mode</source>
         <translation>Laser off mode</translation>
     </message>
@@ -8502,12 +8484,12 @@ Calibration</translation>
 <context>
     <name>SensingSettingWidget</name>
     <message>
-        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+84"/>
+        <location filename="../../settingfields/auxiliaryoutputform.cpp" line="+29"/>
         <source>Auxiliary Outputs</source>
         <translation>Auxiliary Outputs</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Auxiliary Output1</source>
         <translation>Auxiliary Output1</translation>
     </message>
@@ -8525,6 +8507,140 @@ Calibration</translation>
         <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>Upside down configuration (Disabled)</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warning: Operation mode of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Area input mode</source>
+        <translation>Area input mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pair input mode</source>
+        <translation>Pair input mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed input mode</source>
+        <translation>Fixed input mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid Input  Signals</source>
+        <translation>Valid Input  Signals</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Fixed(ON) Input Signals</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warning: Active areas of the master unit should
+match with all the slave units.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser off mode (Enabled)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser off mode (Disabled)</translation>
     </message>
 </context>
 <context>

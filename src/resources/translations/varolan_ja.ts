@@ -1037,24 +1037,6 @@
     </message>
 </context>
 <context>
-    <name>AuxiliarySettingWidget</name>
-    <message>
-        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+60"/>
-        <source>Auxiliary Outputs</source>
-        <translation>補助出力</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output1</source>
-        <translation>補助出力1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output2</source>
-        <translation>補助出力2</translation>
-    </message>
-</context>
-<context>
     <name>BaseBitAssign</name>
     <message>
         <location filename="../../wiring/basebitassign.cpp" line="+11"/>
@@ -8309,7 +8291,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
         <source>Laser off mode</source>
         <translation>レーザオフモード</translation>
     </message>
@@ -8502,12 +8484,12 @@ Calibration</source>
 <context>
     <name>SensingSettingWidget</name>
     <message>
-        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+84"/>
+        <location filename="../../settingfields/auxiliaryoutputform.cpp" line="+29"/>
         <source>Auxiliary Outputs</source>
         <translation>補助出力</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Auxiliary Output1</source>
         <translation>補助出力1</translation>
     </message>
@@ -8525,6 +8507,140 @@ Calibration</source>
         <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>上下反転設定 (無効)</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>感度</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1, 2</source>
+        <translation>保護1, 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告: マスタユニットの動作モードは
+ すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <source>Sensing settings</source>
+        <translation>検出設定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Area input mode</source>
+        <translation>エリア入力モード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pair input mode</source>
+        <translation>ペア入力モード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed input mode</source>
+        <translation>固定入力モード</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid Input  Signals</source>
+        <translation>有効入力信号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)入力信号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告: マスタユニットの有効エリア数は
+すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Laser off mode (Enabled)</source>
+        <translation>レーザオフモード (有効)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laser off mode (Disabled)</source>
+        <translation>レーザオフモード (無効)</translation>
     </message>
 </context>
 <context>

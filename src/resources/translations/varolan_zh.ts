@@ -1037,24 +1037,6 @@
     </message>
 </context>
 <context>
-    <name>AuxiliarySettingWidget</name>
-    <message>
-        <location filename="../../functionwindow/auxiliarysettingwidget.cpp" line="+60"/>
-        <source>Auxiliary Outputs</source>
-        <translation>辅助输出</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output1</source>
-        <translation>辅助输出1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auxiliary Output2</source>
-        <translation>辅助输出2</translation>
-    </message>
-</context>
-<context>
     <name>BaseBitAssign</name>
     <message>
         <location filename="../../wiring/basebitassign.cpp" line="+11"/>
@@ -8309,7 +8291,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
         <source>Laser off mode</source>
         <translation>激光关闭模式</translation>
     </message>
@@ -8502,12 +8484,12 @@ Calibration</source>
 <context>
     <name>SensingSettingWidget</name>
     <message>
-        <location filename="../../functionpages/sensingsettingwidget.cpp" line="+84"/>
+        <location filename="../../settingfields/auxiliaryoutputform.cpp" line="+29"/>
         <source>Auxiliary Outputs</source>
         <translation>辅助输出</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Auxiliary Output1</source>
         <translation>辅助输出1</translation>
     </message>
@@ -8525,6 +8507,140 @@ Calibration</source>
         <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>倒置配置 (禁用)</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <source>Contamination warning</source>
+        <translation>污染警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <source>Operation mode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Protection1, 2</source>
+        <translation>保护1, 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告：主机的运行模式应
+与所有从机一致。</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <source>Sensing settings</source>
+        <translation>检测设置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minimum detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Area input mode</source>
+        <translation>区域输入模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pair input mode</source>
+        <translation>成对输入模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed input mode</source>
+        <translation>固定输入模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid Input  Signals</source>
+        <translation>有效输入信号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)输入信号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告: 主机的有效区域数应
+与所有从机一致。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Laser off mode (Enabled)</source>
+        <translation>激光关闭模式 (启用)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laser off mode (Disabled)</source>
+        <translation>激光关闭模式 (禁用)</translation>
     </message>
 </context>
 <context>
