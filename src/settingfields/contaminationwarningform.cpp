@@ -3,23 +3,15 @@
 #include "catalogue/jsonvalues.h"
 #include "formchild.h"
 #include "pagefieldtable.h"
+#include "sensingpagetext.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-// The texts keep the function page's translation context: both hosts show them alike.
-QString contaminationText(const char *source)
-{
-    return QCoreApplication::translate("SensingSettingWidget", source);
-}
-} // namespace
 
 ContaminationWarningForm::ContaminationWarningForm(QWidget *parent) : QGroupBox(parent)
 {
@@ -46,11 +38,11 @@ void ContaminationWarningForm::retranslate()
 {
     const int kept = qMax(0, m_sensitivity->currentIndex());
     const QSignalBlocker blocker(m_sensitivity);
-    setTitle(contaminationText("Contamination warning"));
-    m_label->setText(contaminationText("Sensitivity"));
+    setTitle(SensingPageText::tr("Contamination warning"));
+    m_label->setText(SensingPageText::tr("Sensitivity"));
     m_sensitivity->clear();
-    m_sensitivity->addItems({ contaminationText("Low"), contaminationText("Medium"),
-                              contaminationText("High") });
+    m_sensitivity->addItems({ SensingPageText::tr("Low"), SensingPageText::tr("Medium"),
+                              SensingPageText::tr("High") });
     m_sensitivity->setCurrentIndex(kept);
 }
 

@@ -5762,7 +5762,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
-        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
@@ -5784,7 +5784,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+310"/>
+        <location filename="../../app/mainwindow.cpp" line="+308"/>
         <source>The application could not connect to the sensor.</source>
         <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
@@ -6007,7 +6007,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
     </message>
@@ -8309,7 +8309,7 @@ starten</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
         <source>Laser off mode</source>
         <translation>Laser-Aus-Modus</translation>
     </message>
@@ -8525,6 +8525,140 @@ starten</translation>
         <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>Überkopf-Konfiguration (deaktiviert)</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+48"/>
+        <source>Operation mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Schutzfeld1 + Warnfeld1, 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protection1, 2</source>
+        <translation>Schutzfeld1, 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warnung: Die Betriebsart der Master-Einheit muss
+ mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
+        <source>Sensing settings</source>
+        <translation>Erfassungseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum detection width</source>
+        <translation>Minimale Erkennungsbreite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area input mode</source>
+        <translation>Bereichseingangsmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair input mode</source>
+        <translation>Paareingangsmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed input mode</source>
+        <translation>Festeingangsmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Input  Signals</source>
+        <translation>Gültige Eingangssignale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Feste (EIN) Eingangssignale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warnung: Die aktiven Bereiche der Master-Einheit müssen
+mit allen Slave-Einheiten übereinstimmen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 sec</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 sec</source>
+        <translation>2 s</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser-Aus-Modus (aktiviert)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser-Aus-Modus (deaktiviert)</translation>
     </message>
 </context>
 <context>

@@ -5762,7 +5762,7 @@ Do you want to replace it?</translation>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
-        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
@@ -5784,7 +5784,7 @@ Do you want to replace it?</translation>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+310"/>
+        <location filename="../../app/mainwindow.cpp" line="+308"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
@@ -6007,7 +6007,7 @@ Do you want to replace it?</translation>
         <translation>toolBar</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
@@ -8309,7 +8309,7 @@ Calibration</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
         <source>Laser off mode</source>
         <translation>Laser off mode</translation>
     </message>
@@ -8525,6 +8525,140 @@ Calibration</translation>
         <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>Upside down configuration (Disabled)</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
+        <source>Contamination warning</source>
+        <translation>Contamination warning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+48"/>
+        <source>Operation mode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>Warning: Operation mode of the master unit should
+ match with all the slave units.</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area input mode</source>
+        <translation>Area input mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair input mode</source>
+        <translation>Pair input mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed input mode</source>
+        <translation>Fixed input mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Input  Signals</source>
+        <translation>Valid Input  Signals</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>Fixed(ON) Input Signals</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>Warning: Active areas of the master unit should
+ match with all the salve units.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser off mode (Enabled)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser off mode (Disabled)</translation>
     </message>
 </context>
 <context>

@@ -5762,7 +5762,7 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
-        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
@@ -5784,7 +5784,7 @@ Do you want to replace it?</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+310"/>
+        <location filename="../../app/mainwindow.cpp" line="+308"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
@@ -6007,7 +6007,7 @@ Do you want to replace it?</source>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
     </message>
@@ -8309,7 +8309,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
         <source>Laser off mode</source>
         <translation>レーザオフモード</translation>
     </message>
@@ -8525,6 +8525,140 @@ Calibration</source>
         <location line="+2"/>
         <source>Upside down configuration (Disabled)</source>
         <translation>上下反転設定 (無効)</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>感度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+48"/>
+        <source>Operation mode</source>
+        <translation>動作モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1, 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protection1, 2</source>
+        <translation>保護1, 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: Operation mode of the master unit should
+ match with all the slave units.</source>
+        <translation>警告: マスタユニットの動作モードは
+ すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
+        <source>Sensing settings</source>
+        <translation>検出設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area input mode</source>
+        <translation>エリア入力モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair input mode</source>
+        <translation>ペア入力モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed input mode</source>
+        <translation>固定入力モード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Input  Signals</source>
+        <translation>有効入力信号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed(ON) Input Signals</source>
+        <translation>固定(ON)入力信号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: Active areas of the master unit should
+ match with all the salve units.</source>
+        <translation>警告: マスタユニットの有効エリア数は
+すべてのスレーブユニットと一致させてください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Laser off mode (Enabled)</source>
+        <translation>レーザオフモード (有効)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser off mode (Disabled)</source>
+        <translation>レーザオフモード (無効)</translation>
     </message>
 </context>
 <context>
