@@ -6880,7 +6880,7 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+2"/>
         <source>・Disable the master-slave function during the adjustment by this application.</source>
-        <translation>・Deaktivieren Sie die Master-Slave-Funktion während der Justierung mit dieser Anwendung.</translation>
+        <translation>・Master-Slave-Funktion während der Justierung deaktivieren.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6902,12 +6902,12 @@ starten</translation>
     <message>
         <location line="+9"/>
         <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
-        <translation>・Diese Anwendung arbeitet nicht, wenn auf der LCD-Anzeige des ZEB &quot;Unconfigured&quot; angezeigt wird.</translation>
+        <translation>・Die Anwendung arbeitet nicht, solange das LCD des ZEB &quot;Unconfigured&quot; zeigt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
-        <translation>・Diese Anwendung arbeitet nicht, wenn auf der 7-Segment-Anzeige des ZEB &quot;CF&quot; angezeigt wird.</translation>
+        <translation>・Die Anwendung arbeitet nicht, solange die 7-Segment-Anzeige des ZEB &quot;CF&quot; zeigt.</translation>
     </message>
     <message>
         <location line="+81"/>
