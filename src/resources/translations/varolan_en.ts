@@ -6348,7 +6348,12 @@ The application is closing the connection.</translation>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+124"/>
+        <source>Slave 4 cannot be connected: a master takes at most three slave units.</source>
+        <translation>Slave 4 cannot be connected: a master takes at most three slave units.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Master slave settings (Enabled)</source>
         <translation>Master slave settings (Enabled)</translation>
     </message>
@@ -6557,7 +6562,12 @@ The application is closing the connection.</translation>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <source>Signal inputs</source>
+        <translation>Signal inputs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Muting input Sequence</source>
         <translation>Muting input Sequence</translation>
     </message>
@@ -7864,7 +7874,7 @@ Calibration</translation>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>Response time of the device will change with the scan skip count setting.</translation>
     </message>

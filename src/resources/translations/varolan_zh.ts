@@ -6348,7 +6348,12 @@ The application is closing the connection.</source>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+124"/>
+        <source>Slave 4 cannot be connected: a master takes at most three slave units.</source>
+        <translation>无法连接从机4：一台主机最多连接三台从机。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Master slave settings (Enabled)</source>
         <translation>主从设置 (启用)</translation>
     </message>
@@ -6557,7 +6562,12 @@ The application is closing the connection.</source>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <source>Signal inputs</source>
+        <translation>信号输入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Muting input Sequence</source>
         <translation>屏蔽输入顺序</translation>
     </message>
@@ -7864,7 +7874,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>设备的响应时间随扫描跳过次数设置而变化。</translation>
     </message>
