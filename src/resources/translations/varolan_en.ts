@@ -8628,7 +8628,7 @@ Calibration</translation>
         <source>Warning: Active areas of the master unit should
  match with all the salve units.</source>
         <translation>Warning: Active areas of the master unit should
- match with all the salve units.</translation>
+match with all the slave units.</translation>
     </message>
     <message>
         <location line="+2"/>
