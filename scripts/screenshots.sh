@@ -196,8 +196,9 @@ shot new-project
 kill_varolan
 
 # Each interface language, kept in the per-user store: the welcome page, its wire connection
-# dialog and a new project (the configuration page on its General step), in the 1280 x 900
-# window of the English shots, so that a text cut off in one language shows beside the others.
+# dialog and a new project (the configuration page on its General and Function steps), in the
+# 1280 x 900 window of the English shots, so that a text cut off in one language shows beside the
+# others.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
 for language in en_US ja_JP zh_CN de_GR; do
     code=${language%%_*}
@@ -214,6 +215,11 @@ for language in en_US ja_JP zh_CN de_GR; do
     xdotool key --window "$window" ctrl+n
     settle_new
     shot "new-project-$code"
+    # The Function step (the third button of the step bar in every language), whose groups show
+    # texts of several forms.
+    xdotool mousemove --window "$window" 596 110 click 1
+    settle
+    shot "function-page-$code"
     # The new project is unsaved, so a termination request would ask about it.
     kill_varolan
 done

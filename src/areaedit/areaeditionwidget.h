@@ -54,6 +54,8 @@ public:
     static constexpr int MaxProtectionRegions = 5;
     static constexpr int MaxWarningRegions = 4;
     static constexpr int FixedAreaMaximum = 128;
+    // The active-area row is never narrower than this, and wider when its texts need it.
+    static constexpr int ActiveAreasRowMinimumWidth = 100;
 
     explicit AreaEditionWidget(const FirmwareProfile &profile, QWidget *parent = nullptr);
     ~AreaEditionWidget() override;

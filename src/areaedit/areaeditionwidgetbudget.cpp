@@ -142,6 +142,10 @@ void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
 void AreaEditionWidget::updateMaxAreasLabel()
 {
     m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
+    // A minimum width set on the row overrides what its layout needs, which would cut a longer
+    // text (German, a three-digit maximum): the row grows to show it whole.
+    m_activeAreasWidget->setMinimumWidth(qMax(
+        ActiveAreasRowMinimumWidth, m_activeAreasWidget->layout()->minimumSize().width()));
 }
 
 AreaEditionWidget::AreaChangesHeld::AreaChangesHeld(AreaEditionWidget *page) : m_page(page)

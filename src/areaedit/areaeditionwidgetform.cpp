@@ -77,7 +77,7 @@ QBoxLayout *AreaEditionWidget::buildAreaColumn(QWidget *parent)
 
     m_activeAreasWidget = new QWidget(parent);
     m_activeAreasWidget->setObjectName(QStringLiteral("activeAreasWidget"));
-    m_activeAreasWidget->setMinimumWidth(100);
+    m_activeAreasWidget->setMinimumWidth(ActiveAreasRowMinimumWidth);
     auto *activeLayout = formLayout<QHBoxLayout>(m_activeAreasWidget, 0, QMargins(3, 0, 3, 0));
     m_activeAreasLabel = new QLabel(m_activeAreasWidget);
     m_activeAreasLabel->setObjectName(QStringLiteral("activeAreasLabel"));

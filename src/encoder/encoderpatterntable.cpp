@@ -1,5 +1,6 @@
 #include "encoderpatterntable.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -38,15 +39,35 @@ void EncoderPatternTable::setModel(QAbstractItemModel *model)
     connect(model, &QAbstractItemModel::columnsInserted, this,
             &EncoderPatternTable::updateFixedWidth);
     connect(model, &QAbstractItemModel::rowsInserted, this, &EncoderPatternTable::updateFixedWidth);
+    connect(model, &QAbstractItemModel::dataChanged, this, &EncoderPatternTable::updateFixedWidth);
 }
 
 void EncoderPatternTable::updateFixedWidth()
 {
     QFont textFont = font();
     textFont.setPointSize(9);
-    const int text = QFontMetrics(textFont).horizontalAdvance(QStringLiteral("Encoder input    "));
+    int text = QFontMetrics(textFont).horizontalAdvance(QStringLiteral("Encoder input    "));
+    // A translated row may be wider than the English sample (German "Nicht verwendet"): the
+    // column and the list grow to show it whole.
+    if (QAbstractItemModel *rows = model(); rows && rows->columnCount() > 0) {
+        const int margin = 2 * fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QString shown = rows->index(row, 0).data().toString();
+            for (const QString &line : shown.split(QLatin1Char('\n')))
+                text = qMax(text, fontMetrics().horizontalAdvance(line) + margin);
+        }
+        if (text > horizontalHeader()->sectionSize(0))
+            horizontalHeader()->resizeSection(0, text);
+    }
     setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth() + text
                   + verticalHeader()->width() + 1);
+}
+
+void EncoderPatternTable::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateFixedWidth();
 }
 
 int EncoderPatternTable::setCurrentSelectedIndex(int current)

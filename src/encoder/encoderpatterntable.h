@@ -23,6 +23,9 @@ public slots:
 signals:
     void currentSelectionChanged(int current);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 protected slots:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 };

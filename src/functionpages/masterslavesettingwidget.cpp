@@ -121,7 +121,7 @@ MasterSlaveSettingWidget::MasterSlaveSettingWidget(QWidget *parent) : QWidget(pa
 
 QString MasterSlaveSettingWidget::warningPlaceholderText()
 {
-    return QStringLiteral("Slave 4 cannot be connected: a master takes at most three slave units.");
+    return tr("Slave 4 cannot be connected: a master takes at most three slave units.");
 }
 
 void MasterSlaveSettingWidget::retranslate()

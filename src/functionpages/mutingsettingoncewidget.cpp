@@ -101,7 +101,6 @@ MutingSettingOnceWidget::MutingSettingOnceWidget(QWidget *parent) : QWidget(pare
 
     m_signalLabel = addMutingRow(m_group, "SignalWidget", "SignalLabel", &m_signalLayout);
     m_signalWidget = m_signalLabel->parentWidget();
-    m_signalLabel->setText(QStringLiteral("Signal inputs"));
     for (int field = 0; field < ChoiceCount; ++field) {
         const MutingChoiceRow &row = mutingChoiceRows[field];
         m_choiceLabels[field]
@@ -114,6 +113,7 @@ MutingSettingOnceWidget::MutingSettingOnceWidget(QWidget *parent) : QWidget(pare
 
 void MutingSettingOnceWidget::retranslate()
 {
+    m_signalLabel->setText(tr("Signal inputs"));
     m_choiceLabels[InputSequence]->setText(tr("Muting input Sequence"));
     m_choiceLabels[TimeInterval]->setText(tr("Time interval between inputs"));
     m_choiceLabels[MutingPeriod]->setText(tr("Maximum muting period"));

@@ -3,24 +3,15 @@
 #include "catalogue/jsonvalues.h"
 #include "formchild.h"
 #include "pagefieldtable.h"
+#include "sensingpagetext.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-// The texts keep the function page's translation context: both hosts show them alike. Each
-// is marked where it stands, so that lupdate finds it.
-QString contaminationText(const char *source)
-{
-    return QCoreApplication::translate("SensingSettingWidget", source);
-}
-} // namespace
 
 ContaminationWarningForm::ContaminationWarningForm(QWidget *parent) : QGroupBox(parent)
 {
@@ -47,13 +38,11 @@ void ContaminationWarningForm::retranslate()
 {
     const int kept = qMax(0, m_sensitivity->currentIndex());
     const QSignalBlocker blocker(m_sensitivity);
-    setTitle(contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Contamination warning")));
-    m_label->setText(contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Sensitivity")));
+    setTitle(SensingPageText::tr("Contamination warning"));
+    m_label->setText(SensingPageText::tr("Sensitivity"));
     m_sensitivity->clear();
-    m_sensitivity->addItems(
-        { contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Low")),
-          contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Medium")),
-          contaminationText(QT_TRANSLATE_NOOP("SensingSettingWidget", "High")) });
+    m_sensitivity->addItems({ SensingPageText::tr("Low"), SensingPageText::tr("Medium"),
+                              SensingPageText::tr("High") });
     m_sensitivity->setCurrentIndex(kept);
 }
 

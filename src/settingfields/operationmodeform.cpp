@@ -2,9 +2,9 @@
 
 #include "formchild.h"
 #include "pagefieldtable.h"
+#include "sensingpagetext.h"
 #include "settings/safetysensorsettings.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -13,15 +13,6 @@
 
 const OperationModeForm::Host OperationModeForm::FunctionPageHost = { true };
 const OperationModeForm::Host OperationModeForm::SettingWindowHost = { false };
-
-namespace {
-// The texts keep the function page's translation context: both hosts show them alike. Each
-// is marked where it stands, so that lupdate finds it.
-QString operationModeText(const char *source)
-{
-    return QCoreApplication::translate("SensingSettingWidget", source);
-}
-} // namespace
 
 OperationModeForm::OperationModeForm(const Host &host, QWidget *parent) : QGroupBox(parent)
 {
@@ -54,16 +45,12 @@ OperationModeForm::OperationModeForm(const Host &host, QWidget *parent) : QGroup
 
 void OperationModeForm::retranslate()
 {
-    setTitle(operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Operation mode")));
-    m_warningOutput->setText(
-        operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Protection1 + Warning1, 2")));
-    m_dualProtectOutput->setText(
-        operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Protection1, 2")));
+    setTitle(SensingPageText::tr("Operation mode"));
+    m_warningOutput->setText(SensingPageText::tr("Protection1 + Warning1, 2"));
+    m_dualProtectOutput->setText(SensingPageText::tr("Protection1, 2"));
     if (m_masterSlaveWarning)
-        m_masterSlaveWarning->setText(
-            operationModeText(QT_TRANSLATE_NOOP("SensingSettingWidget",
-                                                "Warning: Operation mode of the master unit "
-                                                "should\n match with all the slave units.")));
+        m_masterSlaveWarning->setText(SensingPageText::tr(
+            "Warning: Operation mode of the master unit should\n match with all the slave units."));
 }
 
 void OperationModeForm::addFields(PageFieldTable &table)

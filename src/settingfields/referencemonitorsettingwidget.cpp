@@ -75,6 +75,8 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
     m_warningWidget = referenceRow("warningWidget", m_group, new QVBoxLayout);
     m_warningLabel = formChild<QLabel>("warningLabel", m_warningWidget);
     paintReferenceWarningText(m_warningLabel);
+    // The last sentence is long in some languages: it wraps rather than running past the page.
+    m_warningLabel->setWordWrap(true);
     m_warningWidget->layout()->addWidget(m_warningLabel);
     m_warningWidget->hide();
 

@@ -7,6 +7,7 @@
 #include "isensorsettingwidget.h"
 #include "localizedjsonstring.h"
 #include "pagefieldtable.h"
+#include "sensingpagetext.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/settingsmetatypes.h"
 #include "widgetmanager.h"
@@ -33,13 +34,6 @@ const SensingGroupForm::Host SensingGroupForm::SettingWindowHost
 namespace {
 
 const QString SensingGroupWarningStyle = QStringLiteral("color: rgb(255, 0, 0);");
-
-// The texts keep the function page's translation context: both hosts show them alike. Each
-// is marked where it stands, so that lupdate finds it.
-QString sensingGroupText(const char *source)
-{
-    return QCoreApplication::translate("SensingSettingWidget", source);
-}
 
 // A row of controls side by side, without margins, added to the parent's layout.
 QWidget *sensingGroupRow(const char *name, QWidget *parent, QBoxLayout *into)
@@ -187,34 +181,22 @@ void SensingGroupForm::buildAreaRows()
 
 void SensingGroupForm::retranslate()
 {
-    setTitle(sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Sensing settings")));
-    m_minDetectWidthLabel->setText(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Minimum detection width")));
+    setTitle(SensingPageText::tr("Sensing settings"));
+    m_minDetectWidthLabel->setText(SensingPageText::tr("Minimum detection width"));
     m_maxProtectDist->setText(SensingSetting::maxProtectionDistanceText(0));
-    m_inputModeGroup->setTitle(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Area input mode")));
-    m_inputPair->setText(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Pair input mode")));
-    m_inputFixed->setText(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Fixed input mode")));
-    m_inputCountText->setText(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Valid Input  Signals")));
-    m_highCountText->setText(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Fixed(ON) Input Signals")));
-    m_areaLabel->setText(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Active areas")));
-    m_warnActiveAreas->setText(sensingGroupText(QT_TRANSLATE_NOOP(
-        "SensingSettingWidget",
-        "Warning: Active areas of the master unit should\n match with all the salve units.")));
-    m_areaInputDelayLabel->setText(
-        sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "Area input delay")));
+    m_inputModeGroup->setTitle(SensingPageText::tr("Area input mode"));
+    m_inputPair->setText(SensingPageText::tr("Pair input mode"));
+    m_inputFixed->setText(SensingPageText::tr("Fixed input mode"));
+    m_inputCountText->setText(SensingPageText::tr("Valid Input  Signals"));
+    m_highCountText->setText(SensingPageText::tr("Fixed(ON) Input Signals"));
+    m_areaLabel->setText(SensingPageText::tr("Active areas"));
+    m_warnActiveAreas->setText(SensingPageText::tr(
+        "Warning: Active areas of the master unit should\n match with all the salve units."));
+    m_areaInputDelayLabel->setText(SensingPageText::tr("Area input delay"));
     m_areaInputDelay->clear();
-    m_areaInputDelay->addItems(
-        { sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "30 ms")),
-          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "120 ms")),
-          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "270 ms")),
-          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "1 sec")),
-          sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget", "2 sec")) });
+    m_areaInputDelay->addItems({ SensingPageText::tr("30 ms"), SensingPageText::tr("120 ms"),
+                                 SensingPageText::tr("270 ms"), SensingPageText::tr("1 sec"),
+                                 SensingPageText::tr("2 sec") });
     refreshLaserOffText();
 }
 
@@ -226,10 +208,8 @@ void SensingGroupForm::refreshLaserOffText()
             QCoreApplication::translate("SensingCommonSettingWidget", "Laser off mode"),
             ISensorSettingWidget::enableStateText(on)));
     } else {
-        m_laserOff->setText(on ? sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget",
-                                                                    "Laser off mode (Enabled)"))
-                               : sensingGroupText(QT_TRANSLATE_NOOP("SensingSettingWidget",
-                                                                    "Laser off mode (Disabled)")));
+        m_laserOff->setText(on ? SensingPageText::tr("Laser off mode (Enabled)")
+                               : SensingPageText::tr("Laser off mode (Disabled)"));
     }
 }
 

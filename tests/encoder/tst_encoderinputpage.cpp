@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -155,6 +156,38 @@ private slots:
         table.setCurrentSelectedIndex(0);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.first().first().toInt(), 0);
+    }
+
+    // A language whose use type texts are longer than the English ones: after the language
+    // change the list's column and the list itself hold the longest line whole.
+    void tableHoldsItsLongestRowAfterALanguageChange()
+    {
+        class LongTexts : public QTranslator
+        {
+        public:
+            QString translate(const char *context, const char *source, const char *,
+                              int) const override
+            {
+                return qstrcmp(context, "EncoderPatternModel") == 0
+                    ? QString::fromUtf8(source) + QStringLiteral(" in a much longer language")
+                    : QString();
+            }
+            bool isEmpty() const override { return false; }
+        };
+        EncoderPatternModel model;
+        model.setPatternCount(2);
+        EncoderPatternTable table;
+        table.setModel(&model);
+        LongTexts translator;
+        QCoreApplication::installTranslator(&translator);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&table, &change);
+        const int longest = table.fontMetrics().horizontalAdvance(
+            model.index(0).data().toString().section(QLatin1Char('\n'), 1));
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(table.columnWidth(0) >= longest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(table.columnWidth(0)).arg(longest)));
+        QVERIFY(table.width() > table.columnWidth(0));
     }
 };
 

@@ -5744,7 +5744,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
-        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
@@ -5766,7 +5766,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+310"/>
+        <location filename="../../app/mainwindow.cpp" line="+308"/>
         <source>The application could not connect to the sensor.</source>
         <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
@@ -5989,7 +5989,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
     </message>
@@ -6330,7 +6330,12 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+124"/>
+        <source>Slave 4 cannot be connected: a master takes at most three slave units.</source>
+        <translation>Slave 4 kann nicht verbunden werden: Ein Master nimmt höchstens drei Slave-Einheiten auf.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Master slave settings (Enabled)</source>
         <translation>Master-Slave-Einstellungen (Aktiviert)</translation>
     </message>
@@ -6539,7 +6544,12 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <source>Signal inputs</source>
+        <translation>Signaleingänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Muting input Sequence</source>
         <translation>Muting-Eingangsreihenfolge</translation>
     </message>
@@ -6862,7 +6872,7 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+2"/>
         <source>・Disable the master-slave function during the adjustment by this application.</source>
-        <translation>・Deaktivieren Sie die Master-Slave-Funktion während der Justierung mit dieser Anwendung.</translation>
+        <translation>・Master-Slave-Funktion während der Justierung deaktivieren.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6884,12 +6894,12 @@ starten</translation>
     <message>
         <location line="+9"/>
         <source>・This application does not work when &quot;Unconfigured&quot; is displayed on the LCD display of ZEB.</source>
-        <translation>・Diese Anwendung arbeitet nicht, wenn auf der LCD-Anzeige des ZEB &quot;Unconfigured&quot; angezeigt wird.</translation>
+        <translation>・Die Anwendung arbeitet nicht, solange das LCD des ZEB &quot;Unconfigured&quot; zeigt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>・This application does not work when &quot;CF&quot; is displayed on the 7-segment display of ZEB.</source>
-        <translation>・Diese Anwendung arbeitet nicht, wenn auf der 7-Segment-Anzeige des ZEB &quot;CF&quot; angezeigt wird.</translation>
+        <translation>・Die Anwendung arbeitet nicht, solange die 7-Segment-Anzeige des ZEB &quot;CF&quot; zeigt.</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -7846,7 +7856,7 @@ starten</translation>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>Die Ansprechzeit des Geräts ändert sich mit der Anzahl übersprungener Scans.</translation>
     </message>
@@ -8291,7 +8301,7 @@ starten</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
         <source>Laser off mode</source>
         <translation>Laser-Aus-Modus</translation>
     </message>
@@ -8509,7 +8519,7 @@ starten</translation>
         <translation>Überkopf-Konfiguration (deaktiviert)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
         <source>Contamination warning</source>
         <translation>Verschmutzungswarnung</translation>
     </message>
@@ -8519,12 +8529,12 @@ starten</translation>
         <translation>Empfindlichkeit</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
@@ -8534,64 +8544,64 @@ starten</translation>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+48"/>
         <source>Operation mode</source>
         <translation>Betriebsart</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1 + Warning1, 2</source>
         <translation>Schutzfeld1 + Warnfeld1, 2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1, 2</source>
         <translation>Schutzfeld1, 2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning: Operation mode of the master unit should
  match with all the slave units.</source>
         <translation>Warnung: Die Betriebsart der Master-Einheit muss
  mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>Erfassungseinstellungen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minimum detection width</source>
         <translation>Minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Area input mode</source>
         <translation>Bereichseingangsmodus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pair input mode</source>
         <translation>Paareingangsmodus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed input mode</source>
         <translation>Festeingangsmodus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Valid Input  Signals</source>
         <translation>Gültige Eingangssignale</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed(ON) Input Signals</source>
         <translation>Feste (EIN) Eingangssignale</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Active areas</source>
         <translation>Aktive Bereiche</translation>
     </message>
@@ -8603,17 +8613,17 @@ starten</translation>
 mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Area input delay</source>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
@@ -8623,7 +8633,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>270 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>1 sec</source>
         <translation>1 s</translation>
     </message>
@@ -8638,7 +8648,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Laser-Aus-Modus (aktiviert)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Laser off mode (Disabled)</source>
         <translation>Laser-Aus-Modus (deaktiviert)</translation>
     </message>

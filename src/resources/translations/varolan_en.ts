@@ -5744,7 +5744,7 @@ Do you want to replace it?</translation>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
-        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
@@ -5766,7 +5766,7 @@ Do you want to replace it?</translation>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+310"/>
+        <location filename="../../app/mainwindow.cpp" line="+308"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
@@ -5989,7 +5989,7 @@ Do you want to replace it?</translation>
         <translation>toolBar</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
@@ -6330,7 +6330,12 @@ The application is closing the connection.</translation>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+124"/>
+        <source>Slave 4 cannot be connected: a master takes at most three slave units.</source>
+        <translation>Slave 4 cannot be connected: a master takes at most three slave units.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Master slave settings (Enabled)</source>
         <translation>Master slave settings (Enabled)</translation>
     </message>
@@ -6539,7 +6544,12 @@ The application is closing the connection.</translation>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <source>Signal inputs</source>
+        <translation>Signal inputs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Muting input Sequence</source>
         <translation>Muting input Sequence</translation>
     </message>
@@ -7846,7 +7856,7 @@ Calibration</translation>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>Response time of the device will change with the scan skip count setting.</translation>
     </message>
@@ -8291,7 +8301,7 @@ Calibration</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
         <source>Laser off mode</source>
         <translation>Laser off mode</translation>
     </message>
@@ -8509,7 +8519,7 @@ Calibration</translation>
         <translation>Upside down configuration (Disabled)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
         <source>Contamination warning</source>
         <translation>Contamination warning</translation>
     </message>
@@ -8519,12 +8529,12 @@ Calibration</translation>
         <translation>Sensitivity</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Low</source>
         <translation>Low</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Medium</source>
         <translation>Medium</translation>
     </message>
@@ -8534,64 +8544,64 @@ Calibration</translation>
         <translation>High</translation>
     </message>
     <message>
-        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+48"/>
         <source>Operation mode</source>
         <translation>Operation mode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1 + Warning1, 2</source>
         <translation>Protection1 + Warning1, 2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1, 2</source>
         <translation>Protection1, 2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning: Operation mode of the master unit should
  match with all the slave units.</source>
         <translation>Warning: Operation mode of the master unit should
  match with all the slave units.</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>Sensing settings</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minimum detection width</source>
         <translation>Minimum detection width</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Area input mode</source>
         <translation>Area input mode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pair input mode</source>
         <translation>Pair input mode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed input mode</source>
         <translation>Fixed input mode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Valid Input  Signals</source>
         <translation>Valid Input  Signals</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed(ON) Input Signals</source>
         <translation>Fixed(ON) Input Signals</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Active areas</source>
         <translation>Active areas</translation>
     </message>
@@ -8603,17 +8613,17 @@ Calibration</translation>
 match with all the slave units.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Area input delay</source>
         <translation>Area input delay</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
@@ -8623,7 +8633,7 @@ match with all the slave units.</translation>
         <translation>270 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>1 sec</source>
         <translation>1 sec</translation>
     </message>
@@ -8638,7 +8648,7 @@ match with all the slave units.</translation>
         <translation>Laser off mode (Enabled)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Laser off mode (Disabled)</source>
         <translation>Laser off mode (Disabled)</translation>
     </message>

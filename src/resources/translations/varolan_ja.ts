@@ -5744,7 +5744,7 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
-        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
@@ -5766,7 +5766,7 @@ Do you want to replace it?</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+310"/>
+        <location filename="../../app/mainwindow.cpp" line="+308"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
@@ -5989,7 +5989,7 @@ Do you want to replace it?</source>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
     </message>
@@ -6330,7 +6330,12 @@ The application is closing the connection.</source>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+124"/>
+        <source>Slave 4 cannot be connected: a master takes at most three slave units.</source>
+        <translation>スレーブ4は接続できません: マスタに接続できるスレーブユニットは最大3台です。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Master slave settings (Enabled)</source>
         <translation>マスタスレーブ設定 (有効)</translation>
     </message>
@@ -6539,7 +6544,12 @@ The application is closing the connection.</source>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <source>Signal inputs</source>
+        <translation>信号入力</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Muting input Sequence</source>
         <translation>ミューティング入力順序</translation>
     </message>
@@ -7846,7 +7856,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
     </message>
@@ -8291,7 +8301,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
         <source>Laser off mode</source>
         <translation>レーザオフモード</translation>
     </message>
@@ -8509,7 +8519,7 @@ Calibration</source>
         <translation>上下反転設定 (無効)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
@@ -8519,12 +8529,12 @@ Calibration</source>
         <translation>感度</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
@@ -8534,64 +8544,64 @@ Calibration</source>
         <translation>高</translation>
     </message>
     <message>
-        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+48"/>
         <source>Operation mode</source>
         <translation>動作モード</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1 + Warning1, 2</source>
         <translation>保護1 + 警告1, 2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1, 2</source>
         <translation>保護1, 2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning: Operation mode of the master unit should
  match with all the slave units.</source>
         <translation>警告: マスタユニットの動作モードは
  すべてのスレーブユニットと一致させてください。</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>検出設定</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minimum detection width</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Area input mode</source>
         <translation>エリア入力モード</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pair input mode</source>
         <translation>ペア入力モード</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed input mode</source>
         <translation>固定入力モード</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Valid Input  Signals</source>
         <translation>有効入力信号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed(ON) Input Signals</source>
         <translation>固定(ON)入力信号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
@@ -8603,17 +8613,17 @@ Calibration</source>
 すべてのスレーブユニットと一致させてください。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Area input delay</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
@@ -8623,7 +8633,7 @@ Calibration</source>
         <translation>270 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
@@ -8638,7 +8648,7 @@ Calibration</source>
         <translation>レーザオフモード (有効)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Laser off mode (Disabled)</source>
         <translation>レーザオフモード (無効)</translation>
     </message>

@@ -5744,7 +5744,7 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
-        <location filename="../../app/modeswitcher.cpp" line="+82"/>
+        <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+186"/>
         <location filename="../../app/projectfilecommands.cpp" line="+80"/>
         <location line="+117"/>
@@ -5766,7 +5766,7 @@ Do you want to replace it?</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+310"/>
+        <location filename="../../app/mainwindow.cpp" line="+308"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
@@ -5989,7 +5989,7 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+214"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
@@ -6330,7 +6330,12 @@ The application is closing the connection.</source>
 <context>
     <name>MasterSlaveSettingWidget</name>
     <message>
-        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+129"/>
+        <location filename="../../functionpages/masterslavesettingwidget.cpp" line="+124"/>
+        <source>Slave 4 cannot be connected: a master takes at most three slave units.</source>
+        <translation>无法连接从机4：一台主机最多连接三台从机。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Master slave settings (Enabled)</source>
         <translation>主从设置 (启用)</translation>
     </message>
@@ -6539,7 +6544,12 @@ The application is closing the connection.</source>
 <context>
     <name>MutingSettingOnceWidget</name>
     <message>
-        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+117"/>
+        <location filename="../../functionpages/mutingsettingoncewidget.cpp" line="+116"/>
+        <source>Signal inputs</source>
+        <translation>信号输入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Muting input Sequence</source>
         <translation>屏蔽输入顺序</translation>
     </message>
@@ -7846,7 +7856,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+110"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>设备的响应时间随扫描跳过次数设置而变化。</translation>
     </message>
@@ -8291,7 +8301,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+226"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
         <source>Laser off mode</source>
         <translation>激光关闭模式</translation>
     </message>
@@ -8509,7 +8519,7 @@ Calibration</source>
         <translation>倒置配置 (禁用)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+50"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
         <source>Contamination warning</source>
         <translation>污染警告</translation>
     </message>
@@ -8519,12 +8529,12 @@ Calibration</source>
         <translation>灵敏度</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
@@ -8534,64 +8544,64 @@ Calibration</source>
         <translation>高</translation>
     </message>
     <message>
-        <location filename="../../settingfields/operationmodeform.cpp" line="+57"/>
+        <location filename="../../settingfields/operationmodeform.cpp" line="+48"/>
         <source>Operation mode</source>
         <translation>运行模式</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1 + Warning1, 2</source>
         <translation>保护1 + 警告1, 2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Protection1, 2</source>
         <translation>保护1, 2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning: Operation mode of the master unit should
  match with all the slave units.</source>
         <translation>警告：主机的运行模式应
 与所有从机一致。</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-36"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>检测设置</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minimum detection width</source>
         <translation>最小检测宽度</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Area input mode</source>
         <translation>区域输入模式</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pair input mode</source>
         <translation>成对输入模式</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed input mode</source>
         <translation>固定输入模式</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Valid Input  Signals</source>
         <translation>有效输入信号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fixed(ON) Input Signals</source>
         <translation>固定(ON)输入信号</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Active areas</source>
         <translation>有效区域数</translation>
     </message>
@@ -8603,17 +8613,17 @@ Calibration</source>
 与所有从机一致。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Area input delay</source>
         <translation>区域输入延迟</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
@@ -8623,7 +8633,7 @@ Calibration</source>
         <translation>270 ms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
@@ -8638,7 +8648,7 @@ Calibration</source>
         <translation>激光关闭模式 (启用)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Laser off mode (Disabled)</source>
         <translation>激光关闭模式 (禁用)</translation>
     </message>
