@@ -1,13 +1,25 @@
-#include "taskbarindicator.h"
+#include "systemlayers.h"
 
-#include "linuxtaskbarindicator.h"
-#include "nulltaskbarindicator.h"
+#include <QtGlobal>
 
-TaskbarIndicator *TaskbarIndicator::create(QWidget *window)
-{
 #ifdef Q_OS_LINUX
-    return new LinuxTaskbarIndicator(window);
+#include "linuxdevicewatcher.h"
+#include "linuxtaskbarindicator.h"
+using SystemDeviceWatcher = LinuxDeviceWatcher;
+using SystemTaskbarIndicator = LinuxTaskbarIndicator;
 #else
-    return new NullTaskbarIndicator(window);
+#include "nulldevicewatcher.h"
+#include "nulltaskbarindicator.h"
+using SystemDeviceWatcher = NullDeviceWatcher;
+using SystemTaskbarIndicator = NullTaskbarIndicator;
 #endif
+
+DeviceWatcher *SystemLayers::createDeviceWatcher(QObject *parent)
+{
+    return new SystemDeviceWatcher(parent);
+}
+
+TaskbarIndicator *SystemLayers::createTaskbarIndicator(QWidget *window)
+{
+    return new SystemTaskbarIndicator(window);
 }
