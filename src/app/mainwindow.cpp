@@ -318,18 +318,7 @@ void MainWindow::connectWelcomePage()
 
 void MainWindow::buildFileCommands()
 {
-    ProjectFileCommands::Parts parts;
-    parts.ui = ui;
-    parts.modeBar = m_modeBar;
-    parts.session = m_session;
-    parts.pages = m_pages;
-    parts.menus = m_menus;
-    parts.fileRegistry = m_fileRegistry;
-    parts.importSelector = m_importSelector;
-    parts.welcomePage = m_welcomePage;
-    parts.modelSelector = m_modelSelector;
-    parts.flags = &m_flags;
-    m_files = new ProjectFileCommands(parts, this);
+    m_files = new ProjectFileCommands(windowParts(), this);
 
     m_modes = new ModeSwitcher(windowParts(), this);
     // What a file command needs of the modes.
@@ -435,7 +424,7 @@ void MainWindow::connectReportPage(ReportWidget *page)
     connect(sensor, &SafetySensor::detectionLogCleared, page, &ReportWidget::clearDetectionLog);
 }
 
-// The parts the mode switches and the session's course share.
+// The parts the file commands, the mode switches and the session's course share.
 WindowParts MainWindow::windowParts()
 {
     WindowParts parts;
@@ -446,7 +435,13 @@ WindowParts MainWindow::windowParts()
     parts.menus = m_menus;
     parts.status = m_status;
     parts.files = m_files;
+    parts.modes = m_modes;
     parts.catalogue = m_catalogue;
+    parts.welcomePage = m_welcomePage;
+    parts.modelSelector = m_modelSelector;
+    parts.importSelector = m_importSelector;
+    parts.fileRegistry = m_fileRegistry;
+    parts.windowReplacementDialog = m_windowReplacementDialog;
     parts.flags = &m_flags;
     return parts;
 }
@@ -461,12 +456,7 @@ void MainWindow::buildSessionLifecycle()
     connect(link, &ConnectionWidget::error, this,
             qOverload<QString, QString>(&MainWindow::notifyError));
 
-    SessionLifecycle::Parts parts;
-    static_cast<WindowParts &>(parts) = windowParts();
-    parts.modes = m_modes;
-    parts.welcomePage = m_welcomePage;
-    parts.windowReplacementDialog = m_windowReplacementDialog;
-    m_lifecycle = new SessionLifecycle(parts, this);
+    m_lifecycle = new SessionLifecycle(windowParts(), this);
     connect(m_lifecycle, &SessionLifecycle::welcomePageWanted, this,
             &MainWindow::switchToWelcomeWindow);
     connect(m_lifecycle, &SessionLifecycle::pairIdentified, this,

@@ -83,29 +83,39 @@ void ModeSwitcher::monitoringModeToggled(bool toggled)
 
 void ModeSwitcher::reportModeToggled(bool toggled)
 {
-    if (ui->stackedMode->currentIndex() == MainWindowUi::ReportPage)
-        return;
-    if (toggled && m_sensor->isConnected()) {
-        m_pages->report()->showFirstTab();
-        m_pages->showPage(MainWindowUi::ReportPage);
-        m_menus->applyStateSet(MenuStates::StateSet::ServiceActionsOff);
-        switchToReportMode();
-    }
-    m_menus->setFileActionsEnabled(false, false);
-    m_flags.previousMode = 2;
+    static const ServiceMode report { MainWindowUi::ReportPage, 2,
+                                      &ModeSwitcher::showFirstReportTab,
+                                      &ModeSwitcher::switchToReportMode };
+    serviceModeToggled(toggled, report);
 }
 
 void ModeSwitcher::diagnosticModeToggled(bool toggled)
 {
-    if (ui->stackedMode->currentIndex() == MainWindowUi::DiagnosticPage)
+    static const ServiceMode diagnostic { MainWindowUi::DiagnosticPage, 3, nullptr,
+                                          &ModeSwitcher::switchToDiagnosticMode };
+    serviceModeToggled(toggled, diagnostic);
+}
+
+// The report and the diagnostic modes open only with a sensor, and take the file actions away
+// either way.
+void ModeSwitcher::serviceModeToggled(bool toggled, const ServiceMode &mode)
+{
+    if (ui->stackedMode->currentIndex() == mode.page)
         return;
     if (toggled && m_sensor->isConnected()) {
-        m_pages->showPage(MainWindowUi::DiagnosticPage);
+        if (mode.prepare)
+            (this->*mode.prepare)();
+        m_pages->showPage(mode.page);
         m_menus->applyStateSet(MenuStates::StateSet::ServiceActionsOff);
-        switchToDiagnosticMode();
+        (this->*mode.enter)();
     }
     m_menus->setFileActionsEnabled(false, false);
-    m_flags.previousMode = 3;
+    m_flags.previousMode = mode.previousMode;
+}
+
+void ModeSwitcher::showFirstReportTab()
+{
+    m_pages->report()->showFirstTab();
 }
 
 void ModeSwitcher::makeConfigurationPageCurrent()
@@ -209,15 +219,24 @@ void ModeSwitcher::monitorReadEnded()
     enableModesAfterMonitorDelay();
 }
 
-void ModeSwitcher::switchToReportMode()
+// The report and the diagnostic pages stand alone: the configuration's function window, the
+// monitor's panels and the edition and window menus go away. False without a sensor.
+bool ModeSwitcher::leaveForServicePage()
 {
     if (!m_sensor->isConnected())
-        return;
+        return false;
     if (m_pages->madeEdition())
         m_pages->madeEdition()->closeFunctionSettingWindow();
     m_pages->monitor()->setDockPanelsVisible(false);
     ui->menuEdition->menuAction()->setEnabled(false);
     ui->menuWindow->menuAction()->setEnabled(false);
+    return true;
+}
+
+void ModeSwitcher::switchToReportMode()
+{
+    if (!leaveForServicePage())
+        return;
     showReadProgress();
     m_sensor->pauseMeasurement();
     m_sensor->pauseSensorInformation();
@@ -234,13 +253,8 @@ void ModeSwitcher::switchToReportMode()
 
 void ModeSwitcher::switchToDiagnosticMode()
 {
-    if (!m_sensor->isConnected())
+    if (!leaveForServicePage())
         return;
-    if (m_pages->madeEdition())
-        m_pages->madeEdition()->closeFunctionSettingWindow();
-    m_pages->monitor()->setDockPanelsVisible(false);
-    ui->menuEdition->menuAction()->setEnabled(false);
-    ui->menuWindow->menuAction()->setEnabled(false);
     m_sensor->pauseMeasurement();
     m_pages->diagnostic()->setSensorSettings(m_pages->monitor()->sensorSettings());
     if (m_sensor->isConnected())

@@ -46,6 +46,17 @@ public Q_SLOTS:
     void monitorReadEnded();
 
 private:
+    // What sets the report and the diagnostic mode apart when the mode bar opens them.
+    struct ServiceMode
+    {
+        int page;
+        int previousMode;
+        void (ModeSwitcher::*prepare)(); // before the page shows; may be null
+        void (ModeSwitcher::*enter)();
+    };
+    void serviceModeToggled(bool toggled, const ServiceMode &mode);
+    void showFirstReportTab();
+    bool leaveForServicePage();
     void enableModesAfterMonitorDelay();
     void warnIncompleteConfiguration();
     QString incompleteConfigurationText() const;

@@ -3,6 +3,7 @@
 
 #include "catalogue/firmwareprofile.h"
 #include "settings/sensortypeinformation.h"
+#include "windowcollaborator.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -11,18 +12,8 @@
 #include <QUrl>
 #include <QVector>
 
-class FileAreaManager;
-class ImportModelSelectorWidget;
-class MainWindowUi;
-class MenuStates;
-class ModePages;
-class ModeSelection;
-class ModelSelectionWidget;
 class QMainWindow;
 class SafetySensor;
-class SensorSession;
-class WelcomeWindowWidget;
-struct ModeFlags;
 
 // The main window's file commands: New, the templates, Open through the import selector,
 // Save and Save As, dropped files, the command line and the scan-log replay; with the project
@@ -32,19 +23,7 @@ class ProjectFileCommands : public QObject
 {
     Q_OBJECT
 public:
-    struct Parts
-    {
-        MainWindowUi *ui = nullptr;
-        ModeSelection *modeBar = nullptr;
-        SensorSession *session = nullptr;
-        ModePages *pages = nullptr;
-        MenuStates *menus = nullptr;
-        FileAreaManager *fileRegistry = nullptr;
-        ImportModelSelectorWidget *importSelector = nullptr;
-        WelcomeWindowWidget *welcomePage = nullptr;
-        ModelSelectionWidget *modelSelector = nullptr;
-        ModeFlags *flags = nullptr;
-    };
+    using Parts = WindowParts;
     ProjectFileCommands(const Parts &parts, QMainWindow *window);
 
     // The pair in force, whose rules name what an opened file does not support.

@@ -2,6 +2,7 @@
 
 #include "link/kconnection.h"
 #include "platform/devicewatcher.h"
+#include "platform/systemlayers.h"
 #include "platform/taskbarindicator.h"
 #include "protocol/disconnectionmachine.h"
 #include "protocol/safetyprotocol.h"
@@ -31,8 +32,8 @@ SensorSession::SensorSession(QWidget *window) : QObject(window), m_window(window
     m_versionReadMachine->setProgressPanel(m_progressPanel.get());
     m_readMachine = new SettingsCollectionMachine(this);
     m_disconnectionMachine = new DisconnectionMachine(this);
-    m_deviceWatcher = DeviceWatcher::create(this);
-    m_taskbarIndicator = TaskbarIndicator::create(window);
+    m_deviceWatcher = SystemLayers::createDeviceWatcher(this);
+    m_taskbarIndicator = SystemLayers::createTaskbarIndicator(window);
     m_monitorEnableTimer.setSingleShot(true);
     m_monitorEnableTimer.setInterval(SessionMonitorEnableDelay);
 

@@ -23,12 +23,7 @@ class SessionLifecycle : public WindowCollaborator
 {
     Q_OBJECT
 public:
-    struct Parts : WindowParts
-    {
-        ModeSwitcher *modes = nullptr;
-        WelcomeWindowWidget *welcomePage = nullptr;
-        OpticalWindowReplacementWidget *windowReplacementDialog = nullptr;
-    };
+    using Parts = WindowParts;
     // The window is the parent, the centre of the messages and the one whose close button a
     // transmission takes away.
     SessionLifecycle(const Parts &parts, QMainWindow *window);

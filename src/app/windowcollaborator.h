@@ -3,19 +3,27 @@
 
 #include <QObject>
 
+class FileAreaManager;
+class ImportModelSelectorWidget;
 class MainWindowUi;
 class MenuStates;
 class ModePages;
 class ModeSelection;
+class ModeSwitcher;
+class ModelSelectionWidget;
+class OpticalWindowReplacementWidget;
 class PluginsManager;
 class ProjectFileCommands;
 class SafetySensor;
 class SensorSession;
 class StatusBarIndicators;
+class WelcomeWindowWidget;
 struct ModeFlags;
 
-// The main window's parts that its collaborators (the mode switches, the session's course)
-// work on. The window hands them over once; a collaborator calls nothing of the window itself.
+// The main window's parts that its collaborators (the file commands, the mode switches, the
+// session's course) work on; each takes those it needs. The window hands them over once, as
+// far as they are made (the file commands come first: `files` and `modes` are empty for
+// them); a collaborator calls nothing of the window itself.
 struct WindowParts
 {
     MainWindowUi *ui = nullptr;
@@ -25,7 +33,13 @@ struct WindowParts
     MenuStates *menus = nullptr;
     StatusBarIndicators *status = nullptr;
     ProjectFileCommands *files = nullptr;
+    ModeSwitcher *modes = nullptr;
     PluginsManager *catalogue = nullptr;
+    WelcomeWindowWidget *welcomePage = nullptr;
+    ModelSelectionWidget *modelSelector = nullptr;
+    ImportModelSelectorWidget *importSelector = nullptr;
+    FileAreaManager *fileRegistry = nullptr;
+    OpticalWindowReplacementWidget *windowReplacementDialog = nullptr;
     ModeFlags *flags = nullptr;
 };
 

@@ -11,9 +11,6 @@ public:
     explicit RegionFactory(QObject *parent = nullptr,
                            const FirmwareProfile &profile = FirmwareProfile::current());
 
-    // The factory of a profile's model, made for that profile; null for a model without one.
-    static RegionFactory *createForProfile(const FirmwareProfile &profile);
-
     RegionObject *createRegion(int id, const RegionType::RegionTypeEnum &type) override;
     void initRegion(int areaId, QVector<QSharedPointer<AbstractRegionObject>> &regions) override;
     // Protection zones get a parameter set.

@@ -1,6 +1,7 @@
 #include "regionobject.h"
 
 #include "clearedsteps.h"
+#include "regionsteplayout.h"
 #include "settings/sensortypeinformation.h"
 
 #include <cmath>
@@ -503,4 +504,38 @@ int RegionObject::maxStepRange() const
     if (maxRange() > 0.0 && largest > maxRange())
         largest = int(maxRange());
     return largest;
+}
+
+// The step array: its layout, vertex list, ranges and clearing.
+
+void RegionObject::relayoutSteps()
+{
+    if (RegionStepLayout::relayout(m_points, qRound(m_fieldOfViewAngle / m_resolution),
+                                   m_resolution))
+        rebuildVertexIndexes();
+}
+
+void RegionObject::rebuildVertexIndexes()
+{
+    m_vertexIndexes = RegionStepLayout::vertexIndexes(m_points, m_resolution);
+    m_dirty = true;
+}
+
+void RegionObject::updatePoints()
+{
+    setChangeState(true);
+    RegionStepLayout::clampRanges(m_points, maxRange());
+    // Without a maximum range nothing is clamped, but the vertex list and outlines still
+    // follow the edit.
+    rebuildVertexIndexes();
+}
+
+void RegionObject::clear()
+{
+    beginUpdate();
+    // Steps already empty are left alone, so that clearing an empty zone copies nothing.
+    RegionStepLayout::clear(m_points);
+    m_dirty = true;
+    updatePoints();
+    endUpdate();
 }

@@ -206,9 +206,6 @@ private:
     void passMasterToRegionType();
     RegionObject *masterRegionObject() const;
     void replaceSteps(const RegionSteps &steps);
-    // Ranges beyond the maximum range cut to it.
-    void clampToMaxRange();
-    void shareClearedSteps();
     void rebuildPath() const;
     QPainterPath buildPath() const;
     void applyField(const QString &key, const QString &value, bool preserve, bool &rangesApply);

@@ -1,11 +1,10 @@
-// RegionObject: the step array, its resampling, editing through the strategy, outlines and
+// RegionObject: resampling for other resolutions, editing through the strategy, outlines and
 // validation.
 #include "regionobject.h"
 
-#include "clearedsteps.h"
+#include "regionsteplayout.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 // Validation always looks at the full 0.25 degree resolution.
@@ -13,126 +12,19 @@ constexpr int ValidationIntervals = 1080;
 constexpr double SnapTieTolerance = 1e-9; // degrees
 } // namespace
 
-void RegionObject::relayoutSteps()
-{
-    const int intervals = qRound(m_fieldOfViewAngle / m_resolution);
-    const int current = m_points.isEmpty() ? 0 : m_points.size() - 1;
-    if (intervals == current || intervals < 1)
-        return;
-    const bool resampled = current >= 1 && (intervals % current == 0 || current % intervals == 0);
-    if (m_points.isEmpty() || ClearedSteps::isShared(m_points)) {
-        // An empty zone stays empty: it takes the shared array of its new geometry.
-        m_points
-            = ClearedSteps::of(resampled ? intervals + 1 : 2 * (intervals / 2) + 1, m_resolution);
-    } else if (resampled) {
-        m_points = intervals > current ? upsamplePoints(intervals, m_points)
-                                       : downsamplePoints(intervals, m_points);
-    } else {
-        const int half = intervals / 2;
-        const int count = 2 * half + 1;
-        m_points.reserve(count);
-        for (int k = 0; k < count; ++k) {
-            const double angle = (half - k) * m_resolution;
-            if (k >= m_points.size()) {
-                m_points.append(RegionPoint(false, 0, angle));
-                continue;
-            }
-            // A new layout keeps no range.
-            RegionPoint &step = m_points[k];
-            if (step.angle != angle)
-                step.setPolar(step.range, angle);
-            if (step.range != 0)
-                step.clear();
-        }
-        // Entries beyond the new layout belong to no step.
-        m_points.resize(count);
-    }
-    rebuildVertexIndexes();
-}
-
 RegionSteps RegionObject::upsamplePoints(int intervals, const RegionSteps &steps) const
 {
-    RegionSteps result;
-    const int m = steps.size();
-    if (m < 2)
-        return result;
-    const int factor = intervals / (m - 1);
-    const int shift = factor == 2 ? 1 : factor == 4 ? 2 : 0;
-    result.reserve((m - 1) * qMax(factor, 1) + 1);
-    for (int i = 0; i + 1 < m; ++i) {
-        const RegionPoint &step = steps.at(i);
-        result.append(step);
-        const int high = step.range;
-        // Rounded toward minus infinity, as an arithmetic shift does.
-        const int delta = (high - steps.at(i + 1).range) >> shift;
-        double angle = step.angle;
-        for (int j = 1; j < factor; ++j) {
-            angle -= m_resolution;
-            result.append(RegionPoint(false, high - j * delta, angle));
-        }
-    }
-    result.append(steps.last());
-    return result;
+    return RegionStepLayout::upsample(intervals, steps, m_resolution);
 }
 
 RegionSteps RegionObject::downsamplePoints(int intervals, const RegionSteps &steps) const
 {
-    RegionSteps result;
-    const int m = steps.size();
-    if (m < 2 || intervals < 1)
-        return result;
-    const int factor = (m - 1) / intervals;
-    result.reserve(intervals + 1);
-    // A vertex on a dropped step moves to both kept neighbours.
-    auto keep = [&](int index, int droppedFrom) {
-        result.append(steps.at(index));
-        bool droppedVertex = false;
-        for (int d = droppedFrom; d >= 0 && d < index; ++d)
-            droppedVertex = droppedVertex || steps.at(d).isVertex;
-        if (droppedVertex && result.size() >= 2) {
-            result[result.size() - 1].isVertex = result.at(result.size() - 1).range >= 1;
-            result[result.size() - 2].isVertex = result.at(result.size() - 2).range >= 1;
-        }
-    };
-    for (int k = 0; k < intervals; ++k)
-        keep(k * factor, k == 0 ? -1 : (k - 1) * factor + 1);
-    keep(m - 1, (intervals - 1) * factor + 1);
-    return result;
+    return RegionStepLayout::downsample(intervals, steps);
 }
 
 RegionSteps RegionObject::upsampleForValidation(int intervals, const RegionSteps &steps) const
 {
-    RegionSteps result;
-    const int m = steps.size();
-    if (m < 2)
-        return result;
-    const int factor = intervals / (m - 1);
-    result.reserve((m - 1) * qMax(factor, 1) + 1);
-    for (int i = 0; i + 1 < m; ++i) {
-        const RegionPoint &step = steps.at(i);
-        result.append(step);
-        for (int j = 1; j < factor; ++j)
-            result.append(RegionPoint(false, step.range, step.angle));
-    }
-    result.append(steps.last());
-    return result;
-}
-
-void RegionObject::rebuildVertexIndexes()
-{
-    m_vertexIndexes.clear();
-    m_dirty = true;
-    if (ClearedSteps::isShared(m_points))
-        return;
-    bool cleared = true;
-    for (int i = 0; i < m_points.size(); ++i) {
-        const RegionPoint &step = m_points.at(i);
-        if (step.isVertex)
-            m_vertexIndexes.append(i);
-        cleared = cleared && ClearedSteps::isCleared(step);
-    }
-    if (cleared)
-        shareClearedSteps();
+    return RegionStepLayout::upsampleRepeating(intervals, steps);
 }
 
 void RegionObject::shareEqualSteps(const RegionObject &other)
@@ -142,45 +34,11 @@ void RegionObject::shareEqualSteps(const RegionObject &other)
         m_points = other.m_points;
 }
 
-void RegionObject::shareClearedSteps()
-{
-    // Only an array laid out as the shared one may be replaced by it: the angles stay.
-    const RegionSteps layout = ClearedSteps::of(m_points.size(), m_resolution);
-    if (!ClearedSteps::isShared(layout))
-        return;
-    for (int i = 0; i < m_points.size(); ++i) {
-        if (m_points.at(i).angle != layout.at(i).angle)
-            return;
-    }
-    m_points = layout;
-}
-
 void RegionObject::updateVertexIndexes()
 {
     beginUpdate();
     rebuildVertexIndexes();
     endUpdate();
-}
-
-void RegionObject::updatePoints()
-{
-    setChangeState(true);
-    clampToMaxRange();
-    // Without a maximum range nothing is clamped, but the vertex list and outlines still
-    // follow the edit.
-    rebuildVertexIndexes();
-}
-
-void RegionObject::clampToMaxRange()
-{
-    if (maxRange() <= 0.0 || ClearedSteps::isShared(m_points))
-        return;
-    const int limit = int(qMin(maxRange(), double(std::numeric_limits<int>::max())));
-    // Read first: an array that needs no clamping is not copied.
-    for (int i = 0; i < m_points.size(); ++i) {
-        if (m_points.at(i).range > maxRange())
-            m_points[i].setRange(limit);
-    }
 }
 
 void RegionObject::setPoints(const QVector<RegionPoint> &points)
@@ -216,7 +74,7 @@ void RegionObject::addVertices(const QVector<QPointF> &points)
     beginUpdate();
     for (const QPointF &point : points) {
         m_points = m_regionType->insertVertex(m_points, point);
-        clampToMaxRange();
+        RegionStepLayout::clampRanges(m_points, maxRange());
     }
     setChangeState(true);
     rebuildVertexIndexes();
@@ -350,22 +208,6 @@ QPointF RegionObject::snapToStep(const QPointF &point) const
     line.setAngle(roundUp ? angle + (m_resolution - remainder) : angle - remainder);
     line.setLength(qRound(line.length()));
     return line.p2();
-}
-
-void RegionObject::clear()
-{
-    beginUpdate();
-    // Steps already empty are left alone, so that clearing an empty zone copies nothing; an
-    // array of empty steps is what every strategy's normalisation keeps as it is.
-    if (!ClearedSteps::isShared(m_points)) {
-        for (int i = 0; i < m_points.size(); ++i) {
-            if (!ClearedSteps::isCleared(m_points.at(i)))
-                m_points[i].clear();
-        }
-    }
-    m_dirty = true;
-    updatePoints();
-    endUpdate();
 }
 
 bool RegionObject::validate(QStringList *errors)

@@ -2,6 +2,7 @@
 
 #include "abstractcheckunsupportsettings.h"
 #include "abstracterrordetail.h"
+#include "areas/regionfactories.h"
 #include "areas/regionfactory.h"
 #include "detectionstepsplugins.h"
 #include "errordetailfactory.h"
@@ -228,5 +229,5 @@ QHash<int, QString> FirmwareProfile::errorDetails() const
 
 AbstractRegionFactory *FirmwareProfile::createRegionFactory() const
 {
-    return RegionFactory::createForProfile(*this);
+    return RegionFactories::create(*this);
 }

@@ -5,6 +5,7 @@
 #include "cataloguefolder.h"
 #include "jsonvalues.h"
 #include "settings/crcexemption.h"
+#include "settings/currentsensormodel.h"
 #include "unsupportsettingmanager.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,9 @@ PluginsManager::PluginsManager(QObject *parent)
     loadSensorList();
     // A new catalogue starts at model 0 and version 0, listed or not.
     makeCurrent(0, 0);
+    // Settings made without a model follow the pair in force.
+    CurrentSensorModel::setSource(
+        [] { return PluginsManager::instance()->currentProfile().model(); });
 }
 
 void PluginsManager::setPluginsFolder(const QString &folder)

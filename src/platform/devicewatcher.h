@@ -12,10 +12,6 @@ class DeviceWatcher : public QObject
 public:
     using QObject::QObject;
 
-    // The watcher of the system the program runs on; one that never reports where there is
-    // none (unplugging is then noticed only through the link's own failure).
-    static DeviceWatcher *create(QObject *parent = nullptr);
-
     // Whether the port's device is present: a port name ("ttyUSB0") names a device under
     // /dev, a path names itself.
     virtual bool portExists(const QString &portName) const = 0;

@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QString>
 
-class QWidget;
-
 // A small picture laid over the window's taskbar entry (the connection state), with the text
 // that describes it.
 class TaskbarIndicator : public QObject
@@ -14,10 +12,6 @@ class TaskbarIndicator : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
-
-    // The indicator of the system the program runs on; one that shows nothing where there is
-    // none.
-    static TaskbarIndicator *create(QWidget *window);
 
     virtual void setOverlayIcon(const QPixmap &overlay, const QString &description) = 0;
     virtual void clearOverlayIcon() = 0;

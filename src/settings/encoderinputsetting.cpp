@@ -1,6 +1,6 @@
 #include "encoderinputsetting.h"
 
-#include "catalogue/firmwareprofile.h"
+#include "currentsensormodel.h"
 #include "encoderspeedchecks.h"
 #include "sensortypeinformation.h"
 #include "settingsmetatypes.h"
@@ -140,7 +140,7 @@ EncoderInputSetting::EncoderInputSetting(
       m_areaSwitchType(areaSwitchType),
       m_fsoeErrorTolerance12(fsoeErrorTolerance12),
       m_fsoeErrorTolerance34(fsoeErrorTolerance34),
-      m_model(FirmwareProfile::current().model())
+      m_model(CurrentSensorModel::value())
 {
     registerSettingsMetaTypes();
 }

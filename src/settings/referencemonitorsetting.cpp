@@ -1,6 +1,6 @@
 #include "referencemonitorsetting.h"
 
-#include "catalogue/firmwareprofile.h"
+#include "currentsensormodel.h"
 #include "sensortypeinformation.h"
 #include "settingsmetatypes.h"
 #include "storeifchanged.h"
@@ -51,7 +51,7 @@ void ReferenceMonitorSetting::setResponseTimeVisible(bool responseTimeVisible)
 
 QString ReferenceMonitorSetting::responseTimeText(int code)
 {
-    return responseTimeText(code, FirmwareProfile::current().model());
+    return responseTimeText(code, CurrentSensorModel::value());
 }
 
 QString ReferenceMonitorSetting::responseTimeText(int code, int model)

@@ -67,8 +67,7 @@ template<typename T> void initPart(T *part)
 }
 } // namespace
 
-SafetySensorSettings::SafetySensorSettings(QObject *parent, const FirmwareProfile &profile)
-    : QObject(parent)
+SafetySensorSettings::SafetySensorSettings(QObject *parent, int model) : QObject(parent)
 {
     registerSettingsMetaTypes();
     for (int i = 0; i < EdmCount; ++i)
@@ -84,7 +83,7 @@ SafetySensorSettings::SafetySensorSettings(QObject *parent, const FirmwareProfil
     m_masterSlaveSetting = new MasterSlaveSetting(this);
     m_areaSequenceSetting = new AreaSequenceSetting(this);
     m_encoderInputSetting = new EncoderInputSetting(this);
-    m_encoderInputSetting->setModel(profile.model());
+    m_encoderInputSetting->setModel(model);
     m_laserOffModeSetting = new LaserOffModeSetting(this);
     m_nanoSegDisplaySetting = new NanoSegDisplaySetting(this);
     m_referenceMonitorSetting = new ReferenceMonitorSetting(this);

@@ -3,6 +3,7 @@
 
 #include "areasequencesetting.h"
 #include "auxiliarysetting.h"
+#include "currentsensormodel.h"
 #include "edmsetting.h"
 #include "encoderinputsetting.h"
 #include "generalsetting.h"
@@ -16,11 +17,11 @@
 #include "sensingsetting.h"
 #include "udpcommunicationsetting.h"
 
-#include "catalogue/firmwareprofile.h"
-
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <utility>
 
 namespace SafetyData {
 
@@ -38,10 +39,16 @@ class SafetySensorSettings : public QObject
 public:
     enum { ProtectionCount = 8, EdmCount = 2 };
 
-    // A configuration of one firmware profile (the model its encoder setting follows), by
-    // default the catalogue's current one.
+    // A configuration of one sensor model (the one its encoder setting follows), by default
+    // the model of the pair in force.
     explicit SafetySensorSettings(QObject *parent = nullptr,
-                                  const FirmwareProfile &profile = FirmwareProfile::current());
+                                  int model = CurrentSensorModel::value());
+    // A configuration of the model of a firmware profile, or of anything else that tells
+    // its model().
+    template<typename Profile, typename = decltype(std::declval<const Profile &>().model())>
+    SafetySensorSettings(QObject *parent, const Profile &profile)
+        : SafetySensorSettings(parent, int(profile.model()))
+    { }
     SafetySensorSettings(const SafetySensorSettings &other);
     SafetySensorSettings &operator=(const SafetySensorSettings &) = delete;
 

@@ -1,3 +1,4 @@
+#include "areas/regionfactories.h"
 #include "areas/regionfactory.h"
 #include "areas/regionobject.h"
 #include "areatesting.h"
@@ -47,7 +48,7 @@ void TestRegionFactory::createdZones()
     QFETCH(int, type);
     QFETCH(bool, hasParameters);
     QScopedPointer<RegionFactory> factory(
-        RegionFactory::createForProfile(PluginsManager::instance()->profile(-1, model)));
+        RegionFactories::create(PluginsManager::instance()->profile(-1, model)));
     QVERIFY(factory);
     QScopedPointer<RegionObject> region(factory->createRegion(5, RegionType::RegionTypeEnum(type)));
     QVERIFY(region);
@@ -75,7 +76,7 @@ void TestRegionFactory::initRegionRestartsFirstZone()
     QFETCH(int, type);
     QFETCH(bool, enabled);
     QScopedPointer<RegionFactory> factory(
-        RegionFactory::createForProfile(PluginsManager::instance()->profile(-1, 0)));
+        RegionFactories::create(PluginsManager::instance()->profile(-1, 0)));
     QVector<QSharedPointer<AbstractRegionObject>> regions;
     // Empty lists are left alone.
     factory->initRegion(areaId, regions);

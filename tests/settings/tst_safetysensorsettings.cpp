@@ -16,6 +16,7 @@ private Q_SLOTS:
     void newContainerHoldsDefaults();
     void patternCountFollowsModel_data();
     void patternCountFollowsModel();
+    void givenModelWinsOverThePairInForce();
     void partSettersComparePointers();
     void listSetters();
     void entrySetters();
@@ -74,6 +75,24 @@ void TestSafetySensorSettings::patternCountFollowsModel()
     SafetySensorSettings settings;
     QCOMPARE(settings.encoderInputSetting()->patterns().size(), patterns);
     QCOMPARE(settings.encoderInputSetting()->patternCount(), patterns);
+}
+
+void TestSafetySensorSettings::givenModelWinsOverThePairInForce()
+{
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setModelAndVersion(SensorTypeInformation::VN, -1);
+    const SafetySensorSettings byModel(nullptr, SensorTypeInformation::RTV);
+    QCOMPARE(byModel.encoderInputSetting()->model(), int(SensorTypeInformation::RTV));
+    QCOMPARE(byModel.encoderInputSetting()->patterns().size(), 32);
+    const SafetySensorSettings byProfile(nullptr,
+                                         catalogue->profile(-1, SensorTypeInformation::RTVQ));
+    QCOMPARE(byProfile.encoderInputSetting()->model(), int(SensorTypeInformation::RTVQ));
+    QCOMPARE(byProfile.encoderInputSetting()->patterns().size(), 1);
+    // A catalogue made anew answers for the settings made after it.
+    PluginsManager::deleteInstance();
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, -1);
+    const SafetySensorSettings followed;
+    QCOMPARE(followed.encoderInputSetting()->model(), int(SensorTypeInformation::VNQ));
 }
 
 void TestSafetySensorSettings::partSettersComparePointers()
