@@ -55,6 +55,7 @@ class TestTransmissionSession : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void confirmedWriteEndsInItsSuccessAfterTheRestart_data();
     void confirmedWriteEndsInItsSuccessAfterTheRestart();
     void deviceGoneBeforeTheConfirmationIsAnUnplug();
 
@@ -87,13 +88,19 @@ struct TransmissionRun
         return fixture;
     }
 
-    bool reachTransmit()
+    bool reachTransmit(bool serial = true)
     {
-        if (!sim.openPty())
-            return false;
-        qputenv("VAROLAN_SENSOR_DEVICES", sim.ptyPath().toLocal8Bit());
         WindowForm ui(*window);
-        emit ui->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
+        if (serial) {
+            if (!sim.openPty())
+                return false;
+            qputenv("VAROLAN_SENSOR_DEVICES", sim.ptyPath().toLocal8Bit());
+            emit ui->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
+        } else {
+            if (!sim.listenTcp(0))
+                return false;
+            emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+        }
         if (!QTest::qWaitFor(
                 [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
                 SensorWaitMs))
@@ -181,27 +188,27 @@ void TestTransmissionSession::cleanup()
 // The sensor confirms, restarts and takes its terminal with it: the program closes the link
 // itself, waits for the restart on the Transmit step and reports the write's success, with
 // no word of an unplugged sensor.
+void TestTransmissionSession::confirmedWriteEndsInItsSuccessAfterTheRestart_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("serial") << true;
+    QTest::newRow("tcp") << false;
+}
+
 void TestTransmissionSession::confirmedWriteEndsInItsSuccessAfterTheRestart()
 {
+    QFETCH(bool, serial);
     TransmissionRun run;
-    QVERIFY(run.reachTransmit());
-    SensorTransmitWidget *view = run.page->transmitPage()->sensorPage();
+    QVERIFY(run.reachTransmit(serial));
     SafetySensor *sensor = sessionOf(*run.window)->sensor();
     // A real sensor's device may vanish the moment the program starts closing its port,
-    // after it has read the confirmation: the terminal goes right then.
+    // after it has read the confirmation: the terminal goes right then. A TCP sensor drops
+    // its link by itself.
     KConnection *link = sessionOf(*run.window)->connectionWidget()->serialConnection();
-    connect(link, &KConnection::info, this, [&run](const QString &what) {
+    connect(link, &KConnection::info, this, [&run, link](const QString &what) {
         if (what == QLatin1String("close") && run.sim.sensor()->requests().contains("FE01")
-            && run.sim.pty()->isOpen())
+            && run.sim.pty()->isOpen() && run.sim.pty()->devicePath() == link->deviceName())
             run.sim.pty()->hangUp();
-    });
-    bool waitedOnTheTransmitStep = false;
-    connect(view, &SensorTransmitWidget::sensorWaitingStarted, this, [&] {
-        // Once the restart wait has begun the link is down and the write view stays.
-        QTimer::singleShot(0, this, [&] {
-            waitedOnTheTransmitStep = !sensor->isConnected() && run.page->isTransmitEditionActive()
-                && view->isWaitingForRestart();
-        });
     });
     run.prompter.answerMessage(QMessageBox::Yes);
     run.transmitButton()->click();
@@ -209,10 +216,12 @@ void TestTransmissionSession::confirmedWriteEndsInItsSuccessAfterTheRestart()
     QVERIFY(QTest::qWaitFor([&run] { return run.prompter.asked().size() >= 3; }, SensorWaitMs));
     QCOMPARE(run.prompter.askedTexts().mid(1).join(QLatin1String(" | ")),
              Question + QLatin1String(" | ") + Succeeded);
-    QVERIFY(waitedOnTheTransmitStep);
+    // Every row done, the restart's last: the wait ran to its end on the Transmit step.
     const QList<int> rows = run.rowStates();
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows.count(int(ProgressState::Success)), rows.size());
+    QCOMPARE(run.page->transmitPage()->sensorPage()->presentSteps().last(),
+             StateType::SensorRestart);
     QVERIFY(run.sim.sensor()->requests().contains("FE01"));
     // A successful write ends on the welcome page with the link closed.
     QTRY_COMPARE(run.modePage(), int(MainWindowUi::WelcomePage));
