@@ -683,8 +683,9 @@ wait_for_new_window() {
     xdotool mousemove 732 578 click 1
     sleep 35
     # With the Ethernet fields the tool bar is lower, and the mode bar and the step bar sit
-    # 12 pixels higher than on a serial link.
-    xdotool mousemove 444 73 click 1
+    # 12 pixels higher than on a serial link; the monitor mode's Configuration button is where
+    # it is on a serial link (a little further right is the Monitor button).
+    xdotool mousemove 375 73 click 1
     sleep 2
     xdotool key Return
     sleep 2

@@ -39,8 +39,7 @@ bool KSerialConnection::open(const QString &device, long baud)
     m_portName = device;
     m_baudRate = int(baud);
     closeCapture();
-    if (m_port->isOpen())
-        m_port->close();
+    closePort();
     m_port->setPortName(device);
     if (device.isEmpty() || !m_port->open(QIODevice::ReadWrite))
         return false;
@@ -81,12 +80,23 @@ void KSerialConnection::drainInput()
 void KSerialConnection::close()
 {
     emit info(QStringLiteral("close"), QString());
-    if (m_port->isOpen()) {
-        m_port->clear();
-        m_port->close();
+    if (closePort())
         emit disconnected();
-    }
     closeCapture();
+}
+
+bool KSerialConnection::closePort()
+{
+    if (!m_port->isOpen())
+        return false;
+    // A device already gone (a sensor restarting after a confirmed write, a cable pulled
+    // just before) makes the port's own flush and close fail: that is this close, not a
+    // failure of the link, and must not be reported as one.
+    m_closing = true;
+    m_port->clear();
+    m_port->close();
+    m_closing = false;
+    return true;
 }
 
 void KSerialConnection::closeCapture()
@@ -157,7 +167,7 @@ void KSerialConnection::onErrorOccurred(QSerialPort::SerialPortError error)
     // pseudo-terminal gone, which reads as end of file) ends the link; the listeners hear it
     // as a failed connection.
     const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
-    if (!lost || !m_port->isOpen())
+    if (!lost || m_closing || !m_port->isOpen())
         return;
     m_port->close();
     closeCapture();

@@ -55,6 +55,8 @@ private Q_SLOTS:
 private:
     void drainInput();
     void closeCapture();
+    // Closes an open port; false when it was not open.
+    bool closePort();
 
     QSerialPort *m_port;
     bool m_captureEnabled = false;
@@ -67,6 +69,7 @@ private:
     int m_drainQuietTime = 100;
     int m_drainLimit = 2000;
     bool m_draining = false;
+    bool m_closing = false;
 };
 
 #endif // KSERIALCONNECTION_H

@@ -19,6 +19,8 @@ class TestSerialConnection : public QObject
 private Q_SLOTS:
     void failedOpenLeavesItClosed();
     void closeOnClosedPortAnnouncesNoDisconnect();
+    void closeAfterTheDeviceWentIsNoFailure_data();
+    void closeAfterTheDeviceWentIsNoFailure();
     void openDropsWhatCameBefore();
     void openEndsWhileTheSensorKeepsSending();
     void capturesHoldNoPassword();
@@ -61,6 +63,43 @@ void TestSerialConnection::closeOnClosedPortAnnouncesNoDisconnect()
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(connection.reopen());
     QCOMPARE(connection.deviceExtra(), 921600L);
+}
+
+void TestSerialConnection::closeAfterTheDeviceWentIsNoFailure_data()
+{
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("restarting sensor") << false;
+    QTest::newRow("unplugged sensor") << true;
+}
+
+// The device goes while the program still handles what came before (a sensor that restarts
+// right after it confirmed a write, a cable pulled): the program's own close then finds a
+// dead port. That close is a close, never the failure that reads as an unplugged sensor.
+void TestSerialConnection::closeAfterTheDeviceWentIsNoFailure()
+{
+    QFETCH(bool, unplugged);
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(5);
+    QVERIFY2(connection.open(server.ptyPath(), 115200), qPrintable(connection.errorString()));
+    QSignalSpy failed(&connection, &KConnection::connectionFailed);
+    QSignalSpy disconnected(&connection, &KConnection::disconnected);
+    if (unplugged)
+        server.pty()->unplug();
+    else
+        server.pty()->hangUp();
+    connection.close();
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(!connection.isConnected());
+    // Reopened on a live terminal, a drop is a failure again.
+    QVERIFY(server.openPty());
+    QVERIFY(connection.open(server.ptyPath(), 115200));
+    server.pty()->unplug();
+    QVERIFY(failed.wait(3000));
+    QCOMPARE(disconnected.count(), 1);
 }
 
 void TestSerialConnection::openDropsWhatCameBefore()
