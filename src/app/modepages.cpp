@@ -3,7 +3,6 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 
-#include "areaedit/graphicsview.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "link/kconnection.h"
@@ -16,7 +15,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QTimer>
 
 ModePages::ModePages(MainWindowPageFactory *factory, MainWindowUi *ui, SafetySensor *sensor,
                      QMainWindow *window)
@@ -28,10 +26,6 @@ ModePages::ModePages(MainWindowPageFactory *factory, MainWindowUi *ui, SafetySen
       m_versionInfo(std::make_unique<GeneralSetting>())
 {
     setObjectName(QStringLiteral("ModePages"));
-    // The plots ask the platform about its OpenGL once, and loading its driver is costly: the
-    // question goes to a thread of its own a while after the start (the start does not pay
-    // for it), or when a file is opened before then (ProjectFileCommands).
-    QTimer::singleShot(OpenGLProbeDelay, this, [] { GraphicsView::probeOpenGLAhead(); });
 }
 
 ModePages::~ModePages() = default;

@@ -26,9 +26,6 @@ class ModePages : public QObject
 {
     Q_OBJECT
 public:
-    // Milliseconds after the pages' holder is made that the platform's OpenGL is asked about.
-    static constexpr int OpenGLProbeDelay = 1500;
-
     ModePages(MainWindowPageFactory *factory, MainWindowUi *ui, SafetySensor *sensor,
               QMainWindow *window);
     ~ModePages() override;

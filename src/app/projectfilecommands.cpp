@@ -13,7 +13,6 @@
 #include "welcomewindowwidget.h"
 
 #include "areaedit/areaeditionwidget.h"
-#include "areaedit/graphicsview.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
@@ -317,9 +316,6 @@ void ProjectFileCommands::openCommandLineFile(const QString &path)
 void ProjectFileCommands::openWith(const QString &path, const QString &title, const QString &filter,
                                    bool showDialog, bool asRecorded)
 {
-    // The configuration page's plot will ask about the platform's OpenGL: asked now, on a
-    // thread of its own, while the file is chosen and read.
-    GraphicsView::probeOpenGLAhead();
     m_parts.session->pauseStreams(true);
     m_parts.importSelector->prepare(path, title, filter, m_sensor->isConnected());
     if (showDialog && !m_parts.importSelector->selectFile(m_window)) {

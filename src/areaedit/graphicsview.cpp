@@ -62,19 +62,27 @@ bool platformOpenGLIsSoftware()
     return software;
 }
 
+// The answer is at hand without loading the driver on the GUI thread: asked already, or
+// being asked ahead.
+bool platformOpenGLAnswerAtHand()
+{
+    const OpenGLProbe &probe = openGLProbe();
+    return probe.asked || probe.answer.valid();
+}
+
 bool softwareOpenGLAccepted = false;
 } // namespace
 
-GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
+GraphicsView::GraphicsView(QWidget *parent)
+    : QGraphicsView(parent), m_softwareOpenGLAccepted(softwareOpenGLAccepted)
 {
-    installViewport();
-    // The background's grid and labels are laid out over what is exposed, so a plain viewport
-    // repaints whole as an OpenGL one does.
-    setViewportUpdateMode(m_openGL ? BoundingRectViewportUpdate : FullViewportUpdate);
-    // There each paint would draw the grid afresh: it is kept as a picture until the view
-    // moves (see paintEvent) or the scene changes it.
-    if (!m_openGL)
-        setCacheMode(CacheBackground);
+    // Loading the OpenGL driver to learn which viewport fits is costly: a view made before
+    // anyone asked starts with the plain viewport and chooses when it is first shown.
+    if (QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL))
+        m_viewportChosen = true;
+    else if (platformOpenGLAnswerAtHand())
+        chooseViewport();
+    applyViewportModes();
     setDragMode(ScrollHandDrag);
     setTransformationAnchor(AnchorUnderMouse);
     setResizeAnchor(AnchorUnderMouse);
@@ -82,9 +90,9 @@ GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAlignment(Qt::AlignCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QPalette palette = viewport()->palette();
-    palette.setBrush(viewport()->backgroundRole(), QBrush(m_viewportColor));
-    viewport()->setPalette(palette);
+    m_viewportPalette = viewport()->palette();
+    m_viewportPalette.setBrush(viewport()->backgroundRole(), QBrush(m_viewportColor));
+    viewport()->setPalette(m_viewportPalette);
     setTransform(QTransform(transform()).rotate(m_rotation));
     connect(&m_fpsTimer, &QTimer::timeout, this, &GraphicsView::updateFPS);
     viewport()->installEventFilter(this);
@@ -94,6 +102,15 @@ GraphicsView::GraphicsView(QWidget *parent) : QGraphicsView(parent)
 
 void GraphicsView::showEvent(QShowEvent *event)
 {
+    // Before the first paint: an OpenGL viewport replaces the plain one unseen.
+    if (!m_viewportChosen) {
+        chooseViewport();
+        if (m_openGL) {
+            viewport()->setPalette(m_viewportPalette);
+            viewport()->installEventFilter(this);
+            applyViewportModes();
+        }
+    }
     QGraphicsView::showEvent(event);
     m_fpsTimer.start();
 }
@@ -104,25 +121,35 @@ void GraphicsView::hideEvent(QHideEvent *event)
     m_fpsTimer.stop();
 }
 
-void GraphicsView::installViewport()
+void GraphicsView::chooseViewport()
 {
+    m_viewportChosen = true;
     // Judged by the widget's own context: a platform may claim OpenGL and still give none,
     // and painting through an invalid context crashes.
     // OpenGL emulated on the CPU paints the whole viewport on every change with all cores
     // (three quarters of the program's CPU in Monitor mode); the raster engine repaints only
     // what changed, on one.
-    QWidget *viewport = nullptr;
-    if (!QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
-        && (softwareOpenGLAccepted || !platformOpenGLIsSoftware())) {
-        auto *gl = new QGLWidget(
-            QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer), this);
-        if (gl->isValid())
-            viewport = gl;
-        else
-            delete gl;
+    if (QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
+        || (!m_softwareOpenGLAccepted && platformOpenGLIsSoftware()))
+        return;
+    auto *gl = new QGLWidget(
+        QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer), this);
+    if (!gl->isValid()) {
+        delete gl;
+        return;
     }
-    m_openGL = viewport != nullptr;
-    setViewport(m_openGL ? viewport : new QWidget(this));
+    m_openGL = true;
+    setViewport(gl);
+}
+
+void GraphicsView::applyViewportModes()
+{
+    // The background's grid and labels are laid out over what is exposed, so a plain viewport
+    // repaints whole as an OpenGL one does.
+    setViewportUpdateMode(m_openGL ? BoundingRectViewportUpdate : FullViewportUpdate);
+    // There each paint would draw the grid afresh: it is kept as a picture until the view
+    // moves (see paintEvent) or the scene changes it.
+    setCacheMode(m_openGL ? CacheNone : CacheBackground);
 }
 
 void GraphicsView::probeOpenGLAhead()

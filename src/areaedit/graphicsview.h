@@ -35,14 +35,16 @@ public:
     void fitScene();
 
     // False when the viewport is a plain widget: no OpenGL context, software rendering
-    // asked for, or an OpenGL that the platform emulates on the CPU.
+    // asked for, or an OpenGL that the platform emulates on the CPU. A view made before the
+    // platform was asked about its OpenGL answers once it has been shown (its first show
+    // asks).
     bool isOpenGLViewport() const { return m_openGL; }
     // Views made afterwards take an emulated OpenGL as well (tests of the OpenGL viewport on
     // a virtual display).
     static void setSoftwareOpenGLAccepted(bool accepted);
-    // Asks the platform about its OpenGL on a thread of its own, so that the first view need
-    // not wait for the driver to load on the GUI thread; a platform without OpenGL contexts
-    // on other threads is asked when the first view is made.
+    // Asks the platform about its OpenGL on a thread of its own; views made afterwards choose
+    // their viewport when made instead of when first shown. A platform without OpenGL
+    // contexts on other threads is asked when the first view is made.
     static void probeOpenGLAhead();
 
     int fpsInterval() const { return m_fpsTimer.interval(); }
@@ -92,7 +94,11 @@ private:
         }
     };
 
-    void installViewport();
+    // The OpenGL viewport where the platform's OpenGL is fit to paint the plot, else the
+    // plain one the view was made with.
+    void chooseViewport();
+    // Update and cache modes that suit the viewport chosen.
+    void applyViewportModes();
     bool itemGrabsMouse() const;
 
     bool m_pressed = false;
@@ -103,6 +109,10 @@ private:
     QPointF m_pressPos;
     QTimer m_fpsTimer;
     bool m_openGL = false;
+    bool m_viewportChosen = false;
+    // Whether the view may take an emulated OpenGL, as it was when the view was made.
+    const bool m_softwareOpenGLAccepted;
+    QPalette m_viewportPalette;
     BackgroundKey m_backgroundKey;
 };
 

@@ -2,6 +2,7 @@
 #include "edition/editionsteps.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/graphicsview.h"
 #include "edition/areapagelimits.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/editioncollector.h"
@@ -49,6 +50,9 @@ void EditionSteps::transitionToFunctionEdition(bool value)
     if (!value || m_guard.refuses(EditionStep::Function))
         return;
     m_state.step = EditionStep::Function;
+    // The Area step's plot asks the platform about its OpenGL when first shown, and loading
+    // the driver is costly: asked now, on a thread of its own, while the user sets functions.
+    GraphicsView::probeOpenGLAhead();
     m_pages.stepBar->setAreaEnabled(true);
     m_state.pauseSensorMeasurement();
     m_pages.areas->setEditionEnabled(false);
