@@ -5745,8 +5745,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+186"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+80"/>
+        <location line="+200"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+79"/>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+75"/>
@@ -5766,7 +5766,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+308"/>
+        <location filename="../../app/mainwindow.cpp" line="+298"/>
         <source>The application could not connect to the sensor.</source>
         <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
@@ -6074,12 +6074,12 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-273"/>
+        <location filename="../../app/modeswitcher.cpp" line="-287"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+70"/>
         <source>The application is transitioning to edition mode.</source>
         <translation>Die Anwendung wechselt in den Bearbeitungsmodus.</translation>
     </message>
@@ -6089,7 +6089,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Möchten Sie die Einstellungen vom Sensor lesen?</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+153"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
@@ -6176,12 +6176,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+333"/>
+        <location line="+330"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-328"/>
+        <location line="-325"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6193,12 +6193,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+128"/>
+        <location line="+125"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-84"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6221,7 +6221,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Projektdatei oder Messdatei öffnen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
@@ -7904,7 +7904,7 @@ starten</translation>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+62"/>
+        <location filename="../../areas/regionobject.cpp" line="+63"/>
         <source>Reference area</source>
         <translation>Referenzbereich</translation>
     </message>

@@ -5745,8 +5745,8 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+186"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+80"/>
+        <location line="+200"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+79"/>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+75"/>
@@ -5766,7 +5766,7 @@ Do you want to replace it?</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+308"/>
+        <location filename="../../app/mainwindow.cpp" line="+298"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
@@ -6074,12 +6074,12 @@ The application is closing the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-273"/>
+        <location filename="../../app/modeswitcher.cpp" line="-287"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+70"/>
         <source>The application is transitioning to edition mode.</source>
         <translation>アプリケーションは編集モードに移行します。</translation>
     </message>
@@ -6089,7 +6089,7 @@ The application is closing the connection.</source>
         <translation>センサから設定を読み込みますか?</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+153"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
@@ -6176,12 +6176,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+333"/>
+        <location line="+330"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-328"/>
+        <location line="-325"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6193,12 +6193,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+128"/>
+        <location line="+125"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-84"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
@@ -6221,7 +6221,7 @@ The application is closing the connection.</source>
         <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
@@ -7904,7 +7904,7 @@ Calibration</source>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+62"/>
+        <location filename="../../areas/regionobject.cpp" line="+63"/>
         <source>Reference area</source>
         <translation>基準エリア</translation>
     </message>

@@ -5745,8 +5745,8 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+186"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+80"/>
+        <location line="+200"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+79"/>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+75"/>
@@ -5766,7 +5766,7 @@ Do you want to replace it?</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+308"/>
+        <location filename="../../app/mainwindow.cpp" line="+298"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
@@ -6074,12 +6074,12 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-273"/>
+        <location filename="../../app/modeswitcher.cpp" line="-287"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+70"/>
         <source>The application is transitioning to edition mode.</source>
         <translation>应用程序正在切换到编辑模式。</translation>
     </message>
@@ -6089,7 +6089,7 @@ The application is closing the connection.</source>
         <translation>是否从传感器读取设置?</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+153"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
@@ -6176,12 +6176,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+333"/>
+        <location line="+330"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-328"/>
+        <location line="-325"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6193,12 +6193,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+128"/>
+        <location line="+125"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-84"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
@@ -6221,7 +6221,7 @@ The application is closing the connection.</source>
         <translation>打开项目文件或测量文件</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
@@ -7904,7 +7904,7 @@ Calibration</source>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+62"/>
+        <location filename="../../areas/regionobject.cpp" line="+63"/>
         <source>Reference area</source>
         <translation>参考区域</translation>
     </message>
