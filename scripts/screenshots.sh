@@ -212,7 +212,10 @@ for language in en_US ja_JP zh_CN de_GR; do
     settle
     shot "wire-connection-$code"
     close_wiring
-    xdotool key --window "$window" ctrl+n
+    # Typed as a user types it: a shortcut sent to the window directly is taken a second
+    # time by the next click, which would ask about the new project again.
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key ctrl+n
     settle_new
     shot "new-project-$code"
     # The Function step (the third button of the step bar in every language), whose groups show
