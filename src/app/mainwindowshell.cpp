@@ -126,6 +126,10 @@ void MainWindow::changeModeBehavior(KSensor::ActionMode mode, bool flashIncomple
     if (!m_sensor->isConnected())
         return;
     if (mode == KSensor::SettingMode) {
+        // The sensor's reply may come after a quick user has already started the write: the
+        // write keeps its step, its view and its locked window until it ends.
+        if (m_pages->madeEdition() && m_pages->madeEdition()->isSensorTransmitPage())
+            return;
         m_modeBar->setEnabled(true);
         m_modeBar->show();
         m_pages->showPage(MainWindowUi::ConfigurationPage);

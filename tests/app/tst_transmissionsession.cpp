@@ -88,7 +88,9 @@ struct TransmissionRun
         return fixture;
     }
 
-    bool reachTransmit(bool serial = true)
+    // Without waitModeEnd the steps are walked as soon as the simulated sensor has taken the
+    // setting mode, its reply possibly still on the way.
+    bool reachTransmit(bool serial = true, bool waitModeEnd = true)
     {
         WindowForm ui(*window);
         if (serial) {
@@ -125,8 +127,12 @@ struct TransmissionRun
         QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
         prompter.answerMessage(QMessageBox::No);
         ui->mode->setConfigurationChecked(true, false);
-        if (!QTest::qWaitFor([&] { return script.done() && !entered.isEmpty(); }, SensorWaitMs)
-            || !sim.sensor()->isInSettingMode())
+        if (!QTest::qWaitFor(
+                    [&] {
+                        return script.done() && (!entered.isEmpty() || !waitModeEnd)
+                            && sim.sensor()->isInSettingMode();
+                    },
+                    SensorWaitMs))
             return false;
         page->transmitPage()->sensorPage()->setRestartWaitInterval(5);
         ArrowProcessWidget *bar = page->stepBar();
@@ -191,16 +197,23 @@ void TestTransmissionSession::cleanup()
 void TestTransmissionSession::confirmedWriteEndsInItsSuccessAfterTheRestart_data()
 {
     QTest::addColumn<bool>("serial");
-    QTest::newRow("serial") << true;
-    QTest::newRow("tcp") << false;
+    // The sensor's setting-mode reply reaching the program only once the write runs, as it may
+    // on a loaded machine or for a fast user: the write keeps its step and its view.
+    QTest::addColumn<bool>("modeEndsDuringWrite");
+    QTest::newRow("serial") << true << false;
+    QTest::newRow("tcp") << false << false;
+    QTest::newRow("setting mode ends during the write") << true << true;
 }
 
 void TestTransmissionSession::confirmedWriteEndsInItsSuccessAfterTheRestart()
 {
     QFETCH(bool, serial);
+    QFETCH(bool, modeEndsDuringWrite);
     TransmissionRun run;
-    QVERIFY(run.reachTransmit(serial));
+    QVERIFY(run.reachTransmit(serial, !modeEndsDuringWrite));
     SafetySensor *sensor = sessionOf(*run.window)->sensor();
+    // The steps were walked with the setting-mode machine still waiting for that reply.
+    QVERIFY(!modeEndsDuringWrite || run.page->isEditionMachineRunning());
     // A real sensor's device may vanish the moment the program starts closing its port,
     // after it has read the confirmation: the terminal goes right then. A TCP sensor drops
     // its link by itself.
