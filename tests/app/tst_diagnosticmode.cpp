@@ -10,6 +10,7 @@
 #include "simwiredconfiguration.h"
 #include "testregistry.h"
 #include "varolanresources.h"
+#include "waituntil.h"
 #include "welcomewindowwidget.h"
 #include "windowform.h"
 
@@ -82,12 +83,12 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     window.show();
     WindowForm ui(window);
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(waitUntil(
         [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; }, 120000));
     auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
     // Enabled once the monitor's whole read has ended: the bound only catches a hang, as a
     // loaded machine or a sanitizer build stretches that read far past a few seconds.
-    QVERIFY(QTest::qWaitFor([diagnostic] { return diagnostic->isEnabled(); }, 120000));
+    QVERIFY(waitUntil([diagnostic] { return diagnostic->isEnabled(); }, 120000));
     QVERIFY(diagnostic->isVisible());
 
     // The page is made when the user first asks for it.
@@ -96,14 +97,14 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
     SensorDiagnosticWidget *page = ui->diagnostic;
     QVERIFY(page);
-    QVERIFY(QTest::qWaitFor([page] { return diagnosticHistory(page) >= 3; }, 10000));
+    QVERIFY(waitUntil([page] { return diagnosticHistory(page) >= 3; }, 10000));
     QCOMPARE(page->contaminationDiagnostics()->levels(), QVector<int>({ 2, 0, 0, 0, 0, 0, 0, 1 }));
     QVERIFY(page->ioTable()->tableModel()->index(0, IOTableModel::StateColumn).data().toBool());
 
     // Back to the monitor: the stream ends and the page keeps what it showed.
     QSignalSpy stopped(sessionOf(window)->sensor(), &SafetySensor::sensorInformationStopped);
     ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"))->click();
-    QVERIFY(QTest::qWaitFor([&stopped] { return stopped.count() == 1; }, 5000));
+    QVERIFY(waitUntil([&stopped] { return stopped.count() == 1; }, 5000));
     const int shown = diagnosticHistory(page);
     const int asked = sim.sensor()->requests().count("SI00");
     QTest::qWait(100);

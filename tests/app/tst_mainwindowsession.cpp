@@ -15,6 +15,7 @@
 #include "simtcpserver.h"
 #include "testregistry.h"
 #include "varolanresources.h"
+#include "waituntil.h"
 #include "welcomewindowwidget.h"
 #include "windowform.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
@@ -168,13 +169,13 @@ struct Session
         if (!sim.listenTcp(0))
             return false;
         emit ui()->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-        return QTest::qWaitFor([this] { return sensor()->isConnected(); }, 5000);
+        return waitUntil([this] { return sensor()->isConnected(); }, 5000);
     }
     // Connected and identified, in the monitor mode.
     bool connectTcpToMonitor()
     {
         return connectTcp()
-            && QTest::qWaitFor([this] { return page() == MainWindowUi::MonitorPage; }, 5000);
+            && waitUntil([this] { return page() == MainWindowUi::MonitorPage; }, 5000);
     }
     // Connected, in the Configuration mode without a read of the configuration, with a
     // transmission under way as the page reports it.
@@ -185,7 +186,7 @@ struct Session
             return false;
         prompter.answerMessage(QMessageBox::No);
         ui()->mode->setConfigurationChecked(true, false);
-        if (!QTest::qWaitFor([this] { return page() == MainWindowUi::ConfigurationPage; }, 5000))
+        if (!waitUntil([this] { return page() == MainWindowUi::ConfigurationPage; }, 5000))
             return false;
         edition()->transmitting = true;
         return true;
@@ -205,7 +206,7 @@ struct Session
             return nullptr;
         prompter.answerMessage(QMessageBox::No); // no read of the configuration
         ui()->mode->setConfigurationChecked(true, false);
-        if (!QTest::qWaitFor(
+        if (!waitUntil(
                 [this] {
                     return page() == MainWindowUi::ConfigurationPage
                         && ui()->actionOpticalWindowAdjust->isEnabled();
@@ -214,7 +215,7 @@ struct Session
             return nullptr;
         ui()->actionOpticalWindowAdjust->trigger();
         auto *dialog = window->findChild<OpticalWindowReplacementWidget *>();
-        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 5000))
+        if (!dialog || !waitUntil([dialog] { return dialog->isVisible(); }, 5000))
             return nullptr;
         prompter.answerFile(folder);
         dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
@@ -472,7 +473,7 @@ void TestMainWindowSession::silentSensorEndsTheSession()
     Session s;
     QVERIFY(s.connectTcpToMonitor());
     // The monitor mode's own request goes out under the engine's time-out: answered first.
-    QVERIFY(QTest::qWaitFor([&s] { return s.sensor()->currentProtocol()->isIdle(); }, 10000));
+    QVERIFY(waitUntil([&s] { return s.sensor()->currentProtocol()->isIdle(); }, 10000));
     s.setReplyTimeout(30);
     s.sensor()->startMeasurement();
     s.sim.sensor()->mute();

@@ -9,6 +9,7 @@
 #include "simserver.h"
 #include "testregistry.h"
 #include "varolanresources.h"
+#include "waituntil.h"
 #include "welcomewindowwidget.h"
 #include "windowform.h"
 
@@ -78,14 +79,14 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     auto *report = ui->mode->findChild<QPushButton *>(QStringLiteral("report"));
     auto *monitor = ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"));
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(waitUntil(
         [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
         SensorWaitMs));
-    QVERIFY(QTest::qWaitFor([&window] { return sessionOf(window)->sensor()->isConnected(); },
+    QVERIFY(waitUntil([&window] { return sessionOf(window)->sensor()->isConnected(); },
                             SensorWaitMs));
     // No pause between the read's requests: the read still lasts far longer than the delay.
     sessionOf(window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
-    QVERIFY(QTest::qWaitFor([report] { return report->isEnabled(); }, SensorWaitMs));
+    QVERIFY(waitUntil([report] { return report->isEnabled(); }, SensorWaitMs));
     SafetySensor *sensor = sessionOf(window)->sensor();
     QVERIFY(sensor->areaCount() > 1);
     // A zone read holds ranges; one of a read still running holds the zeros of a reset area.
@@ -97,13 +98,13 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ReportPage));
     ReportWidget *page = ui->report;
     page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
-    QVERIFY(QTest::qWaitFor([page] { return page->areaSheet()->areaModel()->rowCount() > 1; },
+    QVERIFY(waitUntil([page] { return page->areaSheet()->areaModel()->rowCount() > 1; },
                             SensorWaitMs));
     QVERIFY(page->areaSheet()->areaModel()->localArea(1)->content().contains(rangeRead));
 
     // Back in the monitor, which reads the configuration again: the modes that take it are
     // closed until that read has ended.
-    QVERIFY(QTest::qWaitFor([monitor] { return monitor->isEnabled(); }, SensorWaitMs));
+    QVERIFY(waitUntil([monitor] { return monitor->isEnabled(); }, SensorWaitMs));
     monitor->click();
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
     QVERIFY(!report->isEnabled());

@@ -11,6 +11,7 @@
 #include "simsensor.h"
 #include "simserver.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "welcomewindowwidget.h"
 #include "windowform.h"
 
@@ -45,6 +46,8 @@
 // The waits bound a hang only: on a loaded machine a whole write takes many times its idle
 // second.
 static constexpr int SensorWaitMs = 120000;
+// Long enough for the test to walk to the write on a loaded machine before the reply comes.
+static constexpr int LateReplyMs = 3000;
 
 // The whole program writes a configuration into a sensor on its serial port, with its own
 // pages, against a simulated sensor that restarts once it has confirmed the write as a real
@@ -89,7 +92,7 @@ struct TransmissionRun
     }
 
     // Without waitModeEnd the steps are walked as soon as the simulated sensor has taken the
-    // setting mode, its reply possibly still on the way.
+    // setting mode, its reply held back until the write runs.
     bool reachTransmit(bool serial = true, bool waitModeEnd = true)
     {
         WindowForm ui(*window);
@@ -103,14 +106,14 @@ struct TransmissionRun
                 return false;
             emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
         }
-        if (!QTest::qWaitFor(
+        if (!waitUntil(
                 [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
                 SensorWaitMs))
             return false;
         // The monitor reads the sensor's configuration first, as it does on every entry.
         sessionOf(*window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
         auto *report = ui->mode->findChild<QPushButton *>(QStringLiteral("report"));
-        if (!QTest::qWaitFor([report] { return report->isEnabled(); }, SensorWaitMs))
+        if (!waitUntil([report] { return report->isEnabled(); }, SensorWaitMs))
             return false;
         // The Configuration button: no read of the sensor, then its password.
         PasswordDialog *dialog = sessionOf(*window)->passwordDialog();
@@ -124,10 +127,12 @@ struct TransmissionRun
                             ->click();
                     });
         page = pagesOf(*window)->edition();
+        if (!waitModeEnd && !holdSettingModeReply())
+            return false;
         QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
         prompter.answerMessage(QMessageBox::No);
         ui->mode->setConfigurationChecked(true, false);
-        if (!QTest::qWaitFor(
+        if (!waitUntil(
                     [&] {
                         return script.done() && (!entered.isEmpty() || !waitModeEnd)
                             && sim.sensor()->isInSettingMode();
@@ -136,7 +141,7 @@ struct TransmissionRun
             return false;
         page->transmitPage()->sensorPage()->setRestartWaitInterval(5);
         ArrowProcessWidget *bar = page->stepBar();
-        if (!QTest::qWaitFor([bar] { return bar->isEnabled(); }, SensorWaitMs))
+        if (!waitUntil([bar] { return bar->isEnabled(); }, SensorWaitMs))
             return false;
         bar->setFunctionChecked(true, false);
         bar->setAreaChecked(true, false);
@@ -152,6 +157,18 @@ struct TransmissionRun
         for (int i = 0; i < 4 && !confirmation->allAreasVerified(); ++i)
             confirmation->areaSheet()->nextButton()->click();
         return transmitButton()->isEnabled();
+    }
+
+    // The sensor takes the setting mode at once and answers late, and the program waits for
+    // that answer far longer than the walk to the write takes.
+    bool holdSettingModeReply()
+    {
+        SimFault late;
+        if (!SimFault::parse(QStringLiteral("cmd=SM,delay=%1").arg(LateReplyMs), late))
+            return false;
+        sim.sensor()->addFault(late);
+        sessionOf(*window)->sensor()->currentProtocol()->setReplyTimeout(SensorWaitMs);
+        return true;
     }
 
     QPushButton *transmitButton() const
@@ -226,7 +243,7 @@ void TestTransmissionSession::confirmedWriteEndsInItsSuccessAfterTheRestart()
     run.prompter.answerMessage(QMessageBox::Yes);
     run.transmitButton()->click();
     // The read question, the write question, then the message that ends the write.
-    QVERIFY(QTest::qWaitFor([&run] { return run.prompter.asked().size() >= 3; }, SensorWaitMs));
+    QVERIFY(waitUntil([&run] { return run.prompter.asked().size() >= 3; }, SensorWaitMs));
     QCOMPARE(run.prompter.askedTexts().mid(1).join(QLatin1String(" | ")),
              Question + QLatin1String(" | ") + Succeeded);
     // Every row done, the restart's last: the wait ran to its end on the Transmit step.
@@ -256,7 +273,7 @@ void TestTransmissionSession::deviceGoneBeforeTheConfirmationIsAnUnplug()
     run.sim.sensor()->addFault(drop);
     run.prompter.answerMessage(QMessageBox::Yes);
     run.transmitButton()->click();
-    QVERIFY(QTest::qWaitFor([&run] { return run.prompter.askedTexts().contains(Unplugged); },
+    QVERIFY(waitUntil([&run] { return run.prompter.askedTexts().contains(Unplugged); },
                             SensorWaitMs));
     QVERIFY(!sessionOf(*run.window)->sensor()->isConnected());
     emit sessionOf(*run.window)->deviceWatcher()->devicesChanged();
