@@ -208,7 +208,8 @@ private:
     void replaceSteps(const RegionSteps &steps);
     void rebuildPath() const;
     QPainterPath buildPath() const;
-    void applyField(const QString &key, const QString &value, bool preserve, bool &rangesApply);
+    void applyField(const QStringRef &key, const QStringRef &value, bool preserve,
+                    bool &rangesApply);
     void applyPoints(const QString &value);
     void readPoints(const QString &value);
     void takeSteps(const RegionSteps &steps);

@@ -152,15 +152,16 @@ void RegionObject::setContent(const QString &content, const QStringList &excepti
     const bool preserve = exceptions.contains(PreserveException);
     bool rangesApply = false;
     beginUpdate();
-    for (const QString &field : content.split(m_fieldSeparator, Qt::SkipEmptyParts)) {
-        const QStringList pieces = field.split(QLatin1Char('='), Qt::SkipEmptyParts);
+    // Views into the text: the points field of a zone runs to thousands of characters.
+    for (const QStringRef &field : content.splitRef(m_fieldSeparator, Qt::SkipEmptyParts)) {
+        const QVector<QStringRef> pieces = field.split(QLatin1Char('='), Qt::SkipEmptyParts);
         if (pieces.size() == 2)
             applyField(pieces.at(0), pieces.at(1), preserve, rangesApply);
     }
     endUpdate();
 }
 
-void RegionObject::applyField(const QString &key, const QString &value, bool preserve,
+void RegionObject::applyField(const QStringRef &key, const QStringRef &value, bool preserve,
                               bool &rangesApply)
 {
     const int number = value.toInt();
@@ -202,7 +203,7 @@ void RegionObject::applyField(const QString &key, const QString &value, bool pre
     } else if (key == QLatin1String("MinDetectionWidth")) {
         setMinDetectionWidth(number);
     } else if (key == QLatin1String("Points")) {
-        applyPoints(value);
+        applyPoints(value.toString());
     }
 }
 

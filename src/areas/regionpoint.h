@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QVector>
 
+#include <type_traits>
+
 // One scan step of a zone. Range and angle are the stored truth; the point follows from them,
 // except after setPoint, which places the step at a point and derives the range.
 class RegionPoint
@@ -29,15 +31,18 @@ public:
     bool operator==(const RegionPoint &other) const;
     bool operator!=(const RegionPoint &other) const { return !(*this == other); }
 
-    bool isVertex = false;
+    // Laid out without padding holes: a zone holds over a thousand steps.
     QPointF point;
-    int range = 0;
     double angle = 0.0;
+    int range = 0;
+    bool isVertex = false;
 };
 
 using RegionSteps = QVector<RegionPoint>;
 
-Q_DECLARE_TYPEINFO(RegionPoint, Q_MOVABLE_TYPE);
+// Plain data whose zero bytes are the default step: a copied zone is one memory copy.
+static_assert(std::is_trivially_copyable<RegionPoint>::value, "steps are copied as bytes");
+Q_DECLARE_TYPEINFO(RegionPoint, Q_PRIMITIVE_TYPE);
 Q_DECLARE_METATYPE(RegionPoint)
 Q_DECLARE_METATYPE(QVector<RegionPoint>)
 

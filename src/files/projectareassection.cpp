@@ -14,6 +14,21 @@ namespace {
 // table grow to it.
 constexpr int LargestAreaNumber = 176;
 
+// An area's lines as the text its table row reads, each line ended, in one allocation.
+QString areaText(const QStringList &lines)
+{
+    int size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 1;
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
 } // namespace
 
 ProjectAreasSection::ProjectAreasSection(ProjectFileLines &lines, AreaTableModel *table)
@@ -65,7 +80,7 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
     // Texts by area number. A plain file spreads an area over its area line and the lines of
     // its zones, so a line that is not an area line belongs to the area before it; a scrambled
     // file holds each area on one line.
-    QMap<int, QString> texts;
+    QMap<int, QStringList> texts;
     bool ownWidths = false;
     int current = -1;
     while (!m_lines.atEnd()) {
@@ -81,9 +96,8 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
             continue;
         if (current < 0)
             continue;
-        QString &text = texts[current];
-        text += line;
-        text += QLatin1Char('\n');
+        // Joined once per area below: growing one text line by line copies it again and again.
+        texts[current].append(line);
         ownWidths = ownWidths || line.indexOf(QLatin1String("MinDetectionWidth"), 1) > 0;
     }
 
@@ -97,9 +111,9 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
     areas.reserve(m_areaTableModel->rowCount());
     for (int row = 0; row < m_areaTableModel->rowCount(); ++row) {
         // A row the file does not hold gets an empty area, never the one it had.
-        const auto text = texts.constFind(row);
-        if (text != texts.constEnd())
-            m_areaTableModel->setRemoteContent(row, *text);
+        const auto lines = texts.constFind(row);
+        if (lines != texts.constEnd())
+            m_areaTableModel->setRemoteContent(row, areaText(*lines));
         else
             m_areaTableModel->deleteRemoteArea(row);
         areas.append(m_areaTableModel->remoteArea(row));

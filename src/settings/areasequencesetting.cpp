@@ -60,11 +60,27 @@ void AreaSequenceSetting::setAreaCount(int count)
 
 void AreaSequenceSetting::rebuildDestinations()
 {
-    QVector<AreaSequenceDestination> records;
-    records.reserve(qMax(m_areaCount, 0));
-    for (int area = 0; area < m_areaCount; ++area)
-        records.append(AreaSequenceDestination(nullptr, area));
+    // Every settings object starts with a record per area; one that already holds exactly
+    // these records (a freshly made one, reset) keeps them rather than making them again.
+    const int count = qMax(m_areaCount, 0);
+    if (holdsEmptyDestinations(count))
+        return;
+    QVector<AreaSequenceDestination> records(count);
+    for (int area = 0; area < count; ++area)
+        records[area].setAreaId(area);
     setDestination(records);
+}
+
+bool AreaSequenceSetting::holdsEmptyDestinations(int count) const
+{
+    if (m_destination.size() != count)
+        return false;
+    for (int area = 0; area < count; ++area) {
+        const AreaSequenceDestination &record = m_destination.at(area);
+        if (record.areaId() != area || !record.destination().isEmpty() || record.allAssigned())
+            return false;
+    }
+    return true;
 }
 
 QString AreaSequenceSetting::sectionLabel()

@@ -52,6 +52,7 @@ public slots:
 
 private:
     void rebuildDestinations();
+    bool holdsEmptyDestinations(int count) const;
 
     bool m_enabled;
     QVector<AreaSequenceDestination> m_destination;
