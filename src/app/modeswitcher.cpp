@@ -181,12 +181,13 @@ void ModeSwitcher::switchToMonitoringMode(bool modeSwitching)
         m_session->monitorEnableTimer()->start();
         if (!(m_pages->madeEdition() && m_pages->madeEdition()->isEditionMachineRunning())) {
             m_pages->monitor()->startMonitoring(m_flags.cameFromConfiguration, false);
-            // The read empties the areas first: Report and Diagnostic, which take them, wait
-            // until it has ended.
+            // The read empties the areas first: Report, Diagnostic and Configuration, which
+            // take them, wait until it has ended.
             if (m_pages->monitor()->isMonitorRunPending()) {
                 m_flags.monitorReadRunning = true;
                 m_modeBar->setReportEnabled(false);
                 m_modeBar->setDiagnosticEnabled(false);
+                m_modeBar->setConfigurationEnabled(false);
             }
         }
     }
@@ -196,8 +197,9 @@ void ModeSwitcher::enableModesAfterMonitorDelay()
 {
     if (!m_sensor->isConnected())
         return;
-    // The report and diagnostic pages take the monitor page's configuration and areas; while
-    // its read is still running they are half-read (reset areas), so the modes wait for it.
+    // The report, diagnostic and configuration pages take the monitor page's configuration and
+    // areas; while its read is still running they are half-read (reset areas), so the modes
+    // wait for it.
     if (m_flags.monitorReadRunning) {
         m_flags.modesAwaitMonitorRead = true;
         return;

@@ -3,6 +3,7 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "scriptedprompter.h"
+#include "sessionscript.h"
 #include "sessionwindow.h"
 #include "simfixture.h"
 #include "simsensor.h"
@@ -15,6 +16,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
+#include "edition/sensoreditionwidget.h"
 #include "catalogue/pluginsmanager.h"
 #include "link/kethernetconnection.h"
 #include "monitor/sensormonitorwidget.h"
@@ -25,7 +27,10 @@
 #include "reportmode/reportwidget.h"
 #include "sheets/areareportwidget.h"
 #include "widgets/connectionwidget.h"
+#include "widgets/passworddialog.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -48,6 +53,7 @@ class TestModesAfterMonitorRead : public QObject
 private Q_SLOTS:
     void initTestCase();
     void reportOpensWithTheAreasRead();
+    void configurationOpensWithTheAreasRead();
 
 private:
     QTemporaryDir m_settings;
@@ -112,6 +118,51 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     QTest::qWait(50); // past the delay after the switch
     QVERIFY(!report->isEnabled());
     QVERIFY(prompter.asked().isEmpty());
+}
+
+// The configuration page takes the monitor's configuration and areas when the user asks for
+// the sensor's settings: a Configuration pressed during the monitor's read would hand it
+// emptied areas, which a later write would put into the sensor.
+void TestModesAfterMonitorRead::configurationOpensWithTheAreasRead()
+{
+    SimServer sim(SimFixture::withDefaults());
+    QVERIFY(sim.listenTcp(0));
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    shortenSessionWaits(window);
+    window.show();
+    WindowForm ui(window);
+    auto *configuration = ui->mode->findChild<QPushButton *>(QStringLiteral("configuration"));
+    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+    QVERIFY(waitUntil(
+        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
+        SensorWaitMs));
+    QVERIFY(waitUntil([&window] { return sessionOf(window)->sensor()->isConnected(); },
+                      SensorWaitMs));
+    SafetySensor *sensor = sessionOf(window)->sensor();
+    sensor->currentReadMachine()->setReadIntervalWaitTime(0);
+    // The button is pressed the moment it is enabled, and the settings are read: the page
+    // takes them from the monitor's read.
+    QVERIFY(waitUntil([configuration] { return configuration->isEnabled(); }, SensorWaitMs));
+    PasswordDialog *dialog = sessionOf(window)->passwordDialog();
+    Script script;
+    script.then([dialog] { return dialog->isVisible(); },
+                [&sim, dialog] {
+                    dialog->findChild<QLineEdit *>(QStringLiteral("password"))
+                        ->setText(QString::fromLatin1(sim.sensor()->fixture().password));
+                    dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                        ->button(QDialogButtonBox::Ok)
+                        ->click();
+                });
+    SensorEditionWidget *page = pagesOf(window)->edition();
+    QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
+    prompter.answerMessage(QMessageBox::Yes);
+    configuration->click();
+    QVERIFY(waitUntil([&] { return script.done() && !entered.isEmpty(); }, SensorWaitMs));
+    const QRegularExpression rangeRead(QStringLiteral("Points=.*\\|[01],[1-9]"));
+    QVERIFY(page->areaTableModel()->rowCount() > 1);
+    QVERIFY(page->areaTableModel()->localArea(1)->content().contains(rangeRead));
 }
 
 VAROLAN_TEST(TestModesAfterMonitorRead)
