@@ -16,7 +16,7 @@ QString AbstractProjectFileAnalyzer::decodeLine(const QByteArray &line) const
         return QString();
     if (m_plainLines)
         return QString::fromLatin1(line);
-    return QString::fromLatin1(unscrambleLine(lineScramblerKey(), line));
+    return unscrambleLineText(lineScramblerKey(), line);
 }
 
 bool AbstractProjectFileAnalyzer::seekSection(const QString &header)

@@ -39,23 +39,58 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &data)
     return text;
 }
 
-QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text)
+namespace {
+
+// Writes the plain bytes of text through put, one call per digit pair; stops early when put
+// returns false.
+template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArray &text, Put put)
 {
-    if (key.isEmpty() || text.isEmpty())
-        return QByteArray();
     static const HexDigits hex;
     const int count = text.size() / 2;
     const int keyLength = key.size();
-    QByteArray data(count, Qt::Uninitialized);
-    char *out = data.data();
+    const uchar *const keyBytes = reinterpret_cast<const uchar *>(key.constData());
     const uchar *in = reinterpret_cast<const uchar *>(text.constData());
     for (int i = 0, k = 0; i < count; ++i, in += 2) {
         const int high = hex.value[in[0]];
         const int low = hex.value[in[1]];
         const uchar value = high < 0 || low < 0 ? 0 : uchar(high << 4 | low);
-        *out++ = char(value ^ uchar(key.at(k)));
+        if (!put(uchar(value ^ keyBytes[k])))
+            return;
         if (++k == keyLength)
             k = 0;
     }
+}
+
+} // namespace
+
+QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text)
+{
+    if (key.isEmpty() || text.isEmpty())
+        return QByteArray();
+    QByteArray data(text.size() / 2, Qt::Uninitialized);
+    char *out = data.data();
+    unscrambleEach(key, text, [&out](uchar b) {
+        *out++ = char(b);
+        return true;
+    });
     return data;
+}
+
+QString unscrambleLineText(const QByteArray &key, const QByteArray &text)
+{
+    if (key.isEmpty() || text.isEmpty())
+        return QString();
+    // As QString::fromLatin1 of the plain bytes, which ends at the first zero byte, without the
+    // bytes in between: a zone line runs to thousands of characters.
+    QString line(text.size() / 2, Qt::Uninitialized);
+    QChar *const begin = line.data();
+    QChar *out = begin;
+    unscrambleEach(key, text, [&out](uchar b) {
+        if (b == 0)
+            return false;
+        *out++ = QLatin1Char(char(b));
+        return true;
+    });
+    line.truncate(int(out - begin));
+    return line;
 }

@@ -2,6 +2,7 @@
 #define LINESCRAMBLER_H
 
 #include <QByteArray>
+#include <QString>
 
 // One line of a text file stored scrambled: each byte XORed with the repeating key and written
 // as two lower-case hexadecimal digits. Project, SD-card and scan-log files share the key.
@@ -12,6 +13,8 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &data);
 // The plain form of text: one byte per digit pair (a pair that is not hexadecimal counts as 0,
 // a trailing odd digit is ignored); empty when text or key is empty.
 QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text);
+// QString::fromLatin1 of unscrambleLine (so it ends at a zero byte), in one pass.
+QString unscrambleLineText(const QByteArray &key, const QByteArray &text);
 
 // The key the files are scrambled with: the build setting VAROLAN_LINE_KEY ("Wulfo" unless set
 // otherwise), overridden by the environment variable of the same name. Never log it.

@@ -14,5 +14,6 @@ QByteArray ProjectLineCodec::encode(const QString &text) const
 
 QString ProjectLineCodec::decode(const QByteArray &line) const
 {
-    return QString::fromLatin1(m_scrambled && !line.isEmpty() ? unscrambleLine(m_key, line) : line);
+    return m_scrambled && !line.isEmpty() ? unscrambleLineText(m_key, line)
+                                          : QString::fromLatin1(line);
 }

@@ -66,8 +66,8 @@ QString MeasureLines::readTextLine(bool *failed)
 
 QString MeasureLines::decoded(const QByteArray &line) const
 {
-    return QString::fromLatin1(m_scrambled && !line.isEmpty() ? unscrambleLine(m_lineKey, line)
-                                                              : line);
+    return m_scrambled && !line.isEmpty() ? unscrambleLineText(m_lineKey, line)
+                                          : QString::fromLatin1(line);
 }
 
 bool MeasureLines::startsRecord(const QByteArray &lineStart) const

@@ -42,6 +42,9 @@ void TestLineScrambler::unscramblesDigitPairs_data()
     QTest::newRow("zz at index 1") << QByteArray("36zz") << QByteArray("au");
     QTest::newRow("upper case") << QByteArray("4A") << QByteArray(1, char(0x4a ^ 'W'));
     QTest::newRow("lower case") << QByteArray("4a") << QByteArray(1, char(0x4a ^ 'W'));
+    // Read as text, bytes above 127 are Latin-1 and the text ends at a zero byte.
+    const QByteArray latin1("a\xe9\0b", 4);
+    QTest::newRow("latin-1 and zero") << scrambleLine("Wulfo", latin1) << latin1;
 }
 
 void TestLineScrambler::unscramblesDigitPairs()
@@ -49,6 +52,7 @@ void TestLineScrambler::unscramblesDigitPairs()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, plain);
     QCOMPARE(unscrambleLine("Wulfo", text), plain);
+    QCOMPARE(unscrambleLineText("Wulfo", text), QString::fromLatin1(plain));
 }
 
 void TestLineScrambler::emptyKeyOrDataGivesNothing()
@@ -57,6 +61,8 @@ void TestLineScrambler::emptyKeyOrDataGivesNothing()
     QCOMPARE(unscrambleLine(QByteArray(), "36170f"), QByteArray());
     QCOMPARE(scrambleLine("Wulfo", QByteArray()), QByteArray());
     QCOMPARE(unscrambleLine("Wulfo", QByteArray()), QByteArray());
+    QCOMPARE(unscrambleLineText(QByteArray(), "36170f"), QString());
+    QCOMPARE(unscrambleLineText("Wulfo", QByteArray()), QString());
 }
 
 void TestLineScrambler::keyIsASettingWithItsDefault()
