@@ -44,6 +44,47 @@
 // configuration read take many times their idle second.
 static constexpr int SensorWaitMs = 120000;
 
+namespace {
+// The whole program connected over TCP to a simulated sensor, on the Monitor page while the
+// monitor reads the sensor's configuration.
+struct MonitorSession
+{
+    MonitorSession() : sim(SimFixture::withDefaults())
+    {
+        // The delay after the switch (20 ms) runs out long before the read of the
+        // configuration ends.
+        shortenSessionWaits(window);
+        window.show();
+    }
+
+    bool connect()
+    {
+        WindowForm ui(window);
+        if (!sim.listenTcp(0))
+            return false;
+        emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+        if (!waitUntil(
+                [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
+                SensorWaitMs)
+            || !waitUntil([this] { return sessionOf(window)->sensor()->isConnected(); },
+                          SensorWaitMs))
+            return false;
+        // No pause between the read's requests: the read still lasts far longer than the delay.
+        sessionOf(window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
+        return true;
+    }
+    QPushButton *modeButton(const char *name)
+    {
+        return WindowForm(window)->mode->findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    SimServer sim;
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window { nullptr, nullptr, &pages };
+};
+} // namespace
+
 // Each entry of the Monitor mode reads the sensor's configuration again into the areas the
 // Report and Diagnostic modes take from it. A user who leaves the monitor as soon as the mode
 // bar lets him must get the areas read, never the emptied ones of a read still running.
@@ -73,25 +114,12 @@ void TestModesAfterMonitorRead::initTestCase()
 
 void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
 {
-    SimServer sim(SimFixture::withDefaults());
-    QVERIFY(sim.listenTcp(0));
-    ScriptedPrompter prompter;
-    MainWindowPageFactory pages;
-    MainWindow window(nullptr, nullptr, &pages);
-    // The delay after the switch (20 ms) runs out long before the read of the configuration ends.
-    shortenSessionWaits(window);
-    window.show();
+    MonitorSession run;
+    QVERIFY(run.connect());
+    MainWindow &window = run.window;
     WindowForm ui(window);
-    auto *report = ui->mode->findChild<QPushButton *>(QStringLiteral("report"));
-    auto *monitor = ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"));
-    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-    QVERIFY(waitUntil(
-        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
-        SensorWaitMs));
-    QVERIFY(waitUntil([&window] { return sessionOf(window)->sensor()->isConnected(); },
-                            SensorWaitMs));
-    // No pause between the read's requests: the read still lasts far longer than the delay.
-    sessionOf(window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
+    QPushButton *report = run.modeButton("report");
+    QPushButton *monitor = run.modeButton("monitor");
     QVERIFY(waitUntil([report] { return report->isEnabled(); }, SensorWaitMs));
     SafetySensor *sensor = sessionOf(window)->sensor();
     QVERIFY(sensor->areaCount() > 1);
@@ -117,7 +145,7 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     QVERIFY(!ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
     QTest::qWait(50); // past the delay after the switch
     QVERIFY(!report->isEnabled());
-    QVERIFY(prompter.asked().isEmpty());
+    QVERIFY(run.prompter.asked().isEmpty());
 }
 
 // The configuration page takes the monitor's configuration and areas when the user asks for
@@ -125,39 +153,26 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
 // emptied areas, which a later write would put into the sensor.
 void TestModesAfterMonitorRead::configurationOpensWithTheAreasRead()
 {
-    SimServer sim(SimFixture::withDefaults());
-    QVERIFY(sim.listenTcp(0));
-    ScriptedPrompter prompter;
-    MainWindowPageFactory pages;
-    MainWindow window(nullptr, nullptr, &pages);
-    shortenSessionWaits(window);
-    window.show();
-    WindowForm ui(window);
-    auto *configuration = ui->mode->findChild<QPushButton *>(QStringLiteral("configuration"));
-    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-    QVERIFY(waitUntil(
-        [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
-        SensorWaitMs));
-    QVERIFY(waitUntil([&window] { return sessionOf(window)->sensor()->isConnected(); },
-                      SensorWaitMs));
-    SafetySensor *sensor = sessionOf(window)->sensor();
-    sensor->currentReadMachine()->setReadIntervalWaitTime(0);
+    MonitorSession run;
+    QVERIFY(run.connect());
+    MainWindow &window = run.window;
+    QPushButton *configuration = run.modeButton("configuration");
     // The button is pressed the moment it is enabled, and the settings are read: the page
     // takes them from the monitor's read.
     QVERIFY(waitUntil([configuration] { return configuration->isEnabled(); }, SensorWaitMs));
     PasswordDialog *dialog = sessionOf(window)->passwordDialog();
     Script script;
     script.then([dialog] { return dialog->isVisible(); },
-                [&sim, dialog] {
+                [&run, dialog] {
                     dialog->findChild<QLineEdit *>(QStringLiteral("password"))
-                        ->setText(QString::fromLatin1(sim.sensor()->fixture().password));
+                        ->setText(QString::fromLatin1(run.sim.sensor()->fixture().password));
                     dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                         ->button(QDialogButtonBox::Ok)
                         ->click();
                 });
     SensorEditionWidget *page = pagesOf(window)->edition();
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
-    prompter.answerMessage(QMessageBox::Yes);
+    run.prompter.answerMessage(QMessageBox::Yes);
     configuration->click();
     QVERIFY(waitUntil([&] { return script.done() && !entered.isEmpty(); }, SensorWaitMs));
     const QRegularExpression rangeRead(QStringLiteral("Points=.*\\|[01],[1-9]"));
