@@ -46,6 +46,10 @@ public:
         return true;
     }
 
+    // A text that is data where it is shown (a stored value), though the catalogue also
+    // translates it as an interface text.
+    void allow(const QString &text) { m_english.remove(text); }
+
     // "object name: text" for every English text shown in root or its visible children.
     QStringList in(const QWidget *root) const
     {

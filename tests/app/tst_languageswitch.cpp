@@ -6,7 +6,13 @@
 #include "varolanresources.h"
 #include "windowform.h"
 
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/arrowprocesswidget.h"
+#include "edition/confirmwidget.h"
+#include "edition/sensoreditionwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "settingfields/modelselectionwidget.h"
 #include "widgets/operationprogress.h"
@@ -17,6 +23,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -26,11 +33,6 @@ void chooseGerman(MainWindow &window)
 {
     WindowForm(window)->actionDeutsch->setChecked(true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-QPushButton *stepButton(QWidget *edition, const char *name)
-{
-    return edition->findChild<QPushButton *>(QLatin1String(name));
 }
 } // namespace
 
@@ -68,6 +70,9 @@ void TestLanguageSwitch::initTestCase()
     QString error;
     QVERIFY2(m_german.load(QStringLiteral(VAROLAN_TS_DIR "/varolan_de.ts"), &error),
              qPrintable(error));
+    // The stored default of the product identity and the user name, which the sheets show as
+    // it is stored; the pages show a translated placeholder instead.
+    m_german.allow(QStringLiteral("Undefined"));
 }
 
 void TestLanguageSwitch::init()
@@ -89,27 +94,45 @@ void TestLanguageSwitch::cleanup()
     m_prompter.reset();
 }
 
-// The General step is shown at the switch; the Function and Area steps were made and left.
+// The General step is shown at the switch; the Function, Area and Confirm steps (with its
+// sheets) were made and left.
 void TestLanguageSwitch::configurationStepsNotShownAtTheSwitch()
 {
     WindowForm ui(*m_window);
     modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::SensorModel(0));
     filesOf(*m_window)->welcomeNewTriggered();
-    QWidget *edition = ui->edition;
-    const char *steps[] = { "functionButton", "editionButton", "generalButton" };
-    for (const char *step : steps) {
-        stepButton(edition, step)->click();
-        QVERIFY2(stepButton(edition, step)->isChecked(), step);
-    }
+    SensorEditionWidget *edition = ui->edition;
+    ArrowProcessWidget *bar = edition->stepBar();
+    ConfirmWidget *confirmation = edition->confirmPage();
+    const auto walk = [&](const std::function<void(const char *)> &look) {
+        bar->setFunctionChecked(true, false);
+        look("Function");
+        bar->setAreaChecked(true, false);
+        look("Area");
+        bar->setConfirmChecked(true, false);
+        for (const char *sheet : { "general", "function", "areaConfig" }) {
+            confirmation->findChild<QToolButton *>(QLatin1String(sheet))->click();
+            look(sheet);
+        }
+    };
+    bar->setFunctionChecked(true, false);
+    bar->setAreaChecked(true, false);
+    // One protection zone, so that the Confirm step opens.
+    auto *zone = qobject_cast<RegionObject *>(edition->areaTableModel()->localArea(1)->regionAt(0));
+    QVERIFY(zone);
+    zone->addLine(QLineF(1000, -1500, 1000, 1500));
+    walk([](const char *) {});
+    bar->setGeneralChecked(true, false);
+    QVERIFY(!confirmation->isVisible());
+
     chooseGerman(*m_window);
-    for (const char *step : steps) {
-        stepButton(edition, step)->click();
-        QVERIFY2(stepButton(edition, step)->isChecked(), step);
+    walk([this](const char *step) {
         const QStringList leftovers = leftoversIn(m_window.get());
         QVERIFY2(leftovers.isEmpty(),
                  qPrintable(QLatin1String(step) + QLatin1Char('\n')
                             + leftovers.join(QLatin1Char('\n'))));
-    }
+    });
+    QVERIFY(confirmation->isVisible());
     QVERIFY2(m_prompter->asked().isEmpty(), qPrintable(m_prompter->askedTexts().join('\n')));
 }
 
