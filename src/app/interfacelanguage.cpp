@@ -1,8 +1,10 @@
 #include "interfacelanguage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QWidget>
 
 bool InterfaceLanguage::load(const QString &code)
 {
@@ -12,6 +14,11 @@ bool InterfaceLanguage::load(const QString &code)
     // country (qtbase_zh_CN), which the locale's own name finds.
     const QLocale locale(code);
     QLocale::setDefault(locale);
+    // A widget takes its locale when made, and the children of a window take the window's: the
+    // windows made before pass the new one on, so spin boxes and tables show the language's
+    // decimal separator as the other number texts do.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->unsetLocale();
     // A failed load leaves the translator empty: Qt's texts are then English, never the previous
     // language's.
     m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogueFolder());

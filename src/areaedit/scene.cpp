@@ -1,6 +1,7 @@
 #include "scene.h"
 
 #include "drawingobject.h"
+#include "settings/settingtexts.h"
 
 #include <cmath>
 #include <QFontMetricsF>
@@ -100,10 +101,10 @@ QString Scene::gridLabelText(double valueMm)
 {
     const double size = std::abs(valueMm);
     if (size >= 1000)
-        return QStringLiteral("%1%2").arg(valueMm / 1000).arg(QLatin1String("m"));
+        return shownNumber(valueMm / 1000) + QLatin1String("m");
     if (size >= 10)
-        return QStringLiteral("%1%2").arg(valueMm / 10).arg(QLatin1String("cm"));
-    return QStringLiteral("%1%2").arg(valueMm).arg(QLatin1String("mm"));
+        return shownNumber(valueMm / 10) + QLatin1String("cm");
+    return shownNumber(valueMm) + QLatin1String("mm");
 }
 
 void Scene::cancelDrawing()

@@ -3,6 +3,7 @@
 #include "areaobject.h"
 #include "areapicture.h"
 #include "regionobject.h"
+#include "settings/settingtexts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -35,8 +36,7 @@ int AreaThumbnail::scaleMetres(const AreaObject &area)
 QString AreaThumbnail::labelText(double metres)
 {
     const bool fraction = metres != std::floor(metres);
-    return QStringLiteral("%1%2").arg(QString::number(metres, 'f', fraction ? 1 : 0),
-                                      QStringLiteral("m"));
+    return shownNumber(metres, 'f', fraction ? 1 : 0) + QStringLiteral("m");
 }
 
 QVector<AreaThumbnail::Label> AreaThumbnail::scaleLabels(int metres, const QFontMetrics &metrics)

@@ -1,6 +1,7 @@
 #include "regionsections.h"
 
 #include "catalogue/firmwareprofile.h"
+#include "settings/settingtexts.h"
 
 QVector<RegionSections::Section> RegionSections::sections(const RegionSteps &steps, double minRange)
 {
@@ -43,7 +44,7 @@ bool RegionSections::checkDetectionSteps(const FirmwareProfile &profile, const Q
         const QString reason = QObject::tr("[%1 - %2] Steps should cover at least %3deg.")
                                    .arg(section.start)
                                    .arg(section.end)
-                                   .arg(degrees, 0, 'g', -1);
+                                   .arg(shownNumber(degrees));
         if (errors)
             errors->append(QStringLiteral("%1 : %2").arg(name, reason));
     }

@@ -1,6 +1,7 @@
 #include "sensingsetting.h"
 
 #include "settingsmetatypes.h"
+#include "settingtexts.h"
 #include "storeifchanged.h"
 
 namespace {
@@ -8,10 +9,10 @@ namespace {
 struct DetectionWidth
 {
     const char *width;
-    const char *distance;
+    double distance; // metres, shown with the interface's decimal separator
 };
 constexpr DetectionWidth DetectionWidths[] = {
-    { "30", "2.1" }, { "50", "3.3" }, { "70", "5.3" }, { "150", "5.3" }, { "40", "2.8" },
+    { "30", 2.1 }, { "50", 3.3 }, { "70", 5.3 }, { "150", 5.3 }, { "40", 2.8 },
 };
 constexpr int DetectionWidthCount = int(sizeof(DetectionWidths) / sizeof(DetectionWidths[0]));
 } // namespace
@@ -157,16 +158,17 @@ QString SensingSetting::detectionWidthAndDistanceText(int code)
     const DetectionWidth &entry = DetectionWidths[qMax(code, 0)];
     return QStringLiteral("%1 [mm] (").arg(QLatin1String(entry.width))
         + tr("Max protection distance")
-        + QStringLiteral(": %1 [m])").arg(QLatin1String(entry.distance));
+        + QStringLiteral(": %1 [m])").arg(shownNumber(entry.distance, 'f', 1));
 }
 
 QString SensingSetting::maxProtectionDistanceText(const int &code)
 {
     // Unlike the other texts, a negative code reads as the farthest distance.
-    const char *distance = "5.3";
+    double distance = 5.3;
     if (code == 0 || code == 1 || code == 4)
         distance = DetectionWidths[code].distance;
-    return tr("Max protection distance") + QStringLiteral(": %1 m").arg(QLatin1String(distance));
+    return tr("Max protection distance")
+        + QStringLiteral(": %1 m").arg(shownNumber(distance, 'f', 1));
 }
 
 QString SensingSetting::areaInputDelayText(int code)

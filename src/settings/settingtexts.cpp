@@ -1,7 +1,15 @@
 #include "settingtexts.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QtMath>
+
+QString shownNumber(double value, char format, int precision)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, format, precision);
+}
 
 QString withHexPrefix(const QString &text)
 {
@@ -22,7 +30,7 @@ QString numberText(double value, int width, int decimals)
     if (decimals < 1)
         text = QString::number(qint64(qFloor(value + 0.5)));
     else
-        text = QString::number(value, 'f', decimals);
+        text = shownNumber(value, 'f', decimals);
     return text.rightJustified(width, QLatin1Char(' '));
 }
 

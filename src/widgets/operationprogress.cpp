@@ -2,7 +2,6 @@
 
 #include "movielabel.h"
 
-
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
@@ -48,7 +47,6 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("OperationProgress"));
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("Running"));
     resize(457, 237);
 
     m_sending = new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this);
@@ -116,6 +114,8 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
 
 void OperationProgress::retranslate()
 {
+    // Frameless, but the window list and the task switcher still show the title.
+    setWindowTitle(tr("Running"));
     m_title->setText(tr("Initialization"));
     m_detail->setText(tr("Initializing..."));
     m_cancel->setText(tr("Cancel"));

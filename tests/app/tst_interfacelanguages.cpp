@@ -11,10 +11,12 @@
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
+#include "settings/sensingsetting.h"
 #include "wiring/wireconnectiondialog.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void modelBoxesListTheModels();
     void qtDialogsFollowTheLanguage_data();
     void qtDialogsFollowTheLanguage();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
 
 private:
     QTemporaryDir m_settings;
@@ -203,6 +207,35 @@ void TestInterfaceLanguages::qtDialogsFollowTheLanguage()
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QCOMPARE(dialog.findChild<QLabel *>("lookInLabel")->text(), lookIn);
+}
+
+void TestInterfaceLanguages::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("de") << "de"
+                        << ",";
+    QTest::newRow("ja") << "ja"
+                        << ".";
+    QTest::newRow("zh") << "zh"
+                        << ".";
+    QTest::newRow("en") << "en"
+                        << ".";
+}
+
+// One decimal separator in each language: a spin box made in the window before the switch
+// shows the one the number texts of the pages use.
+void TestInterfaceLanguages::numbersFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, point);
+    QDoubleSpinBox spin(m_window.get());
+    spin.setDecimals(1);
+    spin.setValue(5.3);
+    chooseLanguage(*m_window, code);
+    const QString number = QLatin1Char('5') + point + QLatin1Char('3');
+    QCOMPARE(spin.text(), number);
+    QVERIFY(SensingSetting::maxProtectionDistanceText(2).endsWith(number + QStringLiteral(" m")));
 }
 
 // In a language, a new project of each model starts from the welcome page, its version box and

@@ -8,6 +8,7 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/sensingsetting.h"
 #include "settings/sensortypeinformation.h"
+#include "settings/settingtexts.h"
 #include "settings/udpcommunicationsetting.h"
 #include "testregistry.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void texts();
     void referenceResponseTimeFollowsModel();
     void udpModeText();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
 };
 
 void TestSettingTexts::texts_data()
@@ -178,6 +181,46 @@ void TestSettingTexts::texts()
     QFETCH(TextOf, text);
     QFETCH(QString, expected);
     QCOMPARE(text(), expected);
+}
+
+void TestSettingTexts::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("C") << "C"
+                       << ".";
+    QTest::newRow("en") << "en"
+                        << ".";
+    QTest::newRow("ja") << "ja"
+                        << ".";
+    QTest::newRow("zh") << "zh"
+                        << ".";
+    QTest::newRow("de") << "de"
+                        << ",";
+}
+
+// Shown numbers take the interface language's decimal separator (the language switch sets the
+// default locale), never a thousands separator; the protection distances of the function
+// pages and sheets among them.
+void TestSettingTexts::numbersFollowTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, point);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto shown = [&point](const char *text) {
+        return QString::fromLatin1(text).replace(QLatin1Char('.'), point);
+    };
+    QCOMPARE(shownNumber(-2.5), shown("-2.5"));
+    QCOMPARE(shownNumber(1234.5, 'f', 1), shown("1234.5"));
+    QCOMPARE(shownNumber(5), QStringLiteral("5"));
+    QCOMPARE(numberText(45.25, 7, 2), shown("  45.25"));
+    QCOMPARE(numberText(12345.4, 6, 0), QStringLiteral(" 12345"));
+    QVERIFY(SensingSetting::maxProtectionDistanceText(2).endsWith(shown(": 5.3 m")));
+    QVERIFY(SensingSetting::maxProtectionDistanceText(0).endsWith(shown(": 2.1 m")));
+    QVERIFY(SensingSetting::detectionWidthAndDistanceText(1).endsWith(shown(": 3.3 [m])")));
+    QVERIFY(SensingSetting::detectionWidthAndDistanceText(1).startsWith("50 [mm] ("));
+    QLocale::setDefault(before);
 }
 
 void TestSettingTexts::referenceResponseTimeFollowsModel()

@@ -5,6 +5,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class TestOperationProgress : public QObject
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void sensorPictureComesFromTheSource();
     void animationRunsOnlyWhileShown();
     void cancelIsTheOwnersChoice();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
 };
 
 void TestOperationProgress::init()
@@ -195,6 +198,38 @@ void TestOperationProgress::cancelIsTheOwnersChoice()
     QVERIFY(!panel.isVisible());
     QCOMPARE(panel.percent(), 0);
     QCOMPARE(panel.title(), QString());
+}
+
+void TestOperationProgress::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("ja") << "ja" << QStringLiteral("実行中") << QStringLiteral("キャンセル");
+    QTest::newRow("zh") << "zh" << QStringLiteral("运行中") << QStringLiteral("取消");
+    QTest::newRow("de") << "de" << QStringLiteral("Läuft") << QStringLiteral("Abbrechen");
+}
+
+// A panel made before a language switch and hidden at it (as every owner keeps its panel)
+// speaks the new language when next shown: its window title as well as its form, and the
+// source texts again once the catalogue goes.
+void TestOperationProgress::textsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    Q_INIT_RESOURCE(translations);
+    OperationProgress panel;
+    auto *cancel = panel.findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+    QCOMPARE(panel.windowTitle(), QStringLiteral("Running"));
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(code, QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&catalogue);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QTEST(panel.windowTitle(), "title");
+    QTEST(cancel->text(), "cancel");
+    QCoreApplication::removeTranslator(&catalogue);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(panel.windowTitle(), QStringLiteral("Running"));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
 }
 
 VAROLAN_TEST(TestOperationProgress)

@@ -6803,6 +6803,11 @@ Die Anwendung schließt die Verbindung.</translation>
     <name>OperationProgress</name>
     <message>
         <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Initialization</source>
         <translation>Initialisierung</translation>
     </message>

@@ -6803,6 +6803,11 @@ The application is closing the connection.</translation>
     <name>OperationProgress</name>
     <message>
         <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Initialization</source>
         <translation>Initialization</translation>
     </message>

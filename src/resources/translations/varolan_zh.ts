@@ -6803,6 +6803,11 @@ The application is closing the connection.</source>
     <name>OperationProgress</name>
     <message>
         <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Initialization</source>
         <translation>初始化</translation>
     </message>
