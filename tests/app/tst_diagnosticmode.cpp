@@ -48,6 +48,9 @@ class TestDiagnosticMode : public QObject
 private Q_SLOTS:
     void initTestCase();
     void diagnosticModeShowsTheSensorInformation();
+    void windowFitsAScreen1280PixelsWide_data();
+    void windowFitsAScreen1280PixelsWide();
+    void cleanup();
 
 private:
     QTemporaryDir m_settings;
@@ -111,6 +114,63 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QCOMPARE(sim.sensor()->requests().count("SI00"), asked);
     QCOMPARE(diagnosticHistory(page), shown);
     QVERIFY(prompter.asked().isEmpty());
+}
+
+void TestDiagnosticMode::windowFitsAScreen1280PixelsWide_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en_US", "ja_JP", "zh_CN", "de_GR" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Connected to a VNQ, in the monitor mode with its docks and then in the Diagnostic mode, the
+// window fits a screen 1280 pixels wide in every language: nothing asks for more width.
+void TestDiagnosticMode::windowFitsAScreen1280PixelsWide()
+{
+    QFETCH(QString, language);
+    constexpr int ScreenWidth = 1280;
+    QSettings().setValue(QStringLiteral("currentLanguage"), language);
+    SimFixture fixture = SimWiredConfiguration::vnq(3);
+    // Every panel of the monitor's status row shown: speeds, pattern and an error.
+    SimInformation reply;
+    reply.outputWord = 0x21;
+    fixture.informationScript.append(reply.text());
+    SimServer sim(fixture);
+    QVERIFY(sim.listenTcp(0));
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    sessionOf(window)->setMonitorEnableDelay(20);
+    sessionOf(window)->connectionWidget()->setRetryPause(10);
+    sessionOf(window)->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    window.resize(ScreenWidth, 900);
+    window.show();
+    WindowForm ui(window);
+    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+    auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
+    QVERIFY(waitUntil([diagnostic] { return diagnostic->isEnabled(); }, 120000));
+    QVERIFY(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY2(window.minimumSizeHint().width() <= ScreenWidth,
+             qPrintable(QStringLiteral("monitor mode needs %1 pixels")
+                            .arg(window.minimumSizeHint().width())));
+
+    diagnostic->click();
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
+    QVERIFY(waitUntil([&ui] { return diagnosticHistory(ui->diagnostic) >= 1; }, 10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY2(window.minimumSizeHint().width() <= ScreenWidth,
+             qPrintable(QStringLiteral("diagnostic mode needs %1 pixels")
+                            .arg(window.minimumSizeHint().width())));
+    QVERIFY(ui->diagnostic->minimumSizeHint().width() <= ScreenWidth);
+    QCOMPARE(window.width(), ScreenWidth);
+}
+
+void TestDiagnosticMode::cleanup()
+{
+    QSettings().remove(QStringLiteral("currentLanguage"));
+    QLocale::setDefault(QLocale::c());
 }
 
 VAROLAN_TEST(TestDiagnosticMode)
