@@ -3,6 +3,7 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "scriptedprompter.h"
+#include "sessionwindow.h"
 #include "siminformation.h"
 #include "simsensor.h"
 #include "simserver.h"
@@ -21,6 +22,7 @@
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "link/kethernetconnection.h"
 #include "platform/userinifile.h"
+#include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
 #include "widgets/connectionwidget.h"
 
@@ -130,19 +132,13 @@ void TestDiagnosticMode::windowFitsAScreen1280PixelsWide()
     QFETCH(QString, language);
     constexpr int ScreenWidth = 1280;
     QSettings().setValue(QStringLiteral("currentLanguage"), language);
-    SimFixture fixture = SimWiredConfiguration::vnq(3);
-    // Every panel of the monitor's status row shown: speeds, pattern and an error.
-    SimInformation reply;
-    reply.outputWord = 0x21;
-    fixture.informationScript.append(reply.text());
-    SimServer sim(fixture);
+    // The VNQ's scans fill every panel of the monitor's status row: speeds, pattern, error.
+    SimServer sim(SimWiredConfiguration::vnq(3));
     QVERIFY(sim.listenTcp(0));
     ScriptedPrompter prompter;
     MainWindowPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
-    sessionOf(window)->setMonitorEnableDelay(20);
-    sessionOf(window)->connectionWidget()->setRetryPause(10);
-    sessionOf(window)->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+    shortenSessionWaits(window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     window.resize(ScreenWidth, 900);
     window.show();
@@ -151,10 +147,20 @@ void TestDiagnosticMode::windowFitsAScreen1280PixelsWide()
     auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
     QVERIFY(waitUntil([diagnostic] { return diagnostic->isEnabled(); }, 120000));
     QVERIFY(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage);
+    // The row at its widest once the scans have shown the speeds and the error.
+    QWidget *monitor = ui->stackedMode->widget(MainWindowUi::MonitorPage);
+    QVERIFY(waitUntil(
+        [monitor] {
+            const auto *speed = monitor->findChild<QWidget *>(QStringLiteral("speedGroupBox"));
+            const auto *error = monitor->findChild<QWidget *>(QStringLiteral("errMessageGroupBox"));
+            return speed && error && speed->isVisible() && error->isVisible();
+        },
+        10000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QVERIFY2(window.minimumSizeHint().width() <= ScreenWidth,
-             qPrintable(QStringLiteral("monitor mode needs %1 pixels")
-                            .arg(window.minimumSizeHint().width())));
+    QVERIFY2(
+        window.minimumSizeHint().width() <= ScreenWidth,
+        qPrintable(
+            QStringLiteral("monitor mode needs %1 pixels").arg(window.minimumSizeHint().width())));
 
     diagnostic->click();
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));

@@ -7,10 +7,10 @@
 #include "wiring/pinassignwidget.h"
 
 #include <functional>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
