@@ -32,8 +32,11 @@ SensorDiagnosticWidget::SensorDiagnosticWidget(QWidget *parent)
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     outer->addLayout(column);
     m_ioTable->setObjectName(QStringLiteral("diagnosticiotable"));
-    m_ioTable->setMinimumWidth(500);
-    outer->addWidget(m_ioTable);
+    // Room for the fixed columns and some history; the table takes whatever width is left.
+    // The page shows for a moment beside the monitor's docks when the mode changes, so a
+    // wider minimum pushed the window past a 1280-pixel screen.
+    m_ioTable->setMinimumWidth(380);
+    outer->addWidget(m_ioTable, 1);
 
     m_encoder = new EncoderDiagnosticWidget(this);
     m_contamination = new ContaminationDiagnosticWidget(this);

@@ -12,6 +12,7 @@
 #include "monitor/detectiontablemodel.h"
 #include "monitor/functionmodel.h"
 #include "monitor/inputoutputwidget.h"
+#include "monitor/monitoriostrip.h"
 #include "monitor/monitortoolbox.h"
 #include "monitor/plotvisiblepanelwidget.h"
 #include "monitor/sensormonitormachine.h"
@@ -30,6 +31,7 @@
 #include <QGraphicsItemGroup>
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineF>
@@ -59,16 +61,17 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     row->addWidget(m_areaView);
     auto *column = new QVBoxLayout;
     column->setObjectName(QStringLiteral("verticalLayout"));
-    auto *ioRow = new QHBoxLayout;
+    auto *ioRowWidget = new QWidget;
+    auto *ioRow = new QHBoxLayout(ioRowWidget);
     ioRow->setObjectName(QStringLiteral("horizontalLayout_3"));
     ioRow->setSpacing(1);
     ioRow->setContentsMargins(1, 1, 1, 1);
     ioRow->addSpacing(10);
-    m_ioPanel = new InputOutputWidget(this);
+    m_ioPanel = new InputOutputWidget(ioRowWidget);
     m_ioPanel->setObjectName(QStringLiteral("ioOverlay"));
     ioRow->addWidget(m_ioPanel);
     ioRow->addStretch(1);
-    column->addLayout(ioRow);
+    column->addWidget(new MonitorIoStrip(ioRowWidget, this));
     m_plotForm = new PlotAreaForm(this);
     m_plotForm->setObjectName(QStringLiteral("monitorView"));
     m_plotForm->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

@@ -37,12 +37,18 @@ void AbstractPinAassignTableModel::setCell(int column, int row, const QString &t
 
 void AbstractPinAassignTableModel::fitTable()
 {
+    // Fitting the columns to their contents narrows the last one too, and a header that
+    // already stretches it does not stretch it again until the table is resized: a refresh
+    // of a shown table left that column as narrow as its header, and its texts wrapped.
+    // Turning the stretch off and on lays the last column over the rest of the width again.
+    QHeaderView *columns = m_table->horizontalHeader();
+    columns->setStretchLastSection(false);
     m_table->resizeColumnsToContents();
+    columns->setStretchLastSection(true);
     // Rows whose header sizes them to their contents already fit; measuring them again costs
     // a pass over every cell.
     if (m_table->verticalHeader()->sectionResizeMode(0) != QHeaderView::ResizeToContents)
         m_table->resizeRowsToContents();
-    m_table->horizontalHeader()->setStretchLastSection(true);
 }
 
 void AbstractPinAassignTableModel::fillBitRows(int firstRow, int count)

@@ -3,6 +3,7 @@
 #include "mainwindowui.h"
 #include "modeselection.h"
 #include "scriptedprompter.h"
+#include "sessionwindow.h"
 #include "siminformation.h"
 #include "simsensor.h"
 #include "simserver.h"
@@ -21,6 +22,7 @@
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "link/kethernetconnection.h"
 #include "platform/userinifile.h"
+#include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
 #include "widgets/connectionwidget.h"
 
@@ -48,6 +50,9 @@ class TestDiagnosticMode : public QObject
 private Q_SLOTS:
     void initTestCase();
     void diagnosticModeShowsTheSensorInformation();
+    void windowFitsAScreen1280PixelsWide_data();
+    void windowFitsAScreen1280PixelsWide();
+    void cleanup();
 
 private:
     QTemporaryDir m_settings;
@@ -111,6 +116,67 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QCOMPARE(sim.sensor()->requests().count("SI00"), asked);
     QCOMPARE(diagnosticHistory(page), shown);
     QVERIFY(prompter.asked().isEmpty());
+}
+
+void TestDiagnosticMode::windowFitsAScreen1280PixelsWide_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en_US", "ja_JP", "zh_CN", "de_GR" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Connected to a VNQ, in the monitor mode with its docks and then in the Diagnostic mode, the
+// window fits a screen 1280 pixels wide in every language: nothing asks for more width.
+void TestDiagnosticMode::windowFitsAScreen1280PixelsWide()
+{
+    QFETCH(QString, language);
+    constexpr int ScreenWidth = 1280;
+    QSettings().setValue(QStringLiteral("currentLanguage"), language);
+    // The VNQ's scans fill every panel of the monitor's status row: speeds, pattern, error.
+    SimServer sim(SimWiredConfiguration::vnq(3));
+    QVERIFY(sim.listenTcp(0));
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    shortenSessionWaits(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    window.resize(ScreenWidth, 900);
+    window.show();
+    WindowForm ui(window);
+    emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
+    auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
+    QVERIFY(waitUntil([diagnostic] { return diagnostic->isEnabled(); }, 120000));
+    QVERIFY(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage);
+    // The row at its widest once the scans have shown the speeds and the error.
+    QWidget *monitor = ui->stackedMode->widget(MainWindowUi::MonitorPage);
+    QVERIFY(waitUntil(
+        [monitor] {
+            const auto *speed = monitor->findChild<QWidget *>(QStringLiteral("speedGroupBox"));
+            const auto *error = monitor->findChild<QWidget *>(QStringLiteral("errMessageGroupBox"));
+            return speed && error && speed->isVisible() && error->isVisible();
+        },
+        10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY2(
+        window.minimumSizeHint().width() <= ScreenWidth,
+        qPrintable(
+            QStringLiteral("monitor mode needs %1 pixels").arg(window.minimumSizeHint().width())));
+
+    diagnostic->click();
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
+    QVERIFY(waitUntil([&ui] { return diagnosticHistory(ui->diagnostic) >= 1; }, 10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY2(window.minimumSizeHint().width() <= ScreenWidth,
+             qPrintable(QStringLiteral("diagnostic mode needs %1 pixels")
+                            .arg(window.minimumSizeHint().width())));
+    QVERIFY(ui->diagnostic->minimumSizeHint().width() <= ScreenWidth);
+    QCOMPARE(window.width(), ScreenWidth);
+}
+
+void TestDiagnosticMode::cleanup()
+{
+    QSettings().remove(QStringLiteral("currentLanguage"));
+    QLocale::setDefault(QLocale::c());
 }
 
 VAROLAN_TEST(TestDiagnosticMode)

@@ -7,10 +7,12 @@
 #include "wiring/pinassignwidget.h"
 
 #include <functional>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 using SafetyData::SafetySensorSettings;
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void cycleKeepsActiveAreasOfEtherCatModels();
     void pinRefreshUsesAScratchCopy();
     void shippedEtherCatCataloguesUseTheWindow();
+    void pinTableKeepsItsWidthAfterTheEncoderPage();
 };
 
 void TestFunctionSettingWindow::buttonRulesAndLamps_data()
@@ -308,6 +311,39 @@ void TestFunctionSettingWindow::shippedEtherCatCataloguesUseTheWindow()
         QCOMPARE(saved.referenceMonitorSetting()->responseTime(),
                  ReferenceMonitorSetting::ActiveResponseTime);
     }
+}
+
+// An RTV's pin table, shown beside the pages: a visit to the Encoder page that refreshes it
+// (as ticking its check box does) leaves the pin column over the table's whole width, so
+// "+24V DC" stays on one line.
+void TestFunctionSettingWindow::pinTableKeepsItsWidthAfterTheEncoderPage()
+{
+    ShippedCatalogueModel catalogue(1);
+    FunctionSettingWindow window;
+    window.applyDefinition(PluginsManager::instance()->settingEditionModel(),
+                           PluginsManager::instance()->currentProfile());
+    SafetySensorSettings settings;
+    window.setSensorSettings(&settings);
+    window.resize(1100, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *pins = window.pinAssignWidget()->findChild<QTableWidget *>("pinInformationTable");
+    QVERIFY(pins && pins->isVisible());
+    QCOMPARE(pins->item(0, 1)->text().trimmed(), QStringLiteral("+24V DC"));
+    const auto wholeWidth = [pins] {
+        return pins->columnWidth(0) + pins->columnWidth(1) == pins->viewport()->width();
+    };
+    QVERIFY(wholeWidth());
+    const int pinColumn = pins->columnWidth(1);
+    const int rowHeight = pins->rowHeight(0);
+
+    window.openPage(EncoderPage);
+    emit window.tab(EncoderPage)->updatePinAssign();
+    window.openPage(GeneralPage);
+    QCoreApplication::processEvents();
+    QVERIFY(wholeWidth());
+    QCOMPARE(pins->columnWidth(1), pinColumn);
+    QCOMPARE(pins->rowHeight(0), rowHeight);
 }
 
 VAROLAN_TEST(TestFunctionSettingWindow)
