@@ -1,4 +1,5 @@
 #include "catalogue/pluginsmanager.h"
+#include "encoder/encoderinputsettingwidget.h"
 #include "functionpages/functionselector.h"
 #include "testregistry.h"
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void functionTick_data();
     void functionTick();
     void wireTableRebuild();
+    void stepBuild();
+    void encoderPageBuild();
 };
 
 void BenchFunctionSelector::functionTick_data()
@@ -62,6 +65,26 @@ void BenchFunctionSelector::wireTableRebuild()
     QBENCHMARK
     {
         selector.pinAssignTableChanged();
+    }
+}
+
+// The Function step as the configuration page builds it when a project opens.
+void BenchFunctionSelector::stepBuild()
+{
+    const FirmwareProfile profile = PluginsManager::instance()->profile(5, 2);
+    QBENCHMARK
+    {
+        FunctionSelector selector;
+        selector.applyProfile(profile);
+    }
+}
+
+// The encoder input page alone, which a user sees only once he turns the encoder function on.
+void BenchFunctionSelector::encoderPageBuild()
+{
+    QBENCHMARK
+    {
+        EncoderInputSettingWidget page;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "multilinedrawform.h"
 #include "squaredrawform.h"
 #include "ui_drawtoolframe.h"
+#include "widgets/resourceicon.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -31,6 +32,30 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
 {
     initCanvasResources();
     ui->setupUi(this);
+    const QPair<QToolButton *, const char *> icons[] = {
+        { ui->handButton, ":/DrawToolFrame/hand" },
+        { ui->cursorButton, ":/DrawToolFrame/cursor" },
+        { ui->lineButton, ":/DrawToolFrame/line" },
+        { ui->lineEditButton, ":/DrawToolFrame/edit_line" },
+        { ui->multiLineButton, ":/DrawToolFrame/multiLine" },
+        { ui->multiLineEditButton, ":/DrawToolFrame/edit_multiLine" },
+        { ui->squareButton, ":/DrawToolFrame/square" },
+        { ui->squareEditButton, ":/DrawToolFrame/edit_rect" },
+        { ui->circleButton, ":/DrawToolFrame/circle" },
+        { ui->circleEditButton, ":/DrawToolFrame/edit_circle" },
+        { ui->addButton, ":/DrawToolFrame/add" },
+        { ui->removeButton, ":/DrawToolFrame/remove" },
+        { ui->teachingButton, ":/DrawToolFrame/vn_teaching" },
+        { ui->copyButton, ":/DrawToolFrame/copy" },
+        { ui->cutButton, ":/DrawToolFrame/cut" },
+        { ui->pasteButton, ":/DrawToolFrame/paste" },
+        { ui->deleteButton, ":/DrawToolFrame/delete" },
+        { ui->undoButton, ":/icons/undo" },
+        { ui->redoButton, ":/icons/redo" },
+    };
+    // Shared pictures, read without asking the MIME database what a suffix-less name holds.
+    for (const auto &icon : icons)
+        icon.first->setIcon(resourceIcon(QString::fromLatin1(icon.second)));
     for (QWidget *form :
          { static_cast<QWidget *>(m_lineForm), static_cast<QWidget *>(m_multiLineForm),
            static_cast<QWidget *>(m_squareForm), static_cast<QWidget *>(m_circleForm) })

@@ -5,6 +5,7 @@
 #include "platform/replacingfilewriter.h"
 #include "plotframe.h"
 #include "scene.h"
+#include "widgets/resourceicon.h"
 
 #include <QDateTime>
 #include <QDial>
@@ -19,6 +20,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineF>
+#include <QPixmap>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,7 +59,7 @@ namespace {
 QToolButton *plotToolButton(const QString &icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
     return button;
@@ -70,9 +72,10 @@ QToolButton *plotToggleButton(const QString &offIcon, const QString &onIcon, QWi
     button->setMaximumSize(32, 32);
     button->setCheckable(true);
     button->setAutoRaise(true);
+    // Pictures, not file names: a QIcon asks the MIME database what a suffix-less name holds.
     QIcon icon;
-    icon.addFile(offIcon, QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(onIcon, QSize(), QIcon::Normal, QIcon::On);
+    icon.addPixmap(QPixmap(offIcon), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(QPixmap(onIcon), QIcon::Normal, QIcon::On);
     button->setIcon(icon);
     button->setIconSize(QSize(20, 20));
     return button;

@@ -63,7 +63,6 @@ QLabel *unitLabel(QGraphicsScene *scene, const QString &text)
 
 EncoderPattern4EncoderTableWidget::EncoderPattern4EncoderTableWidget(QWidget *parent)
     : AbstractEncoderPatternSettingWidget(parent),
-      m_calculator(new AngularVelocityCalculator(nullptr)),
       m_velocityScene(new QGraphicsScene(this)),
       m_angularVelocityScene(new QGraphicsScene(this))
 {
@@ -71,8 +70,6 @@ EncoderPattern4EncoderTableWidget::EncoderPattern4EncoderTableWidget(QWidget *pa
     m_table->setColumnCount(1);
     m_table->setRowCount(1);
 
-    m_velocityUnitLabel = unitLabel(m_velocityScene, velocityHeaderLabel());
-    m_angularVelocityUnitLabel = unitLabel(m_angularVelocityScene, angularVelocityHeaderLabel());
     m_velocityUnit->setScene(m_velocityScene);
     m_velocityUnit->rotate(-90); // reads upwards along the rows
     m_angularVelocityUnit->setScene(m_angularVelocityScene);
@@ -87,14 +84,10 @@ EncoderPattern4EncoderTableWidget::EncoderPattern4EncoderTableWidget(QWidget *pa
             &EncoderPattern4EncoderTableWidget::writeAngularBands);
     connect(m_table, &EncoderAngularSpeedTable::encoderAreaChanged, this,
             &EncoderPattern4EncoderTableWidget::writeAreas);
-    connect(m_table, &EncoderAngularSpeedTable::setTableToCalclationSpeed, m_calculator,
-            &AngularVelocityCalculator::setVelocities);
-    connect(m_calculator, &AngularVelocityCalculator::updateVelocity, this,
-            &EncoderPattern4EncoderTableWidget::markCalculatorPoint);
-    connect(m_calculator, &AngularVelocityCalculator::setSelectArea, this,
-            &EncoderPattern4EncoderTableWidget::setCalculatorSelectArea);
-    connect(m_calculator, &QDialog::finished, this,
-            [this] { m_table->setCalculationSpeed(false, 0, 0); });
+    connect(m_table, &EncoderAngularSpeedTable::setTableToCalclationSpeed, this,
+            [this](int velocity, int angularVelocity) {
+                calculator()->setVelocities(velocity, angularVelocity);
+            });
     connect(m_calculatorButton, &QToolButton::clicked, this,
             &EncoderPattern4EncoderTableWidget::calculatorClicked);
     m_pasteButton->setShortcut(QKeySequence::Paste);
@@ -202,9 +195,31 @@ EncoderAngularSpeedTable *EncoderPattern4EncoderTableWidget::angularSpeedTable()
     return m_table;
 }
 
-AngularVelocityCalculator *EncoderPattern4EncoderTableWidget::calculator() const
+AngularVelocityCalculator *EncoderPattern4EncoderTableWidget::calculator()
 {
+    if (!m_calculator)
+        createCalculator();
     return m_calculator;
+}
+
+// The calculator is a window of its own that most users never open, so it is made on first use
+// and then given the settings it missed: the last of each, and the last side that named a pair,
+// whose captions stay while no pair is named.
+void EncoderPattern4EncoderTableWidget::createCalculator()
+{
+    m_calculator = new AngularVelocityCalculator(nullptr);
+    if (m_calculatorAreaCountSet)
+        m_calculator->setAreaCount(areaCount());
+    if (m_calculatorBaseLineSet)
+        m_calculator->setBaseLine(baseLine());
+    m_calculator->setRightEncoder(m_calculatorNamedSide);
+    m_calculator->setRightEncoder(m_calculatorSide);
+    connect(m_calculator, &AngularVelocityCalculator::updateVelocity, this,
+            &EncoderPattern4EncoderTableWidget::markCalculatorPoint);
+    connect(m_calculator, &AngularVelocityCalculator::setSelectArea, this,
+            &EncoderPattern4EncoderTableWidget::setCalculatorSelectArea);
+    connect(m_calculator, &QDialog::finished, this,
+            [this] { m_table->setCalculationSpeed(false, 0, 0); });
 }
 
 void EncoderPattern4EncoderTableWidget::setPattern(
@@ -234,13 +249,17 @@ void EncoderPattern4EncoderTableWidget::setAreaCount(const int &count)
     m_table->setAreaCount(count);
     m_speedDivisorSpinBox->setMaximum(count);
     m_speedDivisorSpinBox->setMinimum(1);
-    m_calculator->setAreaCount(count);
+    m_calculatorAreaCountSet = true;
+    if (m_calculator)
+        m_calculator->setAreaCount(count);
 }
 
 void EncoderPattern4EncoderTableWidget::setBaseLine(const int &baseLine)
 {
     AbstractEncoderPatternSettingWidget::setBaseLine(baseLine);
-    m_calculator->setBaseLine(baseLine);
+    m_calculatorBaseLineSet = true;
+    if (m_calculator)
+        m_calculator->setBaseLine(baseLine);
 }
 
 void EncoderPattern4EncoderTableWidget::setEncoderInputMode(const int &mode)
@@ -259,7 +278,11 @@ void EncoderPattern4EncoderTableWidget::setRightSideEncoder(const int &rightSide
         encoder = AngularVelocityCalculator::RightEncoder12;
     else if (rightSide == EncoderInputSetting::ENCODER_34_ARE_RIGHT)
         encoder = AngularVelocityCalculator::RightEncoder34;
-    m_calculator->setRightEncoder(encoder);
+    m_calculatorSide = encoder;
+    if (encoder != AngularVelocityCalculator::RightEncoderUnknown)
+        m_calculatorNamedSide = encoder;
+    if (m_calculator)
+        m_calculator->setRightEncoder(encoder);
 }
 
 void EncoderPattern4EncoderTableWidget::setSpeedRange(const int &limit12, const int &limit34)
@@ -275,8 +298,22 @@ void EncoderPattern4EncoderTableWidget::applyVelocityLimits()
     m_table->setMaxVelocity(limit);
 }
 
+// A widget in a scene gets a window of its own from the windowing system, which costs more than
+// the rest of the editor; the unit captions are made only when the editor first shows.
+void EncoderPattern4EncoderTableWidget::showEvent(QShowEvent *event)
+{
+    if (!m_velocityUnitLabel) {
+        m_velocityUnitLabel = unitLabel(m_velocityScene, velocityHeaderLabel());
+        m_angularVelocityUnitLabel
+            = unitLabel(m_angularVelocityScene, angularVelocityHeaderLabel());
+    }
+    AbstractEncoderPatternSettingWidget::showEvent(event);
+}
+
 void EncoderPattern4EncoderTableWidget::updateTexts()
 {
+    if (!m_velocityUnitLabel)
+        return;
     const QString velocity = velocityHeaderLabel();
     const QString angular = angularVelocityHeaderLabel();
     m_velocityUnitLabel->setText(velocity);
@@ -293,11 +330,13 @@ void EncoderPattern4EncoderTableWidget::setAreaComments(const QStringList &comme
 void EncoderPattern4EncoderTableWidget::windowCloseEvent()
 {
     m_table->clearSelection();
-    m_calculator->close();
+    if (m_calculator)
+        m_calculator->close();
 }
 
 void EncoderPattern4EncoderTableWidget::calculatorClicked()
 {
+    calculator();
     int velocity = 0;
     int angularVelocity = 0;
     m_calculator->velocities(&velocity, &angularVelocity);

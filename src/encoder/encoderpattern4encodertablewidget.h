@@ -2,10 +2,10 @@
 #define ENCODERPATTERN4ENCODERTABLEWIDGET_H
 
 #include "abstractencoderpatternsettingwidget.h"
+#include "angularvelocitycalculator.h"
 
 #include <QPointer>
 
-class AngularVelocityCalculator;
 class EncoderAngularSpeedTable;
 class QGraphicsScene;
 class QGraphicsView;
@@ -26,7 +26,7 @@ public:
     ~EncoderPattern4EncoderTableWidget() override;
 
     EncoderAngularSpeedTable *angularSpeedTable() const;
-    AngularVelocityCalculator *calculator() const;
+    AngularVelocityCalculator *calculator();
 
     void setPattern(const QSharedPointer<EncoderPatternSetting> &pattern) override;
     void setAreaCount(const int &count) override;
@@ -46,6 +46,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void copyToClipboard();
@@ -62,6 +63,7 @@ private:
     void applyVelocityLimits();
     // The grid follows a changed count at once, and the owner learns of it.
     void writeGridAfterCountChange();
+    void createCalculator();
 
     QPointer<QGroupBox> m_groupBox;
     QPointer<QLabel> m_speedDivisorLabel;
@@ -76,6 +78,12 @@ private:
     QPointer<QGraphicsView> m_velocityUnit;
     QPointer<EncoderAngularSpeedTable> m_table;
     QPointer<AngularVelocityCalculator> m_calculator;
+    bool m_calculatorAreaCountSet = false;
+    bool m_calculatorBaseLineSet = false;
+    AngularVelocityCalculator::RightEncoder m_calculatorSide
+        = AngularVelocityCalculator::RightEncoder12;
+    AngularVelocityCalculator::RightEncoder m_calculatorNamedSide
+        = AngularVelocityCalculator::RightEncoder12;
     QPointer<QLabel> m_velocityUnitLabel;
     QPointer<QLabel> m_angularVelocityUnitLabel;
     QPointer<QGraphicsScene> m_velocityScene;

@@ -1,6 +1,7 @@
 #include "formstyle.h"
 
-#include <QIcon>
+#include "widgets/resourceicon.h"
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -29,7 +30,7 @@ QToolButton *FormStyle::toolButton(QWidget *parent, const char *objectName, cons
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setText(QStringLiteral("..."));
     return button;
 }

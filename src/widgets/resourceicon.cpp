@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPixmap>
 
 namespace {
 QHash<QString, QIcon> *resourceIconCache()
@@ -22,7 +23,9 @@ QIcon resourceIcon(const QString &path)
     const auto found = cache->constFind(path);
     if (found != cache->constEnd())
         return found.value();
-    const QIcon icon(path);
+    // Read by content: a QIcon made from the path asks the MIME database what a name without a
+    // suffix holds, which costs more than decoding the picture.
+    const QIcon icon { QPixmap(path) };
     cache->insert(path, icon);
     return icon;
 }

@@ -6,8 +6,9 @@
 
 // The icon of a picture in the resources, made once per path and shared afterwards. The
 // resources name their pictures without a suffix, so a QIcon made from the path reads the
-// picture's content to learn its type, and decodes it, every time: editors made by the dozen
-// (a zone's buttons) would pay that for each button. GUI thread only.
+// picture's content through the MIME database to learn its type, and decodes it, every time:
+// editors made by the dozen (a zone's buttons) would pay that for each button. The pictures are
+// read by their content instead. GUI thread only.
 QIcon resourceIcon(const QString &path);
 
 #endif // RESOURCEICON_H

@@ -70,6 +70,7 @@ class TestDrawToolFrame : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void iconsAreCompiledIn();
+    void eachButtonShowsItsPicture();
     void toolAndOperationChoices();
     void numericButtonOpensFormBesideTool();
     void teaching();
@@ -97,6 +98,41 @@ void TestDrawToolFrame::iconsAreCompiledIn()
         QVERIFY2(!QImage(path).isNull(), qPrintable(path));
     for (QToolButton *tool : frame.findChildren<QToolButton *>())
         QVERIFY2(!tool->icon().isNull(), qPrintable(tool->objectName()));
+}
+
+void TestDrawToolFrame::eachButtonShowsItsPicture()
+{
+    DrawToolFrame frame;
+    const QList<QPair<const char *, const char *>> pictures {
+        { "handButton", ":/DrawToolFrame/hand" },
+        { "cursorButton", ":/DrawToolFrame/cursor" },
+        { "lineButton", ":/DrawToolFrame/line" },
+        { "lineEditButton", ":/DrawToolFrame/edit_line" },
+        { "multiLineButton", ":/DrawToolFrame/multiLine" },
+        { "multiLineEditButton", ":/DrawToolFrame/edit_multiLine" },
+        { "squareButton", ":/DrawToolFrame/square" },
+        { "squareEditButton", ":/DrawToolFrame/edit_rect" },
+        { "circleButton", ":/DrawToolFrame/circle" },
+        { "circleEditButton", ":/DrawToolFrame/edit_circle" },
+        { "addButton", ":/DrawToolFrame/add" },
+        { "removeButton", ":/DrawToolFrame/remove" },
+        { "teachingButton", ":/DrawToolFrame/vn_teaching" },
+        { "copyButton", ":/DrawToolFrame/copy" },
+        { "cutButton", ":/DrawToolFrame/cut" },
+        { "pasteButton", ":/DrawToolFrame/paste" },
+        { "deleteButton", ":/DrawToolFrame/delete" },
+        { "undoButton", ":/icons/undo" },
+        { "redoButton", ":/icons/redo" },
+    };
+    for (const auto &picture : pictures) {
+        const QImage expected
+            = QImage(QString::fromLatin1(picture.second)).convertToFormat(QImage::Format_ARGB32);
+        const QIcon icon = button(frame, picture.first)->icon();
+        QCOMPARE(icon.availableSizes(), QList<QSize> { expected.size() });
+        QVERIFY2(icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32)
+                     == expected,
+                 picture.first);
+    }
 }
 
 void TestDrawToolFrame::toolAndOperationChoices()

@@ -12,6 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
@@ -73,6 +77,9 @@ private Q_SLOTS:
     void twoEncoderAreaCountIsAnnounced();
     void fourEncoderLimitFollowsTheMode();
     void fourEncoderRightSideForCalculator();
+    void fourEncoderCalculatorMadeLateShowsTheSettings_data();
+    void fourEncoderCalculatorMadeLateShowsTheSettings();
+    void fourEncoderUnitCaptionsComeWithTheFirstShow();
     void fourEncoderLoadingIsSilent();
     void fourEncoderCountChangeWritesTheGrid();
     void fourEncoderCalculatorSetsCells();
@@ -209,6 +216,96 @@ void TestTablePatternEditors::fourEncoderRightSideForCalculator()
     QCOMPARE(editor.calculator()->baseLine(), 140);
     for (const char *button : { "calculator", "copyButton", "pasteButton" })
         QVERIFY(!editor.findChild<QToolButton *>(QString::fromLatin1(button))->icon().isNull());
+}
+
+// What a calculator shows: its state and every caption and choice.
+QStringList calculatorFace(AngularVelocityCalculator *calculator)
+{
+    QStringList face { QString::number(calculator->rightEncoder()),
+                       QString::number(calculator->baseLine()),
+                       QString::number(calculator->areaCount()) };
+    int velocity = 0;
+    int angular = 0;
+    calculator->velocities(&velocity, &angular);
+    face << QString::number(velocity) << QString::number(angular);
+    for (QLabel *label : calculator->findChildren<QLabel *>())
+        face << label->objectName() + QLatin1Char('=') + label->text();
+    for (QComboBox *box : calculator->findChildren<QComboBox *>()) {
+        for (int i = 0; i < box->count(); ++i)
+            face << box->itemText(i);
+    }
+    return face;
+}
+
+// The editor's settings, in order: 'a' area count, 'b' base line, 's' right side.
+using CalculatorSettings = QList<QPair<char, int>>;
+
+void TestTablePatternEditors::fourEncoderCalculatorMadeLateShowsTheSettings_data()
+{
+    QTest::addColumn<CalculatorSettings>("settings");
+    QTest::newRow("none") << CalculatorSettings {};
+    QTest::newRow("all") << CalculatorSettings { { 'a', 7 }, { 'b', 140 }, { 's', 2 } };
+    QTest::newRow("last of each") << CalculatorSettings { { 's', 2 }, { 'a', 3 }, { 'b', 0 },
+                                                          { 'a', 12 }, { 'b', 55 }, { 's', 1 } };
+    // A side that names no pair keeps the captions of the last one named.
+    QTest::newRow("side named, then none")
+        << CalculatorSettings { { 's', 2 }, { 's', 0 }, { 'a', 4 } };
+    QTest::newRow("no side named") << CalculatorSettings { { 's', 7 } };
+}
+
+// The calculator is made when first wanted; made then, it shows what one made with the editor
+// and told every setting as it came shows.
+void TestTablePatternEditors::fourEncoderCalculatorMadeLateShowsTheSettings()
+{
+    QFETCH(CalculatorSettings, settings);
+    auto calculators = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<AngularVelocityCalculator *>(widget) ? 1 : 0;
+        return count;
+    };
+    const int before = calculators();
+    EncoderPattern4EncoderTableWidget late;
+    EncoderPattern4EncoderTableWidget early;
+    QCOMPARE(calculators(), before);
+    early.calculator();
+    for (auto *editor : { &late, &early }) {
+        for (const auto &setting : settings) {
+            if (setting.first == 'a')
+                editor->setAreaCount(setting.second);
+            else if (setting.first == 'b')
+                editor->setBaseLine(setting.second);
+            else
+                editor->setRightSideEncoder(setting.second);
+        }
+    }
+    QCOMPARE(calculatorFace(late.calculator()), calculatorFace(early.calculator()));
+}
+
+void TestTablePatternEditors::fourEncoderUnitCaptionsComeWithTheFirstShow()
+{
+    EncoderPattern4EncoderTableWidget editor;
+    auto captions = [&editor] {
+        QStringList texts;
+        for (const char *name : { "VelocityUnit", "AngularVelocityUnit" }) {
+            auto *view = editor.findChild<QGraphicsView *>(QString::fromLatin1(name));
+            for (QGraphicsItem *item : view->scene()->items()) {
+                if (auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+                    texts << qobject_cast<QLabel *>(proxy->widget())->text();
+            }
+        }
+        return texts;
+    };
+    editor.updateTexts();
+    QCOMPARE(captions(), QStringList());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(captions(),
+             (QStringList { EncoderPattern4EncoderTableWidget::velocityHeaderLabel(),
+                            EncoderPattern4EncoderTableWidget::angularVelocityHeaderLabel() }));
+    editor.hide();
+    editor.show();
+    QCOMPARE(captions().size(), 2);
 }
 
 void TestTablePatternEditors::fourEncoderLoadingIsSilent()

@@ -1,4 +1,8 @@
 #include "catalogue/pluginsmanager.h"
+#include "encoder/encoderinputsettingwidget.h"
+#include "encoder/encoderpattern4encodertablewidget.h"
+#include "encoder/encoderpatternstackedwidget.h"
+#include "functionpages/functionpagestack.h"
 #include "functionpages/functionselector.h"
 #include "scriptedprompter.h"
 #include "settings/safetysensorsettings.h"
@@ -406,6 +410,8 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void configurationComesBack_data();
     void configurationComesBack();
+    void encoderPageShownOrNotCollectsTheSame_data();
+    void encoderPageShownOrNotCollectsTheSame();
     void singlePulseValueIsNoPair();
     void secondEdmNeedsTheEdmBox();
 };
@@ -443,6 +449,96 @@ void TestSelectorRoundTrip::configurationComesBack()
     QCOMPARE(roundTripPatterns(selector.encoderPatternSettings()),
              roundTripPatterns(original.encoderInputSetting()->patterns()));
     // Loading asks nothing.
+    QCOMPARE(prompter.askedTexts(), QStringList());
+}
+
+void TestSelectorRoundTrip::encoderPageShownOrNotCollectsTheSame_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("fourEncoders");
+    QTest::newRow("VN, two encoders") << 0 << false;
+    QTest::newRow("RTVQ, two encoders") << 3 << false;
+    QTest::newRow("RTVQ, four encoders") << 3 << true;
+}
+
+// A configuration with encoder patterns (bands with speeds and areas, a velocity by angular
+// velocity grid, a static window) gives the same values back from a page whose encoder editors
+// were never shown as from one where each was shown before the configuration came in.
+void TestSelectorRoundTrip::encoderPageShownOrNotCollectsTheSame()
+{
+    QFETCH(int, model);
+    QFETCH(bool, fourEncoders);
+    ScriptedPrompter prompter;
+    const FirmwareProfile profile = roundTripProfile(model);
+    SafetySensorSettings original(nullptr, profile);
+    fillRoundTripConfiguration(original, profile, InterlockInputE);
+    EncoderInputSetting *encoder = original.encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setEncoder34Use(fourEncoders);
+    encoder->setRightSide(fourEncoders ? EncoderInputSetting::ENCODER_34_ARE_RIGHT
+                                       : EncoderInputSetting::ENCODER_34_NOT_USED);
+    encoder->setBaseLine(120);
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    patterns[0].setType(EncoderInput);
+    patterns[0].setDivisorCount(3);
+    patterns[0].setLowSpeeds({ -400, 0, 301 });
+    patterns[0].setHighSpeeds({ -1, 300, 900 });
+    patterns[0].setSelectAreas({ 2, 0, 3 });
+    patterns[0].setRowDivisorCount(2);
+    patterns[0].setColumnDivisorCount(2);
+    patterns[0].setSpeeds4Input({ EncoderSpeedArgs(500, -11, 0), EncoderSpeedArgs(-12, -500, 0) });
+    patterns[0].setAngularSpeeds4Input(
+        { EncoderSpeedArgs(-90, 11, 255), EncoderSpeedArgs(12, 90, 255) });
+    patterns[0].setSelectAreas4InputList(QList<QList<EncoderSpeedArgs>> {
+        { EncoderSpeedArgs(0, 0, 1), EncoderSpeedArgs(0, 0, 2) },
+        { EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 255) } });
+    patterns[1].setType(StaticInput);
+    patterns[1].setStaticArea(3);
+    patterns[1].setCheckSpeed(true);
+    patterns[1].setIndepend1_or_Static12_FromSpeed_2Input(-200);
+    patterns[1].setIndepend1_or_Static12_ToSpeed_2Input(250);
+    patterns[2].setType(EncoderInput);
+    patterns[2].setDivisorCount(1);
+    patterns[2].setSelectAreas({ 1 });
+    encoder->setPatterns(patterns);
+
+    FunctionSelector neverShown;
+    FunctionSelector shown;
+    for (FunctionSelector *selector : { &neverShown, &shown }) {
+        selector->applyProfile(profile);
+        selector->setVersionType(profile.version(), SensorTypeInformation::SensorModel(model));
+    }
+    // Every editor of the pattern stack shown once, with the page's own first pattern.
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.findChild<FunctionPageStack *>()->showPage(EncoderFunction);
+    EncoderPatternStackedWidget *stack = shown.encoderPage()->patternStack();
+    const QList<int> pages { EncoderPatternStackedWidget::StaticPage,
+                             EncoderPatternStackedWidget::TwoEncoderPage,
+                             EncoderPatternStackedWidget::FourEncoderPage };
+    for (int page : pages) {
+        stack->setCurrentIndex(page);
+        QVERIFY(stack->currentWidget()->isVisible());
+        QCoreApplication::processEvents();
+    }
+
+    for (FunctionSelector *selector : { &neverShown, &shown })
+        loadIntoSelector(*selector, original, model);
+    // The angular band editors report every band with area 0, which a shown editor writes back;
+    // a band's area is stored nowhere (files and sensor take the speeds and the grid).
+    auto collected = [](const FunctionSelector &selector) {
+        QVector<EncoderPatternSetting> patterns = selector.encoderPatternSettings();
+        for (EncoderPatternSetting &pattern : patterns) {
+            QVector<EncoderSpeedArgs> bands = pattern.angularSpeeds4Input();
+            for (EncoderSpeedArgs &band : bands)
+                band.setArea(0);
+            pattern.setAngularSpeeds4Input(bands);
+        }
+        return patterns;
+    };
+    QCOMPARE(collected(shown), collected(neverShown));
+    QCOMPARE(selectorFieldsOf(shown, model), selectorFieldsOf(neverShown, model));
+    QCOMPARE(neverShown.encoderPatternSettings().at(0).selectAreas(), QList<int>({ 2, 0, 3 }));
     QCOMPARE(prompter.askedTexts(), QStringList());
 }
 
