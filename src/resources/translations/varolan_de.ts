@@ -768,7 +768,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+72"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
         <source>Area sequence settings</source>
         <translation>Bereichsfolge-Einstellungen</translation>
     </message>
@@ -2129,7 +2129,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+149"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+174"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
@@ -3068,7 +3068,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+190"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
         <source>Encoder input settings</source>
         <translation>Encodereingangs-Einstellungen</translation>
     </message>
@@ -3103,7 +3103,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Warnung: Werte im Bereich von -9 bis 10 [cm/s] sind ungültig.</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+257"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
     </message>
@@ -5745,7 +5745,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+200"/>
+        <location line="+202"/>
         <location filename="../../app/projectfilecommands.cpp" line="+79"/>
         <location line="+117"/>
         <location line="+11"/>
@@ -6074,7 +6074,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-287"/>
+        <location filename="../../app/modeswitcher.cpp" line="-289"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
@@ -6089,7 +6089,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Möchten Sie die Einstellungen vom Sensor lesen?</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
@@ -6802,7 +6802,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+118"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7368,7 +7368,7 @@ starten</translation>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+168"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
         <location line="+169"/>
         <source>Plot Area</source>
         <translation>Zeichenbereich</translation>
@@ -7575,7 +7575,7 @@ starten</translation>
         <translation>Der Referenzbereich muss mindestens 1 Abschnitt mit 0,75° oder 2 Abschnitte mit je 0,25° haben.</translation>
     </message>
     <message>
-        <location filename="../../areas/regionsections.cpp" line="+43"/>
+        <location filename="../../areas/regionsections.cpp" line="+44"/>
         <source>[%1 - %2] Steps should cover at least %3deg.</source>
         <translation>[%1 - %2] Die Schritte müssen mindestens %3° abdecken.</translation>
     </message>
@@ -8337,13 +8337,13 @@ starten</translation>
 <context>
     <name>SensingSetting</name>
     <message>
-        <location filename="../../settings/sensingsetting.cpp" line="+159"/>
+        <location filename="../../settings/sensingsetting.cpp" line="+160"/>
         <location line="+10"/>
         <source>Max protection distance</source>
         <translation>Max. Schutzfeldreichweite</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>[ms]</source>
@@ -8751,7 +8751,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+302"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+305"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>

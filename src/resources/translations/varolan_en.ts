@@ -768,7 +768,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+72"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
         <source>Area sequence settings</source>
         <translation>Area sequence settings</translation>
     </message>
@@ -2129,7 +2129,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+149"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+174"/>
         <source>Line</source>
         <translation>Line</translation>
     </message>
@@ -3068,7 +3068,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+190"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
         <source>Encoder input settings</source>
         <translation>Encoder input settings</translation>
     </message>
@@ -3103,7 +3103,7 @@ Do you want to replace it?</translation>
         <translation>Warning: Values within the range from -9 to 10 [cm/sec] are invalid.</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+257"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>The clipboard has records exceeding the list capacity</translation>
     </message>
@@ -5745,7 +5745,7 @@ Do you want to replace it?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+200"/>
+        <location line="+202"/>
         <location filename="../../app/projectfilecommands.cpp" line="+79"/>
         <location line="+117"/>
         <location line="+11"/>
@@ -6074,7 +6074,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-287"/>
+        <location filename="../../app/modeswitcher.cpp" line="-289"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6089,7 +6089,7 @@ The application is closing the connection.</translation>
         <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
@@ -6802,7 +6802,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+118"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -7368,7 +7368,7 @@ Calibration</translation>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+168"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
         <location line="+169"/>
         <source>Plot Area</source>
         <translation>Plot Area</translation>
@@ -7575,7 +7575,7 @@ Calibration</translation>
         <translation>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</translation>
     </message>
     <message>
-        <location filename="../../areas/regionsections.cpp" line="+43"/>
+        <location filename="../../areas/regionsections.cpp" line="+44"/>
         <source>[%1 - %2] Steps should cover at least %3deg.</source>
         <translation>[%1 - %2] Steps should cover at least %3deg.</translation>
     </message>
@@ -8337,13 +8337,13 @@ Calibration</translation>
 <context>
     <name>SensingSetting</name>
     <message>
-        <location filename="../../settings/sensingsetting.cpp" line="+159"/>
+        <location filename="../../settings/sensingsetting.cpp" line="+160"/>
         <location line="+10"/>
         <source>Max protection distance</source>
         <translation>Max protection distance</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>[ms]</source>
@@ -8751,7 +8751,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+302"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+305"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>

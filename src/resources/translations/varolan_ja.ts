@@ -768,7 +768,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+72"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
         <source>Area sequence settings</source>
         <translation>エリアシーケンス設定</translation>
     </message>
@@ -2129,7 +2129,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+149"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+174"/>
         <source>Line</source>
         <translation>線</translation>
     </message>
@@ -3068,7 +3068,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+190"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
@@ -3103,7 +3103,7 @@ Do you want to replace it?</source>
         <translation>警告: -9～10 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+257"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>クリップボードのレコード数が一覧の上限を超えています</translation>
     </message>
@@ -5745,7 +5745,7 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
         <location filename="../../app/mainwindowselection.cpp" line="+63"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+200"/>
+        <location line="+202"/>
         <location filename="../../app/projectfilecommands.cpp" line="+79"/>
         <location line="+117"/>
         <location line="+11"/>
@@ -6074,7 +6074,7 @@ The application is closing the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-287"/>
+        <location filename="../../app/modeswitcher.cpp" line="-289"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
@@ -6089,7 +6089,7 @@ The application is closing the connection.</source>
         <translation>センサから設定を読み込みますか?</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
@@ -6802,7 +6802,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+118"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -7368,7 +7368,7 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+168"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
         <location line="+169"/>
         <source>Plot Area</source>
         <translation>プロット領域</translation>
@@ -7575,7 +7575,7 @@ Calibration</source>
         <translation>参照エリアには、0.75deg以上のセクションが1つ以上、または0.25deg以上のセクションが2つ以上必要です。</translation>
     </message>
     <message>
-        <location filename="../../areas/regionsections.cpp" line="+43"/>
+        <location filename="../../areas/regionsections.cpp" line="+44"/>
         <source>[%1 - %2] Steps should cover at least %3deg.</source>
         <translation>[%1 - %2] ステップは%3deg以上の範囲を含む必要があります。</translation>
     </message>
@@ -8337,13 +8337,13 @@ Calibration</source>
 <context>
     <name>SensingSetting</name>
     <message>
-        <location filename="../../settings/sensingsetting.cpp" line="+159"/>
+        <location filename="../../settings/sensingsetting.cpp" line="+160"/>
         <location line="+10"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>[ms]</source>
@@ -8751,7 +8751,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+302"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+305"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
