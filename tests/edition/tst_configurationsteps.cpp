@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -306,6 +307,8 @@ private Q_SLOTS:
     void changedReadBackFailsTheTransmission();
     void answeringNoRunsTheConfirmStepAgain();
     void confirmSheetShowsTheAreasBeingEdited();
+    void loadedAreasReadAsTheirTexts_data();
+    void loadedAreasReadAsTheirTexts();
     void refusedWriteFailsAtItsFirstStep();
     void withoutSensorTheFilePageOpens_data();
     void withoutSensorTheFilePageOpens();
@@ -585,6 +588,39 @@ void TestConfigurationSteps::confirmSheetShowsTheAreasBeingEdited()
     const QModelIndex reference
         = sheet->areaView()->model()->index(AbstractAreaTableModel::LabelColumn, 0);
     QCOMPARE(reference.data().toString(), QStringLiteral("R E F"));
+}
+
+void TestConfigurationSteps::loadedAreasReadAsTheirTexts_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("VN") << QByteArray("VN 7");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1");
+}
+
+// Loaded areas (an opened project, a read) reach the page as states, not as texts written out
+// and read back: both copies of every user area hold the area's own text, with nothing marked
+// changed and nothing to undo. (The reference area's switch then follows the page's settings.)
+void TestConfigurationSteps::loadedAreasReadAsTheirTexts()
+{
+    QFETCH(QByteArray, pair);
+    ConfigurationRun run(pair.constData());
+    const int model = run.session.pair().model;
+    const bool wired = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
+    SheetAreas loaded(3, model, 1, wired ? 2 : 1);
+    loaded.areas().at(1)->setComment(QStringLiteral("dock 1"));
+    run.page.setAllAreas(loaded.areas());
+    AreaTableModel *table = run.page.areaTableModel();
+    QCOMPARE(table->rowCount(), loaded.areas().size());
+    QVERIFY(!table->isAnyChanged());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QVERIFY(!table->canUndo(row));
+        QCOMPARE(table->remoteContent(row), table->localContent(row));
+        if (row > 0)
+            QCOMPARE(table->localContent(row), loaded.areas().at(row)->content());
+    }
+    QVERIFY(table->localContent(1).contains(QStringLiteral("dock 1")));
+    QVERIFY(table->localContent(1).contains(
+        QRegularExpression(QStringLiteral("Points=.*\\|[01],[1-9]"))));
 }
 
 void TestConfigurationSteps::refusedWriteFailsAtItsFirstStep()
