@@ -383,15 +383,14 @@ void AreaEditionWidget::setAllAreasContent(const QString &content)
     m_model->resetUndoState();
 }
 
-void AreaEditionWidget::setAllAreasContent(const QStringList &contents)
+void AreaEditionWidget::setAllAreasContent(int count, const std::function<QString(int)> &textOf)
 {
     ensureSensorLayout();
     const AreaChangesHeld held(this);
-    const QString separator = m_model->areaSeparator();
-    for (int row = 0; row < m_model->rowCount() && row < contents.size(); ++row) {
-        QString text = contents.at(row);
-        if (text.endsWith(separator))
-            text.chop(separator.size());
+    // A row's text is made when the row takes it: the texts of all areas at once run to
+    // megabytes.
+    for (int row = 0; row < m_model->rowCount() && row < count; ++row) {
+        const QString text = textOf(row);
         m_model->setLocalContent(row, text);
         m_model->setRemoteContent(row, text);
     }

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class AreaActionMenu;
@@ -78,8 +79,8 @@ public:
     int noLaserAreaNumber() const;
     bool validateAreas(QList<QStringList> *errors) const;
     void setAllAreasContent(const QString &content);
-    // One text per row, reference area first, each ending with the area separator.
-    void setAllAreasContent(const QStringList &contents);
+    // The text of each of the first count rows, reference area first.
+    void setAllAreasContent(int count, const std::function<QString(int)> &textOf);
 
     // Changes of many areas at once (a load, a value for every area) count the zone budget
     // once, when the last hold ends, instead of once per area changed.
@@ -90,6 +91,21 @@ public:
         ~AreaChangesHeld();
         AreaChangesHeld(const AreaChangesHeld &) = delete;
         AreaChangesHeld &operator=(const AreaChangesHeld &) = delete;
+
+    private:
+        QPointer<AreaEditionWidget> m_page;
+    };
+
+    // Settings loaded into the pages (a file, a sensor read, the defaults): what they hand the
+    // areas is part of the load, so the areas' histories start at it instead of each gaining
+    // an undo step the user never made.
+    class SettingsLoad
+    {
+    public:
+        explicit SettingsLoad(AreaEditionWidget *page);
+        ~SettingsLoad();
+        SettingsLoad(const SettingsLoad &) = delete;
+        SettingsLoad &operator=(const SettingsLoad &) = delete;
 
     private:
         QPointer<AreaEditionWidget> m_page;
@@ -278,6 +294,8 @@ private:
     int m_budgetDepth = 0;
     // Open AreaChangesHeld scopes, and whether an area changed under them.
     int m_areaChangesHeld = 0;
+    // Open SettingsLoad scopes.
+    int m_settingsLoads = 0;
     bool m_areaChangeHeldBack = false;
     // The sensor attached last has not sized the table yet.
     bool m_sensorLayoutDue = false;

@@ -69,9 +69,24 @@ void AreaEditionWidget::setWarningRange(double range)
     m_model->setWarningRange(range);
 }
 
+AreaEditionWidget::SettingsLoad::SettingsLoad(AreaEditionWidget *page) : m_page(page)
+{
+    if (m_page)
+        ++m_page->m_settingsLoads;
+}
+
+AreaEditionWidget::SettingsLoad::~SettingsLoad()
+{
+    if (m_page)
+        --m_page->m_settingsLoads;
+}
+
 void AreaEditionWidget::setMinDetectionWidth(int width)
 {
-    m_model->setMinDetectionWidth(width);
+    if (m_settingsLoads > 0)
+        m_model->loadMinDetectionWidth(width);
+    else
+        m_model->setMinDetectionWidth(width);
 }
 
 void AreaEditionWidget::setResolution(int type)

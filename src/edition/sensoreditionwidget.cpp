@@ -532,6 +532,7 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 {
     if (!settings)
         return;
+    const AreaEditionWidget::SettingsLoad load(m_pages.areas);
     m_collector->load(settings);
     m_pages.stepBar->setFunctionDirty(false);
 }
@@ -548,12 +549,18 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
         const QSignalBlocker blocker(areaPage);
         areaPage->initAreaModel(1);
     }
-    QStringList contents;
-    for (const auto &area : areas)
-        contents.append((area ? area->content() : QString()) + m_areaSeparator);
+    const auto textOf = [&areas](int row) {
+        const QSharedPointer<AreaObject> &area = areas.at(row);
+        return area ? area->content() : QString();
+    };
+    // The reference row stays in the table through the sizing, which may change it: its text
+    // is taken first. The other rows' areas are not the table's, and their texts are made one
+    // at a time as the rows take them.
+    const QString reference = textOf(0);
     areaPage->setAreaCount(areas.size() - 1, false);
     updateEditMutingEnabled();
-    areaPage->setAllAreasContent(contents);
+    areaPage->setAllAreasContent(areas.size(),
+                                 [&](int row) { return row == 0 ? reference : textOf(row); });
     areaPage->updateRestRegions();
     const int laserOffRow = areaPage->noLaserAreaNumber();
     if (laserOffRow != -1)

@@ -239,7 +239,6 @@ private:
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;
     QList<QAction *> m_editActions;
-    QString m_areaSeparator = QStringLiteral("\n\n");
     int m_unsupportedFlags = 0;
     PluginsManager *m_catalogue = nullptr;
     std::unique_ptr<AreaPageLimits> m_limits;

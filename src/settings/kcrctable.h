@@ -41,6 +41,14 @@ public:
             }
             m_table[i] = reg;
         }
+        // Each further table moves a byte's share one more byte along the register.
+        m_slices[0] = m_table;
+        for (int k = 1; k < SliceCount; ++k) {
+            for (unsigned i = 0; i < 256; ++i) {
+                const Word previous = m_slices[k - 1][i];
+                m_slices[k][i] = Word((previous >> 8) ^ m_table[previous & 0xFF]);
+            }
+        }
     }
 
     Word initialValue() const { return m_initialValue; }
@@ -50,8 +58,21 @@ public:
         Word reg = m_initialValue;
         // One loop per mode: project files run to megabytes.
         if (m_mode == KCRCCalculator::Reflected) {
-            for (const char c : data)
-                reg = Word((reg >> 8) ^ m_table[(reg ^ quint8(c)) & 0xFF]);
+            // Eight bytes a round, each through the table that moves it as far as the round
+            // goes (a file's sum is several times faster than byte by byte).
+            const auto *byte = reinterpret_cast<const quint8 *>(data.constData());
+            const quint8 *const end = byte + data.size();
+            for (; end - byte >= SliceCount; byte += SliceCount) {
+                const quint32 low = quint32(reg)
+                    ^ (quint32(byte[0]) | quint32(byte[1]) << 8 | quint32(byte[2]) << 16
+                       | quint32(byte[3]) << 24);
+                reg = Word(m_slices[7][low & 0xFF] ^ m_slices[6][(low >> 8) & 0xFF]
+                           ^ m_slices[5][(low >> 16) & 0xFF] ^ m_slices[4][low >> 24]
+                           ^ m_slices[3][byte[4]] ^ m_slices[2][byte[5]] ^ m_slices[1][byte[6]]
+                           ^ m_slices[0][byte[7]]);
+            }
+            for (; byte != end; ++byte)
+                reg = Word((reg >> 8) ^ m_table[(reg ^ *byte) & 0xFF]);
         } else {
             for (const char c : data)
                 reg = Word(Word(reg << 8) ^ m_table[((reg >> (Bits - 8)) ^ quint8(c)) & 0xFF]);
@@ -68,7 +89,11 @@ public:
     }
 
 private:
+    static constexpr int SliceCount = 8;
+    static_assert(Bits <= 32, "a round takes the register in one 32-bit word");
+
     std::array<Word, 256> m_table {};
+    std::array<std::array<Word, 256>, SliceCount> m_slices {};
     bool m_complement = false;
     bool m_swapBytes = false;
     int m_mode = KCRCCalculator::Reflected;

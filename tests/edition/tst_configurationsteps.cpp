@@ -309,6 +309,8 @@ private Q_SLOTS:
     void confirmSheetShowsTheAreasBeingEdited();
     void loadedAreasReadAsTheirTexts_data();
     void loadedAreasReadAsTheirTexts();
+    void loadedSettingsLeaveNothingToUndo_data();
+    void loadedSettingsLeaveNothingToUndo();
     void refusedWriteFailsAtItsFirstStep();
     void withoutSensorTheFilePageOpens_data();
     void withoutSensorTheFilePageOpens();
@@ -621,6 +623,34 @@ void TestConfigurationSteps::loadedAreasReadAsTheirTexts()
     QVERIFY(table->localContent(1).contains(QStringLiteral("dock 1")));
     QVERIFY(table->localContent(1).contains(
         QRegularExpression(QStringLiteral("Points=.*\\|[01],[1-9]"))));
+}
+
+void TestConfigurationSteps::loadedSettingsLeaveNothingToUndo_data()
+{
+    loadedAreasReadAsTheirTexts_data();
+}
+
+// Settings loaded after the areas (the RTV order of an opened project or a read) bring their
+// minimum detection width into every area as part of the load: the zones take it, and the
+// histories start there instead of offering an undo the user never made.
+void TestConfigurationSteps::loadedSettingsLeaveNothingToUndo()
+{
+    QFETCH(QByteArray, pair);
+    ConfigurationRun run(pair.constData());
+    const int model = run.session.pair().model;
+    const bool wired = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
+    SheetAreas loaded(3, model, 1, wired ? 2 : 1);
+    run.page.setAllAreas(loaded.areas());
+    SafetyData::SafetySensorSettings *settings = run.page.collectSettings();
+    QVERIFY(settings && settings->sensingSetting());
+    const int width = settings->sensingSetting()->minimumDetectionWidth() == 1 ? 2 : 1;
+    settings->sensingSetting()->setMinimumDetectionWidth(width);
+    run.page.loadSettings(settings);
+    AreaTableModel *table = run.page.areaTableModel();
+    for (int row = 1; row < table->rowCount(); ++row) {
+        QCOMPARE(table->localArea(row)->minDetectionWidth(), width);
+        QVERIFY2(!table->canUndo(row), qPrintable(QStringLiteral("row %1").arg(row)));
+    }
 }
 
 void TestConfigurationSteps::refusedWriteFailsAtItsFirstStep()

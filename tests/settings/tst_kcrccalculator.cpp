@@ -12,7 +12,24 @@ private Q_SLOTS:
     void knownValues();
     void emptyInputGoesThroughComplementAndSwap();
     void reconfigureBackGivesFreshResults();
+    void reflectedSumsMatchABitwiseReference();
 };
+
+namespace {
+// The reflected register walked bit by bit, as the polynomial defines it: no tables.
+quint32 bitwiseReflected(const QByteArray &data, quint32 reflectedPolynomial, quint32 initial,
+                         int bits)
+{
+    const quint32 mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
+    quint32 reg = initial & mask;
+    for (const char c : data) {
+        reg ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            reg = (reg & 1u) ? (reg >> 1) ^ reflectedPolynomial : reg >> 1;
+    }
+    return reg & mask;
+}
+} // namespace
 
 void TestKCRCCalculator::knownValues_data()
 {
@@ -89,6 +106,34 @@ void TestKCRCCalculator::reconfigureBackGivesFreshResults()
     changed32.configure(1, 0, false, false);
     QCOMPARE(changed16.calculate(data, 4), fresh16.calculate(data, 4));
     QCOMPARE(changed32.calculate(data, 8), fresh32.calculate(data, 8));
+}
+
+void TestKCRCCalculator::reflectedSumsMatchABitwiseReference()
+{
+    // Lengths around the eight-byte rounds, bytes of every value, two start values.
+    QByteArray data;
+    quint32 seed = 12345;
+    for (int i = 0; i < 67; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        data.append(char(seed >> 16));
+    }
+    for (const quint32 initial : { 0u, 0xFFFFFFFFu }) {
+        KCRC16Calculator crc16;
+        KCRC32Calculator crc32;
+        crc16.configure(KCRCCalculator::Reflected, initial, false, false);
+        crc32.configure(KCRCCalculator::Reflected, initial, false, false);
+        for (int length = 0; length <= data.size(); ++length) {
+            const QByteArray part = data.left(length);
+            QCOMPARE(crc16.calculate(part, 4),
+                     QByteArray::number(bitwiseReflected(part, 0x8408u, initial, 16), 16)
+                         .toUpper()
+                         .rightJustified(4, '0'));
+            QCOMPARE(crc32.calculate(part, 8),
+                     QByteArray::number(bitwiseReflected(part, 0xEDB88320u, initial, 32), 16)
+                         .toUpper()
+                         .rightJustified(8, '0'));
+        }
+    }
 }
 
 VAROLAN_TEST(TestKCRCCalculator)
