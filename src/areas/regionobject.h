@@ -210,8 +210,8 @@ private:
     QPainterPath buildPath() const;
     void applyField(const QStringRef &key, const QStringRef &value, bool preserve,
                     bool &rangesApply);
-    void applyPoints(const QString &value);
-    void readPoints(const QString &value);
+    void applyPoints(const QStringRef &value);
+    void readPoints(const QStringRef &value);
     void takeSteps(const RegionSteps &steps);
     bool readsAsHeld(const RegionSteps &steps) const;
     // The end of every read of steps: ranges to the strategy, normal form, outlines.

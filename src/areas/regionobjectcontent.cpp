@@ -203,20 +203,19 @@ void RegionObject::applyField(const QStringRef &key, const QStringRef &value, bo
     } else if (key == QLatin1String("MinDetectionWidth")) {
         setMinDetectionWidth(number);
     } else if (key == QLatin1String("Points")) {
-        applyPoints(value.toString());
+        applyPoints(value);
     }
 }
 
-void RegionObject::applyPoints(const QString &value)
+void RegionObject::applyPoints(const QStringRef &value)
 {
     // An empty zone of a load takes the steps another zone in the same state read from the
     // same list.
     StepsLoadMemo::Key key;
     const bool memo = StepsLoadMemo::isActive() && m_regionType && !m_regionType->isMuting()
-        && ClearedSteps::isShared(m_points);
+        && ClearedSteps::isShared(m_points) && StepsLoadMemo::takeText(value, &key);
     if (memo) {
         passRangesToRegionType();
-        key.text = value;
         key.input = m_points.constData();
         key.type = m_regionType->type();
         key.tolerance = m_regionType->tolerance();
@@ -238,7 +237,7 @@ void RegionObject::applyPoints(const QString &value)
         StepsLoadMemo::remember(key, m_points);
 }
 
-void RegionObject::readPoints(const QString &value)
+void RegionObject::readPoints(const QStringRef &value)
 {
     // One pass over the list into items, then the steps. An item takes at least four
     // characters ("|0,0"), which bounds the room the items of a written list need.
@@ -246,8 +245,8 @@ void RegionObject::readPoints(const QString &value)
     const QChar partSeparator = m_valueSeparator.at(0);
     std::vector<PointItem> items;
     items.reserve(size_t(value.size() / 4 + 1));
-    const QChar *const end = value.constData() + value.size();
-    for (const QChar *c = value.constData(); c != end;) {
+    const QChar *const end = value.unicode() + value.size();
+    for (const QChar *c = value.unicode(); c != end;) {
         const QChar *start = c;
         while (c != end && *c != itemSeparator)
             ++c;

@@ -52,6 +52,19 @@ bool StepsLoadMemo::isActive()
     return stepsLoadMemoState().depth > 0;
 }
 
+bool StepsLoadMemo::takeText(const QStringRef &list, Key *key)
+{
+    key->text.resize(list.size());
+    char *out = key->text.data();
+    const QChar *const end = list.unicode() + list.size();
+    for (const QChar *c = list.unicode(); c != end; ++c) {
+        if (c->unicode() > 0x7F)
+            return false;
+        *out++ = char(c->unicode());
+    }
+    return true;
+}
+
 bool StepsLoadMemo::find(const Key &key, RegionSteps *steps)
 {
     const StepsLoadMemoState &state = stepsLoadMemoState();

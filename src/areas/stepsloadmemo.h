@@ -3,6 +3,8 @@
 
 #include "regionpoint.h"
 
+#include <QByteArray>
+#include <QChar>
 #include <QString>
 
 // While a configuration is loaded, zones whose step lists read alike share one parsed step array
@@ -25,7 +27,8 @@ public:
 
     struct Key
     {
-        QString text;
+        // The list, one byte a character: a load keeps the lists of all its zones.
+        QByteArray text;
         const void *input = nullptr; // the shared empty array the zone started from
         int type = 0;
         int tolerance = 0;
@@ -41,6 +44,9 @@ public:
     };
 
     static bool isActive();
+    // The list as the key's text; false for a list with characters beyond ASCII, which no
+    // written list holds and which is read on its own.
+    static bool takeText(const QStringRef &list, Key *key);
     // The steps a zone in the key's state got from the key's text during this load, if any.
     static bool find(const Key &key, RegionSteps *steps);
     static void remember(const Key &key, const RegionSteps &steps);

@@ -15,18 +15,26 @@ namespace {
 constexpr int LargestAreaNumber = 176;
 
 // An area's lines as the text its table row reads, each line ended, in one allocation.
-QString areaText(const QStringList &lines)
+QString areaText(const QList<QByteArray> &lines)
 {
     int size = 0;
-    for (const QString &line : lines)
+    for (const QByteArray &line : lines)
         size += line.size() + 1;
     QString text;
     text.reserve(size);
-    for (const QString &line : lines) {
-        text += line;
+    for (const QByteArray &line : lines) {
+        text += QLatin1String(line);
         text += QLatin1Char('\n');
     }
     return text;
+}
+
+// Parsing::areaLineNumber of the line's text, read from its head only.
+int areaLineNumber(const QByteArray &line)
+{
+    if (!line.startsWith("Area="))
+        return -1;
+    return Parsing::areaLineNumber(QString::fromLatin1(line.left(line.indexOf('|'))));
 }
 
 } // namespace
@@ -80,15 +88,17 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
     // Texts by area number. A plain file spreads an area over its area line and the lines of
     // its zones, so a line that is not an area line belongs to the area before it; a scrambled
     // file holds each area on one line.
-    QMap<int, QStringList> texts;
+    // The lines wait as their Latin-1 bytes, half the room of their text: all areas' lines are
+    // read before the first area.
+    QMap<int, QList<QByteArray>> texts;
     bool ownWidths = false;
     int current = -1;
     while (!m_lines.atEnd()) {
-        const QString line = m_lines.nextLine();
-        if (Parsing::endsSectionBody(line))
+        const QByteArray line = m_lines.nextLatin1Line();
+        if (line.isEmpty() || line.startsWith('[')) // as Parsing::endsSectionBody
             break;
-        const int number = Parsing::areaLineNumber(line);
-        if (number < 0 && line.startsWith(QLatin1String("Area=")))
+        const int number = areaLineNumber(line);
+        if (number < 0 && line.startsWith("Area="))
             current = -1;
         else if (number >= 0)
             current = number <= LargestAreaNumber ? number : -1;
@@ -98,7 +108,7 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
             continue;
         // Joined once per area below: growing one text line by line copies it again and again.
         texts[current].append(line);
-        ownWidths = ownWidths || line.indexOf(QLatin1String("MinDetectionWidth"), 1) > 0;
+        ownWidths = ownWidths || line.indexOf("MinDetectionWidth", 1) > 0;
     }
 
     // Areas whose zones carry no detection width of their own take the file's.

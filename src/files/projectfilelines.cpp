@@ -87,6 +87,11 @@ QString ProjectFileLines::nextLine()
     return atEnd() ? QString() : m_codec.decode(nextRawLine());
 }
 
+QByteArray ProjectFileLines::nextLatin1Line()
+{
+    return atEnd() ? QByteArray() : m_codec.decodeLatin1(nextRawLine());
+}
+
 bool ProjectFileLines::atEnd() const
 {
     if (m_inMemory)

@@ -41,6 +41,8 @@ public:
 
     // The next line without its line end, decoded; empty at the end of the file.
     QString nextLine();
+    // The same line as nextLine's text in its Latin-1 bytes.
+    QByteArray nextLatin1Line();
     QByteArray nextRawLine();
     bool atEnd() const;
     // Moves to the line after the first header that matches; false when there is none.

@@ -17,3 +17,11 @@ QString ProjectLineCodec::decode(const QByteArray &line) const
     return m_scrambled && !line.isEmpty() ? unscrambleLineText(m_key, line)
                                           : QString::fromLatin1(line);
 }
+
+QByteArray ProjectLineCodec::decodeLatin1(const QByteArray &line) const
+{
+    // Like the text, the bytes end at the first zero byte.
+    QByteArray bytes = m_scrambled && !line.isEmpty() ? unscrambleLine(m_key, line) : line;
+    bytes.truncate(int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+    return bytes;
+}

@@ -15,6 +15,8 @@ public:
 
     QByteArray encode(const QString &text) const;
     QString decode(const QByteArray &line) const;
+    // The bytes of decode's text, one per character: QString::fromLatin1 of it is decode(line).
+    QByteArray decodeLatin1(const QByteArray &line) const;
 
 private:
     bool m_scrambled;

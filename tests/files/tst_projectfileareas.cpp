@@ -19,6 +19,7 @@ private Q_SLOTS:
     void init();
     void cleanupTestCase();
     void entriesHoldTheAreaText();
+    void latin1CommentsReadBack();
     void filterKeepsUsedAreasAndTheReference_data();
     void filterKeepsUsedAreasAndTheReference();
     void rowsFollowTheLargestNumber_data();
@@ -104,6 +105,32 @@ void TestProjectFileAreas::entriesHoldTheAreaText()
         QVERIFY(areaLine.startsWith(QStringLiteral("Area=1|Type=2|Enabled=1|Comment=|")));
         QVERIFY(
             areaLine.contains(QStringLiteral("|TotalSteps=1440|StepsCount=1081|StepsFactor=1|")));
+    }
+}
+
+void TestProjectFileAreas::latin1CommentsReadBack()
+{
+    // The reader keeps the lines as bytes until their area is read: a comment's Latin-1
+    // letters come back as they were, scrambled or not.
+    AreaTableModel source;
+    setUpTable(source, 3);
+    const QString comment = QString::fromLatin1("S\xfc" "d \xe9tage \xb5");
+    source.localArea(2)->setComment(comment);
+    drawEdge(source.localArea(2), 0, 1200);
+    for (const bool scrambled : { true, false }) {
+        SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
+        QVERIFY(writer.open(path("latin1.kzx"), scrambled));
+        writer.writeAreas(&source, false);
+        QVERIFY(writer.close());
+        AreaTableModel table;
+        setUpTable(table, 3);
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        QVERIFY(reader.open(path("latin1.kzx"), scrambled));
+        QVERIFY(reader.readSettings());
+        reader.setAreaTableModel(&table);
+        reader.readAreas();
+        QCOMPARE(table.remoteArea(2)->comment(), comment);
+        QCOMPARE(table.remoteContent(2), source.localContent(2));
     }
 }
 
