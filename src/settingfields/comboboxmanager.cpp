@@ -12,10 +12,12 @@ ComboBoxManager::ComboBoxManager(QWidget *parent, ParameterProvider *provider)
       m_comboBox(new QComboBox(parent)),
       m_model(new ComboBoxModel(this))
 {
+    // The model first: a font change makes the box build its popup list at once, which then
+    // starts on the model it keeps instead of on a default one it drops.
+    m_comboBox->setModel(m_model);
     QFont font = m_comboBox->font();
     font.setWeight(QFont::Normal);
     m_comboBox->setFont(font);
-    m_comboBox->setModel(m_model);
     connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int row) {
         emit localValueChanged(m_model ? m_model->valueAt(row) : QVariant());
     });
