@@ -7,6 +7,7 @@
 #include "settingfields/functionexecutionsupport.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QSpinBox>
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "plotareaform.h"
 
 #include "areas/areatableview.h"
+#include "widgets/resourceicon.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -66,7 +67,7 @@ QBoxLayout *AreaEditionWidget::buildAreaColumn(QWidget *parent)
     m_functionSettingWindowOpenButton = new QPushButton(m_functionSettingWindowWidget);
     m_functionSettingWindowOpenButton->setObjectName(
         QStringLiteral("functionSettingWindowOpenButton"));
-    m_functionSettingWindowOpenButton->setIcon(QIcon(QStringLiteral(":/icons/settings")));
+    m_functionSettingWindowOpenButton->setIcon(resourceIcon(QStringLiteral(":/icons/settings")));
     m_functionSettingWindowOpenButton->setIconSize(QSize(32, 32));
     functionLayout->addWidget(m_functionSettingWindowOpenButton);
     m_areaLayout->addWidget(m_functionSettingWindowWidget);

@@ -8,6 +8,7 @@
 #include "regionactionmenu.h"
 #include "regionview.h"
 #include "settings/commentfilter.h"
+#include "widgets/resourceicon.h"
 #include "zonestacking.h"
 
 #include <QAction>
@@ -49,13 +50,13 @@ AreaView::AreaView(QWidget *parent) : QWidget(parent)
     m_addButton->setMenu(m_addMenu);
     m_addButton->setPopupMode(QToolButton::InstantPopup);
 
-    m_toolBox->setCheckedIcon(QIcon(QStringLiteral(":/KToolBox/on")));
-    m_toolBox->setUncheckedIcon(QIcon(QStringLiteral(":/KToolBox/off")));
-    m_toolBox->setDeadZoneCheckedIcon(QIcon(QStringLiteral(":/KToolBox/deadZoneOn")));
-    m_toolBox->setDeadZoneUncheckedIcon(QIcon(QStringLiteral(":/KToolBox/deadZoneOff")));
-    m_toolBox->setValidIcon(QIcon(QStringLiteral(":/KToolBox/areaConfirmOK")));
-    m_toolBox->setInvalidIcon(QIcon(QStringLiteral(":/KToolBox/areaConfirmNG")));
-    m_toolBox->setRemoveIcon(QIcon(QStringLiteral(":/KToolBox/remove")));
+    m_toolBox->setCheckedIcon(resourceIcon(QStringLiteral(":/KToolBox/on")));
+    m_toolBox->setUncheckedIcon(resourceIcon(QStringLiteral(":/KToolBox/off")));
+    m_toolBox->setDeadZoneCheckedIcon(resourceIcon(QStringLiteral(":/KToolBox/deadZoneOn")));
+    m_toolBox->setDeadZoneUncheckedIcon(resourceIcon(QStringLiteral(":/KToolBox/deadZoneOff")));
+    m_toolBox->setValidIcon(resourceIcon(QStringLiteral(":/KToolBox/areaConfirmOK")));
+    m_toolBox->setInvalidIcon(resourceIcon(QStringLiteral(":/KToolBox/areaConfirmNG")));
+    m_toolBox->setRemoveIcon(resourceIcon(QStringLiteral(":/KToolBox/remove")));
     retranslate();
 
     connect(m_protectionAction, &QAction::triggered, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "formlayout.h"
 #include "ktoolbox.h"
+#include "widgets/resourceicon.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ void AreaView::buildForm()
     m_regionCountUpper->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     m_addButton = new QToolButton(m_regionWidget);
     m_addButton->setObjectName(QStringLiteral("addRegionButton"));
-    m_addButton->setIcon(QIcon(QStringLiteral(":/AreaViewWidget/add")));
+    m_addButton->setIcon(resourceIcon(QStringLiteral(":/AreaViewWidget/add")));
     m_addButton->setIconSize(QSize(24, 24));
     regionRow->addWidget(m_regionsLabel);
     regionRow->addWidget(m_regionCountUpper, 1);

@@ -1,5 +1,6 @@
 #include "drawtoolframe.h"
 
+#include "abstractdrawform.h"
 #include "circledrawform.h"
 #include "linedrawform.h"
 #include "multilinedrawform.h"
@@ -24,11 +25,7 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
     : QFrame(parent),
       ui(new Ui::DrawToolFrame),
       m_toolGroup(new QButtonGroup(this)),
-      m_operationGroup(new QButtonGroup(this)),
-      m_lineForm(new LineDrawForm(this)),
-      m_multiLineForm(new MultiLineDrawForm(this)),
-      m_squareForm(new SquareDrawForm(this)),
-      m_circleForm(new CircleDrawForm(this))
+      m_operationGroup(new QButtonGroup(this))
 {
     initCanvasResources();
     ui->setupUi(this);
@@ -56,11 +53,6 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
     // Shared pictures, read without asking the MIME database what a suffix-less name holds.
     for (const auto &icon : icons)
         icon.first->setIcon(resourceIcon(QString::fromLatin1(icon.second)));
-    for (QWidget *form :
-         { static_cast<QWidget *>(m_lineForm), static_cast<QWidget *>(m_multiLineForm),
-           static_cast<QWidget *>(m_squareForm), static_cast<QWidget *>(m_circleForm) })
-        form->setWindowFlags(Qt::Popup);
-
     for (QToolButton *button : { ui->handButton, ui->cursorButton, ui->lineButton,
                                  ui->multiLineButton, ui->squareButton, ui->circleButton })
         m_toolGroup->addButton(button);
@@ -84,19 +76,14 @@ DrawToolFrame::DrawToolFrame(QWidget *parent)
     connect(ui->undoButton, &QToolButton::clicked, this, &DrawToolFrame::undoTriggered);
     connect(ui->redoButton, &QToolButton::clicked, this, &DrawToolFrame::redoTriggered);
 
-    connect(m_lineForm, &LineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
-    connect(m_multiLineForm, &MultiLineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
-    connect(m_squareForm, &SquareDrawForm::squareReady, this, &DrawToolFrame::squareReady);
-    connect(m_circleForm, &CircleDrawForm::arcReady, this, &DrawToolFrame::arcReady);
-
     connect(ui->lineEditButton, &QToolButton::clicked, this,
-            [this] { openForm(ui->lineButton, m_lineForm, 1); });
+            [this] { openForm(ui->lineButton, lineForm(), 1); });
     connect(ui->multiLineEditButton, &QToolButton::clicked, this,
-            [this] { openForm(ui->multiLineButton, m_multiLineForm, 1); });
+            [this] { openForm(ui->multiLineButton, multiLineForm(), 1); });
     connect(ui->squareEditButton, &QToolButton::clicked, this,
-            [this] { openForm(ui->squareButton, m_squareForm, 2); });
+            [this] { openForm(ui->squareButton, squareForm(), 2); });
     connect(ui->circleEditButton, &QToolButton::clicked, this,
-            [this] { openForm(ui->circleButton, m_circleForm, 3); });
+            [this] { openForm(ui->circleButton, circleForm(), 3); });
 
     ui->handButton->setChecked(true);
     ui->removeButton->setChecked(true);
@@ -110,17 +97,72 @@ DrawToolFrame::~DrawToolFrame()
     delete ui;
 }
 
+template<typename Form> Form *DrawToolFrame::makeForm() const
+{
+    auto *form = new Form(const_cast<DrawToolFrame *>(this));
+    form->setWindowFlags(Qt::Popup);
+    // A form's fields start at zero, inside any range: applying only the last range set leaves
+    // it as every range set since would have.
+    if (m_formsRange)
+        form->setRange(*m_formsRange);
+    return form;
+}
+
+LineDrawForm *DrawToolFrame::lineForm() const
+{
+    if (!m_lineForm) {
+        m_lineForm = makeForm<LineDrawForm>();
+        connect(m_lineForm, &LineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
+    }
+    return m_lineForm;
+}
+
+MultiLineDrawForm *DrawToolFrame::multiLineForm() const
+{
+    if (!m_multiLineForm) {
+        m_multiLineForm = makeForm<MultiLineDrawForm>();
+        connect(m_multiLineForm, &MultiLineDrawForm::lineReady, this, &DrawToolFrame::lineReady);
+    }
+    return m_multiLineForm;
+}
+
+SquareDrawForm *DrawToolFrame::squareForm() const
+{
+    if (!m_squareForm) {
+        m_squareForm = makeForm<SquareDrawForm>();
+        connect(m_squareForm, &SquareDrawForm::squareReady, this, &DrawToolFrame::squareReady);
+    }
+    return m_squareForm;
+}
+
+CircleDrawForm *DrawToolFrame::circleForm() const
+{
+    if (!m_circleForm) {
+        m_circleForm = makeForm<CircleDrawForm>();
+        if (m_circleSteps)
+            m_circleForm->setStepsPerTurn(*m_circleSteps);
+        connect(m_circleForm, &CircleDrawForm::arcReady, this, &DrawToolFrame::arcReady);
+    }
+    return m_circleForm;
+}
+
 void DrawToolFrame::setDrawFormsRange(int range)
 {
-    m_lineForm->setRange(range);
-    m_multiLineForm->setRange(range);
-    m_squareForm->setRange(range);
-    m_circleForm->setRange(range);
+    m_formsRange = range;
+    for (AbstractDrawForm *form : { static_cast<AbstractDrawForm *>(m_lineForm),
+                                    static_cast<AbstractDrawForm *>(m_multiLineForm),
+                                    static_cast<AbstractDrawForm *>(m_squareForm),
+                                    static_cast<AbstractDrawForm *>(m_circleForm) }) {
+        if (form)
+            form->setRange(range);
+    }
 }
 
 void DrawToolFrame::setCircleTotalSteps(int steps)
 {
-    m_circleForm->setStepsPerTurn(steps);
+    m_circleSteps = steps;
+    if (m_circleForm)
+        m_circleForm->setStepsPerTurn(steps);
 }
 
 void DrawToolFrame::setAddChecked(bool checked)

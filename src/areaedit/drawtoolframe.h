@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QVector>
 
+#include <optional>
+
 namespace Ui {
 class DrawToolFrame;
 }
@@ -39,10 +41,11 @@ public:
     bool isTeachingChecked() const;
     void setTeachingChecked(bool checked);
 
-    LineDrawForm *lineForm() const { return m_lineForm; }
-    MultiLineDrawForm *multiLineForm() const { return m_multiLineForm; }
-    SquareDrawForm *squareForm() const { return m_squareForm; }
-    CircleDrawForm *circleForm() const { return m_circleForm; }
+    // The numeric forms are made when first opened or asked for: most pages never show them.
+    LineDrawForm *lineForm() const;
+    MultiLineDrawForm *multiLineForm() const;
+    SquareDrawForm *squareForm() const;
+    CircleDrawForm *circleForm() const;
 
 public Q_SLOTS:
     void teachButtonToggled(bool toggled);
@@ -74,15 +77,20 @@ protected:
 private:
     // Selects the tool and opens its form to the left of the bar, `rowsUp` tool heights up.
     void openForm(QToolButton *tool, QWidget *form, int rowsUp);
+    // A new form as a popup of this bar, with the range it would have had from the start.
+    template<typename Form> Form *makeForm() const;
     void applyShortcutsAndToolTips();
 
     Ui::DrawToolFrame *ui;
     QButtonGroup *m_toolGroup;
     QButtonGroup *m_operationGroup;
-    LineDrawForm *m_lineForm;
-    MultiLineDrawForm *m_multiLineForm;
-    SquareDrawForm *m_squareForm;
-    CircleDrawForm *m_circleForm;
+    mutable LineDrawForm *m_lineForm = nullptr;
+    mutable MultiLineDrawForm *m_multiLineForm = nullptr;
+    mutable SquareDrawForm *m_squareForm = nullptr;
+    mutable CircleDrawForm *m_circleForm = nullptr;
+    // What the forms were set to, kept for those not made yet.
+    std::optional<int> m_formsRange;
+    std::optional<int> m_circleSteps;
 };
 
 #endif // DRAWTOOLFRAME_H

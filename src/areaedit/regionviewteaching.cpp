@@ -5,6 +5,7 @@
 #include "plotareaform.h"
 #include "protocol/measurementresponse.h"
 
+#include <QCheckBox>
 #include <QLineF>
 #include <QTabWidget>
 

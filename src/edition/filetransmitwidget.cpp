@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
+#include "widgets/resourceicon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,7 +61,7 @@ QToolButton *clipboardToolButton(const QString &name, const QString &icon,
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setFixedSize(20, 20);
     button->setAutoRaise(true);
     button->setShortcut(QKeySequence(key));

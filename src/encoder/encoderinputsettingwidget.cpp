@@ -56,8 +56,12 @@ EncoderInputSettingWidget::EncoderInputSettingWidget(QWidget *parent)
     setupInputTable();
     setupPatternCountChoice();
 
+    // A list that moves to the first pattern shows it through its selection signal; only one
+    // that stays is shown here: showing it again would build its pages' contents once more.
+    const QModelIndex before = patternList()->currentIndex();
     patternList()->setCurrentSelectedIndex(0);
-    m_form.patternPanel->selectPattern(patternList()->currentIndex().row());
+    if (patternList()->currentIndex() == before)
+        m_form.patternPanel->selectPattern(before.row());
 }
 
 void EncoderInputSettingWidget::connectForm()
@@ -416,8 +420,10 @@ void EncoderInputSettingWidget::setEncoderPatternSetting(
     const QVector<EncoderPatternSetting> &patterns)
 {
     patternSet().take(patterns);
+    const QModelIndex before = patternList()->currentIndex();
     patternList()->setCurrentSelectedIndex(0);
-    m_form.patternPanel->selectPattern(0);
+    if (patternList()->currentIndex() == before)
+        m_form.patternPanel->selectPattern(0);
 }
 
 QVector<EncoderPatternSetting> EncoderInputSettingWidget::encoderPatternSettings() const

@@ -3,7 +3,7 @@
 #include "functionpintexts.h"
 #include "wiring/hardwiredcable.h"
 #include "wiring/pinassign_vn.h"
-#include "wiring/wireconnectiondialog.h"
+#include "wiring/wirecolormap.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,8 +16,7 @@ constexpr int PinTableFirstPin = 3;
 constexpr int PinTableSignalColumn = 1;
 } // namespace
 
-FunctionPinTable::FunctionPinTable(QWidget *parent)
-    : QTableWidget(parent), m_wireDialog(std::make_unique<WireConnectionDialog>())
+FunctionPinTable::FunctionPinTable(QWidget *parent) : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("pinAssignTable"));
     setMinimumWidth(270);
@@ -43,7 +42,7 @@ FunctionPinTable::~FunctionPinTable() = default;
 // Each wire's colour picture, and its signal as the cable carries it before any edit.
 void FunctionPinTable::buildRows()
 {
-    setColumnWidth(0, QPixmap(m_wireDialog->colorPicturePath(QStringLiteral("red"))).width());
+    setColumnWidth(0, QPixmap(wireColorPath(QStringLiteral("red"))).width());
     for (int row = 0; row < HardwiredCable::WireCount; ++row) {
         const HardwiredCable::Wire &wire = HardwiredCable::Wires[row];
         auto *item = new QTableWidgetItem(
@@ -52,8 +51,7 @@ void FunctionPinTable::buildRows()
             row);
         item->setFlags(Qt::ItemIsEnabled);
         setCellWidget(row, 0,
-                      PinAssign_VN::createColorLabel(
-                          m_wireDialog->colorPicturePath(QLatin1String(wire.colour))));
+                      PinAssign_VN::createColorLabel(wireColorPath(QLatin1String(wire.colour))));
         setItem(row, PinTableSignalColumn, item);
     }
 }

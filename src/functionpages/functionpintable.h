@@ -1,11 +1,8 @@
 #ifndef FUNCTIONPINTABLE_H
 #define FUNCTIONPINTABLE_H
 
-#include <memory>
 #include <QStringList>
 #include <QTableWidget>
-
-class WireConnectionDialog;
 
 // The live wire table of the function page: the colour and the signal of every wire of the
 // hard-wired cable (pins 3 to 20) while the functions are being edited.
@@ -26,9 +23,6 @@ protected:
 private:
     void buildRows();
     void retranslate();
-
-    // Never shown: it knows the colour pictures of the wires.
-    std::unique_ptr<WireConnectionDialog> m_wireDialog;
 };
 
 #endif // FUNCTIONPINTABLE_H

@@ -341,8 +341,7 @@ void FunctionSelector::applyInterlockModel(const QJsonObject &interlock)
     m_rows->setBoxShown(
         InterlockFunction,
         jsonBoolValue(interlock, QStringLiteral("function_checkbox_visible"), true));
-    interlockPage()->applyDefinition(interlock);
-    interlockPage()->applyCommunicationErrorVisible(m_rows->isTicked(MasterSlaveFunction));
+    interlockPage()->applyDefinition(interlock, m_rows->isTicked(MasterSlaveFunction));
 }
 
 void FunctionSelector::applyMutingModel(const QJsonObject &muting)

@@ -357,6 +357,17 @@ void InterlockSettingWidget::applyDefinition(const QJsonObject &interlock)
     setLanguage(currentLanguageCode());
 }
 
+void InterlockSettingWidget::applyDefinition(const QJsonObject &interlock, bool masterSlaveUsed)
+{
+    // A definition with the sections judges them for the state the page knows; only another
+    // state needs judging again.
+    const bool judged = masterSlaveUsed == m_masterSlaveUsed
+        && interlock.value(QStringLiteral("comm_error_model")).isObject();
+    applyDefinition(interlock);
+    if (!judged)
+        applyCommunicationErrorVisible(masterSlaveUsed);
+}
+
 void InterlockSettingWidget::buildStartRestartSelectors(const QJsonObject &model, int count)
 {
     const QJsonValue values = model.value(QStringLiteral("values"));

@@ -43,6 +43,9 @@ public:
     // The "interlock" member of the profile's setting edition model.
     void applyProfile(const FirmwareProfile &profile);
     void applyDefinition(const QJsonObject &interlock);
+    // The definition, then the communication error sections shown as for the master-slave
+    // function on or off; the catalogue's script judges them once where it can.
+    void applyDefinition(const QJsonObject &interlock, bool masterSlaveUsed);
     void applyCommunicationErrorVisible(bool masterSlaveUsed);
 
 signals:

@@ -1,6 +1,7 @@
 #include "comboboxmanager.h"
 
 #include "comboboxmodel.h"
+#include "fieldcombobox.h"
 #include "parameterprovider.h"
 #include "settingvalueequal.h"
 
@@ -9,12 +10,9 @@
 
 ComboBoxManager::ComboBoxManager(QWidget *parent, ParameterProvider *provider)
     : WidgetManager(parent, provider),
-      m_comboBox(new QComboBox(parent)),
+      m_comboBox(new FieldComboBox(parent)),
       m_model(new ComboBoxModel(this))
 {
-    QFont font = m_comboBox->font();
-    font.setWeight(QFont::Normal);
-    m_comboBox->setFont(font);
     m_comboBox->setModel(m_model);
     connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int row) {
         emit localValueChanged(m_model ? m_model->valueAt(row) : QVariant());

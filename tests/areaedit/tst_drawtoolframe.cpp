@@ -1,3 +1,4 @@
+#include "areaedit/abstractdrawform.h"
 #include "areaedit/circledrawform.h"
 #include "areaedit/drawtoolframe.h"
 #include "areaedit/linedrawform.h"
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void circleForm_data();
     void circleForm();
     void multiLineForm();
+    void formsMadeOnFirstOpenKeepEarlierSettings_data();
+    void formsMadeOnFirstOpenKeepEarlierSettings();
 };
 
 void TestDrawToolFrame::iconsAreCompiledIn()
@@ -324,6 +327,56 @@ void TestDrawToolFrame::multiLineForm()
     frame.setDrawFormsRange(10000);
     QCOMPARE(model->range(), 10000);
     QCOMPARE(frame.lineForm()->range(), 10000);
+}
+
+void TestDrawToolFrame::formsMadeOnFirstOpenKeepEarlierSettings_data()
+{
+    QTest::addColumn<QString>("editButton");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("line") << "lineEditButton"
+                          << "endX" << 12000;
+    QTest::newRow("square") << "squareEditButton"
+                            << "height" << 24000;
+    QTest::newRow("circle") << "circleEditButton"
+                            << "radius" << 12000;
+}
+
+// A page that never opens a numeric form does not build it; one opened after the plot set its
+// range and steps is as if it had been there all along.
+void TestDrawToolFrame::formsMadeOnFirstOpenKeepEarlierSettings()
+{
+    QFETCH(QString, editButton);
+    QFETCH(QString, field);
+    QFETCH(int, maximum);
+    DrawToolFrame frame;
+    frame.setDrawFormsRange(30000);
+    frame.setDrawFormsRange(12000);
+    frame.setCircleTotalSteps(720);
+    QVERIFY(frame.findChildren<AbstractDrawForm *>().isEmpty());
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+    button(frame, qPrintable(editButton))->click();
+    const QList<AbstractDrawForm *> made = frame.findChildren<AbstractDrawForm *>();
+    QCOMPARE(made.size(), 1);
+    AbstractDrawForm *form = made.first();
+    QVERIFY(form->isVisible());
+    QVERIFY(form->windowFlags().testFlag(Qt::Popup));
+    QCOMPARE(form->range(), 12000);
+    QCOMPARE(form->findChild<QSpinBox *>(field)->maximum(), maximum);
+    QCOMPARE(form->findChild<QSpinBox *>(field)->value(), 0);
+    QCOMPARE(frame.circleForm()->stepsPerTurn(), 720);
+    form->close();
+
+    // Opened again, the same form, still with what was typed.
+    setField(form, qPrintable(field), 500);
+    button(frame, qPrintable(editButton))->click();
+    QCOMPARE(frame.findChildren<AbstractDrawForm *>().count(form), 1);
+    QCOMPARE(form->findChild<QSpinBox *>(field)->value(), 500);
+    frame.setDrawFormsRange(400);
+    QCOMPARE(form->findChild<QSpinBox *>(field)->value(), field == "height" ? 500 : 400);
+    form->close();
 }
 
 VAROLAN_TEST(TestDrawToolFrame)

@@ -3,6 +3,7 @@
 #include "encoder/encoderfromtoinputwidget.h"
 #include "encoder/encoderinputsettingwidget.h"
 #include "encoder/encoderpatternmodel.h"
+#include "encoder/encoderpatternpanel.h"
 #include "encoder/encoderpatternstackedwidget.h"
 #include "encoder/encoderpatterntable.h"
 #include "encoder/encoderspeedtable.h"
@@ -231,6 +232,41 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY2(back.at(i) == stored.at(i), qPrintable(QString::number(i)));
         QCOMPARE(page.currentPatternIndex(), 0);
+    }
+
+    // A load shows the first pattern once, whichever row was current before.
+    void loadShowsTheFirstPatternOnce()
+    {
+        EncoderInputSettingWidget page;
+        page.setPatternCount(4);
+        EncoderPatternSetting fixed;
+        fixed.setType(StaticInput);
+        fixed.setStaticArea(1);
+        EncoderPatternSetting banded;
+        banded.setType(EncoderInput);
+        banded.setSpeeds(bandsOf({ { -2000, 0, 0 }, { 1, 2000, 1 } }));
+        banded.setDivisorCount(2);
+        int shown = 0;
+        connect(page.findChild<EncoderPatternPanel *>(), &EncoderPatternPanel::patternSelected,
+                this, [&shown] { ++shown; });
+
+        for (int before : { 2, 0 }) {
+            page.patternList()->setCurrentSelectedIndex(before);
+            shown = 0;
+            const QVector<EncoderPatternSetting> stored = before == 2
+                ? QVector<EncoderPatternSetting> { fixed, banded, banded, fixed }
+                : QVector<EncoderPatternSetting> { banded, fixed, fixed, banded };
+            page.setEncoderPatternSetting(stored);
+            QCOMPARE(shown, 1);
+            QCOMPARE(page.currentPatternIndex(), 0);
+            QCOMPARE(page.patternStack()->pattern(), page.patternModel()->patternAt(0));
+            QCOMPARE(page.patternStack()->currentIndex(),
+                     int(before == 2 ? EncoderPatternStackedWidget::StaticPage
+                                     : EncoderPatternStackedWidget::TwoEncoderPage));
+            const QVector<EncoderPatternSetting> back = page.encoderPatternSettings();
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(back.at(i) == stored.at(i), qPrintable(QString::number(i)));
+        }
     }
 
     void pulseCountsSetTheSpeedLimits()

@@ -22,6 +22,7 @@
 #include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
+#include "wiring/hardwiredcable.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -177,6 +178,7 @@ private Q_SLOTS:
     void liveWireTable_data();
     void liveWireTable();
     void textsFollowTheLanguage();
+    void wireTableShowsEachWireColour();
 };
 
 void TestFunctionSelector::combinationRules_data()
@@ -448,6 +450,24 @@ void TestFunctionSelector::liveWireTable()
     selector.applyProfile(selectorProfile(SensorTypeInformation::VN));
     runSelectorSteps(selector, flags, steps);
     QCOMPARE(selector.pinTexts().join(QLatin1Char(',')), texts);
+}
+
+// Each wire's row starts with the swatch of its colour; the column is as wide as a swatch.
+void TestFunctionSelector::wireTableShowsEachWireColour()
+{
+    FunctionSelector selector;
+    const auto *table = selector.findChild<QTableWidget *>(QStringLiteral("pinAssignTable"));
+    const QString swatches = QStringLiteral(":/WireConnectionDialog/");
+    QCOMPARE(table->columnWidth(0), QPixmap(swatches + QStringLiteral("red")).width());
+    QVERIFY(table->columnWidth(0) > 0);
+    for (int row = 0; row < HardwiredCable::WireCount; ++row) {
+        const QString colour = QLatin1String(HardwiredCable::Wires[row].colour);
+        const auto *label = qobject_cast<const QLabel *>(table->cellWidget(row, 0));
+        QVERIFY2(label, qPrintable(colour));
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY2(!shown.isNull(), qPrintable(colour));
+        QVERIFY2(shown == QPixmap(swatches + colour).toImage(), qPrintable(colour));
+    }
 }
 
 void TestFunctionSelector::textsFollowTheLanguage()

@@ -1,5 +1,6 @@
 #include "functionpages/interlocksettingwidget.h"
 #include "functionpagesfixture.h"
+#include "settingfields/functionexecutionsupport.h"
 #include "signalcounter.h"
 #include "testregistry.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void lastCheckedGroupChecksItsPartner();
     void selectorsAreBuiltOncePerProtection();
     void communicationErrorSectionsFollowMasterSlave();
+    void definitionForAMasterSlaveStateJudgesOnce();
     void hardwareInputRows();
     void unknownEditorTypeLeavesTheRowEmpty();
     void languageChangeKeepsDelaysAndRelabels();
@@ -182,6 +184,45 @@ void TestInterlockSettingWidget::communicationErrorSectionsFollowMasterSlave()
     page.applyCommunicationErrorVisible(true);
     QVERIFY(!section1->isHidden());
     QVERIFY(section2->isHidden());
+}
+
+// The definition given with the master-slave state shows the sections for it; the catalogue's
+// script runs again only for a state the page did not judge while applying the definition.
+void TestInterlockSettingWidget::definitionForAMasterSlaveStateJudgesOnce()
+{
+    FunctionExecutionSupport *scripts = FunctionExecutionSupport::instance();
+    const auto judged = [scripts] {
+        return scripts->execute(QStringLiteral("function(){ return interlockJudged; }"), 0, {})
+            .toInt();
+    };
+    scripts->execute(QStringLiteral("function(){ interlockJudged = 0; }"), 0, {});
+    QJsonObject interlock = functionPagesDefinition("interlock");
+    QJsonObject model = interlock.value(QStringLiteral("comm_error_model")).toObject();
+    model.insert(QStringLiteral("visible"),
+                 QStringLiteral("function(ms){ interlockJudged += 1; return ms; }"));
+    interlock.insert(QStringLiteral("comm_error_model"), model);
+    InterlockSettingWidget page;
+    page.setProtectionCount(2);
+    auto *section1 = page.findChild<QGroupBox *>(QStringLiteral("commError1Widget"));
+    auto *section2 = page.findChild<QGroupBox *>(QStringLiteral("commError2Widget"));
+
+    page.applyDefinition(interlock, false);
+    QVERIFY(section1->isHidden() && section2->isHidden());
+    QCOMPARE(judged(), 1);
+    page.applyDefinition(interlock, true);
+    QVERIFY(!section1->isHidden() && !section2->isHidden());
+    QCOMPARE(judged(), 3);
+    page.setCommunicationErrorChecked(0, true);
+    page.applyDefinition(interlock, true);
+    QVERIFY(!section1->isHidden() && page.isCommunicationErrorChecked(0));
+    QCOMPARE(judged(), 4);
+
+    // Without the sections' model nothing is judged: they go, unticked.
+    interlock.remove(QStringLiteral("comm_error_model"));
+    page.applyDefinition(interlock, true);
+    QVERIFY(section1->isHidden() && section2->isHidden());
+    QVERIFY(!page.isCommunicationErrorChecked(0));
+    QCOMPARE(judged(), 4);
 }
 
 void TestInterlockSettingWidget::hardwareInputRows()

@@ -3,9 +3,12 @@
 #include "settingfields/parameterprovider.h"
 #include "testregistry.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -35,6 +38,7 @@ private Q_SLOTS:
     void preferredValueSelects();
     void failingDependenciesHideItems();
     void objectFormAndLanguage();
+    void popupListTakesTheFieldFontWhenFirstShown();
 };
 
 void TestComboBoxManager::selectsByValue()
@@ -146,6 +150,52 @@ void TestComboBoxManager::objectFormAndLanguage()
     manager.setLanguage("ja");
     QCOMPARE(manager.itemCount(), 3);
     QCOMPARE(manager.localValueText(), QStringLiteral("Zone 3"));
+}
+
+// A field in a bold group is not bold. Its popup list is built when first shown (or asked for)
+// and then has the box's font, whatever changed it before.
+void TestComboBoxManager::popupListTakesTheFieldFontWhenFirstShown()
+{
+    QGroupBox group;
+    QFont bold = group.font();
+    bold.setBold(true);
+    group.setFont(bold);
+    auto *layout = new QVBoxLayout(&group);
+    ComboBoxManager opened(&group, nullptr);
+    ComboBoxManager resized(&group, nullptr);
+    QList<QComboBox *> boxes;
+    for (ComboBoxManager *manager : { &opened, &resized }) {
+        manager->initialize(comboItems(OffOn), 1);
+        boxes << qobject_cast<QComboBox *>(manager->widget());
+        layout->addWidget(boxes.last());
+        QCOMPARE(boxes.last()->font().weight(), int(QFont::Normal));
+        QVERIFY(boxes.last()->findChildren<QAbstractItemView *>().isEmpty());
+    }
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QVERIFY(boxes.at(0)->findChildren<QAbstractItemView *>().isEmpty());
+
+    boxes.at(0)->showPopup();
+    QAbstractItemView *list = boxes.at(0)->view();
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->window()->font(), boxes.at(0)->font());
+    QCOMPARE(list->font(), boxes.at(0)->font());
+    QCOMPARE(list->model()->rowCount(), 2);
+    boxes.at(0)->hidePopup();
+
+    // A group font change reaches the boxes; the second's list, opened afterwards, has it too.
+    QFont larger = group.font();
+    larger.setPointSize(larger.pointSize() + 4);
+    group.setFont(larger);
+    for (QComboBox *box : boxes) {
+        QCOMPARE(box->font().pointSize(), larger.pointSize());
+        QCOMPARE(box->font().weight(), int(QFont::Normal));
+    }
+    QCOMPARE(boxes.at(0)->view()->font(), boxes.at(0)->font());
+    boxes.at(1)->showPopup();
+    QCOMPARE(boxes.at(1)->view()->window()->font(), boxes.at(1)->font());
+    QCOMPARE(boxes.at(1)->view()->font().pointSize(), larger.pointSize());
+    boxes.at(1)->hidePopup();
 }
 
 VAROLAN_TEST(TestComboBoxManager)

@@ -1,0 +1,27 @@
+#ifndef FIELDCOMBOBOX_H
+#define FIELDCOMBOBOX_H
+
+#include <QComboBox>
+
+// The combo box of a choice field: normal weight whatever its group's, as a field's value is
+// never bold. Setting that font makes a plain combo box build its popup list at once; this one
+// hands the font to the list only when the list is first shown, so that the many fields of a
+// page that are never opened cost no list.
+class FieldComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit FieldComboBox(QWidget *parent = nullptr);
+
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool m_settingOwnFont = false;
+    // The font change the list has not had yet.
+    bool m_popupFontPending = false;
+};
+
+#endif // FIELDCOMBOBOX_H
