@@ -243,7 +243,11 @@ void RegionObject::readPoints(const QStringRef &value)
     // characters ("|0,0"), which bounds the room the items of a written list need.
     const QChar itemSeparator = m_pointSeparator.at(0);
     const QChar partSeparator = m_valueSeparator.at(0);
-    std::vector<PointItem> items;
+    // The zones of a thread pass one buffer on: a buffer per zone, freed between the zones'
+    // step arrays, would take fresh memory each time. A nested read finds none and makes its own.
+    static thread_local std::vector<PointItem> spare;
+    std::vector<PointItem> items = std::move(spare);
+    items.clear();
     items.reserve(size_t(value.size() / 4 + 1));
     const QChar *const end = value.unicode() + value.size();
     for (const QChar *c = value.unicode(); c != end;) {
@@ -258,6 +262,7 @@ void RegionObject::readPoints(const QStringRef &value)
     if (int(items.size()) != m_points.size())
         relayoutSteps();
     applyPointItems(m_points, int(items.size()), [&items](int i) { return items[size_t(i)]; });
+    spare = std::move(items);
     normalizeReadSteps();
 }
 
