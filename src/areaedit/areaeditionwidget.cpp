@@ -383,16 +383,22 @@ void AreaEditionWidget::setAllAreasContent(const QString &content)
     m_model->resetUndoState();
 }
 
-void AreaEditionWidget::setAllAreasContent(int count, const std::function<QString(int)> &textOf)
+void AreaEditionWidget::setAllAreasContent(
+    int count, const std::function<std::optional<AreaContentState>(int)> &stateOf)
 {
     ensureSensorLayout();
     const AreaChangesHeld held(this);
-    // A row's text is made when the row takes it: the texts of all areas at once run to
-    // megabytes.
+    // Each row takes its area's state, as its text would read: the zones share the steps held
+    // instead of writing the areas out and reading them back.
     for (int row = 0; row < m_model->rowCount() && row < count; ++row) {
-        const QString text = textOf(row);
-        m_model->setLocalContent(row, text);
-        m_model->setRemoteContent(row, text);
+        const std::optional<AreaContentState> state = stateOf(row);
+        if (state) {
+            m_model->setLocalContentState(row, *state);
+            m_model->setRemoteContentState(row, *state);
+        } else {
+            m_model->setLocalContent(row, QString());
+            m_model->setRemoteContent(row, QString());
+        }
     }
     m_model->resetCopyBuffer();
     m_model->resetUndoState();

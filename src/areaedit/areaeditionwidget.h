@@ -3,6 +3,7 @@
 
 #include "measurementplotwidget.h"
 
+#include "areas/areacontentstate.h"
 #include "areas/iareafileregistry.h"
 #include "areas/regiontype.h"
 #include "catalogue/firmwareprofile.h"
@@ -79,8 +80,10 @@ public:
     int noLaserAreaNumber() const;
     bool validateAreas(QList<QStringList> *errors) const;
     void setAllAreasContent(const QString &content);
-    // The text of each of the first count rows, reference area first.
-    void setAllAreasContent(int count, const std::function<QString(int)> &textOf);
+    // The content of each of the first count rows, reference area first: an area's state, or
+    // none for a row left without an area.
+    void setAllAreasContent(int count,
+                            const std::function<std::optional<AreaContentState>(int)> &stateOf);
 
     // Changes of many areas at once (a load, a value for every area) count the zone budget
     // once, when the last hold ends, instead of once per area changed.

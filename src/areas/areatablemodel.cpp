@@ -321,6 +321,12 @@ void AreaTableModel::setLocalContentState(int row, const AreaContentState &state
         m_items.at(row)->setContentState(state, AreaTableItem::LocalAreaType);
 }
 
+void AreaTableModel::setRemoteContentState(int row, const AreaContentState &state)
+{
+    if (isRow(row))
+        m_items.at(row)->setContentState(state, AreaTableItem::RemoteAreaType);
+}
+
 void AreaTableModel::setRemoteContent(int row, const QString &text)
 {
     if (isRow(row))

@@ -54,6 +54,7 @@ public:
     void setRemoteContent(int row, const QString &text) override;
     // Loads the row's local area from another area's state, as from its text.
     void setLocalContentState(int row, const AreaContentState &state);
+    void setRemoteContentState(int row, const AreaContentState &state);
     using AbstractAreaTableModel::setLocalContent;
     using AbstractAreaTableModel::setRemoteContent;
     bool canUndo(int row) const override;

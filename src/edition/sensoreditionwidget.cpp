@@ -32,6 +32,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using SafetyData::SafetySensorSettings;
 
 namespace {
@@ -542,25 +544,25 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
     if (areas.isEmpty())
         return;
     AreaEditionWidget *areaPage = m_pages.areas;
-    // The project's and the sensor's copy of each area read the same text.
+    // Zones that go through their text (one written out of the ordinary) share alike lists.
     const StepsLoadMemo::Scope load;
     const AreaEditionWidget::AreaChangesHeld held(areaPage);
     {
         const QSignalBlocker blocker(areaPage);
         areaPage->initAreaModel(1);
     }
-    const auto textOf = [&areas](int row) {
+    using State = std::optional<AreaContentState>;
+    const auto stateOf = [&areas](int row) {
         const QSharedPointer<AreaObject> &area = areas.at(row);
-        return area ? area->content() : QString();
+        return area ? State(area->contentState()) : State();
     };
-    // The reference row stays in the table through the sizing, which may change it: its text
-    // is taken first. The other rows' areas are not the table's, and their texts are made one
-    // at a time as the rows take them.
-    const QString reference = textOf(0);
+    // The reference row stays in the table through the sizing, which may change it: its state
+    // is taken first.
+    const State reference = stateOf(0);
     areaPage->setAreaCount(areas.size() - 1, false);
     updateEditMutingEnabled();
     areaPage->setAllAreasContent(areas.size(),
-                                 [&](int row) { return row == 0 ? reference : textOf(row); });
+                                 [&](int row) { return row == 0 ? reference : stateOf(row); });
     areaPage->updateRestRegions();
     const int laserOffRow = areaPage->noLaserAreaNumber();
     if (laserOffRow != -1)

@@ -174,10 +174,15 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
     if (opened != NoError)
         return opened;
     file->setAreaTableModel(m_areaModel);
-    // The areas read here are read again by the pages that take them.
-    const StepsLoadMemo::Scope load;
-    SafetySensorSettings *settings = file->readSettings();
-    const Areas areas = file->readAreas();
+    SafetySensorSettings *settings = nullptr;
+    Areas areas;
+    {
+        // Zones of the file with the same step list share one array. The pages take the
+        // areas as they hold them, so the lists are let go before.
+        const StepsLoadMemo::Scope load;
+        settings = file->readSettings();
+        areas = file->readAreas();
+    }
     // Legacy files do not store the active-area count.
     if (countActiveAreas && settings && settings->sensingSetting())
         settings->sensingSetting()->setActiveAreas(qMax(0, areas.size() - 1));
