@@ -510,7 +510,7 @@
         <translation>找不到该文件。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+147"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+148"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>区域输入模式</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+144"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+145"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -840,7 +840,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+378"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+384"/>
         <source>Area has error</source>
         <translation>区域有错误</translation>
     </message>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+95"/>
         <source>Regions Settings</source>
         <translation>分区设置</translation>
     </message>
@@ -964,7 +964,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+556"/>
+        <location filename="../../areaedit/areaview.cpp" line="+557"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>剩余</translation>
@@ -2129,7 +2129,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+174"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+216"/>
         <source>Line</source>
         <translation>直线</translation>
     </message>
@@ -2882,7 +2882,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+118"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+122"/>
         <source>%1 patterns</source>
         <translation>%1 个模式</translation>
     </message>
@@ -4299,7 +4299,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+168"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+169"/>
         <source>Device count:</source>
         <translation>设备数量:</translation>
     </message>
@@ -4719,7 +4719,7 @@ Do you want to replace it?</source>
         <translation>请选择设置</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionpintable.cpp" line="+88"/>
+        <location filename="../../functionpages/functionpintable.cpp" line="+86"/>
         <source>Color</source>
         <translation>颜色</translation>
     </message>
@@ -8743,7 +8743,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+658"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+667"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
