@@ -7,6 +7,7 @@
 #include "areas/areatablemodel.h"
 #include "areas/regionfactory.h"
 #include "areas/regionobject.h"
+#include "areas/regionsteplayout.h"
 #include "settings/safetysensorsettings.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ void applyPoints(RegionObject *region, const QString &value)
             continue;
         const double range = parts.at(1).toDouble();
         RegionPoint &step = steps[j];
-        step.setRange(int(std::floor(range)));
+        step.setRange(RegionStepLayout::heldRange(std::floor(range)));
         step.setVertex(range > 0 && parts.at(0) == QLatin1String("1"));
     }
     region->setPoints(steps);
@@ -84,9 +85,9 @@ void applyRegionField(RegionObject *region, RegionType::RegionTypeEnum type, con
         applyPoints(region, value);
     else if (type == RegionType::ProtectionRegionType || type == RegionType::MutingRegionType) {
         if (key == QLatin1String("MinRange"))
-            region->setMinRange(number);
+            region->setMinRange(qMax(0, RegionStepLayout::heldRange(number)));
         else if (key == QLatin1String("MaxRange"))
-            region->setMaxRange(number);
+            region->setMaxRange(qMax(0, RegionStepLayout::heldRange(number)));
     }
 }
 
