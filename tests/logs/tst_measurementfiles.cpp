@@ -1,4 +1,7 @@
+#include "hostilefiles.h"
+#include "logs/measurelines.h"
 #include "logs/measurementmanager.h"
+#include "logs/measurerecordindex.h"
 #include "logs/safetymeasurefile05.h"
 #include "logs/safetymeasurefile_rtv.h"
 #include "logs/safetymeasurefile_rtvq.h"
@@ -6,6 +9,7 @@
 #include "protocol/measurementresponse.h"
 #include "testregistry.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +35,7 @@ private Q_SLOTS:
     void boundsOverlongLines();
     void overlongLineFailsItsRecordAlone_data();
     void overlongLineFailsItsRecordAlone();
+    void refusesWhatIsNoLog();
 
 private:
     QTemporaryDir m_dir;
@@ -480,6 +485,41 @@ void TestMeasurementFiles::overlongLineFailsItsRecordAlone()
     }
     QCOMPARE(errors.at(0).at(0).value<FileErrorResponse>().message(),
              QStringLiteral("MeasurementData"));
+}
+
+void TestMeasurementFiles::refusesWhatIsNoLog()
+{
+    // A pipe or an endless device is refused at once, without waiting for a writer.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.dsx"));
+    const QString zero = dir.filePath(QStringLiteral("zero.dslx"));
+    QVERIFY(HostileFiles::makePipe(pipe));
+    QVERIFY(HostileFiles::makeLinkToZero(zero));
+    for (const QString &path : { pipe, zero }) {
+        MeasurementManager reader(nullptr, FirmwareProfile());
+        QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
+        QVERIFY(!reader.open(path, false));
+        QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
+        QVERIFY(!errors.isEmpty());
+    }
+
+    // A file of more records than any log holds: its record index is dropped.
+    QByteArray text;
+    for (int n = 0; n < 4; ++n)
+        text += "[timestamp]\r\n" + QByteArray::number(n) + "\r\n[endScanTag]\r\n";
+    QBuffer device(&text);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    MeasureLines lines(QByteArray(), QStringLiteral("[timestamp]"));
+    lines.setDevice(&device, false);
+    MeasureRecordIndex index(&lines);
+    QSignalSpy counts(&index, &MeasureRecordIndex::countReady);
+    for (const int bound : { 4, 3 }) {
+        index.setMaxRecords(bound);
+        index.start();
+        index.wait();
+        QCOMPARE(counts.takeFirst().at(0).toLongLong(), bound == 4 ? 4LL : -1LL);
+        QCOMPARE(index.count(), bound == 4 ? 4 : 0);
+    }
 }
 
 VAROLAN_TEST(TestMeasurementFiles)
