@@ -590,8 +590,10 @@ void SensorEditionWidget::initSensorSettings()
 
 void SensorEditionWidget::changeAreaSettings()
 {
+    // The window's values where the user changed them and the loaded ones elsewhere: a field
+    // the window cannot show keeps what was loaded.
     if (m_state.usesFunctionWindow)
-        SensorEditionWidget::loadSettings(m_collector->collectSettingsFromWindow());
+        SensorEditionWidget::loadSettings(m_collector->collect());
 }
 
 void SensorEditionWidget::changeFunctionSettings()
