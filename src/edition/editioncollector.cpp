@@ -3,6 +3,7 @@
 #include "edition/editioncollector.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/areapagelimits.h"
 #include "edition/confirmwidget.h"
 #include "edition/editionstate.h"
@@ -118,6 +119,10 @@ SafetySensorSettings *EditionCollector::collect()
     UntouchedSettings::keepLoaded(settings, *m_shownSettings, *m_baseSettings);
     stampApplicationFields(stamped);
     settings->sensingSetting()->setActiveAreas(activeAreas);
+    // Loads bring their values into the catalogue's ranges and the editors keep to them; this
+    // holds for anything else that reached the configuration, so no write sends more.
+    if (const AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker())
+        checker->fieldRanges().bringIntoRange(settings);
     return settings;
 }
 
