@@ -228,11 +228,6 @@ void AreaObject::setWarningCount(int count)
 
 void AreaObject::setRegionCount(int count)
 {
-    // The reference area of the wired models is laid out with one reference zone, whatever the
-    // count of the other areas: the sensor takes one, and more would be empty zones that the
-    // area check refuses and no write sends. Zones it already holds are not dropped for that.
-    if (m_id == 0 && isVnLayout(m_profile.model()))
-        count = qMax(qMin(count, 1), qMin(count, size()));
     if (size() == count)
         return;
     beginUpdate();

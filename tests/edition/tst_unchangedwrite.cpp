@@ -34,6 +34,7 @@
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -57,14 +58,20 @@ SimFixture configurationOf(const SensorPair &pair)
                                 : SimWiredConfiguration::vn(pair.version);
 }
 
-// The same with the laser-off mode off: the page empties the laser-off area as it loads it (no
-// zone, comment or delay of its own), and the fixture's laser-off area holds a full area.
-SimFixture withoutLaserOff(SimFixture fixture)
+// The same with the functions the pages let a user set together. The laser-off mode is off:
+// the page empties the laser-off area as it loads it (no zone, comment or delay of its own),
+// and the fixture's laser-off area holds a full area. The EtherCAT sensors' interlock is off:
+// it takes the inputs that their muting, which stays on, needs.
+SimFixture withFunctionsTheEditorsTake(SimFixture fixture)
 {
     for (const char *extendedFunctions : { "SR0A", "SR14" }) {
         const auto record = fixture.records.find(extendedFunctions);
         if (record != fixture.records.end() && record->startsWith("11"))
             (*record)[1] = '0';
+    }
+    if (fixture.product.contains("RTV")) {
+        QByteArray &interlocks = fixture.records["SR04"];
+        interlocks = QByteArray("00000022").repeated(interlocks.size() / 8);
     }
     return fixture;
 }
@@ -511,7 +518,7 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(
         sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
-        datedToday(withoutLaserOff(configurationOf(sensorPairInUse)), sensorPairInUse));
+        datedToday(withFunctionsTheEditorsTake(configurationOf(sensorPairInUse)), sensorPairInUse));
     identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
     QVERIFY2(session.open(), qPrintable(session.failure()));
@@ -526,8 +533,21 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     edition.visitEverything();
     if (QTest::currentTestFailed())
         return;
+    const int sent = session.requests().size();
     QVERIFY(edition.transmit());
     const QList<QByteArray> asked = stored.keys();
+    // Every zone the read asked for went out again: a zone left out would keep what it held,
+    // whatever the page made of it.
+    const QList<QByteArray> requests = session.requests().mid(sent);
+    for (QByteArray zone : asked) {
+        if (zone.startsWith("SR") || zone.startsWith("OR"))
+            continue;
+        zone[1] = 'W';
+        QVERIFY2(
+            std::any_of(requests.cbegin(), requests.cend(),
+                        [&zone](const QByteArray &request) { return request.startsWith(zone); }),
+            zone.constData());
+    }
     QMap<QByteArray, QByteArray> written = recordsRead(session, asked);
     // The identifiers are those the Confirm step named; every other record is as read.
     if (stored.contains("SR18")) {
