@@ -315,14 +315,16 @@ void ModeSwitcher::readParamsMachineFinished()
         const bool settingsFirst
             = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
         if (settingsFirst)
-            m_pages->edition()->loadSettings(m_session->readMachine()->sensorSettings());
+            m_pages->edition()->loadReadSettings(m_session->readMachine()->sensorSettings());
         m_pages->edition()->setAllAreas(m_session->readMachine()->areas());
         if (!settingsFirst)
-            m_pages->edition()->loadSettings(m_session->readMachine()->sensorSettings());
+            m_pages->edition()->loadReadSettings(m_session->readMachine()->sensorSettings());
         if (m_pages->edition()->isAreaEditionActive() && !m_sensor->isMeasurementRunning())
             m_sensor->startMeasurement();
     }
     m_session->progressPanel()->hide();
+    if (m_pages->madeEdition())
+        m_pages->madeEdition()->warnReadCorrections();
 }
 
 void ModeSwitcher::completeEditionModeMachine(bool isReading, bool isMonitor)

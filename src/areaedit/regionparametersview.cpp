@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QLabel *regionParameterNote(QWidget *parent)
@@ -48,7 +50,9 @@ RegionParametersView::RegionParametersView(QWidget *parent)
             });
     connect(m_container, &SettingsContainerWidget::settingFieldChanged, this,
             [this](const SettingsContainerWidget::ParameterRecord &record) {
-                if (!m_manager || !record.field)
+                // Showing the zone's values writes nothing back and tells no one: in the VN
+                // compatible mode a shown delay would otherwise reach the warning zones.
+                if (!m_manager || !record.field || m_showingValues)
                     return;
                 const QVariant value = record.field->localValue();
                 bool numeric = false;
@@ -109,8 +113,10 @@ void RegionParametersView::copyAllValues()
     if (!m_manager)
         return;
     const QSharedPointer<RegionParams> manager = m_manager;
+    const bool wasShowing = std::exchange(m_showingValues, true);
     for (const QString &name : manager->keys())
         regionParameterChanged(name, manager->value(name));
+    m_showingValues = wasShowing;
 }
 
 void RegionParametersView::regionParameterChanged(const QString &key, const QVariant &value)

@@ -49,6 +49,8 @@ private:
 
     QPointer<QGroupBox> m_groupBox;
     QSharedPointer<RegionParams> m_manager;
+    // Set while the fields show the manager's values: a shown value is no edit.
+    bool m_showingValues = false;
     QPointer<QVBoxLayout> m_groupLayout;
     QPointer<SettingsContainerWidget> m_container;
     QPointer<QLabel> m_warningLabel;

@@ -276,10 +276,22 @@ bool AreaObject::isValid() const
 
 bool AreaObject::validate(QStringList *errors) const
 {
+    // Every reader and writer finds a zone by its type and id, and so takes the last of the
+    // zones that share them: the others are never sent, and an empty one of them (the
+    // reference area of the wired models is laid out with three reference zones) must not
+    // refuse a step.
+    const auto shadowed = [this](int position, const RegionObject *zone) {
+        for (int later = position + 1; later < size(); ++later) {
+            const RegionObject *other = asRegionObject(at(later).data());
+            if (other && other->zoneType() == zone->zoneType() && other->id() == zone->id())
+                return true;
+        }
+        return false;
+    };
     bool valid = true;
-    for (const RegionPointer &region : *this) {
-        RegionObject *zone = asRegionObject(region.data());
-        if (!zone || !zone->isEnabled())
+    for (int position = 0; position < size(); ++position) {
+        RegionObject *zone = asRegionObject(at(position).data());
+        if (!zone || !zone->isEnabled() || shadowed(position, zone))
             continue;
         QStringList zoneErrors;
         if (!zone->validate(&zoneErrors))

@@ -95,7 +95,17 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
     int flags = 0;
     for (int rule = 0; rule < RuleCount; ++rule)
         flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
-    return flags;
+    return flags | checkRanges(settings);
+}
+
+int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings *settings)
+{
+    const QVector<SettingFieldRanges::Correction> corrections = m_ranges.bringIntoRange(settings);
+    for (const SettingFieldRanges::Correction &correction : corrections) {
+        if (!m_untoldCorrections.contains(correction))
+            m_untoldCorrections.append(correction);
+    }
+    return corrections.isEmpty() ? 0 : int(ValuesBroughtIntoRange);
 }
 
 int AbstractCheckUnSupportSettings::normalizeFlags(int &flags)
@@ -111,6 +121,11 @@ QStringList AbstractCheckUnSupportSettings::messages(int flags) const
     for (const FlagMessage &message : flagMessages) {
         if (flags & message.flag)
             lines.append(QStringLiteral("  - ") + tr(message.text));
+    }
+    if (flags & ValuesBroughtIntoRange) {
+        for (const SettingFieldRanges::Correction &correction : qAsConst(m_untoldCorrections))
+            lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(correction));
+        m_untoldCorrections.clear();
     }
     return lines;
 }

@@ -1,6 +1,8 @@
 #ifndef ABSTRACTCHECKUNSUPPORTSETTINGS_H
 #define ABSTRACTCHECKUNSUPPORTSETTINGS_H
 
+#include "settingfieldranges.h"
+
 #include <array>
 #include <cstddef>
 #include <QObject>
@@ -48,7 +50,10 @@ public:
         FixedInputModeDisabled = 0x100000,
         TcpRetransmissionTimeReset = 0x200000,
         SendSlaveOssdDisabled = 0x400000,
-        MasterSlaveDisabled = 0x800000
+        MasterSlaveDisabled = 0x800000,
+        // Values outside the ranges of the catalogue were brought into them; the lines of
+        // messages() name each.
+        ValuesBroughtIntoRange = 0x1000000
     };
 
     // One per check, in the order in which the checks run: the common width of the areas is
@@ -117,12 +122,22 @@ public:
     explicit AbstractCheckUnSupportSettings(QObject *parent = nullptr, int model = -1,
                                             int versionType = -1);
 
-    // Runs every check in the order that lets later checks see earlier corrections.
+    // Runs every check in the order that lets later checks see earlier corrections, then
+    // brings the fields into the ranges of the catalogue.
     int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
+    // The ranges alone: what a sensor holds suits its firmware, but not every value of a field
+    // is one the catalogue offers.
+    int checkRanges(SafetyData::SafetySensorSettings *settings);
+    // The ranges of the pair's catalogue; a checker without them leaves every value.
+    void setFieldRanges(const SettingFieldRanges &ranges) { m_ranges = ranges; }
+    const SettingFieldRanges &fieldRanges() const { return m_ranges; }
     // With both width bits set, only the stricter 70 mm line is kept.
     static int normalizeFlags(int &flags);
     const RuleTable &rules() const { return m_rules; }
 
+    // The lines of the warning: one per kind of correction, and with ValuesBroughtIntoRange
+    // one per value brought into range since the last such lines were given (a value found
+    // again by a later check is named once).
     QStringList messages(int flags) const;
     int versionType() const { return m_versionType; }
     int model() const { return m_model; }
@@ -140,6 +155,9 @@ private:
     int m_model;
     int m_versionType;
     RuleTable m_rules;
+    SettingFieldRanges m_ranges;
+    // Told by the next warning that lists them.
+    mutable QVector<SettingFieldRanges::Correction> m_untoldCorrections;
 };
 
 #endif // ABSTRACTCHECKUNSUPPORTSETTINGS_H

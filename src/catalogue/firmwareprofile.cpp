@@ -94,6 +94,7 @@ FirmwareProfile FirmwareProfile::build(const Sources &sources, const PluginLoade
     data->referenceSettingToArea = referenceSettingToArea(file);
     data->checker.reset(
         UnSupportSettingManager::createCheckerFor(sources.model, sources.version, nullptr));
+    data->checker->setFieldRanges(SettingFieldRanges(objectMember(file, "SettingEditionModel")));
     return FirmwareProfile(data);
 }
 

@@ -3,6 +3,7 @@
 #include "edition/editioncollector.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/areapagelimits.h"
 #include "edition/confirmwidget.h"
 #include "edition/editionstate.h"
@@ -75,15 +76,23 @@ void EditionCollector::setEditionModel(const QJsonObject &model)
 FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
 {
     if (!m_functionWindow) {
+        // The page's configuration as it stands, before there is a window to collect from.
+        if (m_state.usesFunctionWindow)
+            collectSettingsFromWindow();
         // A window of its own, not a child: the collector keeps it and closes it.
         m_functionWindow = new FunctionSettingWindow;
         m_functionWindow->applyDefinition(m_editionModel, m_pages.areas->profile());
-        QObject::connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings,
-                         m_functionWindow, [this] { followWindowFunctions(); });
         m_functionWindow->setProtectionCount(EditionCollectorRules::protectionOutputsInUse(
             m_settings, m_pages.areas->protectionCount()));
         m_functionWindow->setSensorSettings(m_settings);
         m_functionWindow->setAreaComments(m_pages.areas->areaComments());
+        // Only now are the tabs' announcements followed: while the window is set up its tabs
+        // still hold their own defaults, and a tab announces a change as it is given its
+        // protection count. Followed, that announcement would hand the defaults to the areas
+        // (a muting item off empties the muting zone of every area, a detection width reaches
+        // every zone) and put them into the configuration.
+        QObject::connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings,
+                         m_functionWindow, [this] { followWindowFunctions(); });
         // Made on first use, the window shows the configuration loaded last: what it shows
         // now is what it was loaded with, as if it had been made at the load.
         if (m_state.usesFunctionWindow)
@@ -110,6 +119,10 @@ SafetySensorSettings *EditionCollector::collect()
     UntouchedSettings::keepLoaded(settings, *m_shownSettings, *m_baseSettings);
     stampApplicationFields(stamped);
     settings->sensingSetting()->setActiveAreas(activeAreas);
+    // Loads bring their values into the catalogue's ranges and the editors keep to them; this
+    // holds for anything else that reached the configuration, so no write sends more.
+    if (const AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker())
+        checker->fieldRanges().bringIntoRange(settings);
     return settings;
 }
 

@@ -95,9 +95,13 @@ void EditionTransmission::transitionToConfirmMode(bool value)
     m_state.pauseSensorMeasurement();
     m_collector.closeFunctionWindow();
 
+    // The function page learns an area count the area page took on its own; told the count it
+    // already holds, its area sequence page would start anew and lose every destination.
     const int areaCount = areaPage->areaCount();
-    functions->editingAreaCountNotifi(areaCount);
-    functions->editFinishedAreaCountNotifi(areaCount);
+    if (!m_state.usesFunctionWindow && functions->definedArea() != areaCount) {
+        functions->editingAreaCountNotifi(areaCount);
+        functions->editFinishedAreaCountNotifi(areaCount);
+    }
     functions->setProtectionCount(areaPage->protectionCount());
     functions->setWarningCount(areaPage->warningCount());
 

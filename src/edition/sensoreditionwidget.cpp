@@ -166,8 +166,11 @@ void SensorEditionWidget::forwardPartSignals()
     connect(machines, &M::areasRead, this,
             [this](const QVector<QSharedPointer<AreaObject>> &areas) { setAllAreas(areas); });
     connect(machines, &M::settingsRead, this,
-            [this](SafetySensorSettings *settings) { loadSettings(settings); });
-    connect(machines, &M::readLoaded, this, &W::editionReadSettingFinished);
+            [this](SafetySensorSettings *settings) { loadReadSettings(settings); });
+    connect(machines, &M::readLoaded, this, [this] {
+        warnReadCorrections();
+        emit editionReadSettingFinished();
+    });
     connect(machines, &M::sessionEnded, this, &W::editionModeMachineFinished);
 }
 
@@ -590,8 +593,10 @@ void SensorEditionWidget::initSensorSettings()
 
 void SensorEditionWidget::changeAreaSettings()
 {
+    // The window's values where the user changed them and the loaded ones elsewhere: a field
+    // the window cannot show keeps what was loaded.
     if (m_state.usesFunctionWindow)
-        SensorEditionWidget::loadSettings(m_collector->collectSettingsFromWindow());
+        SensorEditionWidget::loadSettings(m_collector->collect());
 }
 
 void SensorEditionWidget::changeFunctionSettings()
@@ -661,12 +666,34 @@ void SensorEditionWidget::checkUnsupportedSettings()
         return;
     showGeneralEdition(false);
     m_pages.stepBar->resetSteps();
+    warnUnsupported(m_unsupportedFlags);
+    m_unsupportedFlags = 0;
+}
+
+void SensorEditionWidget::warnUnsupported(int flags)
+{
     const AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker();
-    const QStringList lines = checker ? checker->messages(m_unsupportedFlags) : QStringList();
+    const QStringList lines = checker ? checker->messages(flags) : QStringList();
     Prompts::warning(this, QCoreApplication::applicationName(),
                      tr("The connected sensor does not support the current setting.")
                          + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
-    m_unsupportedFlags = 0;
+}
+
+void SensorEditionWidget::loadReadSettings(SafetySensorSettings *settings)
+{
+    AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker();
+    if (settings && checker)
+        m_readFlags |= checker->checkRanges(settings);
+    loadSettings(settings);
+}
+
+void SensorEditionWidget::warnReadCorrections()
+{
+    if (m_readFlags == 0)
+        return;
+    const int flags = m_readFlags;
+    m_readFlags = 0;
+    warnUnsupported(flags);
 }
 
 void SensorEditionWidget::checkUnsupportedSettings(bool report)

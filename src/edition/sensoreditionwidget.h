@@ -115,6 +115,12 @@ public:
     void adjustUnsupportedSettings();
     // Reports the corrections waiting, on the General step, and forgets them.
     void checkUnsupportedSettings();
+    // A configuration read from the sensor: its values brought into the catalogue's ranges
+    // (what the sensor holds suits its firmware, not always the catalogue), then loaded.
+    void loadReadSettings(SafetyData::SafetySensorSettings *settings);
+    // The unsupported-settings warning for the values the reads since the last one brought
+    // into range; nothing when none was.
+    void warnReadCorrections();
     // A live scan, for area teaching.
     virtual void measurementReady(const SafetyLogData &log);
 
@@ -229,6 +235,7 @@ private:
     void applyAreaDefaults();
     // Makes the steps, the transmission and the machine links; their signals become the page's.
     void forwardPartSignals();
+    void warnUnsupported(int flags);
 
     EditionPages m_pages;
     EditionState m_state;
@@ -240,6 +247,7 @@ private:
     int m_minDetectionWidth = 2;
     QList<QAction *> m_editActions;
     int m_unsupportedFlags = 0;
+    int m_readFlags = 0;
     PluginsManager *m_catalogue = nullptr;
     std::unique_ptr<AreaPageLimits> m_limits;
     std::unique_ptr<EditionCollector> m_collector;

@@ -1,5 +1,7 @@
+#include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
+#include "simethercatconfiguration.h"
 #include "testregistry.h"
 
 #include "areaedit/areaeditionwidget.h"
@@ -12,6 +14,7 @@
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionpages/interlocksettingwidget.h"
+#include "protocol/sensorreadmachine.h"
 #include "settingfields/settingvalueequal.h"
 #include "settings/safetysensorsettings.h"
 
@@ -293,9 +296,9 @@ QMap<QString, QVariant> storedFields(const SafetySensorSettings &s)
     const EncoderInputSetting *encoder = s.encoderInputSetting();
     fields.insert(QStringLiteral("encoder.inputs 3 and 4"), encoder->encoder34Use());
     fields.insert(QStringLiteral("encoder.right side"), encoder->rightSide());
-    fields.insert(QStringLiteral("encoder.terminals"),
-                  QStringLiteral("%1/%2").arg(encoder->encoder3Tarminal()).arg(
-                      encoder->encoder4Tarminal()));
+    fields.insert(
+        QStringLiteral("encoder.terminals"),
+        QStringLiteral("%1/%2").arg(encoder->encoder3Tarminal()).arg(encoder->encoder4Tarminal()));
     fields.insert(QStringLiteral("encoder.base line"), encoder->baseLine());
     return fields;
 }
@@ -400,6 +403,7 @@ private Q_SLOTS:
     void everyShownFieldIsCollected_data();
     void everyShownFieldIsCollected();
     void reloadHandsTheToleranceToTheAreas();
+    void readValuesComeIntoRangeWithAWarning();
 };
 
 void TestEditionCollection::loadedConfigurationCollectsUnchanged_data()
@@ -687,6 +691,53 @@ void TestEditionCollection::reloadHandsTheToleranceToTheAreas()
     QCOMPARE(target.page.allAreas().at(0)->tolerance(), 200);
 }
 
+// A sensor may hold values the catalogue offers no editor for (a tolerance its field can
+// carry, an address of 0, a control character in a text): the read brings each to the nearest
+// value in range, names it in the unsupported-settings warning, and the page collects it so.
+void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
+{
+    const SensorPair &pair = sensorPair("RTVQ 1");
+    SimFixture fixture = SimEtherCatConfiguration::fixture(false);
+    fixture.records["SR05"] = "01FFFF03";
+    fixture.records["SR03"] = "0000";
+    QByteArray &project = fixture.records["SR07"];
+    QVERIFY(project.contains("\x08J\xF6rg"));
+    project.replace("\x08J\xF6rg", "J\xF6\x07rg");
+    SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixture);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    // Read as the monitor mode reads it, then handed to the configuration page as the main
+    // window hands it over on entering the configuration mode.
+    AreaTableModel *sensorAreas = sensor.areaModel();
+    sensorAreas->setMaxRange(20000.0);
+    sensorAreas->setRegionCount(1);
+    sensorAreas->updateAreaTypes(true);
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(30000));
+    ScriptedPrompter prompter;
+    CollectionPage target(pair.model, pair.version);
+    target.page.setSensor(&sensor);
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(sensor.allAreas(),
+                                    sensor.currentReadMachine()->sensorSettings(), nullptr, true,
+                                    false);
+    QVERIFY(read.wait(30000));
+    QCOMPARE(prompter.askedTexts(),
+             QStringList(QStringLiteral(
+                 "The connected sensor does not support the current setting.\n"
+                 "  - Reference monitor tolerance: 65535 is modified to 10000.\n"
+                 "  - FSoE address: 0 is modified to 1.\n"
+                 "  - User name: \"J\u00F6\uFFFDrg\" (5 characters) is modified to \"J\u00F6rg\" "
+                 "(4 characters).")));
+    const SafetySensorSettings *collected = target.page.collectSettings();
+    QCOMPARE(collected->referenceMonitorSetting()->tolerance(), 10000);
+    QCOMPARE(collected->generalSetting()->slaveAddress(), 1);
+    QCOMPARE(collected->generalSetting()->userName(), QStringLiteral("J\u00F6rg"));
+}
+
 VAROLAN_TEST(TestEditionCollection)
 void TestEditionCollection::everyShownFieldIsCollected_data()
 {
@@ -705,7 +756,8 @@ void TestEditionCollection::everyShownFieldIsCollected_data()
             << pair.model << pair.version << int(InterlockFunctions);
         QTest::addRow("%s, muting and reference", pair.name)
             << pair.model << pair.version << int(MutingFunctions);
-        QTest::addRow("%s, encoder", pair.name) << pair.model << pair.version << int(EncoderFunctions);
+        QTest::addRow("%s, encoder", pair.name)
+            << pair.model << pair.version << int(EncoderFunctions);
     }
 }
 

@@ -7,9 +7,22 @@
 
 #include "scriptedprompter.h"
 
+#include "simfirstvnconfiguration.h"
+
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/areaview.h"
+#include "areaedit/ktoolbox.h"
+#include "areaedit/ktoolboxbutton.h"
+#include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/arrowprocesswidget.h"
+#include "edition/confirmwidget.h"
+#include "edition/editiontransmission.h"
 #include "edition/sensoreditionwidget.h"
+#include "edition/sensortransmitwidget.h"
+#include "edition/transmitwidget.h"
+#include "functionpages/functionrowcolumn.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "monitor/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
@@ -19,8 +32,13 @@
 #include "protocol/sensorwritemachine.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "sheets/areareportwidget.h"
 
+#include <algorithm>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -38,6 +56,42 @@ SimFixture configurationOf(const SensorPair &pair)
     }
     return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
                                 : SimWiredConfiguration::vn(pair.version);
+}
+
+// The same with the functions the pages let a user set together. The laser-off mode is off:
+// the page empties the laser-off area as it loads it (no zone, comment or delay of its own),
+// and the fixture's laser-off area holds a full area. The EtherCAT sensors' interlock is off:
+// it takes the inputs that their muting, which stays on, needs.
+SimFixture withFunctionsTheEditorsTake(SimFixture fixture)
+{
+    for (const char *extendedFunctions : { "SR0A", "SR14" }) {
+        const auto record = fixture.records.find(extendedFunctions);
+        if (record != fixture.records.end() && record->startsWith("11"))
+            (*record)[1] = '0';
+    }
+    if (fixture.product.contains("RTV")) {
+        QByteArray &interlocks = fixture.records["SR04"];
+        interlocks = QByteArray("00000022").repeated(interlocks.size() / 8);
+    }
+    return fixture;
+}
+
+// The same configuration dated today, as the Confirm step dates what it writes: the date text of
+// the project information, front-filled to its field as the sensor keeps it, is today's.
+SimFixture datedToday(SimFixture fixture, const SensorPair &pair)
+{
+    const bool etherCat = pair.model == S::RTV || pair.model == S::RTVQ;
+    const QByteArray stored
+        = etherCat ? SimEtherCatConfiguration::date() : SimFirstVnConfiguration::date();
+    const QByteArray today = EditionTransmission::stampDate().toLatin1();
+    for (QByteArray &record : fixture.records) {
+        const int at = record.indexOf(stored);
+        if (at < 1)
+            continue;
+        const char fill = record.at(at - 1);
+        record.replace(at, stored.size(), QByteArray(stored.size() - today.size(), fill) + today);
+    }
+    return fixture;
 }
 
 // A read of a stored setting group or zone.
@@ -157,6 +211,156 @@ struct EditionPageOnSensor
         return page.functionSettingWindow();
     }
 
+    bool usesFunctionWindow() const
+    {
+        return !page.areaPage()
+                    ->findChild<QWidget *>(QStringLiteral("functionSettingWindowWidget"))
+                    ->isHidden();
+    }
+
+    QPushButton *stepButton(const char *name) const
+    {
+        return page.stepBar()->findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    // Clicks a step of the bar where the pair has it and it is offered.
+    void clickStep(const char *name)
+    {
+        QPushButton *button = stepButton(name);
+        if (button && button->isVisibleTo(page.stepBar()) && button->isEnabled()
+            && !button->isChecked())
+            button->click();
+    }
+
+    // Shows every tab of every tab widget below the widget, then the first again.
+    static void showEveryTab(QWidget *root)
+    {
+        for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible())
+                continue;
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tabs->isTabEnabled(tab))
+                    tabs->setCurrentIndex(tab);
+            }
+            tabs->setCurrentIndex(0);
+        }
+    }
+
+    // Every page of the function setting window, and every tab on it, opened from the area
+    // page's button; then the window is closed.
+    void visitFunctionWindow()
+    {
+        page.areaPage()
+            ->findChild<QPushButton *>(QStringLiteral("functionSettingWindowOpenButton"))
+            ->click();
+        FunctionSettingWindow *window = page.functionSettingWindow();
+        QVERIFY(window && window->isVisible());
+        for (int function = 0; function < FunctionSettingWindow::PageCount; ++function) {
+            QPushButton *button = window->button(FunctionSettingWindowPageEnum(function));
+            if (!button->isEnabled())
+                continue;
+            button->click();
+            showEveryTab(window);
+        }
+        window->close();
+    }
+
+    // Every function page of the function step that a button opens, with its tabs.
+    void visitFunctionPages()
+    {
+        auto *rows = page.findChild<FunctionRowColumn *>();
+        QVERIFY(rows);
+        for (int function = 0; function < FunctionCount; ++function) {
+            QToolButton *button = rows->button(SelectorFunction(function));
+            if (!button || !button->isVisibleTo(rows) || !button->isEnabled())
+                continue;
+            button->click();
+            showEveryTab(&page);
+        }
+    }
+
+    // Every area of the area table, and every zone of each on the tool box.
+    void visitAreas()
+    {
+        AreaEditionWidget *areaPage = page.areaPage();
+        KToolBox *zones = areaPage->areaView()->toolBox();
+        for (int row = 0; row < page.areaTableModel()->rowCount(); ++row) {
+            areaPage->areaTable()->setCurrentSelectedIndex(row);
+            for (int zone = 0; zone < zones->count(); ++zone) {
+                if (zones->tabButton(zone)->isEnabled())
+                    zones->tabButton(zone)->click();
+            }
+        }
+        areaPage->areaTable()->setCurrentSelectedIndex(1);
+    }
+
+    // Every sheet of the Confirm step, with every area of the area sheet.
+    void visitConfirmSheets()
+    {
+        ConfirmWidget *confirmation = page.confirmPage();
+        for (const char *sheet : { "general", "function", "areaConfig" }) {
+            auto *button = confirmation->findChild<QToolButton *>(QLatin1String(sheet));
+            if (!button || !button->isVisibleTo(confirmation) || !button->isEnabled())
+                continue;
+            button->click();
+            showEveryTab(confirmation);
+        }
+        for (int area = 0;
+             area <= page.areaTableModel()->rowCount() && !confirmation->allAreasVerified(); ++area)
+            confirmation->areaSheet()->nextButton()->click();
+        QVERIFY(confirmation->allAreasVerified());
+    }
+
+    // Every step of the page from General to Confirm, looked at without an edit: the pages and
+    // their tabs, the function setting window where the pair has it (from the area step, and
+    // once more after the areas were looked at), every area and every Confirm sheet.
+    void visitEverything()
+    {
+        // As the main window shows the page made for the pair, then the configuration mode.
+        page.showGeneralEdition(true);
+        page.resetArrowSteps();
+        page.returnToEdition();
+        clickStep("generalButton");
+        if (!usesFunctionWindow())
+            showEveryTab(&page);
+        clickStep("functionButton");
+        if (!usesFunctionWindow())
+            visitFunctionPages();
+        clickStep("editionButton");
+        QVERIFY(page.isAreaEditionPage());
+        if (usesFunctionWindow())
+            visitFunctionWindow();
+        visitAreas();
+        if (usesFunctionWindow())
+            visitFunctionWindow();
+        clickStep("detailedButton");
+        clickStep("confirmButton");
+        QVERIFY(page.confirmPage()->isVisible());
+        visitConfirmSheets();
+    }
+
+    // The page's own transmission of what the Confirm step shows, answered as the user would;
+    // false when it did not succeed.
+    bool transmit()
+    {
+        QSignalSpy succeeded(&page, &SensorEditionWidget::transmissionSucceeded);
+        QSignalSpy failed(&page, &SensorEditionWidget::transmissionFailed);
+        prompter.answerMessage(QMessageBox::Yes);
+        QPushButton *button = stepButton("transmitButton");
+        if (!button->isEnabled())
+            return false;
+        button->click();
+        return (succeeded.count() > 0 || succeeded.wait(60000)) && failed.isEmpty();
+    }
+
+    // The identifiers the Confirm step named, as the record that holds them stores them.
+    QByteArray confirmedIdentifiers() const
+    {
+        return (page.confirmPage()->configurationID().mid(2)
+                + page.confirmPage()->configurationIDNotFull().mid(2))
+            .toLatin1();
+    }
+
     const SensorPair &pair;
     ScriptedPrompter prompter;
     SensorEditionWidget page;
@@ -207,6 +411,8 @@ private Q_SLOTS:
     void everyRecordStaysAsRead();
     void pageKeepsEveryRecordAsRead_data() { everyRecordStaysAsRead_data(); }
     void pageKeepsEveryRecordAsRead();
+    void visitedPagesTransmitEveryRecordAsRead_data() { everyRecordStaysAsRead_data(); }
+    void visitedPagesTransmitEveryRecordAsRead();
 };
 
 void TestUnchangedWrite::everyRecordStaysAsRead_data()
@@ -293,6 +499,92 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
         = groupRecords(sensor, edition.page.collectSettings(), areas);
     QStringList differing;
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
+        if (edited.value(it.key()) != it.value())
+            differing << QString::fromLatin1(it.key());
+    }
+    QCOMPARE(differing.size(), 1);
+    QVERIFY2(edited.value(differing.first().toLatin1()).contains("Edited"),
+             qPrintable(differing.first()));
+}
+
+// The whole way a user goes: a configuration read from the sensor, every step, function page,
+// window page, tab, area and Confirm sheet looked at without an edit, and the page's own
+// transmission leaves every record the read asked for as it was, but for the date and the
+// identifiers the Confirm step stamps. Then one edit of the user name, transmitted the same
+// way, changes that one record (and the identifiers).
+void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    SensorSession session(
+        sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
+        datedToday(withFunctionsTheEditorsTake(configurationOf(sensorPairInUse)), sensorPairInUse));
+    identify(session, sensorPairInUse);
+    SafetySensor &sensor = session.sensor();
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QMap<QByteArray, QByteArray> stored;
+    readThenSettingMode(session, sensorPairInUse, stored);
+    if (QTest::currentTestFailed())
+        return;
+    EditionPageOnSensor edition(sensor, sensorPairInUse);
+    edition.page.transmitPage()->sensorPage()->setRestartWaitInterval(1);
+    edition.load(sensor.currentReadMachine()->sensorSettings(), sensor.allAreas());
+
+    edition.visitEverything();
+    if (QTest::currentTestFailed())
+        return;
+    const int sent = session.requests().size();
+    QVERIFY(edition.transmit());
+    const QList<QByteArray> asked = stored.keys();
+    // Every zone the read asked for went out again: a zone left out would keep what it held,
+    // whatever the page made of it.
+    const QList<QByteArray> requests = session.requests().mid(sent);
+    for (QByteArray zone : asked) {
+        if (zone.startsWith("SR") || zone.startsWith("OR"))
+            continue;
+        zone[1] = 'W';
+        QVERIFY2(
+            std::any_of(requests.cbegin(), requests.cend(),
+                        [&zone](const QByteArray &request) { return request.startsWith(zone); }),
+            zone.constData());
+    }
+    QMap<QByteArray, QByteArray> written = recordsRead(session, asked);
+    // The identifiers are those the Confirm step named; every other record is as read.
+    if (stored.contains("SR18")) {
+        QCOMPARE(written.value("SR18"), edition.confirmedIdentifiers());
+        stored.remove("SR18");
+    }
+    const QString changed = differences(stored, written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+
+    // The link went down with the restart: connected again and in setting mode, the page
+    // takes the user name where the pair edits it, and transmits again.
+    QTRY_VERIFY_WITH_TIMEOUT(session.open(), 5000);
+    QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
+    QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
+    QVERIFY(mode.wait(5000));
+    edition.page.returnToEdition();
+    auto *userName = edition.generalEditors()->findChild<QLineEdit *>(QStringLiteral("userName"));
+    QVERIFY(userName);
+    userName->setFocus();
+    userName->selectAll();
+    QTest::keyClicks(userName, QStringLiteral("Edited"));
+    QTest::keyClick(userName, Qt::Key_Return);
+    if (edition.page.functionSettingWindow())
+        edition.page.functionSettingWindow()->close();
+    for (const char *step :
+         { "functionButton", "editionButton", "detailedButton", "confirmButton" })
+        edition.clickStep(step);
+    edition.visitConfirmSheets();
+    QVERIFY(edition.transmit());
+    QMap<QByteArray, QByteArray> edited = recordsRead(session, asked);
+    if (written.contains("SR18")) {
+        QCOMPARE(edited.value("SR18"), edition.confirmedIdentifiers());
+        written.remove("SR18");
+        edited.remove("SR18");
+    }
+    QStringList differing;
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
         if (edited.value(it.key()) != it.value())
             differing << QString::fromLatin1(it.key());
     }

@@ -139,7 +139,7 @@ void TestSensorReadMachine::verifySettings(ReadSession &read)
     QCOMPARE(
         (QList<int> { muting->enabled(), muting->inputSequence(), muting->inputTimeDifference(),
                       muting->maximumMutingPeriod(), muting->maximumOverridePeriod() }),
-        (QList<int> { 1, 2, 1, 3, 1 }));
+        (QList<int> { 1, 1, 1, 3, 1 }));
     QVERIFY(!settings->mutingSetting(1)->enabled());
     const MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
     QCOMPARE((QList<int> { masterSlave->enabled(), masterSlave->currentDevice(),
@@ -152,7 +152,8 @@ void TestSensorReadMachine::verifySettings(ReadSession &read)
     QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 2, -1000, 1000 }));
     QCOMPARE(int(patterns.at(1).type()), int(EncoderInput));
     QCOMPARE(patterns.at(1).speeds(),
-             (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-800, 0, 3), EncoderSpeedArgs(0, 800, 1),
+             (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-800, -100, 3),
+                                          EncoderSpeedArgs(-100, 800, 1),
                                           EncoderSpeedArgs(800, 1600, 0) }));
     QCOMPARE(int(patterns.at(3).type()), int(NotUsed));
 

@@ -1,5 +1,8 @@
 #include "simethercatconfiguration.h"
 
+#include <QMap>
+#include <QPair>
+
 namespace {
 const int Protections[] = { 2, 1, 1 };
 const int Warnings[] = { 1, 2, 0 };
@@ -44,15 +47,21 @@ int SimEtherCatConfiguration::warnings(int area)
 QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(int activeAreas)
 {
     QVector<Zone> list;
+    QMap<QPair<int, int>, int> protectionSeeds; // by area and id
     int seed = 1;
     for (const Kind kind : { Protection, Warning, Muting }) {
         int number = 0;
         for (int area = 1; area <= activeAreas; ++area) {
             // One muting zone per protection zone.
             const int count = kind == Warning ? warnings(area) : protections(area);
-            for (int id = 0; id < count; ++id, ++seed, ++number)
-                list.append(
-                    { area, kind, id, number, seed, seed % 5 + 1, seed % 3 + 2, seed % 2 + 1 });
+            for (int id = 0; id < count; ++id, ++seed, ++number) {
+                // A muting zone lies inside its protection zone: its ranges are those of the
+                // seed before.
+                const int own = kind == Muting ? protectionSeeds.value({ area, id }) - 1 : seed;
+                if (kind == Protection)
+                    protectionSeeds.insert({ area, id }, seed);
+                list.append({ area, kind, id, number, own, own % 5 + 1, own % 3 + 2, own % 2 + 1 });
+            }
         }
     }
     return list;

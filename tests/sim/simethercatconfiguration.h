@@ -19,7 +19,7 @@ struct SimEtherCatConfiguration
         Kind kind;
         int id; // within its area
         int number; // running number within its kind
-        int seed; // names the zone's step ranges
+        int seed; // names the zone's step ranges (a muting zone's lie inside its protection zone's)
         int onDelay;
         int offDelay;
         int width; // minimum detection width (RTVQ only)
@@ -39,9 +39,10 @@ struct SimEtherCatConfiguration
     static int warnings(int area);
     // Every protection, warning and muting zone in the order of its running number.
     static QVector<Zone> zones(int activeAreas = ActiveAreas);
-    // The range of a step of the zone with this seed; every hundredth step is a vertex.
+    // The range of a step of the zone with this seed; every hundredth step is a vertex, and so
+    // is the last, where the zone's run ends.
     static int stepRange(int seed, int step) { return 500 + 7 * seed + step % 50; }
-    static bool isVertex(int step) { return step % 100 == 0; }
+    static bool isVertex(int step) { return step % 100 == 0 || step == Steps - 1; }
     // The read request of a zone ("PR0050" on the RTV, "PR05" on the RTVQ).
     static QByteArray readRequest(bool rtv, Kind kind, int number);
 

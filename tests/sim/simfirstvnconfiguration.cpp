@@ -56,7 +56,8 @@ QByteArray encoderInput()
     QVector<QVector<int>> high = low;
     low[0][2] = -1000;
     high[0][2] = 1000;
-    const int bands[3][3] = { { 3, -800, 0 }, { 1, 0, 800 }, { 0, 800, 1600 } }; // area, from, to
+    const int bands[3][3]
+        = { { 3, -800, -100 }, { 1, -100, 800 }, { 0, 800, 1600 } }; // area, from, to
     for (const auto &band : bands) {
         low[1][band[0]] = band[1];
         high[1][band[0]] = band[2];
@@ -172,10 +173,10 @@ SimFixture SimFirstVnConfiguration::fixture()
     // Interlock 1 with start/restart interlock and delay code 67, interlock 2 without, 200.
     records.insert("SR04", "0101430100C8");
     records.insert("SR05", "01" + hex(Tolerance, 4));
-    // Muting 1: sequence 2, input time difference code 100, unlimited muting, override code
-    // 12000; muting 2 off.
+    // Muting 1: second input first, input time difference code 100, unlimited muting, override
+    // code 12000; muting 2 off.
     records.insert("SR06",
-                   "01020064"
+                   "01010064"
                    "00002EE0"
                    "00000022"
                    "07D007D0");

@@ -50,7 +50,8 @@ QByteArray extendedFunctions(int areas)
 }
 
 // Pattern 1 a fixed area 2 from -1000 to 1000 with speed monitoring; pattern 2 three bands:
-// area 3 from -800 to 0, area 1 from 0 to 800, area 0 from 800 to 1600. Per area, as the
+// area 3 from -800 to -100, area 1 from -100 to 800, area 0 from 800 to 1600 (no band ends
+// in the dead band around 0 that the program refuses). Per area, as the
 // VN generations store them: one lower and one upper speed per area.
 void bandSpeeds(int pattern, QVector<int> &low, QVector<int> &high)
 {
@@ -58,7 +59,7 @@ void bandSpeeds(int pattern, QVector<int> &low, QVector<int> &high)
         low[2] = -1000;
         high[2] = 1000;
     } else if (pattern == 1) {
-        const int bands[3][3] = { { 3, -800, 0 }, { 1, 0, 800 }, { 0, 800, 1600 } };
+        const int bands[3][3] = { { 3, -800, -100 }, { 1, -100, 800 }, { 0, 800, 1600 } };
         for (const auto &band : bands) {
             low[band[0]] = band[1];
             high[band[0]] = band[2];
@@ -253,8 +254,8 @@ QByteArray vnqTwoInput(int first, bool fourInputs)
     QByteArray data;
     for (int pattern = first; pattern < first + 2; ++pattern) {
         if (pattern == 1 && !fourInputs)
-            data += column({ -800, 0, 800 }, 128, 4, NoSpeed)
-                + column({ 0, 800, 1600 }, 128, 4, NoSpeed) + column({ 3, 1, 0 }, 128, 2, "FF");
+            data += column({ -800, -100, 800 }, 128, 4, NoSpeed)
+                + column({ -100, 800, 1600 }, 128, 4, NoSpeed) + column({ 3, 1, 0 }, 128, 2, "FF");
         else if (pattern == 1)
             data += column({ -2000 }, 128, 4, NoSpeed) + column({ 2000 }, 128, 4, NoSpeed)
                 + column({ 0 }, 128, 2, "FF");

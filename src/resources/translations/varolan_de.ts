@@ -5772,7 +5772,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+83"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Die Gerätekonfiguration ist unvollständig!</translation>
@@ -6092,7 +6092,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-289"/>
+        <location filename="../../app/modeswitcher.cpp" line="-291"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
@@ -6117,7 +6117,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Anwendung liest die Einstellungen vom Sensor.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
     </message>
@@ -7945,7 +7945,7 @@ starten</translation>
 <context>
     <name>RegionParametersView</name>
     <message>
-        <location filename="../../areaedit/regionparametersview.cpp" line="+76"/>
+        <location filename="../../areaedit/regionparametersview.cpp" line="+80"/>
         <source>Response time</source>
         <translation>Ansprechzeit</translation>
     </message>
@@ -8715,7 +8715,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+207"/>
+        <location line="+211"/>
         <source>Transmission failed.</source>
         <translation>Die Übertragung ist fehlgeschlagen.</translation>
     </message>
@@ -8761,7 +8761,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+667"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+678"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9026,6 +9026,90 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <location line="+1"/>
         <source>Default</source>
         <translation>Standardwert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingFieldRanges</name>
+    <message>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+116"/>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Muting %1 input sequence</source>
+        <translation>Muting %1: Eingangsreihenfolge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 time interval between inputs</source>
+        <translation>Muting %1: Zeitabstand zwischen den Eingängen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum muting period</source>
+        <translation>Muting %1: maximale Muting-Dauer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum override period</source>
+        <translation>Muting %1: maximale Override-Dauer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 delay</source>
+        <translation>Wiederanlaufsperre %1: Verzögerung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interlock %1 start/restart mode</source>
+        <translation>Wiederanlaufsperre %1: Anlauf/Wiederanlauf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interlock %1 restart after a communication error</source>
+        <translation>Wiederanlaufsperre %1: Wiederanlauf nach Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Reference monitor tolerance</source>
+        <translation>Toleranz der Referenzüberwachung</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>FSoE address</source>
+        <translation>FSoE-Adresse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Slave count</source>
+        <translation>Anzahl der Slaves</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP port number</source>
+        <translation>UDP-Portnummer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UDP send interval</source>
+        <translation>UDP-Sendezyklus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Product identity</source>
+        <translation>Produktkennung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1: %2 is modified to %3.</source>
+        <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
+        <translation>%1: %2 wurde auf %3 geändert.</translation>
     </message>
 </context>
 <context>

@@ -5772,7 +5772,7 @@ Do you want to replace it?</translation>
         <translation>Do you want to save your changes?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+83"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Device configuration is incomplete!</translation>
@@ -6092,7 +6092,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-289"/>
+        <location filename="../../app/modeswitcher.cpp" line="-291"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6117,7 +6117,7 @@ The application is closing the connection.</translation>
         <translation>The application is reading settings from sensor.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
@@ -7945,7 +7945,7 @@ Calibration</translation>
 <context>
     <name>RegionParametersView</name>
     <message>
-        <location filename="../../areaedit/regionparametersview.cpp" line="+76"/>
+        <location filename="../../areaedit/regionparametersview.cpp" line="+80"/>
         <source>Response time</source>
         <translation>Response time</translation>
     </message>
@@ -8715,7 +8715,7 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+207"/>
+        <location line="+211"/>
         <source>Transmission failed.</source>
         <translation>Transmission failed.</translation>
     </message>
@@ -8761,7 +8761,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+667"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+678"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9026,6 +9026,90 @@ match with all the slave units.</translation>
         <location line="+1"/>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>SettingFieldRanges</name>
+    <message>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+116"/>
+        <source>%1 characters</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Muting %1 input sequence</source>
+        <translation>Muting %1 input sequence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 time interval between inputs</source>
+        <translation>Muting %1 time interval between inputs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum muting period</source>
+        <translation>Muting %1 maximum muting period</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum override period</source>
+        <translation>Muting %1 maximum override period</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 delay</source>
+        <translation>Interlock %1 delay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interlock %1 start/restart mode</source>
+        <translation>Interlock %1 start/restart mode</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interlock %1 restart after a communication error</source>
+        <translation>Interlock %1 restart after a communication error</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Reference monitor tolerance</source>
+        <translation>Reference monitor tolerance</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>FSoE address</source>
+        <translation>FSoE address</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Slave count</source>
+        <translation>Slave count</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP port number</source>
+        <translation>UDP port number</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UDP send interval</source>
+        <translation>UDP send interval</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1: %2 is modified to %3.</source>
+        <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
+        <translation>%1: %2 is modified to %3.</translation>
     </message>
 </context>
 <context>

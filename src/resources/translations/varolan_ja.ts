@@ -5772,7 +5772,7 @@ Do you want to replace it?</source>
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+83"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>デバイスの設定が完了していません!</translation>
@@ -6092,7 +6092,7 @@ The application is closing the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-289"/>
+        <location filename="../../app/modeswitcher.cpp" line="-291"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
@@ -6117,7 +6117,7 @@ The application is closing the connection.</source>
         <translation>アプリケーションはセンサから設定を読み込みます。</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損していたため、初期設定に戻しました。</translation>
     </message>
@@ -7945,7 +7945,7 @@ Calibration</source>
 <context>
     <name>RegionParametersView</name>
     <message>
-        <location filename="../../areaedit/regionparametersview.cpp" line="+76"/>
+        <location filename="../../areaedit/regionparametersview.cpp" line="+80"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
@@ -8715,7 +8715,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+207"/>
+        <location line="+211"/>
         <source>Transmission failed.</source>
         <translation>転送に失敗しました。</translation>
     </message>
@@ -8761,7 +8761,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+667"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+678"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9026,6 +9026,90 @@ Calibration</source>
         <location line="+1"/>
         <source>Default</source>
         <translation>初期値</translation>
+    </message>
+</context>
+<context>
+    <name>SettingFieldRanges</name>
+    <message>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+116"/>
+        <source>%1 characters</source>
+        <translation>%1 文字</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Muting %1 input sequence</source>
+        <translation>ミューティング%1 入力順序</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 time interval between inputs</source>
+        <translation>ミューティング%1 入力間の時間差</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum muting period</source>
+        <translation>ミューティング%1 最大ミューティング時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum override period</source>
+        <translation>ミューティング%1 最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 delay</source>
+        <translation>インターロック%1 遅延</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interlock %1 start/restart mode</source>
+        <translation>インターロック%1 起動/再起動モード</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interlock %1 restart after a communication error</source>
+        <translation>インターロック%1 通信エラー後の再起動</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Reference monitor tolerance</source>
+        <translation>基準監視の許容値</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>FSoE address</source>
+        <translation>FSoEアドレス</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Slave count</source>
+        <translation>スレーブ数</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP port number</source>
+        <translation>UDPポート番号</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UDP send interval</source>
+        <translation>UDP送信周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Product identity</source>
+        <translation>製品識別名</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name</source>
+        <translation>ユーザ名</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1: %2 is modified to %3.</source>
+        <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
+        <translation>%1: %2 を %3 に変更しました。</translation>
     </message>
 </context>
 <context>

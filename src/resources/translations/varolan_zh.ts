@@ -5772,7 +5772,7 @@ Do you want to replace it?</source>
         <translation>是否保存更改?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+83"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>设备配置不完整!</translation>
@@ -6092,7 +6092,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-289"/>
+        <location filename="../../app/modeswitcher.cpp" line="-291"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6117,7 +6117,7 @@ The application is closing the connection.</source>
         <translation>应用程序正在从传感器读取设置。</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
@@ -7945,7 +7945,7 @@ Calibration</source>
 <context>
     <name>RegionParametersView</name>
     <message>
-        <location filename="../../areaedit/regionparametersview.cpp" line="+76"/>
+        <location filename="../../areaedit/regionparametersview.cpp" line="+80"/>
         <source>Response time</source>
         <translation>响应时间</translation>
     </message>
@@ -8715,7 +8715,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+207"/>
+        <location line="+211"/>
         <source>Transmission failed.</source>
         <translation>传输失败。</translation>
     </message>
@@ -8761,7 +8761,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+667"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+678"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9026,6 +9026,90 @@ Calibration</source>
         <location line="+1"/>
         <source>Default</source>
         <translation>默认值</translation>
+    </message>
+</context>
+<context>
+    <name>SettingFieldRanges</name>
+    <message>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+116"/>
+        <source>%1 characters</source>
+        <translation>%1 个字符</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Muting %1 input sequence</source>
+        <translation>屏蔽%1 输入顺序</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 time interval between inputs</source>
+        <translation>屏蔽%1 输入之间的时间间隔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum muting period</source>
+        <translation>屏蔽%1 最长屏蔽时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting %1 maximum override period</source>
+        <translation>屏蔽%1 最长超控时间</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 delay</source>
+        <translation>联锁%1 延迟</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Interlock %1 start/restart mode</source>
+        <translation>联锁%1 启动/重启模式</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Interlock %1 restart after a communication error</source>
+        <translation>联锁%1 通信错误后重启</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Reference monitor tolerance</source>
+        <translation>参考监视容差</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>FSoE address</source>
+        <translation>FSoE地址</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Slave count</source>
+        <translation>从机数量</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP port number</source>
+        <translation>UDP端口号</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UDP send interval</source>
+        <translation>UDP发送周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1: %2 is modified to %3.</source>
+        <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
+        <translation>%1：%2 已改为 %3。</translation>
     </message>
 </context>
 <context>

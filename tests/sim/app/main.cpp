@@ -9,7 +9,8 @@
 // "ready". Lines on
 // standard input: "fault FAULT" adds a fault (answered "ok" or "refused"), "clear" removes
 // all, "close pty" closes the pseudo-terminal as an unplugged device goes (answered "pty
-// closed"), "quit" ends.
+// closed"), "record REQUEST" prints the stored record a read request gets ("record REQUEST
+// TEXT"), "quit" ends.
 #include "simethercatconfiguration.h"
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
@@ -171,6 +172,12 @@ int main(int argc, char *argv[])
             else if (command == QLatin1String("close pty")) {
                 server.pty()->unplug();
                 say(QStringLiteral("pty closed"));
+            } else if (command.startsWith(QLatin1String("record "))) {
+                // What a read request would get, to compare a configuration before and after.
+                const QByteArray request = command.mid(7).toLatin1();
+                say(QStringLiteral("record %1 %2")
+                        .arg(QString::fromLatin1(request),
+                             QString::fromLatin1(server.sensor()->record(request))));
             } else if (command.startsWith(QLatin1String("fault ")))
                 say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")
                                                               : QStringLiteral("refused"));

@@ -1,0 +1,137 @@
+#include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/firmwareprofile.h"
+#include "catalogue/pluginsmanager.h"
+#include "settings/safetysensorsettings.h"
+#include "testregistry.h"
+
+#include <QtTest>
+
+namespace {
+using C = AbstractCheckUnSupportSettings;
+
+const QVector<QPair<int, int>> &everyPair()
+{
+    static const QVector<QPair<int, int>> pairs = {
+        { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 }, { 0, 4 }, { 0, 5 }, { 0, 6 }, { 0, 7 },
+        { 0, 8 }, { 1, 1 }, { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 3, 1 },
+    };
+    return pairs;
+}
+
+// Values no editor shows and no sensor takes, as a file may carry them.
+void putOutOfRangeValues(SafetyData::SafetySensorSettings &settings, const QString &userName)
+{
+    settings.referenceMonitorSetting()->setTolerance(1000000);
+    settings.interlockSetting(0)->setDelay(9999999);
+    settings.mutingSetting(0)->setMaximumMutingPeriod(-5);
+    settings.generalSetting()->setSlaveAddress(999);
+    settings.generalSetting()->setUserName(userName);
+}
+
+QString longUserName()
+{
+    return QStringLiteral("Jo\001") + QString(197, QLatin1Char('n'));
+}
+} // namespace
+
+// The ranges the shipped catalogue gives the fields of a configuration, and the firmware
+// checker that brings a loaded configuration into them.
+class TestSettingFieldRanges : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::deleteInstance(); }
+    void defaultsLieInRange();
+    void valuesComeToTheNearestInRange_data();
+    void valuesComeToTheNearestInRange();
+    void checkerNamesEachCorrectionOnce();
+};
+
+// Every pair's catalogue takes a new configuration as it is: its ranges are not narrower
+// than what the program itself starts from.
+void TestSettingFieldRanges::defaultsLieInRange()
+{
+    for (const auto &pair : everyPair()) {
+        const FirmwareProfile profile = FirmwareProfile::of(pair.second, pair.first);
+        QVERIFY(!profile.isNull());
+        QVERIFY(!profile.unSupportChecker()->fieldRanges().isEmpty());
+        SafetyData::SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QString(128, QLatin1Char('u')));
+        QVERIFY2(
+            profile.unSupportChecker()->fieldRanges().bringIntoRange(&settings).isEmpty(),
+            qPrintable(QStringLiteral("model %1 version %2").arg(pair.first).arg(pair.second)));
+    }
+}
+
+void TestSettingFieldRanges::valuesComeToTheNearestInRange_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("slaveAddress");
+    // The wired models hide the FSoE address: it holds its default alone.
+    QTest::newRow("VN 2.4") << 0 << 7 << 1;
+    QTest::newRow("VNQ 1.0") << 2 << 1 << 1;
+    QTest::newRow("RTV") << 1 << 1 << 999;
+}
+
+void TestSettingFieldRanges::valuesComeToTheNearestInRange()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, slaveAddress);
+    const SettingFieldRanges &ranges
+        = FirmwareProfile::of(version, model).unSupportChecker()->fieldRanges();
+    SafetyData::SafetySensorSettings settings;
+    putOutOfRangeValues(settings, longUserName());
+    settings.mutingSetting(1)->setMaximumOverridePeriod(7);
+    const QVector<SettingFieldRanges::Correction> corrections = ranges.bringIntoRange(&settings);
+
+    QCOMPARE(settings.referenceMonitorSetting()->tolerance(), 10000);
+    QCOMPARE(settings.interlockSetting(0)->delay(), 5);
+    QCOMPARE(settings.mutingSetting(0)->maximumMutingPeriod(), 0);
+    QCOMPARE(settings.mutingSetting(1)->maximumOverridePeriod(), 2);
+    QCOMPARE(settings.generalSetting()->slaveAddress(), slaveAddress);
+    // Cut to the sensor's field, the control character dropped.
+    QCOMPARE(settings.generalSetting()->userName(),
+             QStringLiteral("Jo") + QString(126, QLatin1Char('n')));
+
+    QStringList named;
+    for (const SettingFieldRanges::Correction &correction : corrections)
+        named << SettingFieldRanges::correctionText(correction);
+    QStringList expected = {
+        QStringLiteral("Interlock 1 delay: 9999999 is modified to 5."),
+        QStringLiteral("Muting 1 maximum muting period: -5 is modified to 0."),
+        QStringLiteral("Muting 2 maximum override period: 7 is modified to 2."),
+        QStringLiteral("Reference monitor tolerance: 1000000 is modified to 10000."),
+        QStringLiteral("User name: \"Jo\uFFFDnnnnnnnnnnnnnnnnnnnnn...\" (200 characters) is "
+                       "modified to \"Jonnnnnnnnnnnnnnnnnnnnnn...\" (128 characters)."),
+    };
+    if (slaveAddress == 1)
+        expected.insert(4, QStringLiteral("FSoE address: 999 is modified to 1."));
+    QCOMPARE(named, expected);
+
+    // What is in range stays.
+    QVERIFY(ranges.bringIntoRange(&settings).isEmpty());
+}
+
+// A file read twice (areas first, then the settings again) names each value once; the lines
+// are told once.
+void TestSettingFieldRanges::checkerNamesEachCorrectionOnce()
+{
+    AbstractCheckUnSupportSettings *checker = FirmwareProfile::of(7, 0).unSupportChecker();
+    UnSupportAreaList areas;
+    int flags = 0;
+    for (int read = 0; read < 2; ++read) {
+        SafetyData::SafetySensorSettings settings;
+        putOutOfRangeValues(settings, QStringLiteral("Jo"));
+        flags |= checker->check(&settings, areas);
+    }
+    QVERIFY(flags & C::ValuesBroughtIntoRange);
+    const QStringList lines = checker->messages(flags);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.first(), QStringLiteral("  - Interlock 1 delay: 9999999 is modified to 5."));
+    QCOMPARE(checker->messages(flags).size(), 0);
+}
+
+VAROLAN_TEST(TestSettingFieldRanges)
+#include "tst_settingfieldranges.moc"
