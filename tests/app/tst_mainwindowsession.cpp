@@ -33,6 +33,7 @@
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
 #include "protocol/settingscollectionmachine.h"
+#include "protocol/singlecommandmachine.h"
 #include "protocol/versionreadmachine_v2.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
@@ -271,6 +272,7 @@ private Q_SLOTS:
     void silentSensorEndsTheSession();
     void corruptedFrameEndsTheSession();
     void linkLostUnderTheWindowReplacementEndsItAtOnce();
+    void valueRefusedUnderTheWindowReplacementIsAWriteError();
     void disconnectInSettingModeReturnsToNormalModeFirst();
     void unpluggedSerialSensorIsReportedOnce();
     void serialPortThatNeverOpens();
@@ -534,6 +536,34 @@ void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
     QTest::qWait(100);
     QVERIFY(!s.sensor()->isConnected());
     QCOMPARE(s.sim.tcp()->acceptedCount(), 1);
+}
+
+// The sensor refuses a value the window replacement writes: the procedure ends on it and its
+// dialog closes the link at once, before the write has ended. The write is reported as the
+// refused write it is, not as a lost connection.
+void TestMainWindowSession::valueRefusedUnderTheWindowReplacementIsAWriteError()
+{
+    SimFixture fixture = SimFixture::withDefaults();
+    SimFixture::prepareWindowReplacement(fixture);
+    Session s(fixture);
+    OWR_Timing::setSettleWaitMs(0);
+    QTemporaryDir folder;
+    OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
+    QVERIFY(dialog);
+    s.sim.sensor()->addFault(simFault(QStringLiteral("cmd=CW,count=-1,status=61")));
+    QStringList errors;
+    connect(s.sensor(), &SafetySensor::error, s.window.get(),
+            [&errors](const QString &header, const QString &message) {
+                errors << header + QLatin1Char(' ') + message;
+            });
+    QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
+    dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
+    QVERIFY(hidden.wait(60000));
+    OWR_Timing::restoreDefaults();
+    QTRY_VERIFY(!s.sensor()->singleCommandMachine()->isRunning());
+    QVERIFY(s.requests("CW") > 0);
+    QVERIFY(!s.sensor()->isConnected());
+    QCOMPARE(errors, QStringList { QStringLiteral("configuration WriteError") });
 }
 
 void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
