@@ -280,11 +280,13 @@ void ConnectionWidget::deviceConnected(KConnection *con)
     }
     emit connexionReady(con);
     m_current = con;
+    m_reconnectingAfterLoss = false;
 }
 
 void ConnectionWidget::deviceConnectFailed(KConnection *con)
 {
     emit connexionError(con ? con->errorString() : QString());
+    m_reconnectingAfterLoss = false;
     if (m_current)
         disconnect(m_current, nullptr, this, nullptr);
     m_current = nullptr;
@@ -329,7 +331,7 @@ void ConnectionWidget::lostSerial()
     emit connexionLost(m_serial);
     m_connectionType = SerialKind;
     // Not inside the port's own error report: the retries run their own event loops.
-    QTimer::singleShot(0, this, [this] { pressConnect(SerialKind); });
+    QTimer::singleShot(0, this, [this] { reconnectAfterLoss(SerialKind); });
 }
 
 void ConnectionWidget::lostEthernet()
@@ -343,7 +345,20 @@ void ConnectionWidget::lostEthernet()
     if (!reconnect)
         return;
     m_connectionType = EthernetKind;
-    QTimer::singleShot(0, this, [this] { pressConnect(EthernetKind); });
+    QTimer::singleShot(0, this, [this] { reconnectAfterLoss(EthernetKind); });
+}
+
+void ConnectionWidget::reconnectAfterLoss(int type)
+{
+    // Marked while the attempt runs, so that its outcome is known as the reconnection's: a
+    // serial attempt ends here, a TCP one in the report of its outcome.
+    const bool attempted
+        = formConnectButtonEnabled(type == SerialKind ? static_cast<QWidget *>(m_serialForm)
+                                                      : static_cast<QWidget *>(m_ethernetForm));
+    m_reconnectingAfterLoss = attempted;
+    pressConnect(type);
+    if (type == SerialKind)
+        m_reconnectingAfterLoss = false;
 }
 
 void ConnectionWidget::cancelOperation()
