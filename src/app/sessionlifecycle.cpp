@@ -471,12 +471,14 @@ void SessionLifecycle::showConnectionError(QString message)
     // The reconnection after a loss the user was told of adds no message of its own.
     const bool toldAlready = m_lossTold && m_session->connectionWidget()->isReconnectingAfterLoss();
     m_lossTold = false;
-    if (!toldAlready)
-        warnConnectionFailed();
+    // The page the user connected from comes back first: the message must not stand over an
+    // empty window.
     handleLostConnection(nullptr);
     if (m_flags.connectingFromWelcome)
         emit welcomePageWanted();
     m_flags.connectingFromWelcome = false;
+    if (!toldAlready)
+        warnConnectionFailed();
 }
 
 void SessionLifecycle::warnConnectionFailed()

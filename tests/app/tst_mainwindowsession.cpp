@@ -53,6 +53,7 @@
 #include <QSerialPort>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -276,6 +277,7 @@ private Q_SLOTS:
     void disconnectInSettingModeReturnsToNormalModeFirst();
     void unpluggedSerialSensorIsReportedOnce();
     void serialPortThatNeverOpens();
+    void refusedConnectionIsToldOverTheWelcomePage();
     void stateSets_data();
     void stateSets();
     void reportAndDiagnosticNeedASensor();
@@ -657,6 +659,31 @@ void TestMainWindowSession::serialPortThatNeverOpens()
     QCOMPARE(attempts, 3);
     QCOMPARE(prompter.askedTexts(), QStringList { ConnectionFailed });
     QCOMPARE(WindowForm(window)->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+}
+
+// The welcome page's Connect to a port no sensor listens on: the message stands over the
+// welcome page the user connected from, not over an empty window.
+void TestMainWindowSession::refusedConnectionIsToldOverTheWelcomePage()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    ScriptedPrompter prompter;
+    SessionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    shortenSessionWaits(window);
+    window.show();
+    WindowForm ui(window);
+    bool welcomeShown = false;
+    prompter.whileMessageShows([&](const ScriptedPrompter::Asked &) {
+        welcomeShown = ui->welcome->isVisible()
+            && ui->stackedMode->currentIndex() == MainWindowUi::WelcomePage;
+    });
+    emit ui->welcome->ethernetWidget()->connectRequest(true, QStringLiteral("127.0.0.1"), port);
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.askedTexts(), QStringList { ConnectionFailed }, 30000);
+    QVERIFY(welcomeShown);
+    QVERIFY(ui->welcome->isVisible());
 }
 
 void TestMainWindowSession::stateSets_data()

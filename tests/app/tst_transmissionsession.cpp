@@ -62,6 +62,7 @@ private Q_SLOTS:
     void confirmedWriteEndsInItsSuccessAfterTheRestart();
     void deviceGoneBeforeTheConfirmationIsAnUnplug();
     void linkLostInTheMiddleOfTheWriteIsToldOnce();
+    void refusedGroupIsToldOnceByItsOwnMessage();
 
 private:
     QTemporaryDir m_settings;
@@ -208,6 +209,31 @@ void TestTransmissionSession::linkLostInTheMiddleOfTheWriteIsToldOnce()
     QCOMPARE(view->stepCell(ParametersWrite)->pageIndex(), int(ProgressState::Failure));
     QVERIFY(!sensor->isConnected());
     QCOMPARE(run.sim.tcp()->acceptedCount(), 1);
+}
+
+// The sensor refuses a group of the functional settings: the user reads the write's own
+// failure, once, though the protocol and the write's machine both report it; the link still up
+// is no loss.
+void TestTransmissionSession::refusedGroupIsToldOnceByItsOwnMessage()
+{
+    TransmissionRun run;
+    QVERIFY(run.reachTransmit(false));
+    run.sim.sensor()->addFault(simFault(QStringLiteral("cmd=SW,after=20,count=-1,status=60")));
+    SensorTransmitWidget *view = run.page->transmitPage()->sensorPage();
+    QString progress;
+    run.prompter.whileMessageShows(
+        [&](const ScriptedPrompter::Asked &) { progress = view->stateText(); });
+    run.prompter.answerMessage(QMessageBox::Yes);
+    run.transmitButton()->click();
+    QVERIFY(waitUntil([&] { return run.modePage() == MainWindowUi::WelcomePage; }, SensorWaitMs));
+    QTest::qWait(50);
+
+    QCOMPARE(run.prompter.askedTexts().mid(2),
+             QStringList { SensorTransmitWidget::failureText(ParametersWrite)
+                           + QStringLiteral("\nPlease restart the sensor.") });
+    QVERIFY(!view->isLinkLost());
+    QCOMPARE(progress,
+             QStringLiteral("Progress: ") + SensorTransmitWidget::failureText(ParametersWrite));
 }
 
 VAROLAN_TEST(TestTransmissionSession)
