@@ -241,6 +241,9 @@ void ConnectionWidget::ethernetConnectPressed(bool connection, const QString &de
 void ConnectionWidget::ethernetConnectionFinished(bool isSuccess)
 {
     m_progress->hide();
+    // A failure is told with a message box: the busy sign goes before it.
+    if (!isSuccess)
+        setStatusVisible(false);
     if (isSuccess)
         deviceConnected(m_ethernet);
     else
@@ -285,11 +288,8 @@ void ConnectionWidget::deviceConnected(KConnection *con)
 
 void ConnectionWidget::deviceConnectFailed(KConnection *con)
 {
-    emit connexionError(con ? con->errorString() : QString());
-    m_reconnectingAfterLoss = false;
-    if (m_current)
-        disconnect(m_current, nullptr, this, nullptr);
-    m_current = nullptr;
+    // The forms take their state without a link before the failure is told: its message
+    // would stand over forms still shown connecting.
     if (con && con->connectionType() == KSerialConnectionType) {
         setSerialFormConnected(false);
         setEthernetFormEnabled(true);
@@ -297,6 +297,11 @@ void ConnectionWidget::deviceConnectFailed(KConnection *con)
         setSerialFormEnabled(true);
         setEthernetFormConnected(false);
     }
+    emit connexionError(con ? con->errorString() : QString());
+    m_reconnectingAfterLoss = false;
+    if (m_current)
+        disconnect(m_current, nullptr, this, nullptr);
+    m_current = nullptr;
 }
 
 void ConnectionWidget::disconnectSerial()

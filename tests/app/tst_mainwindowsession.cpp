@@ -662,7 +662,8 @@ void TestMainWindowSession::serialPortThatNeverOpens()
 }
 
 // The welcome page's Connect to a port no sensor listens on: the message stands over the
-// welcome page the user connected from, not over an empty window.
+// welcome page the user connected from, not over an empty window, and nothing shows the
+// connection still under way.
 void TestMainWindowSession::refusedConnectionIsToldOverTheWelcomePage()
 {
     QTcpServer closed;
@@ -678,7 +679,8 @@ void TestMainWindowSession::refusedConnectionIsToldOverTheWelcomePage()
     bool welcomeShown = false;
     prompter.whileMessageShows([&](const ScriptedPrompter::Asked &) {
         welcomeShown = ui->welcome->isVisible()
-            && ui->stackedMode->currentIndex() == MainWindowUi::WelcomePage;
+            && ui->stackedMode->currentIndex() == MainWindowUi::WelcomePage
+            && !statusOf(window)->busyLabel()->isVisible();
     });
     emit ui->welcome->ethernetWidget()->connectRequest(true, QStringLiteral("127.0.0.1"), port);
     QTRY_COMPARE_WITH_TIMEOUT(prompter.askedTexts(), QStringList { ConnectionFailed }, 30000);
