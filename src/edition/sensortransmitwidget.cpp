@@ -25,12 +25,6 @@
 namespace {
 const int RestartWaitTicks = 10;
 
-// The failure texts are the configuration page's, which tells them in its messages too.
-struct SensorTransmitFailureTexts
-{
-    Q_DECLARE_TR_FUNCTIONS(SensorEditionWidget)
-};
-
 QLabel *transmitPictureLabel(QWidget *parent, const QString &name, const QString &picture)
 {
     auto *label = new QLabel(parent);
@@ -41,6 +35,12 @@ QLabel *transmitPictureLabel(QWidget *parent, const QString &name, const QString
     return label;
 }
 } // namespace
+
+// The failure texts are the configuration page's, which tells them in its messages too.
+struct SensorTransmitFailureTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SensorEditionWidget)
+};
 
 SensorTransmitWidget::SensorTransmitWidget(QWidget *parent)
     : QWidget(parent), m_ownSettings(new SafetyData::SafetySensorSettings)
@@ -127,24 +127,30 @@ void SensorTransmitWidget::setSensor(SafetySensor *sensor)
 
 QString SensorTransmitWidget::failureText(StateType step)
 {
-    using T = SensorTransmitFailureTexts;
     switch (step) {
     case WriteStartProcess:
-        return T::tr("Transmission failed while starting the communication.");
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while starting the communication.");
     case ParametersWrite:
-        return T::tr("Transmission failed while configuring the functional settings.");
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the functional settings.");
     case ReferenceAreaWrite:
-        return T::tr("Transmission failed while configuring the reference area.");
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the reference area.");
     case ProtectAreaWrite:
-        return T::tr("Transmission failed while configuring the protection areas.");
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the protection areas.");
     case WarningAreaWrite:
-        return T::tr("Transmission failed while configuring the warning areas.");
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the warning areas.");
     case MutingAreaWrite:
-        return T::tr("Transmission failed while configuring the muting areas.");
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the muting areas.");
     case WriteEndProcess:
-        return T::tr("Transmission failed while finishing the communication.");
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while finishing the communication.");
     default:
-        return T::tr("Transmission failed.");
+        return SensorTransmitFailureTexts::tr("Transmission failed.");
     }
 }
 
