@@ -730,3 +730,143 @@ wait_for_new_window() {
     kill_varolan
     exec {dropping}>&-
 }
+
+# ---- What the user sees when things go wrong, and the monitor's docks in German ----
+# Connected over TCP through the welcome page's Ethernet tab (its address, port and connect
+# button), in a 1280 x 900 window at the screen's corner; positions are those of this window
+# with the Ethernet fields in the tool bar.
+start_tcp_connected_varolan() {
+    # Settings of earlier runs would open the welcome page on its Ethernet tab, laid out apart.
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
+    [ -z "${2:-}" ] || printf '[General]\ncurrentLanguage=%s\n' "$2" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    sleep 3
+    xdotool mousemove 540 552 click 1
+    settle
+    # A triple click selects the whole address, a double click the port's number.
+    xdotool mousemove 534 587 click --repeat 3 --delay 80 1
+    xdotool type 127.0.0.1
+    xdotool mousemove 659 587 click --repeat 2 --delay 80 1
+    xdotool type "$1"
+    xdotool mousemove 732 578 click 1
+}
+# Starts zebsim on TCP with the arguments given, its input kept open; $tcp_port names its port.
+start_tcp_simulator() {
+    local name=$1 input
+    shift
+    mkfifo "$work/$name.in"
+    "$build/bin/zebsim" --tcp 0 "$@" <"$work/$name.in" >"$work/$name.out" 2>&1 &
+    local simulator=$!
+    pids+=("$simulator")
+    exec {input}>"$work/$name.in"
+    wait_while_running "$simulator" "the simulated sensor $name" grep -q '^tcp ' "$work/$name.out"
+    tcp_port=$(sed -n 's/^tcp .*://p' "$work/$name.out" | tail -1)
+}
+
+# The German monitor of a VNQ with its docks: the Log table dock's event recorder whole (its
+# wrapped duration, the [1-15] range, the stop button, the elapsed time), the mouse position
+# panel over the plot's far corner (five-digit values apart from the next column), then the
+# Player page of the Log table dock expanded (the Function dock keeps its three groups).
+{
+    start_tcp_simulator monitor-de --fixture tests/fixtures/sim/zeb05vnq.json
+    start_tcp_connected_varolan "$tcp_port" de_GR
+    sleep 35
+    xdotool mousemove 300 300
+    settle
+    xdotool mousemove 30 200
+    settle
+    shot monitor-log-de
+    xdotool mousemove 1057 450 click 1
+    settle
+    shot monitor-player-de
+    kill_varolan
+}
+
+# The same sensor's Report mode, its Area sheet: the protection zone in its own red where the
+# warning zones enclose it.
+{
+    start_tcp_connected_varolan "$tcp_port"
+    sleep 35
+    xdotool mousemove 579 74 click 1
+    sleep 15
+    xdotool mousemove 52 176 click 1
+    settle
+    shot report-area-zones
+    kill_varolan
+}
+
+# A port no sensor listens on: the message stands over the welcome page the user connected
+# from, not over an empty window. Port 1 of the loopback refuses every connection.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    sleep 3
+    windows=$(program_windows)
+    xdotool mousemove 540 552 click 1
+    settle
+    xdotool mousemove 534 587 click --repeat 3 --delay 80 1
+    xdotool type 127.0.0.1
+    xdotool mousemove 659 587 click --repeat 2 --delay 80 1
+    xdotool type 1
+    xdotool mousemove 732 578 click 1
+    if wait_for_new_window "$windows" 300; then
+        settle
+        shot connection-refused
+    else
+        echo "screenshots.sh: the refused connection was not reported" >&2
+    fi
+    kill_varolan
+}
+
+# A configuration write the sensor refuses (every "SW" request after the twentieth answered
+# with a refusing status): the write's own message alone, then the transmission view, whose
+# state line says which step failed instead of the step that was running. Walked as the
+# dropped-link write above.
+{
+    start_tcp_simulator refusing --fault "cmd=SW,after=20,count=-1,status=60"
+    start_tcp_connected_varolan "$tcp_port"
+    sleep 35
+    xdotool mousemove 375 73 click 1
+    sleep 2
+    xdotool key Return
+    sleep 2
+    xdotool type --delay 50 12345678
+    xdotool key Return
+    sleep 6
+    xdotool mousemove --window "$window" 628 98 click 1
+    settle
+    xdotool mousemove --window "$window" 732 98 click 1
+    settle
+    settle
+    draw_zone 800 288 960 388
+    xdotool mousemove --window "$window" 836 98 click 1
+    settle
+    xdotool mousemove --window "$window" 50 470 click 1
+    settle
+    xdotool mousemove --window "$window" 50 718 click 1
+    settle
+    windows=$(program_windows)
+    xdotool mousemove --window "$window" 975 98 click 1
+    if wait_for_new_window "$windows" 100; then
+        settle
+        xdotool key alt+y
+        sleep 2
+        if wait_for_new_window "$windows" 300; then
+            settle
+            shot transmit-refused
+            xdotool key Return
+            sleep 2
+            shot transmit-refused-after
+        else
+            echo "screenshots.sh: the refused write was not reported" >&2
+        fi
+    else
+        echo "screenshots.sh: the Transmit step asked nothing" >&2
+    fi
+    kill_varolan
+}

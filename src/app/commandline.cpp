@@ -28,6 +28,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             line.m_refused = argument;
         }
     }
+    // One window opens one file: more are refused as a wrong argument is (an unknown option
+    // found first is the one named).
+    if (line.m_files.size() > 1 && line.m_action != Refuse) {
+        line.m_action = Refuse;
+        line.m_tooManyFiles = true;
+    }
     return line;
 }
 
@@ -57,7 +63,13 @@ int CommandLine::answer(const QString &program, const QString &name, const QStri
         out << name << ' ' << version << '\n';
         return 0;
     case Refuse:
-        err << QStringLiteral("Unknown option: %1\n").arg(m_refused) << usage(program);
+        if (m_tooManyFiles)
+            err << QStringLiteral("Only one file can be opened, %1 were given: %2\n")
+                       .arg(m_files.size())
+                       .arg(m_files.join(QLatin1Char(' ')));
+        else
+            err << QStringLiteral("Unknown option: %1\n").arg(m_refused);
+        err << usage(program);
         return 2;
     case Run:
         break;

@@ -6,7 +6,8 @@
 
 // The program's command line. An argument that starts with "-" is an option: "-d" selects
 // software rendering, "-h"/"--help" and "-v"/"--version" answer without a window, any other
-// is refused. "--" ends the options. A single other argument is the file to open.
+// is refused. "--" ends the options. A single other argument is the file to open; more than one
+// are refused too.
 class CommandLine
 {
 public:
@@ -18,7 +19,7 @@ public:
     bool requestsSoftwareRendering() const { return m_softwareRendering; }
     // The file to open: empty unless exactly one argument is not an option.
     QString fileToOpen() const { return m_files.size() == 1 ? m_files.first() : QString(); }
-    // The option that was refused.
+    // The option that was refused; empty when more than one file was.
     QString refusedOption() const { return m_refused; }
 
     static QString usage(const QString &program);
@@ -32,6 +33,7 @@ private:
     bool m_softwareRendering = false;
     QStringList m_files;
     QString m_refused;
+    bool m_tooManyFiles = false;
 };
 
 #endif // COMMANDLINE_H

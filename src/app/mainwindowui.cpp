@@ -1,6 +1,7 @@
 #include "mainwindowui.h"
 
 #include "modeselection.h"
+#include "modestack.h"
 #include "welcomewindowwidget.h"
 
 #include <QAction>
@@ -148,7 +149,7 @@ void MainWindowUi::createPages(QMainWindow *window)
     mode = new ModeSelection(centralWidget);
     mode->setObjectName(QStringLiteral("mode"));
     layout->addWidget(mode);
-    stackedMode = new QStackedWidget(centralWidget);
+    stackedMode = new ModeStack(centralWidget);
     stackedMode->setObjectName(QStringLiteral("stackedMode"));
     layout->addWidget(stackedMode);
 

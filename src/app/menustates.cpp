@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QToolBar>
 
 namespace {
@@ -164,7 +165,9 @@ void MenuStates::applyStateSet(StateSet set)
         m_pages->madeMonitor()->clearAreaView();
     if (row->steps & HideDockPanels && m_pages->madeMonitor())
         m_pages->madeMonitor()->setDockPanelsVisible(false);
-    if (row->steps & ShowDockPanelsOutsideConfiguration && !m_modeBar->isConfigurationChecked())
+    // Only beside their own page: beside another they would widen the window by their width.
+    if (row->steps & ShowDockPanelsOutsideConfiguration && !m_modeBar->isConfigurationChecked()
+        && ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage)
         m_pages->monitor()->setDockPanelsVisible(true);
     if (row->steps & CloseFunctionWindow && m_pages->madeEdition())
         m_pages->madeEdition()->closeFunctionSettingWindow();

@@ -114,6 +114,10 @@ void ModePages::showPage(int page)
     default:
         break;
     }
+    // The monitor's docks belong to its page: they go before another page takes the window, so
+    // that the two never ask for room side by side.
+    if (page != MainWindowUi::MonitorPage && m_monitor)
+        m_monitor->setDockPanelsVisible(false);
     m_ui->stackedMode->setCurrentIndex(page);
 }
 

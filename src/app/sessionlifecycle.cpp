@@ -115,6 +115,7 @@ void SessionLifecycle::openEthernetLink(QString address, ushort port)
 void SessionLifecycle::takeConnection(KConnection *connection)
 {
     m_flags.connectingFromWelcome = false;
+    m_lossTold = false;
     m_sensor->setConnection(connection);
     if (m_sensor->isConnected()) {
         m_catalogue->setConnectionType(connection->connectionType());
@@ -400,11 +401,15 @@ void SessionLifecycle::handleLostConnection(KConnection *connection)
 {
     m_flags.skipReadQuestion = true;
     if (connection) {
-        // Told before the loss is processed and before the connection widget reconnects (it
-        // does so once this returns): a write cut short leaves the sensor with part of it.
+        // Taken in before it is told: every operation on the link ends and the status bar
+        // shows the loss first. A message shown before would turn the event loop with the
+        // write's machines still waiting for the link, and they would report failures of their
+        // own under it. Told before the connection widget reconnects (it does so once this
+        // returns): a write cut short leaves the sensor with part of it.
+        connexionLostProcessing(true);
         const bool interrupted
             = m_pages->madeEdition() && m_pages->madeEdition()->tellTransmissionInterrupted();
-        connexionLostProcessing(true);
+        m_lossTold = interrupted;
         if (interrupted)
             leaveInterruptedTransmission();
         return;
@@ -463,11 +468,17 @@ void SessionLifecycle::showConnectionError(QString message)
 {
     Q_UNUSED(message) // the link's own text means little to the user
     m_status->resetIdentity();
-    warnConnectionFailed();
+    // The reconnection after a loss the user was told of adds no message of its own.
+    const bool toldAlready = m_lossTold && m_session->connectionWidget()->isReconnectingAfterLoss();
+    m_lossTold = false;
+    // The page the user connected from comes back first: the message must not stand over an
+    // empty window.
     handleLostConnection(nullptr);
     if (m_flags.connectingFromWelcome)
         emit welcomePageWanted();
     m_flags.connectingFromWelcome = false;
+    if (!toldAlready)
+        warnConnectionFailed();
 }
 
 void SessionLifecycle::warnConnectionFailed()

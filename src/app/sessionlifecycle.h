@@ -82,6 +82,8 @@ private:
     QMainWindow *m_window;
     bool m_closeConfirmed = false;
     bool m_closePending = false;
+    // The loss of the last link was told to the user (a transmission it cut short).
+    bool m_lossTold = false;
 };
 
 #endif // SESSIONLIFECYCLE_H

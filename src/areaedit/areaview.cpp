@@ -5,6 +5,7 @@
 #include "ktoolbox.h"
 #include "plotareaform.h"
 #include "protocol/measurementresponse.h"
+#include "qgraphicsselectablepathitem.h"
 #include "regionactionmenu.h"
 #include "regionview.h"
 #include "settings/commentfilter.h"
@@ -121,6 +122,8 @@ AreaView::~AreaView()
 
 void AreaView::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::EnabledChange)
+        coverLowerZonesLater();
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         if (!m_regionCountUpper->text().isEmpty())
@@ -157,6 +160,34 @@ void AreaView::forEachEditor(const std::function<void(RegionView *)> &action) co
     }
 }
 
+void AreaView::coverLowerZonesLater()
+{
+    if (std::exchange(m_coversDue, true))
+        return;
+    QMetaObject::invokeMethod(this, &AreaView::coverLowerZones, Qt::QueuedConnection);
+}
+
+void AreaView::coverLowerZones()
+{
+    m_coversDue = false;
+    QList<QGraphicsSelectablePathItem *> outlines;
+    forEachEditor([&outlines](RegionView *editor) {
+        QGraphicsSelectablePathItem *outline = editor ? editor->outlineItem() : nullptr;
+        if (outline && editor->region())
+            outlines << outline;
+    });
+    const bool showing = !isEnabled();
+    for (QGraphicsSelectablePathItem *outline : qAsConst(outlines)) {
+        QPainterPath cover;
+        for (const QGraphicsSelectablePathItem *above : qAsConst(outlines)) {
+            if (showing && above != outline && above->isVisible()
+                && above->zValue() > outline->zValue())
+                cover = cover.united(above->path());
+        }
+        outline->setFillCover(cover);
+    }
+}
+
 void AreaView::propagateToWarnings(const std::function<void(AbstractRegionObject *)> &change)
 {
     if (!m_area)
@@ -171,6 +202,7 @@ RegionView *AreaView::addEditor(QStackedWidget *page)
 {
     auto *editor = new RegionView(page);
     connect(editor, &RegionView::regionSelected, this, &AreaView::regionSelected);
+    connect(editor, &RegionView::outlineChanged, this, &AreaView::coverLowerZonesLater);
     connect(editor, &RegionView::regionLabelChanged, this, &AreaView::updateTabsLabel);
     connect(editor, &RegionView::visibleStateChecked, this,
             [this, editor](bool checked) { stacksChanged(editor->pageIndex(), checked); });

@@ -116,6 +116,13 @@ private:
     QStackedWidget *createPage(const QIcon &icon, const QString &title);
     RegionView *addEditor(QStackedWidget *page);
     void forEachEditor(const std::function<void(RegionView *)> &action) const;
+    // In a view that only shows the zones (the monitor's, the report's), a zone is filled only
+    // where no zone stacked over it lies: a protection zone inside its warning zones shows its
+    // own red, not a blend of every translucent fill under it. Worked out once the changes of
+    // an event have all come in; an editing view leaves the fills whole, as a drag redraws
+    // them at every move.
+    void coverLowerZonesLater();
+    void coverLowerZones();
     void propagateToWarnings(const std::function<void(AbstractRegionObject *)> &change);
 
     QSharedPointer<AreaObject> m_area;
@@ -139,6 +146,7 @@ private:
     bool m_regionAddButtonVisible = false;
     bool m_editorsWhenShown = false;
     bool m_editorsDue = false;
+    bool m_coversDue = false;
     // Another area was handed since the editors were made: every page is shown checked.
     bool m_checkPagesDue = false;
     // The first page is to be selected once the editors are made.

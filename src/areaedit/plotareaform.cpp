@@ -259,8 +259,10 @@ QWidget *PlotAreaForm::buildMouseReadout()
     m_mousePosGroup->setObjectName(QStringLiteral("mousePosGroup"));
     m_mousePosGroup->setMinimumWidth(225);
     auto *readout = new QGridLayout(m_mousePosGroup);
-    readout->setSpacing(0);
-    readout->setContentsMargins(0, 0, 0, 0);
+    readout->setVerticalSpacing(0);
+    // Apart, so that a long value ("12475[mm]") does not run into the next column's name.
+    readout->setHorizontalSpacing(12);
+    readout->setContentsMargins(4, 0, 4, 0);
     m_xLabel = new QLabel(m_mousePosGroup);
     m_radiusLabel = new QLabel(m_mousePosGroup);
     m_stepLabel = new QLabel(m_mousePosGroup);

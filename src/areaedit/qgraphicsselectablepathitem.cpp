@@ -25,7 +25,8 @@ void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGra
         return;
     }
     if (m_picture.isNull() || deviceRect != m_pictureRect || world != m_pictureTransform
-        || pen() != m_picturePen || brush() != m_pictureBrush || path() != m_pictureSource) {
+        || pen() != m_picturePen || brush() != m_pictureBrush || path() != m_pictureSource
+        || m_cover != m_pictureCover) {
         const qreal ratio = device->devicePixelRatioF();
         m_picture = QImage(deviceRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         m_picture.setDevicePixelRatio(ratio);
@@ -39,11 +40,33 @@ void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGra
         m_picturePen = pen();
         m_pictureBrush = brush();
         m_pictureSource = path();
+        m_pictureCover = m_cover;
     }
     painter->save();
     painter->resetTransform();
     painter->drawImage(deviceRect.topLeft(), m_picture);
     painter->restore();
+}
+
+void QGraphicsSelectablePathItem::setFillCover(const QPainterPath &cover)
+{
+    if (cover == m_cover)
+        return;
+    m_cover = cover;
+    m_fillDirty = true;
+    update();
+}
+
+QPainterPath QGraphicsSelectablePathItem::fillArea() const
+{
+    if (m_cover.isEmpty())
+        return path();
+    if (m_fillDirty || m_fillSource != path()) {
+        m_fillDirty = false;
+        m_fillSource = path();
+        m_fillArea = path().subtracted(m_cover);
+    }
+    return m_fillArea;
 }
 
 void QGraphicsSelectablePathItem::drawShape(QPainter *painter) const
@@ -58,8 +81,15 @@ void QGraphicsSelectablePathItem::drawShape(QPainter *painter) const
     QColor fill = brush().color();
     if (hatched)
         fill.setAlpha(100);
-    painter->setBrush(fill);
-    painter->drawPath(path());
+    const QPainterPath area = fillArea();
+    if (m_cover.isEmpty()) {
+        painter->setBrush(fill);
+        painter->drawPath(path());
+    } else {
+        painter->fillPath(area, fill);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(path());
+    }
     if (!hatched)
         return;
 
@@ -69,7 +99,7 @@ void QGraphicsSelectablePathItem::drawShape(QPainter *painter) const
     hatch.setTransform(painter->worldTransform().inverted().scale(3, 3));
     painter->setPen(Qt::NoPen);
     painter->setBrush(hatch);
-    painter->drawPath(path());
+    painter->drawPath(area);
 }
 
 void QGraphicsSelectablePathItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

@@ -23,6 +23,11 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
+    // What the zones drawn over this one cover: left unfilled, so that each place shows the
+    // colour of the topmost zone and not a blend of every translucent fill under it. The
+    // outline stays whole, and so does the shape a click meets.
+    void setFillCover(const QPainterPath &cover);
+    QPainterPath fillCover() const { return m_cover; }
 
 Q_SIGNALS:
     void clicked();
@@ -32,6 +37,8 @@ protected:
 
 private:
     void drawShape(QPainter *painter) const;
+    // The path less the cover, worked out again only when either changed.
+    QPainterPath fillArea() const;
 
     // What the picture was drawn from, and the path of the last paint.
     QImage m_picture;
@@ -41,6 +48,11 @@ private:
     QPen m_picturePen;
     QBrush m_pictureBrush;
     QPainterPath m_lastPainted;
+    QPainterPath m_cover;
+    QPainterPath m_pictureCover;
+    mutable QPainterPath m_fillSource;
+    mutable QPainterPath m_fillArea;
+    mutable bool m_fillDirty = true;
 };
 
 #endif // QGRAPHICSSELECTABLEPATHITEM_H

@@ -99,6 +99,8 @@ Q_SIGNALS:
     void onDelayChanged(int onDelay);
     void offDelayChanged(int offDelay);
     void regionSelected(int id);
+    // The outline on the plot changed: its path, its look or whether it shows.
+    void outlineChanged();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -55,6 +55,7 @@ void RegionView::updateRegionPath()
         return;
     if (!m_region) {
         m_outline->hide();
+        emit outlineChanged();
         return;
     }
     QPen pen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
@@ -70,6 +71,7 @@ void RegionView::updateRegionPath()
     // A page may be given a region of another kind: the stacking follows the region.
     m_outline->setZValue(zoneStackingValue(m_region->zoneType()));
     m_outline->setVisible(m_visibilityCheck->isChecked());
+    emit outlineChanged();
 }
 
 void RegionView::setControlsVisible(bool visible)

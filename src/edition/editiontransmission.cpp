@@ -60,25 +60,7 @@ QString EditionTransmission::stampDate()
 
 QString EditionTransmission::transmissionFailureText(StateType type)
 {
-    switch (type) {
-    case WriteStartProcess:
-        return TransmissionTexts::tr("Transmission failed while starting the communication.");
-    case ParametersWrite:
-        return TransmissionTexts::tr(
-            "Transmission failed while configuring the functional settings.");
-    case ReferenceAreaWrite:
-        return TransmissionTexts::tr("Transmission failed while configuring the reference area.");
-    case ProtectAreaWrite:
-        return TransmissionTexts::tr("Transmission failed while configuring the protection areas.");
-    case WarningAreaWrite:
-        return TransmissionTexts::tr("Transmission failed while configuring the warning areas.");
-    case MutingAreaWrite:
-        return TransmissionTexts::tr("Transmission failed while configuring the muting areas.");
-    case WriteEndProcess:
-        return TransmissionTexts::tr("Transmission failed while finishing the communication.");
-    default:
-        return TransmissionTexts::tr("Transmission failed.");
-    }
+    return SensorTransmitWidget::failureText(type);
 }
 
 void EditionTransmission::transitionToConfirmMode(bool value)
@@ -274,6 +256,10 @@ void EditionTransmission::transmissionIsReady()
 
 void EditionTransmission::failTransmission(StateType type)
 {
+    // A write the link's loss ended is told once, by the window as it takes in the loss (it
+    // gives the page back for editing too); the view already shows it.
+    if (m_pages.transmit->sensorPage()->isLinkLost())
+        return;
     Prompts::warning(m_page, QCoreApplication::applicationName(),
                      transmissionFailureText(type) + QLatin1Char('\n')
                          + TransmissionTexts::tr("Please restart the sensor."));
@@ -287,6 +273,8 @@ void EditionTransmission::failSensorWriteEnd()
     if (m_pages.transmit->sensorPage()->isWriteConfirmed())
         return;
     m_pages.transmit->failWriteEndProcess();
+    if (m_pages.transmit->sensorPage()->isLinkLost())
+        return;
     Prompts::warning(m_page, QCoreApplication::applicationName(),
                      TransmissionTexts::tr("Transmission failed."));
     emit editingWanted();
@@ -296,14 +284,14 @@ bool EditionTransmission::tellTransmissionInterrupted(bool sensorTransmissionSho
 {
     SensorTransmitWidget *view = m_pages.transmit->sensorPage();
     // Once confirmed, the sensor restarts with the whole configuration and the link goes down
-    // on purpose.
-    if (!sensorTransmissionShown || view->isWriteConfirmed())
+    // on purpose; a write the sensor refused was told as such, and the link closed after it.
+    if (!sensorTransmissionShown || view->isWriteConfirmed()
+        || (view->hasFailed() && !view->isLinkLost()))
         return false;
     view->failOnLinkLoss();
     Prompts::warning(
         m_page, QCoreApplication::applicationName(),
-        TransmissionTexts::tr("The connection to the sensor was lost during the transmission.")
-            + QStringLiteral("\n\n")
+        SensorTransmitWidget::linkLossText() + QStringLiteral("\n\n")
             + TransmissionTexts::tr("The sensor may hold an incomplete configuration. Transmit the "
                                     "configuration again once the sensor is connected."));
     return true;

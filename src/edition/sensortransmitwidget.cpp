@@ -36,6 +36,12 @@ QLabel *transmitPictureLabel(QWidget *parent, const QString &name, const QString
 }
 } // namespace
 
+// The failure texts are the configuration page's, which tells them in its messages too.
+struct SensorTransmitFailureTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SensorEditionWidget)
+};
+
 SensorTransmitWidget::SensorTransmitWidget(QWidget *parent)
     : QWidget(parent), m_ownSettings(new SafetyData::SafetySensorSettings)
 {
@@ -119,24 +125,61 @@ void SensorTransmitWidget::setSensor(SafetySensor *sensor)
     connect(sensor, &KSensor::connectionFailed, this, &SensorTransmitWidget::failOnLinkLoss);
 }
 
+QString SensorTransmitWidget::failureText(StateType step)
+{
+    switch (step) {
+    case WriteStartProcess:
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while starting the communication.");
+    case ParametersWrite:
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the functional settings.");
+    case ReferenceAreaWrite:
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the reference area.");
+    case ProtectAreaWrite:
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the protection areas.");
+    case WarningAreaWrite:
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the warning areas.");
+    case MutingAreaWrite:
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while configuring the muting areas.");
+    case WriteEndProcess:
+        return SensorTransmitFailureTexts::tr(
+            "Transmission failed while finishing the communication.");
+    default:
+        return SensorTransmitFailureTexts::tr("Transmission failed.");
+    }
+}
+
+QString SensorTransmitWidget::linkLossText()
+{
+    return SensorTransmitFailureTexts::tr(
+        "The connection to the sensor was lost during the transmission.");
+}
+
 void SensorTransmitWidget::failOnLinkLoss()
 {
     // Once the write is confirmed the sensor restarts and its link goes down on purpose; a
     // failure already shown stays as it is.
     if (m_failed || isWriteConfirmed())
         return;
+    m_failed = true;
+    m_linkLost = true;
     // The step that was running can no longer end: its row must not go on showing its bar
     // as if the write were still under way, whoever reports the loss.
     for (StateType step : qAsConst(m_rowSteps)) {
         const ProgressState *cell = stepCell(step);
         if (cell && cell->pageIndex() == ProgressState::Loading) {
-            m_failed = true;
+            m_failedStep = step;
             m_currentText = m_runningTexts.value(step);
             setStepState(step, ProgressState::Failure, m_currentText);
-            showProgress();
-            return;
+            break;
         }
     }
+    showProgress();
 }
 
 void SensorTransmitWidget::setRestartWaitInterval(int ms)
@@ -304,6 +347,7 @@ void SensorTransmitWidget::prepareTransmission(SafetyData::SafetySensorSettings 
     m_progressCount = 0;
     m_waitCount = 0;
     m_failed = false;
+    m_linkLost = false;
     showProgress();
 }
 
@@ -325,7 +369,11 @@ void SensorTransmitWidget::setStepState(StateType step, ProgressState::ProgressS
 void SensorTransmitWidget::showProgress()
 {
     m_progress->setValue(qMin(m_progressCount, m_progress->maximum()));
-    m_stateLabel->setText(tr("Progress: ") + m_currentText);
+    // A failed write says what ended it: the running text would read as if it went on.
+    const QString text = !m_failed ? m_currentText
+        : m_linkLost               ? linkLossText()
+                                   : failureText(m_failedStep);
+    m_stateLabel->setText(tr("Progress: ") + text);
 }
 
 void SensorTransmitWidget::advanceStep(StateType done, StateType next)
@@ -343,7 +391,15 @@ void SensorTransmitWidget::advanceStep(StateType done, StateType next)
 
 void SensorTransmitWidget::failStep(StateType failed, StateType next)
 {
+    // A refused group is reported by the protocol and by the write's machine: the write
+    // failed once, and is told once.
+    if (m_failed)
+        return;
     m_failed = true;
+    m_failedStep = failed;
+    // Told by what ended the write: a link that went down first is a loss, whatever the
+    // write's machines make of it.
+    m_linkLost = m_sensor && m_sensor->isWriteEndedByLinkLoss();
     m_currentText = m_runningTexts.value(failed);
     setStepState(failed, ProgressState::Failure, m_currentText);
     setStepState(next, ProgressState::Waiting, m_runningTexts.value(next));
@@ -444,6 +500,8 @@ void SensorTransmitWidget::failWriteEndProcess()
     if (isWriteConfirmed())
         return;
     m_failed = true;
+    m_failedStep = WriteEndProcess;
+    m_linkLost = m_sensor && m_sensor->isWriteEndedByLinkLoss();
     m_currentText = m_runningTexts.value(WriteEndProcess);
     setStepState(WriteEndProcess, ProgressState::Failure, m_currentText);
     showProgress();
@@ -521,7 +579,7 @@ void SensorTransmitWidget::changeEvent(QEvent *event)
                                ? m_completionTexts.value(step)
                                : m_runningTexts.value(step));
         }
-        m_stateLabel->setText(tr("Progress: ") + m_currentText);
+        showProgress();
     }
     QWidget::changeEvent(event);
 }

@@ -49,6 +49,14 @@ public:
     ProgressState *stepCell(StateType step) const;
     QString stateText() const;
     int overallProgress() const;
+    // The write failed, and whether the link's loss ended it (as the sensor object tells).
+    bool hasFailed() const { return m_failed; }
+    bool isLinkLost() const { return m_linkLost; }
+
+    // What the view and the configuration page say of a failed write step, and of a write the
+    // link's loss cut short.
+    static QString failureText(StateType step);
+    static QString linkLossText();
 
 public Q_SLOTS:
     void completeWriteStartProcess();
@@ -70,8 +78,9 @@ public Q_SLOTS:
     void updateProtectionAreasProgress(int count);
     void updateWarningAreasProgress(int count);
     void updateMutingAreasProgress(int count);
-    // The link went down in the middle of the write: the running row fails. No signal: the
-    // loss is the main window's to report.
+    // The link went down in the middle of the write: the running row fails and the state line
+    // tells the loss. No signal: the loss is the main window's to report. A write that has
+    // failed otherwise keeps its failure: the window closes the link after it.
     void failOnLinkLoss();
 
 Q_SIGNALS:
@@ -109,6 +118,8 @@ private:
     QMap<int, StateType> m_rowSteps;
     int m_progressCount = 0;
     bool m_failed = false;
+    bool m_linkLost = false;
+    StateType m_failedStep = WriteStartProcess;
     QString m_currentText;
     int m_waitCount = 0;
     QPointer<QTimer> m_waitTimer;

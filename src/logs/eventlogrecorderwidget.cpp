@@ -98,6 +98,10 @@ void EventLogRecorderWidget::buildForm()
     layout->addWidget(folderRow);
 
     m_durationLabel = new QLabel(this);
+    m_durationLabel->setObjectName(QStringLiteral("durationLabel"));
+    // Wrapped where the dock is narrower than a translation's line (German): one long line
+    // would widen the page past the dock, which then cut the row ends and scrolled.
+    m_durationLabel->setWordWrap(true);
     layout->addWidget(m_durationLabel);
 
     auto *secondsRow = new QHBoxLayout;

@@ -33,6 +33,13 @@ QWidget *monitorDockHolder(QDockWidget *dock, QWidget *content, bool minimumWidt
     content->show();
     return holder;
 }
+
+// A view whose dock the window may squeeze shows its header and at least this many rows.
+void keepRowsInView(QAbstractItemView *view, QHeaderView *header, int rows)
+{
+    const int row = view->fontMetrics().height() + 6;
+    view->setMinimumHeight(header->sizeHint().height() + rows * row + 2 * view->frameWidth());
+}
 } // namespace
 
 MonitorDocks::MonitorDocks(QObject *parent) : QObject(parent)
@@ -67,8 +74,12 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     m_functionView->header()->setStretchLastSection(true);
     connect(contents.functionModel, &FunctionModel::responseTimeUpdated, m_functionView,
             &QTreeView::expandAll);
+    // Its three groups stay in view when the log dock takes height for a longer page (the
+    // player): a dock gives only down to its minimum.
+    keepRowsInView(m_functionView, m_functionView->header(), 3);
     treeDock->setWidget(monitorDockHolder(treeDock, m_functionView, true));
 
+    m_toolBox = contents.toolBox;
     auto *logDock = addDock(LogTableDock, "logTableDock", true);
     logDock->setWidget(monitorDockHolder(logDock, contents.toolBox, true));
     connect(contents.toolBox, &QToolBox::currentChanged, this, &MonitorDocks::fitLogTableDock,
@@ -84,6 +95,7 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     table->setModel(contents.detectionModel);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    keepRowsInView(table, table->horizontalHeader(), 2);
     tableDock->setWidget(monitorDockHolder(tableDock, table, true));
 
     // A name of its own: sharing the contamination dock's would mix the two up in a saved
@@ -195,7 +207,10 @@ void MonitorDocks::fitLogTableDock()
     }
     if (!log || !log->isVisible() || log->isFloating())
         return;
-    const int missing = log->sizeHint().height() - log->height();
+    // The page's wrapped texts (a translation's longer lines) need more height at the dock's
+    // width than its size hint says.
+    const int missing = qMax(log->sizeHint().height() - log->height(),
+                             m_toolBox ? m_toolBox->missingPageHeight() : 0);
     if (missing <= 0)
         return;
     const Qt::DockWidgetArea area = m_dockWindow->dockWidgetArea(log);

@@ -79,6 +79,7 @@ private:
     QPointer<QMenu> m_dockMenu;
     QPointer<QMainWindow> m_dockWindow;
     QTreeView *m_functionView = nullptr;
+    QPointer<MonitorToolBox> m_toolBox;
 };
 
 #endif // MONITORDOCKS_H

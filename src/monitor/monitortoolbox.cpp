@@ -91,6 +91,19 @@ MonitorToolBox::~MonitorToolBox()
     delete m_player;
 }
 
+int MonitorToolBox::missingPageHeight() const
+{
+    const QWidget *page = currentWidget();
+    // The tool box shows each page in a scroll area: its viewport is the page's parent.
+    const QWidget *view = page ? page->parentWidget() : nullptr;
+    if (!view)
+        return 0;
+    const int width = view->width();
+    const int needed
+        = page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
+    return qMax(0, needed - view->height());
+}
+
 void MonitorToolBox::retranslate()
 {
     setItemText(0, tr("Recorder"));

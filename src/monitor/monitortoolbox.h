@@ -45,6 +45,10 @@ public:
     void setSensorModel(const QString &text);
     void setSerialNumber(const QString &text);
 
+    // How much higher the shown page's view must grow to show the page whole at its present
+    // width (a page's wrapped texts are higher the narrower it is); 0 when it shows whole.
+    int missingPageHeight() const;
+
     LogRecorderWidget *recorder() const { return m_recorder; }
     EventLogRecorderWidget *eventRecorder() const { return m_eventRecorder; }
     LogPlayerWidget *player() const { return m_player; }

@@ -118,6 +118,9 @@ public:
     void stopMachines();
     bool writeConfiguration(const AreaList &areas,
                             SafetyData::SafetySensorSettings *settings) override;
+    // The last configuration write of the active protocol ended because the link went down
+    // (not because the sensor refused or left unanswered what was written).
+    bool isWriteEndedByLinkLoss() const;
     void readConfiguration() override;
     bool writeSensingSetting(SafetyData::SafetySensorSettings *settings);
 
@@ -295,10 +298,11 @@ private:
     void addProtocol(SafetyProtocol *protocol);
     void connectProtocol(SafetyProtocol *protocol);
     void addReadMachine(SafetyProtocol *protocol);
-    void addWriteMachine(SafetyProtocol *protocol);
+    void addWriteMachine(SensorWriteMachine *machine, SafetyProtocol *protocol);
     void connectSharpProtocol();
     void endSingleCommandRun();
-    // The error of a "#" write that did not succeed: the loss text when the link went down.
+    // The error of a "#" write that did not succeed: the loss text when the link's loss ended
+    // it, the write error for every other end.
     void reportConfigurationWriteFailure();
     // A machine counts as busy from its start() on, before the event loop has started it.
     void startMachine(QStateMachine *machine);

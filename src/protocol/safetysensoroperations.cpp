@@ -254,6 +254,12 @@ bool SafetySensor::writeConfiguration(const AreaList &areas,
     return true;
 }
 
+bool SafetySensor::isWriteEndedByLinkLoss() const
+{
+    const SensorWriteMachine *machine = currentWriteMachine();
+    return machine && machine->endCause() == RunEndCause::LinkLost;
+}
+
 void SafetySensor::readConfiguration()
 {
     SensorReadMachine *machine = currentReadMachine();

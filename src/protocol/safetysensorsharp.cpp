@@ -85,9 +85,10 @@ void SafetySensor::configurationWriteSucceeded()
 
 void SafetySensor::reportConfigurationWriteFailure()
 {
-    // A write that failed because the link went down says so: the value itself was not at
-    // fault.
-    if (m_sharpProtocol->connection() && !m_sharpProtocol->isLinkUp())
+    // Told by what ended the write, not by the link's state now: a refused value stays a
+    // write error when a listener of the refusal closed the link meanwhile, and a write the
+    // link's loss cut short says so, the value itself not being at fault.
+    if (m_singleCommandMachine->endCause() == RunEndCause::LinkLost)
         emit error(AbstractProtocol::connectionLostHeader(),
                    AbstractProtocol::connectionLostText());
     else

@@ -2,6 +2,7 @@
 
 #include "areascommandmachine_rtv.h"
 #include "parameterscommandmachine.h"
+#include "singlecommandmachine.h"
 
 #include "areas/areatablemodel.h"
 #include "settings/safetysensorsettings.h"
@@ -49,12 +50,27 @@ void SensorWriteMachine::setProtocol(SafetyProtocol *protocol)
     if (!protocol || m_protocol)
         return;
     m_protocol = protocol;
+    watchEndsOf(protocol);
     m_parameters->setProtocol(protocol);
     const bool etherCat = protocol->model() == SensorTypeInformation::RTV
         || protocol->model() == SensorTypeInformation::RTVQ;
     m_areas.reset(etherCat ? new AreasCommandMachine_RTV : new AreasCommandMachine);
     m_areas->setProtocol(protocol);
     m_areas->setAreas(m_areaList);
+    // A group or zone whose write ends in failure ends the whole write: the sub-machine's own
+    // write tells why (its link found down, its read-back differing), then the sub-machine.
+    for (SingleCommandMachine *single :
+         { m_parameters->singleCommandMachine(), m_areas->singleCommandMachine() }) {
+        connect(single, &SingleCommandMachine::jumpToErrorState, this,
+                [this, single] { noteSubMachineEnd(single); });
+        connect(single, &SingleCommandMachine::singleCommandCancelled, this,
+                [this, single] { noteSubMachineEnd(single); });
+    }
+    for (auto failure :
+         { &ParametersCommandMachine::failed, &ParametersCommandMachine::jumpToErrorState })
+        connect(m_parameters.get(), failure, this, [this] { m_end.note(RunEndCause::Failure); });
+    for (auto failure : { &AreasCommandMachine::failed, &AreasCommandMachine::jumpToErrorState })
+        connect(m_areas.get(), failure, this, [this] { m_end.note(RunEndCause::Failure); });
 
     connect(protocol, &SafetyProtocol::flashWriteStarted, this,
             &SensorWriteMachine::flashWriteStarted);
@@ -162,11 +178,18 @@ bool SensorWriteMachine::isLinkLost() const
     return m_protocol && m_protocol->connection() && !m_protocol->isLinkUp();
 }
 
+void SensorWriteMachine::noteSubMachineEnd(const SingleCommandMachine *single)
+{
+    m_end.note(single->endCause() == RunEndCause::LinkLost ? RunEndCause::LinkLost
+                                                           : RunEndCause::Failure);
+}
+
 void SensorWriteMachine::enterStartState()
 {
     m_succeeded = false;
     m_phaseFailureReported = false;
     m_phase = FlashStart;
+    m_end.begin();
     // A zone no request can number fails the write before anything is sent, so the sensor
     // keeps what it holds.
     const QString zone = m_areas->unaddressableZone();
@@ -175,6 +198,7 @@ void SensorWriteMachine::enterStartState()
                                 QStringLiteral("%1 cannot be written to this sensor: it has more "
                                                "zones of this kind than the sensor can number.")
                                     .arg(zone));
+        m_end.note(RunEndCause::Failure);
         emit zonesRefused();
         return;
     }
@@ -185,6 +209,7 @@ void SensorWriteMachine::enterParametersWrite()
 {
     m_phase = Parameters;
     if (m_parameters->isRunning()) {
+        m_end.note(RunEndCause::Failure);
         emit jumpToErrorState();
         return;
     }
@@ -233,6 +258,7 @@ void SensorWriteMachine::enterAreasWrite()
 {
     m_phase = Areas;
     if (m_areas->isRunning()) {
+        m_end.note(RunEndCause::Failure);
         emit jumpToErrorState();
         return;
     }
@@ -255,7 +281,10 @@ void SensorWriteMachine::discardWriteProcess()
 {
     // A sub-machine still running would go on writing behind the discard request.
     haltSubMachines(false);
+    // The link found down when the discard is due (a cancel after it went down without a
+    // word): the loss ends the write, unless something ended it before.
     if (isLinkLost()) {
+        m_end.note(RunEndCause::LinkLost);
         emit jumpToErrorState();
         return;
     }
@@ -273,6 +302,7 @@ void SensorWriteMachine::enterEndState()
 {
     restoreReadBacks();
     restoreAreaModel();
+    m_end.end();
     m_succeeded = true;
     haltSubMachines(true);
 }
@@ -283,7 +313,10 @@ void SensorWriteMachine::enterErrorState()
     restoreAreaModel();
     m_succeeded = false;
     haltSubMachines(true);
-    const bool linkLost = isLinkLost();
+    m_end.end();
+    // By what ended the write, not by the link's state now: a refused group stays a refusal
+    // when the link was closed on it meanwhile.
+    const bool linkLost = m_end.isLinkLost();
     if (linkLost)
         m_protocol->reportConnectionLost();
     if (m_phase == FlashStart)
@@ -330,12 +363,14 @@ void SensorWriteMachine::finishParameterWrite()
         return;
     }
     m_phaseFailureReported = true;
+    m_end.note(RunEndCause::Failure);
     emit jumpToErrorState();
     emit parameterWriteFailed();
 }
 
 void SensorWriteMachine::stopStateMachine()
 {
+    m_end.end();
     restoreReadBacks();
     restoreAreaModel();
     if (m_parameters->isRunning())

@@ -1,6 +1,7 @@
 #ifndef SENSORWRITEMACHINE_H
 #define SENSORWRITEMACHINE_H
 
+#include "runendcause.h"
 #include "safetyprotocol.h"
 
 #include <QPointer>
@@ -12,6 +13,7 @@ class AreaTableModel;
 class AreasCommandMachine;
 class ParametersCommandMachine;
 class QState;
+class SingleCommandMachine;
 
 // Writes a whole configuration inside one flash write: flash start, every parameter group,
 // then the areas, each payload written and read back, then flash end with the codes complete
@@ -30,6 +32,13 @@ public:
     // Binds the machine and its two sub-machines to a protocol (not owned); the areas are
     // written by the variant of the protocol's model. Only the first call binds.
     void setProtocol(SafetyProtocol *protocol);
+    // Notes the protocol's ending events from now on (setProtocol does so too): called before
+    // anyone else hears of them, so that the write's cause is noted first.
+    void watchEndsOf(SafetyProtocol *protocol) { m_end.watch(protocol, this); }
+    // What ended the last write: the link's loss, or a failure (a group or zone refused or
+    // read back otherwise, no answer); none for a write that succeeded, was cancelled on a
+    // live link or still runs.
+    RunEndCause::Cause endCause() const { return m_end.cause(); }
     // Not owned; the machine's own object stands in until one is given.
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAreas(const AreaList &areas);
@@ -85,6 +94,8 @@ private:
     void haltSubMachines(bool stopThem);
     // The protocol has a link and it is down.
     bool isLinkLost() const;
+    // A sub-machine's write ended: its cause is the write's unless one came first.
+    void noteSubMachineEnd(const SingleCommandMachine *single);
     // The failure signal of the phase the write stopped in, unless already given.
     void reportPhaseFailure();
     // While the groups are written their read-backs decode into a container of their own: the
@@ -110,6 +121,7 @@ private:
     bool m_succeeded = false;
     bool m_phaseFailureReported = false;
     Phase m_phase = FlashStart;
+    RunEndCause m_end;
 };
 
 #endif // SENSORWRITEMACHINE_H

@@ -21,6 +21,8 @@ SingleCommandMachine::SingleCommandMachine(QObject *parent)
     connect(m_verifying, &QState::entered, this, &SingleCommandMachine::enterVerifyingState);
     connect(end, &QState::entered, this, &SingleCommandMachine::enterEndState);
     connect(m_error, &QState::entered, this, &SingleCommandMachine::enterErrorState);
+    // A run its owner stopped has ended too.
+    connect(this, &QStateMachine::stopped, this, [this] { m_end.end(); });
 
     m_start->addTransition(this, &SingleCommandMachine::singleCommandReady, m_writing);
     m_start->addTransition(this, &SingleCommandMachine::verifySucceeded, end);
@@ -36,6 +38,7 @@ void SingleCommandMachine::setProtocol(AbstractProtocol *protocol)
     qDeleteAll(m_protocolTransitions);
     m_protocolTransitions.clear();
     m_protocol = protocol;
+    m_end.watch(protocol, this);
     m_protocolTransitions
         << m_writing->addTransition(protocol, &AbstractProtocol::allCommandsReceived, m_reading)
         << m_reading->addTransition(protocol, &AbstractProtocol::allCommandsReceived, m_verifying);
@@ -62,12 +65,15 @@ void SingleCommandMachine::runVerified(const QByteArray &write, const QByteArray
 void SingleCommandMachine::enterStartState()
 {
     m_succeeded = false;
-    if (!m_verify)
+    m_end.begin();
+    if (!m_verify) {
         emit verifySucceeded();
-    else if (!m_writeRequest.isEmpty() && !m_readRequest.isEmpty())
+    } else if (!m_writeRequest.isEmpty() && !m_readRequest.isEmpty()) {
         emit singleCommandReady();
-    else
+    } else {
+        m_end.note(RunEndCause::Failure);
         emit jumpToErrorState();
+    }
 }
 
 void SingleCommandMachine::send(const QByteArray &request)
@@ -75,11 +81,13 @@ void SingleCommandMachine::send(const QByteArray &request)
     if (isHalted())
         return;
     if (!m_protocol) {
+        m_end.note(RunEndCause::Failure);
         emit jumpToErrorState();
         return;
     }
     // A link that went down takes nothing more.
     if (!m_protocol->isLinkUp() && m_protocol->connection()) {
+        m_end.note(RunEndCause::LinkLost);
         m_protocol->reportConnectionLost();
         emit jumpToErrorState();
         return;
@@ -107,6 +115,7 @@ void SingleCommandMachine::enterVerifyingState()
     if (isHalted())
         return;
     if (!m_protocol) {
+        m_end.note(RunEndCause::Failure);
         emit jumpToErrorState();
         return;
     }
@@ -117,6 +126,7 @@ void SingleCommandMachine::enterVerifyingState()
         emit verifySucceeded();
         return;
     }
+    m_end.note(RunEndCause::Failure);
     m_protocol->reportError(QStringLiteral("Verification error:"),
                             QStringLiteral("write:%1 read:%2")
                                 .arg(QString::fromLatin1(written), QString::fromLatin1(read)));
@@ -125,12 +135,14 @@ void SingleCommandMachine::enterVerifyingState()
 
 void SingleCommandMachine::enterEndState()
 {
+    m_end.end();
     m_succeeded = true;
     emit succeeded();
 }
 
 void SingleCommandMachine::enterErrorState()
 {
+    m_end.end();
     m_succeeded = false;
     emit singleCommandCancelled();
 }

@@ -2,6 +2,7 @@
 #define SINGLECOMMANDMACHINE_H
 
 #include "commandstatemachine.h"
+#include "runendcause.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,6 +36,9 @@ public:
     // Starts a verified run of the two requests. One that is empty cannot be sent, and the run
     // fails: the protocol first reports that what (a group, a region) cannot be written.
     void runVerified(const QByteArray &write, const QByteArray &read, const QString &what);
+    // What ended the last run: the link's loss, or a failure (refused, unanswered, read back
+    // otherwise, not sendable); none for a run that succeeded or still runs.
+    RunEndCause::Cause endCause() const { return m_end.cause(); }
 
 Q_SIGNALS:
     void succeeded();
@@ -64,6 +68,7 @@ private:
     QState *m_verifying;
     QAbstractState *m_error;
     QList<QAbstractTransition *> m_protocolTransitions;
+    RunEndCause m_end;
 };
 
 #endif // SINGLECOMMANDMACHINE_H

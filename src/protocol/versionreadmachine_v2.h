@@ -1,6 +1,7 @@
 #ifndef VERSIONREADMACHINE_V2_H
 #define VERSIONREADMACHINE_V2_H
 
+#include "safetyprotocol.h"
 #include "sensorprotocoltable.h"
 
 #include "settings/generalsetting.h"
@@ -13,7 +14,6 @@ class IProgressPanel;
 class KConnection;
 class PluginsManager;
 class QJsonObject;
-class SafetyProtocol;
 
 // Identifies the sensor on a new connection: asks for its version with "VR42", then, when
 // that finds nothing, with "VR00", and looks the product, sensor type and firmware up in the

@@ -241,6 +241,9 @@ void ConnectionWidget::ethernetConnectPressed(bool connection, const QString &de
 void ConnectionWidget::ethernetConnectionFinished(bool isSuccess)
 {
     m_progress->hide();
+    // A failure is told with a message box: the busy sign goes before it.
+    if (!isSuccess)
+        setStatusVisible(false);
     if (isSuccess)
         deviceConnected(m_ethernet);
     else
@@ -280,14 +283,13 @@ void ConnectionWidget::deviceConnected(KConnection *con)
     }
     emit connexionReady(con);
     m_current = con;
+    m_reconnectingAfterLoss = false;
 }
 
 void ConnectionWidget::deviceConnectFailed(KConnection *con)
 {
-    emit connexionError(con ? con->errorString() : QString());
-    if (m_current)
-        disconnect(m_current, nullptr, this, nullptr);
-    m_current = nullptr;
+    // The forms take their state without a link before the failure is told: its message
+    // would stand over forms still shown connecting.
     if (con && con->connectionType() == KSerialConnectionType) {
         setSerialFormConnected(false);
         setEthernetFormEnabled(true);
@@ -295,6 +297,11 @@ void ConnectionWidget::deviceConnectFailed(KConnection *con)
         setSerialFormEnabled(true);
         setEthernetFormConnected(false);
     }
+    emit connexionError(con ? con->errorString() : QString());
+    m_reconnectingAfterLoss = false;
+    if (m_current)
+        disconnect(m_current, nullptr, this, nullptr);
+    m_current = nullptr;
 }
 
 void ConnectionWidget::disconnectSerial()
@@ -329,7 +336,7 @@ void ConnectionWidget::lostSerial()
     emit connexionLost(m_serial);
     m_connectionType = SerialKind;
     // Not inside the port's own error report: the retries run their own event loops.
-    QTimer::singleShot(0, this, [this] { pressConnect(SerialKind); });
+    QTimer::singleShot(0, this, [this] { reconnectAfterLoss(SerialKind); });
 }
 
 void ConnectionWidget::lostEthernet()
@@ -343,7 +350,20 @@ void ConnectionWidget::lostEthernet()
     if (!reconnect)
         return;
     m_connectionType = EthernetKind;
-    QTimer::singleShot(0, this, [this] { pressConnect(EthernetKind); });
+    QTimer::singleShot(0, this, [this] { reconnectAfterLoss(EthernetKind); });
+}
+
+void ConnectionWidget::reconnectAfterLoss(int type)
+{
+    // Marked while the attempt runs, so that its outcome is known as the reconnection's: a
+    // serial attempt ends here, a TCP one in the report of its outcome.
+    const bool attempted
+        = formConnectButtonEnabled(type == SerialKind ? static_cast<QWidget *>(m_serialForm)
+                                                      : static_cast<QWidget *>(m_ethernetForm));
+    m_reconnectingAfterLoss = attempted;
+    pressConnect(type);
+    if (type == SerialKind)
+        m_reconnectingAfterLoss = false;
 }
 
 void ConnectionWidget::cancelOperation()

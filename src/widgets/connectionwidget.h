@@ -49,6 +49,9 @@ public:
     void reconnect(int type);
     void setReconnectOnLoss(bool reconnect) { m_reconnectOnLoss = reconnect; }
     bool isReconnectOnLoss() const { return m_reconnectOnLoss; }
+    // The connection under way (or whose outcome is being reported) is the one this widget
+    // started by itself after the link was lost.
+    bool isReconnectingAfterLoss() const { return m_reconnectingAfterLoss; }
     // False also closes the serial port.
     void setSerialConnected(bool connected);
     void disconnectCurrent();
@@ -100,6 +103,8 @@ private:
     void followEthernetOutcomes();
     // Presses that kind's Connect button when the form would take the click.
     void pressConnect(int type);
+    // The automatic connection after a lost link.
+    void reconnectAfterLoss(int type);
     bool openSerialWithRetries(const QString &device, long baude);
     void waitRetryPause();
 
@@ -112,6 +117,7 @@ private:
     bool m_serialConnecting = false;
     int m_connectionType = SerialKind;
     bool m_reconnectOnLoss = true;
+    bool m_reconnectingAfterLoss = false;
     int m_retryPause = 500;
     std::function<SerialPortList()> m_listPorts;
     OperationProgress *m_progress;

@@ -540,5 +540,5 @@ void OWR_Machine::entryErrorState()
     stopSteps();
     const QString message = failureMessage();
     progress(QT_TR_NOOP("Failed adjustment"));
-    emit failureSignal(QStringLiteral("Error"), message);
+    emit failureSignal(tr("Error"), message);
 }

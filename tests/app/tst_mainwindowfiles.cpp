@@ -327,6 +327,15 @@ void TestMainWindowFiles::importFollowsTheModelFamily()
     QCOMPARE(selector->statusText(), QStringLiteral("This file is not supported."));
     selector->close();
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
+    // One that does not exist is named as missing, and nothing else happens.
+    const QString missing = m_work.filePath("missing.kzx");
+    const int asked = prompter.asked().size();
+    m_window->openCommandLineFile(missing);
+    QCOMPARE(prompter.askedTexts().mid(asked),
+             QStringList { QStringLiteral("The file %1 does not exist.").arg(missing) });
+    QTest::qWait(20);
+    QVERIFY(!selector->isVisible());
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
 }
 
 void TestMainWindowFiles::templateBringsItsDelays()

@@ -33,6 +33,7 @@
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
 #include "protocol/settingscollectionmachine.h"
+#include "protocol/singlecommandmachine.h"
 #include "protocol/versionreadmachine_v2.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
@@ -52,6 +53,7 @@
 #include <QSerialPort>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -271,9 +273,11 @@ private Q_SLOTS:
     void silentSensorEndsTheSession();
     void corruptedFrameEndsTheSession();
     void linkLostUnderTheWindowReplacementEndsItAtOnce();
+    void valueRefusedUnderTheWindowReplacementIsAWriteError();
     void disconnectInSettingModeReturnsToNormalModeFirst();
     void unpluggedSerialSensorIsReportedOnce();
     void serialPortThatNeverOpens();
+    void refusedConnectionIsToldOverTheWelcomePage();
     void stateSets_data();
     void stateSets();
     void reportAndDiagnosticNeedASensor();
@@ -536,6 +540,34 @@ void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
     QCOMPARE(s.sim.tcp()->acceptedCount(), 1);
 }
 
+// The sensor refuses a value the window replacement writes: the procedure ends on it and its
+// dialog closes the link at once, before the write has ended. The write is reported as the
+// refused write it is, not as a lost connection.
+void TestMainWindowSession::valueRefusedUnderTheWindowReplacementIsAWriteError()
+{
+    SimFixture fixture = SimFixture::withDefaults();
+    SimFixture::prepareWindowReplacement(fixture);
+    Session s(fixture);
+    OWR_Timing::setSettleWaitMs(0);
+    QTemporaryDir folder;
+    OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
+    QVERIFY(dialog);
+    s.sim.sensor()->addFault(simFault(QStringLiteral("cmd=CW,count=-1,status=61")));
+    QStringList errors;
+    connect(s.sensor(), &SafetySensor::error, s.window.get(),
+            [&errors](const QString &header, const QString &message) {
+                errors << header + QLatin1Char(' ') + message;
+            });
+    QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
+    dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
+    QVERIFY(hidden.wait(60000));
+    OWR_Timing::restoreDefaults();
+    QTRY_VERIFY(!s.sensor()->singleCommandMachine()->isRunning());
+    QVERIFY(s.requests("CW") > 0);
+    QVERIFY(!s.sensor()->isConnected());
+    QCOMPARE(errors, QStringList { QStringLiteral("configuration WriteError") });
+}
+
 void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
 {
     Session s;
@@ -627,6 +659,33 @@ void TestMainWindowSession::serialPortThatNeverOpens()
     QCOMPARE(attempts, 3);
     QCOMPARE(prompter.askedTexts(), QStringList { ConnectionFailed });
     QCOMPARE(WindowForm(window)->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+}
+
+// The welcome page's Connect to a port no sensor listens on: the message stands over the
+// welcome page the user connected from, not over an empty window, and nothing shows the
+// connection still under way.
+void TestMainWindowSession::refusedConnectionIsToldOverTheWelcomePage()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    ScriptedPrompter prompter;
+    SessionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    shortenSessionWaits(window);
+    window.show();
+    WindowForm ui(window);
+    bool welcomeShown = false;
+    prompter.whileMessageShows([&](const ScriptedPrompter::Asked &) {
+        welcomeShown = ui->welcome->isVisible()
+            && ui->stackedMode->currentIndex() == MainWindowUi::WelcomePage
+            && !statusOf(window)->busyLabel()->isVisible();
+    });
+    emit ui->welcome->ethernetWidget()->connectRequest(true, QStringLiteral("127.0.0.1"), port);
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.askedTexts(), QStringList { ConnectionFailed }, 30000);
+    QVERIFY(welcomeShown);
+    QVERIFY(ui->welcome->isVisible());
 }
 
 void TestMainWindowSession::stateSets_data()

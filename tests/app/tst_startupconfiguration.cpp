@@ -110,8 +110,11 @@ void TestStartupConfiguration::commandLine_data()
     QTest::newRow("nothing") << QStringList { program } << int(C::Run) << false << "";
     QTest::newRow("one file") << QStringList { program, "a.kzx" } << int(C::Run) << false
                               << "a.kzx";
-    QTest::newRow("two files") << QStringList { program, "a.kzx", "b.kzx" } << int(C::Run) << false
-                               << "";
+    // One window opens one file: more are refused.
+    QTest::newRow("two files") << QStringList { program, "a.kzx", "b.kzx" } << int(C::Refuse)
+                               << false << "";
+    QTest::newRow("two files after help")
+        << QStringList { program, "--help", "a.kzx", "b.kzx" } << int(C::Refuse) << false << "";
     // An option is no file: "-d" beside a file keeps that file the one to open.
     QTest::newRow("-d last") << QStringList { program, "a.kzx", "-d" } << int(C::Run) << true
                              << "a.kzx";
@@ -161,6 +164,9 @@ void TestStartupConfiguration::programAnswersWithoutAWindow_data()
                              << "";
     QTest::newRow("unknown option") << QStringList { "--bogus", "a.kzx" } << 2 << ""
                                     << "Unknown option: --bogus\n" + usage;
+    QTest::newRow("two files") << QStringList { "a.kzx", "-d", "b.kzx" } << 2 << ""
+                               << "Only one file can be opened, 2 were given: a.kzx b.kzx\n"
+            + usage;
 }
 
 // The program itself, started without any display: what it prints and how it ends.

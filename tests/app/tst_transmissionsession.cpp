@@ -7,10 +7,12 @@
 #include "sessionwindow.h"
 #include "simfault.h"
 #include "simfixture.h"
+#include "simlink.h"
 #include "simpty.h"
 #include "simsensor.h"
 #include "simserver.h"
 #include "testregistry.h"
+#include "transmissionrun.h"
 #include "waituntil.h"
 #include "welcomewindowwidget.h"
 #include "windowform.h"
@@ -31,23 +33,21 @@
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
+#include "protocol/sensorwritemachine.h"
 #include "sheets/areareportwidget.h"
+#include "simtcpserver.h"
+#include "statusbarindicators.h"
 #include "widgets/connectionwidget.h"
 #include "widgets/passworddialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
-
-// The waits bound a hang only: on a loaded machine a whole write takes many times its idle
-// second.
-static constexpr int SensorWaitMs = 120000;
-// Long enough for the test to walk to the write on a loaded machine before the reply comes.
-static constexpr int LateReplyMs = 3000;
 
 // The whole program writes a configuration into a sensor on its serial port, with its own
 // pages, against a simulated sensor that restarts once it has confirmed the write as a real
@@ -61,6 +61,8 @@ private Q_SLOTS:
     void confirmedWriteEndsInItsSuccessAfterTheRestart_data();
     void confirmedWriteEndsInItsSuccessAfterTheRestart();
     void deviceGoneBeforeTheConfirmationIsAnUnplug();
+    void linkLostInTheMiddleOfTheWriteIsToldOnce();
+    void refusedGroupIsToldOnceByItsOwnMessage();
 
 private:
     QTemporaryDir m_settings;
@@ -73,127 +75,6 @@ const QString Succeeded = QStringLiteral("Transmission succeeded.");
 const QString Unplugged = QStringLiteral(
     "The sensor is unplugged from the computer.\nThe application is closing the connection.");
 
-// The program connected over the simulated sensor's pseudo-terminal, in setting mode on its
-// configuration page, one zone drawn and the confirmation walked, the Transmit step next.
-struct TransmissionRun
-{
-    TransmissionRun() : sim(restartingSensor())
-    {
-        window.reset(new MainWindow(nullptr, nullptr, &pages));
-        shortenSessionWaits(*window);
-        window->show();
-    }
-
-    static SimFixture restartingSensor()
-    {
-        SimFixture fixture = SimFixture::withDefaults();
-        fixture.restartOfflineMs = 50;
-        return fixture;
-    }
-
-    // Without waitModeEnd the steps are walked as soon as the simulated sensor has taken the
-    // setting mode, its reply held back until the write runs.
-    bool reachTransmit(bool serial = true, bool waitModeEnd = true)
-    {
-        WindowForm ui(*window);
-        if (serial) {
-            if (!sim.openPty())
-                return false;
-            qputenv("VAROLAN_SENSOR_DEVICES", sim.ptyPath().toLocal8Bit());
-            emit ui->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
-        } else {
-            if (!sim.listenTcp(0))
-                return false;
-            emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-        }
-        if (!waitUntil(
-                [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
-                SensorWaitMs))
-            return false;
-        // The monitor reads the sensor's configuration first, as it does on every entry.
-        sessionOf(*window)->sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
-        auto *report = ui->mode->findChild<QPushButton *>(QStringLiteral("report"));
-        if (!waitUntil([report] { return report->isEnabled(); }, SensorWaitMs))
-            return false;
-        // The Configuration button: no read of the sensor, then its password.
-        PasswordDialog *dialog = sessionOf(*window)->passwordDialog();
-        Script script;
-        script.then([dialog] { return dialog->isVisible(); },
-                    [this, dialog] {
-                        dialog->findChild<QLineEdit *>(QStringLiteral("password"))
-                            ->setText(QString::fromLatin1(sim.sensor()->fixture().password));
-                        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
-                            ->button(QDialogButtonBox::Ok)
-                            ->click();
-                    });
-        page = pagesOf(*window)->edition();
-        if (!waitModeEnd && !holdSettingModeReply())
-            return false;
-        QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
-        prompter.answerMessage(QMessageBox::No);
-        ui->mode->setConfigurationChecked(true, false);
-        if (!waitUntil(
-                    [&] {
-                        return script.done() && (!entered.isEmpty() || !waitModeEnd)
-                            && sim.sensor()->isInSettingMode();
-                    },
-                    SensorWaitMs))
-            return false;
-        page->transmitPage()->sensorPage()->setRestartWaitInterval(5);
-        ArrowProcessWidget *bar = page->stepBar();
-        if (!waitUntil([bar] { return bar->isEnabled(); }, SensorWaitMs))
-            return false;
-        bar->setFunctionChecked(true, false);
-        bar->setAreaChecked(true, false);
-        AreaTableModel *areas = page->areaTableModel();
-        auto *zone = qobject_cast<RegionObject *>(areas->localArea(1)->regionAt(0));
-        if (!zone)
-            return false;
-        zone->addLine(QLineF(1000, -1500, 1000, 1500));
-        bar->setConfirmChecked(true, false);
-        ConfirmWidget *confirmation = page->confirmPage();
-        confirmation->findChild<QToolButton *>(QStringLiteral("function"))->click();
-        confirmation->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
-        for (int i = 0; i < 4 && !confirmation->allAreasVerified(); ++i)
-            confirmation->areaSheet()->nextButton()->click();
-        return transmitButton()->isEnabled();
-    }
-
-    // The sensor takes the setting mode at once and answers late, and the program waits for
-    // that answer far longer than the walk to the write takes.
-    bool holdSettingModeReply()
-    {
-        SimFault late;
-        if (!SimFault::parse(QStringLiteral("cmd=SM,delay=%1").arg(LateReplyMs), late))
-            return false;
-        sim.sensor()->addFault(late);
-        sessionOf(*window)->sensor()->currentProtocol()->setReplyTimeout(SensorWaitMs);
-        return true;
-    }
-
-    QPushButton *transmitButton() const
-    {
-        return page->stepBar()->findChild<QPushButton *>(QStringLiteral("transmitButton"));
-    }
-    QList<int> rowStates() const
-    {
-        QList<int> states;
-        SensorTransmitWidget *view = page->transmitPage()->sensorPage();
-        for (StateType step : view->presentSteps())
-            states << view->stepCell(step)->pageIndex();
-        return states;
-    }
-    int modePage() const
-    {
-        return window->findChild<QStackedWidget *>(QStringLiteral("stackedMode"))->currentIndex();
-    }
-
-    ScriptedPrompter prompter;
-    MainWindowPageFactory pages;
-    SimServer sim;
-    std::unique_ptr<MainWindow> window;
-    SensorEditionWidget *page = nullptr;
-};
 } // namespace
 
 void TestTransmissionSession::initTestCase()
@@ -280,6 +161,79 @@ void TestTransmissionSession::deviceGoneBeforeTheConfirmationIsAnUnplug()
     QCOMPARE(run.prompter.askedTexts().count(Unplugged), 1);
     QVERIFY(!run.prompter.askedTexts().contains(Succeeded));
     QVERIFY(!run.sim.sensor()->requests().contains("FE01"));
+}
+
+// The sensor drops its TCP link in the middle of the functional settings and does not come
+// back. The user reads one message, the loss, while the status bar already shows the sensor
+// gone and the transmission view the loss; the write's machines report nothing under it (a
+// message box turns the event loop), and the reconnection that fails after it adds nothing.
+void TestTransmissionSession::linkLostInTheMiddleOfTheWriteIsToldOnce()
+{
+    TransmissionRun run;
+    QVERIFY(run.reachTransmit(false));
+    run.sim.sensor()->addFault(simFault(QStringLiteral("cmd=SW,after=20,drop")));
+    // The link in use stays; no new one is taken.
+    run.sim.tcp()->close();
+    SafetySensor *sensor = sessionOf(*run.window)->sensor();
+    SensorWriteMachine *writer = sensor->currentWriteMachine();
+    SensorTransmitWidget *view = run.page->transmitPage()->sensorPage();
+    QString identity;
+    QString lamp;
+    QString progress;
+    bool writeEndedUnderIt = false;
+    run.prompter.whileMessageShows([&](const ScriptedPrompter::Asked &shown) {
+        if (!shown.text.startsWith(SensorTransmitWidget::linkLossText()))
+            return;
+        identity = statusOf(*run.window)->identityText();
+        lamp = run.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip();
+        progress = view->stateText();
+        // As long as a write still waiting for its reply would take to notice the loss.
+        writeEndedUnderIt = waitUntil([writer] { return !writer->isRunning(); }, 10000);
+    });
+    QSignalSpy reconnected(sessionOf(*run.window)->connectionWidget(),
+                           &ConnectionWidget::connexionError);
+    run.prompter.answerMessage(QMessageBox::Yes);
+    run.transmitButton()->click();
+    QVERIFY(reconnected.wait(SensorWaitMs));
+    QTest::qWait(50);
+
+    // The read question, the write question, then the loss alone.
+    const QStringList told = run.prompter.askedTexts().mid(2);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(SensorTransmitWidget::linkLossText()),
+             qPrintable(told.first()));
+    QVERIFY(writeEndedUnderIt);
+    QCOMPARE(identity.count(QStringLiteral("--")), 3);
+    QCOMPARE(lamp, QStringLiteral("Sensor disconnected"));
+    QCOMPARE(progress, QStringLiteral("Progress: ") + SensorTransmitWidget::linkLossText());
+    QCOMPARE(view->stepCell(ParametersWrite)->pageIndex(), int(ProgressState::Failure));
+    QVERIFY(!sensor->isConnected());
+    QCOMPARE(run.sim.tcp()->acceptedCount(), 1);
+}
+
+// The sensor refuses a group of the functional settings: the user reads the write's own
+// failure, once, though the protocol and the write's machine both report it; the link still up
+// is no loss.
+void TestTransmissionSession::refusedGroupIsToldOnceByItsOwnMessage()
+{
+    TransmissionRun run;
+    QVERIFY(run.reachTransmit(false));
+    run.sim.sensor()->addFault(simFault(QStringLiteral("cmd=SW,after=20,count=-1,status=60")));
+    SensorTransmitWidget *view = run.page->transmitPage()->sensorPage();
+    QString progress;
+    run.prompter.whileMessageShows(
+        [&](const ScriptedPrompter::Asked &) { progress = view->stateText(); });
+    run.prompter.answerMessage(QMessageBox::Yes);
+    run.transmitButton()->click();
+    QVERIFY(waitUntil([&] { return run.modePage() == MainWindowUi::WelcomePage; }, SensorWaitMs));
+    QTest::qWait(50);
+
+    QCOMPARE(run.prompter.askedTexts().mid(2),
+             QStringList { SensorTransmitWidget::failureText(ParametersWrite)
+                           + QStringLiteral("\nPlease restart the sensor.") });
+    QVERIFY(!view->isLinkLost());
+    QCOMPARE(progress,
+             QStringLiteral("Progress: ") + SensorTransmitWidget::failureText(ParametersWrite));
 }
 
 VAROLAN_TEST(TestTransmissionSession)

@@ -1,11 +1,14 @@
 #include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
+#include "simtcplink.h"
+#include "simtcpserver.h"
 #include "testregistry.h"
 
 #include "edition/filetransmitwidget.h"
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
+#include "protocol/sensorwritemachine.h"
 
 #include "areas/areatablemodel.h"
 #include "settings/referencemonitorsetting.h"
@@ -87,6 +90,8 @@ private Q_SLOTS:
     void changedProtectionReadBackFailsItsRow();
     void endStatusesOtherThanConfirm();
     void lostLinkEndsTheRunningRow();
+    void failureIsToldByWhatEndedTheWrite_data();
+    void failureIsToldByWhatEndedTheWrite();
     void disabledAreaIsNeitherWrittenNorCounted();
 };
 
@@ -171,8 +176,10 @@ void TestSensorTransmission::changedProtectionReadBackFailsItsRow()
                                              { WarningAreaWrite, ProgressState::Waiting },
                                              { WriteEndProcess, ProgressState::Waiting },
                                              { SensorRestart, ProgressState::Waiting } }));
-    QCOMPARE(run.page.sensorPage()->stateText(),
-             QStringLiteral("Progress: Transmitting and verifying protection areas..."));
+    // The state line says that the write failed, not that it goes on.
+    QCOMPARE(
+        run.page.sensorPage()->stateText(),
+        QStringLiteral("Progress: Transmission failed while configuring the protection areas."));
     QCOMPARE(waiting.count(), 0);
     QVERIFY(run.session.sensor().isConnected());
 }
@@ -237,11 +244,66 @@ void TestSensorTransmission::lostLinkEndsTheRunningRow()
                                              { ProtectAreaWrite, ProgressState::Waiting },
                                              { WriteEndProcess, ProgressState::Waiting },
                                              { SensorRestart, ProgressState::Waiting } }));
-    QCOMPARE(run.page.sensorPage()->stateText(),
-             QStringLiteral("Progress: Transmitting and verifying funtional settings..."));
+    QCOMPARE(
+        run.page.sensorPage()->stateText(),
+        QStringLiteral("Progress: The connection to the sensor was lost during the transmission."));
     // The loss is the window's to report.
     QCOMPARE(failed.count(), 0);
     QVERIFY(run.prompter.asked().isEmpty());
+}
+
+void TestSensorTransmission::failureIsToldByWhatEndedTheWrite_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<StateType>("step");
+    QTest::addColumn<bool>("linkLost");
+    QTest::addColumn<QString>("state");
+    const QString lost = QStringLiteral(
+        "Progress: The connection to the sensor was lost during the transmission.");
+    QTest::newRow("link dropped") << "cmd=SW,after=5,drop" << ParametersWrite << true << lost;
+    // The sensor refuses, and whoever hears of the failure first closes the link (the main
+    // window does once the user has read the message): still the sensor's refusal.
+    QTest::newRow("group refused by its status")
+        << "cmd=SW,after=3,count=-1,status=60" << ParametersWrite << false
+        << "Progress: Transmission failed while configuring the functional settings.";
+    QTest::newRow("zone read back otherwise")
+        << "cmd=PR0,change" << ProtectAreaWrite << false
+        << "Progress: Transmission failed while configuring the protection areas.";
+}
+
+// What ended the write is what the view shows and the page hears, whatever the link does
+// afterwards: a link closed on a refusal leaves it a refusal.
+void TestSensorTransmission::failureIsToldByWhatEndedTheWrite()
+{
+    QFETCH(QString, fault);
+    QFETCH(StateType, step);
+    QFETCH(bool, linkLost);
+    TransmitRun run("VN 7", qPrintable(fault));
+    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    SafetySensor &sensor = run.session.sensor();
+    QSignalSpy failed(&run.page, &TransmitWidget::transmissionFailed);
+    // The link goes at the first word of the failure, before the write has ended.
+    const auto hangUp = [&run] {
+        for (SimTcpLink *link : run.session.link().server()->tcp()->findChildren<SimTcpLink *>())
+            link->hangUp();
+    };
+    QObject::connect(&sensor, &SafetySensor::retryCountError, &run.page, hangUp);
+    QObject::connect(&run.page, &TransmitWidget::transmissionFailed, &run.page, hangUp);
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy ended(writer, &QStateMachine::finished);
+    QVERIFY(run.start());
+    QVERIFY(failed.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!writer->isRunning(), 20000);
+
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().value<StateType>(), step);
+    QCOMPARE(run.page.sensorPage()->stepCell(step)->pageIndex(), int(ProgressState::Failure));
+    QCOMPARE(sensor.isWriteEndedByLinkLoss(), linkLost);
+    QCOMPARE(run.page.sensorPage()->isLinkLost(), linkLost);
+    QTEST(run.page.sensorPage()->stateText(), "state");
+    // A link going down after the failure changes nothing of it.
+    run.page.sensorPage()->failOnLinkLoss();
+    QTEST(run.page.sensorPage()->stateText(), "state");
 }
 
 // An area switched off keeps its zones but is not written: the rows and their bars follow the

@@ -25,7 +25,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -49,7 +52,9 @@ private Q_SLOTS:
     void docksFollowTheProfile();
     void settingsHandedOnAndMouseReadout();
     void mouseReadoutStepsOfALinkedSensor();
+    void logTableShowsItsWholePage_data();
     void logTableShowsItsWholePage();
+    void mouseReadoutKeepsItsColumnsApart();
     void sensorTableSizedWhenThePageShows();
 };
 
@@ -246,8 +251,23 @@ void TestSensorMonitorWidget::mouseReadoutStepsOfALinkedSensor()
     QCOMPARE(step(QPointF(0, -1000)), QStringLiteral("Step : 181"));
 }
 
+void TestSensorMonitorWidget::logTableShowsItsWholePage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    // Its longer texts: "...dem Abschalten des Schutzausgangs:", "Vergangene Zeit".
+    QTest::newRow("de") << QStringLiteral("de");
+}
+
 void TestSensorMonitorWidget::logTableShowsItsWholePage()
 {
+    QFETCH(QString, language);
+    Q_INIT_RESOURCE(translations);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(language, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
     // The monitor mode of a 1280 x 900 window, the four right docks open.
     QMainWindow window;
     QMenu menu;
@@ -261,6 +281,10 @@ void TestSensorMonitorWidget::logTableShowsItsWholePage()
     MonitorToolBox *box = page->toolBox();
     auto *logDock = window.findChild<QDockWidget *>(QStringLiteral("logTableDock"));
     QVERIFY(logDock->isVisible());
+    // At its narrowest, as a 1280-pixel screen leaves it beside the plot.
+    const int narrowest = logDock->minimumSizeHint().width();
+    window.resizeDocks({ logDock }, { narrowest }, Qt::Horizontal);
+    QTRY_COMPARE(logDock->width(), narrowest);
     // Recorder, event recorder, player: each page shown whole, its scan limit or player
     // controls not scrolled out of the dock.
     for (int item = 0; item < box->count(); ++item) {
@@ -271,7 +295,37 @@ void TestSensorMonitorWidget::logTableShowsItsWholePage()
                                   box->currentWidget()->height(), 2000);
         QVERIFY2(box->currentWidget()->height() >= box->currentWidget()->sizeHint().height(),
                  qPrintable(box->itemText(item)));
+        // As wide as the dock: no row end cut off, no scroll bar over the last row.
+        QWidget *view = box->currentWidget()->parentWidget();
+        QVERIFY2(box->currentWidget()->minimumSizeHint().width() <= view->width(),
+                 qPrintable(box->itemText(item)));
+        for (const QScrollBar *bar : view->parentWidget()->findChildren<QScrollBar *>())
+            QVERIFY2(bar->orientation() == Qt::Vertical || !bar->isVisible(),
+                     qPrintable(box->itemText(item)));
     }
+    // The longest page takes its height from the other docks, which keep their rows in view.
+    auto *functions
+        = window.findChild<QDockWidget *>(QStringLiteral("treeDock"))->findChild<QTreeView *>();
+    QVERIFY(functions->height() >= functions->minimumHeight());
+    QVERIFY(functions->minimumHeight() > 3 * functions->fontMetrics().height());
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// The mouse position panel's two columns stand apart however long the values: "12475[mm]" of
+// the first column does not run into "Angle :".
+void TestSensorMonitorWidget::mouseReadoutKeepsItsColumnsApart()
+{
+    SensorMonitorWidget page;
+    page.resize(1000, 700);
+    page.show();
+    page.onPlotViewMouseMoved(QPointF(-12000, 3000), QPointF(-12000, 3000));
+    const auto label = [&page](const char *name) {
+        return page.plotForm()->findChild<QLabel *>(QLatin1String(name));
+    };
+    QTRY_VERIFY(label("radius_mm")->text().contains(QLatin1String("[mm]")));
+    QCOMPARE(label("radius_mm")->text().simplified(), QStringLiteral("Radius : 12369[mm]"));
+    QVERIFY(label("radius_mm")->geometry().right() + 8 < label("angle_deg")->geometry().left());
+    QVERIFY(label("x_mm")->geometry().right() + 8 < label("y_mm")->geometry().left());
 }
 
 // The page gives the sensor's table a row for every area the sensor holds when it is first

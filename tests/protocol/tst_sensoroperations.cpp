@@ -1,6 +1,8 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "signalrecorder.h"
+#include "simtcplink.h"
+#include "simtcpserver.h"
 #include "testregistry.h"
 
 #include "link/sharpprotocol.h"
@@ -10,6 +12,8 @@
 #include <QtTest>
 
 #include <functional>
+
+Q_DECLARE_METATYPE(SimLink::Kind)
 
 namespace {
 using S = SensorTypeInformation;
@@ -50,6 +54,8 @@ private Q_SLOTS:
     void valueWrites();
     void valueWriteOnALostLinkTellsOfTheLoss_data();
     void valueWriteOnALostLinkTellsOfTheLoss();
+    void refusedValueStaysAWriteErrorWhenTheLinkGoesAfter_data();
+    void refusedValueStaysAWriteErrorWhenTheLinkGoesAfter();
     void secondValueWriteWhileOneRunsIsRefused();
     void requestsAndTheirSignals_data();
     void requestsAndTheirSignals();
@@ -176,6 +182,44 @@ void TestSensorOperations::valueWriteOnALostLinkTellsOfTheLoss()
              QStringList { QStringLiteral("Connection The connection to the sensor was lost.") });
     QCOMPARE(session.requestCount("CW"), lostBefore ? 0 : 1);
     QVERIFY(!sensor.singleCommandMachine()->isRunning());
+}
+
+void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<bool>("sensorHangsUp");
+    // The window replacement dialog ends its procedure on the refusal and closes the link
+    // before the write has ended: a serial port's close is a link going down.
+    QTest::newRow("serial link closed by the listener") << SimLink::Pty << false;
+    QTest::newRow("tcp link closed by the listener") << SimLink::Tcp << false;
+    QTest::newRow("sensor hangs up after refusing") << SimLink::Tcp << true;
+}
+
+// The sensor refuses the value; the link goes at the first word of it, whoever closes it. The
+// write is told by what ended it: the refusal.
+void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(bool, sensorHangsUp);
+    SensorSession session(sensorPair("VN 0"), kind, protocolTableForTests());
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    session.link().addFault(QStringLiteral("cmd=CW,count=-1,status=61"));
+    session.setReplyTimeout(50);
+    SafetySensor &sensor = session.sensor();
+    WriteReports writes(&sensor);
+    QObject::connect(&sensor, &SafetySensor::retryCountError, &writes, [&] {
+        if (!sensorHangsUp) {
+            sensor.unsetConnection();
+            return;
+        }
+        for (SimTcpLink *link : session.link().server()->tcp()->findChildren<SimTcpLink *>())
+            link->hangUp();
+    });
+    sensor.writeConfigurationValue(Value);
+    QTRY_VERIFY(!sensor.singleCommandMachine()->isRunning());
+    QTRY_VERIFY(!sensor.isConnected());
+    QTest::qWait(50);
+    QCOMPARE(writes.reports, QStringList({ "retryCountError", "configuration WriteError" }));
 }
 
 void TestSensorOperations::secondValueWriteWhileOneRunsIsRefused()

@@ -1,4 +1,7 @@
 #include "areaedit/plotareaform.h"
+#include "areaedit/plotframe.h"
+#include "areaedit/qgraphicsselectablepathitem.h"
+#include "areaedit/scene.h"
 #include "areas/areaactionmenu.h"
 #include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void referenceMonitorOffHidesTheReferenceCell();
     void referenceAreaShowsItsTolerance();
     void rowsCopiedWhenReadMatchRowsCopiedAtOnce();
+    void protectionZoneKeepsItsColourInsideTheWarningZones();
 
 private:
     ScriptedPrompter m_prompter;
@@ -481,6 +485,41 @@ void TestAreaReportWidget::rowsCopiedWhenReadMatchRowsCopiedAtOnce()
         for (int zone = 0; zone < muting.size(); ++zone)
             QCOMPARE(area->isMutingItemEnabled(zone), expected->isMutingItemEnabled(zone));
         QCOMPARE(read->isForceValid(row), copied->isForceValid(row));
+    }
+}
+
+// The warning zones enclose the protection zone: the plot fills each place with the topmost
+// zone's colour only, so the protection zone is not a blend of its translucent red with the
+// warning zones' orange and yellow under it. The outlines stay whole.
+void TestAreaReportWidget::protectionZoneKeepsItsColourInsideTheWarningZones()
+{
+    SheetAreas areas(2, 0, 1, 2);
+    AreaReportWidget sheet;
+    showAreas(sheet, areas, 0);
+    sheet.resize(1200, 700);
+    sheet.show();
+    sheet.resetAreaView();
+    // Inside the protection zone (its edge at 1000 mm) and so inside both warning zones.
+    const QPointF inside(500, 0);
+    QList<QGraphicsSelectablePathItem *> protections;
+    QList<QGraphicsSelectablePathItem *> warnings;
+    QTRY_VERIFY([&] {
+        protections.clear();
+        warnings.clear();
+        for (QGraphicsItem *item : sheet.plot()->plotFrame()->plotScene()->items()) {
+            auto *zone = dynamic_cast<QGraphicsSelectablePathItem *>(item);
+            if (!zone || !zone->isVisible() || !zone->path().contains(inside))
+                continue;
+            (zone->zValue() > -4 ? protections : warnings) << zone;
+        }
+        return protections.size() == 1 && warnings.size() == 2
+            && warnings.first()->fillCover().contains(inside);
+    }());
+    QVERIFY(protections.first()->zValue() > warnings.first()->zValue());
+    QVERIFY(protections.first()->fillCover().isEmpty());
+    for (QGraphicsSelectablePathItem *warning : warnings) {
+        QVERIFY(warning->fillCover().contains(inside));
+        QVERIFY(warning->path().contains(inside));
     }
 }
 

@@ -28,6 +28,10 @@ QMessageBox::StandardButton ScriptedPrompter::message(Kind kind, QWidget *, cons
                                                       QMessageBox::StandardButton defaultButton)
 {
     m_asked.append({ kind, title, text, QString() });
+    if (m_whileShown) {
+        const Asked shown = m_asked.last();
+        m_whileShown(shown);
+    }
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     if (defaultButton != QMessageBox::NoButton)

@@ -49,6 +49,12 @@ public:
         m_inspectPreview = inspect;
     }
     int previews() const { return m_previews; }
+    // Runs while each message is up, after it was recorded, as the event loop of a modal box
+    // would: whatever the program does meanwhile happens under the message.
+    void whileMessageShows(const std::function<void(const Asked &)> &shown)
+    {
+        m_whileShown = shown;
+    }
 
     QMessageBox::StandardButton message(Kind kind, QWidget *parent, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
@@ -73,6 +79,7 @@ private:
     QList<FileAsked> m_savesAsked;
     QList<FileAsked> m_opensAsked;
     std::function<void(QDialog *)> m_inspectPreview;
+    std::function<void(const Asked &)> m_whileShown;
     int m_previews = 0;
 };
 

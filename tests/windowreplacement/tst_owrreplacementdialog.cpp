@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace OwrCalibrationFixtures;
@@ -150,6 +151,7 @@ private Q_SLOTS:
     void completeRun_data();
     void completeRun();
     void failures_data();
+    void failureTitledInTheUsersLanguage();
     void failures();
     void droppedLinkFailsTheRun();
     void secondFailedRunReportsOnlyItsOwnErrors();
@@ -254,6 +256,24 @@ void TestOwrReplacementDialog::failures_data()
     // The write reports the lost link, not a wrong value: the step still ends.
     QTest::newRow("link dropped at a value write")
         << 0 << "dropwrite" << QStringLiteral("Failed to obtain parameters.") << true << false;
+}
+
+// The failure box carries its title in the interface's language, as its message does.
+void TestOwrReplacementDialog::failureTitledInTheUsersLanguage()
+{
+    Q_INIT_RESOURCE(translations);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("de"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&german);
+    Calibration c = calibrations().at(0);
+    c.productType = 2; // a product the procedure does not take: it ends at once
+    DialogRun run(c, SimLink::Tcp, SimFixture::withDefaults());
+    QVERIFY2(run.attach(), qPrintable(run.link->failure()));
+    run.chooseFolder(run.dir.path());
+    QVERIFY(run.run());
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(run.prompter.asked().last().kind, IPrompter::Critical);
+    QCOMPARE(run.prompter.asked().last().title, QStringLiteral("Fehler"));
 }
 
 void TestOwrReplacementDialog::failures()

@@ -964,7 +964,7 @@
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+557"/>
+        <location filename="../../areaedit/areaview.cpp" line="+589"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Verbleibend</translation>
@@ -4254,7 +4254,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+143"/>
         <source>Please specify a folder!</source>
         <translation>Bitte einen Ordner angeben!</translation>
     </message>
@@ -5826,7 +5826,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+29"/>
+        <location filename="../../app/mainwindowui.cpp" line="+30"/>
         <source>New...</source>
         <translation>Neu...</translation>
     </message>
@@ -6007,7 +6007,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
     </message>
@@ -6037,7 +6037,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+235"/>
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
@@ -6055,7 +6055,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-265"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-275"/>
         <source>The sensor does not respond.</source>
         <translation>Der Sensor antwortet nicht.</translation>
     </message>
@@ -6065,7 +6065,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+305"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>Der Sensor wurde vom Computer getrennt.
@@ -6194,12 +6194,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+338"/>
+        <location line="+345"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-340"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6211,12 +6211,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+133"/>
+        <location line="+140"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-99"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6234,12 +6234,17 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Open project file or measurement file</source>
         <translation>Projektdatei oder Messdatei öffnen</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-8"/>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
@@ -6425,7 +6430,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MonitorToolBox</name>
     <message>
-        <location filename="../../monitor/monitortoolbox.cpp" line="+96"/>
+        <location filename="../../monitor/monitortoolbox.cpp" line="+109"/>
         <source>Recorder</source>
         <translation>Rekorder</translation>
     </message>
@@ -6728,6 +6733,11 @@ Die Anwendung schließt die Verbindung.</translation>
         <location line="+9"/>
         <source>Failed adjustment</source>
         <translation>Justierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -7387,7 +7397,7 @@ starten</translation>
     <name>PlotAreaForm</name>
     <message>
         <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>Plot Area</source>
         <translation>Zeichenbereich</translation>
     </message>
@@ -8679,12 +8689,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+65"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+132"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the functional settings.</source>
         <translation>Die Übertragung ist beim Konfigurieren der Funktionseinstellungen fehlgeschlagen.</translation>
     </message>
@@ -8694,33 +8704,33 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Die Übertragung ist beim Konfigurieren des Referenzbereichs fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the protection areas.</source>
         <translation>Die Übertragung ist beim Konfigurieren der Schutzbereiche fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>Die Übertragung ist beim Konfigurieren der Warnbereiche fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the muting areas.</source>
         <translation>Die Übertragung ist beim Konfigurieren der Muting-Bereiche fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while finishing the communication.</source>
         <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+211"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+275"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Die Übertragung ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-140"/>
         <source>Verification is not complete for all areas.</source>
         <translation>Die Prüfung ist nicht für alle Bereiche abgeschlossen.</translation>
     </message>
@@ -8741,17 +8751,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Speichern wird gestartet.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Please restart the sensor.</source>
         <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+6"/>
         <source>The connection to the sensor was lost during the transmission.</source>
         <translation>Die Verbindung zum Sensor wurde während der Übertragung unterbrochen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+30"/>
         <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
         <translation>Der Sensor enthält möglicherweise eine unvollständige Konfiguration. Übertragen Sie die Konfiguration erneut, sobald der Sensor verbunden ist.</translation>
     </message>
@@ -8799,7 +8809,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Schritt : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+126"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -8875,13 +8885,13 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+95"/>
-        <location line="+419"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
+        <location line="+471"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-324"/>
         <source>Initiating the transmission process...</source>
         <translation>Übertragung wird gestartet...</translation>
     </message>
@@ -8957,29 +8967,28 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+272"/>
+        <location line="+287"/>
         <source>Sensor is restarted.</source>
         <translation>Sensor wurde neu gestartet.</translation>
     </message>
     <message>
-        <location line="-212"/>
-        <location line="+233"/>
+        <location line="-227"/>
+        <location line="+248"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+196"/>
+        <location line="-199"/>
         <source>Progress: </source>
         <translation>Fortschritt: </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+83"/>
         <source>Sensor restart was suspended.</source>
         <translation>Neustart des Sensors wurde ausgesetzt.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Transmission succeeded.</source>
         <translation>Übertragung erfolgreich.</translation>
     </message>

@@ -964,7 +964,7 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+557"/>
+        <location filename="../../areaedit/areaview.cpp" line="+589"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Remaining</translation>
@@ -4254,7 +4254,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+143"/>
         <source>Please specify a folder!</source>
         <translation>Please specify a folder!</translation>
     </message>
@@ -5826,7 +5826,7 @@ Do you want to replace it?</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+29"/>
+        <location filename="../../app/mainwindowui.cpp" line="+30"/>
         <source>New...</source>
         <translation>New...</translation>
     </message>
@@ -6007,7 +6007,7 @@ Do you want to replace it?</translation>
         <translation>toolBar</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
@@ -6037,7 +6037,7 @@ Do you want to replace it?</translation>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+235"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
@@ -6055,7 +6055,7 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-265"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-275"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6065,7 +6065,7 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+305"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
@@ -6194,12 +6194,12 @@ The application is closing the connection.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+338"/>
+        <location line="+345"/>
         <source>Project File</source>
         <translation>Project File</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-340"/>
         <source>Log File</source>
         <translation>Log File</translation>
     </message>
@@ -6211,12 +6211,12 @@ The application is closing the connection.</translation>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+133"/>
+        <location line="+140"/>
         <source>Initializing sensor settings...</source>
         <translation>Initializing sensor settings...</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-99"/>
         <source>Template file could not be opened.</source>
         <translation>Template file could not be opened.</translation>
     </message>
@@ -6234,12 +6234,17 @@ The application is closing the connection.</translation>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Open project file or measurement file</source>
         <translation>Open project file or measurement file</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-8"/>
+        <source>The file %1 does not exist.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Retrieving the settings from file...</source>
         <translation>Retrieving the settings from file...</translation>
     </message>
@@ -6425,7 +6430,7 @@ The application is closing the connection.</translation>
 <context>
     <name>MonitorToolBox</name>
     <message>
-        <location filename="../../monitor/monitortoolbox.cpp" line="+96"/>
+        <location filename="../../monitor/monitortoolbox.cpp" line="+109"/>
         <source>Recorder</source>
         <translation>Recorder</translation>
     </message>
@@ -6728,6 +6733,11 @@ The application is closing the connection.</translation>
         <location line="+9"/>
         <source>Failed adjustment</source>
         <translation>Failed adjustment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7387,7 +7397,7 @@ Calibration</translation>
     <name>PlotAreaForm</name>
     <message>
         <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>Plot Area</source>
         <translation>Plot Area</translation>
     </message>
@@ -8679,12 +8689,12 @@ match with all the slave units.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+65"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+132"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Transmission failed while starting the communication.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the functional settings.</source>
         <translation>Transmission failed while configuring the functional settings.</translation>
     </message>
@@ -8694,33 +8704,33 @@ match with all the slave units.</translation>
         <translation>Transmission failed while configuring the reference area.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the protection areas.</source>
         <translation>Transmission failed while configuring the protection areas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>Transmission failed while configuring the warning areas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the muting areas.</source>
         <translation>Transmission failed while configuring the muting areas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while finishing the communication.</source>
         <translation>Transmission failed while finishing the communication.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+211"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+275"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Transmission failed.</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-140"/>
         <source>Verification is not complete for all areas.</source>
         <translation>Verification is not complete for all areas.</translation>
     </message>
@@ -8741,17 +8751,17 @@ match with all the slave units.</translation>
         <translation>Save will be started.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Please restart the sensor.</source>
         <translation>Please restart the sensor.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+6"/>
         <source>The connection to the sensor was lost during the transmission.</source>
         <translation>The connection to the sensor was lost during the transmission.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+30"/>
         <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
         <translation>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</translation>
     </message>
@@ -8799,7 +8809,7 @@ match with all the slave units.</translation>
         <translation>Step : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+126"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
         <source>Function</source>
         <translation>Function</translation>
     </message>
@@ -8875,13 +8885,13 @@ match with all the slave units.</translation>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+95"/>
-        <location line="+419"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
+        <location line="+471"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-324"/>
         <source>Initiating the transmission process...</source>
         <translation>Initiating the transmission process...</translation>
     </message>
@@ -8957,29 +8967,28 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+272"/>
+        <location line="+287"/>
         <source>Sensor is restarted.</source>
         <translation>Sensor is restarted.</translation>
     </message>
     <message>
-        <location line="-212"/>
-        <location line="+233"/>
+        <location line="-227"/>
+        <location line="+248"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+196"/>
+        <location line="-199"/>
         <source>Progress: </source>
         <translation>Progress: </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+83"/>
         <source>Sensor restart was suspended.</source>
         <translation>Sensor restart was suspended.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Transmission succeeded.</source>
         <translation>Transmission succeeded.</translation>
     </message>

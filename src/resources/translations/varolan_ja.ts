@@ -964,7 +964,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+557"/>
+        <location filename="../../areaedit/areaview.cpp" line="+589"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>残り</translation>
@@ -4254,7 +4254,7 @@ Do you want to replace it?</source>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+143"/>
         <source>Please specify a folder!</source>
         <translation>フォルダを指定してください。</translation>
     </message>
@@ -5826,7 +5826,7 @@ Do you want to replace it?</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+29"/>
+        <location filename="../../app/mainwindowui.cpp" line="+30"/>
         <source>New...</source>
         <translation>新規作成...</translation>
     </message>
@@ -6007,7 +6007,7 @@ Do you want to replace it?</source>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
     </message>
@@ -6037,7 +6037,7 @@ Do you want to replace it?</source>
         <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+235"/>
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
@@ -6055,7 +6055,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-265"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-275"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6065,7 +6065,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+305"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。
@@ -6194,12 +6194,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+338"/>
+        <location line="+345"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-340"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6211,12 +6211,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+133"/>
+        <location line="+140"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-99"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
@@ -6234,12 +6234,17 @@ The application is closing the connection.</source>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Open project file or measurement file</source>
         <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-8"/>
+        <source>The file %1 does not exist.</source>
+        <translation>ファイル %1 が存在しません。</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
@@ -6425,7 +6430,7 @@ The application is closing the connection.</source>
 <context>
     <name>MonitorToolBox</name>
     <message>
-        <location filename="../../monitor/monitortoolbox.cpp" line="+96"/>
+        <location filename="../../monitor/monitortoolbox.cpp" line="+109"/>
         <source>Recorder</source>
         <translation>レコーダー</translation>
     </message>
@@ -6728,6 +6733,11 @@ The application is closing the connection.</source>
         <location line="+9"/>
         <source>Failed adjustment</source>
         <translation>調整に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -7387,7 +7397,7 @@ Calibration</source>
     <name>PlotAreaForm</name>
     <message>
         <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>Plot Area</source>
         <translation>プロット領域</translation>
     </message>
@@ -8679,12 +8689,12 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+65"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+132"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the functional settings.</source>
         <translation>機能設定の書き込み中に転送が失敗しました。</translation>
     </message>
@@ -8694,33 +8704,33 @@ Calibration</source>
         <translation>基準エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the protection areas.</source>
         <translation>保護エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>警告エリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the muting areas.</source>
         <translation>ミューティングエリアの書き込み中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while finishing the communication.</source>
         <translation>通信の終了中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+211"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+275"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>転送に失敗しました。</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-140"/>
         <source>Verification is not complete for all areas.</source>
         <translation>すべてのエリアの確認が完了していません。</translation>
     </message>
@@ -8741,17 +8751,17 @@ Calibration</source>
         <translation>保存を開始します。</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Please restart the sensor.</source>
         <translation>センサを再起動してください。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+6"/>
         <source>The connection to the sensor was lost during the transmission.</source>
         <translation>転送中にセンサとの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+30"/>
         <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
         <translation>センサの設定が不完全な可能性があります。センサが接続されたら、設定をもう一度転送してください。</translation>
     </message>
@@ -8799,7 +8809,7 @@ Calibration</source>
         <translation>ステップ : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+126"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -8875,13 +8885,13 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+95"/>
-        <location line="+419"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
+        <location line="+471"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-324"/>
         <source>Initiating the transmission process...</source>
         <translation>転送処理を開始しています...</translation>
     </message>
@@ -8957,29 +8967,28 @@ Calibration</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+272"/>
+        <location line="+287"/>
         <source>Sensor is restarted.</source>
         <translation>センサが再起動しました。</translation>
     </message>
     <message>
-        <location line="-212"/>
-        <location line="+233"/>
+        <location line="-227"/>
+        <location line="+248"/>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+196"/>
+        <location line="-199"/>
         <source>Progress: </source>
         <translation>進捗: </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+83"/>
         <source>Sensor restart was suspended.</source>
         <translation>センサの再起動は保留されました。</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Transmission succeeded.</source>
         <translation>転送に成功しました。</translation>
     </message>

@@ -964,7 +964,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+557"/>
+        <location filename="../../areaedit/areaview.cpp" line="+589"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>剩余</translation>
@@ -4254,7 +4254,7 @@ Do you want to replace it?</source>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+143"/>
         <source>Please specify a folder!</source>
         <translation>请指定文件夹！</translation>
     </message>
@@ -5826,7 +5826,7 @@ Do you want to replace it?</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+29"/>
+        <location filename="../../app/mainwindowui.cpp" line="+30"/>
         <source>New...</source>
         <translation>新建...</translation>
     </message>
@@ -6007,7 +6007,7 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+204"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
@@ -6037,7 +6037,7 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+235"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
@@ -6055,7 +6055,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-265"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-275"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6065,7 +6065,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+305"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
@@ -6194,12 +6194,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+338"/>
+        <location line="+345"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-340"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6211,12 +6211,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+133"/>
+        <location line="+140"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-99"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
@@ -6234,12 +6234,17 @@ The application is closing the connection.</source>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Open project file or measurement file</source>
         <translation>打开项目文件或测量文件</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-8"/>
+        <source>The file %1 does not exist.</source>
+        <translation>文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
@@ -6425,7 +6430,7 @@ The application is closing the connection.</source>
 <context>
     <name>MonitorToolBox</name>
     <message>
-        <location filename="../../monitor/monitortoolbox.cpp" line="+96"/>
+        <location filename="../../monitor/monitortoolbox.cpp" line="+109"/>
         <source>Recorder</source>
         <translation>记录器</translation>
     </message>
@@ -6728,6 +6733,11 @@ The application is closing the connection.</source>
         <location line="+9"/>
         <source>Failed adjustment</source>
         <translation>调整失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -7387,7 +7397,7 @@ Calibration</source>
     <name>PlotAreaForm</name>
     <message>
         <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
-        <location line="+169"/>
+        <location line="+171"/>
         <source>Plot Area</source>
         <translation>绘图区域</translation>
     </message>
@@ -8679,12 +8689,12 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+65"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+132"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>开始通信时传输失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the functional settings.</source>
         <translation>配置功能设置时传输失败。</translation>
     </message>
@@ -8694,33 +8704,33 @@ Calibration</source>
         <translation>配置参考区域时传输失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the protection areas.</source>
         <translation>配置保护区域时传输失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the warning areas.</source>
         <translation>配置警告区域时传输失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while configuring the muting areas.</source>
         <translation>配置屏蔽区域时传输失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Transmission failed while finishing the communication.</source>
         <translation>结束通信时传输失败。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+211"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+275"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>传输失败。</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-140"/>
         <source>Verification is not complete for all areas.</source>
         <translation>并非所有区域都已完成确认。</translation>
     </message>
@@ -8741,17 +8751,17 @@ Calibration</source>
         <translation>将开始保存。</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Please restart the sensor.</source>
         <translation>请重新启动传感器。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+6"/>
         <source>The connection to the sensor was lost during the transmission.</source>
         <translation>传输过程中与传感器的连接已断开。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+30"/>
         <source>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</source>
         <translation>传感器可能保存着不完整的配置。传感器连接后，请重新传输配置。</translation>
     </message>
@@ -8799,7 +8809,7 @@ Calibration</source>
         <translation>步 : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+126"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -8875,13 +8885,13 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+95"/>
-        <location line="+419"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
+        <location line="+471"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-324"/>
         <source>Initiating the transmission process...</source>
         <translation>正在启动传输过程...</translation>
     </message>
@@ -8957,29 +8967,28 @@ Calibration</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+272"/>
+        <location line="+287"/>
         <source>Sensor is restarted.</source>
         <translation>传感器已重启。</translation>
     </message>
     <message>
-        <location line="-212"/>
-        <location line="+233"/>
+        <location line="-227"/>
+        <location line="+248"/>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+196"/>
+        <location line="-199"/>
         <source>Progress: </source>
         <translation>进度: </translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+83"/>
         <source>Sensor restart was suspended.</source>
         <translation>传感器重启已暂停。</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>Transmission succeeded.</source>
         <translation>传输成功。</translation>
     </message>
