@@ -4,6 +4,8 @@
 # its own) into BINARY and compiles, with the commands that configuration gives them, the
 # sources whose path matches UNITS. Fails when the configuration or one of those units fails,
 # or when UNITS matches no source, so that a renamed file cannot end the check unnoticed.
+# Nothing else of the tree is built: a test unit's "<name>.moc" is an empty stand-in, since
+# the meta-object code it would hold is only needed for linking.
 cmake_minimum_required(VERSION 3.16)
 foreach(_required SOURCE BINARY GENERATOR CXX UNITS)
     if(NOT ${_required})
@@ -59,7 +61,8 @@ foreach(_line IN LISTS _lines)
             list(APPEND _kept "${_argument}")
         endif()
     endforeach()
-    list(APPEND _kept -o "${BINARY}/sanitizer-check-${_name}.o")
+    file(WRITE "${BINARY}/sanitizer-check-moc/${_name}.moc" "")
+    list(APPEND _kept "-I${BINARY}/sanitizer-check-moc" -o "${BINARY}/sanitizer-check-${_name}.o")
     message(STATUS "Compiling ${_file}")
     execute_process(COMMAND ${_kept} WORKING_DIRECTORY "${_directory}"
                     RESULT_VARIABLE _result OUTPUT_VARIABLE _output ERROR_VARIABLE _output)

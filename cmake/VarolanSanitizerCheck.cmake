@@ -7,7 +7,7 @@ if(NOT VAROLAN_BUILD_TESTS OR VAROLAN_FUZZ OR VAROLAN_SANITIZE OR VAROLAN_SANITI
     return()
 endif()
 # gcc's object-size analysis reads the instrumented zone-step writes of these as overflows.
-set(_units "/src/areas/(regionpolygontype|regionobjectcontent)\\.cpp$")
+set(_units "/(src/areas/regionpolygontype|src/areas/regionobjectcontent|tests/areas/tst_regionpolygontype)\\.cpp$")
 add_test(NAME sanitizer.configuration
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
             -DBINARY=${PROJECT_BINARY_DIR}/sanitizer-check "-DGENERATOR=${CMAKE_GENERATOR}"
