@@ -27,8 +27,12 @@ if(VAROLAN_FUZZ)
 endif()
 # gcc's may-be-used-uninitialized analysis misreads the instrumented code (a member-function
 # pointer captured by a lambda, for one) and would fail the build; the normal build keeps it.
+# Its object-size analysis misreads it too: a zone step written through QVector::operator[]
+# after the detach is taken for a write into the 24-byte array header rather than into the
+# elements that follow it ("writing 29 bytes into a region of size 24"). Those stay warnings
+# here, to be looked at, and errors in the normal build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    list(APPEND _flags -Wno-maybe-uninitialized)
+    list(APPEND _flags -Wno-maybe-uninitialized -Wno-error=stringop-overflow)
 endif()
 add_compile_options(${_flags})
 add_link_options(-fsanitize=address,undefined)

@@ -1,7 +1,5 @@
 #include "kethernetconnection.h"
 
-#include <QEventLoop>
-#include <QPointer>
 #include <QTcpSocket>
 
 KEthernetConnection::KEthernetConnection(QObject *parent)
@@ -223,13 +221,10 @@ void KEthernetConnection::disconnectFromDevice()
     if (!m_socket)
         return;
     m_state = Disconnecting;
-    // Lets the last request leave before the link goes down.
-    const QPointer<KEthernetConnection> self(this);
-    QEventLoop pause;
-    QTimer::singleShot(m_disconnectPause, &pause, &QEventLoop::quit);
-    pause.exec();
-    if (!self || !m_socket || m_state != Disconnecting)
-        return;
+    // The last request leaves before the link goes down: what the socket still holds is
+    // written now, and the socket closes only once it has sent the rest, within the
+    // disconnect time-out. Nothing here waits in an event loop of its own, in which replies
+    // would reach a caller that closes the link as it goes (a sensor object being destroyed).
     if (m_socket->bytesToWrite() > 0)
         m_socket->flush();
     m_disconnectTimer.start();

@@ -43,8 +43,6 @@ public:
     int confirmTime() const { return m_confirmTimer.interval(); }
     void setDisconnectTimeout(int ms) { m_disconnectTimer.setInterval(ms); }
     int disconnectTimeout() const { return m_disconnectTimer.interval(); }
-    void setDisconnectPause(int ms) { m_disconnectPause = ms; }
-    int disconnectPause() const { return m_disconnectPause; }
     void setMaxAttempts(int attempts) { m_maxAttempts = attempts; }
     int maxAttempts() const { return m_maxAttempts; }
     // Attempts that have failed in the current sequence.
@@ -82,7 +80,6 @@ private:
     State m_state = Idle;
     int m_attemptCount = 0;
     int m_maxAttempts = 5;
-    int m_disconnectPause = 100;
     QTimer m_connectTimer;
     QTimer m_confirmTimer;
     QTimer m_disconnectTimer;

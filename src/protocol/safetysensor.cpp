@@ -73,7 +73,20 @@ SafetySensor::SafetySensor(KConnection *connection, QObject *parent,
 SafetySensor::~SafetySensor()
 {
     // The link outlives the sensor in the application: it must not call into a dying one.
-    unsetConnection();
+    // The protocols let go of it, and the sensor stops listening to it, before it is closed,
+    // so that no reply or link signal reaches a protocol, or the settings and areas it reads
+    // into, while the sensor and what it was handed go.
+    const QPointer<KConnection> link = m_connection;
+    for (SafetyProtocol *protocol : qAsConst(m_protocols))
+        protocol->unsetConnection();
+    m_sharpProtocol->unsetConnection();
+    if (link)
+        disconnect(link, nullptr, this, nullptr);
+    m_connection = nullptr;
+    if (link && link->isConnected()) {
+        link->close();
+        link->disconnectFromDevice();
+    }
 }
 
 void SafetySensor::addProtocol(SafetyProtocol *protocol)

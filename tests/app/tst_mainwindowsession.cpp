@@ -584,7 +584,6 @@ void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
         linkOpenAtNormalMode
             = sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected();
     });
-    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     s.window->disconnectFromSensor();
     QVERIFY(s.prompter.askedTexts().contains(
         QStringLiteral("Sensor is in setting mode.\n\nNormal operation will continue with the "
@@ -860,7 +859,6 @@ void TestMainWindowSession::leavingTheWindowReplacementDropsTheLink()
     QVERIFY(s.connectTcpToMonitor());
     sessionOf(*s.window)->connectionWidget()->setReconnectOnLoss(
         false); // as while the procedure runs
-    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     emit s.window->findChild<OpticalWindowReplacementWidget *>()->OWR_hideEvent();
     QVERIFY(!s.sensor()->isConnected());
     QVERIFY(sessionOf(*s.window)->connectionWidget()->isReconnectOnLoss());
@@ -874,7 +872,6 @@ void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
 {
     Session s;
     QVERIFY(s.connectTcpToMonitor());
-    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     s.ui()->actionSerial_connection->setChecked(true);
     QVERIFY(!s.sensor()->isConnected());
     QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
@@ -893,7 +890,6 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
-    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     const int normalModes = s.requests("NM");
     const int asked = s.prompter.asked().size();
     s.prompter.answerMessage(QMessageBox::No); // nothing to save
@@ -920,7 +916,6 @@ void TestMainWindowSession::closingDuringATransmissionDoesNothing()
     // The transmission takes the window's close button away and gives it back.
     emit s.edition()->transmissionStarted();
     QVERIFY(!s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     emit s.edition()->transmissionFailed();
     QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QTRY_VERIFY(!s.sensor()->isConnected());
@@ -967,7 +962,6 @@ void TestMainWindowSession::closingFromMonitorModeClosesTheLink()
     Session s;
     QVERIFY(s.connectTcpToMonitor());
     QSignalSpy started(sessionOf(*s.window)->disconnectionMachine(), &QStateMachine::started);
-    sessionOf(*s.window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     QVERIFY(s.window->close());
     QVERIFY(!s.window->isVisible());
     QVERIFY(started.isEmpty());

@@ -98,7 +98,6 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
 
     // The dialog held the scans while it was open; leaving it drops the link. An RTV sensor
     // connected next over TCP streams its scans in the monitor mode, not just the first one.
-    sessionOf(*window)->connectionWidget()->ethernetConnection()->setDisconnectPause(5);
     replacement->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
     QTRY_VERIFY(!sessionOf(*window)->sensor()->isConnected());
     SimServer rtv(SimEtherCatConfiguration::fixture(true));

@@ -3,6 +3,7 @@
 #include "testsafetyprotocol.h"
 
 #include "simserver.h"
+#include "simtcplink.h"
 #include "simtcpserver.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void peerClosingDuringConfirmationEndsEarly();
     void cancelEndsAtTheNextFailure();
     void disconnectIsAnnouncedOnce();
+    void reconnectRightAfterADisconnect();
     void sendWithoutLinkFails();
     void newConnectionForgetsTheStoredSensor();
     void infoTextsHideThePassword();
@@ -92,15 +94,52 @@ void TestEthernetConnection::disconnectIsAnnouncedOnce()
     SimLink link(SimLink::Tcp);
     QVERIFY2(link.open(), qPrintable(link.failure()));
     auto *connection = static_cast<KEthernetConnection *>(link.connection());
-    connection->setDisconnectPause(5);
     QSignalSpy disconnected(connection, &KConnection::disconnected);
     QSignalSpy failed(connection, &KConnection::connectionFailed);
+    // A request sent just before still reaches the sensor.
+    TestSafetyProtocol protocol;
+    protocol.setConnection(connection);
+    protocol.appendCommands({ "VR00" });
+    protocol.unsetConnection();
+    // The disconnect returns at once: it runs no event loop of its own, in which a reply
+    // could reach a caller that is going away.
+    bool eventTaken = false;
+    QTimer::singleShot(0, connection, [&eventTaken] { eventTaken = true; });
     connection->disconnectFromDevice();
+    QVERIFY(!eventTaken);
     QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
     QTest::qWait(50);
     QCOMPARE(disconnected.count(), 1);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!connection->isConnected());
+    // The sensor sees its end of the link closed, after the request.
+    QTRY_VERIFY_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().isEmpty(), 3000);
+    QCOMPARE(link.sensor()->requests(), QList<QByteArray> { "VR00" });
+}
+
+// A connect asked for right after a disconnect (the window replacement reconnects so): the
+// old link is closed and announced first, then the new one comes up and carries requests.
+void TestEthernetConnection::reconnectRightAfterADisconnect()
+{
+    SimLink link(SimLink::Tcp);
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+    auto *connection = static_cast<KEthernetConnection *>(link.connection());
+    QSignalSpy disconnected(connection, &KConnection::disconnected);
+    QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
+    connection->disconnectFromDevice();
+    connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(connection->isConnected());
+    QCOMPARE(link.server()->tcp()->acceptedCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().size(), 1, 3000);
+
+    TestSafetyProtocol protocol;
+    protocol.setConnection(connection);
+    QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
+    protocol.appendCommands({ "VR00" });
+    QVERIFY(done.wait(3000));
 }
 
 void TestEthernetConnection::sendWithoutLinkFails()

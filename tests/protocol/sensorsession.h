@@ -27,6 +27,8 @@ public:
     void setReplyTimeout(int ms);
 
     SafetySensor &sensor() { return *m_sensor; }
+    // Destroys the sensor object while its link stays, as the program does when it closes.
+    void destroySensor() { m_sensor.reset(); }
     SimSensor *sim() const { return m_link.sensor(); }
     SimLink &link() { return m_link; }
     const SensorPair &pair() const { return m_pair; }

@@ -3,8 +3,11 @@
 #include "sensortables.h"
 #include "signalrecorder.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "simfirstvnconfiguration.h"
+#include "simtcplink.h"
+#include "simtcpserver.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "areas/areatablemodel.h"
@@ -111,6 +114,8 @@ private Q_SLOTS:
     void versionReadEndsByItself_data();
     void versionReadEndsByItself();
     void oneCancelEndsAWriteOnADeadLink();
+    void destroyedSensorTakesNoReplyAndClosesItsLink_data();
+    void destroyedSensorTakesNoReplyAndClosesItsLink();
 };
 
 void TestLinkLoss::writeEndsByItself_data()
@@ -313,6 +318,46 @@ void TestLinkLoss::oneCancelEndsAWriteOnADeadLink()
     QCOMPARE(run.session.requestCount("FE02"), 0);
     QCOMPARE(run.emittedOf(WriteFailures), QStringList { "parameterWriteFailed" });
     QCOMPARE(run.errors, QStringList { Lost });
+}
+
+void TestLinkLoss::destroyedSensorTakesNoReplyAndClosesItsLink_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("unused");
+    addKinds("read", QString());
+}
+
+// The program closes in the middle of a read: the sensor object goes while the link stays and
+// replies are on their way. It takes none of them and says nothing while it goes (not even
+// that its own close lost the link), and its link is closed.
+void TestLinkLoss::destroyedSensorTakesNoReplyAndClosesItsLink()
+{
+    QFETCH(SimLink::Kind, kind);
+    LossRun run(kind, "VN 0", SimFirstVnConfiguration::fixture());
+    QVERIFY2(run.open(), qPrintable(run.session.failure()));
+    AreaTableModel *areas = run.sensor().areaModel();
+    areas->setMaxRange(20000.0);
+    areas->setRegionCount(3);
+    areas->updateAreaTypes(true);
+    // In the middle of the read: the second zone is asked for, its reply on its way.
+    run.session.link().addFault(QStringLiteral("cmd=PR,after=1,delay=50"));
+    run.sensor().readConfiguration();
+    QVERIFY(waitUntil([&run] { return run.session.requestCount("PR") == 2; }, Wait));
+    QVERIFY(run.sensor().currentReadMachine()->isRunning());
+    KConnection *link = run.session.link().connection();
+    QSignalSpy closed(link, &KConnection::disconnected);
+    const int requests = run.session.requests().size();
+    run.recorder->clear();
+
+    run.session.destroySensor();
+    QCOMPARE(run.recorder->emitted(), QStringList());
+    QCOMPARE(run.errors, QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, Wait);
+    QVERIFY(!link->isConnected());
+    SimTcpServer *server = run.session.link().server()->tcp();
+    QTRY_VERIFY_WITH_TIMEOUT(server->findChildren<SimTcpLink *>().isEmpty(), Wait);
+    QCOMPARE(run.session.requests().size(), requests);
 }
 
 VAROLAN_TEST(TestLinkLoss)

@@ -90,7 +90,6 @@ private:
         auto *tcp = new KEthernetConnection;
         m_connection.reset(tcp);
         tcp->setConfirmTime(5);
-        tcp->setDisconnectPause(1);
         QSignalSpy finished(tcp, &KEthernetConnection::connectionFinished);
         tcp->connectToDevice(QStringLiteral("127.0.0.1"), m_server->tcpPort());
         if (!finished.wait(5000) || !finished.first().first().toBool()) {
