@@ -11,8 +11,9 @@
 // (or VAROLAN_BENCH_PROGRAM), its shipped catalogue, a fresh settings folder, the display this
 // benchmark runs on (xvfb-run). Figures are the program's own, read from /proc when it prints
 // "Main window shown": process CPU, wall time since the start and resident memory; then the
-// CPU it uses while it sits idle on the welcome page. VAROLAN_BENCH_RUNS (default 5) and
-// VAROLAN_BENCH_IDLE_SECONDS (default 20) change the effort.
+// CPU it uses while it sits idle on the welcome page, and whether an OpenGL driver is mapped
+// when the window shows. VAROLAN_BENCH_RUNS (default 5) and VAROLAN_BENCH_IDLE_SECONDS
+// (default 20) change the effort.
 class BenchProcessStart : public QObject
 {
     Q_OBJECT
@@ -93,6 +94,7 @@ void BenchProcessStart::startToShownWindow()
     QList<double> cpu;
     QList<double> wall;
     QList<double> resident;
+    int withDriver = 0;
     for (int run = 0; run < m_runs; ++run) {
         QTemporaryDir home;
         QProcess process;
@@ -103,14 +105,16 @@ void BenchProcessStart::startToShownWindow()
         wall << double(clock.elapsed());
         cpu << ProcessFigures::processCpuMs(process.processId());
         resident << ProcessFigures::residentMb(process.processId());
+        const bool driver = ProcessFigures::openGLDriverMapped(process.processId());
+        withDriver += driver ? 1 : 0;
         stopProgram(process);
-        qInfo("run %d: CPU %.0f ms, wall %.0f ms, resident %.1f MB", run + 1, cpu.last(),
-              wall.last(), resident.last());
+        qInfo("run %d: CPU %.0f ms, wall %.0f ms, resident %.1f MB, OpenGL driver %s", run + 1,
+              cpu.last(), wall.last(), resident.last(), driver ? "mapped" : "not mapped");
     }
-    qInfo("median of %d: CPU %.0f ms, wall %.0f ms, resident %.1f MB until the main window "
-          "is shown",
-          m_runs, ProcessFigures::median(cpu), ProcessFigures::median(wall),
-          ProcessFigures::median(resident));
+    qInfo("min / median / max of %d until the main window is shown: CPU %s ms, wall %s ms, "
+          "resident %s MB; OpenGL driver mapped in %d",
+          m_runs, qPrintable(ProcessFigures::spread(cpu)), qPrintable(ProcessFigures::spread(wall)),
+          qPrintable(ProcessFigures::spread(resident, 1)), withDriver);
 }
 
 void BenchProcessStart::idleOnWelcomePage()

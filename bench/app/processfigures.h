@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -66,6 +67,35 @@ inline double median(QList<double> values)
     std::sort(values.begin(), values.end());
     const int middle = values.size() / 2;
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+// "min / median / max" of the values, with `decimals` after the point.
+inline QString spread(QList<double> values, int decimals = 0)
+{
+    if (values.isEmpty())
+        return QStringLiteral("-");
+    std::sort(values.begin(), values.end());
+    return QStringLiteral("%1 / %2 / %3")
+        .arg(values.first(), 0, 'f', decimals)
+        .arg(median(values), 0, 'f', decimals)
+        .arg(values.last(), 0, 'f', decimals);
+}
+
+// Whether the process has an OpenGL driver mapped (the vendor library, a DRI or Gallium
+// driver, the LLVM it compiles shaders with), as opposed to the dispatch libraries the GUI
+// library links.
+inline bool openGLDriverMapped(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray mapped = maps.readAll();
+    for (const char *driver : { "libGLX_mesa", "libEGL_mesa", "/dri/", "libgallium", "libLLVM",
+                                "libnvidia-glcore", "libGLX_nvidia" }) {
+        if (mapped.contains(driver))
+            return true;
+    }
+    return false;
 }
 
 } // namespace ProcessFigures

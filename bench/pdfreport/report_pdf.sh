@@ -8,8 +8,11 @@
 #   report_pdf.sh BIN_DIR vn24|rtv|vnq|rtvq [KEEP.pdf]
 #
 # Prints one line: wall time from Save until the file is there, process and main-thread CPU,
-# resident memory before, at its peak and a few seconds after, the longest stretch the main
-# thread did not wait for events, the pages and size of the PDF and the load average. KEEP.pdf
+# resident memory before, at its peak and AFTER_WAIT (default 3) seconds after, the longest
+# stretch the main thread did not wait for events, how soon the window answered a window
+# manager's ping (../support/windowping.c, one ping at a time from Save until the memory is
+# read: answer_max_ms is the longest the window left its events waiting),
+# the pages and size of the PDF and the load average. KEEP.pdf
 # keeps the report (compare two with pdftoppm). With PERF_OUT set the report is recorded with
 # perf (call graphs: PERF_CALLS, default dwarf); with HEAPTRACK_OUT the allocations from Save on
 # are recorded with heaptrack attached to the program (heaptrack_print HEAPTRACK_OUT.zst tells what
@@ -22,6 +25,7 @@ keep=${3:-}
 here=$(dirname "$(realpath "$0")")
 . "$here/../support/realprogram.sh"
 real_program_display
+cc -O1 -o "$work/windowping" "$here/../support/windowping.c" -lX11 || exit 1
 
 VAROLAN_REPORT_PROJECTS="$work/projects" "$bin/bench_pdfreport" PdfReportProjects "write:$model" -platform offscreen \
     >"$work/projects.log" 2>&1
@@ -84,17 +88,22 @@ for report in $(seq "${REPORTS:-1}"); do
         for _ in $(seq 300); do grep -q "injected\|output will be written" "$work/heaptrack.log" && break; sleep 0.1; done
         sleep 2
     fi
+    "$work/windowping" "$window" 10 >"$work/ping.txt" &
+    ping=$!
     figures=$(python3 "$here/report_sampler.py" "$varolan" "$target" 600 \
         xdotool key --window "$dialog" Return)
     hwm=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status")
     [ -n "${PERF_OUT:-}" ] && { kill -INT "$perf"; wait "$perf"; }
     # The message that says the file was saved, then a few seconds for the memory to settle.
-    wait_window '^Varolan$' 300 && xdotool key --window "$found" Return
+    wait_window '^Varolan$' 300
+    [ -n "$found" ] && xdotool key --window "$found" Return
     sleep "${AFTER_WAIT:-3}"
+    kill -INT "$ping"
+    wait "$ping"
     after=$(rss)
     pages=$(pdfinfo "$target" 2>/dev/null | awk '/^Pages:/ { print $2 }')
     size=$(du -k "$target" 2>/dev/null | cut -f1)
-    echo "$model: $figures rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
+    echo "$model: $figures $(cat "$work/ping.txt") rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
         "rss_after_mb=$after kept_mb=$((after - before)) kept_since_first_mb=$((after - first))" \
         "pages=${pages:-0} pdf_kb=${size:-0} load=${load// /,}"
 done

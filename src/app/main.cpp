@@ -19,7 +19,12 @@ int main(int argc, char **argv)
     const CommandLine commandLine = CommandLine::parse(arguments);
     if (commandLine.action() != CommandLine::Run)
         return answerWithoutWindow(argc, argv, commandLine);
-    // Must precede the application object.
+    // Must precede the application object. Windows paint in raster: a window made for OpenGL
+    // composition makes the first window load the whole OpenGL driver (a quarter of the start's
+    // CPU and half its memory). A plot's OpenGL viewport (QGLWidget) is a native window of its
+    // own that loads the driver when the plot is first shown, and draws the same inside a raster
+    // window; a widget drawing through OpenGL into its window's surface would not show there.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     if (commandLine.requestsSoftwareRendering())
         StartupConfiguration::selectSoftwareRendering();
 

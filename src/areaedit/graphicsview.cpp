@@ -96,7 +96,8 @@ GraphicsView::GraphicsView(QWidget *parent)
     setTransform(QTransform(transform()).rotate(m_rotation));
     connect(&m_fpsTimer, &QTimer::timeout, this, &GraphicsView::updateFPS);
     viewport()->installEventFilter(this);
-    // The frame count is taken each second while the view is shown (showEvent).
+    // The frame count is taken each second while frames are painted: a paint starts the
+    // count, a second without one ends it, so a view that shows what it drew wakes nobody.
     m_fpsTimer.setInterval(1000);
 }
 
@@ -112,7 +113,6 @@ void GraphicsView::showEvent(QShowEvent *event)
         }
     }
     QGraphicsView::showEvent(event);
-    m_fpsTimer.start();
 }
 
 void GraphicsView::hideEvent(QHideEvent *event)
@@ -229,6 +229,9 @@ void GraphicsView::fitScene()
 void GraphicsView::updateFPS()
 {
     emit performance(QStringLiteral("Graphics FPS"), m_paintCount);
+    // The rate fell to nothing, said once: the next paint counts again.
+    if (m_paintCount == 0)
+        m_fpsTimer.stop();
     m_paintCount = 0;
 }
 
@@ -250,8 +253,11 @@ void GraphicsView::paintEvent(QPaintEvent *event)
 
 bool GraphicsView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == viewport() && event->type() == QEvent::Paint)
+    if (watched == viewport() && event->type() == QEvent::Paint) {
         ++m_paintCount;
+        if (!m_fpsTimer.isActive())
+            m_fpsTimer.start();
+    }
     return QGraphicsView::eventFilter(watched, event);
 }
 

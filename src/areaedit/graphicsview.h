@@ -7,7 +7,7 @@
 
 // The view of the plot canvas: the scene's +x axis up and its +y axis to the left, zoom
 // steps with their limits, a drag threshold that tells clicks from pans, and a count of
-// viewport paints per second.
+// viewport paints per second while the viewport is painted.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -49,6 +49,8 @@ public:
 
     int fpsInterval() const { return m_fpsTimer.interval(); }
     void setFpsInterval(int ms) { m_fpsTimer.setInterval(ms); }
+    // Whether frames are being counted: from a paint until an interval passes without one.
+    bool countsFrames() const { return m_fpsTimer.isActive(); }
 
 public Q_SLOTS:
     void updateFPS();

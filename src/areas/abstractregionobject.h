@@ -38,6 +38,10 @@ public:
     BatchUpdateSupport &operator=(const BatchUpdateSupport &other) override;
     virtual int id() const { return m_id; }
     virtual QPainterPath path() const = 0;
+    // The path for one use (a report's picture): the kept one where it is built, else one
+    // built for the caller alone, so that taking the pictures of every area does not leave
+    // each zone holding a path it was not asked to keep.
+    virtual QPainterPath passingPath() const { return path(); }
     virtual QBrush activeBrush() const;
     virtual QBrush brush() const;
     virtual QBrush inactiveBrush() const;

@@ -46,11 +46,12 @@ AreaPicture AreaPicture::of(const AreaObject &area)
     for (const AreaObject::RegionPointer &region : area) {
         if (!region || !region->isEnabled())
             continue;
-        // The zone's own path, shared and only ever read (a mapped copy would double what a
-        // report of many areas holds): a change of the zone gives the zone a path of its own.
-        // Its bounds are worked out here, on the GUI thread, so that no later use of the
-        // zone's path writes them while a pool thread reads them.
-        const QPainterPath outline = region->path();
+        // The zone's own path where it keeps one, shared and only ever read (a mapped copy
+        // would double what a report of many areas holds): a change of the zone gives the zone
+        // a path of its own. A zone that keeps none is not made to keep one for the report.
+        // The bounds are worked out here, on the GUI thread, so that no later use of a shared
+        // path writes them while a pool thread reads them.
+        const QPainterPath outline = region->passingPath();
         outline.boundingRect();
         outline.controlPointRect();
         picture.m_zones.append(

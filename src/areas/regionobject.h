@@ -58,6 +58,7 @@ public:
     virtual void copyFrom(const RegionObject *other);
 
     QPainterPath path() const override;
+    QPainterPath passingPath() const override;
     QPainterPath fullPath() const;
     bool isDefault() const override;
     void reset() override;

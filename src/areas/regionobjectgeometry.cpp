@@ -260,6 +260,13 @@ QPainterPath RegionObject::path() const
     return m_path;
 }
 
+QPainterPath RegionObject::passingPath() const
+{
+    if (!m_dirty)
+        return m_path;
+    return buildPath() - m_minRangePath;
+}
+
 QPainterPath RegionObject::fullPath() const
 {
     rebuildPath();

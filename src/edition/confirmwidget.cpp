@@ -432,11 +432,19 @@ bool ConfirmWidget::writeReport(const QString &path)
     }
     m_fileManager->setProductName(m_productName);
     m_fileManager->setSensorSettings(settings);
-    m_fileManager->setAreaPictures(
-        ReportPdfOutput::areaPictures(m_areas, settings->referenceMonitorSetting()->enabled()));
     m_fileManager->setProjectDataOnly(true);
     FileAreaManager *registry = m_fileManager;
-    return m_reportProgress->run(registry, [registry, path] { return registry->saveFile(path, false); });
+    const bool reference = settings->referenceMonitorSetting()->enabled();
+    return m_reportProgress->run(registry, [this, registry, path, reference] {
+        // The areas' pictures are taken behind the panel, a few areas between turns of the
+        // event loop.
+        QVector<AreaPicture> pictures;
+        if (!ReportPdfOutput::areaPictures(
+                m_areas, reference, [this] { return m_reportProgress->letEventsIn(); }, &pictures))
+            return false;
+        registry->setAreaPictures(pictures);
+        return registry->saveFile(path, false);
+    });
 }
 
 void ConfirmWidget::changeEvent(QEvent *event)

@@ -31,15 +31,27 @@ CreatePDF::CreatePDF(const QString &fileName) : m_fileName(fileName)
     m_zoneColors.insert(QStringLiteral("reference"), referenceZoneColor().name());
 }
 
+CreatePDF::~CreatePDF()
+{
+    releasePrinter(false);
+}
+
 // The web view, its laid-out pages, decoded pictures and PNG data go with the printer at once:
 // a later deletion would wait for the event loop the caller returns to, and a message box
 // shown after the report runs a loop of its own. The heap they used goes back to the system.
-CreatePDF::~CreatePDF()
+// After a report the event loop turns first, and the web engine frees the rest of the page on
+// its own timers over the next second: that goes back a little later, with the pages of the
+// engine's code and of the other libraries the report ran.
+void CreatePDF::releasePrinter(bool turning)
 {
     if (!m_printer)
         return;
     delete m_printer.data();
+    if (turning)
+        PDFGenerator::letEventsIn();
     FreedMemory::returnToSystem();
+    if (turning)
+        FreedMemory::returnToSystemLater(m_residentBefore, EngineSettleMs);
 }
 
 QString CreatePDF::numberedTitle(int n, const QString &title)
@@ -417,8 +429,10 @@ QHash<QString, UrlBasedRenderer::ImageSource> CreatePDF::imageMap() const
 
 PDFGenerator *CreatePDF::printer()
 {
-    if (!m_printer)
+    if (!m_printer) {
+        m_residentBefore = FreedMemory::residentFiles();
         m_printer = new PDFGenerator;
+    }
     return m_printer;
 }
 
@@ -431,5 +445,8 @@ bool CreatePDF::generate()
     generator->setImageSources(imageMap());
     generator->setExpectedPages(m_pageBreaks + 1);
     m_areaPictures.clear();
-    return generator->generate(html);
+    const bool written = generator->generate(html);
+    PDFGenerator::letEventsIn();
+    releasePrinter(true);
+    return written;
 }

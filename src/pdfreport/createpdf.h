@@ -5,6 +5,7 @@
 #include "urlbasedrenderer.h"
 
 #include "areas/areapicture.h"
+#include "platform/freedmemory.h"
 
 #include <QHash>
 #include <QImage>
@@ -78,6 +79,8 @@ public:
     static QString subSectionTitle(int s, int m, const QString &label);
     // Area pictures are served at this scale of their full size.
     static constexpr double AreaPictureScale = 0.5;
+    // How long after a report the memory the web engine has freed by then is handed back.
+    static constexpr int EngineSettleMs = 3000;
 
 private:
     void addFunctionSection(const QString &label, const ReportRows &rows, int s, int m);
@@ -86,6 +89,7 @@ private:
     void closeGroup(bool *open);
     void addGroupedTable(const ReportRows &rows, int columns, const QString &attributes,
                          bool groupEndsOnMark);
+    void releasePrinter(bool turning);
 
     QString m_fileName;
     QString m_body;
@@ -99,6 +103,8 @@ private:
     int m_loadTimeout = 60000;
     int m_pageBreaks = 0;
     QPointer<PDFGenerator> m_printer;
+    // What of the mapped files was resident before the printer was made.
+    FreedMemory::ResidentFiles m_residentBefore;
 };
 
 #endif // CREATEPDF_H

@@ -12,38 +12,50 @@
 #include <QWebSettings>
 
 PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
-    : QWebView(parent),
-      m_printer(QPrinter::ScreenResolution),
-      m_renderer(renderer ? renderer : new UrlBasedRenderer)
+    : QWebView(parent), m_renderer(renderer ? renderer : new UrlBasedRenderer)
 {
     m_renderer->setParent(this);
-    // The memory cache stays on, at a single byte: a picture shown on every page (the logo) is
-    // then one resource, decoded once and stored in the PDF once, while nothing the page no
-    // longer uses is kept. Switched off, every <img> would load and decode a picture of its own.
-    QWebSettings::setObjectCacheCapacities(0, 0, 1);
-    QWebSettings *settings = page()->settings();
-    settings->setAttribute(QWebSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebSettings::JavaEnabled, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-
     m_printer.setFontEmbeddingEnabled(true);
     m_printer.setPageOrientation(QPageLayout::Portrait);
     m_printer.setPageSize(QPageSize(QPageSize::A4));
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setFullPage(true);
-    m_printer.setPrinterName(QStringLiteral("Print to File (PDF)"));
     m_printer.setPrintRange(QPrinter::AllPages);
     m_printer.setCopyCount(1);
 
-    page()->setNetworkAccessManager(m_renderer);
     connect(this, &QWebView::loadStarted, this, [this] { m_loaded = false; });
     connect(this, &QWebView::loadFinished, this, [this] { m_loaded = true; });
     connect(m_renderer, &UrlBasedRenderer::imageServed, this, [this](int served) {
         reportProgress(PicturesDone * served / qMax(1, m_renderer->imageCount()));
     });
     m_printer.setPageDone([this](int pagesDone) { pagePrinted(pagesDone); });
+}
+
+// The web page is made when the report loads, behind the progress panel: the web engine's
+// start and the page's making are heavy steps, each followed by a turn of the event loop. False
+// once cancelled.
+bool PDFGenerator::preparePage()
+{
+    if (!m_pagePrepared) {
+        // The memory cache stays on, at a single byte: a picture shown on every page (the
+        // logo) is then one resource, decoded once and stored in the PDF once, while nothing
+        // the page no longer uses is kept. Switched off, every <img> would load and decode a
+        // picture of its own. The first call starts the web engine.
+        QWebSettings::setObjectCacheCapacities(0, 0, 1);
+        letEventsIn();
+        if (m_canceled)
+            return false;
+        QWebSettings *settings = page()->settings();
+        settings->setAttribute(QWebSettings::JavascriptEnabled, false);
+        settings->setAttribute(QWebSettings::PluginsEnabled, false);
+        settings->setAttribute(QWebSettings::JavaEnabled, false);
+        settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+        settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
+        page()->setNetworkAccessManager(m_renderer);
+        m_pagePrepared = true;
+    }
+    letEventsIn();
+    return !m_canceled;
 }
 
 PDFGenerator::~PDFGenerator() = default;
@@ -72,9 +84,14 @@ bool PDFGenerator::generate(const QString &html)
     if (m_canceled)
         return false;
     reportProgress(0);
+    if (!preparePage())
+        return false;
     QWebSettings::clearMemoryCaches();
     m_loaded = false;
-    setHtml(html, QUrl());
+    // The page comes through the access manager a piece at a time, so that the engine parses
+    // it between events (setHtml would parse the whole page before the event loop turns).
+    m_renderer->setDocument(html.toUtf8());
+    load(QUrl(UrlBasedRenderer::documentUrl()));
     if (!waitForLoad())
         return false;
     reportProgress(PicturesDone);
@@ -102,7 +119,12 @@ void PDFGenerator::pagePrinted(int pagesDone)
         m_printer.abort();
 }
 
-QEventLoop::ProcessEventsFlags PDFGenerator::eventsTaken() const
+void PDFGenerator::letEventsIn()
+{
+    QCoreApplication::processEvents(eventsTaken());
+}
+
+QEventLoop::ProcessEventsFlags PDFGenerator::eventsTaken()
 {
     return QApplication::activeModalWidget() ? QEventLoop::AllEvents
                                              : QEventLoop::ExcludeUserInputEvents;

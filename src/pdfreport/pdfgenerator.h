@@ -15,7 +15,7 @@
 class UrlBasedRenderer;
 
 // An invisible web view that lays out one HTML page and prints it as an A4 portrait PDF with
-// its fonts embedded. The page's pictures come from memory through the view's own access
+// its fonts embedded. The page and its pictures come from memory through the view's own access
 // manager; scripts and plug-ins are off. The PDF is printed beside the target first and
 // replaces the target only once it is complete, so a failed or cancelled print leaves an older
 // file as it was. While the page loads, and between the pages it prints, the event loop turns
@@ -35,6 +35,10 @@ public:
     // Pictures made on pool threads when the page asks for them.
     void setImageSources(const QHash<QString, std::function<QImage()>> &sources);
     UrlBasedRenderer *renderer() const { return m_renderer; }
+    // Lets the event loop turn once between two heavy steps of a report: the window answers
+    // and paints, and user input is taken only while a modal window (the progress panel with
+    // its Cancel) keeps it from every other window.
+    static void letEventsIn();
     bool wasCanceled() const { return m_canceled; }
 
     // The progress reached once every picture has arrived; the printing carries it on.
@@ -63,9 +67,10 @@ Q_SIGNALS:
     void progressChanged(int percent);
 
 private:
+    bool preparePage();
     bool waitForLoad();
     void pagePrinted(int pagesDone);
-    QEventLoop::ProcessEventsFlags eventsTaken() const;
+    static QEventLoop::ProcessEventsFlags eventsTaken();
     // Whether the page loaded completely and was not cancelled; else the load is stopped.
     bool finishLoad();
     void reportProgress(int percent);
@@ -74,6 +79,7 @@ private:
     ReportPrinter m_printer;
     UrlBasedRenderer *m_renderer;
     QString m_filename;
+    bool m_pagePrepared = false;
     bool m_loaded = false;
     bool m_canceled = false;
     QPointer<QEventLoop> m_wait;

@@ -1,5 +1,7 @@
 #include "reportsaveprogress.h"
 
+#include "pdfgenerator.h"
+
 #include "files/fileareamanager.h"
 #include "widgets/operationprogress.h"
 
@@ -21,11 +23,20 @@ bool ReportSaveProgress::run(FileAreaManager *registry, const std::function<bool
             m_panel->setValue(quint64(percent));
             emit progressChanged(percent);
         });
-    const bool saved = save();
+    // The panel shows, and the windows answer, before the report's first heavy step.
+    const bool saved = letEventsIn() && save();
     disconnect(progress);
     m_registry.clear();
     m_panel->hide();
-    return saved && !m_canceled;
+    // A Cancel that came once the file was complete changes nothing.
+    m_canceled = m_canceled && !saved;
+    return saved;
+}
+
+bool ReportSaveProgress::letEventsIn()
+{
+    PDFGenerator::letEventsIn();
+    return !m_canceled;
 }
 
 void ReportSaveProgress::showPanel()

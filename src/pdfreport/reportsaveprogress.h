@@ -21,9 +21,13 @@ public:
     ~ReportSaveProgress() override;
 
     // `save` writes the report through `registry`; its result is returned. The panel is shown
-    // from the start and hidden at the end.
+    // from the start, and the event loop turns once before `save` begins, so that the panel
+    // paints before the first heavy step; it is hidden at the end.
     bool run(FileAreaManager *registry, const std::function<bool()> &save);
-    // Whether the last run was cancelled from the panel.
+    // For `save`'s own steps before the report is made (taking the area pictures): lets the
+    // event loop turn once; false once the panel's Cancel was pressed.
+    bool letEventsIn();
+    // Whether the last run was cancelled from the panel before its file was complete.
     bool wasCanceled() const { return m_canceled; }
     // Made on the first run.
     OperationProgress *panel() const { return m_panel; }

@@ -1,5 +1,6 @@
 #include "urlbasedrenderer.h"
 
+#include "documentreply.h"
 #include "refusedreply.h"
 #include "reportresources.h"
 #include "urlbasedreply.h"
@@ -17,6 +18,13 @@ QByteArray reportStylesheet()
 
 UrlBasedRenderer::UrlBasedRenderer(QObject *parent) : QNetworkAccessManager(parent)
 { }
+
+// The replies first: each drops its picture not yet begun and waits for one being made, so
+// that the pool has nothing left to run when it ends its threads.
+UrlBasedRenderer::~UrlBasedRenderer()
+{
+    qDeleteAll(findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void UrlBasedRenderer::setImages(const QHash<QString, QImage> &images)
 {
@@ -39,6 +47,11 @@ QString UrlBasedRenderer::stylesheetUrl()
     return QStringLiteral("qrc:/pdf/main.css");
 }
 
+QString UrlBasedRenderer::documentUrl()
+{
+    return QStringLiteral("qrc:/pdf/report.html");
+}
+
 QNetworkReply *UrlBasedRenderer::createRequest(Operation operation, const QNetworkRequest &request,
                                                QIODevice *outgoingData)
 {
@@ -47,7 +60,7 @@ QNetworkReply *UrlBasedRenderer::createRequest(Operation operation, const QNetwo
     if (operation == GetOperation) {
         const auto image = m_images.constFind(url);
         if (image != m_images.constEnd()) {
-            auto *reply = new UrlBasedReply(this, request, image.value());
+            auto *reply = new UrlBasedReply(this, request, image.value(), &m_pictureThreads);
             connect(reply, &UrlBasedReply::pngReady, this, [this, url] {
                 if (m_images.contains(url) && !m_served.contains(url)) {
                     m_served.insert(url);
@@ -58,6 +71,8 @@ QNetworkReply *UrlBasedRenderer::createRequest(Operation operation, const QNetwo
         }
         if (url == stylesheetUrl())
             return new UrlBasedReply(this, request, reportStylesheet(), "text/css");
+        if (url == documentUrl())
+            return new DocumentReply(this, request, m_document);
     }
     return new RefusedReply(this, operation, request);
 }

@@ -6,22 +6,32 @@
 #include <QNetworkAccessManager>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 
-// The access manager of the report page. It serves GET requests for the registered pictures
-// (sensor:// and area:// addresses) and for the report stylesheet, and refuses everything else,
-// so that text printed in the report can never make the page fetch a file or reach a host.
+// The access manager of the report page. It serves GET requests for the page itself, for the
+// registered pictures (sensor:// and area:// addresses) and for the report stylesheet, and
+// refuses everything else, so that text printed in the report can never make the page fetch a
+// file or reach a host.
 class UrlBasedRenderer : public QNetworkAccessManager
 {
     Q_OBJECT
 public:
     explicit UrlBasedRenderer(QObject *parent = nullptr);
+    ~UrlBasedRenderer() override;
 
-    // Makes a picture when it is asked for, on a pool thread: it may hold values only.
+    // Makes a picture when it is asked for, on a thread of the renderer's own pool: it may hold
+    // values only. The pool's threads end with the renderer, and with them what they kept (the
+    // fonts of the pictures' labels).
     using ImageSource = std::function<QImage()>;
 
     static QString stylesheetUrl();
+    // Where the page set with setDocument() is served, beside the stylesheet.
+    static QString documentUrl();
+
+    // The page, served a piece at a time (DocumentReply).
+    void setDocument(const QByteArray &html) { m_document = html; }
 
     int imageCount() const { return m_images.size(); }
     // Pictures that are ready.
@@ -39,6 +49,8 @@ protected:
                                  QIODevice *outgoingData) override;
 
 private:
+    QThreadPool m_pictureThreads;
+    QByteArray m_document;
     QHash<QString, ImageSource> m_images;
     // The pictures made so far. Their data is not kept: the page's cache holds a picture shown
     // again, and another request for it makes it anew.

@@ -10,12 +10,12 @@ UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request, co
 { }
 
 UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,
-                             const ImageSource &source)
+                             const ImageSource &source, QThreadPool *pool)
     : QNetworkReply(parent)
 {
     start(request, QByteArrayLiteral("image/png"));
     connect(&m_watcher, &QFutureWatcher<QByteArray>::finished, this, &UrlBasedReply::generateDone);
-    m_watcher.setFuture(QtConcurrent::run([source] { return encodePng(source()); }));
+    m_watcher.setFuture(QtConcurrent::run(pool, [source] { return encodePng(source()); }));
 }
 
 UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,

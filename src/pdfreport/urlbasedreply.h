@@ -5,12 +5,13 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QNetworkReply>
+#include <QThreadPool>
 
 #include <functional>
 
 // The answer to one GET of the report page for data held in memory: a picture, made and
-// encoded as PNG on the global thread pool, or bytes that are ready (the stylesheet). It
-// finishes on the GUI thread once its data is there.
+// encoded as PNG on a thread pool, or bytes that are ready (the stylesheet). It finishes on the
+// GUI thread once its data is there.
 class UrlBasedReply : public QNetworkReply
 {
     Q_OBJECT
@@ -18,8 +19,10 @@ public:
     using ImageSource = std::function<QImage()>;
 
     UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QImage &image);
-    // `source` runs on a pool thread: it may use values only, never objects of the GUI thread.
-    UrlBasedReply(QObject *parent, const QNetworkRequest &request, const ImageSource &source);
+    // `source` runs on a thread of `pool`: it may use values only, never objects of the GUI
+    // thread.
+    UrlBasedReply(QObject *parent, const QNetworkRequest &request, const ImageSource &source,
+                  QThreadPool *pool = QThreadPool::globalInstance());
     UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QByteArray &data,
                   const QByteArray &contentType);
     ~UrlBasedReply() override;

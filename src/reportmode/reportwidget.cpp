@@ -565,8 +565,9 @@ QVector<AreaPicture> ReportWidget::areaPictures() const
         m_areas, m_settings && m_settings->referenceMonitorSetting()->enabled());
 }
 
-// What the report manager needs, in the order it expects it; the identity texts the general
-// sheet shows go into the configuration first.
+// What the report manager needs but the area pictures (taken behind the progress panel), in
+// the order it expects it; the identity texts the general sheet shows go into the
+// configuration first.
 void ReportWidget::handReportData()
 {
     m_fileManager->setVersionType(m_versionType, m_sensorModel);
@@ -582,7 +583,6 @@ void ReportWidget::handReportData()
         general->setSerialNumber(m_general->serialNumber());
     }
     m_fileManager->setSensorSettings(m_settings);
-    m_fileManager->setAreaPictures(areaPictures());
 }
 
 // The report is written to a temporary file beside the target and moved over it only once
@@ -601,7 +601,16 @@ void ReportWidget::outputPDFFile()
     if (m_fileManager) {
         handReportData();
         FileAreaManager *registry = m_fileManager;
-        saved = m_reportProgress->run(registry, [registry, target] {
+        const bool reference = m_settings && m_settings->referenceMonitorSetting()->enabled();
+        saved = m_reportProgress->run(registry, [this, registry, target, reference] {
+            // The areas' pictures are taken behind the panel, a few areas between turns of the
+            // event loop.
+            QVector<AreaPicture> pictures;
+            if (!ReportPdfOutput::areaPictures(
+                    m_areas, reference, [this] { return m_reportProgress->letEventsIn(); },
+                    &pictures))
+                return false;
+            registry->setAreaPictures(pictures);
             return ReplacingFileWriter::write(target, [registry](const QString &path) {
                 return registry->saveFile(path, false);
             });

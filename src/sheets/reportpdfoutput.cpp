@@ -35,12 +35,27 @@ QVector<AreaPicture> ReportPdfOutput::areaPictures(const QVector<QSharedPointer<
                                                    bool referenceMonitorEnabled)
 {
     QVector<AreaPicture> images;
-    for (const QSharedPointer<AreaObject> &area : areas) {
+    areaPictures(areas, referenceMonitorEnabled, nullptr, &images);
+    return images;
+}
+
+bool ReportPdfOutput::areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
+                                   bool referenceMonitorEnabled,
+                                   const std::function<bool()> &between,
+                                   QVector<AreaPicture> *pictures)
+{
+    pictures->clear();
+    // The list as it is now: the event loop may turn between the areas.
+    const QVector<QSharedPointer<AreaObject>> taken = areas;
+    for (int k = 0; k < taken.size(); ++k) {
+        if (between && k > 0 && k % AreasBetweenTurns == 0 && !between())
+            return false;
+        const QSharedPointer<AreaObject> area = taken.at(k);
         if (!area)
             continue;
         const bool shown = area->isReferenceArea() ? referenceMonitorEnabled : area->isEnabled();
         if (shown)
-            images.append(AreaPicture::of(*area));
+            pictures->append(AreaPicture::of(*area));
     }
-    return images;
+    return true;
 }

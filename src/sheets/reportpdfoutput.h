@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QAbstractItemModel;
 
 // The PDF report's output apart from the widgets of the pages that write it (the report page and
@@ -31,6 +33,13 @@ public:
     // reference area only while reference monitoring is on.
     static QVector<AreaPicture> areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
                                              bool referenceMonitorEnabled);
+    // The same into `pictures`, with `between` called after every AreasBetweenTurns areas while
+    // more follow (a report lets the event loop turn there); false from it stops the taking,
+    // and false is returned.
+    static bool areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
+                             bool referenceMonitorEnabled, const std::function<bool()> &between,
+                             QVector<AreaPicture> *pictures);
+    static constexpr int AreasBetweenTurns = 16;
 };
 
 #endif // REPORTPDFOUTPUT_H

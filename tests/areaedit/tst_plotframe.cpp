@@ -255,9 +255,22 @@ void TestPlotFrame::framesPerSecond()
 
     QCOMPARE(view->fpsInterval(), 1000);
     view->setFpsInterval(10);
+    // Counted while frames are painted: an interval without one says 0 once and ends the count,
+    // so a view at rest wakes nobody until it paints again.
+    spy.clear();
+    view->viewport()->repaint();
+    QVERIFY(view->countsFrames());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->countsFrames(), 10000);
+    QVERIFY(spy.first().at(1).toInt() > 0);
+    QCOMPARE(spy.last().at(1).toInt(), 0);
+    spy.clear();
+    QVERIFY(!spy.wait(100));
+    view->viewport()->repaint();
+    QVERIFY(view->countsFrames());
     QVERIFY(spy.wait(2000));
     // Frames are counted only while the view is shown.
     frame.hide();
+    QVERIFY(!view->countsFrames());
     spy.clear();
     QVERIFY(!spy.wait(100));
     QVERIFY(show(frame));

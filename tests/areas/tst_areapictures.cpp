@@ -70,6 +70,7 @@ private Q_SLOTS:
     void halfSizeThumbnailMatchesHalvedPicture();
     void halfSizePictureClosesItsFrame();
     void pictureIsCopiedAndDrawsOnAnyThread();
+    void pictureOfZonesThatKeepNoPath();
 };
 
 void TestAreaPictures::previewRendersOncePerChangeAndSize()
@@ -534,6 +535,28 @@ void TestAreaPictures::pictureIsCopiedAndDrawsOnAnyThread()
     QVERIFY(thread->wait());
     QCOMPARE(onOtherThread, onGuiThread);
     QVERIFY(onGuiThread != AreaPicture::of(*area).draw(1.0));
+}
+
+// A report takes the pictures of zones that keep no path from paths built for the picture
+// alone: drawn the same as from the path a zone keeps once asked, minimum range cut out.
+void TestAreaPictures::pictureOfZonesThatKeepNoPath()
+{
+    AreaTableModel table;
+    setUpTable(table, 2);
+    const auto area = table.localArea(1);
+    drawEdge(area, 0, 1000);
+    setWarningRange(area, 2500);
+    const QImage uncut = AreaPicture::of(*area).draw(1.0);
+    QPainterPath near;
+    near.addEllipse(QPointF(0, 0), 600, 600);
+    zone(area, 0)->setMinRangePath(near);
+    zone(area, 1)->setMinRangePath(near);
+    const QImage passing = AreaPicture::of(*area).draw(1.0);
+    zone(area, 0)->path();
+    zone(area, 1)->path();
+    const QImage kept = AreaPicture::of(*area).draw(1.0);
+    QCOMPARE(passing, kept);
+    QVERIFY(passing != uncut);
 }
 
 VAROLAN_TEST(TestAreaPictures)

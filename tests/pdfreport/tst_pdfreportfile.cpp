@@ -16,10 +16,12 @@
 #include "settings/safetysensorsettings.h"
 #include "widgets/operationprogress.h"
 
+#include <QApplication>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebView>
 #include <QtTest>
 
 using namespace ReportTesting;
@@ -135,6 +137,7 @@ private Q_SLOTS:
     void dataPrintsLiterallyAndFetchesNothing();
     void pageThatNeverLoadsFailsAtTheTimeOut();
     void progressRisesToCompletion();
+    void panelComesBeforeTheWebView();
     void cancelKeepsTheEarlierFile_data();
     void cancelKeepsTheEarlierFile();
 
@@ -353,6 +356,44 @@ void TestPdfReportFile::progressRisesToCompletion()
     QVERIFY(!run.panel()->isVisible());
     QCOMPARE(run.panel()->percent(), 100);
     QVERIFY(contentOf(path).startsWith("%PDF-"));
+}
+
+// The panel shows, and the event loop turns, before the report's first heavy step: at the first
+// turn no web view exists yet. Cancelled then, the report is not begun.
+void TestPdfReportFile::panelComesBeforeTheWebView()
+{
+    ReportRegistry vn(0, 7);
+    vn.useAreaPictures();
+    ReportSaveProgress run;
+    bool turned = false;
+    bool panelShown = false;
+    bool webViewMade = true;
+    QTimer::singleShot(0, this, [&] {
+        turned = true;
+        panelShown = run.panel() && run.panel()->isVisible();
+        const QWidgetList widgets = QApplication::allWidgets();
+        webViewMade = std::any_of(widgets.begin(), widgets.end(),
+                                  [](QWidget *widget) { return qobject_cast<QWebView *>(widget); });
+    });
+    const QString path = m_dir.filePath(QStringLiteral("panel first.pdf"));
+    QVERIFY(run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));
+    QVERIFY(turned);
+    QVERIFY(panelShown);
+    QVERIFY(!webViewMade);
+    QVERIFY(contentOf(path).startsWith("%PDF-"));
+
+    const QString canceled = m_dir.filePath(QStringLiteral("canceled first.pdf"));
+    bool begun = false;
+    QTimer::singleShot(0, this, [&] {
+        run.panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+    });
+    QVERIFY(!run.run(vn.registry.data(), [&] {
+        begun = true;
+        return vn.registry->saveFile(canceled, false);
+    }));
+    QVERIFY(run.wasCanceled());
+    QVERIFY(!begun);
+    QVERIFY(!QFile::exists(canceled));
 }
 
 void TestPdfReportFile::cancelKeepsTheEarlierFile_data()

@@ -1,6 +1,7 @@
 #include "testregistry.h"
 
 #include "pdfreport/createpdf.h"
+#include "pdfreport/documentreply.h"
 #include "pdfreport/urlbasedrenderer.h"
 #include "pdfreport/urlbasedreply.h"
 
@@ -46,7 +47,8 @@ QImage decoded(const QByteArray &png)
 }
 } // namespace
 
-// The report page's access manager serves the registered pictures and the stylesheet only.
+// The report page's access manager serves the page, the registered pictures and the stylesheet
+// only.
 class TestReportImageServer : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void refusesEverythingElse();
     void areaPicturesAreServedAtHalfSize();
     void replyReadsLikeAFile();
+    void servesThePageInPieces();
 };
 
 void TestReportImageServer::servesRegisteredPicturesAsPng()
@@ -135,6 +138,55 @@ void TestReportImageServer::replyReadsLikeAFile()
     QCOMPARE(reply.read(buffer, 4), qint64(4));
     QCOMPARE(QByteArray(buffer, 4), QByteArray("\x89PNG"));
     QCOMPARE(reply.bytesAvailable(), size - 4);
+}
+
+// The page comes a piece at a time, the event loop turning between two pieces (the web engine
+// parses each piece as it arrives), whole and as UTF-8 HTML in the end.
+void TestReportImageServer::servesThePageInPieces()
+{
+    QByteArray page = "<html><body>";
+    while (page.size() < 3 * DocumentReply::PieceSize)
+        page += "<p>\xc3\xa4\xe6\x97\xa5</p>";
+    page += "</body></html>";
+    UrlBasedRenderer renderer;
+    renderer.setDocument(page);
+    QNetworkReply *reply = renderer.get(QNetworkRequest(QUrl(UrlBasedRenderer::documentUrl())));
+    QByteArray read;
+    int pieces = 0;
+    int turnsBetween = 0;
+    bool turned = true;
+    connect(reply, &QNetworkReply::readyRead, this, [&] {
+        QVERIFY(turned);
+        turned = false;
+        ++pieces;
+        read += reply->readAll();
+        QTimer::singleShot(0, this, [&] {
+            turned = true;
+            ++turnsBetween;
+        });
+    });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(5000));
+    read += reply->readAll();
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(),
+             QStringLiteral("text/html; charset=utf-8"));
+    QCOMPARE(read, page);
+    QCOMPARE(pieces, (page.size() + DocumentReply::PieceSize - 1) / DocumentReply::PieceSize);
+    QVERIFY(turnsBetween >= pieces - 1);
+    delete reply;
+
+    // Stopped on the way, it says so and gives nothing more.
+    reply = renderer.get(QNetworkRequest(QUrl(UrlBasedRenderer::documentUrl())));
+    QSignalSpy first(reply, &QNetworkReply::readyRead);
+    QVERIFY(first.wait(5000));
+    reply->abort();
+    QVERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    first.clear();
+    QTest::qWait(10);
+    QCOMPARE(first.count(), 0);
+    delete reply;
 }
 
 VAROLAN_TEST(TestReportImageServer)
