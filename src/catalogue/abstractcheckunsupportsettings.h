@@ -48,7 +48,10 @@ public:
         FixedInputModeDisabled = 0x100000,
         TcpRetransmissionTimeReset = 0x200000,
         SendSlaveOssdDisabled = 0x400000,
-        MasterSlaveDisabled = 0x800000
+        MasterSlaveDisabled = 0x800000,
+        // A correction the user is not told of (a value no editor offers). check() reports it
+        // through its `corrected` argument only, never among the flags it returns.
+        SilentCorrection = 0x40000000
     };
 
     // One per check, in the order in which the checks run: the common width of the areas is
@@ -117,8 +120,11 @@ public:
     explicit AbstractCheckUnSupportSettings(QObject *parent = nullptr, int model = -1,
                                             int versionType = -1);
 
-    // Runs every check in the order that lets later checks see earlier corrections.
-    int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
+    // Runs every check in the order that lets later checks see earlier corrections; returns
+    // the flags of the corrections to tell the user of. `corrected`, when given, says whether
+    // the settings or the areas were changed at all, told or not.
+    int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
+              bool *corrected = nullptr);
     // With both width bits set, only the stricter 70 mm line is kept.
     static int normalizeFlags(int &flags);
     const RuleTable &rules() const { return m_rules; }
