@@ -7,7 +7,7 @@
 # main thread's CPU (/proc/PID/task/PID/schedstat, in nanoseconds) from the click until the
 # thread has been quiet for 300 ms (at most 20 s).
 #
-#   ROUNDS=N pages_cpu.sh BIN_DIR vn|rtvq PROJECT
+#   ROUNDS=N [FIRST=PROJECT] pages_cpu.sh BIN_DIR vn|rtvq PROJECT
 #
 # The projects of bench_app are kept in a folder by
 #   VAROLAN_BENCH_PROJECT_DIR=DIR bench_app BenchProjectPages openAndWalkTheSteps
@@ -97,18 +97,35 @@ key() { xdotool key "$@"; }
 park() { xdotool mousemove 1275 895; }
 
 settle
-# The welcome page's Open button, the file name typed into the dialog.
-click 336 487
-sleep 2
-xdotool type --delay 5 "$project"
-sleep 1
-name=$(basename "$project")
-measure "open $name: file chosen" key Return
-# A project that does not record its pair shows the import selector first: its Import button.
-if ! xdotool getwindowname "$window" | grep -qF "$name"; then
-    measure "open $name: Import" click 630 508
-fi
-park
+# open_project PATH: through the welcome page's Open button or, once a project is open, the
+# File menu's Open (its question whether to save answered No), the file name typed into the dialog.
+open_project() {
+    local path=$1 name
+    name=$(basename "$path")
+    if xdotool getwindowname "$window" | grep -q '\.kz'; then
+        click 20 10
+        sleep 1
+        click 57 59
+        sleep 1
+        key alt+n
+    else
+        click 336 487
+    fi
+    sleep 2
+    xdotool type --delay 5 "$path"
+    sleep 1
+    measure "open $name: file chosen" key Return
+    # A project that does not record its pair shows the import selector first: its Import
+    # button.
+    if ! xdotool getwindowname "$window" | grep -qF "$name"; then
+        measure "open $name: Import" click 630 508
+    fi
+    park
+}
+# FIRST=PROJECT opens another project before, so that the measured one changes the model of a
+# configuration page made already.
+[ -n "${FIRST:-}" ] && open_project "$(realpath "$FIRST")"
+open_project "$project"
 
 # Step buttons and Confirm sheets of a 1280-wide configuration page; the mode buttons move
 # left when the monitor page shows its docks.
