@@ -172,6 +172,7 @@ void ImportModelSelectorWidget::prepare(const QString &path, const QString &capt
     m_modelSelection->setEnabled(!m_locked);
     m_versionSelection->setEnabled(!m_locked);
     m_pathEdit->setText(path);
+    m_problem.clear();
     if (!path.isEmpty())
         analyzeFile(path);
 }
@@ -191,6 +192,7 @@ bool ImportModelSelectorWidget::selectFile(QWidget *parent)
 void ImportModelSelectorWidget::analyzeFile(const QString &path)
 {
     m_analyzer.analyze(path);
+    m_problem = m_analyzer.problem();
     m_pathEdit->setText(path);
     const int model = m_analyzer.sensorModel();
     const int version = m_analyzer.versionType();
@@ -247,7 +249,8 @@ void ImportModelSelectorWidget::updateImportStatus()
 {
     if (m_fileModel == -1) {
         m_importButton->setEnabled(false);
-        m_statusLabel->setText(tr("This file is not supported."));
+        // A file refused for what it is says so, naming it.
+        m_statusLabel->setText(m_problem.isEmpty() ? tr("This file is not supported.") : m_problem);
         return;
     }
     const bool allowed = isImportAllowed(m_fileModel, m_modelSelection->modelSelection());

@@ -35,6 +35,9 @@ public:
     int importModel() const;
     int importVersion() const;
     QString fileName() const { return m_path; }
+    // Why the prepared file was refused, naming it, when the file itself is the reason (not a
+    // regular file, too large, damaged): such a file is not offered for import.
+    QString problem() const { return m_problem; }
     void restoreModelAndVersion();
     bool isImportAllowed(int fileModel, int targetModel) const;
     // The prepared file is a project whose recorded model and version the catalogue lists
@@ -81,6 +84,7 @@ private:
     QHash<int, QHash<int, bool>> m_compatibility;
     int m_fileModel = -1;
     int m_fileVersion = -1;
+    QString m_problem;
 
     QGroupBox *m_selectFileGroup = nullptr;
     QLineEdit *m_pathEdit = nullptr;

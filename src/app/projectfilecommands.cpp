@@ -322,6 +322,14 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
         startSelectImportFile(false);
         return;
     }
+    // A file that is no regular file, too large or damaged is refused with the reason, before
+    // anything else reads it.
+    const QString problem = m_parts.importSelector->problem();
+    if (!problem.isEmpty()) {
+        Prompts::warning(m_window, QCoreApplication::applicationName(), problem);
+        startSelectImportFile(false);
+        return;
+    }
     if (m_parts.importSelector->fileType() == 2
         || (asRecorded && m_parts.importSelector->importsAsRecorded())) {
         startSelectImportFile(true);

@@ -80,10 +80,11 @@ void AreaObject::setContent(const QString &content, const QStringList &exception
     Q_UNUSED(exceptions)
     updateRegionParamsModel();
     beginUpdate();
-    const QStringList lines = content.split(m_fieldSeparator, Qt::SkipEmptyParts);
+    // Views into the text: only the lines of the area's own zones are copied.
+    const QVector<QStringRef> lines = content.splitRef(m_fieldSeparator, Qt::SkipEmptyParts);
     const QStringList fields = lines.isEmpty()
         ? QStringList()
-        : lines.first().split(m_paramSeparator, Qt::SkipEmptyParts);
+        : lines.first().toString().split(m_paramSeparator, Qt::SkipEmptyParts);
     for (const QString &field : fields) {
         const QStringList pieces = field.split(m_valueSeparator, Qt::SkipEmptyParts);
         if (pieces.size() == 1 && pieces.first() == QLatin1String("Comment")) {
@@ -132,7 +133,7 @@ void AreaObject::setContent(const QString &content, const QStringList &exception
     linkMutingRegions();
     for (int i = 0; i + 1 < lines.size() && i < size(); ++i) {
         if (at(i))
-            at(i)->setContent(lines.at(i + 1), QStringList());
+            at(i)->setContent(lines.at(i + 1).toString(), QStringList());
     }
     endUpdate();
 }

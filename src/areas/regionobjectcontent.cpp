@@ -2,25 +2,14 @@
 #include "regionobject.h"
 
 #include "clearedsteps.h"
+#include "regionsteplayout.h"
 #include "stepsloadmemo.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
 const QString PreserveException = QStringLiteral("preserve");
-
-// A range read from text, truncated toward zero; what no step can hold counts as nothing.
-int rangeFromText(const QString &text)
-{
-    const double value = text.toDouble();
-    if (!std::isfinite(value))
-        return 0;
-    return int(qBound(double(std::numeric_limits<int>::min()), value,
-                      double(std::numeric_limits<int>::max())));
-}
 
 // One "|flag,range" item of a Points list, read in place: the first two non-empty parts of the
 // item split at ",". An item with fewer parts is not applied.
@@ -31,8 +20,8 @@ struct PointItem
     int range = 0;
 };
 
-// The range of an item: plain decimal digits are read directly; any other form goes the way
-// of rangeFromText.
+// The range of an item, held to the sensor's range: plain decimal digits are read directly;
+// any other form is read as a number.
 int itemRange(const QChar *begin, const QChar *end)
 {
     const QChar *c = begin;
@@ -45,9 +34,9 @@ int itemRange(const QChar *begin, const QChar *end)
         for (; d != end && d->unicode() >= '0' && d->unicode() <= '9'; ++d)
             value = value * 10 + (d->unicode() - '0');
         if (d == end)
-            return negative ? -value : value;
+            return RegionStepLayout::heldRange(negative ? -value : value);
     }
-    return rangeFromText(QString::fromRawData(begin, int(end - begin)));
+    return RegionStepLayout::heldRange(QString::fromRawData(begin, int(end - begin)).toDouble());
 }
 
 PointItem readPointItem(const QChar *begin, const QChar *end, QChar separator)
@@ -194,10 +183,10 @@ void RegionObject::applyField(const QStringRef &key, const QStringRef &value, bo
         setStepsFactor(number);
     } else if (key == QLatin1String("MinRange")) {
         if (rangesApply)
-            setMinRange(number);
+            setMinRange(qMax(0, RegionStepLayout::heldRange(number)));
     } else if (key == QLatin1String("MaxRange")) {
         if (rangesApply)
-            setMaxRange(number);
+            setMaxRange(qMax(0, RegionStepLayout::heldRange(number)));
     } else if (key == QLatin1String("RainFilter")) {
         setRainFilterEnable(number == 1);
     } else if (key == QLatin1String("MinDetectionWidth")) {

@@ -1,7 +1,9 @@
 #include "regionsteplayout.h"
 
 #include "clearedsteps.h"
+#include "regiontype.h"
 
+#include <cmath>
 #include <limits>
 
 bool RegionStepLayout::relayout(RegionSteps &steps, int intervals, double resolution)
@@ -51,13 +53,20 @@ RegionSteps RegionStepLayout::upsample(int intervals, const RegionSteps &steps, 
     for (int i = 0; i + 1 < m; ++i) {
         const RegionPoint &step = steps.at(i);
         result.append(step);
-        const int high = step.range;
-        // Rounded toward minus infinity, as an arithmetic shift does.
-        const int delta = (high - steps.at(i + 1).range) >> shift;
+        // Ranges are held to the sensor's range where they are read; the steps between are
+        // worked out in 64 bits all the same.
+        const qint64 high = step.range;
+        const qint64 difference = high - steps.at(i + 1).range;
+        // Rounded toward minus infinity, as an arithmetic shift does. A factor other than 2
+        // or 4 is no layout of a sensor (a damaged text asks for it): its steps are spread
+        // evenly, so that they stay between the two ranges they join.
+        const qint64 delta = shift > 0 ? difference >> shift : factor > 1 ? difference / factor : 0;
         double angle = step.angle;
         for (int j = 1; j < factor; ++j) {
             angle -= resolution;
-            result.append(RegionPoint(false, high - j * delta, angle));
+            const qint64 range = qBound(qint64(std::numeric_limits<int>::min()), high - j * delta,
+                                        qint64(std::numeric_limits<int>::max()));
+            result.append(RegionPoint(false, int(range), angle));
         }
     }
     result.append(steps.last());
@@ -147,6 +156,14 @@ void RegionStepLayout::clampRanges(RegionSteps &steps, double maxRange)
         if (steps.at(i).range > maxRange)
             steps[i].setRange(limit);
     }
+}
+
+int RegionStepLayout::heldRange(double range)
+{
+    if (!std::isfinite(range))
+        return 0;
+    const double sensorRange = RegionType::DefaultMaxRange;
+    return int(qBound(-sensorRange, range, sensorRange));
 }
 
 void RegionStepLayout::clear(RegionSteps &steps)

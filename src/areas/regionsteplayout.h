@@ -25,6 +25,11 @@ public:
     static QVector<int> vertexIndexes(RegionSteps &steps, double resolution);
     // Ranges beyond `maxRange` cut to it; no limit when it is not above 0.
     static void clampRanges(RegionSteps &steps, double maxRange);
+    // A range read from outside input (zone texts, files), truncated to whole mm and held to
+    // the sensor's range: no zone reaches beyond it, so no arithmetic on a zone's ranges can
+    // overflow. A negative range stays negative (readers keep the step's range for it); what
+    // is no number at all reads as 0.
+    static int heldRange(double range);
     // Every step empty; steps already empty are not written, so nothing is copied for them.
     static void clear(RegionSteps &steps);
 

@@ -1,5 +1,9 @@
 #include "abstractfileanalyzer.h"
 
+#include "projectfilesuffixes.h"
+
+#include "platform/inputfile.h"
+
 AbstractFileAnalyzer::AbstractFileAnalyzer(QObject *parent) : QObject(parent)
 { }
 
@@ -12,6 +16,7 @@ AbstractFileAnalyzer::~AbstractFileAnalyzer()
 void AbstractFileAnalyzer::clear()
 {
     setFinding(-1, -1);
+    m_problem.clear();
 }
 
 bool AbstractFileAnalyzer::openFile(const QString &fileName)
@@ -24,8 +29,8 @@ bool AbstractFileAnalyzer::openWithMode(const QString &fileName, QIODevice::Open
     if (m_file.isOpen())
         m_file.close();
     m_fileName = fileName;
-    m_file.setFileName(fileName);
-    return m_file.open(mode);
+    return InputFile::open(m_file, fileName, largestFileOfSuffix(suffix()), mode, &m_problem)
+        == InputFile::Opened;
 }
 
 void AbstractFileAnalyzer::setFinding(int model, int versionType)

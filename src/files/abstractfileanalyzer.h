@@ -23,11 +23,15 @@ public:
     virtual bool analyze(const QString &fileName) = 0;
     virtual int fileType() const = 0;
     virtual void clear();
-    // Opens the file read-only as text, closing any file opened before.
+    // Opens the file read-only as text, closing any file opened before. Only a regular file
+    // within the bound of its kind is opened; problem() tells why another was refused.
     virtual bool openFile(const QString &fileName);
 
     int sensorModel() const { return m_model; }
     int versionType() const { return m_versionType; }
+    // Why the last file could not be analysed, naming it, when the reason is the file's own
+    // (not a regular file, too large, damaged); empty otherwise.
+    QString problem() const { return m_problem; }
 
 protected:
     QFile &file() { return m_file; }
@@ -35,12 +39,14 @@ protected:
     bool openWithMode(const QString &fileName, QIODevice::OpenMode mode);
     QString fileName() const { return m_fileName; }
     void setFinding(int model, int versionType);
+    void setProblem(const QString &problem) { m_problem = problem; }
     void setSensorModel(int model) { m_model = model; }
     void setVersionType(int versionType) { m_versionType = versionType; }
 
 private:
     QString m_fileName;
     QFile m_file;
+    QString m_problem;
     int m_model = -1;
     int m_versionType = -1;
 };

@@ -1,12 +1,20 @@
 #include "abstractprojectfileanalyzer.h"
 
 #include "linescrambler.h"
+#include "projectfilelines.h"
+
+#include "platform/inputfile.h"
 
 QString AbstractProjectFileAnalyzer::readDecodedLine()
 {
-    QByteArray line = file().readLine();
-    if (line.endsWith('\n'))
-        line.chop(1);
+    QByteArray line;
+    constexpr qint64 largest = ProjectFileLines::LargestLine;
+    if (InputFile::readLine(&file(), &line, largest, InputFile::StopAtBound) > largest) {
+        // Damaged or no project at all: the analysis ends here, without reading the rest.
+        setProblem(InputFile::overlongLineText(fileName()));
+        closeFile();
+        return QString();
+    }
     return decodeLine(line);
 }
 
@@ -24,7 +32,7 @@ bool AbstractProjectFileAnalyzer::seekSection(const QString &header)
     if (!file().isOpen() || !file().seek(0) || file().atEnd())
         return false;
     const QString wanted = header.toLower();
-    while (!file().atEnd()) {
+    while (file().isOpen() && !file().atEnd()) {
         if (readDecodedLine().trimmed().toLower() == wanted)
             return true;
     }

@@ -17,7 +17,8 @@ public:
     static QString generalHeader() { return QStringLiteral("[General]"); }
     static QString udpHeader() { return QStringLiteral("[UdpCommunication]"); }
 
-    // The next line without its line feed, decoded.
+    // The next line without its line feed, decoded; empty, with the problem set and the file
+    // closed, for a line longer than any project holds (ProjectFileLines::LargestLine).
     QString readDecodedLine();
     QString decodeLine(const QByteArray &line) const;
     // Positions the file after the first line that is the header (any case, blanks trimmed).

@@ -26,6 +26,7 @@ FileAnalyzerManager::~FileAnalyzerManager() = default;
 bool FileAnalyzerManager::analyze(const QString &fileName)
 {
     m_current.reset();
+    m_problem.clear();
     if (fileName.isEmpty())
         return false;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -35,8 +36,13 @@ bool FileAnalyzerManager::analyze(const QString &fileName)
         analyzer->clear();
         if (analyzer->analyze(fileName)) {
             m_current = analyzer;
+            m_problem.clear();
             break;
         }
+        // The file itself is refused: no other analyser of the suffix reads it either.
+        m_problem = analyzer->problem();
+        if (!m_problem.isEmpty())
+            break;
     }
     return !m_current.isNull();
 }
@@ -59,4 +65,5 @@ int FileAnalyzerManager::fileType() const
 void FileAnalyzerManager::clear()
 {
     m_current.reset();
+    m_problem.clear();
 }

@@ -22,11 +22,15 @@ public:
     int sensorModel() const;
     int versionType() const;
     int fileType() const;
+    // Why the last file was refused, naming it, when the file itself is the reason (not a
+    // regular file, too large, damaged); empty after a success or another failure.
+    QString problem() const { return m_problem; }
     void clear();
 
 private:
     QVector<QSharedPointer<AbstractFileAnalyzer>> m_analyzers;
     QSharedPointer<AbstractFileAnalyzer> m_current;
+    QString m_problem;
 };
 
 #endif // FILEANALYZERMANAGER_H

@@ -2,6 +2,10 @@
 
 #include "linescrambler.h"
 #include "projectfilekeys.h"
+#include "projectfilelines.h"
+#include "projectfilesuffixes.h"
+
+#include "platform/inputfile.h"
 
 #include <QFile>
 
@@ -39,13 +43,20 @@ KzcsxProjectManager::FirstLine KzcsxProjectManager::classifyFirstLine(const QByt
 
 int KzcsxProjectManager::load(const QString &fileName, int *unsupportedFlags)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file;
+    if (InputFile::open(file, fileName, largestFileOfSuffix(extension()), QIODevice::Text)
+        != InputFile::Opened) {
         emit projectFileErrorDetected(
             FileErrorResponse(QString(), FileErrorResponse::FileNotReadable));
         return FileAccessError;
     }
-    const QByteArray firstLine = file.readLine();
+    // The marker is a short line; a longer first line is no marker, and the rest of it is not
+    // read here.
+    QByteArray firstLine;
+    if (InputFile::readLine(&file, &firstLine, ProjectFileLines::LargestLine,
+                            InputFile::StopAtBound)
+        > ProjectFileLines::LargestLine)
+        firstLine.clear();
     file.close();
     switch (classifyFirstLine(firstLine)) {
     case FirstLine::MarkerScrambled:

@@ -12,18 +12,21 @@ bool KzxFileAnalyzer::analyze(const QString &fileName)
         setPlainLines(true);
     if (seekSection(generalHeader()))
         readGeneralKeys();
+    // A line over the bound ends the analysis: the file is damaged.
+    if (!problem().isEmpty())
+        return false;
     if (sensorModel() == -1 && versionType() == -1) {
         // Written before the two keys existed: only the EtherCAT model had a UDP section.
         setVersionType(1);
         setSensorModel(seekSection(udpHeader()) ? 1 : 2);
     }
     closeFile();
-    return true;
+    return problem().isEmpty();
 }
 
 void KzxFileAnalyzer::readGeneralKeys()
 {
-    while (!file().atEnd()) {
+    while (file().isOpen() && !file().atEnd()) {
         const QString line = readDecodedLine();
         if (ProjectFileParsing::endsSectionBody(line))
             break;

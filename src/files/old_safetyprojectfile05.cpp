@@ -7,6 +7,7 @@
 #include "areas/areatablemodel.h"
 #include "areas/regionfactory.h"
 #include "areas/regionobject.h"
+#include "areas/regionsteplayout.h"
 #include "settings/safetysensorsettings.h"
 
 #include <cmath>
@@ -48,18 +49,27 @@ RegionType::RegionTypeEnum zoneType(int code)
 }
 
 // The step list "|v,r|v,r...": item j sets step j; a negative range keeps the step's range.
+// Items are taken one at a time up to the step count: a longer list costs nothing more.
 void applyPoints(RegionObject *region, const QString &value)
 {
     RegionSteps steps = region->steps();
-    const QStringList items = value.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (int j = 0; j < items.size() && j < steps.size(); ++j) {
-        const QStringList parts = items.at(j).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (parts.size() < 2)
-            continue;
-        const double range = parts.at(1).toDouble();
-        RegionPoint &step = steps[j];
-        step.setRange(int(std::floor(range)));
-        step.setVertex(range > 0 && parts.at(0) == QLatin1String("1"));
+    int j = 0;
+    for (int start = 0; start < value.size() && j < steps.size();) {
+        int end = value.indexOf(QLatin1Char('|'), start);
+        if (end < 0)
+            end = value.size();
+        if (end > start) {
+            const QVector<QStringRef> parts
+                = value.midRef(start, end - start).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (parts.size() >= 2) {
+                const double range = parts.at(1).toDouble();
+                RegionPoint &step = steps[j];
+                step.setRange(RegionStepLayout::heldRange(std::floor(range)));
+                step.setVertex(range > 0 && parts.at(0) == QLatin1String("1"));
+            }
+            ++j;
+        }
+        start = end + 1;
     }
     region->setPoints(steps);
 }
@@ -84,9 +94,9 @@ void applyRegionField(RegionObject *region, RegionType::RegionTypeEnum type, con
         applyPoints(region, value);
     else if (type == RegionType::ProtectionRegionType || type == RegionType::MutingRegionType) {
         if (key == QLatin1String("MinRange"))
-            region->setMinRange(number);
+            region->setMinRange(qMax(0, RegionStepLayout::heldRange(number)));
         else if (key == QLatin1String("MaxRange"))
-            region->setMaxRange(number);
+            region->setMaxRange(qMax(0, RegionStepLayout::heldRange(number)));
     }
 }
 

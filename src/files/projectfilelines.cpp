@@ -1,6 +1,9 @@
 #include "projectfilelines.h"
 
 #include "projectfileparsing.h"
+#include "projectfilesuffixes.h"
+
+#include "platform/inputfile.h"
 
 namespace Parsing = ProjectFileParsing;
 
@@ -57,6 +60,7 @@ void ProjectFileLines::holdText(const QByteArray &lineFeedText)
     m_text = lineFeedText;
     m_position = 0;
     m_inMemory = true;
+    m_fileLinesEnded = false;
 }
 
 void ProjectFileLines::closeReading()
@@ -65,15 +69,29 @@ void ProjectFileLines::closeReading()
     m_text.clear();
     m_position = 0;
     m_inMemory = false;
+    m_fileLinesEnded = false;
 }
 
 QByteArray ProjectFileLines::nextRawLine()
 {
-    if (!m_inMemory)
-        return Parsing::withoutLineEnd(m_readFile.readLine());
+    if (!m_inMemory) {
+        QByteArray line;
+        if (m_readFile.pos() >= largestFileOfSuffix(kzxSuffix())
+            || InputFile::readLine(&m_readFile, &line, LargestLine, InputFile::StopAtBound)
+                > LargestLine) {
+            m_fileLinesEnded = true;
+            return QByteArray();
+        }
+        return line;
+    }
     int end = m_text.indexOf('\n', m_position);
     if (end < 0)
         end = m_text.size();
+    if (end - m_position > LargestLine) {
+        m_fileLinesEnded = true;
+        m_position = m_text.size();
+        return QByteArray();
+    }
     int length = end - m_position;
     if (length > 0 && m_text.at(end - 1) == '\r')
         --length;
@@ -92,16 +110,29 @@ QByteArray ProjectFileLines::nextLatin1Line()
     return atEnd() ? QByteArray() : m_codec.decodeLatin1(nextRawLine());
 }
 
+bool ProjectFileLines::holdsOverlongLine(const QByteArray &lineFeedText)
+{
+    for (int start = 0; start < lineFeedText.size();) {
+        int end = lineFeedText.indexOf('\n', start);
+        if (end < 0)
+            end = lineFeedText.size();
+        if (end - start > LargestLine)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 bool ProjectFileLines::atEnd() const
 {
     if (m_inMemory)
         return m_position >= m_text.size();
-    return !m_readFile.isOpen() || m_readFile.atEnd();
+    return m_fileLinesEnded || !m_readFile.isOpen() || m_readFile.atEnd();
 }
 
 bool ProjectFileLines::seekSection(const QString &header)
 {
-    if (!m_readFile.isOpen())
+    if (!m_readFile.isOpen() || m_fileLinesEnded)
         return false;
     if (m_inMemory)
         m_position = 0;

@@ -39,6 +39,15 @@ public:
     const QByteArray &heldText() const { return m_text; }
     void closeReading();
 
+    // No line this program writes comes near this length (an area of the largest sensor,
+    // scrambled, takes some 50 kB). A longer one is read as an empty line, without being held,
+    // and the lines then read as ended: what follows is no project text. Read from the file
+    // (a scan log), the project is what its first largestFileOfSuffix("kzx") bytes hold, as a
+    // project file is no larger; what lies beyond is records, and reads as the end.
+    static constexpr qint64 LargestLine = 1024 * 1024;
+    // Whether a text held whole has a line longer than LargestLine.
+    static bool holdsOverlongLine(const QByteArray &lineFeedText);
+
     // The next line without its line end, decoded; empty at the end of the file.
     QString nextLine();
     // The same line as nextLine's text in its Latin-1 bytes.
@@ -87,6 +96,8 @@ private:
     QByteArray m_text;
     int m_position = 0;
     bool m_inMemory = false;
+    // Lines read from the file ended at a line over the bound or at the project's bound.
+    bool m_fileLinesEnded = false;
 };
 
 #endif // PROJECTFILELINES_H

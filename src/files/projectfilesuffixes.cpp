@@ -56,3 +56,18 @@ bool suffixIsScanLog(const QString &suffix)
     const QString s = suffix.toLower();
     return s == dsxSuffix() || s == dslxSuffix();
 }
+
+qint64 largestFileOfSuffix(const QString &suffix)
+{
+    const QString s = suffix.toLower();
+    constexpr qint64 MiB = 1024 * 1024;
+    // A scan log is read line by line, and one recorded for hours takes gigabytes.
+    if (suffixIsScanLog(s))
+        return 16 * 1024 * MiB;
+    // Settings dumps and XML area files of every zone of the largest sensor take 2 to 3 MB;
+    // both are read whole, and decoding a dump takes several times its size.
+    if (s == sdCardFileSuffix() || s == foeFileSuffix() || s == QLatin1String("xml"))
+        return 16 * MiB;
+    // A project of the largest sensor, every zone full, takes about 6 MB.
+    return 32 * MiB;
+}

@@ -19,5 +19,9 @@ QString foeFileSuffix();
 bool suffixHasCrcTrailer(const QString &suffix);
 // Whether a file of the suffix is a scan log, streamed as it is recorded.
 bool suffixIsScanLog(const QString &suffix);
+// The most bytes a file of the suffix is read with: several times what this program writes
+// for the largest sensor, every zone full, and far less than a file that could only be
+// meant to exhaust memory.
+qint64 largestFileOfSuffix(const QString &suffix);
 
 #endif // PROJECTFILESUFFIXES_H

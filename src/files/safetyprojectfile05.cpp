@@ -3,6 +3,7 @@
 #include "safetyprojectfile05.h"
 
 #include "areas/areatablemodel.h"
+#include "platform/inputfile.h"
 #include "platform/privatefile.h"
 #include "platform/replacingfilewriter.h"
 #include "projectareassection.h"
@@ -15,16 +16,10 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 using SafetyData::SafetySensorSettings;
 namespace Parsing = ProjectFileParsing;
-
-namespace {
-
-// A project of the largest sensor, every zone full, takes about 10 MB: a file far beyond that
-// is no project and is not read into memory.
-constexpr qint64 LargestProjectFile = 64 * 1024 * 1024;
-
-} // namespace
 
 SafetyProjectFile05::SafetyProjectFile05(int mode, QObject *parent, const FirmwareProfile &profile)
     : ISafetyProjectFile(parent),
@@ -143,9 +138,15 @@ bool SafetyProjectFile05::openForWriting(const QString &fileName)
 
 bool SafetyProjectFile05::openForReading(const QString &fileName)
 {
-    QFile &file = m_lines.readFile();
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file within the bound of its kind: a pipe or device named as a project
+    // would block or never end.
+    switch (InputFile::open(m_lines.readFile(), fileName, largestFileOfSuffix(m_suffix))) {
+    case InputFile::Opened:
+        break;
+    case InputFile::TooLarge:
+        reportError(FileErrorResponse::ReadError);
+        return false;
+    default:
         reportError(FileErrorResponse::FileNotReadable);
         return false;
     }
@@ -172,13 +173,19 @@ bool SafetyProjectFile05::checkFile()
         = m_suffix == ksxSuffix() || m_suffix == kzcsxSuffix() || m_suffix == kzcxSuffix();
     if (!trailerRequired && !trailerOptional)
         return false;
-    if (m_lines.readFile().size() > LargestProjectFile) {
+    // Read whole, within the bound the file was opened with (it may have grown since).
+    QByteArray bytes;
+    if (!InputFile::readAll(&m_lines.readFile(), largestFileOfSuffix(m_suffix), &bytes)) {
         reportError(FileErrorResponse::ReadError);
         return false;
     }
-
-    m_lines.holdText(Parsing::toLineFeeds(m_lines.readFile().readAll()));
+    m_lines.holdText(Parsing::toLineFeeds(std::move(bytes)));
     const QByteArray &text = m_lines.heldText();
+    // No project has a line that long: the file is damaged, and is not parsed.
+    if (ProjectFileLines::holdsOverlongLine(text)) {
+        reportError(FileErrorResponse::ReadError);
+        return false;
+    }
     const QByteArray digits = Parsing::crcTrailerDigits(text, m_lines.codec());
     if (!digits.isEmpty()) {
         if (verifyCrc(text, digits))

@@ -1,5 +1,8 @@
 #include "sdcardfileanalyzer.h"
 
+#include "projectfilesuffixes.h"
+
+#include "platform/inputfile.h"
 #include "protocol/safetyprotocol_t05.h"
 #include "protocol/sensorprotocoltable.h"
 
@@ -57,8 +60,13 @@ bool SdCardFileAnalyzer::analyze(const QString &fileName)
 {
     if (!openFile(fileName))
         return false;
-    const QByteArray bytes = file().readAll();
+    QByteArray bytes;
+    const bool whole = InputFile::readAll(&file(), largestFileOfSuffix(suffix()), &bytes);
     closeFile();
+    if (!whole) {
+        setProblem(InputFile::tooLargeText(fileName));
+        return false;
+    }
     std::unique_ptr<SafetyProtocol> reader(
         SensorProtocolTable::standard().create(0, S::VN, nullptr));
     if (!reader)

@@ -1,8 +1,10 @@
 #include "sdprojectmanager.h"
 
+#include "projectfilesuffixes.h"
 #include "sdcardfileanalyzer.h"
 
 #include "link/safetyprotocolformat.h"
+#include "platform/inputfile.h"
 #include "protocol/commands/safetyprotocolcommand.h"
 #include "protocol/commands/safetyprotocolcommandfactory.h"
 #include "protocol/safetyprotocol.h"
@@ -86,11 +88,20 @@ int SdProjectManager::load(const QString &fileName, int *unsupportedFlags)
 {
     analyzeFile(fileName);
     createDecoder();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    switch (InputFile::open(file, fileName, largestFileOfSuffix(extension()))) {
+    case InputFile::Opened:
+        break;
+    case InputFile::Missing:
         return FileNotFoundError;
-    const QByteArray bytes = file.readAll();
+    default:
+        return FileAccessError;
+    }
+    QByteArray bytes;
+    const bool whole = InputFile::readAll(&file, largestFileOfSuffix(extension()), &bytes);
     file.close();
+    if (!whole)
+        return FileAccessError;
     if (!m_protocol || !m_judge)
         return ImportFailError;
     return replay(bytes, unsupportedFlags);

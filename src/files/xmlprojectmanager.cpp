@@ -2,13 +2,16 @@
 
 #include "abstractxmlsavemanager.h"
 #include "areas/areatablemodel.h"
+#include "platform/inputfile.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
+#include "projectfilesuffixes.h"
 #include "xmlcheckmanager.h"
 #include "xmlhandler_createxmldetails.h"
 #include "xmlimportmanager.h"
 #include "xmlsavemanagerfactory.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QScopedPointer>
@@ -69,12 +72,21 @@ int XmlProjectManager::load(const QString &fileName, int *unsupportedFlags)
     AreaTableModel *table = areaModel();
     if (!table)
         return ImportFailError;
-    // A file that cannot be read is reported as one that cannot be imported.
-    QFile file(fileName);
-    XmlAreaDetails details;
-    if (!file.open(QIODevice::ReadOnly) || !XmlHandler_CreateXmlDetails::read(&file, &details))
-        return CorruptedContentError;
+    // A file that cannot be read is reported as one that cannot be imported: one that is no
+    // regular file or larger than any area file as well, before it is read.
+    QFile file;
+    QByteArray bytes;
+    const qint64 largest = largestFileOfSuffix(extension());
+    const bool read = InputFile::open(file, fileName, largest) == InputFile::Opened
+        && InputFile::readAll(&file, largest, &bytes);
     file.close();
+    QBuffer buffer(&bytes);
+    XmlAreaDetails details;
+    if (!read || !buffer.open(QIODevice::ReadOnly)
+        || !XmlHandler_CreateXmlDetails::read(&buffer, &details))
+        return CorruptedContentError;
+    buffer.close();
+    bytes.clear();
 
     XmlCheckManager checks;
     checks.check(table, details);

@@ -1,6 +1,7 @@
 #include "measurelines.h"
 
 #include "files/linescrambler.h"
+#include "platform/inputfile.h"
 
 #include <QIODevice>
 
@@ -23,30 +24,7 @@ void MeasureLines::setDevice(QIODevice *device, bool scrambled)
 
 qint64 MeasureLines::readRawLine(QIODevice *device, QByteArray *line, qint64 keep)
 {
-    line->clear();
-    if (!device || device->atEnd())
-        return -1;
-    // Read in small pieces: a line costs memory as long as it is, up to `keep`, however long
-    // the line turns out to be.
-    char piece[16 * 1024];
-    qint64 length = 0;
-    bool ended = false;
-    while (!ended) {
-        const qint64 count = device->readLine(piece, qint64(sizeof piece));
-        if (count <= 0)
-            break;
-        ended = piece[count - 1] == '\n';
-        const qint64 content = ended ? count - 1 : count;
-        if (length < keep)
-            line->append(piece, int(qMin(content, keep - length)));
-        length += content;
-    }
-    // The CR of a CR LF line end; a line cut at `keep` has not reached its end.
-    if (length <= keep && line->endsWith('\r')) {
-        line->chop(1);
-        --length;
-    }
-    return length;
+    return InputFile::readLine(device, line, keep);
 }
 
 QString MeasureLines::readTextLine(bool *failed)

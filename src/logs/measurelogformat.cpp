@@ -100,15 +100,20 @@ void MeasureLogFormat::setModelTags(const QVector<MeasureModelTag> &tags)
         m_tags.insert(tag.key, QLatin1Char('[') + tag.key + QLatin1Char(']'));
 }
 
-void MeasureLogFormat::parseModelTags(const QString &line, Status *status)
+void MeasureLogFormat::parseModelTags(const QString &line, Status *status, bool *failed)
 {
     for (const MeasureModelTag &tag : qAsConst(m_modelTags)) {
         if (!line.startsWith(tagText(tag.key)))
             continue;
-        // A fixed count of value lines, whatever they hold.
+        // A fixed count of value lines, whatever they hold. A line over the bound fails the
+        // record and leaves the device at the next record, whose lines are not this tag's.
         QList<int> values;
-        for (int i = 0; i < tag.count; ++i)
-            values.append(MeasureLines::numberValue(m_lines->readTextLine(nullptr)));
+        for (int i = 0; i < tag.count; ++i) {
+            const QString text = m_lines->readTextLine(failed);
+            if (*failed)
+                return;
+            values.append(MeasureLines::numberValue(text));
+        }
         tag.applyValues(values, status);
         return;
     }
@@ -202,17 +207,27 @@ QStringList MeasureLogFormat::recordLines(const MeasurementRecord &record) const
 
 void MeasureLogFormat::readDetectionSteps(Status *status, bool *failed)
 {
+    // Pairs of value lines; after a line over the bound the device stands at the next record,
+    // so nothing more is read for this one.
     const auto readPairs = [this, failed](int count) {
         QList<Status::StepPair> pairs;
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < count && !*failed; ++k) {
             const int start = MeasureLines::numberValue(m_lines->readTextLine(failed));
+            if (*failed)
+                break;
             const int end = MeasureLines::numberValue(m_lines->readTextLine(failed));
+            if (*failed)
+                break;
             pairs.append(Status::StepPair(start, end));
         }
         return pairs;
     };
-    status->setProtectionDetectionStepDetail(readPairs(m_protectionCount));
-    status->setWarningDetectionStepDetail(readPairs(m_warningCount));
+    const QList<Status::StepPair> protection = readPairs(m_protectionCount);
+    const QList<Status::StepPair> warning = readPairs(m_warningCount);
+    if (*failed)
+        return;
+    status->setProtectionDetectionStepDetail(protection);
+    status->setWarningDetectionStepDetail(warning);
 }
 
 // One non-empty line of a record. Returns false when the record ends failed.
@@ -285,8 +300,8 @@ bool MeasureLogFormat::parseRecordLine(const QString &line, MeasurementRecord *r
         return false;
     if (m_detectionStepsEnabled && starts("detectionStep"))
         readDetectionSteps(status, failed);
-    if (!m_modelTags.isEmpty())
-        parseModelTags(line, status);
+    if (!*failed && !m_modelTags.isEmpty())
+        parseModelTags(line, status, failed);
     return !*failed;
 }
 

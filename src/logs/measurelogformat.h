@@ -50,7 +50,7 @@ private:
     void parseOutputLine(const QString &line, RecordOutputs *outputs,
                          const std::function<QString()> &value) const;
     void readDetectionSteps(Status *status, bool *failed);
-    void parseModelTags(const QString &line, Status *status);
+    void parseModelTags(const QString &line, Status *status, bool *failed);
     void finishRecord(const MeasurementRecord &record, const RecordOutputs &outputs,
                       Status *status) const;
 

@@ -219,16 +219,18 @@ bool MeasurementManager::open(const QString &path, bool scrambled)
     m_converter = Converter(header.frontStep, header.totalSteps, header.startStep, header.endStep);
 
     m_receivedCount = -1;
+    m_countReceived = false;
     m_counting = true;
     m_countAborted = false;
     QPointer<ISafetyMeasureFile> file = m_readFile;
     file->startCount();
-    if (m_receivedCount < 0 && !m_countAborted)
+    if (!m_countReceived && !m_countAborted)
         m_countLoop.exec();
     if (file)
         file->waitForCount();
     m_counting = false;
-    if (m_countAborted || !file) {
+    // A file of more records than any log holds is refused as a damaged one.
+    if (m_countAborted || !file || m_receivedCount < 0) {
         m_totalRecords = 0;
         m_position = -1;
         if (file)
@@ -254,6 +256,7 @@ void MeasurementManager::abort()
 void MeasurementManager::onCountReady(qlonglong count)
 {
     m_receivedCount = count;
+    m_countReceived = true;
     m_countLoop.quit();
 }
 

@@ -113,7 +113,9 @@ private:
     QString m_modelName;
     QString m_serialNumber;
     QEventLoop m_countLoop;
+    // The record count, -1 for a file of too many records.
     qint64 m_receivedCount = 0;
+    bool m_countReceived = false;
     bool m_counting = false;
     int m_fileGeneration = 0;
     bool m_countAborted = false;

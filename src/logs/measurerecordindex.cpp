@@ -57,10 +57,11 @@ void MeasureRecordIndex::countRecords()
     device->reset();
     device->seek(0);
     m_positions.clear();
-    m_positions.reserve(int(qMin<qint64>(size / 10400, 1 << 24)));
+    m_positions.reserve(int(qMin<qint64>(size / 10400, m_maxRecords)));
     // Only the start of each line is kept and decoded.
     const int keep = m_lines->recordStartLength();
     int lastProgress = -1;
+    bool tooMany = false;
     QByteArray start;
     while (!device->atEnd() && !m_aborted) {
         const qint64 position = device->pos();
@@ -68,6 +69,10 @@ void MeasureRecordIndex::countRecords()
             break;
         if (!m_lines->startsRecord(start))
             continue;
+        if (m_positions.size() >= m_maxRecords) {
+            tooMany = true;
+            break;
+        }
         m_positions.append(position);
         if (size <= 0)
             continue;
@@ -80,8 +85,12 @@ void MeasureRecordIndex::countRecords()
         emit progressChanged(progress,
                              progress > 0 ? elapsed / progress * (100 - progress) : elapsed);
     }
+    if (tooMany) {
+        m_positions.clear();
+        m_positions.squeeze();
+    }
     emit progressChanged(100, -1);
     device->reset();
     device->seek(0);
-    emit countReady(m_positions.size());
+    emit countReady(tooMany ? -1 : m_positions.size());
 }

@@ -40,13 +40,14 @@ mode_t replacingFileUmask()
     return 022;
 }
 
-// A shared file keeps the mode of the regular file it replaces; a new one gets the user's usual
-// mode.
+// A shared file keeps the permissions of the regular file it replaces, but never its setuid,
+// setgid or sticky bit: a file the program writes is data, and one that took such a bit over
+// would run with its owner's rights or group; a new file gets the user's usual mode.
 mode_t sharedReplacingFileMode(const QString &target)
 {
     struct stat info;
     if (::lstat(QFile::encodeName(target).constData(), &info) == 0 && S_ISREG(info.st_mode))
-        return info.st_mode & 07777;
+        return info.st_mode & 0777;
     return 0666 & ~replacingFileUmask();
 }
 } // namespace

@@ -14,9 +14,10 @@ class QIODevice;
 // at the target is replaced by the file, its own target stays as it was.
 //
 // The temporary file is owner-only from its first byte on. Just before it takes the target's
-// name a shared file gets the mode of the file it replaces, or the user's usual mode for a new
-// one; an owner-only one (it holds a password) stays so, also when it replaces a file that
-// others could read. File systems that keep no modes (an SD card's) take the file as they can.
+// name a shared file gets the permissions of the file it replaces (without setuid, setgid or
+// sticky bit), or the user's usual mode for a new one; an owner-only one (it holds a password)
+// stays so, also when it replaces a file that others could read. File systems that keep no modes
+// (an SD card's) take the file as they can.
 class ReplacingFileWriter
 {
 public:

@@ -20,6 +20,12 @@ class ScriptWatchdog;
 // A script that runs longer than the time limit (processor time of the calling thread) is
 // interrupted and logged; the call then answers "undefined" and wasInterrupted() tells it, so
 // that a hook's setting keeps its value.
+//
+// The answer is a plain value, converted while the limit still applies: a caller's toInt(),
+// toString() or toVariant() runs no script code. A primitive stays as it is, an array becomes a
+// list of plain values, another object the primitive the language converts it to, a thrown
+// error an error of the same name and message. An answer that cannot be converted within the
+// limit counts as a stopped script.
 class FunctionExecutionSupport
 {
 public:
@@ -34,8 +40,8 @@ public:
 
     static constexpr int DefaultTimeLimitMs = 1000;
 
-    // "undefined" when the text is no function or ran out of time; the thrown value when the
-    // function throws.
+    // "undefined" when the text is no function or ran out of time; the thrown value (as a plain
+    // value) when the function throws.
     QJSValue execute(const QString &script, const QVariant &value, const QString &extra);
     QJSValue execute(const QString &script, const QVariant &value, const QVariantList &args,
                      const QString &extra);
@@ -49,7 +55,12 @@ public:
     static void appendArgument(QJSValueList &arguments, const QVariant &value);
 
 private:
+    // The answer as a plain value; `converted` false when its conversion failed or was stopped.
+    QJSValue plainAnswer(const QJSValue &result, bool *converted);
+
     QPointer<QJSEngine> m_engine;
+    QJSEngine *m_plainEngine = nullptr;
+    QJSValue m_plainConverter;
     QPointer<JSConsole> m_console;
     std::unique_ptr<ScriptWatchdog> m_watchdog;
     int m_timeLimitMs = DefaultTimeLimitMs;

@@ -1,4 +1,5 @@
 #include "edition/sensoreditionwidget.h"
+#include "hostilefiles.h"
 #include "importmodelselectorwidget.h"
 #include "mainwindow.h"
 #include "mainwindowpagefactory.h"
@@ -10,6 +11,7 @@
 #include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "platform/inputfile.h"
 #include "platform/userinifile.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
@@ -124,6 +126,7 @@ private Q_SLOTS:
     void importFollowsTheModelFamily();
     void templateBringsItsDelays();
     void dragTakesProjectsOnly();
+    void refusesHostileFilesWithTheirReason();
     void preferencesRoundTrip();
     void unknownStoredModelAndLanguage();
     void xmlFormatDescriptionByLanguage();
@@ -356,6 +359,52 @@ void TestMainWindowFiles::dragTakesProjectsOnly()
     QVERIFY(dragAccepted(m_window.get(), QStringLiteral("/tmp/a.kzx")));
     QVERIFY(dragAccepted(m_window.get(), QStringLiteral("/tmp/a.KZCX")));
     QVERIFY(!dragAccepted(m_window.get(), QStringLiteral("/tmp/a.dsx")));
+}
+
+void TestMainWindowFiles::refusesHostileFilesWithTheirReason()
+{
+    // Named on the command line, chosen in the Open dialog or dropped on the window, a file
+    // the program cannot read is refused at once with a message naming it; nothing is read.
+    ScriptedPrompter prompter;
+    makeWindow();
+    const QString pipe = m_work.filePath("pipe.kzx");
+    const QString zeroDump = m_work.filePath("zero.zeb");
+    const QString zeroProject = m_work.filePath("zero.kzx");
+    const QString big = m_work.filePath("big.kzx");
+    QVERIFY(HostileFiles::makePipe(pipe));
+    QVERIFY(HostileFiles::makeLinkToZero(zeroDump));
+    QVERIFY(HostileFiles::makeLinkToZero(zeroProject));
+    QVERIFY(HostileFiles::makeSparse(big, HostileFiles::SixHundredMiB));
+    const QString messages[]
+        = { InputFile::notRegularText(pipe), InputFile::notRegularText(zeroDump),
+            InputFile::notRegularText(zeroProject), InputFile::tooLargeText(big) };
+    const QString paths[] = { pipe, zeroDump, zeroProject, big };
+    auto *selector = m_window->findChild<ImportModelSelectorWidget *>();
+    for (int i = 0; i < 4; ++i) {
+        for (int way = 0; way < 3; ++way) {
+            const int asked = prompter.asked().size();
+            if (way == 0) {
+                m_window->openCommandLineFile(paths[i]);
+            } else if (way == 1) {
+                prompter.answerFile(paths[i]);
+                filesOf(*m_window)->openTriggered();
+            } else {
+                filesOf(*m_window)->openDropped({ QUrl::fromLocalFile(paths[i]) });
+            }
+            QCOMPARE(prompter.asked().size(), asked + 1);
+            QCOMPARE(prompter.asked().last().kind, IPrompter::Warning);
+            QCOMPARE(prompter.asked().last().text, messages[i]);
+            QVERIFY(!selector->isVisible());
+            QVERIFY(filesOf(*m_window)->projectFilePath().isEmpty());
+        }
+    }
+    // The window goes on: a project saved now opens from the command line as before.
+    const QString project = newProject(prompter, QStringLiteral("after.kzx"));
+    QVERIFY(QFile::exists(project));
+    filesOf(*m_window)->welcomeNewTriggered();
+    QVERIFY(filesOf(*m_window)->projectFilePath().isEmpty());
+    m_window->openCommandLineFile(project);
+    QCOMPARE(filesOf(*m_window)->projectFilePath(), project);
 }
 
 void TestMainWindowFiles::preferencesRoundTrip()

@@ -207,6 +207,16 @@ void TestRegionContent::hostileTextStaysBounded()
     QCOMPARE(region.pointAt(1).range, 0);
     QCOMPARE(region.pointAt(4).range, 2000);
     QVERIFY(!region.path().isEmpty());
+
+    // Ranges are held to the sensor's range where they are read: a step count after the points
+    // lays the steps out anew from ranges that no arithmetic can overflow.
+    RegionObject late;
+    late.setContent(QStringLiteral("TotalSteps=2:T=3:Points=|1,1e30,nl:TotalSteps=21"));
+    const RegionSteps steps = late.steps();
+    QVERIFY(steps.size() > 2);
+    QCOMPARE(steps.first().range, 20000);
+    for (const RegionPoint &step : steps)
+        QVERIFY2(step.range >= 0 && step.range <= 20000, qPrintable(QString::number(step.range)));
 }
 
 void TestRegionContent::loadShareStepsOfAlikeZones()

@@ -1,7 +1,10 @@
 #include "files/fileanalyzermanager.h"
+#include "hostilefiles.h"
+#include "platform/inputfile.h"
 #include "projectfiletesting.h"
 #include "testregistry.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +19,8 @@ private Q_SLOTS:
     void projectFilesGiveModelAndVersion();
     void legacyFilesAreNotRead();
     void failuresLeaveNoFinding();
+    void refusesHostileFilesAtOnce_data();
+    void refusesHostileFilesAtOnce();
 };
 
 void TestFileAnalyzers::projectFilesGiveModelAndVersion_data()
@@ -95,6 +100,64 @@ void TestFileAnalyzers::failuresLeaveNoFinding()
     QVERIFY(manager.analyze(good));
     manager.clear();
     QCOMPARE(manager.fileType(), 0);
+}
+
+void TestFileAnalyzers::refusesHostileFilesAtOnce_data()
+{
+    // The name tells what the file is: a pipe, a link to an endless device, a folder or a
+    // sparse file of 600 MiB.
+    QTest::addColumn<QString>("name");
+    // 0: not a regular file; 1: too large; 2: a line too long.
+    QTest::addColumn<int>("reason");
+    const struct
+    {
+        const char *row;
+        const char *name;
+        int reason;
+    } rows[] = {
+        { "pipe, project", "pipe.kzx", 0 },
+        { "pipe, scan log", "pipe.dsx", 0 },
+        { "pipe, settings dump", "pipe.foe", 0 },
+        { "pipe, legacy scan log", "pipe.dslx", 0 },
+        { "endless device, project", "zero.kzx", 0 },
+        { "endless device, settings dump", "zero.zeb", 0 },
+        { "folder", "folder.kzx", 0 },
+        { "600 MiB project", "big.kzx", 1 },
+        { "600 MiB legacy project", "big.kzcx", 1 },
+        { "600 MiB settings dump", "big.zeb", 1 },
+        // A scan log may be that large: its first line is not.
+        { "600 MiB scan log of one line", "big.dsx", 2 },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.row) << QString::fromLatin1(row.name) << row.reason;
+}
+
+void TestFileAnalyzers::refusesHostileFilesAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(int, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name.startsWith(QLatin1String("pipe")))
+        QVERIFY(HostileFiles::makePipe(path));
+    else if (name.startsWith(QLatin1String("zero")))
+        QVERIFY(HostileFiles::makeLinkToZero(path));
+    else if (name.startsWith(QLatin1String("folder")))
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else
+        QVERIFY(HostileFiles::makeSparse(path, HostileFiles::SixHundredMiB));
+    FileAnalyzerManager manager;
+    QVERIFY(!manager.analyze(path));
+    QCOMPARE(manager.sensorModel(), -1);
+    QCOMPARE(manager.fileType(), 0);
+    const QString expected[] = { InputFile::notRegularText(path), InputFile::tooLargeText(path),
+                                 InputFile::overlongLineText(path) };
+    QCOMPARE(manager.problem(), expected[reason]);
+    // The next file starts without it.
+    const QString good = dir.filePath(QStringLiteral("a.kzx"));
+    QVERIFY(writeAll(good, projectText({ QStringLiteral("[General]") }, true)));
+    QVERIFY(manager.analyze(good));
+    QVERIFY(manager.problem().isEmpty());
 }
 
 VAROLAN_TEST(TestFileAnalyzers)

@@ -2,6 +2,7 @@
 #include "areas/areaselectoractionmenu.h"
 #include "files/fileareamanager.h"
 #include "files/xmlprojectmanager.h"
+#include "hostilefiles.h"
 #include "projectfiletesting.h"
 #include "protocol/safetyprotocol_t05.h"
 #include "protocol/sensorprotocoltable.h"
@@ -89,6 +90,8 @@ private Q_SLOTS:
     void relaysEveryManagersResults();
     void servesTheAreaMenus();
     void areaMenusExportAndImportThroughIt();
+    void readersRefuseHostileFiles_data();
+    void readersRefuseHostileFiles();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -388,6 +391,47 @@ void TestFileAreaManager::areaMenusExportAndImportThroughIt()
     const QStringList relayed = log.names.filter(QRegularExpression(QStringLiteral("^xml|Areas")));
     QCOMPARE(relayed, QStringList({ "xmlFileExported", "allAreasChanged", "xmlFileImported" }));
     QCOMPARE(m_table.localContent(1), exported);
+}
+
+void TestFileAreaManager::readersRefuseHostileFiles_data()
+{
+    // Behind the analysers, every reader of the registry refuses them as well, at once and
+    // without taking their size in memory.
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    const char *const kinds[] = { "pipe", "zero", "big" };
+    for (const char *kind : kinds) {
+        for (const char *name :
+             { "p.kzx", "p.ksx", "p.kzcsx", "p.tpl", "p.kzcx", "p.zeb", "p.foe" })
+            QTest::addRow("open %s, %s", name, kind) << int(Open) << name << kind;
+        QTest::addRow("import p.xml, %s", kind) << int(Import) << "p.xml" << kind;
+    }
+}
+
+void TestFileAreaManager::readersRefuseHostileFiles()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    FileAreaManager registry;
+    setUp(registry);
+    const QString file = path(name);
+    if (kind == QLatin1String("pipe"))
+        QVERIFY(HostileFiles::makePipe(file));
+    else if (kind == QLatin1String("zero"))
+        QVERIFY(HostileFiles::makeLinkToZero(file));
+    else
+        QVERIFY(HostileFiles::makeSparse(file, HostileFiles::SixHundredMiB));
+    int announced = 0;
+    connect(&registry, &FileAreaManager::sensorSettingsChanged, this, [&] { ++announced; });
+    connect(&registry, &IAreaFileRegistry::allAreasChanged, this, [&] { ++announced; });
+    QSignalSpy importFailed(&registry, &IAreaFileRegistry::xmlFileImportFailed);
+    int flags = 0;
+    QVERIFY(operation == Open ? !registry.openFile(file, &flags)
+                              : !registry.importFile(file, &flags));
+    QCOMPARE(announced, 0);
+    QCOMPARE(importFailed.count(), operation == Import ? 1 : 0);
 }
 
 VAROLAN_TEST(TestFileAreaManager)

@@ -191,6 +191,12 @@ void TestProjectFileContainer::reportsMissingAndBusyFiles()
     QVERIFY(!reader.open(path("huge.kzx"), false));
     QCOMPARE(readErrors.codes(), QList<int> { FileErrorResponse::ReadError });
     QVERIFY(!reader.isOpen());
+    // So is one whose trailer holds but one of whose lines is longer than any project's.
+    const QString longLine(int(ProjectFileLines::LargestLine) + 1, QLatin1Char('x'));
+    QVERIFY(writeAll(path("long.kzx"), projectText({ "[General]", longLine }, false)));
+    QVERIFY(!reader.open(path("long.kzx"), false));
+    QCOMPARE(readErrors.codes(), QList<int> { FileErrorResponse::ReadError });
+    QVERIFY(!reader.isOpen());
 
     SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
     ErrorCodes writeErrors(&writer);

@@ -1,4 +1,7 @@
+#include "hostilefiles.h"
+#include "logs/measurelines.h"
 #include "logs/measurementmanager.h"
+#include "logs/measurerecordindex.h"
 #include "logs/safetymeasurefile05.h"
 #include "logs/safetymeasurefile_rtv.h"
 #include "logs/safetymeasurefile_rtvq.h"
@@ -6,6 +9,7 @@
 #include "protocol/measurementresponse.h"
 #include "testregistry.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +33,9 @@ private Q_SLOTS:
     void derivesMonitorValuesPerVariant();
     void readsFixedCountsOfModelTagLines();
     void boundsOverlongLines();
+    void overlongLineFailsItsRecordAlone_data();
+    void overlongLineFailsItsRecordAlone();
+    void refusesWhatIsNoLog();
 
 private:
     QTemporaryDir m_dir;
@@ -384,6 +391,135 @@ void TestMeasurementFiles::boundsOverlongLines()
     QCOMPARE(reader.setPosition(1), 1);
     QCOMPARE(reader.readNext(&response, &status), 1);
     QCOMPARE(response.distances(), QVector<int> { 5 });
+}
+
+void TestMeasurementFiles::overlongLineFailsItsRecordAlone_data()
+{
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<QString>("tag");
+    // 1: the tag's first value line is over the bound; 0: the tag's own line is.
+    QTest::addColumn<int>("offset");
+    const struct
+    {
+        const char *name;
+        Variant variant;
+        bool modelTags;
+    } variants[] = {
+        { "VN", Variant { 0, 3, 2, 2, false }, false },
+        { "RTV", Variant { 1, 1, 8, 7, false }, false },
+        { "VNQ index 3", Variant { 2, 3, 2, 2, true }, false },
+        { "VNQ index 4", Variant { 2, 4, 2, 2, true }, true },
+        { "VNQ index 5", Variant { 2, 5, 2, 2, true }, true },
+        { "RTVQ", Variant { 3, 0, 5, 4, true }, true },
+    };
+    for (const auto &v : variants) {
+        const auto row = [&](const char *kind, const QString &tag, int offset) {
+            QTest::addRow("%s, %s", v.name, kind) << v.variant << tag << offset;
+        };
+        row("scan", QStringLiteral("[scan]"), 1);
+        row("time stamp", QStringLiteral("[timestamp]"), 1);
+        row("status", QStringLiteral("[lockoutStatus]"), 1);
+        row("outputs", QStringLiteral("[ossd2Status]"), 1);
+        if (v.variant.detectionSteps)
+            row("detection steps", QStringLiteral("[detectionStep]"), 1);
+        if (v.modelTags)
+            row("model tags", QStringLiteral("[InputSignalStateAsSeenFromUser]"), 1);
+        // Logs of this program end every record with the end tag.
+        row("end tag", QStringLiteral("[endScanTag]"), 0);
+    }
+}
+
+void TestMeasurementFiles::overlongLineFailsItsRecordAlone()
+{
+    // Three records; in the second, one line of the kind is over the bound. That record fails,
+    // with one error, and the third reads as written.
+    QFETCH(Variant, variant);
+    QFETCH(QString, tag);
+    QFETCH(int, offset);
+    const QString path = m_dir.filePath(QStringLiteral("damaged.dsx"));
+    QVector<SafetyLogData> scans;
+    {
+        MeasurementManager writer(nullptr, FirmwareProfile());
+        writer.setFileVariant(variant.model, variant.version);
+        QVERIFY(writer.save(path, false));
+        for (int n = 0; n < 3; ++n) {
+            SafetyLogData scan = fullScan(variant, n);
+            addModelTags(variant, &scan.status, n);
+            scans.append(scan);
+            QCOMPARE(writer.writeScan(scan), n + 1);
+        }
+        writer.close(MeasurementManager::WriteFile);
+    }
+    QList<QByteArray> lines = readAll(path).split('\n');
+    int record = -1;
+    int damaged = -1;
+    for (int i = 0; i < lines.size() && damaged < 0; ++i) {
+        if (lines.at(i).startsWith("[timestamp]"))
+            ++record;
+        if (record == 1 && lines.at(i).startsWith(tag.toLatin1()))
+            damaged = i + offset;
+    }
+    QVERIFY(damaged > 0);
+    // The line keeps its start: only its length makes it damaged.
+    lines[damaged] = lines.at(damaged).chopped(1)
+        + QByteArray(int(SafetyMeasureFile05::MaxLineLength) + 10, '7') + '\r';
+    QVERIFY(writeAll(path, lines.join('\n')));
+
+    MeasurementManager reader(nullptr, FirmwareProfile());
+    reader.setFileVariant(variant.model, variant.version);
+    QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(reader.open(path, false));
+    QCOMPARE(reader.totalRecords(), 3);
+    MeasurementResponse response;
+    Status status;
+    for (int n = 0; n < 3; ++n) {
+        QCOMPARE(reader.readNext(&response, &status), n);
+        QCOMPARE(errors.size(), n == 0 ? 0 : 1);
+        if (n == 1)
+            continue;
+        const SafetyLogData &scan = scans.at(n);
+        QCOMPARE(response.timestamp(), scan.status.timestamp());
+        QCOMPARE(response.distances(), scan.response.distances());
+        for (const QString &key : scan.status.keys())
+            QVERIFY2(status.valueText(key) == scan.status.valueText(key), qPrintable(key));
+    }
+    QCOMPARE(errors.at(0).at(0).value<FileErrorResponse>().message(),
+             QStringLiteral("MeasurementData"));
+}
+
+void TestMeasurementFiles::refusesWhatIsNoLog()
+{
+    // A pipe or an endless device is refused at once, without waiting for a writer.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.dsx"));
+    const QString zero = dir.filePath(QStringLiteral("zero.dslx"));
+    QVERIFY(HostileFiles::makePipe(pipe));
+    QVERIFY(HostileFiles::makeLinkToZero(zero));
+    for (const QString &path : { pipe, zero }) {
+        MeasurementManager reader(nullptr, FirmwareProfile());
+        QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
+        QVERIFY(!reader.open(path, false));
+        QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
+        QVERIFY(!errors.isEmpty());
+    }
+
+    // A file of more records than any log holds: its record index is dropped.
+    QByteArray text;
+    for (int n = 0; n < 4; ++n)
+        text += "[timestamp]\r\n" + QByteArray::number(n) + "\r\n[endScanTag]\r\n";
+    QBuffer device(&text);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    MeasureLines lines(QByteArray(), QStringLiteral("[timestamp]"));
+    lines.setDevice(&device, false);
+    MeasureRecordIndex index(&lines);
+    QSignalSpy counts(&index, &MeasureRecordIndex::countReady);
+    for (const int bound : { 4, 3 }) {
+        index.setMaxRecords(bound);
+        index.start();
+        index.wait();
+        QCOMPARE(counts.takeFirst().at(0).toLongLong(), bound == 4 ? 4LL : -1LL);
+        QCOMPARE(index.count(), bound == 4 ? 4 : 0);
+    }
 }
 
 VAROLAN_TEST(TestMeasurementFiles)

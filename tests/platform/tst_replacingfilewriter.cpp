@@ -57,9 +57,14 @@ void TestReplacingFileWriter::modeOfTheWrittenFile_data()
     QTest::addColumn<int>("mode");
     QTest::newRow("shared, new") << ReplacingFileWriter::Shared << -1 << int(0666 & ~mask);
     QTest::newRow("shared, replacing") << ReplacingFileWriter::Shared << 0640 << 0640;
+    QTest::newRow("shared, replacing setuid and setgid")
+        << ReplacingFileWriter::Shared << 06755 << 0755;
+    QTest::newRow("shared, replacing sticky") << ReplacingFileWriter::Shared << 01664 << 0664;
     QTest::newRow("owner only, new") << ReplacingFileWriter::OwnerOnly << -1 << 0600;
     QTest::newRow("owner only, replacing a readable file")
         << ReplacingFileWriter::OwnerOnly << 0644 << 0600;
+    QTest::newRow("owner only, replacing setuid")
+        << ReplacingFileWriter::OwnerOnly << 04700 << 0600;
 }
 
 void TestReplacingFileWriter::modeOfTheWrittenFile()

@@ -1,6 +1,7 @@
 #include "settingfields/functionexecutionsupport.h"
 #include "testregistry.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -17,6 +18,9 @@ private Q_SLOTS:
     void failuresReadAsTheLanguageConvertsThem();
     void argumentsAndGlobals();
     void endlessScriptIsStopped();
+    void answersArePlainValues();
+    void answerThatCannotBeConvertedCountsAsStopped_data();
+    void answerThatCannotBeConvertedCountsAsStopped();
 };
 
 void TestFunctionExecutionSupport::argumentConversion_data()
@@ -106,6 +110,71 @@ void TestFunctionExecutionSupport::endlessScriptIsStopped()
     QCOMPARE(
         runner->execute(QStringLiteral("function(v){ return counter + v; }"), 1, QString()).toInt(),
         4);
+    QVERIFY(!runner->wasInterrupted());
+}
+
+void TestFunctionExecutionSupport::answersArePlainValues()
+{
+    // Whatever a script changes of what the language does with objects, converting an answer
+    // afterwards runs none of it.
+    FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
+    runner->execute(
+        QStringLiteral("function(){ Array.prototype.join = function(){ while (true) {} };"
+                       " Array.prototype.toString = Array.prototype.join; }"),
+        0, QString());
+    const QJSValue list = runner->execute(
+        QStringLiteral("function(){ return [1, 'two', [3, true], new Number(4)]; }"), 0, QString());
+    QVERIFY(!runner->wasInterrupted());
+    QVERIFY(list.isArray());
+    QCOMPARE(list.toString(), QStringLiteral("1,two,3,true,4"));
+    QCOMPARE(list.toInt(), 0);
+    const QVariantList items = list.toVariant().toList();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.at(1).toString(), QStringLiteral("two"));
+    QCOMPARE(items.at(2).toList().value(1).toBool(), true);
+
+    // Another object is the primitive the language converts it to.
+    const QJSValue seven = runner->execute(
+        QStringLiteral("function(){ return { valueOf: function(){ return 7; } }; }"), 0, QString());
+    QVERIFY(seven.isNumber());
+    QCOMPARE(seven.toInt(), 7);
+    const QJSValue text = runner->execute(
+        QStringLiteral("function(){ return { toString: function(){ return 'x'; } }; }"), 0,
+        QString());
+    QCOMPARE(text.toString(), QStringLiteral("x"));
+}
+
+void TestFunctionExecutionSupport::answerThatCannotBeConvertedCountsAsStopped_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("valueOf never ends")
+        << "function(v){return {valueOf:function(){while(true){}}}}";
+    QTest::newRow("text never ends") << "function(){return {valueOf:function(){return this;},"
+                                        " toString:function(){while(true){}}}}";
+    QTest::newRow("list item never ends")
+        << "function(){return [1, {valueOf:function(){while(true){}}}]}";
+    QTest::newRow("thrown error's message never ends")
+        << "function(){ var e = new Error('x'); Object.defineProperty(e, 'message',"
+           " { get: function(){ while(true){} } }); throw e; }";
+}
+
+void TestFunctionExecutionSupport::answerThatCannotBeConvertedCountsAsStopped()
+{
+    QFETCH(QString, script);
+    FunctionExecutionSupport *runner = FunctionExecutionSupport::instance();
+    runner->setTimeLimit(50);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^A catalogue script ran longer than 50 ms and was "
+                                          "stopped: ")));
+    const QJSValue answer = runner->execute(script, 1, QString());
+    QVERIFY(runner->wasInterrupted());
+    QVERIFY(answer.isUndefined());
+    QCOMPARE(answer.toInt(), 0);
+    QCOMPARE(answer.toString(), QStringLiteral("undefined"));
+    QVERIFY(!answer.toVariant().isValid());
+    // The engine goes on with the next script.
+    QCOMPARE(runner->execute(PlusOne, 1, QString()).toInt(), 2);
     QVERIFY(!runner->wasInterrupted());
 }
 

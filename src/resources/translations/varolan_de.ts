@@ -5089,7 +5089,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>This file is not supported.</source>
         <translation>Diese Datei wird nicht unterstützt.</translation>
     </message>
@@ -5293,6 +5293,24 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+9"/>
         <source>Reset In</source>
         <translation>Reset-Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <location filename="../../platform/inputfile.cpp" line="+128"/>
+        <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
+        <translation>%1 wurde nicht geöffnet: Es ist keine Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not opened: it is larger than any file of its kind.</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei ist größer als jede Datei ihrer Art.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</source>
+        <translation>%1 wurde nicht geöffnet: Eine ihrer Zeilen ist länger als in jeder Datei ihrer Art, die Datei ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -5528,7 +5546,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>KzcsxProjectManager</name>
     <message>
-        <location filename="../../files/kzcsxprojectmanager.cpp" line="+21"/>
+        <location filename="../../files/kzcsxprojectmanager.cpp" line="+25"/>
         <source>SD card File</source>
         <translation>SD-Karten-Datei</translation>
     </message>
@@ -6176,12 +6194,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+330"/>
+        <location line="+338"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-333"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6193,12 +6211,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+125"/>
+        <location line="+133"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-92"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6221,7 +6239,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Projektdatei oder Messdatei öffnen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+46"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
@@ -6368,7 +6386,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+286"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+289"/>
         <source>Target position is out of range.</source>
         <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
@@ -8290,7 +8308,7 @@ starten</translation>
 <context>
     <name>SdProjectManager</name>
     <message>
-        <location filename="../../files/sdprojectmanager.cpp" line="+32"/>
+        <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
@@ -9400,12 +9418,12 @@ oder Messdatei öffnen</translation>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+39"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
         <source>XML File</source>
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+73"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>In einigen Felddaten fehlen Schritte. Fehlende Schritte werden mit 0 mm aufgefüllt. Möchten Sie fortfahren?</translation>
     </message>

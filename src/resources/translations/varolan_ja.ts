@@ -5089,7 +5089,7 @@ Do you want to replace it?</source>
         <translation>インポート</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>This file is not supported.</source>
         <translation>このファイルには対応していません。</translation>
     </message>
@@ -5293,6 +5293,24 @@ Do you want to replace it?</source>
         <location line="+9"/>
         <source>Reset In</source>
         <translation>リセット入力</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <location filename="../../platform/inputfile.cpp" line="+128"/>
+        <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
+        <translation>%1 を開きませんでした。ファイルではなく、フォルダ、パイプ、デバイスまたはソケットです。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not opened: it is larger than any file of its kind.</source>
+        <translation>%1 を開きませんでした。この種類のどのファイルよりも大きなファイルです。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</source>
+        <translation>%1 を開きませんでした。この種類のファイルにはない長さの行があり、ファイルが破損しています。</translation>
     </message>
 </context>
 <context>
@@ -5528,7 +5546,7 @@ Do you want to replace it?</source>
 <context>
     <name>KzcsxProjectManager</name>
     <message>
-        <location filename="../../files/kzcsxprojectmanager.cpp" line="+21"/>
+        <location filename="../../files/kzcsxprojectmanager.cpp" line="+25"/>
         <source>SD card File</source>
         <translation>SDカードファイル</translation>
     </message>
@@ -6176,12 +6194,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+330"/>
+        <location line="+338"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-333"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6193,12 +6211,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+125"/>
+        <location line="+133"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-92"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
@@ -6221,7 +6239,7 @@ The application is closing the connection.</source>
         <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+46"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
@@ -6368,7 +6386,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+286"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+289"/>
         <source>Target position is out of range.</source>
         <translation>目標位置が範囲外です。</translation>
     </message>
@@ -8290,7 +8308,7 @@ Calibration</source>
 <context>
     <name>SdProjectManager</name>
     <message>
-        <location filename="../../files/sdprojectmanager.cpp" line="+32"/>
+        <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
@@ -9400,12 +9418,12 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+39"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
         <source>XML File</source>
         <translation>XMLファイル</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+73"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>一部のゾーンデータのステップ数が不足しています。不足分のステップは0mmで補完されます。続行しますか？</translation>
     </message>

@@ -5089,7 +5089,7 @@ Do you want to replace it?</source>
         <translation>导入</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>This file is not supported.</source>
         <translation>不支持此文件。</translation>
     </message>
@@ -5293,6 +5293,24 @@ Do you want to replace it?</source>
         <location line="+9"/>
         <source>Reset In</source>
         <translation>复位输入</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <location filename="../../platform/inputfile.cpp" line="+128"/>
+        <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
+        <translation>未打开 %1：它不是文件，而是文件夹、管道、设备或套接字。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not opened: it is larger than any file of its kind.</source>
+        <translation>未打开 %1：它比任何同类文件都大。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</source>
+        <translation>未打开 %1：其中一行比任何同类文件中的行都长，文件已损坏。</translation>
     </message>
 </context>
 <context>
@@ -5528,7 +5546,7 @@ Do you want to replace it?</source>
 <context>
     <name>KzcsxProjectManager</name>
     <message>
-        <location filename="../../files/kzcsxprojectmanager.cpp" line="+21"/>
+        <location filename="../../files/kzcsxprojectmanager.cpp" line="+25"/>
         <source>SD card File</source>
         <translation>SD卡文件</translation>
     </message>
@@ -6176,12 +6194,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+330"/>
+        <location line="+338"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-333"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6193,12 +6211,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+125"/>
+        <location line="+133"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-92"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
@@ -6221,7 +6239,7 @@ The application is closing the connection.</source>
         <translation>打开项目文件或测量文件</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+46"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
@@ -6368,7 +6386,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+286"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+289"/>
         <source>Target position is out of range.</source>
         <translation>目标位置超出范围。</translation>
     </message>
@@ -8290,7 +8308,7 @@ Calibration</source>
 <context>
     <name>SdProjectManager</name>
     <message>
-        <location filename="../../files/sdprojectmanager.cpp" line="+32"/>
+        <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
@@ -9400,12 +9418,12 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+39"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
         <source>XML File</source>
         <translation>XML文件</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+73"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>某些区的数据中步数不足。缺少的步将以0mm填充。是否继续？</translation>
     </message>

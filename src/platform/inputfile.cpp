@@ -1,0 +1,143 @@
+#include "inputfile.h"
+
+#include <QDir>
+#include <QIODevice>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Opens the regular file at `name` read-only without blocking: the check before opening cannot
+// see a pipe put there meanwhile, and opening a pipe for reading would wait for its writer.
+// The descriptor is checked again once open and then set back to blocking reads.
+InputFile::Result openRegularInputFile(const QByteArray &name, qint64 maxSize, int *fd)
+{
+    *fd = -1;
+    struct stat named;
+    if (::stat(name.constData(), &named) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? InputFile::Missing : InputFile::Unreadable;
+    if (!S_ISREG(named.st_mode))
+        return InputFile::NotRegular;
+    if (named.st_size > maxSize)
+        return InputFile::TooLarge;
+    const int opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (opened < 0)
+        return errno == ENOENT ? InputFile::Missing : InputFile::Unreadable;
+    struct stat info;
+    InputFile::Result result = InputFile::Opened;
+    if (::fstat(opened, &info) != 0)
+        result = InputFile::Unreadable;
+    else if (!S_ISREG(info.st_mode))
+        result = InputFile::NotRegular;
+    else if (info.st_size > maxSize)
+        result = InputFile::TooLarge;
+    else if (::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
+        result = InputFile::Unreadable;
+    if (result != InputFile::Opened) {
+        ::close(opened);
+        return result;
+    }
+    *fd = opened;
+    return InputFile::Opened;
+}
+} // namespace
+
+InputFile::Result InputFile::open(QFile &file, const QString &path, qint64 maxSize,
+                                  QIODevice::OpenMode extraMode, QString *problem)
+{
+    if (file.isOpen())
+        file.close();
+    int fd = -1;
+    Result result
+        = path.isEmpty() ? Missing : openRegularInputFile(QFile::encodeName(path), maxSize, &fd);
+    if (result == Opened
+        && !file.open(fd, QIODevice::ReadOnly | extraMode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result = Unreadable;
+    }
+    if (problem) {
+        if (result == NotRegular)
+            *problem = notRegularText(path);
+        else if (result == TooLarge)
+            *problem = tooLargeText(path);
+        else
+            problem->clear();
+    }
+    return result;
+}
+
+bool InputFile::readAll(QIODevice *device, qint64 maxSize, QByteArray *bytes)
+{
+    bytes->clear();
+    if (!device || !device->isOpen())
+        return false;
+    // Room for what the file holds now; one byte more than allowed tells a file that grew
+    // beyond the bound.
+    QByteArray read;
+    if (!device->isSequential())
+        read.reserve(int(qBound<qint64>(0, device->size() - device->pos(), maxSize)));
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 count = device->read(piece, qint64(sizeof piece));
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        if (read.size() + count > maxSize)
+            return false;
+        read.append(piece, int(count));
+    }
+    *bytes = std::move(read);
+    return true;
+}
+
+qint64 InputFile::readLine(QIODevice *device, QByteArray *line, qint64 keep, LineRest rest)
+{
+    line->clear();
+    if (!device || device->atEnd())
+        return -1;
+    // Read in small pieces: a line costs memory as long as it is, up to `keep`, however long
+    // the line turns out to be.
+    char piece[16 * 1024];
+    qint64 length = 0;
+    bool ended = false;
+    while (!ended) {
+        const qint64 count = device->readLine(piece, qint64(sizeof piece));
+        if (count <= 0)
+            break;
+        ended = piece[count - 1] == '\n';
+        const qint64 content = ended ? count - 1 : count;
+        if (length < keep)
+            line->append(piece, int(qMin(content, keep - length)));
+        length += content;
+        if (rest == StopAtBound && length > keep)
+            return length;
+    }
+    // The CR of a CR LF line end; a line cut at `keep` has not reached its end.
+    if (length <= keep && line->endsWith('\r')) {
+        line->chop(1);
+        --length;
+    }
+    return length;
+}
+
+QString InputFile::notRegularText(const QString &path)
+{
+    return tr("%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString InputFile::tooLargeText(const QString &path)
+{
+    return tr("%1 was not opened: it is larger than any file of its kind.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString InputFile::overlongLineText(const QString &path)
+{
+    return tr("%1 was not opened: one of its lines is longer than any file of its kind holds, so "
+              "the file is damaged.")
+        .arg(QDir::toNativeSeparators(path));
+}

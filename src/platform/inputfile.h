@@ -1,0 +1,52 @@
+#ifndef INPUTFILE_H
+#define INPUTFILE_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+
+class QIODevice;
+
+// A file the user names (on the command line, in a dialog, by dropping it) is outside input:
+// only a regular file is opened, symbolic links followed; a folder, pipe, device or socket is
+// refused at once, without waiting for a writer that may never come. A file is read only up to
+// a bound fit for its kind, so that nothing in the file decides how much memory the program
+// takes.
+class InputFile
+{
+    Q_DECLARE_TR_FUNCTIONS(InputFile)
+
+public:
+    enum Result { Opened, Missing, NotRegular, TooLarge, Unreadable };
+    // What a line read does once the line is longer than what is kept of it.
+    enum LineRest { SkipRest, StopAtBound };
+
+    // Opens `file` read-only (with `extraMode`, such as Text) on the regular file at `path`
+    // when it holds at most `maxSize` bytes; the file is opened by its descriptor and keeps no
+    // name of its own (callers keep the path). Otherwise `file` stays closed and `problem`,
+    // when given, gets a message naming the file for a file that is not regular or too large
+    // (the callers word a missing or unreadable file themselves).
+    static Result open(QFile &file, const QString &path, qint64 maxSize,
+                       QIODevice::OpenMode extraMode = QIODevice::NotOpen,
+                       QString *problem = nullptr);
+
+    // The rest of an open file, at most `maxSize` bytes; false, with `bytes` empty, when there
+    // is more (a file that grew since it was opened) or a read fails.
+    static bool readAll(QIODevice *device, qint64 maxSize, QByteArray *bytes);
+
+    // Reads one line into `line` without its line end (LF or CR LF), keeping at most `keep`
+    // bytes of it; returns the line's length, -1 at the end of the device. SkipRest reads on
+    // to the line's end, whatever its length, so that the device stands after it; StopAtBound
+    // stops once the line is known to be longer than `keep` (the length returned is then
+    // more than `keep`, and the device stands inside the line).
+    static qint64 readLine(QIODevice *device, QByteArray *line, qint64 keep,
+                           LineRest rest = SkipRest);
+
+    // The messages of a refused file.
+    static QString notRegularText(const QString &path);
+    static QString tooLargeText(const QString &path);
+    static QString overlongLineText(const QString &path);
+};
+
+#endif // INPUTFILE_H

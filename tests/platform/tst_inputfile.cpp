@@ -1,0 +1,161 @@
+#include "hostilefiles.h"
+#include "platform/inputfile.h"
+#include "testregistry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace HostileFiles;
+Q_DECLARE_METATYPE(InputFile::Result)
+Q_DECLARE_METATYPE(InputFile::LineRest)
+
+namespace {
+constexpr qint64 Bound = 1000;
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+class TestInputFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void opensOnlyRegularFilesWithinTheBound_data();
+    void opensOnlyRegularFilesWithinTheBound();
+    void readsWholeFilesWithinTheBound();
+    void readsLinesWithinTheBound_data();
+    void readsLinesWithinTheBound();
+};
+
+void TestInputFile::opensOnlyRegularFilesWithinTheBound_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<InputFile::Result>("result");
+    QTest::newRow("file") << "file" << InputFile::Opened;
+    QTest::newRow("file of the bound") << "bound" << InputFile::Opened;
+    QTest::newRow("link to a file") << "link" << InputFile::Opened;
+    // Opening a pipe without a writer would wait for one for ever.
+    QTest::newRow("pipe") << "pipe" << InputFile::NotRegular;
+    QTest::newRow("link to an endless device") << "zero" << InputFile::NotRegular;
+    QTest::newRow("folder") << "folder" << InputFile::NotRegular;
+    QTest::newRow("socket") << "socket" << InputFile::NotRegular;
+    QTest::newRow("one byte over the bound") << "over" << InputFile::TooLarge;
+    QTest::newRow("600 MiB") << "huge" << InputFile::TooLarge;
+    QTest::newRow("missing") << "missing" << InputFile::Missing;
+    QTest::newRow("dangling link") << "dangling" << InputFile::Missing;
+}
+
+void TestInputFile::opensOnlyRegularFilesWithinTheBound()
+{
+    QFETCH(QString, kind);
+    QFETCH(InputFile::Result, result);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kind + QStringLiteral(".kzx"));
+    const QString target = folder.filePath(QStringLiteral("target"));
+    QVERIFY(writeFile(target, "[General]\n"));
+    bool made = true;
+    if (kind == QLatin1String("file"))
+        made = writeFile(path, "[General]\n");
+    else if (kind == QLatin1String("bound"))
+        made = makeSparse(path, Bound);
+    else if (kind == QLatin1String("link"))
+        made = QFile::link(target, path);
+    else if (kind == QLatin1String("pipe"))
+        made = makePipe(path);
+    else if (kind == QLatin1String("zero"))
+        made = makeLinkToZero(path);
+    else if (kind == QLatin1String("folder"))
+        made = QDir(folder.path()).mkdir(kind + QStringLiteral(".kzx"));
+    else if (kind == QLatin1String("socket"))
+        made = makeSocket(path);
+    else if (kind == QLatin1String("over"))
+        made = makeSparse(path, Bound + 1);
+    else if (kind == QLatin1String("huge"))
+        made = makeSparse(path, SixHundredMiB);
+    else if (kind == QLatin1String("dangling"))
+        made = QFile::link(folder.filePath(QStringLiteral("nothing")), path);
+    QVERIFY(made);
+
+    QFile file;
+    QString problem = QStringLiteral("stale");
+    QCOMPARE(InputFile::open(file, path, Bound, QIODevice::Text, &problem), result);
+    QCOMPARE(file.isOpen(), result == InputFile::Opened);
+    if (result == InputFile::NotRegular)
+        QCOMPARE(problem, InputFile::notRegularText(path));
+    else if (result == InputFile::TooLarge)
+        QCOMPARE(problem, InputFile::tooLargeText(path));
+    else
+        QVERIFY(problem.isEmpty());
+    QVERIFY(problem.isEmpty() || problem.contains(QDir::toNativeSeparators(path)));
+    if (result == InputFile::Opened) {
+        QVERIFY(file.openMode().testFlag(QIODevice::Text));
+        QByteArray bytes;
+        QVERIFY(InputFile::readAll(&file, Bound, &bytes));
+        QCOMPARE(bytes.size(), kind == QLatin1String("bound") ? int(Bound) : 10);
+    }
+}
+
+void TestInputFile::readsWholeFilesWithinTheBound()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grows.zeb"));
+    QVERIFY(writeFile(path, QByteArray(100, 'a')));
+    QFile file;
+    QCOMPARE(InputFile::open(file, path, 100), InputFile::Opened);
+    // The file grows beyond the bound after it was opened.
+    {
+        QFile writer(path);
+        QVERIFY(writer.open(QIODevice::Append));
+        writer.write("b");
+    }
+    QByteArray bytes("old");
+    QVERIFY(!InputFile::readAll(&file, 100, &bytes));
+    QVERIFY(bytes.isEmpty());
+    QVERIFY(file.seek(0));
+    QVERIFY(InputFile::readAll(&file, 101, &bytes));
+    QCOMPARE(bytes, QByteArray(100, 'a') + 'b');
+}
+
+void TestInputFile::readsLinesWithinTheBound_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<InputFile::LineRest>("rest");
+    // Each line's length and what is kept of it (at most 4 bytes), then the device's position.
+    QTest::addColumn<QList<qint64>>("lengths");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<qint64>("position");
+    QTest::newRow("LF and CR LF") << QByteArray("ab\r\ncd\nlast") << InputFile::SkipRest
+                                  << QList<qint64> { 2, 2, 4, -1 }
+                                  << QList<QByteArray> { "ab", "cd", "last", "" } << qint64(11);
+    QTest::newRow("long line skipped to its end")
+        << QByteArray("abcdefgh\r\nxy\r\n") << InputFile::SkipRest << QList<qint64> { 9, 2 }
+        << QList<QByteArray> { "abcd", "xy" } << qint64(14);
+    QTest::newRow("long line left where the bound is passed")
+        << QByteArray(40000, 'z') + "\nxy" << InputFile::StopAtBound << QList<qint64> { 16383 }
+        << QList<QByteArray> { "zzzz" } << qint64(16383);
+}
+
+void TestInputFile::readsLinesWithinTheBound()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(InputFile::LineRest, rest);
+    QFETCH(QList<qint64>, lengths);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(qint64, position);
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    for (int i = 0; i < lengths.size(); ++i) {
+        QByteArray line("old");
+        QCOMPARE(InputFile::readLine(&buffer, &line, 4, rest), lengths.at(i));
+        QCOMPARE(line, lines.at(i));
+    }
+    QCOMPARE(buffer.pos(), position);
+}
+
+VAROLAN_TEST(TestInputFile)
+#include "tst_inputfile.moc"
