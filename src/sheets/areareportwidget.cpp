@@ -499,8 +499,7 @@ void AreaReportWidget::resetAreaView()
     else
         m_areaEditor->removeBackgroundArea();
     m_areaView->setCurrentSelectedIndex(reference ? 0 : 1);
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->setForceValid(row, false);
+    table->clearForceValid();
     const int first = firstShownArea();
     if (first >= 0)
         updateArea(first);
