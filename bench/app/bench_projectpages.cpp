@@ -12,8 +12,8 @@
 #include "welcomewindowwidget.h"
 #include "zebsimprocess.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/sensoreditionwidget.h"
@@ -35,6 +35,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -64,6 +65,10 @@ private Q_SLOTS:
     void cleanup();
     void openAndWalkTheSteps_data();
     void openAndWalkTheSteps();
+    void revisitAStep_data();
+    void revisitAStep();
+    void reenterConfigurationMode_data();
+    void reenterConfigurationMode();
     void idleWithAProjectOpen();
     void switchModesWithASensor();
 
@@ -76,6 +81,9 @@ private:
     double measure(const std::function<void()> &action, const std::function<bool()> &settled);
     void report(const char *what, double cpuMs);
     QPushButton *stepButton(const char *name);
+    // Opens the project of that model in a window of the size the real program's figures
+    // were taken at; false when it did not open.
+    bool openFullSize(int model, int version, int areas);
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedPrompter> m_prompter;
@@ -115,8 +123,7 @@ QString BenchProjectPages::writeProject(int model, int version, int areas)
     // VAROLAN_BENCH_PROJECT_DIR keeps the projects for a run of the real program.
     const QString kept = qEnvironmentVariable("VAROLAN_BENCH_PROJECT_DIR");
     const QDir folder(kept.isEmpty() ? m_dir.path() : kept);
-    const QString name
-        = folder.filePath(QStringLiteral("project_%1_%2.kzx").arg(model).arg(areas));
+    const QString name = folder.filePath(QStringLiteral("project_%1_%2.kzx").arg(model).arg(areas));
     if (QFile::exists(name))
         return name;
     const int shownModel = PluginsManager::instance()->currentModel();
@@ -209,8 +216,8 @@ void BenchProjectPages::openAndWalkTheSteps()
 
     // Every step the model offers, forward, back to the first and forward again.
     QList<QPushButton *> steps;
-    for (const char *name : { "generalButton", "functionButton", "editionButton",
-                              "detailedButton", "confirmButton" }) {
+    for (const char *name : { "generalButton", "functionButton", "editionButton", "detailedButton",
+                              "confirmButton" }) {
         QPushButton *button = stepButton(name);
         if (button && button->isVisible())
             steps << button;
@@ -229,6 +236,112 @@ void BenchProjectPages::openAndWalkTheSteps()
     report((first->text().simplified().toUtf8() + " step, back").constData(),
            measure([first] { first->click(); }, [] { return true; }));
     walk("again");
+}
+
+bool BenchProjectPages::openFullSize(int model, int version, int areas)
+{
+    m_window->resize(1280, 900);
+    return openProject(writeProject(model, version, areas));
+}
+
+void BenchProjectPages::revisitAStep_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    // General closes the later steps: the way back starts at the step before.
+    QTest::newRow("VN 2.4.x, 128 areas: Function, then Area")
+        << int(SensorTypeInformation::VN) << 7 << 128 << QByteArray("functionButton")
+        << QByteArray("editionButton");
+    QTest::newRow("VN 2.4.x, 128 areas: Area, then Confirm")
+        << int(SensorTypeInformation::VN) << 7 << 128 << QByteArray("editionButton")
+        << QByteArray("confirmButton");
+    QTest::newRow("RTVQ, 176 areas: Setting, then Confirm")
+        << int(SensorTypeInformation::RTVQ) << 1 << 176 << QByteArray("editionButton")
+        << QByteArray("confirmButton");
+}
+
+// A step shown again, after another: what it redoes for a configuration that did not change.
+// Each iteration goes to the other step and back, and lets the event loop paint both.
+void BenchProjectPages::revisitAStep()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, areas);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QVERIFY(openFullSize(model, version, areas));
+    QPushButton *away = stepButton(from.constData());
+    QPushButton *back = stepButton(to.constData());
+    QVERIFY(away && back);
+    // Every step up to the revisited one is open once it was visited.
+    for (const char *name : { "functionButton", "editionButton", "confirmButton" }) {
+        QPushButton *step = stepButton(name);
+        if (step && step->isVisible() && step->isEnabled())
+            step->click();
+        if (step == back)
+            break;
+    }
+    QVERIFY(back->isEnabled());
+    const auto visit = [&] {
+        away->click();
+        QCoreApplication::processEvents();
+        back->click();
+        QCoreApplication::processEvents();
+    };
+    visit();
+    QVERIFY(back->isChecked());
+    const double before = ProcessFigures::threadCpuMs();
+    int runs = 0;
+    QBENCHMARK
+    {
+        visit();
+        ++runs;
+    }
+    qInfo("%.1f ms main-thread CPU a round trip", (ProcessFigures::threadCpuMs() - before) / runs);
+}
+
+void BenchProjectPages::reenterConfigurationMode_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("areas");
+    QTest::newRow("VN 2.4.x, 128 areas") << int(SensorTypeInformation::VN) << 7 << 128;
+    QTest::newRow("RTVQ, 176 areas") << int(SensorTypeInformation::RTVQ) << 1 << 176;
+}
+
+// Monitor mode without a sensor and back to Configuration mode: the configuration page shows
+// the configuration it holds, checked again against the firmware's rules.
+void BenchProjectPages::reenterConfigurationMode()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, areas);
+    QVERIFY(openFullSize(model, version, areas));
+    WindowForm ui(*m_window);
+    ModeSelection *modes = ui->mode;
+    QStackedWidget *stack = ui->stackedMode;
+    const auto roundTrip = [&] {
+        // Saving before the monitor mode: No.
+        m_prompter->answerMessage(QMessageBox::No);
+        modes->button(ModeSelection::MONITORING)->click();
+        QCoreApplication::processEvents();
+        modes->button(ModeSelection::EDITION)->click();
+        QCoreApplication::processEvents();
+    };
+    roundTrip();
+    QCOMPARE(stack->currentIndex(), int(MainWindowUi::ConfigurationPage));
+    const double before = ProcessFigures::threadCpuMs();
+    int runs = 0;
+    QBENCHMARK
+    {
+        roundTrip();
+        ++runs;
+    }
+    QCOMPARE(stack->currentIndex(), int(MainWindowUi::ConfigurationPage));
+    qInfo("%.1f ms main-thread CPU a round trip", (ProcessFigures::threadCpuMs() - before) / runs);
 }
 
 void BenchProjectPages::idleWithAProjectOpen()

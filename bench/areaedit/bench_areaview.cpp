@@ -26,6 +26,7 @@ private Q_SLOTS:
     void dragReleaseOnAFullRegion();
     void outlinePasteIntoTheAreaView();
     void taughtOutlineIntoSteps();
+    void editorsOfAnArea();
 
 private:
     // Any message of the region pages is answered, never waited for.
@@ -165,6 +166,44 @@ void BenchAreaView::taughtOutlineIntoSteps()
         view.applyTaughtOutline(outline);
     }
     QVERIFY(region.vertexCount() > 0);
+}
+
+// The editors of an area of a protection and two warning zones, made in a shown view as the
+// Area step makes them for the area the user selects (the first visit, or another area).
+void BenchAreaView::editorsOfAnArea()
+{
+    QScopedPointer<AbstractRegionFactory> factory(
+        PluginsManager::instance()->createRegionFactory(nullptr));
+    const auto threeZones = [&factory] {
+        QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory.data()));
+        area->setId(1);
+        area->setEnabled(true);
+        area->setProtectionCount(1);
+        area->setWarningCount(2);
+        return area;
+    };
+    const QSharedPointer<AreaObject> area = threeZones();
+    const QSharedPointer<AreaObject> none = QSharedPointer<AreaObject>::create(nullptr, nullptr);
+    PlotAreaForm plot;
+    AreaView view;
+    view.setPlotter(&plot);
+    view.resize(300, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto build = [&] {
+        // An area without zones takes the pages away; the next makes them anew.
+        view.setArea(none);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        view.setArea(area);
+        QCoreApplication::processEvents();
+    };
+    build();
+    QCOMPARE(view.toolBox()->count(), 3);
+    QBENCHMARK
+    {
+        build();
+    }
+    qInfo("%.2f ms thread CPU for the three editors", threadCpuMsPerRun(build, 20));
 }
 
 VAROLAN_TEST(BenchAreaView)

@@ -19,18 +19,22 @@
 
 void AreaEditionWidget::setAreaCount(int count, bool isAreaChangeEventNotify)
 {
+    // Only a count or resolution that changed is told on: a step entered again hands the
+    // count it has, and each telling loads the configuration into the pages anew in the
+    // function-window form.
+    const int rowsBefore = m_sensorLayoutDue ? m_dueAreaCount + 1 : m_model->rowCount();
+    const int resolutionBefore = m_model->resolution();
     // A waiting sizing takes the count for its rows; the budget follows when it runs.
     if (m_sensorLayoutDue) {
         m_dueAreaCount = count;
         m_model->setResolution(resolutionForAreaCount(count));
-        if (isAreaChangeEventNotify)
-            emit areaSettingsChanged();
-        return;
+    } else {
+        m_model->setItemCount(count + 1);
+        m_model->setResolution(resolutionForAreaCount(count));
+        updateRestRegions();
     }
-    m_model->setItemCount(count + 1);
-    m_model->setResolution(resolutionForAreaCount(count));
-    updateRestRegions();
-    if (isAreaChangeEventNotify)
+    const bool changed = rowsBefore != count + 1 || resolutionBefore != m_model->resolution();
+    if (isAreaChangeEventNotify && changed)
         emit areaSettingsChanged();
 }
 
@@ -145,8 +149,8 @@ void AreaEditionWidget::updateMaxAreasLabel()
     m_activeAreasUpper->setText(tr("Max: %1").arg(m_activeAreas->maximum()));
     // A minimum width set on the row overrides what its layout needs, which would cut a longer
     // text (German, a three-digit maximum): the row grows to show it whole.
-    m_activeAreasWidget->setMinimumWidth(qMax(
-        ActiveAreasRowMinimumWidth, m_activeAreasWidget->layout()->minimumSize().width()));
+    m_activeAreasWidget->setMinimumWidth(
+        qMax(ActiveAreasRowMinimumWidth, m_activeAreasWidget->layout()->minimumSize().width()));
 }
 
 AreaEditionWidget::AreaChangesHeld::AreaChangesHeld(AreaEditionWidget *page) : m_page(page)

@@ -80,8 +80,7 @@ void AreaView::buildForm()
     auto *contentsLayout = formLayout<QVBoxLayout>(contents, 0);
     m_toolBox = new KToolBox(contents);
     m_toolBox->setObjectName(QStringLiteral("toolBox"));
-    m_toolBox->setStyleSheet(
-        QStringLiteral("KToolBox, #toolBox{background-color: rgb(226, 226, 226);}"));
+    m_toolBox->setBackgroundColour(QColor(226, 226, 226));
     m_toolBox->setFrameShape(QFrame::Panel);
     m_toolBox->setFrameShadow(QFrame::Sunken);
     m_toolBox->setLineWidth(2);

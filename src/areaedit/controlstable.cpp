@@ -13,7 +13,6 @@ ControlsTable::ControlsTable(QWidget *parent)
       m_delegate(new SpinBoxDelegate(this)),
       m_model(new ControlsTableModel(this))
 {
-    setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);

@@ -4,8 +4,11 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +27,29 @@ KToolBox::KToolBox(QWidget *parent, Qt::WindowFlags flags) : QFrame(parent, flag
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     setBackgroundRole(QPalette::Button);
+}
+
+void KToolBox::setBackgroundColour(const QColor &colour)
+{
+    m_background = colour;
+    update();
+}
+
+void KToolBox::paintEvent(QPaintEvent *event)
+{
+    // A colour of its own, not a style sheet: a style sheet would style every editor the pages
+    // hold through the style sheet engine, which made building them several times slower.
+    if (!m_background.isValid()) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    // The frame's shade follows the colour.
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    frame.palette.setColor(QPalette::Dark, m_background.darker(150));
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
 }
 
 KToolBox::~KToolBox()
@@ -475,9 +501,9 @@ void KToolBox::updateTabs()
         entry.removeButton->setToolTip(m_removeToolTip);
         entry.mutingButton->setText(m_mutingText);
         entry.button->setIndex(i);
-        for (KToolBoxButton *control : { entry.button, entry.mutingButton, entry.removeButton,
-                                         entry.deadZoneCheck, entry.validMark,
-                                         entry.visibilityCheck })
+        for (KToolBoxButton *control :
+             { entry.button, entry.mutingButton, entry.removeButton, entry.deadZoneCheck,
+               entry.validMark, entry.visibilityCheck })
             control->setTabPlace(m_pages.size(), current);
         const bool after = current >= 0 && i > current;
         for (KToolBoxButton *button : { entry.button, entry.mutingButton, entry.removeButton }) {

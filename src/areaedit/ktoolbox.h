@@ -1,6 +1,7 @@
 #ifndef KTOOLBOX_H
 #define KTOOLBOX_H
 
+#include <QColor>
 #include <QFrame>
 #include <QIcon>
 #include <QList>
@@ -67,6 +68,8 @@ public:
     void setRemoveToolTip(const QString &text);
     void setMutingText(const QString &text);
     void setDeadZoneToolTip(const QString &text);
+    // The colour painted behind the pages; none (the default) leaves the frame's own.
+    void setBackgroundColour(const QColor &colour);
     QIcon checkedIcon() const { return m_checkedIcon; }
     QIcon uncheckedIcon() const { return m_uncheckedIcon; }
     QIcon deadZoneCheckedIcon() const { return m_deadZoneCheckedIcon; }
@@ -88,6 +91,7 @@ protected:
     virtual void itemInserted(int index);
     virtual void itemRemoved(int index);
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private Q_SLOTS:
     void _q_buttonClicked();
@@ -135,6 +139,7 @@ private:
     QString m_mutingText;
     QString m_deadZoneToolTip;
     bool m_mutingClicked = false;
+    QColor m_background;
 };
 
 #endif // KTOOLBOX_H

@@ -476,10 +476,27 @@ void AreaTableModel::resetUndoState()
 
 void AreaTableModel::setForceValid(int id, bool enabled)
 {
-    if (!isRow(id))
+    if (!isRow(id) || m_items.at(id)->isForceValid() == enabled)
         return;
     m_items.at(id)->setForceValid(enabled);
     emit dataChanged(index(id, StateColumn), index(id, StateColumn), { Qt::BackgroundRole });
+}
+
+void AreaTableModel::clearForceValid()
+{
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (!m_items.at(row)->isForceValid())
+            continue;
+        m_items.at(row)->setForceValid(false);
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, StateColumn), index(last, StateColumn),
+                         { Qt::BackgroundRole });
 }
 
 void AreaTableModel::setOnDelay(int areaNum, int delay)

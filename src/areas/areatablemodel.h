@@ -143,6 +143,8 @@ public Q_SLOTS:
     void setChangeState(bool state);
     void setDualProtectionEnabled(bool enabled);
     void setForceValid(int id, bool enabled);
+    // Every row's mark off at once: one change of the column, not one per row.
+    void clearForceValid();
     void setOnDelay(int delay);
     void setOffDelay(int delay);
     void setOnDelay(int areaNum, int delay);

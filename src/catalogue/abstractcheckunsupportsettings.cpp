@@ -90,12 +90,15 @@ AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent, 
 }
 
 int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *settings,
-                                          UnSupportAreaList &areas)
+                                          UnSupportAreaList &areas, bool *corrected)
 {
     int flags = 0;
     for (int rule = 0; rule < RuleCount; ++rule)
         flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
-    return flags | checkRanges(settings);
+    flags |= checkRanges(settings);
+    if (corrected)
+        *corrected = flags != 0;
+    return flags & ~SilentCorrection;
 }
 
 int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings *settings)

@@ -53,7 +53,10 @@ public:
         MasterSlaveDisabled = 0x800000,
         // Values outside the ranges of the catalogue were brought into them; the lines of
         // messages() name each.
-        ValuesBroughtIntoRange = 0x1000000
+        ValuesBroughtIntoRange = 0x1000000,
+        // A correction the user is not told of (a value no editor offers). check() reports it
+        // through its `corrected` argument only, never among the flags it returns.
+        SilentCorrection = 0x40000000
     };
 
     // One per check, in the order in which the checks run: the common width of the areas is
@@ -123,8 +126,11 @@ public:
                                             int versionType = -1);
 
     // Runs every check in the order that lets later checks see earlier corrections, then
-    // brings the fields into the ranges of the catalogue.
-    int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);
+    // brings the fields into the ranges of the catalogue; returns the flags of the corrections
+    // to tell the user of. `corrected`, when given, says whether the settings or the areas were
+    // changed at all, told or not.
+    int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
+              bool *corrected = nullptr);
     // The ranges alone: what a sensor holds suits its firmware, but not every value of a field
     // is one the catalogue offers.
     int checkRanges(SafetyData::SafetySensorSettings *settings);

@@ -78,12 +78,14 @@ int commonMinDetectionWidth(Variant variant, SafetyData::SafetySensorSettings *s
     const bool agree = commonAreaWidth(areas, &common);
     // No area gives a width: the sensing width stays, as -1 is no width code.
     const int width = agree ? common : SharedDetectionWidth;
+    int flags = 0;
     if (width != NoWidth && width != sensing->minimumDetectionWidth()) {
         const QSignalBlocker blocker(sensing);
         sensing->setMinimumDetectionWidth(width);
+        flags = C::SilentCorrection;
     }
     if (agree || variant != C::VariantA)
-        return 0;
+        return flags;
     for (const QSharedPointer<AreaObject> &area : areas) {
         if (area)
             area->setMinDetectionWidth(SharedDetectionWidth);
@@ -93,13 +95,18 @@ int commonMinDetectionWidth(Variant variant, SafetyData::SafetySensorSettings *s
 
 int areaResolution(Variant, SafetyData::SafetySensorSettings *, UnSupportAreaList &areas)
 {
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        if (!area)
-            continue;
-        area->setStepsCount(FullResolutionStepsCount);
-        area->setStepsFactor(FullResolutionStepsFactor);
-        area->setTotalSteps(FullResolutionTotalSteps);
-    }
-    return 0;
+    const bool changed = changeAreas(
+        areas,
+        [](const AreaObject &area) {
+            return area.stepsCount() != FullResolutionStepsCount
+                || area.stepsFactor() != FullResolutionStepsFactor
+                || area.totalSteps() != FullResolutionTotalSteps;
+        },
+        [](AreaObject &area) {
+            area.setStepsCount(FullResolutionStepsCount);
+            area.setStepsFactor(FullResolutionStepsFactor);
+            area.setTotalSteps(FullResolutionTotalSteps);
+        });
+    return changed ? C::SilentCorrection : 0;
 }
 } // namespace UnSupportAreaRules

@@ -229,9 +229,10 @@ int encoder34(Variant, Settings *settings, UnSupportAreaList &)
 int contaminationWarning(Variant, Settings *settings, UnSupportAreaList &)
 {
     SensingSetting *sensing = settings->sensingSetting();
-    if (sensing && sensing->contamiWarning() != 0)
-        sensing->setContamiWarningValue(0);
-    return 0;
+    if (!sensing || sensing->contamiWarning() == 0)
+        return 0;
+    sensing->setContamiWarningValue(0);
+    return C::SilentCorrection;
 }
 
 int edmWithSlaveEncoder(Variant, Settings *settings, UnSupportAreaList &)
@@ -334,12 +335,16 @@ int encoderPatternCount(Variant variant, Settings *settings, UnSupportAreaList &
         break;
     }
     target = qMax(target, 0);
+    const int listed = encoder->patterns().size();
+    const bool inputE = encoder->inputEEnabled();
     encoder->setInputPattern(target);
     resizePatterns(encoder, target);
     if (variant == C::VariantB)
         encoder->setInputEEnabled(target == EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE);
     else if (variant != C::VariantC)
         encoder->setInputEEnabled(false);
+    if (count != target || listed != target || inputE != encoder->inputEEnabled())
+        flags |= C::SilentCorrection;
     return flags;
 }
 
@@ -371,12 +376,12 @@ int staticArea(Variant, Settings *settings, UnSupportAreaList &)
     if (!sensing || !encoder)
         return 0;
     const int activeAreas = sensing->activeAreas();
-    editPatterns(encoder, [activeAreas](EncoderPatternSetting &pattern) {
-        if (pattern.staticArea() > activeAreas)
-            pattern.setStaticArea(0);
-        return 0;
+    return editPatterns(encoder, [activeAreas](EncoderPatternSetting &pattern) {
+        if (pattern.staticArea() <= activeAreas)
+            return 0;
+        pattern.setStaticArea(0);
+        return int(C::SilentCorrection);
     });
-    return 0;
 }
 
 using RuleFunction = int (*)(Variant, Settings *, UnSupportAreaList &);

@@ -3,8 +3,9 @@
 
 #include "abstractcheckunsupportsettings.h"
 
-// Applies one firmware rule in the given variant and returns the flag bits of what it changed.
-// A lifted rule, or one that needs the settings object and gets none, changes nothing.
+// Applies one firmware rule in the given variant and returns the flag bits of what it changed;
+// a change the user is not told of is SilentCorrection. A lifted rule, or one that needs the
+// settings object and gets none, changes nothing.
 int applyUnSupportRule(AbstractCheckUnSupportSettings::Rule rule,
                        AbstractCheckUnSupportSettings::Variant variant,
                        SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas);

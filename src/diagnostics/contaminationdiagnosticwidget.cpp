@@ -91,7 +91,9 @@ ContaminationDiagnosticWidget::ContaminationDiagnosticWidget(QWidget *parent)
     m_picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     row->addWidget(m_picture);
     retranslate();
-    renderPicture();
+    // The picture is drawn when first shown: the monitor page makes this panel for models
+    // that never show it.
+    m_pictureDue = true;
 }
 
 void ContaminationDiagnosticWidget::setTitleVisible(bool visible)
@@ -148,8 +150,25 @@ void ContaminationDiagnosticWidget::updateTitle()
     m_group->setTitle(m_titleVisible ? tr("Contamination status") : QString());
 }
 
+void ContaminationDiagnosticWidget::showEvent(QShowEvent *event)
+{
+    ensurePicture();
+    QWidget::showEvent(event);
+}
+
+void ContaminationDiagnosticWidget::ensurePicture() const
+{
+    if (m_pictureDue)
+        const_cast<ContaminationDiagnosticWidget *>(this)->renderPicture();
+}
+
 void ContaminationDiagnosticWidget::renderPicture()
 {
+    if (!isVisible()) {
+        m_pictureDue = true;
+        return;
+    }
+    m_pictureDue = false;
     const QRect whole(0, 0, ContaminationPictureSide, ContaminationPictureSide);
     QPixmap picture(whole.size());
     picture.fill(Qt::transparent);

@@ -29,11 +29,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void retranslate();
     void updateTitle();
+    // Draws the picture of the levels, or marks it due while the panel is hidden.
     void renderPicture();
+    void ensurePicture() const;
 
     QGroupBox *m_group;
     QWidget *m_informationWidget;
@@ -41,6 +44,7 @@ private:
     QLabel *m_picture;
     QVector<int> m_channelStates = QVector<int>(ChannelCount, 0);
     bool m_titleVisible = true;
+    bool m_pictureDue = false;
 };
 
 #endif // CONTAMINATIONDIAGNOSTICWIDGET_H

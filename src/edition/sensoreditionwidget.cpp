@@ -652,8 +652,14 @@ void SensorEditionWidget::adjustUnsupportedSettings()
     AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker();
     if (!checker)
         return;
-    m_unsupportedFlags |= checker->check(settings, areas);
+    bool corrected = false;
+    m_unsupportedFlags |= checker->check(settings, areas, &corrected);
     AbstractCheckUnSupportSettings::normalizeFlags(m_unsupportedFlags);
+    // The pages show this configuration already unless the rules changed it: loading it
+    // again would only build every area's editors and previews anew (and, as a load, forget
+    // the undo history and which fields the user touched).
+    if (!corrected)
+        return;
     SensorEditionWidget::setAllAreas(areas);
     SensorEditionWidget::loadSettings(settings);
     if (isAreaEditionPage())

@@ -54,6 +54,11 @@ QString ConfigurationChecksum::crcText(const KCRC32Calculator &crc32, const QByt
     return withHexPrefix(QString::fromLatin1(crc32.calculate(dump, 8)));
 }
 
+QString ConfigurationChecksum::crcText(const KCRC32Calculator &crc32, quint32 reg)
+{
+    return withHexPrefix(QString::fromLatin1(crc32.finish(reg, 8)));
+}
+
 QByteArray ConfigurationChecksum::stripInformationRecords(const QByteArray &dump)
 {
     QByteArray result;

@@ -24,6 +24,8 @@ public:
                            const Framer &frame);
     // "0x" and the 8 hexadecimal digits of the dump's CRC-32.
     static QString crcText(const KCRC32Calculator &crc32, const QByteArray &dump);
+    // The same text for a register that has taken the dump piece by piece.
+    static QString crcText(const KCRC32Calculator &crc32, quint32 reg);
     // The dump without the address frame and without the configuration date (and the CRC) of
     // the project-information frame. Codes count only at frame starts; a frame too short for
     // the date is kept whole, and bytes after the last whole frame are kept as they are.

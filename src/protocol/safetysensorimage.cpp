@@ -12,6 +12,8 @@
 #include "platform/replacingfilewriter.h"
 #include "settings/kcrc32calculator.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 SafetySensor::RecordJoin SafetySensor::joinWithRecordCrc()
@@ -109,14 +111,27 @@ SafetySensor::calculateConfigurationCrc(SafetyData::SafetySensorSettings *settin
     if (const auto known = m_crcMemo.find(keyNow()))
         return *known;
     const RecordJoin frames = joinAsFramesOf(protocol);
-    const QByteArray zones = protocol->buildAreaCommands(frames, settings, areas);
     const KCRC32Calculator crc32;
-    const QByteArray full = frames(fullRecords) + zones;
-    const QByteArray partial = frames(partialRecords) + zones;
-    const QPair<QString, QString> identifiers {
-        ConfigurationChecksum::crcText(crc32, full),
-        ConfigurationChecksum::crcText(crc32, protocol->stripInformationRecords(partial))
+    // The information records the partial ID leaves out are among the groups: the zones'
+    // frames, megabytes of a full configuration, go into both checksums one by one as they
+    // are made, never joined into a dump of their own or copied behind the groups.
+    quint32 full = crc32.update(crc32.start(), frames(fullRecords));
+    quint32 partial
+        = crc32.update(crc32.start(), protocol->stripInformationRecords(frames(partialRecords)));
+    const QPointer<SafetyProtocol> framer(protocol);
+    const RecordJoin zoneFrames = [&](const QByteArrayList &records) {
+        for (const QByteArray &record : records) {
+            if (!framer)
+                break;
+            const QByteArray frame = framer->makeFrame(record);
+            full = crc32.update(full, frame);
+            partial = crc32.update(partial, frame);
+        }
+        return QByteArray();
     };
+    protocol->buildAreaCommands(zoneFrames, settings, areas);
+    const QPair<QString, QString> identifiers { ConfigurationChecksum::crcText(crc32, full),
+                                                ConfigurationChecksum::crcText(crc32, partial) };
     // Taken after the records: writing them may switch an area on (the laser-off area), and
     // the areas as they are now give these identifiers.
     m_crcMemo.remember(keyNow(), identifiers);

@@ -98,6 +98,14 @@ SettingField::SettingField(QWidget *parent, const QJsonObject &description,
         m_defaultButton->setEnabled(!sameSettingValue(value, m_manager->defaultValue()));
     });
 
+    // The row's colour is its own background: its editor, buttons and texts keep the window
+    // colour they have now (a combo box draws its frame from it, and had none while the row
+    // was transparent).
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QPalette own = child->palette();
+        own.setBrush(QPalette::Window, own.brush(QPalette::Window));
+        child->setPalette(own);
+    }
     m_manager->initializeFromDescription(description);
 }
 

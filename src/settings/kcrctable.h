@@ -55,13 +55,19 @@ public:
 
     Word calculate(const QByteArray &data) const
     {
-        Word reg = m_initialValue;
+        return finish(update(m_initialValue, data.constData(), data.size()));
+    }
+
+    // The register after data, from the register `reg` left by the data before it: a
+    // checksum over pieces without joining them.
+    Word update(Word reg, const char *data, qsizetype size) const
+    {
         // One loop per mode: project files run to megabytes.
         if (m_mode == KCRCCalculator::Reflected) {
             // Eight bytes a round, each through the table that moves it as far as the round
             // goes (a file's sum is several times faster than byte by byte).
-            const auto *byte = reinterpret_cast<const quint8 *>(data.constData());
-            const quint8 *const end = byte + data.size();
+            const auto *byte = reinterpret_cast<const quint8 *>(data);
+            const quint8 *const end = byte + size;
             for (; end - byte >= SliceCount; byte += SliceCount) {
                 const quint32 low = quint32(reg)
                     ^ (quint32(byte[0]) | quint32(byte[1]) << 8 | quint32(byte[2]) << 16
@@ -74,9 +80,16 @@ public:
             for (; byte != end; ++byte)
                 reg = Word((reg >> 8) ^ m_table[(reg ^ *byte) & 0xFF]);
         } else {
-            for (const char c : data)
-                reg = Word(Word(reg << 8) ^ m_table[((reg >> (Bits - 8)) ^ quint8(c)) & 0xFF]);
+            for (qsizetype i = 0; i < size; ++i)
+                reg = Word(Word(reg << 8)
+                           ^ m_table[((reg >> (Bits - 8)) ^ quint8(data[i])) & 0xFF]);
         }
+        return reg;
+    }
+
+    // The checksum of a register that has taken all the data.
+    Word finish(Word reg) const
+    {
         if (m_complement)
             reg = Word(~reg);
         if (m_swapBytes) {

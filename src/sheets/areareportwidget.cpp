@@ -235,7 +235,7 @@ void AreaReportWidget::setSensor(SafetySensor *sensor)
     m_plot->setAreaMinRange(int(information->minRange()));
     m_sensorLayoutDue = true;
     if (isVisible())
-        layOutForSensor(-1);
+        ensureSensorLayout();
 }
 
 void AreaReportWidget::layOutForSensor(int rows)
@@ -259,8 +259,10 @@ void AreaReportWidget::layOutForSensor(int rows)
 
 void AreaReportWidget::ensureSensorLayout() const
 {
-    // Laying the strip out when it is first read changes nothing else a caller could see.
-    if (m_sensorLayoutDue)
+    // Laying the strip out when it is first read changes nothing else a caller could see. The
+    // sheet's own table waits while it shows another's (the configuration page's): it would
+    // lay out a row for every area of the sensor that no one looks at.
+    if (m_sensorLayoutDue && !m_sharedModel)
         const_cast<AreaReportWidget *>(this)->layOutForSensor(-1);
 }
 
@@ -497,8 +499,7 @@ void AreaReportWidget::resetAreaView()
     else
         m_areaEditor->removeBackgroundArea();
     m_areaView->setCurrentSelectedIndex(reference ? 0 : 1);
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->setForceValid(row, false);
+    table->clearForceValid();
     const int first = firstShownArea();
     if (first >= 0)
         updateArea(first);

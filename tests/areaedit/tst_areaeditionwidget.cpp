@@ -58,6 +58,7 @@ private Q_SLOTS:
     void regionBudget();
     void heldAreaChangesCountTheBudgetOnce();
     void resolutionFollowsTheScript();
+    void sameAreaCountTellsNothing();
     void areaInputPattern_data();
     void areaInputPattern();
     void importReports_data();
@@ -168,6 +169,26 @@ void TestAreaEditionWidget::heldAreaChangesCountTheBudgetOnce()
     page.areaTableModel()->localArea(1)->setContent(source.content());
     QCOMPARE(page.areaView()->restRegions(), 166);
     QCOMPARE(page.warningCount(), 3);
+}
+
+// A step entered again hands the page the area count it has: in the function-window form each
+// telling loads the configuration into the pages anew.
+void TestAreaEditionWidget::sameAreaCountTellsNothing()
+{
+    AreaEditionWidget page(FirmwareProfile::of(0, 0));
+    QJsonObject model = areaEditionModel();
+    model.insert(QStringLiteral("areaCountComboBoxVisible"), true);
+    page.applySettingsModel(model);
+    page.setActiveArea(3);
+    QSignalSpy told(&page, &AreaEditionWidget::areaSettingsChanged);
+    page.setAreaCount(3, true);
+    QCOMPARE(told.count(), 0);
+    page.setAreaCount(4, true);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(page.areaCount(), 4);
+    page.setAreaCount(2, false);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(page.areaCount(), 2);
 }
 
 void TestAreaEditionWidget::resolutionFollowsTheScript()

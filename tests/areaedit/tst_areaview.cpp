@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QtTest>
 
 #include <cmath>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void initTestCase() { useAreaCatalogue(); }
     void cleanupTestCase() { restoreCatalogue(); }
     void pagesFollowTheRegions();
+    void editorsBuildWithoutStyleSheets();
     void mutingButtonShowsTheMutingEditor();
     void removingAProtectionRegion();
     void addMenuFollowsTheBudget_data();
@@ -107,6 +109,26 @@ void TestAreaView::pagesFollowTheRegions()
     QVERIFY(box->isItemCheckEnabled(1));
     QVERIFY(shown.view.regionView(0)->isEnabled());
     QVERIFY(!shown.view.regionView(1)->isEnabled());
+}
+
+// A style sheet anywhere above the editors would style every widget of every page through the
+// style sheet engine, which made building an area's editors several times slower.
+void TestAreaView::editorsBuildWithoutStyleSheets()
+{
+    ShownArea shown;
+    shown.view.resize(300, 700);
+    shown.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.view));
+    RegionView *editor = shown.view.regionView(0);
+    QVERIFY(editor && editor->isVisible());
+    QWidgetList styled { editor };
+    for (QWidget *widget : editor->findChildren<QWidget *>())
+        styled << widget;
+    // A label coloured by a style sheet of its own styles nothing else.
+    for (QWidget *widget : qAsConst(styled))
+        QVERIFY2(!widget->styleSheet().isEmpty() || !widget->style()->inherits("QStyleSheetStyle"),
+                 qPrintable(widget->objectName() + QLatin1Char(' ')
+                            + QLatin1String(widget->metaObject()->className())));
 }
 
 void TestAreaView::mutingButtonShowsTheMutingEditor()

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void cleaningAndResetting();
     void cleaningCarriesCommentAndSkipCount();
     void stateColoursAndToolTips();
+    void verificationMarksClearedAtOnce();
     void areaWideSettingsReachEveryVersion();
     void referenceLabelAndEnabledAreas();
     void cellData();
@@ -283,6 +284,43 @@ void TestAreaTableModel::cleaningCarriesCommentAndSkipCount()
     // The skip count brings its own parameter model with it.
     QCOMPARE(zone(table.remoteArea(1), 0)->parametersModel(),
              zone(table.localArea(1), 0)->parametersModel());
+}
+
+// The area sheet marks each area the user looked at and clears the marks for a new walk: a
+// mark that changes nothing tells nothing, and clearing them all is one change (every change
+// recounts the area page's zone budget over all areas).
+void TestAreaTableModel::verificationMarksClearedAtOnce()
+{
+    AreaTableModel table;
+    setUpTable(table, 5);
+    QSignalSpy changed(&table, &AbstractAreaTableModel::areaChanged);
+    const auto marked = [&table] {
+        QVector<int> rows;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.isForceValid(row))
+                rows << row;
+        }
+        return rows;
+    };
+    // Rows start marked.
+    QCOMPARE(marked(), QVector<int>({ 0, 1, 2, 3, 4 }));
+    table.clearForceValid();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(marked(), QVector<int>());
+
+    table.setForceValid(1, true);
+    table.setForceValid(3, true);
+    QCOMPARE(changed.count(), 3);
+    table.setForceValid(3, true);
+    table.setForceValid(2, false);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(marked(), QVector<int>({ 1, 3 }));
+
+    table.clearForceValid();
+    QCOMPARE(changed.count(), 4);
+    QCOMPARE(marked(), QVector<int>());
+    table.clearForceValid();
+    QCOMPARE(changed.count(), 4);
 }
 
 void TestAreaTableModel::stateColoursAndToolTips()

@@ -61,6 +61,57 @@ QVector<EncoderPatternSetting> patterns(int count, UseType type = NotUsed)
     return list;
 }
 
+// What the checks may change, told or not: every stored property of every settings part and
+// area, the fields the parts keep without a property, and each area's content.
+QVariantList configurationPrint(const Configuration &c)
+{
+    static const bool comparable = [] {
+        QMetaType::registerEqualsComparator<QList<bool>>();
+        QMetaType::registerEqualsComparator<QList<int>>();
+        QMetaType::registerEqualsComparator<QList<long>>();
+        QMetaType::registerEqualsComparator<QList<QList<long>>>();
+        QMetaType::registerEqualsComparator<QList<QList<int>>>();
+        QMetaType::registerEqualsComparator<QVector<int>>();
+        QMetaType::registerEqualsComparator<QVector<EncoderPatternSetting>>();
+        return true;
+    }();
+    Q_UNUSED(comparable)
+    const SafetyData::SafetySensorSettings &s = c.settings;
+    QList<QObject *> parts
+        = { s.generalSetting(),          s.sensingSetting(),        s.referenceMonitorSetting(),
+            s.auxiliarySetting(),        s.encoderInputSetting(),   s.areaSequenceSetting(),
+            s.ipAddressSetting(),        s.nanoSegDisplaySetting(), s.laserOffModeSetting(),
+            s.udpCommunicationSetting(), s.masterSlaveSetting() };
+    for (QObject *part : s.interlockSettings())
+        parts.append(part);
+    for (QObject *part : s.mutingSettings())
+        parts.append(part);
+    for (QObject *part : s.edmSettings())
+        parts.append(part);
+    for (const QSharedPointer<AreaObject> &area : c.areas)
+        parts.append(area.data());
+    QVariantList print;
+    for (QObject *part : qAsConst(parts)) {
+        const QMetaObject *meta = part ? part->metaObject() : nullptr;
+        for (int i = QObject::staticMetaObject.propertyCount(); meta && i < meta->propertyCount();
+             ++i) {
+            if (meta->property(i).isStored())
+                print.append(meta->property(i).read(part));
+        }
+    }
+    if (const SensingSetting *sensing = s.sensingSetting())
+        print << sensing->contamiWarning() << int(sensing->inputModeType());
+    if (const EncoderInputSetting *encoder = s.encoderInputSetting())
+        print << encoder->encoder34Use() << encoder->inputEEnabled();
+    if (const IPAddressSetting *address = s.ipAddressSetting())
+        print << address->tcpReTransmissionTime();
+    if (const MasterSlaveSetting *masterSlave = s.masterSlaveSetting())
+        print << masterSlave->sendSlaveOssd() << masterSlave->vnCompatibleModeEnabled();
+    for (const QSharedPointer<AreaObject> &area : c.areas)
+        print << (area ? area->content() : QString());
+    return print;
+}
+
 void makeSlave(MasterSlaveSetting *masterSlave, bool outputsUsed)
 {
     masterSlave->setEnabled(true);
@@ -586,6 +637,8 @@ const QVector<CheckCase> &checkCases()
           1,
           [](Configuration &c) {
               c.areas = { areaWithWidths({ 0 }) };
+              // Only the resolution is to correct.
+              c.sensing()->setMinimumDetectionWidth(0);
               c.areas.at(0)->setStepsCount(541);
               c.areas.at(0)->setStepsFactor(2);
               c.areas.at(0)->setTotalSteps(720);
@@ -716,8 +769,13 @@ void TestFirmwareChecks::correctsConfiguration()
     manager.setModelAndVersion(testCase.model, testCase.version);
     AbstractCheckUnSupportSettings *checker = manager.checker();
 
-    int flags = checker->check(&configuration.settings, configuration.areas);
+    const QVariantList before = configurationPrint(configuration);
+    bool corrected = false;
+    int flags = checker->check(&configuration.settings, configuration.areas, &corrected);
     QCOMPARE(flags, testCase.flags);
+    // Corrections the user is not told of count too: the configuration page shows the
+    // configuration again only after a correction.
+    QCOMPARE(corrected, configurationPrint(configuration) != before);
     QStringList lines;
     for (const QString &line : testCase.lines)
         lines.append(QStringLiteral("  - ") + line);

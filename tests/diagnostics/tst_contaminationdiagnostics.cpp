@@ -68,6 +68,7 @@ class TestContaminationDiagnostics : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void newPanelShowsAllChannelsNormal();
+    void hiddenPanelDrawsWhenShown();
     void channelStatesPickTheOverlays();
     void unchangedStatesDrawNothing();
     void titleAndLegend();
@@ -76,13 +77,37 @@ private Q_SLOTS:
 void TestContaminationDiagnostics::newPanelShowsAllChannelsNormal()
 {
     ContaminationDiagnosticWidget panel;
+    panel.show();
     QCOMPARE(shownPicture(panel), expectedPicture(normalLooks()));
     QCOMPARE(shownPicture(panel).size(), QSize(256, 256));
+}
+
+// A page that never shows the panel (the models without it) pays for no picture; shown, the
+// panel draws the levels it was given last.
+void TestContaminationDiagnostics::hiddenPanelDrawsWhenShown()
+{
+    ContaminationDiagnosticWidget panel;
+    QVERIFY(panel.findChild<QLabel *>("contamiImage")->pixmap(Qt::ReturnByValue).isNull());
+    panel.setSensorInformation(contaminationRecord({ 2, 0, 0, 0, 0, 0, 0, 0 }));
+    panel.setSensorInformation(contaminationRecord({ 0, 1, 0, 0, 0, 0, 0, 0 }));
+    QVERIFY(panel.findChild<QLabel *>("contamiImage")->pixmap(Qt::ReturnByValue).isNull());
+    panel.show();
+    QStringList looks = normalLooks();
+    looks[1] = "Warning";
+    QCOMPARE(shownPicture(panel), expectedPicture(looks));
+    // Hidden again, a change waits for the next show.
+    panel.hide();
+    const qint64 shown = pictureKey(panel);
+    panel.clear();
+    QCOMPARE(pictureKey(panel), shown);
+    panel.show();
+    QCOMPARE(shownPicture(panel), expectedPicture(normalLooks()));
 }
 
 void TestContaminationDiagnostics::channelStatesPickTheOverlays()
 {
     ContaminationDiagnosticWidget panel;
+    panel.show();
     panel.setSensorInformation(contaminationRecord({ 0, 1, 2, 0, 0, 0, 0, 2 }));
     QStringList looks = normalLooks();
     looks[1] = "Warning";
@@ -102,6 +127,7 @@ void TestContaminationDiagnostics::channelStatesPickTheOverlays()
 void TestContaminationDiagnostics::unchangedStatesDrawNothing()
 {
     ContaminationDiagnosticWidget panel;
+    panel.show();
     const qint64 first = pictureKey(panel);
     panel.clear();
     QCOMPARE(pictureKey(panel), first);

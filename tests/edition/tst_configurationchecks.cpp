@@ -1,7 +1,10 @@
+#include "../sheets/areasheettesting.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/areaview.h"
+#include "areaedit/regionview.h"
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
@@ -15,6 +18,8 @@
 #include "settings/safetysensorsettings.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -242,6 +247,8 @@ private Q_SLOTS:
     void failedCheckRefusesTheStep();
     void resolutionWarnedOncePerLevel();
     void unsupportedSettingsCorrectedAndReportedOnce();
+    void checkWithoutCorrectionKeepsTheAreaPage();
+    void silentCorrectionReachesTheCollectedConfiguration();
 };
 
 void TestConfigurationChecks::failedCheckRefusesTheStep_data()
@@ -417,6 +424,54 @@ void TestConfigurationChecks::unsupportedSettingsCorrectedAndReportedOnce()
     // Reported once: nothing is pending any more.
     page.checkUnsupportedSettings();
     QCOMPARE(prompter.asked().size(), 1);
+}
+
+// Configuration mode entered again checks the configuration against the firmware rules: where
+// they change nothing, the Area step keeps the editors it built and the undo history.
+void TestConfigurationChecks::checkWithoutCorrectionKeepsTheAreaPage()
+{
+    ScriptedPrompter prompter;
+    CheckedPage checked;
+    SensorEditionWidget &page = checked.page;
+    // Two areas, each with a protection and two warning zones, as a file or a read loads them.
+    const AreaSheetTesting::SheetAreas areas(3, SensorTypeInformation::VN, 1, 2);
+    page.setAllAreas(areas.areas());
+    page.resize(1200, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.stepBar()->setFunctionChecked(true, false);
+    page.stepBar()->setAreaChecked(true, false);
+    QVERIFY(page.isAreaEditionPage());
+    AreaView *view = page.areaPage()->areaView();
+    const QPointer<RegionView> editor = view->regionView(0);
+    QVERIFY(editor);
+    view->area()->setComment(QStringLiteral("entrance"));
+    QVERIFY(page.areaPage()->undoAction()->isEnabled());
+
+    page.checkUnsupportedSettings(true);
+
+    QVERIFY(prompter.asked().isEmpty());
+    QVERIFY(editor);
+    QCOMPARE(view->regionView(0), editor.data());
+    QCOMPARE(view->area()->comment(), QStringLiteral("entrance"));
+    QVERIFY(page.areaPage()->undoAction()->isEnabled());
+}
+
+// A correction the user is not told of still reaches the pages, and so what a write sends.
+void TestConfigurationChecks::silentCorrectionReachesTheCollectedConfiguration()
+{
+    ScriptedPrompter prompter;
+    CheckedPage checked;
+    SensorEditionWidget &page = checked.page;
+    SafetySensorSettings loaded(nullptr, PluginsManager::instance()->currentProfile());
+    loaded.sensingSetting()->setContamiWarningValue(1);
+    page.loadSettings(&loaded);
+    QCOMPARE(page.collectSettings()->sensingSetting()->contamiWarning(), 1);
+
+    page.checkUnsupportedSettings(true);
+
+    QVERIFY(prompter.asked().isEmpty());
+    QCOMPARE(page.collectSettings()->sensingSetting()->contamiWarning(), 0);
 }
 
 VAROLAN_TEST(TestConfigurationChecks)

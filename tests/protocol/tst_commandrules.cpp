@@ -41,6 +41,9 @@ void TestCommandRules::hexNumber_data()
     QTest::newRow("-1 in 2") << -1 << 2 << QByteArray("FF");
     QTest::newRow("32767 in 4") << 32767 << 4 << QByteArray("7FFF");
     QTest::newRow("0 in 1") << 0 << 1 << QByteArray("0");
+    QTest::newRow("-1 in 10 keeps the leading zeros") << -1 << 10 << QByteArray("00FFFFFFFF");
+    QTest::newRow("0x12345678 in 8") << 0x12345678 << 8 << QByteArray("12345678");
+    QTest::newRow("nothing in 0") << 5 << 0 << QByteArray();
 }
 
 void TestCommandRules::hexNumber()

@@ -2,6 +2,7 @@
 #include "settingfields/widgetmanager.h"
 #include "testregistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QLabel>
@@ -75,6 +76,11 @@ void TestSettingField::dirtyRowsAndTheirButtons()
     QCOMPARE(remotes.count(), 1);
     QCOMPARE(field.backgroundColor(), QColor(Qt::yellow));
     QVERIFY(field.autoFillBackground());
+    // The colour is the row's background only: its editor keeps the window colour it draws its
+    // frame from.
+    QWidget *editor = field.manager()->widget();
+    QCOMPARE(editor->palette().color(QPalette::Window),
+             QApplication::palette(editor).color(QPalette::Window));
     QVERIFY(reset->isEnabled());
     reset->click();
     QCOMPARE(field.localValue(), QVariant(7));

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void emptyInputGoesThroughComplementAndSwap();
     void reconfigureBackGivesFreshResults();
     void reflectedSumsMatchABitwiseReference();
+    void piecesSumAsTheirJoin_data();
+    void piecesSumAsTheirJoin();
 };
 
 namespace {
@@ -44,17 +46,26 @@ void TestKCRCCalculator::knownValues_data()
 
     const QByteArray check("123456789");
     // CRC-16/KERMIT and the reflected CRC-32 register without inversions.
-    QTest::newRow("crc16 kermit") << 16 << check << 1 << 0u << false << false << 4 << QByteArray("2189");
-    QTest::newRow("crc32 reflected") << 32 << check << 1 << 0u << false << false << 8 << QByteArray("2DFD2D88");
+    QTest::newRow("crc16 kermit") << 16 << check << 1 << 0u << false << false << 4
+                                  << QByteArray("2189");
+    QTest::newRow("crc32 reflected")
+        << 32 << check << 1 << 0u << false << false << 8 << QByteArray("2DFD2D88");
     // Common CRC-32 (init and final inversion) and CRC-16/XMODEM (normal, init 0).
-    QTest::newRow("crc32 common") << 32 << check << 1 << 0xFFFFFFFFu << true << false << 8 << QByteArray("CBF43926");
-    QTest::newRow("crc16 xmodem") << 16 << check << 0 << 0u << false << false << 4 << QByteArray("31C3");
-    QTest::newRow("crc32 bzip2 normal") << 32 << check << 0 << 0xFFFFFFFFu << true << false << 8 << QByteArray("FC891918");
-    QTest::newRow("crc16 swapped") << 16 << check << 1 << 0u << false << true << 4 << QByteArray("8921");
-    QTest::newRow("crc32 swapped") << 32 << check << 1 << 0u << false << true << 8 << QByteArray("882DFD2D");
+    QTest::newRow("crc32 common") << 32 << check << 1 << 0xFFFFFFFFu << true << false << 8
+                                  << QByteArray("CBF43926");
+    QTest::newRow("crc16 xmodem") << 16 << check << 0 << 0u << false << false << 4
+                                  << QByteArray("31C3");
+    QTest::newRow("crc32 bzip2 normal")
+        << 32 << check << 0 << 0xFFFFFFFFu << true << false << 8 << QByteArray("FC891918");
+    QTest::newRow("crc16 swapped")
+        << 16 << check << 1 << 0u << false << true << 4 << QByteArray("8921");
+    QTest::newRow("crc32 swapped")
+        << 32 << check << 1 << 0u << false << true << 8 << QByteArray("882DFD2D");
     // Width pads but never cuts; letters are upper case; high bytes are unsigned.
-    QTest::newRow("narrow width") << 16 << check << 1 << 0u << false << false << 2 << QByteArray("2189");
-    QTest::newRow("wide width") << 16 << check << 1 << 0u << false << false << 6 << QByteArray("002189");
+    QTest::newRow("narrow width") << 16 << check << 1 << 0u << false << false << 2
+                                  << QByteArray("2189");
+    QTest::newRow("wide width") << 16 << check << 1 << 0u << false << false << 6
+                                << QByteArray("002189");
     QTest::newRow("high bytes") << 16 << QByteArray("\xff\x80", 2) << 1 << 0u << false << false << 4
                                 << QByteArray("7BC8");
 }
@@ -134,6 +145,46 @@ void TestKCRCCalculator::reflectedSumsMatchABitwiseReference()
                          .rightJustified(8, '0'));
         }
     }
+}
+
+void TestKCRCCalculator::piecesSumAsTheirJoin_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<uint>("initial");
+    QTest::addColumn<bool>("complement");
+    QTest::addColumn<bool>("swap");
+    QTest::newRow("reflected, as the configuration ID")
+        << int(KCRCCalculator::Reflected) << 0u << false << false;
+    QTest::newRow("normal, complemented and swapped")
+        << int(KCRCCalculator::Normal) << 0xFFFFFFFFu << true << true;
+}
+
+// A configuration's checksum is taken over its frames one by one: the pieces, cut anywhere
+// (inside and across the eight-byte rounds, empty ones too), give the sum of their join.
+void TestKCRCCalculator::piecesSumAsTheirJoin()
+{
+    QFETCH(int, mode);
+    QFETCH(uint, initial);
+    QFETCH(bool, complement);
+    QFETCH(bool, swap);
+    KCRC32Calculator crc32;
+    crc32.configure(mode, initial, complement, swap);
+    QByteArray data;
+    quint32 seed = 777;
+    for (int i = 0; i < 150; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        data.append(char(seed >> 16));
+    }
+    for (const int first : { 0, 1, 7, 8, 13 }) {
+        for (const int second : { 0, 3, 16, 61 }) {
+            quint32 reg = crc32.start();
+            reg = crc32.update(reg, data.left(first));
+            reg = crc32.update(reg, data.mid(first, second));
+            reg = crc32.update(reg, data.mid(first + second));
+            QCOMPARE(crc32.finish(reg, 8), crc32.calculate(data, 8));
+        }
+    }
+    QCOMPARE(crc32.finish(crc32.start(), 8), crc32.calculate(QByteArray(), 8));
 }
 
 VAROLAN_TEST(TestKCRCCalculator)

@@ -9,7 +9,15 @@ QByteArray SafetyCommandGenerator::hexNumber(int value, int width)
 {
     if (width <= 0)
         return QByteArray();
-    return QByteArray::number(uint(value), 16).toUpper().rightJustified(width, '0').right(width);
+    // Digit by digit from the right: a configuration is tens of thousands of fields, and the
+    // text routes (number, upper case, justify, cut) made four arrays for each.
+    static const char digits[] = "0123456789ABCDEF";
+    QByteArray text(width, '0');
+    char *out = text.data();
+    quint32 rest = quint32(value);
+    for (int at = width - 1; at >= 0 && rest != 0; --at, rest >>= 4)
+        out[at] = digits[rest & 0xF];
+    return text;
 }
 
 QByteArray SafetyCommandGenerator::padText(const QByteArray &text, int width, char fill)
