@@ -541,7 +541,7 @@
         <translation>Bereichseingangsmuster</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+145"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+149"/>
         <source>Max: %1</source>
         <translation>Max.: %1</translation>
     </message>
@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+485"/>
+        <location line="+486"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-485"/>
         <location line="+4"/>
-        <location line="+480"/>
+        <location line="+481"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-534"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Referenzbereich</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+423"/>
         <source>Area number</source>
         <translation>Bereichsnummer</translation>
     </message>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+95"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
         <source>Regions Settings</source>
         <translation>Einstellungen der Regionen</translation>
     </message>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+445"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+453"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1296,7 +1296,7 @@
         <translation>PDF ausgeben</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-57"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-65"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
@@ -1350,7 +1350,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Contamination status</source>
         <translation>Verschmutzungszustand</translation>
     </message>
@@ -7618,7 +7618,7 @@ starten</translation>
         <translation>Warnfeld%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+74"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+86"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -8117,7 +8117,7 @@ starten</translation>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+45"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
         <source>Writing the report file...</source>
         <translation>Berichtsdatei wird geschrieben...</translation>
     </message>
@@ -8158,12 +8158,12 @@ starten</translation>
         <translation>Berichtsdatei</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>Report file could not be saved.</source>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-179"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
     </message>
@@ -8218,7 +8218,7 @@ starten</translation>
         <translation>Projektbericht speichern</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Report file was saved.</source>
         <translation>Die Berichtsdatei wurde gespeichert.</translation>
     </message>
@@ -8724,7 +8724,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+275"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+279"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Die Übertragung ist fehlgeschlagen.</translation>
@@ -8771,7 +8771,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+678"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+684"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9027,7 +9027,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingField</name>
     <message>
-        <location filename="../../settingfields/settingfield.cpp" line="+116"/>
+        <location filename="../../settingfields/settingfield.cpp" line="+124"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>

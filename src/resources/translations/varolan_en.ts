@@ -541,7 +541,7 @@
         <translation>Area Input Pattern</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+145"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+149"/>
         <source>Max: %1</source>
         <translation>Max: %1</translation>
     </message>
@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+485"/>
+        <location line="+486"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-485"/>
         <location line="+4"/>
-        <location line="+480"/>
+        <location line="+481"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-534"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Reference area</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+423"/>
         <source>Area number</source>
         <translation>Area number</translation>
     </message>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+95"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
         <source>Regions Settings</source>
         <translation>Regions Settings</translation>
     </message>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+445"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+453"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -1296,7 +1296,7 @@
         <translation>Output PDF</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-57"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-65"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 already exists.
@@ -1350,7 +1350,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Contamination status</source>
         <translation>Contamination status</translation>
     </message>
@@ -7618,7 +7618,7 @@ Calibration</translation>
         <translation>Warning%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+74"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+86"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -8117,7 +8117,7 @@ Calibration</translation>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+45"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
         <source>Writing the report file...</source>
         <translation>Writing the report file...</translation>
     </message>
@@ -8158,12 +8158,12 @@ Calibration</translation>
         <translation>Report File</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>Report file could not be saved.</source>
         <translation>Report file could not be saved.</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-179"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Sensor couldn&apos;t clear the error log.</translation>
     </message>
@@ -8218,7 +8218,7 @@ Calibration</translation>
         <translation>Save project report</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Report file was saved.</source>
         <translation>Report file was saved.</translation>
     </message>
@@ -8724,7 +8724,7 @@ match with all the slave units.</translation>
         <translation>Transmission failed while finishing the communication.</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+275"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+279"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Transmission failed.</translation>
@@ -8771,7 +8771,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+678"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+684"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9027,7 +9027,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingField</name>
     <message>
-        <location filename="../../settingfields/settingfield.cpp" line="+116"/>
+        <location filename="../../settingfields/settingfield.cpp" line="+124"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>

@@ -541,7 +541,7 @@
         <translation>区域输入模式</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+145"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+149"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+485"/>
+        <location line="+486"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-485"/>
         <location line="+4"/>
-        <location line="+480"/>
+        <location line="+481"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-534"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
@@ -673,7 +673,7 @@
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+423"/>
         <source>Area number</source>
         <translation>区域编号</translation>
     </message>
@@ -909,7 +909,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+95"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
         <source>Regions Settings</source>
         <translation>分区设置</translation>
     </message>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+445"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+453"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -1296,7 +1296,7 @@
         <translation>输出PDF</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-57"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-65"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
@@ -1350,7 +1350,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Contamination status</source>
         <translation>污染状态</translation>
     </message>
@@ -7618,7 +7618,7 @@ Calibration</source>
         <translation>警告%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+74"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+86"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -8117,7 +8117,7 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+45"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
         <source>Writing the report file...</source>
         <translation>正在写入报告文件...</translation>
     </message>
@@ -8158,12 +8158,12 @@ Calibration</source>
         <translation>报告文件</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>Report file could not be saved.</source>
         <translation>无法保存报告文件。</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-179"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>传感器无法清除错误日志。</translation>
     </message>
@@ -8218,7 +8218,7 @@ Calibration</source>
         <translation>保存项目报告</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+30"/>
         <source>Report file was saved.</source>
         <translation>报告文件已保存。</translation>
     </message>
@@ -8724,7 +8724,7 @@ Calibration</source>
         <translation>结束通信时传输失败。</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+275"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+279"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>传输失败。</translation>
@@ -8771,7 +8771,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+678"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+684"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9027,7 +9027,7 @@ Calibration</source>
 <context>
     <name>SettingField</name>
     <message>
-        <location filename="../../settingfields/settingfield.cpp" line="+116"/>
+        <location filename="../../settingfields/settingfield.cpp" line="+124"/>
         <source>Reset</source>
         <translation>恢复</translation>
     </message>
