@@ -314,8 +314,12 @@ void OWR_AbstractProdutCommand::failReconnection()
 
 void OWR_AbstractProdutCommand::reConnect()
 {
-    if (!m_sensor || !m_sensor->connection())
+    // A link already let go of (the session dropped it on its loss) cannot be opened again
+    // from here: the step waiting for the reconnection must still hear of it.
+    if (!m_sensor || !m_sensor->connection()) {
+        failReconnection();
         return;
+    }
     KConnection *connection = m_sensor->connection();
     m_sensor->close();
     if (connection->connectionType() == KSerialConnectionType) {
