@@ -49,6 +49,12 @@ set(VAROLAN_SANITIZER_ENV
 # it stays until the check has run.
 find_file(VAROLAN_MESA_SOFTWARE_DRIVER swrast_dri.so
     PATHS /usr/lib/x86_64-linux-gnu/dri /usr/lib/dri NO_DEFAULT_PATH)
+# Tests that read which libraries the started program maps (it must map no OpenGL driver
+# before a plot is shown) would find the preloaded one; they show no plot, load no driver, and
+# run without it (VAROLAN_SANITIZER_ENV_WITHOUT_DRIVER).
+set(VAROLAN_SANITIZER_TESTS_WITHOUT_DRIVER app.TestApplicationStart)
+set(VAROLAN_SANITIZER_ENV_WITHOUT_DRIVER ${VAROLAN_SANITIZER_ENV}
+    "ASAN_OPTIONS=${_asan_options}")
 if(VAROLAN_MESA_SOFTWARE_DRIVER)
     list(APPEND VAROLAN_SANITIZER_ENV "LD_PRELOAD=${VAROLAN_MESA_SOFTWARE_DRIVER}")
     string(APPEND _asan_options :verify_asan_link_order=0)

@@ -74,9 +74,13 @@ function(varolan_add_test_folder folder)
         foreach(_line IN LISTS _lines)
             string(REGEX REPLACE "^VAROLAN_TEST\\(([A-Za-z0-9_]+)\\).*" "\\1" _class "${_line}")
             add_test(NAME ${folder}.${_class} COMMAND ${_target} ${_class})
+            set(_sanitizer_env ${VAROLAN_SANITIZER_ENV})
+            if("${folder}.${_class}" IN_LIST VAROLAN_SANITIZER_TESTS_WITHOUT_DRIVER)
+                set(_sanitizer_env ${VAROLAN_SANITIZER_ENV_WITHOUT_DRIVER})
+            endif()
             set(_env "VAROLAN_PLUGINS_DIR=${PROJECT_BINARY_DIR}/bin/plugins"
                      "VAROLAN_TEST_CPU_SECONDS=${VAROLAN_TEST_CPU_SECONDS}"
-                     ${VAROLAN_SANITIZER_ENV})
+                     ${_sanitizer_env})
             set_tests_properties(${folder}.${_class} PROPERTIES
                 TIMEOUT ${VAROLAN_TEST_WALL_TIMEOUT} ENVIRONMENT "${_env}")
             if(_clipboard)
