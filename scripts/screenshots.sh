@@ -647,6 +647,31 @@ unset VAROLAN_SENSOR_DEVICES
     unset VAROLAN_SENSOR_DEVICES
 }
 
+# From the monitor page of a connected TCP sensor: the Configuration mode (reading nothing),
+# the login, one zone drawn on the Area step and the Confirm step's sheets, up to the Transmit
+# step's button.
+login_edit_and_confirm() {
+    xdotool mousemove 375 73 click 1
+    sleep 2
+    xdotool key Return
+    sleep 2
+    xdotool type --delay 50 12345678
+    xdotool key Return
+    sleep 6
+    xdotool mousemove --window "$window" 628 98 click 1
+    settle
+    xdotool mousemove --window "$window" 732 98 click 1
+    settle
+    settle
+    draw_zone 800 288 960 388
+    xdotool mousemove --window "$window" 836 98 click 1
+    settle
+    xdotool mousemove --window "$window" 50 470 click 1
+    settle
+    xdotool mousemove --window "$window" 50 718 click 1
+    settle
+}
+
 # A configuration write over TCP whose link the sensor drops in the middle of the functional
 # settings (at its twentieth "SW" request): connected through the welcome page's Ethernet tab
 # (address, port, its connect button), in setting mode, one protection zone drawn, then
@@ -688,25 +713,7 @@ wait_for_new_window() {
     # With the Ethernet fields the tool bar is lower, and the mode bar and the step bar sit
     # 12 pixels higher than on a serial link; the monitor mode's Configuration button is where
     # it is on a serial link (a little further right is the Monitor button).
-    xdotool mousemove 375 73 click 1
-    sleep 2
-    xdotool key Return
-    sleep 2
-    xdotool type --delay 50 12345678
-    xdotool key Return
-    sleep 6
-    xdotool mousemove --window "$window" 628 98 click 1
-    settle
-    xdotool mousemove --window "$window" 732 98 click 1
-    settle
-    settle
-    draw_zone 800 288 960 388
-    xdotool mousemove --window "$window" 836 98 click 1
-    settle
-    xdotool mousemove --window "$window" 50 470 click 1
-    settle
-    xdotool mousemove --window "$window" 50 718 click 1
-    settle
+    login_edit_and_confirm
     windows=$(program_windows)
     xdotool mousemove --window "$window" 975 98 click 1
     if wait_for_new_window "$windows" 100; then
@@ -831,25 +838,7 @@ start_tcp_simulator() {
     start_tcp_simulator refusing --fault "cmd=SW,after=20,count=-1,status=60"
     start_tcp_connected_varolan "$tcp_port"
     sleep 35
-    xdotool mousemove 375 73 click 1
-    sleep 2
-    xdotool key Return
-    sleep 2
-    xdotool type --delay 50 12345678
-    xdotool key Return
-    sleep 6
-    xdotool mousemove --window "$window" 628 98 click 1
-    settle
-    xdotool mousemove --window "$window" 732 98 click 1
-    settle
-    settle
-    draw_zone 800 288 960 388
-    xdotool mousemove --window "$window" 836 98 click 1
-    settle
-    xdotool mousemove --window "$window" 50 470 click 1
-    settle
-    xdotool mousemove --window "$window" 50 718 click 1
-    settle
+    login_edit_and_confirm
     windows=$(program_windows)
     xdotool mousemove --window "$window" 975 98 click 1
     if wait_for_new_window "$windows" 100; then

@@ -491,6 +491,11 @@ void SessionLifecycle::warnConnectionFailed()
 
 void SessionLifecycle::connectionRetryErrorDetected()
 {
+    // The window replacement procedure holds the sensor while it runs and ends on the same
+    // refusal with its own message; the link is dropped when its dialog closes.
+    if (m_windowReplacementDialog && m_windowReplacementDialog->isVisible()
+        && m_windowReplacementDialog->isRunning())
+        return;
     warnConnectionFailed();
     restoreCloseButton();
     emit welcomePageWanted();

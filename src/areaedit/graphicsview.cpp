@@ -1,5 +1,7 @@
 #include "graphicsview.h"
 
+#include "platform/opengldriverpreload.h"
+
 #include <cmath>
 #include <future>
 #include <utility>
@@ -29,6 +31,8 @@ bool openGLRendererIsSoftware(QOpenGLContext &context, QSurface *surface)
 // on the GUI thread, the context lives in the probe's own.
 struct OpenGLProbe
 {
+    // The driver loaded on a thread of its own before the GUI thread makes the surface.
+    std::shared_future<void> driver;
     std::shared_future<bool> answer;
     QOffscreenSurface *surface = nullptr;
     // The first view asked already.
@@ -54,6 +58,10 @@ bool platformOpenGLIsSoftware()
             delete std::exchange(probe.surface, nullptr);
             return answer;
         }
+        // A view asking before the ahead probe made its surface: the driver is loaded by then
+        // or nearly so.
+        if (probe.driver.valid())
+            probe.driver.wait();
         QOpenGLContext context;
         QOffscreenSurface surface;
         surface.create();
@@ -67,7 +75,23 @@ bool platformOpenGLIsSoftware()
 bool platformOpenGLAnswerAtHand()
 {
     const OpenGLProbe &probe = openGLProbe();
-    return probe.asked || probe.answer.valid();
+    return probe.asked || probe.driver.valid() || probe.answer.valid();
+}
+
+// Second part of the probe ahead, on the GUI thread once the driver is loaded: the surface
+// there, the context on a thread of its own.
+void askOpenGLOnceTheDriverIsLoaded()
+{
+    OpenGLProbe &probe = openGLProbe();
+    if (probe.asked || probe.answer.valid() || !QOpenGLContext::supportsThreadedOpenGL())
+        return;
+    probe.surface = new QOffscreenSurface;
+    probe.surface->create();
+    QOffscreenSurface *surface = probe.surface;
+    probe.answer = std::async(std::launch::async, [surface] {
+                       QOpenGLContext context;
+                       return openGLRendererIsSoftware(context, surface);
+                   }).share();
 }
 
 bool softwareOpenGLAccepted = false;
@@ -155,24 +179,28 @@ void GraphicsView::applyViewportModes()
 void GraphicsView::probeOpenGLAhead()
 {
     OpenGLProbe &probe = openGLProbe();
-    if (probe.asked || probe.answer.valid()
-        || QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
-        || !QOpenGLContext::supportsThreadedOpenGL())
+    // Whether contexts may live on other threads is asked once the driver is loaded: the
+    // platform answers it by loading the driver.
+    if (probe.asked || probe.driver.valid() || probe.answer.valid()
+        || QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL))
         return;
-    probe.surface = new QOffscreenSurface;
-    probe.surface->create();
     // An application ending before the first view waits for the probe, then lets the surface
     // go while the platform still exists.
     qAddPostRoutine([] {
         OpenGLProbe &ended = openGLProbe();
+        if (ended.driver.valid())
+            ended.driver.wait();
         if (ended.answer.valid())
             ended.answer.wait();
         delete std::exchange(ended.surface, nullptr);
     });
-    QOffscreenSurface *surface = probe.surface;
-    probe.answer = std::async(std::launch::async, [surface] {
-                       QOpenGLContext context;
-                       return openGLRendererIsSoftware(context, surface);
+    // Loading the driver is most of the probe's cost; the surface must be made on the GUI
+    // thread, which then only finds the driver loaded.
+    QCoreApplication *application = QCoreApplication::instance();
+    probe.driver = std::async(std::launch::async, [application] {
+                       OpenGLDriverPreload::load();
+                       QMetaObject::invokeMethod(application, &askOpenGLOnceTheDriverIsLoaded,
+                                                 Qt::QueuedConnection);
                    }).share();
 }
 

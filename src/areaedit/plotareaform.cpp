@@ -393,16 +393,27 @@ void PlotAreaForm::addPlotItem(QGraphicsItem *item)
     if (!item || !m_plot || !m_plot->plotScene())
         return;
     orientItem(item);
-    m_items.append(item);
+    if (!m_items.contains(item)) {
+        m_items.append(item);
+        // An item that is an object may be deleted by its owner without being removed here
+        // (an area's editors going with a page): it must not stay among the items turned with
+        // the sensor. Only the address is compared, the item being gone.
+        if (QObject *object = dynamic_cast<QObject *>(item))
+            connect(object, &QObject::destroyed, this,
+                    [this, item] { m_items.removeAll(item); });
+    }
     m_plot->plotScene()->addItem(item);
 }
 
 void PlotAreaForm::removePlotItem(QGraphicsItem *item)
 {
-    if (!item || !m_plot || !m_plot->plotScene() || item->scene() != m_plot->plotScene())
+    if (!item)
         return;
-    m_plot->plotScene()->removeItem(item);
     m_items.removeAll(item);
+    if (QObject *object = dynamic_cast<QObject *>(item))
+        disconnect(object, &QObject::destroyed, this, nullptr);
+    if (m_plot && m_plot->plotScene() && item->scene() == m_plot->plotScene())
+        m_plot->plotScene()->removeItem(item);
 }
 
 int PlotAreaForm::zoomLevel() const

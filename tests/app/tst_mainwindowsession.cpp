@@ -559,13 +559,19 @@ void TestMainWindowSession::valueRefusedUnderTheWindowReplacementIsAWriteError()
                 errors << header + QLatin1Char(' ') + message;
             });
     QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
+    const int asked = s.prompter.asked().size();
     dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
     QVERIFY(hidden.wait(60000));
     OWR_Timing::restoreDefaults();
     QTRY_VERIFY(!s.sensor()->singleCommandMachine()->isRunning());
     QVERIFY(s.requests("CW") > 0);
     QVERIFY(!s.sensor()->isConnected());
-    QCOMPARE(errors, QStringList { QStringLiteral("configuration WriteError") });
+    QVERIFY(!errors.isEmpty());
+    QCOMPARE(errors.count(QStringLiteral("configuration WriteError")), errors.size());
+    // One message, the procedure's own: the window adds no "Connection failed." of its own.
+    const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().title, QStringLiteral("Error"));
 }
 
 void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()

@@ -1,3 +1,4 @@
+#include "areaedit/areateachingform.h"
 #include "areaedit/graphicsview.h"
 #include "areaedit/plotareaform.h"
 #include "areaedit/scene.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void freshPage();
     void rotationControlsAgree();
     void addedItemsFollowRotationAndFlip();
+    void itemsDeletedByTheirOwnersLeaveThePage();
     void zoomLevels();
     void geometryFunctions_data();
     void geometryFunctions();
@@ -81,6 +83,30 @@ void TestPlotAreaForm::addedItemsFollowRotationAndFlip()
     delete foreign;
     page.removePlotItem(item);
     delete item;
+}
+
+// An area's editors go with their page (another area shown in the monitor, a zone removed)
+// and delete the items they put on the plot: turning or flipping the sensor afterwards must not
+// reach them (a use after free the sanitizer build reports).
+void TestPlotAreaForm::itemsDeletedByTheirOwnersLeaveThePage()
+{
+    PlotAreaForm page;
+    QGraphicsScene *scene = page.plotFrame()->plotScene();
+    const int before = scene->items().size();
+    auto *teaching = new AreaTeachingForm;
+    teaching->setPlotter(&page);
+    QVERIFY(scene->items().size() > before);
+    delete teaching;
+    QCOMPARE(scene->items().size(), before);
+    page.setSensorRotation(45);
+    page.setSensorFlipped(true);
+
+    auto *kept = new QGraphicsRectItem(0, 0, 10, 10);
+    page.addPlotItem(kept);
+    page.setSensorRotation(90);
+    QCOMPARE(kept->rotation(), 270.0);
+    page.removePlotItem(kept);
+    delete kept;
 }
 
 void TestPlotAreaForm::zoomLevels()
