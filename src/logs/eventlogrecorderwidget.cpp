@@ -8,6 +8,7 @@
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "thread.h"
+#include "widgets/resourceicon.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -88,10 +89,10 @@ void EventLogRecorderWidget::buildForm()
     m_folderEdit->setStyleSheet(QLatin1String(EventWhiteField));
     m_startButton = new QPushButton(folderRow);
     m_startButton->setObjectName(QStringLiteral("startButton"));
-    m_startButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
+    m_startButton->setIcon(resourceIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
     m_stopButton = new QPushButton(folderRow);
     m_stopButton->setObjectName(QStringLiteral("stopButton"));
-    m_stopButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
+    m_stopButton->setIcon(resourceIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
     folderLayout->addWidget(m_folderEdit);
     folderLayout->addWidget(m_startButton);
     folderLayout->addWidget(m_stopButton);

@@ -9,6 +9,7 @@
 #include "protocol/safetysensor.h"
 #include "thread.h"
 #include "widgets/operationprogress.h"
+#include "widgets/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,11 +84,11 @@ void LogRecorderWidget::buildForm()
     m_recordFilenameLine->setStyleSheet(QLatin1String(RecorderWhiteField));
     m_recordStartButton = new QPushButton(this);
     m_recordStartButton->setObjectName(QStringLiteral("recordStartButton"));
-    m_recordStartButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
+    m_recordStartButton->setIcon(resourceIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
     m_recordStartButton->setMaximumWidth(32);
     m_recordStopButton = new QPushButton(this);
     m_recordStopButton->setObjectName(QStringLiteral("recordStopButton"));
-    m_recordStopButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
+    m_recordStopButton->setIcon(resourceIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
     m_recordStopButton->setMaximumWidth(32);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(0);

@@ -1,8 +1,8 @@
 #include "monitor/plotvisiblepaneloncewidget.h"
 
 #include "monitor/colorbutton.h"
-
 #include "widgets/monitorresources.h"
+#include "widgets/resourceicon.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,10 +56,10 @@ PlotVisiblePanelOnceWidget::PlotVisiblePanelOnceWidget(QWidget *parent, bool vis
     row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     retranslate();
 
-    m_onIcon = QIcon(QStringLiteral(":/KToolBox/on"));
-    m_offIcon = QIcon(QStringLiteral(":/KToolBox/off"));
-    m_deadZoneOnIcon = QIcon(QStringLiteral(":/KToolBox/deadZoneOn"));
-    m_deadZoneOffIcon = QIcon(QStringLiteral(":/KToolBox/deadZoneOff"));
+    m_onIcon = resourceIcon(QStringLiteral(":/KToolBox/on"));
+    m_offIcon = resourceIcon(QStringLiteral(":/KToolBox/off"));
+    m_deadZoneOnIcon = resourceIcon(QStringLiteral(":/KToolBox/deadZoneOn"));
+    m_deadZoneOffIcon = resourceIcon(QStringLiteral(":/KToolBox/deadZoneOff"));
 
     m_visibleCheckBox->setChecked(visible);
     m_visibleCheckButton->setChecked(visible);
