@@ -211,6 +211,21 @@ struct EditionPageOnSensor
         return page.functionSettingWindow();
     }
 
+    // The user types a new user name where the pair edits it and leaves its editors.
+    bool editUserName(const QString &text)
+    {
+        auto *userName = generalEditors()->findChild<QLineEdit *>(QStringLiteral("userName"));
+        if (!userName)
+            return false;
+        userName->setFocus();
+        userName->selectAll();
+        QTest::keyClicks(userName, text);
+        QTest::keyClick(userName, Qt::Key_Return);
+        if (page.functionSettingWindow())
+            page.functionSettingWindow()->close();
+        return true;
+    }
+
     bool usesFunctionWindow() const
     {
         return !page.areaPage()
@@ -487,14 +502,7 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
     const QString changed = differences(asRead, groupRecords(sensor, collected, areas));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 
-    auto *userName = edition.generalEditors()->findChild<QLineEdit *>(QStringLiteral("userName"));
-    QVERIFY(userName);
-    userName->setFocus();
-    userName->selectAll();
-    QTest::keyClicks(userName, QStringLiteral("Edited"));
-    QTest::keyClick(userName, Qt::Key_Return);
-    if (edition.page.functionSettingWindow())
-        edition.page.functionSettingWindow()->close();
+    QVERIFY(edition.editUserName(QStringLiteral("Edited")));
     const QMap<QByteArray, QByteArray> edited
         = groupRecords(sensor, edition.page.collectSettings(), areas);
     QStringList differing;
@@ -564,14 +572,7 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
     QVERIFY(mode.wait(5000));
     edition.page.returnToEdition();
-    auto *userName = edition.generalEditors()->findChild<QLineEdit *>(QStringLiteral("userName"));
-    QVERIFY(userName);
-    userName->setFocus();
-    userName->selectAll();
-    QTest::keyClicks(userName, QStringLiteral("Edited"));
-    QTest::keyClick(userName, Qt::Key_Return);
-    if (edition.page.functionSettingWindow())
-        edition.page.functionSettingWindow()->close();
+    QVERIFY(edition.editUserName(QStringLiteral("Edited")));
     for (const char *step :
          { "functionButton", "editionButton", "detailedButton", "confirmButton" })
         edition.clickStep(step);
