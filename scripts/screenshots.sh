@@ -649,7 +649,9 @@ unset VAROLAN_SENSOR_DEVICES
 
 # From the monitor page of a connected TCP sensor: the Configuration mode (reading nothing),
 # the login, one zone drawn on the Area step and the Confirm step's sheets, up to the Transmit
-# step's button.
+# step's button. With the Ethernet fields the tool bar is lower, and the mode bar and the step
+# bar sit 12 pixels higher than on a serial link; the monitor mode's Configuration button is
+# where it is on a serial link (a little further right is the Monitor button).
 login_edit_and_confirm() {
     xdotool mousemove 375 73 click 1
     sleep 2
@@ -670,72 +672,6 @@ login_edit_and_confirm() {
     settle
     xdotool mousemove --window "$window" 50 718 click 1
     settle
-}
-
-# A configuration write over TCP whose link the sensor drops in the middle of the functional
-# settings (at its twentieth "SW" request): connected through the welcome page's Ethernet tab
-# (address, port, its connect button), in setting mode, one protection zone drawn, then
-# Transmit answered Yes. The transmission view with what the program shows on the loss, then
-# after it was answered: the row that was running must show that it failed, not its bar. The
-# boxes are found as new windows of the program, whatever their titles.
-program_windows() { xdotool search --onlyvisible --pid "$varolan" 2>/dev/null | sort || true; }
-# Waits up to $2 tenths of a second for a window of the program that was not among $1.
-wait_for_new_window() {
-    local before=$1 tenths=$2
-    for _ in $(seq "$tenths"); do
-        [ -n "$(comm -13 <(echo "$before") <(program_windows) | head -1)" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-{
-    mkfifo "$work/dropping.in"
-    "$build/bin/zebsim" --tcp 0 --fault "cmd=SW,after=20,drop" <"$work/dropping.in" \
-        >"$work/dropping.out" 2>&1 &
-    pids+=($!)
-    exec {dropping}>"$work/dropping.in"
-    wait_while_running $! "the simulated sensor dropping" grep -q '^tcp ' "$work/dropping.out"
-    port=$(sed -n 's/^tcp .*://p' "$work/dropping.out" | tail -1)
-    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
-    start_varolan
-    xdotool windowsize "$window" 1280 900
-    xdotool windowmove "$window" 0 0
-    sleep 3
-    xdotool mousemove 540 552 click 1
-    settle
-    # A triple click selects the whole address, a double click the port's number.
-    xdotool mousemove 534 587 click --repeat 3 --delay 80 1
-    xdotool type 127.0.0.1
-    xdotool mousemove 659 587 click --repeat 2 --delay 80 1
-    xdotool type "$port"
-    xdotool mousemove 732 578 click 1
-    sleep 35
-    # With the Ethernet fields the tool bar is lower, and the mode bar and the step bar sit
-    # 12 pixels higher than on a serial link; the monitor mode's Configuration button is where
-    # it is on a serial link (a little further right is the Monitor button).
-    login_edit_and_confirm
-    windows=$(program_windows)
-    xdotool mousemove --window "$window" 975 98 click 1
-    if wait_for_new_window "$windows" 100; then
-        settle
-        # What comes up after the question: compared with the windows before it.
-        xdotool key alt+y
-        sleep 2
-        if wait_for_new_window "$windows" 300; then
-            settle
-            shot transmit-link-lost
-            xdotool key Escape
-            sleep 2
-            shot transmit-link-lost-after
-        else
-            echo "screenshots.sh: the dropped link was not reported" >&2
-            shot transmit-link-lost-unreported
-        fi
-    else
-        echo "screenshots.sh: the Transmit step asked nothing" >&2
-    fi
-    kill_varolan
-    exec {dropping}>&-
 }
 
 # ---- What the user sees when things go wrong, and the monitor's docks in German ----
@@ -771,6 +707,57 @@ start_tcp_simulator() {
     exec {input}>"$work/$name.in"
     wait_while_running "$simulator" "the simulated sensor $name" grep -q '^tcp ' "$work/$name.out"
     tcp_port=$(sed -n 's/^tcp .*://p' "$work/$name.out" | tail -1)
+}
+
+# From the Confirm step: Transmit, answered Yes; the box that reports the outcome as NAME, then,
+# once KEY has answered it, NAME-after. WHAT names the outcome when no box comes.
+transmit_and_shoot() {
+    local name=$1 key=$2 what=$3 windows
+    windows=$(program_windows)
+    xdotool mousemove --window "$window" 975 98 click 1
+    if wait_for_new_window "$windows" 100; then
+        settle
+        # What comes up after the question: compared with the windows before it.
+        xdotool key alt+y
+        sleep 2
+        if wait_for_new_window "$windows" 300; then
+            settle
+            shot "$name"
+            xdotool key "$key"
+            sleep 2
+            shot "$name-after"
+        else
+            echo "screenshots.sh: $what was not reported" >&2
+            shot "$name-unreported"
+        fi
+    else
+        echo "screenshots.sh: the Transmit step asked nothing" >&2
+    fi
+}
+
+# A configuration write over TCP whose link the sensor drops in the middle of the functional
+# settings (at its twentieth "SW" request): connected through the welcome page's Ethernet tab
+# (address, port, its connect button), in setting mode, one protection zone drawn, then
+# Transmit answered Yes. The transmission view with what the program shows on the loss, then
+# after it was answered: the row that was running must show that it failed, not its bar. The
+# boxes are found as new windows of the program, whatever their titles.
+program_windows() { xdotool search --onlyvisible --pid "$varolan" 2>/dev/null | sort || true; }
+# Waits up to $2 tenths of a second for a window of the program that was not among $1.
+wait_for_new_window() {
+    local before=$1 tenths=$2
+    for _ in $(seq "$tenths"); do
+        [ -n "$(comm -13 <(echo "$before") <(program_windows) | head -1)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+{
+    start_tcp_simulator dropping --fault "cmd=SW,after=20,drop"
+    start_tcp_connected_varolan "$tcp_port"
+    sleep 35
+    login_edit_and_confirm
+    transmit_and_shoot transmit-link-lost Escape "the dropped link"
+    kill_varolan
 }
 
 # The German monitor of a VNQ with its docks: the Log table dock's event recorder whole (its
@@ -839,23 +826,6 @@ start_tcp_simulator() {
     start_tcp_connected_varolan "$tcp_port"
     sleep 35
     login_edit_and_confirm
-    windows=$(program_windows)
-    xdotool mousemove --window "$window" 975 98 click 1
-    if wait_for_new_window "$windows" 100; then
-        settle
-        xdotool key alt+y
-        sleep 2
-        if wait_for_new_window "$windows" 300; then
-            settle
-            shot transmit-refused
-            xdotool key Return
-            sleep 2
-            shot transmit-refused-after
-        else
-            echo "screenshots.sh: the refused write was not reported" >&2
-        fi
-    else
-        echo "screenshots.sh: the Transmit step asked nothing" >&2
-    fi
+    transmit_and_shoot transmit-refused Return "the refused write"
     kill_varolan
 }
