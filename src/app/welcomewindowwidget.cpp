@@ -50,7 +50,7 @@ WelcomeWindowWidget::WelcomeWindowWidget(QWidget *parent)
     retranslateUi();
     m_ethernetWidget->setPortNumberVisible(true);
     m_ethernetWidget->setDefaultPortHintEnabled(true);
-    rescanPressed();
+    // The ports are listed when the page shows (showEvent), not for a page never shown.
 
     connect(m_newButton, &QPushButton::clicked, this, [this] {
         if (!m_templateMenu)

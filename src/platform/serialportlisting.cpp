@@ -1,5 +1,7 @@
 #include "serialportlisting.h"
 
+#include "listingofturn.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -23,8 +25,12 @@ QString SerialDeviceInfo::hardwareId() const
 
 SerialPortList listSerialPorts()
 {
-    return listSerialPorts(systemSerialPortEnumerator(), SerialMakerIds::configured(),
-                           configuredSensorDevicePaths());
+    // Made on first use, on the application's thread; ends with the program.
+    static ListingOfTurn *const listing = new ListingOfTurn([] {
+        return listSerialPorts(systemSerialPortEnumerator(), SerialMakerIds::configured(),
+                               configuredSensorDevicePaths());
+    });
+    return listing->take();
 }
 
 SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const SerialMakerIds &ids,
