@@ -3,19 +3,18 @@
 #include <QCoreApplication>
 #include <QThread>
 
-ListingOfTurn::ListingOfTurn(std::function<SerialPortList()> list, QObject *parent)
-    : QObject(parent), m_list(std::move(list))
-{
-}
+ListingOfTurn::ListingOfTurn(SerialPortEnumerator enumerate, QObject *parent)
+    : QObject(parent), m_enumerate(std::move(enumerate))
+{ }
 
-SerialPortList ListingOfTurn::take()
+QList<SerialDeviceInfo> ListingOfTurn::take()
 {
     const QCoreApplication *application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread()
         || thread() != QThread::currentThread())
-        return m_list();
+        return m_enumerate();
     if (!m_valid) {
-        m_taken = m_list();
+        m_taken = m_enumerate();
         m_valid = true;
         // Queued: runs when the event loop next turns, after whatever this turn still does.
         QMetaObject::invokeMethod(

@@ -7,21 +7,21 @@
 
 #include <functional>
 
-// Lists the serial ports once per turn of the event loop: whoever asks within one turn (the
-// welcome page and the tool bar's form as the window first shows, or both after a device
-// event) shares one listing of the system, which takes a while; a later turn (a Rescan) lists
-// anew. Asked on another thread than the application's, it lists every time.
+// Enumerates the system's serial ports once per turn of the event loop: whoever asks within one
+// turn (the welcome page and the tool bar's form as the window first shows, or both after a
+// device event) shares one enumeration, which takes a while; a later turn (a Rescan)
+// enumerates anew. Asked on another thread than the application's, it enumerates every time.
 class ListingOfTurn : public QObject
 {
     Q_OBJECT
 public:
-    explicit ListingOfTurn(std::function<SerialPortList()> list, QObject *parent = nullptr);
+    explicit ListingOfTurn(SerialPortEnumerator enumerate, QObject *parent = nullptr);
 
-    SerialPortList take();
+    QList<SerialDeviceInfo> take();
 
 private:
-    std::function<SerialPortList()> m_list;
-    SerialPortList m_taken;
+    SerialPortEnumerator m_enumerate;
+    QList<SerialDeviceInfo> m_taken;
     bool m_valid = false;
 };
 

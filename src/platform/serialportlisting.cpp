@@ -25,12 +25,11 @@ QString SerialDeviceInfo::hardwareId() const
 
 SerialPortList listSerialPorts()
 {
-    // Made on first use, on the application's thread; ends with the program.
-    static ListingOfTurn *const listing = new ListingOfTurn([] {
-        return listSerialPorts(systemSerialPortEnumerator(), SerialMakerIds::configured(),
-                               configuredSensorDevicePaths());
-    });
-    return listing->take();
+    // Made on first use, on the application's thread; ends with the program. The configured
+    // device paths are looked at every time: they are cheap, and a terminal may come at once.
+    static ListingOfTurn *const listing = new ListingOfTurn(systemSerialPortEnumerator());
+    return listSerialPorts([] { return listing->take(); }, SerialMakerIds::configured(),
+                           configuredSensorDevicePaths());
 }
 
 SerialPortList listSerialPorts(const SerialPortEnumerator &enumerator, const SerialMakerIds &ids,

@@ -149,10 +149,10 @@ void TestSerialPortListing::oneListingServesATurnOfTheEventLoop()
     QStringList present { QStringLiteral("ttyUSB0") };
     ListingOfTurn listing([&] {
         ++listed;
-        SerialPortList ports;
+        QList<SerialDeviceInfo> devices;
         for (const QString &port : qAsConst(present))
-            ports.append({ port, QStringLiteral("Sensor") });
-        return ports;
+            devices.append(plainPort(port, QStringLiteral("Sensor")));
+        return devices;
     });
     QCOMPARE(listing.take().size(), 1);
     present << QStringLiteral("ttyUSB1");
