@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
@@ -52,6 +53,11 @@ bool PDFGenerator::preparePage()
         settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
         settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
         page()->setNetworkAccessManager(m_renderer);
+        // Once printing has begun the page on screen is not wanted any more (see pagePrinted).
+        const QByteArray unprinted = QByteArrayLiteral("@media screen { body.") + PrintedClass
+            + QByteArrayLiteral(" { display: none } }");
+        settings->setUserStyleSheetUrl(QUrl(QStringLiteral("data:text/css;charset=utf-8;base64,")
+                                            + QString::fromLatin1(unprinted.toBase64())));
         m_pagePrepared = true;
     }
     letEventsIn();
@@ -112,6 +118,15 @@ void PDFGenerator::cancel()
 // and the panel's Cancel taken, which aborts the print before its next page.
 void PDFGenerator::pagePrinted(int pagesDone)
 {
+    // When the print ends the engine lays the whole page out again for the screen, a long step
+    // after the last page that no event can interrupt. Marked now, the body has no screen layout
+    // to make then: the print uses the print media, where the mark matches no rule, so the
+    // printed pages stay as they are.
+    if (pagesDone == 1)
+        page()
+            ->mainFrame()
+            ->findFirstElement(QStringLiteral("body"))
+            .addClass(QLatin1String(PrintedClass));
     reportProgress(PicturesDone
                    + (99 - PicturesDone) * qMin(pagesDone, m_expectedPages) / m_expectedPages);
     QCoreApplication::processEvents(eventsTaken());

@@ -3,9 +3,9 @@
 
 #include "reportprinter.h"
 
+#include <QEventLoop>
 #include <QHash>
 #include <QImage>
-#include <QEventLoop>
 #include <QPointer>
 #include <QString>
 #include <QWebView>
@@ -75,6 +75,9 @@ private:
     bool finishLoad();
     void reportProgress(int percent);
     bool printBeside(const QString &target);
+
+    // The mark the page's body takes once its first page is printed.
+    static constexpr const char *PrintedClass = "printed";
 
     ReportPrinter m_printer;
     UrlBasedRenderer *m_renderer;
