@@ -90,7 +90,9 @@ bool PDFGenerator::generate(const QString &html)
     if (m_canceled)
         return false;
     reportProgress(0);
-    if (!preparePage())
+    // The page was built before; the web engine starts next.
+    letEventsIn();
+    if (m_canceled || !preparePage())
         return false;
     QWebSettings::clearMemoryCaches();
     m_loaded = false;
