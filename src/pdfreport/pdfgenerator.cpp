@@ -193,11 +193,14 @@ bool isCompletePdf(const QString &path)
 
 bool PDFGenerator::printBeside(const QString &target)
 {
-    return ReplacingFileWriter::write(target, [this](const QString &path) {
-        m_printer.setOutputFileName(path);
-        m_printer.restart();
-        print(&m_printer);
-        return !m_canceled && m_printer.printerState() != QPrinter::Error
-            && m_printer.printerState() != QPrinter::Aborted && isCompletePdf(path);
-    });
+    return ReplacingFileWriter::write(
+        target,
+        [this](const QString &path) {
+            m_printer.setOutputFileName(path);
+            m_printer.restart();
+            print(&m_printer);
+            return !m_canceled && m_printer.printerState() != QPrinter::Error
+                && m_printer.printerState() != QPrinter::Aborted && isCompletePdf(path);
+        },
+        [] { letEventsIn(); });
 }

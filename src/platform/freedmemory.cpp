@@ -107,6 +107,39 @@ QList<ReadOnlyFileMapping> readOnlyFileMappings()
     }
     return mappings;
 }
+
+QList<ReadOnlyFileMapping> grownLibraryMappings(const FreedMemory::ResidentFiles &before)
+{
+    QList<ReadOnlyFileMapping> grown;
+    for (const ReadOnlyFileMapping &mapping : readOnlyFileMappings()) {
+        if (mapping.library && mapping.ownKb == 0
+            && mapping.residentKb - before.value(mapping.start) >= FreedMemory::GrownKb)
+            grown.append(mapping);
+    }
+    return grown;
+}
+
+// A library's code or constants: it cannot be written and holds no page of the process's own,
+// so dropping its pages changes nothing of what it reads; they come back from the file (mostly
+// the system's file cache) when next used. Libraries stay loaded while the program runs, so the
+// range is still theirs.
+void dropPages(const ReadOnlyFileMapping &mapping)
+{
+#if defined(Q_OS_LINUX)
+    madvise(reinterpret_cast<void *>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
+#else
+    Q_UNUSED(mapping)
+#endif
+}
+
+void dropInSteps(QList<ReadOnlyFileMapping> mappings)
+{
+    if (mappings.isEmpty())
+        return;
+    dropPages(mappings.takeFirst());
+    QTimer::singleShot(FreedMemory::StepMs, QCoreApplication::instance(),
+                       [mappings] { dropInSteps(mappings); });
+}
 } // namespace
 
 FreedMemory::ResidentFiles FreedMemory::residentFiles()
@@ -132,30 +165,19 @@ void FreedMemory::returnToSystem(const ResidentFiles &before)
 
 void FreedMemory::dropGrownLibraryPages(const ResidentFiles &before)
 {
-#if defined(Q_OS_LINUX)
-    for (const ReadOnlyFileMapping &mapping : readOnlyFileMappings()) {
-        if (!mapping.library || mapping.ownKb != 0
-            || mapping.residentKb - before.value(mapping.start) < GrownKb)
-            continue;
-        // A library's code or constants: it cannot be written and holds no page of the
-        // process's own, so dropping its pages changes nothing of what it reads; they come back
-        // from the file (mostly the system's file cache) when next used. Libraries stay loaded
-        // while the program runs, so the range is still theirs.
-        madvise(reinterpret_cast<void *>(mapping.start), mapping.end - mapping.start,
-                MADV_DONTNEED);
-    }
-#else
-    Q_UNUSED(before)
-#endif
+    for (const ReadOnlyFileMapping &mapping : grownLibraryMappings(before))
+        dropPages(mapping);
 }
 
-// Two steps with a turn of the event loop between them, each short enough for the window to
-// answer at once.
+// The heap first; then, each after a pause of StepMs, the mappings are read and one grown
+// library after another is dropped: every step is short enough for the window to answer at
+// once.
 void FreedMemory::returnToSystemLater(const ResidentFiles &before, int delayMs)
 {
     QTimer::singleShot(delayMs, QCoreApplication::instance(), [before] {
         returnToSystem();
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [before] { dropGrownLibraryPages(before); });
+        QTimer::singleShot(StepMs, QCoreApplication::instance(), [before] {
+            dropInSteps(grownLibraryMappings(before));
+        });
     });
 }
