@@ -38,13 +38,20 @@ const Carrier s_carriers[] = {
     { "VR", 5, 255, 6, 2, 0 },
 };
 
-const Carrier *findCarrier(const QByteArray &command)
+// `letters` holds at least CommandSize characters; a stream asks this for every pair of
+// capitals it sees, scan words included, so it allocates nothing.
+const Carrier *findCarrier(const char *letters)
 {
     for (const Carrier &carrier : s_carriers) {
-        if (command == carrier.command)
+        if (letters[0] == carrier.command[0] && letters[1] == carrier.command[1])
             return &carrier;
     }
     return nullptr;
+}
+
+const Carrier *findCarrier(const QByteArray &command)
+{
+    return command.size() == CommandSize ? findCarrier(command.constData()) : nullptr;
 }
 
 bool isUpperLetter(char c)
@@ -120,6 +127,7 @@ void KSecretMask::reset()
 QByteArray KSecretMask::mask(const QByteArray &bytes)
 {
     QByteArray out;
+    out.reserve(bytes.size());
     for (const char byte : bytes) {
         if (!m_candidates.isEmpty() || !m_held.isEmpty()) {
             append(byte);
@@ -178,13 +186,15 @@ void KSecretMask::detectCandidate()
     if (m_recentCount < HeaderSize || !isUpperLetter(m_recent[m_recentCount - 1])
         || !isUpperLetter(m_recent[m_recentCount - 2]))
         return;
-    const QByteArray header(m_recent + m_recentCount - HeaderSize, HeaderSize);
-    if (longestCarrierPayload(header.mid(LengthDigits)) == 0)
+    const char *headerAt = m_recent + m_recentCount - HeaderSize;
+    const Carrier *carrier = findCarrier(headerAt + LengthDigits);
+    if (!carrier || carrier->longestPayload == 0)
         return;
     for (int i = 0; i < LengthDigits; ++i) {
-        if (!isHexDigit(header.at(i)))
+        if (!isHexDigit(headerAt[i]))
             return;
     }
+    const QByteArray header(headerAt, HeaderSize);
     Candidate candidate;
     candidate.start = m_position - HeaderSize;
     candidate.length = header.left(LengthDigits).toInt(nullptr, 16);

@@ -24,6 +24,7 @@ void ProtocolManager::setConnection(KConnection *connection)
         disconnect(m_connection, nullptr, this, nullptr);
     m_connection = connection;
     m_buffer.clear();
+    m_footerFreeSize = 0;
     if (connection)
         connect(connection, &KConnection::dataReceived, this, &ProtocolManager::ondataReceived,
                 Qt::UniqueConnection);
@@ -38,16 +39,24 @@ void ProtocolManager::ondataReceived(const QByteArray &bytes)
         AbstractProtocolFormat *first = nullptr;
         int firstAt = -1;
         for (AbstractProtocolFormat *format : qAsConst(m_formats)) {
-            const int at = m_buffer.indexOf(format->footer());
+            const int from = qMax(0, m_footerFreeSize - format->footer().size() + 1);
+            const int at = m_buffer.indexOf(format->footer(), from);
             if (at >= 0 && (firstAt < 0 || at < firstAt)) {
                 first = format;
                 firstAt = at;
             }
         }
-        if (!first)
+        if (!first) {
+            m_footerFreeSize = m_buffer.size();
             break;
+        }
         first->extractFrame(m_buffer, true);
+        if (!self)
+            return;
+        m_footerFreeSize = 0;
     }
-    if (self && m_buffer.size() > MaxBufferSize)
+    if (self && m_buffer.size() > MaxBufferSize) {
         m_buffer.remove(0, m_buffer.size() - MaxBufferSize);
+        m_footerFreeSize = 0;
+    }
 }

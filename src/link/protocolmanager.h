@@ -21,7 +21,11 @@ public:
     explicit ProtocolManager(QObject *parent = nullptr);
 
     void setConnection(KConnection *connection);
-    void clearBuffer() { m_buffer.clear(); }
+    void clearBuffer()
+    {
+        m_buffer.clear();
+        m_footerFreeSize = 0;
+    }
     const QByteArray &buffer() const { return m_buffer; }
 
 public Q_SLOTS:
@@ -34,6 +38,9 @@ Q_SIGNALS:
 private:
     QPointer<KConnection> m_connection;
     QByteArray m_buffer;
+    // The leading bytes of m_buffer already searched without a footer: a frame arriving in
+    // many pieces is searched once, not once per piece.
+    int m_footerFreeSize = 0;
     QList<AbstractProtocolFormat *> m_formats;
 };
 

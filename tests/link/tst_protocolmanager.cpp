@@ -41,6 +41,12 @@ void TestProtocolManager::cutsFramesInArrivalOrder_data()
     QTest::newRow("# reply split around a safety frame")
         << QList<QByteArray>{InFrame.left(4), InFrame.mid(4) + FsFrame.left(5), FsFrame.mid(5)}
         << QStringList{"#:IN00D65B", "S:000EFS00ADEF"};
+    // Each byte alone: the bytes searched already are not searched again, the new ones are.
+    QList<QByteArray> bytes;
+    for (const char byte : FsFrame + InFrame + FsFrame)
+        bytes << QByteArray(1, byte);
+    QTest::newRow("byte by byte") << bytes
+                                  << QStringList{"S:000EFS00ADEF", "#:IN00D65B", "S:000EFS00ADEF"};
 }
 
 void TestProtocolManager::cutsFramesInArrivalOrder()
