@@ -108,7 +108,9 @@ bool PDFGenerator::generate(const QString &html)
     if (m_canceled)
         return false;
     reportProgress(0);
-    if (!preparePage())
+    // The page was built before; the web engine starts next.
+    letEventsIn();
+    if (m_canceled || !preparePage())
         return false;
     m_view->clearCaches();
     m_loaded = false;
@@ -136,6 +138,12 @@ void PDFGenerator::cancel()
 // and the panel's Cancel taken, which aborts the print before its next page.
 void PDFGenerator::pagePrinted(int pagesDone)
 {
+    // When the print ends the engine lays the whole page out again for the screen, a long step
+    // after the last page that no event can interrupt. Marked now, the body has no screen layout
+    // to make then: the print uses the print media, where the mark matches no rule, so the
+    // printed pages stay as they are.
+    if (pagesDone == 1)
+        m_view->dropScreenLayout();
     reportProgress(PicturesDone
                    + (99 - PicturesDone) * qMin(pagesDone, m_expectedPages) / m_expectedPages);
     QCoreApplication::processEvents(eventsTaken());
@@ -199,11 +207,14 @@ bool isCompletePdf(const QString &path)
 
 bool PDFGenerator::printBeside(const QString &target)
 {
-    return ReplacingFileWriter::write(target, [this](const QString &path) {
-        m_printer.setOutputFileName(path);
-        m_printer.restart();
-        m_view->print(&m_printer);
-        return !m_canceled && m_printer.printerState() != QPrinter::Error
-            && m_printer.printerState() != QPrinter::Aborted && isCompletePdf(path);
-    });
+    return ReplacingFileWriter::write(
+        target,
+        [this](const QString &path) {
+            m_printer.setOutputFileName(path);
+            m_printer.restart();
+            m_view->print(&m_printer);
+            return !m_canceled && m_printer.printerState() != QPrinter::Error
+                && m_printer.printerState() != QPrinter::Aborted && isCompletePdf(path);
+        },
+        [] { letEventsIn(); });
 }

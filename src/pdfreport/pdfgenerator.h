@@ -3,9 +3,9 @@
 
 #include "reportprinter.h"
 
+#include <QEventLoop>
 #include <QHash>
 #include <QImage>
-#include <QEventLoop>
 #include <QPointer>
 #include <QObject>
 #include <QString>

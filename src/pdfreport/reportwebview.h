@@ -24,6 +24,8 @@ public:
     virtual void startEngine() = 0;
     // Scripts, plug-ins and file access off; the page and its pictures come through resources.
     virtual void prepare(QNetworkAccessManager *resources) = 0;
+    // From now on the page has no screen layout; what is printed stays as it is.
+    virtual void dropScreenLayout() = 0;
     virtual void clearCaches() = 0;
     virtual void load(const QUrl &url) = 0;
     virtual void stop() = 0;

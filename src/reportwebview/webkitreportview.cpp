@@ -5,12 +5,16 @@
 #include <QNetworkAccessManager>
 #include <QPrinter>
 #include <QUrl>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
 
 namespace {
+// The mark the page's body takes once printing has begun.
+constexpr const char *PrintedClass = "printed";
+
 class WebKitReportView : public ReportWebView
 {
 public:
@@ -38,6 +42,21 @@ public:
         settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
         settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
         m_view.page()->setNetworkAccessManager(resources);
+        // Once printing has begun the page on screen is not wanted any more (see
+        // dropScreenLayout).
+        const QByteArray unprinted = QByteArrayLiteral("@media screen { body.") + PrintedClass
+            + QByteArrayLiteral(" { display: none } }");
+        settings->setUserStyleSheetUrl(QUrl(QStringLiteral("data:text/css;charset=utf-8;base64,")
+                                            + QString::fromLatin1(unprinted.toBase64())));
+    }
+
+    // When a print ends the engine lays the whole page out again for the screen, a long step
+    // that no event can interrupt. Marked, the body has no screen layout to make then; the
+    // print uses the print media, where the mark matches no rule.
+    void dropScreenLayout() override
+    {
+        m_view.page()->mainFrame()->findFirstElement(QStringLiteral("body")).addClass(
+            QLatin1String(PrintedClass));
     }
 
     void clearCaches() override { QWebSettings::clearMemoryCaches(); }
