@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 
 #include <cstring>
@@ -112,8 +113,13 @@ QList<ReadOnlyFileMapping> grownLibraryMappings(const FreedMemory::ResidentFiles
 {
     QList<ReadOnlyFileMapping> grown;
     for (const ReadOnlyFileMapping &mapping : readOnlyFileMappings()) {
-        if (mapping.library && mapping.ownKb == 0
-            && mapping.residentKb - before.value(mapping.start) >= FreedMemory::GrownKb)
+        if (!mapping.library || mapping.ownKb != 0)
+            continue;
+        // A library the job brought in counts whatever its size: a web engine brings some
+        // hundred small ones.
+        const bool brought = !before.contains(mapping.start);
+        if (brought ? mapping.residentKb > 0
+                    : mapping.residentKb - before.value(mapping.start) >= FreedMemory::GrownKb)
             grown.append(mapping);
     }
     return grown;
@@ -132,13 +138,23 @@ void dropPages(const ReadOnlyFileMapping &mapping)
 #endif
 }
 
-void dropInSteps(QList<ReadOnlyFileMapping> mappings)
+// The mappings are read again at every step: a library let go in the pause would leave its
+// range to other memory, which dropping must never touch. Each mapping is dropped once.
+void dropInSteps(const FreedMemory::ResidentFiles &before, QSet<quintptr> dropped)
 {
-    if (mappings.isEmpty())
-        return;
-    dropPages(mappings.takeFirst());
-    QTimer::singleShot(FreedMemory::StepMs, QCoreApplication::instance(),
-                       [mappings] { dropInSteps(mappings); });
+    int count = 0;
+    for (const ReadOnlyFileMapping &mapping : grownLibraryMappings(before)) {
+        if (dropped.contains(mapping.start))
+            continue;
+        if (count == FreedMemory::DropsPerStep) {
+            QTimer::singleShot(FreedMemory::StepMs, QCoreApplication::instance(),
+                               [before, dropped] { dropInSteps(before, dropped); });
+            return;
+        }
+        dropPages(mapping);
+        dropped.insert(mapping.start);
+        ++count;
+    }
 }
 } // namespace
 
@@ -169,15 +185,14 @@ void FreedMemory::dropGrownLibraryPages(const ResidentFiles &before)
         dropPages(mapping);
 }
 
-// The heap first; then, each after a pause of StepMs, the mappings are read and one grown
-// library after another is dropped: every step is short enough for the window to answer at
-// once.
+// The heap first; then, each after a pause of StepMs, the mappings are read and the grown
+// libraries are dropped, DropsPerStep at a time: every step is short enough for the window to
+// answer at once.
 void FreedMemory::returnToSystemLater(const ResidentFiles &before, int delayMs)
 {
     QTimer::singleShot(delayMs, QCoreApplication::instance(), [before] {
         returnToSystem();
-        QTimer::singleShot(StepMs, QCoreApplication::instance(), [before] {
-            dropInSteps(grownLibraryMappings(before));
-        });
+        QTimer::singleShot(StepMs, QCoreApplication::instance(),
+                           [before] { dropInSteps(before, {}); });
     });
 }

@@ -18,7 +18,7 @@ public:
     // The freed heap goes back to the system.
     static void returnToSystem();
     // The same, and the resident pages of library code and constants that grew by GrownKb or
-    // more since `before` (or are new) are let go: unchanged copies of their files, they are
+    // more since `before`, or were mapped since, are let go: unchanged copies of their files, they are
     // read again when next used. A mapping holding pages of its own (relocated data) is left as
     // it is.
     static void returnToSystem(const ResidentFiles &before);
@@ -29,6 +29,7 @@ public:
     // timers after the job has ended. It goes in short steps, StepMs apart.
     static void returnToSystemLater(const ResidentFiles &before, int delayMs);
     static constexpr int StepMs = 50;
+    static constexpr int DropsPerStep = 16;
 };
 
 #endif // FREEDMEMORY_H
