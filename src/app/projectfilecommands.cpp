@@ -13,6 +13,7 @@
 #include "welcomewindowwidget.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/graphicsview.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
@@ -323,6 +324,9 @@ void ProjectFileCommands::openCommandLineFile(const QString &path)
 void ProjectFileCommands::openWith(const QString &path, const QString &title, const QString &filter,
                                    bool showDialog, bool asRecorded)
 {
+    // Every file opens on a page with a plot, which asks the platform about its OpenGL when
+    // first shown: asked now, on a thread of its own, while the user picks the file.
+    GraphicsView::probeOpenGLAhead();
     m_parts.session->pauseStreams(true);
     m_parts.importSelector->prepare(path, title, filter, m_sensor->isConnected());
     if (showDialog && !m_parts.importSelector->selectFile(m_window)) {
@@ -351,6 +355,10 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
 {
     m_parts.importSelector->restoreModelAndVersion();
     if (isImportFlag) {
+        // The area page is sized for the new pair once, when the file's areas reach it.
+        SensorEditionWidget *edition = m_parts.pages->madeEdition();
+        const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
+                                                                     : nullptr);
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);

@@ -213,8 +213,22 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
     m_sensorLayoutDue = true;
     m_dueAreaCount = -1;
     m_waiting = WaitingValues();
-    if (isVisible())
+    if (isVisible() && m_sensorLayoutsHeld == 0)
         layOutForSensor(-1);
+}
+
+AreaEditionWidget::SensorLayoutHeld::SensorLayoutHeld(AreaEditionWidget *page) : m_page(page)
+{
+    if (m_page)
+        ++m_page->m_sensorLayoutsHeld;
+}
+
+AreaEditionWidget::SensorLayoutHeld::~SensorLayoutHeld()
+{
+    if (!m_page || --m_page->m_sensorLayoutsHeld > 0)
+        return;
+    if (m_page->isVisible())
+        m_page->ensureSensorLayout();
 }
 
 void AreaEditionWidget::layOutForSensor(int areaCount)

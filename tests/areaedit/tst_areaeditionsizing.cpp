@@ -24,6 +24,7 @@ private Q_SLOTS:
     void firstUseSizesTheTable_data();
     void firstUseSizesTheTable();
     void valuesGivenWhileWaitingOutliveTheSizing();
+    void modelChangeWhileWaitingKeepsTheReferenceRow();
 
 private:
     ScriptedPrompter m_prompter;
@@ -132,6 +133,26 @@ void TestAreaEditionSizing::valuesGivenWhileWaitingOutliveTheSizing()
     // Without a reference monitor given, the reference row stays as the sizing makes it.
     SizingPage plain;
     QVERIFY(plain.page.areaTableModel()->isEnabled(0));
+}
+
+// Another model while the table waits: the page holds the reference row alone, as a page sized
+// at once and then given the model does, until a sensor is attached again.
+void TestAreaEditionSizing::modelChangeWhileWaitingKeepsTheReferenceRow()
+{
+    SizingPage shown;
+    shown.page.show();
+    SizingPage waiting;
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTV, 0);
+    for (SizingPage *fixture : { &shown, &waiting })
+        fixture->page.setVersionType(0, SensorTypeInformation::RTV);
+    QCOMPARE(waiting.rows(), 1);
+    QCOMPARE(waiting.page.areaTableModel()->rowCount(), 1);
+    QCOMPARE(waiting.page.areaCount(), shown.page.areaCount());
+    QCOMPARE(waiting.page.activeAreasBox()->value(), shown.page.activeAreasBox()->value());
+    QCOMPARE(shown.page.areaTableModel()->rowCount(), 1);
+    waiting.page.setSensor(&waiting.sensor);
+    QCOMPARE(waiting.page.areaTableModel()->rowCount(), waiting.sensorAreas() + 1);
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 7);
 }
 
 VAROLAN_TEST(TestAreaEditionSizing)
