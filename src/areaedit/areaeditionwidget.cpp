@@ -351,6 +351,13 @@ QStringList AreaEditionWidget::areaComments() const
 
 int AreaEditionWidget::areaCount() const
 {
+    // A waiting sizing knows the count it will make: telling it needs no rows yet (settings
+    // collected during a model change ask for it between the steps).
+    if (m_sensorLayoutDue && m_sensor) {
+        const int due = m_dueAreaCount >= 0 ? m_dueAreaCount : m_sensor->information()->maxAreas();
+        if (due >= 0)
+            return due;
+    }
     ensureSensorLayout();
     return m_model->rowCount() - 1;
 }

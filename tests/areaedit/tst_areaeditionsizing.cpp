@@ -23,6 +23,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void firstUseSizesTheTable_data();
     void firstUseSizesTheTable();
+    void countToldWhileWaiting();
     void valuesGivenWhileWaitingOutliveTheSizing();
     void modelChangeWhileWaitingKeepsTheReferenceRow();
 
@@ -78,7 +79,7 @@ int useAreaPage(AreaEditionWidget &page, int use)
         return page.areaTableModel()->rowCount() - 1;
     default:
         page.setActiveArea(3, false);
-        return page.areaCount();
+        return page.areaTableModel()->rowCount() - 1;
     }
 }
 } // namespace
@@ -104,7 +105,21 @@ void TestAreaEditionSizing::firstUseSizesTheTable()
     const int sized = useAreaPage(fixture.page, use);
     QCOMPARE(sized, areas < 0 ? fixture.sensorAreas() : areas);
     QCOMPARE(fixture.rows(), sized + 1);
+    QCOMPARE(fixture.page.areaCount(), sized);
     QCOMPARE(fixture.page.activeAreasBox()->value(), sized);
+}
+
+// The count the waiting table will be sized to is told without sizing it, and is the count the
+// sizing makes.
+void TestAreaEditionSizing::countToldWhileWaiting()
+{
+    SizingPage fixture;
+    QCOMPARE(fixture.page.areaCount(), fixture.sensorAreas());
+    fixture.page.setActiveArea(3, false);
+    QCOMPARE(fixture.page.areaCount(), 3);
+    QCOMPARE(fixture.rows(), 1);
+    QCOMPARE(fixture.page.areaTableModel()->rowCount(), 4);
+    QCOMPARE(fixture.page.areaCount(), 3);
 }
 
 // Values that reach every row, given while the table waits, are in the rows it makes, and are
