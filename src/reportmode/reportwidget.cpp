@@ -86,6 +86,8 @@ ReportWidget::ReportWidget(QWidget *parent)
     m_ui->detectionClearDisabledMessage->hide();
     m_ui->errorClearDisabledMessage->hide();
     m_ui->stackedWidget->addWidget(m_general);
+    // The function sheet lies behind the general one: it fills when the user opens it.
+    m_function->setFillWhenShown(true);
     m_ui->stackedWidget->addWidget(m_function);
     m_ui->stackedWidget->addWidget(m_area);
     m_sheetButtons->setExclusive(true);

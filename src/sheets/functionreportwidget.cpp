@@ -11,6 +11,7 @@
 #include "reportsensingwidget.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QJsonObject>
 #include <QVBoxLayout>
@@ -42,6 +43,7 @@ FunctionReportWidget::~FunctionReportWidget()
 
 QList<AbstractReportSettingWidget *> FunctionReportWidget::sheets() const
 {
+    refillIfStale();
     return m_sheets.alive();
 }
 
@@ -54,13 +56,23 @@ void FunctionReportWidget::setWidgetModel(const QJsonObject &model)
 void FunctionReportWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
 {
     Q_UNUSED(version)
-    for (AbstractReportSettingWidget *sheet : sheets())
+    for (AbstractReportSettingWidget *sheet : m_sheets.alive())
         sheet->setModelCode(model);
     updateSheets();
 }
 
 void FunctionReportWidget::updateSheets()
 {
+    m_stale = true;
+    if (!m_fillWhenShown || isVisible())
+        refillIfStale();
+}
+
+void FunctionReportWidget::refillIfStale() const
+{
+    if (!m_stale)
+        return;
+    m_stale = false;
     m_sheets.setSensorSettings(m_settings);
 }
 
@@ -72,7 +84,7 @@ void FunctionReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *s
 
 void FunctionReportWidget::setProtectionCount(int count)
 {
-    for (AbstractReportSettingWidget *sheet : sheets())
+    for (AbstractReportSettingWidget *sheet : m_sheets.alive())
         sheet->setProtectionCount(count);
 }
 
@@ -83,4 +95,11 @@ void FunctionReportWidget::changeEvent(QEvent *event)
         emit languageChanged();
     }
     QScrollArea::changeEvent(event);
+}
+
+void FunctionReportWidget::showEvent(QShowEvent *event)
+{
+    // Before the scroll area lays out what it shows.
+    refillIfStale();
+    QScrollArea::showEvent(event);
 }

@@ -27,7 +27,12 @@ public:
     void setWidgetModel(const QJsonObject &model);
     // Refills every sheet; the model code is handed to the sheets whose rows differ by model.
     void setVersionType(int version, SensorTypeInformation::SensorModel model);
+    // Refills every sheet, at once unless the page fills when shown (see below).
     void updateSheets();
+    // A page that fills when shown and is hidden refills when it is next shown or its sheets
+    // are asked for: behind the other sheets of a page it costs nothing until opened.
+    void setFillWhenShown(bool deferred) { m_fillWhenShown = deferred; }
+    // Brought up to date first.
     QList<AbstractReportSettingWidget *> sheets() const;
 
 public Q_SLOTS:
@@ -40,10 +45,15 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void refillIfStale() const;
+
     ReportSheetList m_sheets;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
+    bool m_fillWhenShown = false;
+    mutable bool m_stale = false;
 };
 
 #endif // FUNCTIONREPORTWIDGET_H

@@ -820,7 +820,9 @@ void TestMainWindowSession::reportModeShowsTheSheetsOfTheConfigurationRead()
     // The area sheet takes the areas when it is shown.
     page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
     QTRY_VERIFY(page->areaSheet()->areaModel()->rowCount() > 1);
+    // So does the function sheet, which fills when it is opened.
     const auto *sensing = page->functionSheet()->findChild<QGroupBox *>(QStringLiteral("sensing"));
+    page->findChild<QToolButton *>(QStringLiteral("function"))->click();
     QVERIFY(sensing->findChild<ReportVariableTableView *>()->rowCount() > 0);
     QVERIFY(page->areaSheet()->areaModel()->localArea(1));
     QVERIFY(s.prompter.asked().isEmpty());

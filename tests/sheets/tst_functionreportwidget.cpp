@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QJsonObject>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace SheetTesting;
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void patternBoxesFollowTheCount();
     void rtvqSheetWithVehicleVelocityOverFSoE();
     void replacedTableModelsAreReleased();
+    void pageBehindAnotherFillsWhenShown();
 };
 
 void TestFunctionReportWidget::disabledFunctionsShowTheirStatusAlone()
@@ -426,6 +428,38 @@ void TestFunctionReportWidget::replacedTableModelsAreReleased()
     QCOMPARE(velocity->findChildren<QItemSelectionModel *>().size(), selections);
     QVERIFY(velocity->model() != nullptr);
     QCOMPARE(velocity->model()->rowCount(), 3);
+}
+
+void TestFunctionReportWidget::pageBehindAnotherFillsWhenShown()
+{
+    SafetyData::SafetySensorSettings settings;
+    settings.masterSlaveSetting()->setEnabled(false);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new FunctionReportWidget(&window);
+    layout->addWidget(page);
+    page->setFillWhenShown(true);
+    page->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *slave = page->findChild<ReportMasterSlaveWidget *>();
+    page->setSensorSettings(&settings);
+    // Hidden: nothing filled yet.
+    QVERIFY(tableTexts(slave->table()).isEmpty());
+    page->show();
+    const QList<QStringList> disabled { { QStringLiteral(" Status"),
+                                          QStringLiteral(" Disabled") } };
+    QCOMPARE(tableTexts(slave->table()), disabled);
+    // Shown: a change refills at once.
+    settings.masterSlaveSetting()->setEnabled(true);
+    page->updateSheets();
+    QVERIFY(tableTexts(slave->table()) != disabled);
+    // Hidden again: asking for the sheets brings them up to date.
+    page->hide();
+    settings.masterSlaveSetting()->setEnabled(false);
+    page->updateSheets();
+    QVERIFY(tableTexts(slave->table()) != disabled);
+    QCOMPARE(tableTexts(sheetOf<ReportMasterSlaveWidget>(*page)->table()), disabled);
 }
 
 VAROLAN_TEST(TestFunctionReportWidget)
