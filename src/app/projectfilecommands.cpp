@@ -324,9 +324,6 @@ void ProjectFileCommands::openCommandLineFile(const QString &path)
 void ProjectFileCommands::openWith(const QString &path, const QString &title, const QString &filter,
                                    bool showDialog, bool asRecorded)
 {
-    // Every file opens on a page with a plot, which asks the platform about its OpenGL when
-    // first shown: asked now, on a thread of its own, while the user picks the file.
-    GraphicsView::probeOpenGLAhead();
     m_parts.session->pauseStreams(true);
     m_parts.importSelector->prepare(path, title, filter, m_sensor->isConnected());
     if (showDialog && !m_parts.importSelector->selectFile(m_window)) {
@@ -359,6 +356,13 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         SensorEditionWidget *edition = m_parts.pages->madeEdition();
         const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
                                                                      : nullptr);
+        // A model whose configuration opens on its plot asks the platform about its OpenGL as
+        // the page shows: asked now, on a thread of its own, while the pair is changed.
+        const FirmwareProfile next = FirmwareProfile::of(m_parts.importSelector->importVersion(),
+                                                         m_parts.importSelector->importModel());
+        if (m_parts.importSelector->fileType() == 1
+            && SensorEditionWidget::usesFunctionWindow(next.settingEditionModel()))
+            GraphicsView::probeOpenGLAhead();
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);
