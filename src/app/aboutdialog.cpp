@@ -2,6 +2,7 @@
 
 #include "catalogue/companywebsiteurls.h"
 #include "settingfields/currentlanguagecode.h"
+#include "widgets/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,7 +26,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_sensorIcon->setObjectName(QStringLiteral("sensorIcon"));
     m_sensorIcon->setFixedSize(128, 128);
     m_sensorIcon->setScaledContents(true);
-    m_sensorIcon->setPixmap(QPixmap(QStringLiteral(":/icons/varolan")));
+    m_sensorIcon->setPixmap(resourcePixmap(QStringLiteral(":/icons/varolan")));
     m_aboutLabel->setObjectName(QStringLiteral("aboutLabel"));
     m_aboutLabel->setAlignment(Qt::AlignCenter);
     auto *line = new QFrame(this);
@@ -33,7 +34,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_closeButton->setIcon(QIcon(QStringLiteral(":/icons/exit")));
+    m_closeButton->setIcon(resourceIcon(QStringLiteral(":/icons/exit")));
     m_closeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_closeButton->setAutoRaise(true);
 

@@ -3,6 +3,7 @@
 #include "modeselection.h"
 #include "modestack.h"
 #include "welcomewindowwidget.h"
+#include "widgets/resourceicon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ void MainWindowUi::createActions(QMainWindow *window)
         auto *action = new QAction(window);
         action->setObjectName(QLatin1String(row.objectName));
         if (*row.icon)
-            action->setIcon(QIcon(QLatin1String(row.icon)));
+            action->setIcon(resourceIcon(QLatin1String(row.icon)));
         if (*row.shortcut)
             action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
         this->*row.member = action;

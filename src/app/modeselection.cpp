@@ -1,5 +1,7 @@
 #include "modeselection.h"
 
+#include "widgets/resourceicon.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -31,7 +33,7 @@ ModeSelection::ModeSelection(QWidget *parent) : QWidget(parent), m_group(new QBu
         m_buttons[i] = button;
     }
     layout->addItem(new QSpacerItem(165, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_buttons[EDITION]->setIcon(QIcon(QStringLiteral(":/icons/lock")));
+    m_buttons[EDITION]->setIcon(resourceIcon(QStringLiteral(":/icons/lock")));
     m_buttons[REPORT]->setEnabled(false);
     m_buttons[DIAGNOSTIC]->setEnabled(false);
     m_group->setExclusive(true);

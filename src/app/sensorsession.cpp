@@ -27,7 +27,6 @@ SensorSession::SensorSession(QWidget *window) : QObject(window), m_window(window
     m_sensor = std::make_unique<SafetySensor>();
     m_connectionWidget = new ConnectionWidget(window);
     m_progressPanel = std::make_unique<OperationProgress>();
-    m_passwordDialog = std::make_unique<PasswordDialog>();
     m_versionReadMachine = std::make_unique<VersionReadMachine_V2>();
     m_versionReadMachine->setProgressPanel(m_progressPanel.get());
     m_readMachine = new SettingsCollectionMachine(this);
@@ -39,17 +38,25 @@ SensorSession::SensorSession(QWidget *window) : QObject(window), m_window(window
 
     m_readMachine->setSensor(m_sensor.get());
     m_disconnectionMachine->setSensor(m_sensor.get());
-    connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this,
-            &SensorSession::loginSettingMode);
-    connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this,
-            &SensorSession::changePassword);
-    connect(m_passwordDialog.get(), &PasswordDialog::operationCancelled, this,
-            &SensorSession::cancelPassword);
     connect(m_sensor.get(), &SafetySensor::settingModeChangeFailed, this,
             &SensorSession::passwordFailed);
 }
 
 SensorSession::~SensorSession() = default;
+
+PasswordDialog *SensorSession::passwordDialog()
+{
+    if (!m_passwordDialog) {
+        m_passwordDialog = std::make_unique<PasswordDialog>();
+        connect(m_passwordDialog.get(), &PasswordDialog::passwordSizeCorrected, this,
+                &SensorSession::loginSettingMode);
+        connect(m_passwordDialog.get(), &PasswordDialog::newPasswordSizeCorrected, this,
+                &SensorSession::changePassword);
+        connect(m_passwordDialog.get(), &PasswordDialog::operationCancelled, this,
+                &SensorSession::cancelPassword);
+    }
+    return m_passwordDialog.get();
+}
 
 bool SensorSession::isSerialLink() const
 {
@@ -70,7 +77,7 @@ void SensorSession::pauseStreams(bool paused)
 
 void SensorSession::showPasswordDialog(int mode, bool showError)
 {
-    PasswordDialog *dialog = m_passwordDialog.get();
+    PasswordDialog *dialog = passwordDialog();
     QRect area = dialog->geometry();
     area.moveCenter(m_window->geometry().center());
     dialog->setGeometry(area);
@@ -113,7 +120,7 @@ void SensorSession::changePassword(QString password)
 
 void SensorSession::cancelPassword()
 {
-    if (m_passwordDialog->passwordMode() != PasswordDialog::LOGIN)
+    if (passwordDialog()->passwordMode() != PasswordDialog::LOGIN)
         return;
     emit loginCancelled();
 }

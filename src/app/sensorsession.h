@@ -34,7 +34,8 @@ public:
     SafetySensor *sensor() const { return m_sensor.get(); }
     ConnectionWidget *connectionWidget() const { return m_connectionWidget; }
     OperationProgress *progressPanel() const { return m_progressPanel.get(); }
-    PasswordDialog *passwordDialog() const { return m_passwordDialog.get(); }
+    // Made on first use: the start does without it.
+    PasswordDialog *passwordDialog();
     SettingsCollectionMachine *readMachine() const { return m_readMachine; }
     DisconnectionMachine *disconnectionMachine() const { return m_disconnectionMachine; }
     VersionReadMachine_V2 *versionReadMachine() const { return m_versionReadMachine.get(); }

@@ -1,11 +1,13 @@
 #include "splashscreen.h"
 
+#include "widgets/resourceicon.h"
+
 #include <QPainter>
 #include <QStyleOptionProgressBar>
 
 SplashScreen::SplashScreen(QWidget *parent) : QSplashScreen(parent)
 {
-    const QPixmap picture(QStringLiteral(":/images/splash_screen_vn"));
+    const QPixmap picture = resourcePixmap(QStringLiteral(":/images/splash_screen_vn"));
     m_pictureWidth = picture.width();
     m_pictureHeight = picture.height();
     setPixmap(picture);
@@ -27,7 +29,9 @@ void SplashScreen::handOverTo(QWidget *window)
 void SplashScreen::setProgress(int value)
 {
     m_progress = qBound(0, value, 100);
-    repaint();
+    // Only the bar is painted again: the whole picture, sent to the display at every step,
+    // cost more than the steps themselves.
+    QWidget::repaint(progressBarRect());
     emit progressChanged(m_progress);
 }
 

@@ -1,6 +1,7 @@
 #include "startupconfiguration.h"
 
 #include "commandline.h"
+#include "widgets/resourceicon.h"
 
 #include "catalogue/pluginloader.h"
 
@@ -47,7 +48,7 @@ void StartupConfiguration::selectSoftwareRendering()
 
 void setupApplication()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/varolan")));
+    QApplication::setWindowIcon(resourceIcon(QStringLiteral(":/icons/varolan")));
     QCoreApplication::setOrganizationName(StartupConfiguration::organizationName());
     QCoreApplication::setOrganizationDomain(StartupConfiguration::organizationDomain());
     const StartupConfiguration::Identity identity = StartupConfiguration::identityFrom(

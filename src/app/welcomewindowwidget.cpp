@@ -6,6 +6,7 @@
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
+#include "widgets/resourceicon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +37,7 @@ QPushButton *welcomeBigButton(QWidget *parent, const QString &name, const QStrin
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setIconSize(QSize(64, 64));
     button->setMinimumWidth(150);
     return button;
@@ -50,7 +51,7 @@ WelcomeWindowWidget::WelcomeWindowWidget(QWidget *parent)
     retranslateUi();
     m_ethernetWidget->setPortNumberVisible(true);
     m_ethernetWidget->setDefaultPortHintEnabled(true);
-    rescanPressed();
+    // The ports are listed when the page shows (showEvent), not for a page never shown.
 
     connect(m_newButton, &QPushButton::clicked, this, [this] {
         if (!m_templateMenu)
@@ -124,7 +125,7 @@ void WelcomeWindowWidget::buildForm()
     QFont quitFont = m_quitButton->font();
     quitFont.setPointSize(9);
     m_quitButton->setFont(quitFont);
-    m_quitButton->setIcon(QIcon(QStringLiteral(":/icons/exit")));
+    m_quitButton->setIcon(resourceIcon(QStringLiteral(":/icons/exit")));
     m_quitButton->setIconSize(QSize(20, 20));
     m_quitButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_quitButton->setAutoRaise(true);
@@ -184,13 +185,13 @@ void WelcomeWindowWidget::setPortLister(const PortLister &lister)
 
 void WelcomeWindowWidget::setupWelcomeWindowLogs()
 {
-    m_logo->setPixmap(QPixmap(QStringLiteral(":/logos/kemora_logo")));
-    m_sensorIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/zeb_05vn")));
+    m_logo->setPixmap(resourcePixmap(QStringLiteral(":/logos/kemora_logo")));
+    m_sensorIcon->setPixmap(resourcePixmap(QStringLiteral(":/sensors/zeb_05vn")));
 }
 
 void WelcomeWindowWidget::updateSensorPicture(const QString &imagePath)
 {
-    m_sensorIcon->setPixmap(QPixmap(imagePath));
+    m_sensorIcon->setPixmap(resourcePixmap(imagePath));
 }
 
 void WelcomeWindowWidget::updateTemplateComboBox(const QJsonArray &model)

@@ -423,14 +423,18 @@ QHash<QString, UrlBasedRenderer::ImageSource> CreatePDF::imageMap() const
     };
     images.insert(QStringLiteral("area://reference.png"), printed(m_referencePicture));
     for (int k = 1; k <= m_areaPictures.size(); ++k)
-        images.insert(QStringLiteral("area://area%1.png").arg(k), printed(m_areaPictures.at(k - 1)));
+        images.insert(QStringLiteral("area://area%1.png").arg(k),
+                      printed(m_areaPictures.at(k - 1)));
     return images;
 }
 
 PDFGenerator *CreatePDF::printer()
 {
     if (!m_printer) {
+        // Each a heavy step of its own: reading the process's mappings, then the web view with
+        // its printer (the print support and network plug-ins load on first use).
         m_residentBefore = FreedMemory::residentFiles();
+        PDFGenerator::letEventsIn();
         m_printer = new PDFGenerator;
     }
     return m_printer;

@@ -35,7 +35,8 @@ public:
     QString page() const;
     // The pictures by the addresses the body refers to, each made when the page asks for it.
     QHash<QString, UrlBasedRenderer::ImageSource> imageMap() const;
-    // The printer of this document, made on first use; it goes with the document.
+    // The printer of this document, made on first use (the event loop turns meanwhile); it goes
+    // with the document.
     PDFGenerator *printer();
 
     void addTitlePage(bool projectDataOnly);

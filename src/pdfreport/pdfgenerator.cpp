@@ -1,18 +1,20 @@
 #include "pdfgenerator.h"
 
 #include "platform/replacingfilewriter.h"
+#include "reportwebmodule.h"
+#include "reportwebview.h"
 #include "urlbasedrenderer.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QTimer>
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebSettings>
+#include <QUrl>
+#include <QtConcurrent>
 
-PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
-    : QWebView(parent), m_renderer(renderer ? renderer : new UrlBasedRenderer)
+PDFGenerator::PDFGenerator(QObject *parent, UrlBasedRenderer *renderer)
+    : QObject(parent), m_renderer(renderer ? renderer : new UrlBasedRenderer)
 {
     m_renderer->setParent(this);
     m_printer.setFontEmbeddingEnabled(true);
@@ -23,12 +25,42 @@ PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
     m_printer.setPrintRange(QPrinter::AllPages);
     m_printer.setCopyCount(1);
 
-    connect(this, &QWebView::loadStarted, this, [this] { m_loaded = false; });
-    connect(this, &QWebView::loadFinished, this, [this] { m_loaded = true; });
     connect(m_renderer, &UrlBasedRenderer::imageServed, this, [this](int served) {
         reportProgress(PicturesDone * served / qMax(1, m_renderer->imageCount()));
     });
     m_printer.setPageDone([this](int pagesDone) { pagePrinted(pagesDone); });
+}
+
+// The web view's module is loaded with the first report, on a thread while the event loop
+// turns: it brings the web engine and its many libraries, a heavy step the program's start
+// does without. False when it is missing (the reason is logged) or once cancelled.
+bool PDFGenerator::loadView()
+{
+    QFutureWatcher<bool> loading;
+    QString error;
+    QEventLoop loop;
+    m_wait = &loop;
+    connect(&loading, &QFutureWatcher<bool>::finished, &loop, &QEventLoop::quit);
+    loading.setFuture(QtConcurrent::run([&error] { return ReportWebModule::load(&error); }));
+    if (!loading.isFinished())
+        loop.exec(eventsTaken());
+    loading.waitForFinished();
+    if (!loading.result()) {
+        qWarning("The report's web view module did not load: %s", qPrintable(error));
+        return false;
+    }
+    if (m_canceled)
+        return false;
+    m_view = ReportWebModule::createView();
+    if (!m_view)
+        return false;
+    m_view->setLoadNotices([this] { m_loaded = false; },
+                           [this](bool) {
+                               m_loaded = true;
+                               if (m_wait)
+                                   m_wait->quit();
+                           });
+    return true;
 }
 
 // The web page is made when the report loads, behind the progress panel: the web engine's
@@ -36,22 +68,14 @@ PDFGenerator::PDFGenerator(QWidget *parent, UrlBasedRenderer *renderer)
 // once cancelled.
 bool PDFGenerator::preparePage()
 {
+    if (!m_view && !loadView())
+        return false;
     if (!m_pagePrepared) {
-        // The memory cache stays on, at a single byte: a picture shown on every page (the
-        // logo) is then one resource, decoded once and stored in the PDF once, while nothing
-        // the page no longer uses is kept. Switched off, every <img> would load and decode a
-        // picture of its own. The first call starts the web engine.
-        QWebSettings::setObjectCacheCapacities(0, 0, 1);
+        m_view->startEngine();
         letEventsIn();
         if (m_canceled)
             return false;
-        QWebSettings *settings = page()->settings();
-        settings->setAttribute(QWebSettings::JavascriptEnabled, false);
-        settings->setAttribute(QWebSettings::PluginsEnabled, false);
-        settings->setAttribute(QWebSettings::JavaEnabled, false);
-        settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
-        settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-        page()->setNetworkAccessManager(m_renderer);
+        m_view->prepare(m_renderer);
         m_pagePrepared = true;
     }
     letEventsIn();
@@ -84,14 +108,16 @@ bool PDFGenerator::generate(const QString &html)
     if (m_canceled)
         return false;
     reportProgress(0);
-    if (!preparePage())
+    // The page was built before; the web engine starts next.
+    letEventsIn();
+    if (m_canceled || !preparePage())
         return false;
-    QWebSettings::clearMemoryCaches();
+    m_view->clearCaches();
     m_loaded = false;
     // The page comes through the access manager a piece at a time, so that the engine parses
     // it between events (setHtml would parse the whole page before the event loop turns).
     m_renderer->setDocument(html.toUtf8());
-    load(QUrl(UrlBasedRenderer::documentUrl()));
+    m_view->load(QUrl(UrlBasedRenderer::documentUrl()));
     if (!waitForLoad())
         return false;
     reportProgress(PicturesDone);
@@ -112,6 +138,12 @@ void PDFGenerator::cancel()
 // and the panel's Cancel taken, which aborts the print before its next page.
 void PDFGenerator::pagePrinted(int pagesDone)
 {
+    // When the print ends the engine lays the whole page out again for the screen, a long step
+    // after the last page that no event can interrupt. Marked now, the body has no screen layout
+    // to make then: the print uses the print media, where the mark matches no rule, so the
+    // printed pages stay as they are.
+    if (pagesDone == 1)
+        m_view->dropScreenLayout();
     reportProgress(PicturesDone
                    + (99 - PicturesDone) * qMin(pagesDone, m_expectedPages) / m_expectedPages);
     QCoreApplication::processEvents(eventsTaken());
@@ -150,7 +182,6 @@ bool PDFGenerator::waitForLoad()
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(this, &QWebView::loadFinished, &loop, &QEventLoop::quit);
     timer.start(m_loadTimeout);
     loop.exec(eventsTaken());
     return finishLoad();
@@ -161,7 +192,7 @@ bool PDFGenerator::finishLoad()
     if (m_loaded && !m_canceled)
         return true;
     // Stopping finishes the load as well; the page is still incomplete.
-    stop();
+    m_view->stop();
     m_loaded = false;
     return false;
 }
@@ -176,11 +207,14 @@ bool isCompletePdf(const QString &path)
 
 bool PDFGenerator::printBeside(const QString &target)
 {
-    return ReplacingFileWriter::write(target, [this](const QString &path) {
-        m_printer.setOutputFileName(path);
-        m_printer.restart();
-        print(&m_printer);
-        return !m_canceled && m_printer.printerState() != QPrinter::Error
-            && m_printer.printerState() != QPrinter::Aborted && isCompletePdf(path);
-    });
+    return ReplacingFileWriter::write(
+        target,
+        [this](const QString &path) {
+            m_printer.setOutputFileName(path);
+            m_printer.restart();
+            m_view->print(&m_printer);
+            return !m_canceled && m_printer.printerState() != QPrinter::Error
+                && m_printer.printerState() != QPrinter::Aborted && isCompletePdf(path);
+        },
+        [] { letEventsIn(); });
 }

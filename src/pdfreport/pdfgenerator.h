@@ -3,31 +3,33 @@
 
 #include "reportprinter.h"
 
+#include <QEventLoop>
 #include <QHash>
 #include <QImage>
-#include <QEventLoop>
 #include <QPointer>
+#include <QObject>
 #include <QString>
-#include <QWebView>
 
 #include <functional>
+#include <memory>
 
+class ReportWebView;
 class UrlBasedRenderer;
 
-// An invisible web view that lays out one HTML page and prints it as an A4 portrait PDF with
+// Drives an invisible web view (ReportWebView) that lays out one HTML page and prints it as an A4 portrait PDF with
 // its fonts embedded. The page and its pictures come from memory through the view's own access
 // manager; scripts and plug-ins are off. The PDF is printed beside the target first and
 // replaces the target only once it is complete, so a failed or cancelled print leaves an older
 // file as it was. While the page loads, and between the pages it prints, the event loop turns
 // and the progress is reported; user input is taken then only when a modal window (the progress
 // panel) keeps it from the others.
-class PDFGenerator : public QWebView
+class PDFGenerator : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString filename READ filename WRITE setFilename NOTIFY filenameChanged)
 public:
-    // The view owns the renderer; without one it makes its own.
-    explicit PDFGenerator(QWidget *parent = nullptr, UrlBasedRenderer *renderer = nullptr);
+    // The generator owns the renderer; without one it makes its own.
+    explicit PDFGenerator(QObject *parent = nullptr, UrlBasedRenderer *renderer = nullptr);
     ~PDFGenerator() override;
 
     QString filename() const { return m_filename; }
@@ -67,6 +69,7 @@ Q_SIGNALS:
     void progressChanged(int percent);
 
 private:
+    bool loadView();
     bool preparePage();
     bool waitForLoad();
     void pagePrinted(int pagesDone);
@@ -78,6 +81,8 @@ private:
 
     ReportPrinter m_printer;
     UrlBasedRenderer *m_renderer;
+    // Made with the first page; goes before the renderer (a child), which its page uses.
+    std::unique_ptr<ReportWebView> m_view;
     QString m_filename;
     bool m_pagePrepared = false;
     bool m_loaded = false;

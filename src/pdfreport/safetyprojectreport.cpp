@@ -223,6 +223,9 @@ bool SafetyProjectReport::generate(const QString &fileName)
     document.setLoadTimeout(m_loadTimeout);
     m_printer = document.printer();
     connect(m_printer, &PDFGenerator::progressChanged, this, &SafetyProjectReport::progressChanged);
+    // The event loop turned while the printer was made.
+    if (m_canceled)
+        return false;
     buildDocument(document);
     return document.generate();
 }

@@ -17,7 +17,9 @@ QByteArray reportStylesheet()
 } // namespace
 
 UrlBasedRenderer::UrlBasedRenderer(QObject *parent) : QNetworkAccessManager(parent)
-{ }
+{
+    m_pictureThreads.setMaxThreadCount(PictureThreads);
+}
 
 // The replies first: each drops its picture not yet begun and waits for one being made, so
 // that the pool has nothing left to run when it ends its threads.

@@ -48,6 +48,11 @@ protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
                                  QIODevice *outgoingData) override;
 
+    // Each thread that makes pictures takes a heap of its own from the C library, which keeps
+    // about a megabyte of it after the report; two make a report's pictures as fast as more on
+    // a machine that runs other work.
+    static constexpr int PictureThreads = 2;
+
 private:
     QThreadPool m_pictureThreads;
     QByteArray m_document;

@@ -9,10 +9,50 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char **environ;
+#endif
+
 namespace {
+// On Unix the tool is spawned (posix_spawn), not forked: a fork copies the page tables of the
+// whole program, a good part of the start's CPU for a program this size. The tool runs in a
+// session of its own and is waited for on a thread of its own, so that it leaves no zombie and
+// never holds up the program's end.
 void runAssociationToolDetached(const QString &program, const QStringList &arguments)
 {
+#if defined(Q_OS_UNIX)
+    QList<QByteArray> encoded { QFile::encodeName(program) };
+    for (const QString &argument : arguments)
+        encoded << QFile::encodeName(argument);
+    std::vector<char *> argv;
+    for (QByteArray &argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0)
+        return;
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0)
+        return;
+    std::thread([pid] {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
+    }).detach();
+#else
     QProcess::startDetached(program, arguments);
+#endif
 }
 
 QString xmlEscapedForAssociation(QString text)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QTimer>
 
+#include <cstring>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -26,44 +28,117 @@ struct ReadOnlyFileMapping
     bool library = false;
 };
 
-qint64 smapsFieldKb(const QByteArray &line)
+// A field's value in kB: "Rss:    120 kB", from just after the colon.
+qint64 smapsFieldKb(const char *from, const char *end)
 {
-    return line.mid(line.indexOf(':') + 1).simplified().split(' ').value(0).toLongLong();
+    qint64 kb = 0;
+    while (from < end && *from == ' ')
+        ++from;
+    for (; from < end && *from >= '0' && *from <= '9'; ++from)
+        kb = kb * 10 + (*from - '0');
+    return kb;
 }
 
+quintptr smapsAddress(const char *from, const char *end)
+{
+    quintptr address = 0;
+    for (; from < end; ++from) {
+        const char c = *from;
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            break;
+        address = address * 16 + quintptr(digit);
+    }
+    return address;
+}
+
+bool startsWith(const char *from, const char *end, const char *text, int size)
+{
+    return end - from >= size && memcmp(from, text, size_t(size)) == 0;
+}
+
+// Reads the text line by line in place: a report's process has some thousand mappings and ten
+// times as many field lines, read while the window is to answer.
 QList<ReadOnlyFileMapping> readOnlyFileMappings()
 {
     QList<ReadOnlyFileMapping> mappings;
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly))
         return mappings;
+    const QByteArray text = smaps.readAll();
+    const char *line = text.constData();
+    const char *const textEnd = line + text.size();
     bool taken = false;
-    for (const QByteArray &line : smaps.readAll().split('\n')) {
-        const QByteArray first = line.left(line.indexOf(' '));
-        if (first.endsWith(':')) {
+    while (line < textEnd) {
+        const char *lineEnd = static_cast<const char *>(memchr(line, '\n', size_t(textEnd - line)));
+        if (!lineEnd)
+            lineEnd = textEnd;
+        const char *space = static_cast<const char *>(memchr(line, ' ', size_t(lineEnd - line)));
+        if (!space)
+            space = lineEnd;
+        if (space > line && space[-1] == ':') {
             // A field of the mapping above: "Rss:    120 kB".
-            if (taken && first == "Rss:")
-                mappings.last().residentKb = smapsFieldKb(line);
-            else if (taken && first == "Anonymous:")
-                mappings.last().ownKb = smapsFieldKb(line);
-            continue;
+            if (taken && startsWith(line, lineEnd, "Rss:", 4))
+                mappings.last().residentKb = smapsFieldKb(line + 4, lineEnd);
+            else if (taken && startsWith(line, lineEnd, "Anonymous:", 10))
+                mappings.last().ownKb = smapsFieldKb(line + 10, lineEnd);
+        } else {
+            // A mapping: "start-end perms offset device inode path".
+            const char *perms = space + 1;
+            taken = lineEnd - perms > 4 && perms[1] != 'w' && perms[3] == 'p';
+            // The path, after the inode, begins with a slash.
+            const char *path = taken
+                ? static_cast<const char *>(memchr(perms, '/', size_t(lineEnd - perms)))
+                : nullptr;
+            taken = path != nullptr;
+            if (taken) {
+                const char *dash
+                    = static_cast<const char *>(memchr(line, '-', size_t(space - line)));
+                ReadOnlyFileMapping mapping;
+                mapping.start = smapsAddress(line, space);
+                mapping.end = dash ? smapsAddress(dash + 1, space) : mapping.start;
+                const QByteArray name = QByteArray::fromRawData(path, int(lineEnd - path));
+                const QByteArray file = name.mid(name.lastIndexOf('/') + 1);
+                mapping.library = file.endsWith(".so") || file.contains(".so.");
+                mappings.append(mapping);
+            }
         }
-        // A mapping: "start-end perms offset device inode path".
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        const QByteArray perms = fields.value(1);
-        taken = fields.size() >= 6 && perms.size() == 4 && perms.at(1) != 'w' && perms.at(3) == 'p'
-            && fields.at(5).startsWith('/');
-        if (!taken)
-            continue;
-        const QList<QByteArray> range = first.split('-');
-        ReadOnlyFileMapping mapping;
-        mapping.start = quintptr(range.value(0).toULongLong(nullptr, 16));
-        mapping.end = quintptr(range.value(1).toULongLong(nullptr, 16));
-        const QByteArray name = fields.at(5).mid(fields.at(5).lastIndexOf('/') + 1);
-        mapping.library = name.endsWith(".so") || name.contains(".so.");
-        mappings.append(mapping);
+        line = lineEnd + 1;
     }
     return mappings;
+}
+
+QList<ReadOnlyFileMapping> grownLibraryMappings(const FreedMemory::ResidentFiles &before)
+{
+    QList<ReadOnlyFileMapping> grown;
+    for (const ReadOnlyFileMapping &mapping : readOnlyFileMappings()) {
+        if (mapping.library && mapping.ownKb == 0
+            && mapping.residentKb - before.value(mapping.start) >= FreedMemory::GrownKb)
+            grown.append(mapping);
+    }
+    return grown;
+}
+
+// A library's code or constants: it cannot be written and holds no page of the process's own,
+// so dropping its pages changes nothing of what it reads; they come back from the file (mostly
+// the system's file cache) when next used. Libraries stay loaded while the program runs, so the
+// range is still theirs.
+void dropPages(const ReadOnlyFileMapping &mapping)
+{
+#if defined(Q_OS_LINUX)
+    madvise(reinterpret_cast<void *>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
+#else
+    Q_UNUSED(mapping)
+#endif
+}
+
+void dropInSteps(QList<ReadOnlyFileMapping> mappings)
+{
+    if (mappings.isEmpty())
+        return;
+    dropPages(mappings.takeFirst());
+    QTimer::singleShot(FreedMemory::StepMs, QCoreApplication::instance(),
+                       [mappings] { dropInSteps(mappings); });
 }
 } // namespace
 
@@ -85,24 +160,24 @@ void FreedMemory::returnToSystem()
 void FreedMemory::returnToSystem(const ResidentFiles &before)
 {
     returnToSystem();
-#if defined(Q_OS_LINUX)
-    for (const ReadOnlyFileMapping &mapping : readOnlyFileMappings()) {
-        if (!mapping.library || mapping.ownKb != 0
-            || mapping.residentKb - before.value(mapping.start) < GrownKb)
-            continue;
-        // A library's code or constants: it cannot be written and holds no page of the
-        // process's own, so dropping its pages changes nothing of what it reads; they come back
-        // from the file (mostly the system's file cache) when next used. Libraries stay loaded
-        // while the program runs, so the range is still theirs.
-        madvise(reinterpret_cast<void *>(mapping.start), mapping.end - mapping.start,
-                MADV_DONTNEED);
-    }
-#else
-    Q_UNUSED(before)
-#endif
+    dropGrownLibraryPages(before);
 }
 
+void FreedMemory::dropGrownLibraryPages(const ResidentFiles &before)
+{
+    for (const ReadOnlyFileMapping &mapping : grownLibraryMappings(before))
+        dropPages(mapping);
+}
+
+// The heap first; then, each after a pause of StepMs, the mappings are read and one grown
+// library after another is dropped: every step is short enough for the window to answer at
+// once.
 void FreedMemory::returnToSystemLater(const ResidentFiles &before, int delayMs)
 {
-    QTimer::singleShot(delayMs, QCoreApplication::instance(), [before] { returnToSystem(before); });
+    QTimer::singleShot(delayMs, QCoreApplication::instance(), [before] {
+        returnToSystem();
+        QTimer::singleShot(StepMs, QCoreApplication::instance(), [before] {
+            dropInSteps(grownLibraryMappings(before));
+        });
+    });
 }

@@ -23,9 +23,12 @@ public:
     // it is.
     static void returnToSystem(const ResidentFiles &before);
     static constexpr qint64 GrownKb = 256;
+    // Only the library pages of returnToSystem(before).
+    static void dropGrownLibraryPages(const ResidentFiles &before);
     // returnToSystem(before), `delayMs` from now: for what a job's libraries free on their own
-    // timers after the job has ended.
+    // timers after the job has ended. It goes in short steps, StepMs apart.
     static void returnToSystemLater(const ResidentFiles &before, int delayMs);
+    static constexpr int StepMs = 50;
 };
 
 #endif // FREEDMEMORY_H

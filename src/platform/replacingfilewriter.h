@@ -28,6 +28,12 @@ public:
     // succeeded.
     static bool write(const QString &target, const std::function<bool(const QString &path)> &fill,
                       Access access = Shared);
+    // The same, with the last step (the data to the disk, then the name) on a thread of its
+    // own, which may take long on a busy disk: `waiting` is called every WaitingMs meanwhile, for
+    // a window to answer.
+    static bool write(const QString &target, const std::function<bool(const QString &path)> &fill,
+                      const std::function<void()> &waiting, Access access = Shared);
+    static constexpr int WaitingMs = 5;
     static bool writeBytes(const QString &target, const QByteArray &bytes, Access access = Shared);
 
     // The same for a writer that fills the file piece by piece: open, write to device(), then

@@ -1,5 +1,7 @@
 #include "serialportlisting.h"
 
+#include "listingofturn.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -23,7 +25,10 @@ QString SerialDeviceInfo::hardwareId() const
 
 SerialPortList listSerialPorts()
 {
-    return listSerialPorts(systemSerialPortEnumerator(), SerialMakerIds::configured(),
+    // Made on first use, on the application's thread; ends with the program. The configured
+    // device paths are looked at every time: they are cheap, and a terminal may come at once.
+    static ListingOfTurn *const listing = new ListingOfTurn(systemSerialPortEnumerator());
+    return listSerialPorts([] { return listing->take(); }, SerialMakerIds::configured(),
                            configuredSensorDevicePaths());
 }
 

@@ -28,7 +28,8 @@ using SerialPortEnumerator = std::function<QList<SerialDeviceInfo>()>;
 using SerialPortList = QList<QPair<QString, QString>>;
 
 // The system's ports (QSerialPortInfo) described by the configured maker IDs, then the
-// configured sensor device paths.
+// configured sensor device paths; the system enumerated once per turn of the event loop
+// (ListingOfTurn).
 SerialPortList listSerialPorts();
 // Ports without a name are left out; a hardware ID holding a maker ID (case-sensitive) gives
 // the family's fixed description, any other port keeps its own.

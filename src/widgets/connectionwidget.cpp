@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
@@ -48,10 +49,17 @@ ConnectionWidget::~ConnectionWidget()
 
 void ConnectionWidget::setSerialWidget(SerialConnectionWidget *widget)
 {
+    if (m_serialForm)
+        m_serialForm->removeEventFilter(this);
     m_serialForm = widget;
     if (!widget)
         return;
-    rescanPressed();
+    // Listing the ports takes a while: done when the form shows (eventFilter), not for a form
+    // never shown; an unseen form is listed before its port is used (selectSerialDevice).
+    if (widget->isVisible())
+        rescanPressed();
+    else
+        widget->installEventFilter(this);
     connect(widget, &SerialConnectionWidget::rescanRequest, this, &ConnectionWidget::rescanPressed,
             Qt::UniqueConnection);
     connect(widget, &SerialConnectionWidget::connectRequest, this,
@@ -370,6 +378,15 @@ void ConnectionWidget::cancelOperation()
 {
     m_cancelRequested = true;
     m_ethernet->cancelConnection();
+}
+
+bool ConnectionWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_serialForm && event->type() == QEvent::Show) {
+        m_serialForm->removeEventFilter(this);
+        rescanPressed();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConnectionWidget::rescanPressed()

@@ -94,6 +94,9 @@ Q_SIGNALS:
     void error(QString header, QString message);
     void warning(QString header, QString message);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setStatusVisible(bool visible);
     void setSerialFormConnected(bool connected);

@@ -1,6 +1,7 @@
 #include "operationprogress.h"
 
 #include "movielabel.h"
+#include "resourceicon.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -51,8 +52,8 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
 
     m_sending = new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this);
     m_receiving = new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this);
-    m_sensorPicture = QPixmap(QStringLiteral(":/sensors/zeb_05vn"));
-    m_storagePicture = QPixmap(QStringLiteral(":/icons/storage"));
+    m_sensorPicture = resourcePixmap(QStringLiteral(":/sensors/zeb_05vn"));
+    m_storagePicture = resourcePixmap(QStringLiteral(":/icons/storage"));
 
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::Panel);
@@ -66,7 +67,7 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     m_peerIcon->setObjectName(QStringLiteral("sensorIcon"));
     m_peerIcon->setFixedSize(128, 128);
     m_peerIcon->setScaledContents(true);
-    m_peerIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/unknown")));
+    m_peerIcon->setPixmap(resourcePixmap(QStringLiteral(":/sensors/unknown")));
     // The animation runs only while the panel is shown.
     m_operation = new MovieLabel(frame);
     m_operation->setObjectName(QStringLiteral("operation"));
@@ -75,7 +76,7 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     auto *pcIcon = new QLabel(frame);
     pcIcon->setObjectName(QStringLiteral("pcIcon"));
     pcIcon->setFixedSize(128, 128);
-    pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
+    pcIcon->setPixmap(resourcePixmap(QStringLiteral(":/icons/desktop")));
     m_title = new QLabel(frame);
     m_title->setObjectName(QStringLiteral("label"));
     m_progress = new QProgressBar(frame);

@@ -2,6 +2,7 @@
 #define RESOURCEICON_H
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 // The icon of a picture in the resources, made once per path and shared afterwards. The
@@ -10,5 +11,8 @@
 // editors made by the dozen (a zone's buttons) would pay that for each button. The pictures are
 // read by their content instead. GUI thread only.
 QIcon resourceIcon(const QString &path);
+// A picture of the resources (or any file), a PNG read as such: a name without a suffix would
+// otherwise make the image reader load every image format plug-in to learn what it holds.
+QPixmap resourcePixmap(const QString &path);
 
 #endif // RESOURCEICON_H

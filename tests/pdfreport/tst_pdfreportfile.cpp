@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QWebView>
 #include <QtTest>
 
 using namespace ReportTesting;
@@ -373,7 +372,7 @@ void TestPdfReportFile::panelComesBeforeTheWebView()
         panelShown = run.panel() && run.panel()->isVisible();
         const QWidgetList widgets = QApplication::allWidgets();
         webViewMade = std::any_of(widgets.begin(), widgets.end(),
-                                  [](QWidget *widget) { return qobject_cast<QWebView *>(widget); });
+                                  [](QWidget *widget) { return widget->inherits("QWebView"); });
     });
     const QString path = m_dir.filePath(QStringLiteral("panel first.pdf"));
     QVERIFY(run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));

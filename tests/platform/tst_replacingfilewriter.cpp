@@ -46,6 +46,7 @@ private Q_SLOTS:
     void modeOfTheWrittenFile();
     void replacesTheNameNotTheFileBehindIt();
     void unfinishedWritesLeaveTheTarget();
+    void lastStepOnAThreadOfItsOwn();
 };
 
 void TestReplacingFileWriter::modeOfTheWrittenFile_data()
@@ -143,6 +144,25 @@ void TestReplacingFileWriter::unfinishedWritesLeaveTheTarget()
     QCOMPARE(modeOf(target), 0644);
     QCOMPARE(entries(folder), (QStringList { "file.dat", "taken" }));
     QVERIFY(QFileInfo(folderName + "/inside").isDir());
+}
+
+// The caller's thread waits for the disk and the new name on another, called back meanwhile:
+// the target is whole once the call returns, and a name it cannot take leaves no file behind.
+void TestReplacingFileWriter::lastStepOnAThreadOfItsOwn()
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("report.pdf");
+    QVERIFY(writeFile(target, "old", 0640));
+    const QByteArray bytes(1 << 20, 'x');
+    const auto fill = [&bytes](const QString &path) { return writeFile(path, bytes, 0600); };
+    QVERIFY(ReplacingFileWriter::write(target, fill, [] {}));
+    QCOMPARE(readFile(target), bytes);
+    QCOMPARE(modeOf(target), 0640);
+
+    QVERIFY(QDir(folder.path()).mkpath("taken/inside"));
+    QVERIFY(!ReplacingFileWriter::write(folder.filePath("taken"), fill, [] {}));
+    QCOMPARE(entries(folder), (QStringList { "report.pdf", "taken" }));
+    QVERIFY(QFileInfo(folder.filePath("taken/inside")).isDir());
 }
 
 VAROLAN_TEST(TestReplacingFileWriter)

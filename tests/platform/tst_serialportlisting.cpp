@@ -1,3 +1,4 @@
+#include "platform/listingofturn.h"
 #include "platform/serialportlisting.h"
 #include "testregistry.h"
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void configuredIdsComeFromTheEnvironment();
     void sensorDevicePathsAreOfferedAsTheSensorsOwn();
     void sensorDevicePathsComeFromEnvironmentAndSettings();
+    void oneListingServesATurnOfTheEventLoop();
 };
 
 void TestSerialPortListing::sensorDevicePathsAreOfferedAsTheSensorsOwn()
@@ -137,6 +139,38 @@ void TestSerialPortListing::configuredIdsComeFromTheEnvironment()
     qunsetenv("VAROLAN_SENSOR_USB_ID");
     QCOMPARE(overridden.sensorFamilyId, QStringLiteral("VID_1111&PID_2222"));
     QCOMPARE(overridden.secondFamilyId, builtIn.secondFamilyId);
+}
+
+// Whoever asks within one turn shares a listing; the next turn (a Rescan after a device was
+// plugged in) lists anew, and a pool thread never gets the GUI thread's listing.
+void TestSerialPortListing::oneListingServesATurnOfTheEventLoop()
+{
+    int listed = 0;
+    QStringList present { QStringLiteral("ttyUSB0") };
+    ListingOfTurn listing([&] {
+        ++listed;
+        QList<SerialDeviceInfo> devices;
+        for (const QString &port : qAsConst(present))
+            devices.append(plainPort(port, QStringLiteral("Sensor")));
+        return devices;
+    });
+    QCOMPARE(listing.take().size(), 1);
+    present << QStringLiteral("ttyUSB1");
+    QCOMPARE(listing.take().size(), 1);
+    QCOMPARE(listed, 1);
+
+    QCoreApplication::processEvents();
+    QCOMPARE(listing.take().size(), 2);
+    QCOMPARE(listed, 2);
+
+    present.removeFirst();
+    int onThread = 0;
+    QThread *thread = QThread::create([&] { onThread = listing.take().size(); });
+    thread->start();
+    QVERIFY(thread->wait(30000));
+    delete thread;
+    QCOMPARE(onThread, 1);
+    QCOMPARE(listed, 3);
 }
 
 VAROLAN_TEST(TestSerialPortListing)
