@@ -1,6 +1,7 @@
 // The model and version selection and the set-up steps the catalogue drives.
 #include "mainwindow.h"
 
+#include "areaedit/areaeditionwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "mainwindowui.h"
 #include "menustates.h"
@@ -37,6 +38,10 @@ void MainWindow::selectModelAndVersion(int model, int version)
     const QSignalBlocker modelBlocker(m_modelSelector);
     const QSignalBlocker versionBlocker(m_versionSelector);
     const QSignalBlocker welcomeBlocker(m_welcomePage.data());
+    // The steps below give the area page the new sensor's facts one by one: it sizes its table
+    // once, for the last of them.
+    SensorEditionWidget *edition = m_pages->madeEdition();
+    const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage() : nullptr);
 
     const int oldModel = m_catalogue->currentModel();
     const int oldVersion = m_catalogue->currentVersion();

@@ -13,6 +13,7 @@
 #include "welcomewindowwidget.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/graphicsview.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/sensoreditionwidget.h"
 #include "files/fileareamanager.h"
@@ -351,6 +352,17 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
 {
     m_parts.importSelector->restoreModelAndVersion();
     if (isImportFlag) {
+        // The area page is sized for the new pair once, when the file's areas reach it.
+        SensorEditionWidget *edition = m_parts.pages->madeEdition();
+        const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
+                                                                     : nullptr);
+        // A model whose configuration opens on its plot asks the platform about its OpenGL as
+        // the page shows: asked now, on a thread of its own, while the pair is changed.
+        const FirmwareProfile next = FirmwareProfile::of(m_parts.importSelector->importVersion(),
+                                                         m_parts.importSelector->importModel());
+        if (m_parts.importSelector->fileType() == 1
+            && SensorEditionWidget::usesFunctionWindow(next.settingEditionModel()))
+            GraphicsView::probeOpenGLAhead();
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);

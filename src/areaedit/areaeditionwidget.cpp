@@ -213,8 +213,22 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
     m_sensorLayoutDue = true;
     m_dueAreaCount = -1;
     m_waiting = WaitingValues();
-    if (isVisible())
+    if (isVisible() && m_sensorLayoutsHeld == 0)
         layOutForSensor(-1);
+}
+
+AreaEditionWidget::SensorLayoutHeld::SensorLayoutHeld(AreaEditionWidget *page) : m_page(page)
+{
+    if (m_page)
+        ++m_page->m_sensorLayoutsHeld;
+}
+
+AreaEditionWidget::SensorLayoutHeld::~SensorLayoutHeld()
+{
+    if (!m_page || --m_page->m_sensorLayoutsHeld > 0)
+        return;
+    if (m_page->isVisible())
+        m_page->ensureSensorLayout();
 }
 
 void AreaEditionWidget::layOutForSensor(int areaCount)
@@ -337,6 +351,13 @@ QStringList AreaEditionWidget::areaComments() const
 
 int AreaEditionWidget::areaCount() const
 {
+    // A waiting sizing knows the count it will make: telling it needs no rows yet (settings
+    // collected during a model change ask for it between the steps).
+    if (m_sensorLayoutDue && m_sensor) {
+        const int due = m_dueAreaCount >= 0 ? m_dueAreaCount : m_sensor->information()->maxAreas();
+        if (due >= 0)
+            return due;
+    }
     ensureSensorLayout();
     return m_model->rowCount() - 1;
 }

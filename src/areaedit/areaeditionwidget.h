@@ -99,6 +99,21 @@ public:
         QPointer<AreaEditionWidget> m_page;
     };
 
+    // A model change gives the page the sensor's facts in several steps: while it is held, a
+    // shown page sizes its table once, when its areas are first used or the last hold ends,
+    // instead of at each step.
+    class SensorLayoutHeld
+    {
+    public:
+        explicit SensorLayoutHeld(AreaEditionWidget *page);
+        ~SensorLayoutHeld();
+        SensorLayoutHeld(const SensorLayoutHeld &) = delete;
+        SensorLayoutHeld &operator=(const SensorLayoutHeld &) = delete;
+
+    private:
+        QPointer<AreaEditionWidget> m_page;
+    };
+
     // Settings loaded into the pages (a file, a sensor read, the defaults): what they hand the
     // areas is part of the load, so the areas' histories start at it instead of each gaining
     // an undo step the user never made.
@@ -297,6 +312,8 @@ private:
     int m_budgetDepth = 0;
     // Open AreaChangesHeld scopes, and whether an area changed under them.
     int m_areaChangesHeld = 0;
+    // Open SensorLayoutHeld scopes.
+    int m_sensorLayoutsHeld = 0;
     // Open SettingsLoad scopes.
     int m_settingsLoads = 0;
     bool m_areaChangeHeldBack = false;

@@ -37,11 +37,13 @@ void AreaEditionWidget::setRainFilterEnable(bool enabled)
 
 void AreaEditionWidget::setOnDelay(int delay)
 {
+    const AreaChangesHeld held(this);
     m_model->setOnDelay(delay);
 }
 
 void AreaEditionWidget::setOffDelay(int delay)
 {
+    const AreaChangesHeld held(this);
     m_model->setOffDelay(delay);
 }
 
@@ -83,6 +85,7 @@ AreaEditionWidget::SettingsLoad::~SettingsLoad()
 
 void AreaEditionWidget::setMinDetectionWidth(int width)
 {
+    const AreaChangesHeld held(this);
     if (m_settingsLoads > 0)
         m_model->loadMinDetectionWidth(width);
     else
@@ -114,8 +117,9 @@ void AreaEditionWidget::setVersionType(int type, SensorTypeInformation::SensorMo
     m_versionType = type;
     m_sensorModel = model;
     // Another model keeps only the reference row: a waiting sizing keeps its limits, not rows.
+    // It still waits, since the new model's sensor facts usually follow.
     if (m_sensorLayoutDue && model != m_model->model())
-        layOutForSensor(0);
+        m_dueAreaCount = 0;
     m_xmlMenu->setVersionType(type, model);
     m_model->setVersionType(type, model);
 }

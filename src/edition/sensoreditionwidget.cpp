@@ -230,10 +230,14 @@ SensorEditionWidget::~SensorEditionWidget()
     }
 }
 
+bool SensorEditionWidget::usesFunctionWindow(const QJsonObject &model)
+{
+    return model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
+}
+
 void SensorEditionWidget::updateSensorSettingsModel(const QJsonObject &model)
 {
-    m_state.usesFunctionWindow
-        = model.value(QStringLiteral("m_isUseFunctionSettingWindow")).toBool(false);
+    m_state.usesFunctionWindow = usesFunctionWindow(model);
     m_state.hasMinimumDetectionWidth = model.value(QStringLiteral("sensing"))
                                            .toObject()
                                            .contains(QStringLiteral("minimum_detection_width"));

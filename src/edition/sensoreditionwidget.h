@@ -84,6 +84,9 @@ public:
     virtual void setProfile(const FirmwareProfile &profile);
     virtual void setVersionType(int version, SensorTypeInformation::SensorModel model);
     virtual void updateSensorSettingsModel(const QJsonObject &model);
+    // Whether a model's configuration uses the function setting window, and so opens on the
+    // Area step and its plot.
+    static bool usesFunctionWindow(const QJsonObject &model);
     virtual void updateConfirmSettingsModel(const QJsonArray &model);
     virtual void setVersionInfo(const GeneralSetting &info);
     virtual void closeFunctionSettingWindow();

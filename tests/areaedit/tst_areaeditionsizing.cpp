@@ -23,7 +23,9 @@ private Q_SLOTS:
     void cleanupTestCase();
     void firstUseSizesTheTable_data();
     void firstUseSizesTheTable();
+    void countToldWhileWaiting();
     void valuesGivenWhileWaitingOutliveTheSizing();
+    void modelChangeWhileWaitingKeepsTheReferenceRow();
 
 private:
     ScriptedPrompter m_prompter;
@@ -77,7 +79,7 @@ int useAreaPage(AreaEditionWidget &page, int use)
         return page.areaTableModel()->rowCount() - 1;
     default:
         page.setActiveArea(3, false);
-        return page.areaCount();
+        return page.areaTableModel()->rowCount() - 1;
     }
 }
 } // namespace
@@ -103,7 +105,21 @@ void TestAreaEditionSizing::firstUseSizesTheTable()
     const int sized = useAreaPage(fixture.page, use);
     QCOMPARE(sized, areas < 0 ? fixture.sensorAreas() : areas);
     QCOMPARE(fixture.rows(), sized + 1);
+    QCOMPARE(fixture.page.areaCount(), sized);
     QCOMPARE(fixture.page.activeAreasBox()->value(), sized);
+}
+
+// The count the waiting table will be sized to is told without sizing it, and is the count the
+// sizing makes.
+void TestAreaEditionSizing::countToldWhileWaiting()
+{
+    SizingPage fixture;
+    QCOMPARE(fixture.page.areaCount(), fixture.sensorAreas());
+    fixture.page.setActiveArea(3, false);
+    QCOMPARE(fixture.page.areaCount(), 3);
+    QCOMPARE(fixture.rows(), 1);
+    QCOMPARE(fixture.page.areaTableModel()->rowCount(), 4);
+    QCOMPARE(fixture.page.areaCount(), 3);
 }
 
 // Values that reach every row, given while the table waits, are in the rows it makes, and are
@@ -132,6 +148,26 @@ void TestAreaEditionSizing::valuesGivenWhileWaitingOutliveTheSizing()
     // Without a reference monitor given, the reference row stays as the sizing makes it.
     SizingPage plain;
     QVERIFY(plain.page.areaTableModel()->isEnabled(0));
+}
+
+// Another model while the table waits: the page holds the reference row alone, as a page sized
+// at once and then given the model does, until a sensor is attached again.
+void TestAreaEditionSizing::modelChangeWhileWaitingKeepsTheReferenceRow()
+{
+    SizingPage shown;
+    shown.page.show();
+    SizingPage waiting;
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTV, 0);
+    for (SizingPage *fixture : { &shown, &waiting })
+        fixture->page.setVersionType(0, SensorTypeInformation::RTV);
+    QCOMPARE(waiting.rows(), 1);
+    QCOMPARE(waiting.page.areaTableModel()->rowCount(), 1);
+    QCOMPARE(waiting.page.areaCount(), shown.page.areaCount());
+    QCOMPARE(waiting.page.activeAreasBox()->value(), shown.page.activeAreasBox()->value());
+    QCOMPARE(shown.page.areaTableModel()->rowCount(), 1);
+    waiting.page.setSensor(&waiting.sensor);
+    QCOMPARE(waiting.page.areaTableModel()->rowCount(), waiting.sensorAreas() + 1);
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 7);
 }
 
 VAROLAN_TEST(TestAreaEditionSizing)
