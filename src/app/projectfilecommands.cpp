@@ -16,6 +16,7 @@
 #include "areaedit/graphicsview.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/sensoreditionwidget.h"
+#include "files/abstractfileanalyzer.h"
 #include "files/fileareamanager.h"
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
@@ -360,7 +361,7 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         // the page shows: asked now, on a thread of its own, while the pair is changed.
         const FirmwareProfile next = FirmwareProfile::of(m_parts.importSelector->importVersion(),
                                                          m_parts.importSelector->importModel());
-        if (m_parts.importSelector->fileType() == 1
+        if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile
             && SensorEditionWidget::usesFunctionWindow(next.settingEditionModel()))
             GraphicsView::probeOpenGLAhead();
         showFileProgress(

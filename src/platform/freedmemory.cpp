@@ -127,8 +127,8 @@ QList<ReadOnlyFileMapping> grownLibraryMappings(const FreedMemory::ResidentFiles
 
 // A library's code or constants: it cannot be written and holds no page of the process's own,
 // so dropping its pages changes nothing of what it reads; they come back from the file (mostly
-// the system's file cache) when next used. Libraries stay loaded while the program runs, so the
-// range is still theirs.
+// the system's file cache) when next used. The range is the one the mappings were just read
+// with.
 void dropPages(const ReadOnlyFileMapping &mapping)
 {
 #if defined(Q_OS_LINUX)
