@@ -333,7 +333,8 @@ void MainWindow::buildFileCommands()
         m_modes->switchToMonitoringMode(false);
         m_flags.previousMode = 1;
     });
-    connect(m_files, &ProjectFileCommands::pairWanted, this, &MainWindow::selectModelAndVersion);
+    connect(m_files, &ProjectFileCommands::pairWanted, this,
+            &MainWindow::selectModelAndVersionForLoad);
     connect(m_pages, &ModePages::editionMade, this, &MainWindow::connectEditionPage);
     connect(m_pages, &ModePages::monitorMade, this, &MainWindow::connectMonitorPage);
     connect(m_pages, &ModePages::reportMade, this, &MainWindow::connectReportPage);

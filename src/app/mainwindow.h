@@ -76,6 +76,9 @@ public:
     // Makes (model, version) the catalogue's pair and derives the interface from it; -1 as
     // version means the model's default version.
     void selectModelAndVersion(int model, int version);
+    // The same for a file about to be loaded: when the configuration page is shown once the
+    // file is in, a model change leaves a first step that shows areas to that.
+    void selectModelAndVersionForLoad(int model, int version, bool configurationShownAfter);
     // Opens the file named on the command line, from its own folder.
     void openCommandLineFile(const QString &path);
     // Writes the window's "Settings.ini" keys.
@@ -139,6 +142,9 @@ private:
 
     // Model and version, and what the catalogue drives.
     void fillSensorInformation(bool clearFirst);
+    // selectModelAndVersion; a model change puts a shown configuration page on the new model's
+    // first step, or when returnToFirstStep is false only where that step shows no areas.
+    void changePair(int model, int version, bool returnToFirstStep);
     void updateVersionList();
     void updateModelList();
     void updateTemplateMenu();

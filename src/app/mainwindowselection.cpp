@@ -35,6 +35,18 @@
 
 void MainWindow::selectModelAndVersion(int model, int version)
 {
+    changePair(model, version, true);
+}
+
+void MainWindow::selectModelAndVersionForLoad(int model, int version, bool configurationShownAfter)
+{
+    // Putting the page on the new model's first step now would show that step for the areas
+    // the file is about to replace (a plot step builds its views and editors for them).
+    changePair(model, version, !configurationShownAfter);
+}
+
+void MainWindow::changePair(int model, int version, bool returnToFirstStep)
+{
     const QSignalBlocker modelBlocker(m_modelSelector);
     const QSignalBlocker versionBlocker(m_versionSelector);
     const QSignalBlocker welcomeBlocker(m_welcomePage.data());
@@ -106,7 +118,13 @@ void MainWindow::selectModelAndVersion(int model, int version)
     m_menus->applyEntryVisibility(profile.mainWindowModel());
     if (modelChanged) {
         m_pages->resetEditionDefaults();
-        if (m_modeBar->isConfigurationChecked())
+        // A model that opens on its plot would show it now for the areas a file about to be
+        // loaded replaces (its views and editors made for them); the page shows its first step
+        // once the file is in. Another model's first step shows no areas: it goes there now,
+        // leaving a step that would.
+        const bool opensOnPlot = SensorEditionWidget::usesFunctionWindow(
+            profile.settingEditionModel());
+        if (m_modeBar->isConfigurationChecked() && (returnToFirstStep || !opensOnPlot))
             m_pages->edition()->returnToEdition();
     }
 }

@@ -83,6 +83,12 @@ QVector<StateSetting> joinStateSettings(QVector<StateSetting> first,
 const QVector<StateSetRow> &stateSetTable()
 {
     using S = MenuStates::StateSet;
+    const QVector<StateSetting> settingModeRestored
+        = joinStateSettings(fileActionsOn,
+                            { { EditMenu, On },
+                              { ModeBarShown, On },
+                              { WindowMenu, Off },
+                              { SensorRebootAction, Off } });
     static const QVector<StateSetRow> table = {
         { S::ServiceActionsOff,
           NoStep,
@@ -130,11 +136,9 @@ const QVector<StateSetRow> &stateSetTable()
                                                 { ModelToolBar, EditionStepUnlessTransmitting },
                                                 { EditMenu, OnUnlessTransmitting } })) },
         { S::SettingModeRestore, ReturnToEdition | LockMenusOn | ClearAreaView | HideDockPanels,
-          joinStateSettings(fileActionsOn,
-                            { { EditMenu, On },
-                              { ModeBarShown, On },
-                              { WindowMenu, Off },
-                              { SensorRebootAction, Off } }) },
+          settingModeRestored },
+        { S::SettingModeRestoreForLoad, LockMenusOn | ClearAreaView | HideDockPanels,
+          settingModeRestored },
         { S::NormalModeRestore,
           LockMenusOn | ClearAreaView | ShowDockPanelsOutsideConfiguration | CloseFunctionWindow,
           { { ModeBarShown, On },

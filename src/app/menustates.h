@@ -27,6 +27,9 @@ public:
         ConfigurationOnline,
         ConfigurationOffline,
         SettingModeRestore,
+        // SettingModeRestore before a file is loaded into the configuration page, without the
+        // return to the page's first step: the loader decides when.
+        SettingModeRestoreForLoad,
         NormalModeRestore
     };
     void applyStateSet(StateSet set);

@@ -367,10 +367,12 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);
+        // The reset empties the area table too: a model change then hands the new sensor's
+        // defaults to no areas the file replaces anyway.
         m_parts.pages->resetEditionDefaults();
-        emit pairWanted(m_parts.importSelector->importModel(),
-                        m_parts.importSelector->importVersion());
         const int kind = m_parts.importSelector->fileType();
+        emit pairWanted(m_parts.importSelector->importModel(),
+                        m_parts.importSelector->importVersion(), kind == 1);
         const QString path = m_parts.importSelector->fileName();
         hideFileProgress();
         if (kind == 1) {
@@ -379,7 +381,12 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
                 OperationProgress::Receiving);
             QDir::setCurrent(QFileInfo(path).absolutePath());
             m_parts.pages->edition()->resetChangeState();
-            m_parts.menus->applyStateSet(MenuStates::StateSet::SettingModeRestore);
+            // A first step that shows no areas is entered now, leaving one that would; a plot
+            // step only once the file is in (configurationPageWanted below), so that its views
+            // and editors are made once, for the loaded areas.
+            m_parts.menus->applyStateSet(MenuStates::StateSet::SettingModeRestoreForLoad);
+            if (!SensorEditionWidget::usesFunctionWindow(m_profile.settingEditionModel()))
+                m_parts.pages->edition()->returnToEdition();
             // The page is loaded before it shows: a step shown during the load would build
             // its editors for the areas it replaces, then again for the loaded ones.
             int errors = 0;

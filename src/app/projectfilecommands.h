@@ -74,7 +74,9 @@ Q_SIGNALS:
     void configurationPageWanted();
     // A measurement file opens in the monitor mode.
     void monitorModeWanted();
-    void pairWanted(int model, int version);
+    // The file's pair, asked for before the file is read; the configuration page is shown
+    // after the read when configurationShownAfter is true.
+    void pairWanted(int model, int version, bool configurationShownAfter);
     // The sensor's session ends before a log replay.
     void disconnectionWanted();
 

@@ -726,6 +726,11 @@ void TestMainWindowSession::stateSets_data()
         << QStringList { "action_New",  "action_Save", "menuEdition", "menu_File",
                          "menuOptions", "actionHome",  "mode" }
         << QStringList { "menuWindow" };
+    QTest::newRow("setting-mode restore before a load")
+        << int(S::SettingModeRestoreForLoad)
+        << QStringList { "action_New",  "action_Save", "menuEdition", "menu_File",
+                         "menuOptions", "actionHome",  "mode" }
+        << QStringList { "menuWindow" };
     QTest::newRow("normal-mode restore")
         << int(S::NormalModeRestore) << QStringList { "menu_File", "menuOptions", "mode" }
         << QStringList { "menuEdition", "actionPassword_Change", "actionInitialize",
