@@ -344,9 +344,23 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
         startSelectImportFile(true);
         return;
     }
+    // While the user confirms the pair, the plot the chosen model opens on is prepared for.
+    probeOpenGLForPlotPage();
     m_parts.importSelector->show();
     m_parts.importSelector->raise();
     m_parts.importSelector->activateWindow();
+}
+
+void ProjectFileCommands::probeOpenGLForPlotPage()
+{
+    // A model whose configuration opens on its plot asks the platform about its OpenGL as the
+    // page shows, and loading the driver is costly: asked ahead, on a thread of its own. A
+    // project of another model does not load the driver.
+    const FirmwareProfile chosen = FirmwareProfile::of(m_parts.importSelector->importVersion(),
+                                                       m_parts.importSelector->importModel());
+    if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile
+        && SensorEditionWidget::usesFunctionWindow(chosen.settingEditionModel()))
+        GraphicsView::probeOpenGLAhead();
 }
 
 void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
@@ -357,13 +371,8 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         SensorEditionWidget *edition = m_parts.pages->madeEdition();
         const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
                                                                      : nullptr);
-        // A model whose configuration opens on its plot asks the platform about its OpenGL as
-        // the page shows: asked now, on a thread of its own, while the pair is changed.
-        const FirmwareProfile next = FirmwareProfile::of(m_parts.importSelector->importVersion(),
-                                                         m_parts.importSelector->importModel());
-        if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile
-            && SensorEditionWidget::usesFunctionWindow(next.settingEditionModel()))
-            GraphicsView::probeOpenGLAhead();
+        // Asked already while the selector was open, or now while the pair is changed.
+        probeOpenGLForPlotPage();
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);
@@ -374,7 +383,10 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         emit pairWanted(m_parts.importSelector->importModel(),
                         m_parts.importSelector->importVersion(), kind == 1);
         const QString path = m_parts.importSelector->fileName();
-        hideFileProgress();
+        // A project keeps the panel up and only changes its title: hiding and showing the
+        // window again between the two steps costs the user time for nothing.
+        if (kind != 1)
+            hideFileProgress();
         if (kind == 1) {
             showFileProgress(
                 QCoreApplication::translate("MainWindow", "Retrieving the settings from file..."),

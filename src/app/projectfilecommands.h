@@ -90,6 +90,8 @@ private:
     // unchanged is imported without showing it.
     void openWith(const QString &path, const QString &title, const QString &filter, bool showDialog,
                   bool asRecorded = false);
+    // Starts the OpenGL question when the selector's pair opens a project on its plot.
+    void probeOpenGLForPlotPage();
     void showFileProgress(const QString &title, int direction);
     void hideFileProgress();
     void setTitleFileName(const QString &path);
