@@ -220,14 +220,19 @@ void MonitorScanPresenter::updateIndicators(const SafetyData::SafetyOperatingSta
         panel->setOssdLamp(0, lamps.at(0) != 0);
     const QList<bool> muting = status.mutingStatus();
     const QList<bool> reset = status.resetRequest();
+    // Muting and reset share their lamps, and a reset request is set after the muting state
+    // and so decides what they show. Setting the muting state first would hide and show the
+    // lamps on every scan where the two differ, each time with a round trip to the display.
+    const bool resetShown = m_anyInterlockEnabled && reset.size() >= 2;
+    const bool mutingShown = !resetShown && m_anyMutingEnabled && muting.size() >= 2;
     if (m_dualProtected) {
         if (lamps.size() >= 2)
             panel->setOssdLamp(1, lamps.at(1) != 0);
-        if (m_anyMutingEnabled && muting.size() >= 2) {
+        if (mutingShown) {
             panel->setStatusLamp(InputOutputWidget::Muting1Lamp, muting.at(0));
             panel->setStatusLamp(InputOutputWidget::Muting2Lamp, muting.at(1));
         }
-        if (m_anyInterlockEnabled && reset.size() >= 2) {
+        if (resetShown) {
             panel->setStatusLamp(InputOutputWidget::Reset1Lamp, reset.at(0));
             panel->setStatusLamp(InputOutputWidget::Reset2Lamp, reset.at(1));
         }
@@ -237,9 +242,9 @@ void MonitorScanPresenter::updateIndicators(const SafetyData::SafetyOperatingSta
             panel->setWarningLamp(0, warnings.at(0) != 0);
         if (warnings.size() >= 2)
             panel->setWarningLamp(1, warnings.at(1) != 0);
-        if (m_anyMutingEnabled && muting.size() >= 2)
+        if (mutingShown)
             panel->setStatusLamp(InputOutputWidget::Muting1Lamp, muting.at(0));
-        if (m_anyInterlockEnabled && reset.size() >= 2)
+        if (resetShown)
             panel->setStatusLamp(InputOutputWidget::Reset1Lamp, reset.at(0));
     }
     panel->setStatusLamp(InputOutputWidget::CleanLamp, status.contaminationWarningStatus());

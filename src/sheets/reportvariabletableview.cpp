@@ -3,6 +3,7 @@
 #include "reportcelldelegate.h"
 #include "reportvariabletablemodel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 ReportVariableTableView::ReportVariableTableView(QWidget *parent) : QTableView(parent)
@@ -43,6 +44,23 @@ void ReportVariableTableView::setModel(QAbstractItemModel *model)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    forgetCellSizes();
+    // Forgotten before a change as well as after it: the view's own handlers of a change may
+    // measure before this view hears of it.
+    for (auto signal :
+         { &QAbstractItemModel::modelAboutToBeReset, &QAbstractItemModel::modelReset })
+        connect(model, signal, this, &ReportVariableTableView::forgetCellSizes);
+    for (auto signal :
+         { &QAbstractItemModel::layoutAboutToBeChanged, &QAbstractItemModel::layoutChanged })
+        connect(model, signal, this, &ReportVariableTableView::forgetCellSizes);
+    for (auto signal :
+         { &QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsInserted,
+           &QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::rowsRemoved,
+           &QAbstractItemModel::columnsAboutToBeInserted, &QAbstractItemModel::columnsInserted,
+           &QAbstractItemModel::columnsAboutToBeRemoved, &QAbstractItemModel::columnsRemoved })
+        connect(model, signal, this, &ReportVariableTableView::forgetCellSizes);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            &ReportVariableTableView::forgetCellSizes);
     connect(model, &QAbstractItemModel::modelReset, this, &ReportVariableTableView::resetHeight);
     if (auto *report = qobject_cast<ReportVariableTableModel *>(model))
         report->resetReportVariableTableArgs();
@@ -99,4 +117,66 @@ void ReportVariableTableView::resetHeight()
     }
     setMinimumHeight(height);
     setMaximumHeight(height);
+}
+
+int ReportVariableTableView::sizeHintForRow(int row) const
+{
+    measureCells();
+    if (row < 0 || row >= m_measuredRows)
+        return -1;
+    int hint = 0;
+    for (int column = 0; column < m_measuredColumns; ++column) {
+        if (!isColumnHidden(column))
+            hint = qMax(hint, m_cellSizes.at(row * m_measuredColumns + column).height());
+    }
+    return showGrid() ? hint + 1 : hint;
+}
+
+int ReportVariableTableView::sizeHintForColumn(int column) const
+{
+    measureCells();
+    if (column < 0 || column >= m_measuredColumns)
+        return -1;
+    int hint = 0;
+    for (int row = 0; row < m_measuredRows; ++row) {
+        if (!isRowHidden(row))
+            hint = qMax(hint, m_cellSizes.at(row * m_measuredColumns + column).width());
+    }
+    return showGrid() ? hint + 1 : hint;
+}
+
+void ReportVariableTableView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        forgetCellSizes();
+    QTableView::changeEvent(event);
+}
+
+void ReportVariableTableView::forgetCellSizes()
+{
+    m_measured = false;
+    m_cellSizes.clear();
+    m_measuredRows = 0;
+    m_measuredColumns = 0;
+}
+
+void ReportVariableTableView::measureCells() const
+{
+    if (m_measured)
+        return;
+    // The style sheet may set the font the cells are measured in.
+    ensurePolished();
+    m_measured = true;
+    if (!m_model)
+        return;
+    m_measuredRows = qMax(0, m_model->rowCount());
+    m_measuredColumns = qMax(0, m_model->columnCount());
+    const QStyleOptionViewItem option = viewOptions();
+    m_cellSizes.reserve(m_measuredRows * m_measuredColumns);
+    for (int row = 0; row < m_measuredRows; ++row) {
+        for (int column = 0; column < m_measuredColumns; ++column) {
+            const QModelIndex index = m_model->index(row, column);
+            m_cellSizes << itemDelegate(index)->sizeHint(option, index);
+        }
+    }
 }

@@ -11,6 +11,9 @@ class ReportVariableTableModel;
 // A read-only grid without headers or selection, exactly as high as its rows, so that several
 // can be stacked in one scroll area. It owns the model it shows: its own first one, or one
 // handed in through setModel (a model replaced later is the caller's to release).
+// Rows and columns fit their texts. Each cell is measured once per change of the model, font or
+// style: the headers ask for the fitted sizes on every layout, and a sheet stacks dozens of
+// these grids.
 class ReportVariableTableView : public QTableView
 {
     Q_OBJECT
@@ -27,13 +30,27 @@ public:
     ReportVariableTableModel *reportModel() const;
     void setLastColumnStretched(bool stretch);
     void setMinimumColumnWidth(int width);
+    int sizeHintForRow(int row) const override;
+    int sizeHintForColumn(int column) const override;
 
 public Q_SLOTS:
     void setReportVariableArgs(QVector<QVector<ReportVariableTableArgs>> args);
     void resetHeight();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void forgetCellSizes();
+    void measureCells() const;
+
     QPointer<QAbstractItemModel> m_model;
+    // The delegate's size of every cell, row by row, measured when first asked for after a
+    // change.
+    mutable bool m_measured = false;
+    mutable QVector<QSize> m_cellSizes;
+    mutable int m_measuredRows = 0;
+    mutable int m_measuredColumns = 0;
 };
 
 #endif // REPORTVARIABLETABLEVIEW_H

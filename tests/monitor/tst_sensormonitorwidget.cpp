@@ -13,6 +13,8 @@
 #include "monitorpagelink.h"
 #include "protocol/sensorreadmachine.h"
 #include "settings/generalsetting.h"
+#include "settings/interlocksetting.h"
+#include "settings/mutingsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
@@ -40,6 +42,21 @@ SafetyLogData monitorScan(int area, QList<int> protection, QList<int> warning)
     log.status.setMonitorWarningLamp(warning);
     return log;
 }
+
+// Counts the times a widget is shown or hidden.
+class VisibilityCounter : public QObject
+{
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++changes;
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 // The monitor page: the handling of each scan's status, the docks and the mouse readout.
@@ -56,6 +73,7 @@ private Q_SLOTS:
     void logTableShowsItsWholePage();
     void mouseReadoutKeepsItsColumnsApart();
     void sensorTableSizedWhenThePageShows();
+    void sharedLampsFollowTheResetRequest();
 };
 
 void TestSensorMonitorWidget::scansDriveThePanels()
@@ -341,6 +359,55 @@ void TestSensorMonitorWidget::sensorTableSizedWhenThePageShows()
     s.page.show();
     QCOMPARE(table->rowCount(), 9);
     QCOMPARE(s.page.allAreas().size(), 9);
+}
+
+// Muting and reset share the panel's two auxiliary lamps and the reset request decides what
+// they show. Scans whose two states differ leave the lamps as they are instead of hiding and
+// showing them on every scan.
+void TestSensorMonitorWidget::sharedLampsFollowTheResetRequest()
+{
+    MonitorPageLink s;
+    QVERIFY2(s.open(), qPrintable(s.link.failure()));
+    QVERIFY(s.run(false, false));
+    s.link.sensor()->pauseMeasurement();
+    QMainWindow window;
+    QMenu menu;
+    s.page.createDocks(&window, &menu);
+    SafetyData::SafetySensorSettings settings;
+    settings.mutingSettings().first()->setEnabled(true);
+    settings.interlockSettings().first()->setEnabled(true);
+    s.page.changeSensorIndication(&settings);
+    s.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.page));
+    InputOutputWidget *panel = s.page.ioPanel();
+    auto *lamp = panel->findChild<QLabel *>(QStringLiteral("mutResetOutput0"));
+    QVERIFY(lamp);
+
+    const auto scan = [](bool muting, bool reset) {
+        SafetyLogData log = monitorScan(1, { 0 }, { 0, 0 });
+        log.status.setMutingStatus({ muting, muting });
+        log.status.setResetRequest({ reset, reset });
+        return log;
+    };
+    s.page.measurementReady(scan(true, true));
+    QCOMPARE(lamp->accessibleName(), QStringLiteral("Reset\n1"));
+    QVERIFY(lamp->isVisibleTo(panel));
+
+    s.page.measurementReady(scan(true, false));
+    QVERIFY(!lamp->isVisibleTo(panel));
+    VisibilityCounter counter;
+    lamp->installEventFilter(&counter);
+    for (int i = 0; i < 10; ++i)
+        s.page.measurementReady(scan(true, false));
+    QCOMPARE(counter.changes, 0);
+    QVERIFY(!lamp->isVisibleTo(panel));
+
+    // Without an interlock the muting state is what the lamps show.
+    settings.interlockSettings().first()->setEnabled(false);
+    s.page.changeSensorIndication(&settings);
+    s.page.measurementReady(scan(true, false));
+    QCOMPARE(lamp->accessibleName(), QStringLiteral("Muting\n1"));
+    QVERIFY(lamp->isVisibleTo(panel));
 }
 
 VAROLAN_TEST(TestSensorMonitorWidget)

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QtTest>
 
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void equalWidthsKeepTheUpperRowsHeight();
     void titleColourSignalsOnlyOnChange();
     void fittedCellsHoldTheirTextsAsDrawn();
+    void shownGridRefitsToNewRows();
 };
 
 void TestReportVariableTable::emptyGridHasNoCellsAndNoHeight()
@@ -202,6 +204,50 @@ void TestReportVariableTable::fittedCellsHoldTheirTextsAsDrawn()
     }
     // Still no higher than its rows.
     QCOMPARE(view.maximumHeight(), view.rowHeight(0) + view.rowHeight(1) + view.rowHeight(2));
+}
+
+// The view keeps its cells' sizes between layouts; new rows, a changed cell and a new model
+// are measured again.
+void TestReportVariableTable::shownGridRefitsToNewRows()
+{
+    const QString narrow = QStringLiteral("x");
+    const QString wide = QStringLiteral("A rather wide cell text");
+    ReportVariableTableView view;
+    view.setLastColumnStretched(false);
+    view.setReportVariableArgs(
+        { { ReportVariableTableArgs(narrow), ReportVariableTableArgs(narrow) } });
+    view.resize(800, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int narrowWidth = view.columnWidth(0);
+    const int oneRow = view.maximumHeight();
+
+    view.setReportVariableArgs({ { ReportVariableTableArgs(wide), ReportVariableTableArgs(narrow) },
+                                 { ReportVariableTableArgs(QStringLiteral("one\ntwo")),
+                                   ReportVariableTableArgs(narrow) } });
+    QApplication::processEvents();
+    QVERIFY(view.columnWidth(0) > narrowWidth);
+    QCOMPARE(view.columnWidth(1), narrowWidth);
+    QVERIFY(view.rowHeight(1) > view.rowHeight(0));
+    QCOMPARE(view.maximumHeight(), view.rowHeight(0) + view.rowHeight(1));
+
+    view.setReportVariableArgs(
+        { { ReportVariableTableArgs(narrow), ReportVariableTableArgs(wide) } });
+    QApplication::processEvents();
+    QCOMPARE(view.columnWidth(0), narrowWidth);
+    QVERIFY(view.columnWidth(1) > narrowWidth);
+    QCOMPARE(view.maximumHeight(), oneRow);
+
+    // A model of another kind that changes a cell in place.
+    auto *other = new QStandardItemModel(1, 1);
+    other->setItem(0, 0, new QStandardItem(narrow));
+    view.setModel(other);
+    QApplication::processEvents();
+    const int before = view.sizeHintForColumn(0);
+    other->item(0, 0)->setText(wide);
+    QVERIFY(view.sizeHintForColumn(0) > before);
+    view.setModel(nullptr);
+    delete other;
 }
 
 VAROLAN_TEST(TestReportVariableTable)
