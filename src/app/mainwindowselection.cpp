@@ -122,8 +122,8 @@ void MainWindow::changePair(int model, int version, bool returnToFirstStep)
         // loaded replaces (its views and editors made for them); the page shows its first step
         // once the file is in. Another model's first step shows no areas: it goes there now,
         // leaving a step that would.
-        const bool opensOnPlot = SensorEditionWidget::usesFunctionWindow(
-            profile.settingEditionModel());
+        const bool opensOnPlot
+            = SensorEditionWidget::usesFunctionWindow(profile.settingEditionModel());
         if (m_modeBar->isConfigurationChecked() && (returnToFirstStep || !opensOnPlot))
             m_pages->edition()->returnToEdition();
     }

@@ -58,8 +58,7 @@ private:
     // Opens path in a window showing nothing or a new configuration of `shown`, saves it again
     // and returns the saved lines; the page's step and areas are compared on the way.
     QStringList openAndSave(const QString &path, SensorTypeInformation::SensorModel shown,
-                            bool fromWelcome, const QString &copyName, int *areaRows,
-                            int *step);
+                            bool fromWelcome, const QString &copyName, int *areaRows, int *step);
 
     QTemporaryDir m_settings;
     QTemporaryDir m_work;
@@ -139,13 +138,12 @@ void TestProjectOpenModelChange::openedOverAnotherModelAsFromTheWelcomePage()
 
     int welcomeRows = 0;
     int welcomeStep = -1;
-    const QStringList fromWelcome = openAndSave(path, Model(opened), true,
-                                                QStringLiteral("welcome.kzx"), &welcomeRows,
-                                                &welcomeStep);
+    const QStringList fromWelcome = openAndSave(
+        path, Model(opened), true, QStringLiteral("welcome.kzx"), &welcomeRows, &welcomeStep);
     int overRows = 0;
     int overStep = -1;
-    const QStringList overOther = openAndSave(path, Model(shown), false,
-                                              QStringLiteral("over.kzx"), &overRows, &overStep);
+    const QStringList overOther
+        = openAndSave(path, Model(shown), false, QStringLiteral("over.kzx"), &overRows, &overStep);
     QVERIFY(!fromWelcome.isEmpty());
     QCOMPARE(overOther, fromWelcome);
     QCOMPARE(overOther, original);
