@@ -94,8 +94,11 @@ void ReportVariableTableView::setLastColumnStretched(bool stretch)
 
 void ReportVariableTableView::setMinimumColumnWidth(int width)
 {
-    if (ReportVariableTableModel *model = reportModel())
+    if (ReportVariableTableModel *model = reportModel()) {
+        // The model tells no one; the next fit measures again.
         model->setMinimumColumnWidth(width);
+        forgetCellSizes();
+    }
 }
 
 void ReportVariableTableView::setReportVariableArgs(QVector<QVector<ReportVariableTableArgs>> args)
