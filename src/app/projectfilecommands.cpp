@@ -380,14 +380,15 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         // defaults to no areas the file replaces anyway.
         m_parts.pages->resetEditionDefaults();
         const int kind = m_parts.importSelector->fileType();
+        const bool project = kind == AbstractFileAnalyzer::ProjectFile;
         emit pairWanted(m_parts.importSelector->importModel(),
-                        m_parts.importSelector->importVersion(), kind == 1);
+                        m_parts.importSelector->importVersion(), project);
         const QString path = m_parts.importSelector->fileName();
         // A project keeps the panel up and only changes its title: hiding and showing the
         // window again between the two steps costs the user time for nothing.
-        if (kind != 1)
+        if (!project)
             hideFileProgress();
-        if (kind == 1) {
+        if (project) {
             showFileProgress(
                 QCoreApplication::translate("MainWindow", "Retrieving the settings from file..."),
                 OperationProgress::Receiving);
@@ -417,7 +418,7 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
                     QCoreApplication::translate("MainWindow", "Project could not be opened."));
             }
             hideFileProgress();
-        } else if (kind == 2) {
+        } else if (kind == AbstractFileAnalyzer::MeasurementFile) {
             emit monitorModeWanted();
             if (m_parts.pages->monitor()->openLogFile(path))
                 m_parts.pages->edition()->resetChangeState();
