@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,22 +74,28 @@ bool InputFile::readAll(QIODevice *device, qint64 maxSize, QByteArray *bytes)
     bytes->clear();
     if (!device || !device->isOpen())
         return false;
-    // Room for what the file holds now; one byte more than allowed tells a file that grew
-    // beyond the bound.
+    maxSize = qBound<qint64>(0, maxSize, std::numeric_limits<int>::max() - 1);
+    // Read straight into the result, sized for what the file holds now and one byte more, so
+    // that a file that grew beyond the bound is told apart; a project is megabytes, and a
+    // second copy of it through a piece buffer costs as much as the read.
     QByteArray read;
-    if (!device->isSequential())
-        read.reserve(int(qBound<qint64>(0, device->size() - device->pos(), maxSize)));
-    char piece[64 * 1024];
+    const qint64 expected
+        = device->isSequential() ? 0 : qBound<qint64>(0, device->size() - device->pos(), maxSize);
+    read.resize(int(expected + 1));
+    qint64 length = 0;
     for (;;) {
-        const qint64 count = device->read(piece, qint64(sizeof piece));
+        if (length == read.size())
+            read.resize(int(qMin(maxSize + 1, qMax<qint64>(2 * length, 64 * 1024))));
+        const qint64 count = device->read(read.data() + length, read.size() - length);
         if (count < 0)
             return false;
         if (count == 0)
             break;
-        if (read.size() + count > maxSize)
+        length += count;
+        if (length > maxSize)
             return false;
-        read.append(piece, int(count));
     }
+    read.resize(int(length));
     *bytes = std::move(read);
     return true;
 }
