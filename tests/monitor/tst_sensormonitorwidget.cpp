@@ -370,9 +370,6 @@ void TestSensorMonitorWidget::sharedLampsFollowTheResetRequest()
     QVERIFY2(s.open(), qPrintable(s.link.failure()));
     QVERIFY(s.run(false, false));
     s.link.sensor()->pauseMeasurement();
-    QMainWindow window;
-    QMenu menu;
-    s.page.createDocks(&window, &menu);
     SafetyData::SafetySensorSettings settings;
     settings.mutingSettings().first()->setEnabled(true);
     settings.interlockSettings().first()->setEnabled(true);
