@@ -124,26 +124,29 @@ void ReportVariableTableView::resetHeight()
 
 int ReportVariableTableView::sizeHintForRow(int row) const
 {
-    measureCells();
-    if (row < 0 || row >= m_measuredRows)
-        return -1;
-    int hint = 0;
-    for (int column = 0; column < m_measuredColumns; ++column) {
-        if (!isColumnHidden(column))
-            hint = qMax(hint, m_cellSizes.at(row * m_measuredColumns + column).height());
-    }
-    return showGrid() ? hint + 1 : hint;
+    return fittedSize(Qt::Vertical, row);
 }
 
 int ReportVariableTableView::sizeHintForColumn(int column) const
 {
+    return fittedSize(Qt::Horizontal, column);
+}
+
+int ReportVariableTableView::fittedSize(Qt::Orientation orientation, int section) const
+{
     measureCells();
-    if (column < 0 || column >= m_measuredColumns)
+    const bool row = orientation == Qt::Vertical;
+    if (section < 0 || section >= (row ? m_measuredRows : m_measuredColumns))
         return -1;
+    // Across the other sections, as the headers' own fitting does.
+    const int across = row ? m_measuredColumns : m_measuredRows;
     int hint = 0;
-    for (int row = 0; row < m_measuredRows; ++row) {
-        if (!isRowHidden(row))
-            hint = qMax(hint, m_cellSizes.at(row * m_measuredColumns + column).width());
+    for (int other = 0; other < across; ++other) {
+        if (row ? isColumnHidden(other) : isRowHidden(other))
+            continue;
+        const QSize cell = row ? m_cellSizes.at(section * m_measuredColumns + other)
+                               : m_cellSizes.at(other * m_measuredColumns + section);
+        hint = qMax(hint, row ? cell.height() : cell.width());
     }
     return showGrid() ? hint + 1 : hint;
 }

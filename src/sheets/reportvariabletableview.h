@@ -43,6 +43,8 @@ protected:
 private:
     void forgetCellSizes();
     void measureCells() const;
+    // The largest height (rows) or width (columns) of a section's cells.
+    int fittedSize(Qt::Orientation orientation, int section) const;
 
     QPointer<QAbstractItemModel> m_model;
     // The delegate's size of every cell, row by row, measured when first asked for after a
