@@ -2,6 +2,7 @@
 #include "ui_arrowprocesswidget.h"
 
 #include "protocol/ksensor.h"
+#include "widgets/resourceicon.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -26,6 +27,11 @@ ArrowProcessWidget::ArrowProcessWidget(QWidget *parent)
     : QWidget(parent), ui(new Ui::ArrowProcessWidget)
 {
     ui->setupUi(this);
+    // One picture for every arrow, read as the PNG it is (see resourcePixmap).
+    const QPixmap arrow = resourcePixmap(QStringLiteral(":/icons/right"));
+    for (QLabel *label : { ui->readToLabel, ui->generalToLabel, ui->functionToLabel,
+                           ui->areaToLabel, ui->detailedToLabel, ui->confirmToLabel })
+        label->setPixmap(arrow);
     m_buttonGroup = new QButtonGroup(this);
     m_buttonGroup->setExclusive(true);
     for (QPushButton *button :

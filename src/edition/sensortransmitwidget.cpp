@@ -9,6 +9,7 @@
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "widgets/movielabel.h"
+#include "widgets/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,7 +32,7 @@ QLabel *transmitPictureLabel(QWidget *parent, const QString &name, const QString
     label->setObjectName(name);
     label->setFixedSize(128, 128);
     label->setScaledContents(true);
-    label->setPixmap(QPixmap(picture));
+    label->setPixmap(resourcePixmap(picture));
     return label;
 }
 } // namespace

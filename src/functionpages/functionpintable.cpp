@@ -1,6 +1,7 @@
 #include "functionpintable.h"
 
 #include "functionpintexts.h"
+#include "widgets/resourceicon.h"
 #include "wiring/hardwiredcable.h"
 #include "wiring/pinassign_vn.h"
 #include "wiring/wirecolormap.h"
@@ -9,7 +10,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 constexpr int PinTableFirstPin = 3;
@@ -42,7 +42,7 @@ FunctionPinTable::~FunctionPinTable() = default;
 // Each wire's colour picture, and its signal as the cable carries it before any edit.
 void FunctionPinTable::buildRows()
 {
-    setColumnWidth(0, QPixmap(wireColorPath(QStringLiteral("red"))).width());
+    setColumnWidth(0, resourcePixmap(wireColorPath(QStringLiteral("red"))).width());
     for (int row = 0; row < HardwiredCable::WireCount; ++row) {
         const HardwiredCable::Wire &wire = HardwiredCable::Wires[row];
         auto *item = new QTableWidgetItem(

@@ -2,6 +2,7 @@
 
 #include "hardwiredcable.h"
 #include "settings/safetysensorsettings.h"
+#include "widgets/resourceicon.h"
 #include "wireswatchresources.h"
 
 #include <QHeaderView>
@@ -99,7 +100,7 @@ QString PinAssign_VN::colorPath(const QString &colour) const
 QLabel *PinAssign_VN::createColorLabel(const QString &picturePath)
 {
     auto *label = new QLabel;
-    label->setPixmap(QPixmap(picturePath));
+    label->setPixmap(resourcePixmap(picturePath));
     label->setAutoFillBackground(true);
     return label;
 }
