@@ -384,11 +384,9 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         emit pairWanted(m_parts.importSelector->importModel(),
                         m_parts.importSelector->importVersion(), project);
         const QString path = m_parts.importSelector->fileName();
-        // A project keeps the panel up and only changes its title: hiding and showing the
-        // window again between the two steps costs the user time for nothing.
-        if (!project)
-            hideFileProgress();
         if (project) {
+            // The panel stays up and only changes its title: hiding and showing the window
+            // again between the two steps costs the user time for nothing.
             showFileProgress(
                 QCoreApplication::translate("MainWindow", "Retrieving the settings from file..."),
                 OperationProgress::Receiving);
@@ -418,10 +416,13 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
                     QCoreApplication::translate("MainWindow", "Project could not be opened."));
             }
             hideFileProgress();
-        } else if (kind == AbstractFileAnalyzer::MeasurementFile) {
-            emit monitorModeWanted();
-            if (m_parts.pages->monitor()->openLogFile(path))
-                m_parts.pages->edition()->resetChangeState();
+        } else {
+            hideFileProgress();
+            if (kind == AbstractFileAnalyzer::MeasurementFile) {
+                emit monitorModeWanted();
+                if (m_parts.pages->monitor()->openLogFile(path))
+                    m_parts.pages->edition()->resetChangeState();
+            }
         }
     } else {
         m_parts.pages->monitor()->enableLogPlayerOpen();

@@ -6,8 +6,8 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -16,11 +16,11 @@
 class ReportWebView;
 class UrlBasedRenderer;
 
-// Drives an invisible web view (ReportWebView) that lays out one HTML page and prints it as an A4 portrait PDF with
-// its fonts embedded. The page and its pictures come from memory through the view's own access
-// manager; scripts and plug-ins are off. The PDF is printed beside the target first and
-// replaces the target only once it is complete, so a failed or cancelled print leaves an older
-// file as it was. While the page loads, and between the pages it prints, the event loop turns
+// Drives an invisible web view (ReportWebView) that lays out one HTML page and prints it as an
+// A4 portrait PDF with its fonts embedded. The page and its pictures come from memory through
+// the view's own access manager; scripts and plug-ins are off. The PDF is printed beside the target
+// first and replaces the target only once it is complete, so a failed or cancelled print leaves an
+// older file as it was. While the page loads, and between the pages it prints, the event loop turns
 // and the progress is reported; user input is taken then only when a modal window (the progress
 // panel) keeps it from the others.
 class PDFGenerator : public QObject

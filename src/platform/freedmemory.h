@@ -18,9 +18,9 @@ public:
     // The freed heap goes back to the system.
     static void returnToSystem();
     // The same, and the resident pages of library code and constants that grew by GrownKb or
-    // more since `before`, or were mapped since, are let go: unchanged copies of their files, they are
-    // read again when next used. A mapping holding pages of its own (relocated data) is left as
-    // it is.
+    // more since `before`, or were mapped since, are let go: unchanged copies of their files,
+    // they are read again when next used. A mapping holding pages of its own (relocated data)
+    // is left as it is.
     static void returnToSystem(const ResidentFiles &before);
     static constexpr qint64 GrownKb = 256;
     // Only the library pages of returnToSystem(before).

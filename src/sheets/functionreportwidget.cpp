@@ -11,9 +11,9 @@
 #include "reportsensingwidget.h"
 
 #include <QEvent>
-#include <QShowEvent>
 #include <QGroupBox>
 #include <QJsonObject>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 FunctionReportWidget::FunctionReportWidget(QWidget *parent) : QScrollArea(parent)

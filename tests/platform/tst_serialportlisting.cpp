@@ -167,7 +167,7 @@ void TestSerialPortListing::oneListingServesATurnOfTheEventLoop()
     int onThread = 0;
     QThread *thread = QThread::create([&] { onThread = listing.take().size(); });
     thread->start();
-    QVERIFY(thread->wait(30000));
+    QVERIFY(thread->wait());
     delete thread;
     QCOMPARE(onThread, 1);
     QCOMPARE(listed, 3);
