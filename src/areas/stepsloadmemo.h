@@ -30,6 +30,9 @@ public:
         // The list, one byte a character: a load keeps the lists of all its zones.
         QByteArray text;
         const void *input = nullptr; // the shared empty array the zone started from
+        // Instead of a text: steps that a zone in the key's state made normal, which such a
+        // zone takes as they are (kept with them, so that the address stays theirs).
+        const void *steps = nullptr;
         int type = 0;
         int tolerance = 0;
         int stepsFactor = 0;
