@@ -83,3 +83,14 @@ void StepsLoadMemo::remember(const Key &key, const RegionSteps &steps)
     if (state.depth > 0)
         state.steps.insert(key, steps);
 }
+
+void StepsLoadMemo::forgetTexts()
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    for (auto entry = state.steps.begin(); entry != state.steps.end();) {
+        if (entry.key().text.isEmpty())
+            ++entry;
+        else
+            entry = state.steps.erase(entry);
+    }
+}

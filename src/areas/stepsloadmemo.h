@@ -53,6 +53,9 @@ public:
     // The steps a zone in the key's state got from the key's text during this load, if any.
     static bool find(const Key &key, RegionSteps *steps);
     static void remember(const Key &key, const RegionSteps &steps);
+    // Lets the lists go and keeps the steps made normal: the lists take room as long as the
+    // file's text, the steps are held by their zones anyway.
+    static void forgetTexts();
 };
 
 uint qHash(const StepsLoadMemo::Key &key, uint seed = 0);
