@@ -84,6 +84,19 @@ public:
     std::function<void()> onAreas;
 };
 
+// A kzx loader into a table of one row, and what its loads announce.
+struct KzxLoad
+{
+    KzxLoad()
+    {
+        setUpTable(target, 1, 0);
+        loader.setAreaModel(&target);
+    }
+    AreaTableModel target;
+    KzxProjectManager loader;
+    Announcements seen { &loader };
+};
+
 // A configuration of the model with drawn zones in its project copies.
 struct Source
 {
@@ -443,20 +456,16 @@ void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs()
     ProjectFileReadAhead::start(path);
     ProjectFileReadAhead::wait();
     change(path, dir.filePath(QStringLiteral("scratch.kzx")));
-    AreaTableModel target;
-    setUpTable(target, 1, 0);
-    KzxProjectManager loader;
-    loader.setAreaModel(&target);
-    Announcements seen(&loader);
+    KzxLoad load;
     int flags = 0;
-    QCOMPARE(loader.load(path, &flags), int(ProjectManager::NoError));
-    QCOMPARE(seen.settings->generalSetting()->userName(), loadedName);
-    QCOMPARE(target.rowCount(), source.table.rowCount());
+    QCOMPARE(load.loader.load(path, &flags), int(ProjectManager::NoError));
+    QCOMPARE(load.seen.settings->generalSetting()->userName(), loadedName);
+    QCOMPARE(load.target.rowCount(), source.table.rowCount());
     for (int row = 0; row < source.table.rowCount(); ++row)
-        QCOMPARE(target.remoteContent(row), source.table.localContent(row));
+        QCOMPARE(load.target.remoteContent(row), source.table.localContent(row));
     // The text is taken once: a second load reads the file.
-    QCOMPARE(loader.load(path, &flags), int(ProjectManager::NoError));
-    QCOMPARE(seen.settings->generalSetting()->userName(), loadedName);
+    QCOMPARE(load.loader.load(path, &flags), int(ProjectManager::NoError));
+    QCOMPARE(load.seen.settings->generalSetting()->userName(), loadedName);
 }
 
 VAROLAN_TEST(TestProjectManagers)
