@@ -46,13 +46,16 @@ OpenGLProbe &openGLProbe()
 }
 
 // Whether the platform's OpenGL is a rasteriser on the CPU (a virtual display, a machine
-// without a driver). Asked once per process: a context of its own, made current on an
-// off-screen surface; loading the driver is most of its cost.
+// without a driver). A machine without a graphics device has no other; otherwise it is asked
+// once per process: a context of its own, made current on an off-screen surface; loading the
+// driver is most of its cost.
 bool platformOpenGLIsSoftware()
 {
     static const bool software = [] {
         OpenGLProbe &probe = openGLProbe();
         probe.asked = true;
+        if (!OpenGLDriverPreload::graphicsDevicePresent())
+            return true;
         if (probe.answer.valid()) {
             const bool answer = probe.answer.get();
             delete std::exchange(probe.surface, nullptr);
@@ -156,8 +159,8 @@ void GraphicsView::chooseViewport()
     if (QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
         || (!m_softwareOpenGLAccepted && platformOpenGLIsSoftware()))
         return;
-    auto *gl = new QGLWidget(
-        QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer), this);
+    auto *gl = new QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer),
+                             this);
     if (!gl->isValid()) {
         delete gl;
         return;
@@ -182,7 +185,8 @@ void GraphicsView::probeOpenGLAhead()
     // Whether contexts may live on other threads is asked once the driver is loaded: the
     // platform answers it by loading the driver.
     if (probe.asked || probe.driver.valid() || probe.answer.valid()
-        || QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL))
+        || QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
+        || !OpenGLDriverPreload::graphicsDevicePresent())
         return;
     // An application ending before the first view waits for the probe, then lets the surface
     // go while the platform still exists.
@@ -269,8 +273,7 @@ void GraphicsView::paintEvent(QPaintEvent *event)
     // kept background is drawn again whole once the view has zoomed, scrolled or resized.
     if (cacheMode() & CacheBackground) {
         const BackgroundKey key { transform(), horizontalScrollBar()->value(),
-                                  verticalScrollBar()->value(), viewport()->size(),
-                                  sceneRect() };
+                                  verticalScrollBar()->value(), viewport()->size(), sceneRect() };
         if (!(key == m_backgroundKey)) {
             m_backgroundKey = key;
             resetCachedContent();

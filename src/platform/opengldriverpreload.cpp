@@ -1,6 +1,7 @@
 #include "opengldriverpreload.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -65,5 +66,23 @@ bool OpenGLDriverPreload::load()
     return dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL) != nullptr;
 #else
     return false;
+#endif
+}
+
+bool OpenGLDriverPreload::graphicsDevicePresent()
+{
+#if defined(Q_OS_LINUX)
+    static const bool present = [] {
+        const QDir::Filters devices = QDir::System | QDir::Files | QDir::NoDotAndDotDot;
+        return !QDir(QStringLiteral("/dev/dri"))
+                    .entryList({ QStringLiteral("card*"), QStringLiteral("renderD*") }, devices)
+                    .isEmpty()
+            || !QDir(QStringLiteral("/dev"))
+                    .entryList({ QStringLiteral("nvidia*") }, devices)
+                    .isEmpty();
+    }();
+    return present;
+#else
+    return true;
 #endif
 }

@@ -14,6 +14,10 @@ public:
     // OpenGL library); false when there is none, which costs nothing later either. Blocks the
     // calling thread for as long as the load takes: call it on a thread of its own.
     static bool load();
+    // Whether the machine has a graphics device that a hardware driver could use: a DRM node,
+    // or the device of a vendor driver that brings its own. Without one the platform's OpenGL
+    // can only be a rasteriser on the CPU. Looked up once.
+    static bool graphicsDevicePresent();
 };
 
 #endif // OPENGLDRIVERPRELOAD_H
