@@ -18,6 +18,7 @@
 #include "edition/sensoreditionwidget.h"
 #include "files/abstractfileanalyzer.h"
 #include "files/fileareamanager.h"
+#include "files/projectfilereadahead.h"
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
 #include "monitor/sensormonitorwidget.h"
@@ -339,12 +340,15 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
         startSelectImportFile(false);
         return;
     }
-    if (m_parts.importSelector->fileType() == 2
+    if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::MeasurementFile
         || (asRecorded && m_parts.importSelector->importsAsRecorded())) {
         startSelectImportFile(true);
         return;
     }
-    // While the user confirms the pair, the plot the chosen model opens on is prepared for.
+    // While the user confirms the pair, the file is read and the plot the chosen model opens
+    // on is prepared for.
+    if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile)
+        ProjectFileReadAhead::start(m_parts.importSelector->fileName());
     probeOpenGLForPlotPage();
     m_parts.importSelector->show();
     m_parts.importSelector->raise();
@@ -371,19 +375,22 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         SensorEditionWidget *edition = m_parts.pages->madeEdition();
         const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
                                                                      : nullptr);
-        // Asked already while the selector was open, or now while the pair is changed.
+        const int kind = m_parts.importSelector->fileType();
+        const bool project = kind == AbstractFileAnalyzer::ProjectFile;
+        const QString path = m_parts.importSelector->fileName();
+        // Asked already while the selector was open, or now while the pair is changed; a
+        // project opened without the selector is read while its page is made for it.
         probeOpenGLForPlotPage();
+        if (project)
+            ProjectFileReadAhead::start(path);
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);
         // The reset empties the area table too: a model change then hands the new sensor's
         // defaults to no areas the file replaces anyway.
         m_parts.pages->resetEditionDefaults();
-        const int kind = m_parts.importSelector->fileType();
-        const bool project = kind == AbstractFileAnalyzer::ProjectFile;
         emit pairWanted(m_parts.importSelector->importModel(),
                         m_parts.importSelector->importVersion(), project);
-        const QString path = m_parts.importSelector->fileName();
         if (project) {
             // The panel stays up and only changes its title: hiding and showing the window
             // again between the two steps costs the user time for nothing.
@@ -427,6 +434,8 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
     } else {
         m_parts.pages->monitor()->enableLogPlayerOpen();
     }
+    // A read ahead that the open did not take is let go with the selector.
+    ProjectFileReadAhead::discard();
     m_parts.session->pauseStreams(false);
 }
 

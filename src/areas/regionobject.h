@@ -6,6 +6,7 @@
 #include "regionparams.h"
 #include "regionpoint.h"
 #include "regiontype.h"
+#include "stepsloadmemo.h"
 
 #include <QPair>
 #include <QPoint>
@@ -211,6 +212,9 @@ private:
     QPainterPath buildPath() const;
     void applyField(const QStringRef &key, const QStringRef &value, bool preserve,
                     bool &rangesApply);
+    // The state a read of steps into this zone depends on besides the steps themselves; the
+    // ranges are passed to the region type first.
+    StepsLoadMemo::Key stepsLoadKey();
     void applyPoints(const QStringRef &value);
     void readPoints(const QStringRef &value);
     void takeSteps(const RegionSteps &steps);

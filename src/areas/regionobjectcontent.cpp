@@ -200,30 +200,45 @@ void RegionObject::applyPoints(const QStringRef &value)
 {
     // An empty zone of a load takes the steps another zone in the same state read from the
     // same list.
-    StepsLoadMemo::Key key;
     const bool memo = StepsLoadMemo::isActive() && m_regionType && !m_regionType->isMuting()
-        && ClearedSteps::isShared(m_points) && StepsLoadMemo::takeText(value, &key);
-    if (memo) {
-        passRangesToRegionType();
-        key.input = m_points.constData();
-        key.type = m_regionType->type();
-        key.tolerance = m_regionType->tolerance();
-        key.stepsFactor = m_regionType->stepsFactor();
-        key.resolution = m_regionType->resolution();
-        key.maxRange = m_regionType->maxRange();
-        key.minRange = m_regionType->minRange();
-        key.fieldOfView = m_fieldOfViewAngle;
-        key.stepResolution = m_resolution;
-        key.pointSeparator = m_pointSeparator.at(0);
-        key.valueSeparator = m_valueSeparator.at(0);
-        if (StepsLoadMemo::find(key, &m_points)) {
-            updatePoints();
-            return;
-        }
-    }
-    readPoints(value);
+        && ClearedSteps::isShared(m_points);
+    StepsLoadMemo::Key key;
     if (memo)
+        key = stepsLoadKey();
+    const bool byText = memo && StepsLoadMemo::takeText(value, &key);
+    if (byText && StepsLoadMemo::find(key, &m_points)) {
+        updatePoints();
+        return;
+    }
+    const int layoutSize = m_points.size();
+    readPoints(value);
+    if (byText)
         StepsLoadMemo::remember(key, m_points);
+    // A zone of the same geometry, type and ranges given these steps takes them as they are
+    // (unless the read laid the zone's steps out anew).
+    if (memo && m_points.size() == layoutSize) {
+        key.text.clear();
+        key.steps = m_points.constData();
+        StepsLoadMemo::remember(key, m_points);
+    }
+}
+
+StepsLoadMemo::Key RegionObject::stepsLoadKey()
+{
+    passRangesToRegionType();
+    StepsLoadMemo::Key key;
+    key.input = m_points.constData();
+    key.type = m_regionType->type();
+    key.tolerance = m_regionType->tolerance();
+    key.stepsFactor = m_regionType->stepsFactor();
+    key.resolution = m_regionType->resolution();
+    key.maxRange = m_regionType->maxRange();
+    key.minRange = m_regionType->minRange();
+    key.fieldOfView = m_fieldOfViewAngle;
+    key.stepResolution = m_resolution;
+    key.pointSeparator = m_pointSeparator.at(0);
+    key.valueSeparator = m_valueSeparator.at(0);
+    return key;
 }
 
 void RegionObject::readPoints(const QStringRef &value)
@@ -272,7 +287,8 @@ void RegionObject::setContentState(const RegionContentState &state)
     const bool usualSeparators = m_fieldSeparator == QLatin1String(":")
         && m_pointSeparator == QLatin1String("|") && m_valueSeparator == QLatin1String(",");
     if (!state.hasType || state.isWritten || !usualSeparators
-        || state.fieldSeparator != m_fieldSeparator || state.pointSeparator != m_pointSeparator.at(0)
+        || state.fieldSeparator != m_fieldSeparator
+        || state.pointSeparator != m_pointSeparator.at(0)
         || state.valueSeparator != m_valueSeparator.at(0)) {
         setContent(state.text());
         return;
@@ -315,6 +331,19 @@ void RegionObject::takeSteps(const RegionSteps &steps)
 {
     if (steps.size() != m_points.size())
         relayoutSteps();
+    // Steps this load made normal for an empty zone like this one: laid over its steps and made
+    // normal again they stay as they are (the areas of a file reach the page so, twice each).
+    const bool memo = StepsLoadMemo::isActive() && m_regionType && !m_regionType->isMuting()
+        && ClearedSteps::isShared(m_points);
+    StepsLoadMemo::Key key;
+    if (memo) {
+        key = stepsLoadKey();
+        key.steps = steps.constData();
+        if (StepsLoadMemo::find(key, &m_points)) {
+            updatePoints();
+            return;
+        }
+    }
     if (readsAsHeld(steps)) {
         // The zone starts from the given array itself: it is copied only where the zone's
         // normal form changes a step, and stays shared otherwise.
@@ -330,6 +359,10 @@ void RegionObject::takeSteps(const RegionSteps &steps)
         });
     }
     normalizeReadSteps();
+    if (memo) {
+        key.steps = m_points.constData();
+        StepsLoadMemo::remember(key, m_points);
+    }
 }
 
 bool RegionObject::readsAsHeld(const RegionSteps &steps) const

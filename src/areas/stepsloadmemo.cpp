@@ -33,18 +33,18 @@ StepsLoadMemo::Scope::~Scope()
 
 bool StepsLoadMemo::Key::operator==(const Key &other) const
 {
-    return input == other.input && type == other.type && tolerance == other.tolerance
-        && stepsFactor == other.stepsFactor && resolution == other.resolution
-        && maxRange == other.maxRange && minRange == other.minRange
-        && fieldOfView == other.fieldOfView && stepResolution == other.stepResolution
-        && pointSeparator == other.pointSeparator && valueSeparator == other.valueSeparator
-        && text == other.text;
+    return input == other.input && steps == other.steps && type == other.type
+        && tolerance == other.tolerance && stepsFactor == other.stepsFactor
+        && resolution == other.resolution && maxRange == other.maxRange
+        && minRange == other.minRange && fieldOfView == other.fieldOfView
+        && stepResolution == other.stepResolution && pointSeparator == other.pointSeparator
+        && valueSeparator == other.valueSeparator && text == other.text;
 }
 
 uint qHash(const StepsLoadMemo::Key &key, uint seed)
 {
-    return qHash(key.text, seed) ^ qHash(key.input) ^ uint(key.type) ^ (uint(key.tolerance) << 8)
-        ^ qHash(key.maxRange);
+    return qHash(key.text, seed) ^ qHash(key.input) ^ qHash(key.steps) ^ uint(key.type)
+        ^ (uint(key.tolerance) << 8) ^ qHash(key.maxRange);
 }
 
 bool StepsLoadMemo::isActive()
@@ -82,4 +82,15 @@ void StepsLoadMemo::remember(const Key &key, const RegionSteps &steps)
     StepsLoadMemoState &state = stepsLoadMemoState();
     if (state.depth > 0)
         state.steps.insert(key, steps);
+}
+
+void StepsLoadMemo::forgetTexts()
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    for (auto entry = state.steps.begin(); entry != state.steps.end();) {
+        if (entry.key().text.isEmpty())
+            ++entry;
+        else
+            entry = state.steps.erase(entry);
+    }
 }

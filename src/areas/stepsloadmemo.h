@@ -30,6 +30,9 @@ public:
         // The list, one byte a character: a load keeps the lists of all its zones.
         QByteArray text;
         const void *input = nullptr; // the shared empty array the zone started from
+        // Instead of a text: steps that a zone in the key's state made normal, which such a
+        // zone takes as they are (kept with them, so that the address stays theirs).
+        const void *steps = nullptr;
         int type = 0;
         int tolerance = 0;
         int stepsFactor = 0;
@@ -50,6 +53,9 @@ public:
     // The steps a zone in the key's state got from the key's text during this load, if any.
     static bool find(const Key &key, RegionSteps *steps);
     static void remember(const Key &key, const RegionSteps &steps);
+    // Lets the lists go and keeps the steps made normal: the lists take room as long as the
+    // file's text, the steps are held by their zones anyway.
+    static void forgetTexts();
 };
 
 uint qHash(const StepsLoadMemo::Key &key, uint seed = 0);

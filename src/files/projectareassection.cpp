@@ -93,8 +93,7 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
     QMap<int, QList<QByteArray>> texts;
     bool ownWidths = false;
     int current = -1;
-    while (!m_lines.atEnd()) {
-        const QByteArray line = m_lines.nextLatin1Line();
+    for (const QByteArray &line : m_lines.nextLatin1LinesOfSectionBody()) {
         if (line.isEmpty() || line.startsWith('[')) // as Parsing::endsSectionBody
             break;
         const int number = areaLineNumber(line);

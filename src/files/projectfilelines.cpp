@@ -5,6 +5,11 @@
 
 #include "platform/inputfile.h"
 
+#include <QThread>
+
+#include <future>
+#include <vector>
+
 namespace Parsing = ProjectFileParsing;
 
 void ProjectFileLines::startWriting(QIODevice *device, bool keepsText)
@@ -108,6 +113,60 @@ QString ProjectFileLines::nextLine()
 QByteArray ProjectFileLines::nextLatin1Line()
 {
     return atEnd() ? QByteArray() : m_codec.decodeLatin1(nextRawLine());
+}
+
+namespace {
+// Whether a decoded line ends a section body, as ProjectFileParsing::endsSectionBody.
+bool endsSectionBodyBytes(const QByteArray &latin1Line)
+{
+    return latin1Line.isEmpty() || latin1Line.startsWith('[');
+}
+
+// Below this many bytes the lines are decoded where they are asked for.
+constexpr int SharedDecodingBytes = 1024 * 1024;
+} // namespace
+
+QVector<QByteArray> ProjectFileLines::nextLatin1LinesOfSectionBody()
+{
+    QVector<QByteArray> lines;
+    if (!m_inMemory) {
+        while (!atEnd()) {
+            lines.append(nextLatin1Line());
+            if (endsSectionBodyBytes(lines.constLast()))
+                break;
+        }
+        return lines;
+    }
+    // Whether a line ends the body shows in its first decoded byte: the raw lines are found
+    // first, then decoded whole.
+    QVector<QByteArray> raw;
+    qint64 bytes = 0;
+    while (!atEnd()) {
+        raw.append(nextRawLine());
+        bytes += raw.constLast().size();
+        if (endsSectionBodyBytes(m_codec.decodeLatin1(raw.constLast().left(2))))
+            break;
+    }
+    lines.resize(raw.size());
+    const int threads = bytes < SharedDecodingBytes ? 0 : qBound(1, QThread::idealThreadCount(), 4);
+    QByteArray *const out = lines.data();
+    const QByteArray *const in = raw.constData();
+    const ProjectLineCodec &codec = m_codec;
+    const auto decode = [out, in, &codec](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            out[i] = codec.decodeLatin1(in[i]);
+    };
+    if (threads == 0) {
+        decode(0, raw.size());
+        return lines;
+    }
+    std::vector<std::future<void>> parts;
+    for (int t = 0; t < threads; ++t)
+        parts.push_back(std::async(std::launch::async, decode, raw.size() * t / threads,
+                                   raw.size() * (t + 1) / threads));
+    for (std::future<void> &part : parts)
+        part.get();
+    return lines;
 }
 
 bool ProjectFileLines::holdsOverlongLine(const QByteArray &lineFeedText)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
+#include <QVector>
 
 class QIODevice;
 
@@ -52,6 +53,10 @@ public:
     QString nextLine();
     // The same line as nextLine's text in its Latin-1 bytes.
     QByteArray nextLatin1Line();
+    // The lines nextLatin1Line would give up to the first that ends a section body (an empty
+    // line or a header), that line included, or to the end of the file. A long text held whole
+    // is decoded on several threads.
+    QVector<QByteArray> nextLatin1LinesOfSectionBody();
     QByteArray nextRawLine();
     bool atEnd() const;
     // Moves to the line after the first header that matches; false when there is none.

@@ -176,13 +176,12 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
     file->setAreaTableModel(m_areaModel);
     SafetySensorSettings *settings = nullptr;
     Areas areas;
-    {
-        // Zones of the file with the same step list share one array. The pages take the
-        // areas as they hold them, so the lists are let go before.
-        const StepsLoadMemo::Scope load;
-        settings = file->readSettings();
-        areas = file->readAreas();
-    }
+    // Zones of the file with the same step list share one array, and the pages take the steps
+    // the read made normal as they are. The lists are let go before the pages take the areas.
+    const StepsLoadMemo::Scope load;
+    settings = file->readSettings();
+    areas = file->readAreas();
+    StepsLoadMemo::forgetTexts();
     // Legacy files do not store the active-area count.
     if (countActiveAreas && settings && settings->sensingSetting())
         settings->sensingSetting()->setActiveAreas(qMax(0, areas.size() - 1));

@@ -9,6 +9,7 @@
 #include "projectareassection.h"
 #include "projectencodersection.h"
 #include "projectfileparsing.h"
+#include "projectfilereadahead.h"
 #include "projectfilesuffixes.h"
 #include "projectfunctionsections.h"
 #include "projectgeneralsections.h"
@@ -150,7 +151,7 @@ bool SafetyProjectFile05::openForReading(const QString &fileName)
         reportError(FileErrorResponse::FileNotReadable);
         return false;
     }
-    if (checkFile())
+    if (checkFile(fileName))
         return true;
     // A refused file is not left open: the next open of this object must not fail for it.
     closeReadFile();
@@ -162,7 +163,7 @@ void SafetyProjectFile05::closeReadFile()
     m_lines.closeReading();
 }
 
-bool SafetyProjectFile05::checkFile()
+bool SafetyProjectFile05::checkFile(const QString &fileName)
 {
     if (suffixIsScanLog(m_suffix)) {
         m_verified = true;
@@ -173,13 +174,19 @@ bool SafetyProjectFile05::checkFile()
         = m_suffix == ksxSuffix() || m_suffix == kzcsxSuffix() || m_suffix == kzcxSuffix();
     if (!trailerRequired && !trailerOptional)
         return false;
-    // Read whole, within the bound the file was opened with (it may have grown since).
-    QByteArray bytes;
-    if (!InputFile::readAll(&m_lines.readFile(), largestFileOfSuffix(m_suffix), &bytes)) {
-        reportError(FileErrorResponse::ReadError);
-        return false;
+    // Read whole, within the bound the file was opened with (it may have grown since), unless
+    // it was read ahead while the user confirmed it.
+    const qint64 bound = largestFileOfSuffix(m_suffix);
+    QByteArray lineFeedText;
+    if (!ProjectFileReadAhead::take(fileName, m_lines.readFile(), bound, &lineFeedText)) {
+        QByteArray bytes;
+        if (!InputFile::readAll(&m_lines.readFile(), bound, &bytes)) {
+            reportError(FileErrorResponse::ReadError);
+            return false;
+        }
+        lineFeedText = Parsing::toLineFeeds(std::move(bytes));
     }
-    m_lines.holdText(Parsing::toLineFeeds(std::move(bytes)));
+    m_lines.holdText(lineFeedText);
     const QByteArray &text = m_lines.heldText();
     // No project has a line that long: the file is damaged, and is not parsed.
     if (ProjectFileLines::holdsOverlongLine(text)) {
@@ -213,8 +220,8 @@ bool SafetyProjectFile05::checkFile()
 bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits)
 {
     // The four trailer digits stay out of the sum; a view, not a copy of a file of megabytes.
-    const QByteArray covered = QByteArray::fromRawData(lineFeedText.constData(),
-                                                       qMax(0, lineFeedText.size() - 4));
+    const QByteArray covered
+        = QByteArray::fromRawData(lineFeedText.constData(), qMax(0, lineFeedText.size() - 4));
     if (Parsing::projectFileCrc(covered) != digits)
         return false;
     m_verified = true;

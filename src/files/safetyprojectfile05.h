@@ -85,7 +85,7 @@ private:
     void closeReadFile();
     bool openForWriting(const QString &fileName);
     // The acceptance test of the suffix; reports code 3 for a missing or wrong trailer.
-    bool checkFile();
+    bool checkFile(const QString &fileName);
     bool verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits);
     // Drops a file being written: the old file, if any, stays as it was.
     void discardWrite();

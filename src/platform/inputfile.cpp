@@ -130,6 +130,27 @@ qint64 InputFile::readLine(QIODevice *device, QByteArray *line, qint64 keep, Lin
     return length;
 }
 
+bool InputFile::Identity::operator==(const Identity &other) const
+{
+    return device == other.device && inode == other.inode && size == other.size
+        && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+InputFile::Identity InputFile::identity(const QFile &file)
+{
+    Identity identity;
+    struct stat info;
+    if (!file.isOpen() || file.handle() < 0 || ::fstat(file.handle(), &info) != 0)
+        return identity;
+    constexpr qint64 second = 1000 * 1000 * 1000;
+    identity.device = quint64(info.st_dev);
+    identity.inode = quint64(info.st_ino);
+    identity.size = qint64(info.st_size);
+    identity.modifiedNs = qint64(info.st_mtim.tv_sec) * second + info.st_mtim.tv_nsec;
+    identity.changedNs = qint64(info.st_ctim.tv_sec) * second + info.st_ctim.tv_nsec;
+    return identity;
+}
+
 QString InputFile::notRegularText(const QString &path)
 {
     return tr("%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.")

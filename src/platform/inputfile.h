@@ -43,6 +43,24 @@ public:
     static qint64 readLine(QIODevice *device, QByteArray *line, qint64 keep,
                            LineRest rest = SkipRest);
 
+    // What tells one version of an open file from another: the file itself (device and
+    // inode), its size and the times of its last write and last change. Two reads of the same
+    // file with equal identities read the same bytes; any write or a file put in its place
+    // changes it.
+    struct Identity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool isValid() const { return size >= 0; }
+        bool operator==(const Identity &other) const;
+        bool operator!=(const Identity &other) const { return !(*this == other); }
+    };
+    // The identity of an open file; not valid when the file is closed or cannot be asked.
+    static Identity identity(const QFile &file);
+
     // The messages of a refused file.
     static QString notRegularText(const QString &path);
     static QString tooLargeText(const QString &path);

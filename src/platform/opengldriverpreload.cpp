@@ -1,7 +1,10 @@
 #include "opengldriverpreload.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QtGlobal>
 
 #if defined(Q_OS_LINUX)
@@ -38,6 +41,18 @@ QByteArray driversFolder()
 bool OpenGLDriverPreload::load()
 {
 #if defined(Q_OS_LINUX)
+    // The X11 platform's GLX part and the GLX vendor library come first: the platform loads
+    // them on the GUI thread when it is first asked about OpenGL.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
+        if (integration.isEmpty() || integration == "xcb_glx") {
+            const QString plugin = QLibraryInfo::location(QLibraryInfo::PluginsPath)
+                + QStringLiteral("/xcbglintegrations/libqxcb-glx-integration.so");
+            if (QFileInfo(plugin).isFile())
+                dlopen(QFile::encodeName(plugin).constData(), RTLD_NOW | RTLD_LOCAL);
+        }
+        dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
+    }
     const QByteArray folder = driversFolder();
     if (folder.isEmpty())
         return false;

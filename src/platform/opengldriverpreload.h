@@ -8,7 +8,8 @@
 class OpenGLDriverPreload
 {
 public:
-    // Loads the driver the GLX library would load first on this machine, where it can be found
+    // Loads the X11 platform's GLX part and the GLX vendor library, then the driver the GLX
+    // library would load first on this machine, where it can be found
     // (the drivers folder named by LIBGL_DRIVERS_PATH, or the "dri" folder beside the loaded
     // OpenGL library); false when there is none, which costs nothing later either. Blocks the
     // calling thread for as long as the load takes: call it on a thread of its own.

@@ -240,15 +240,33 @@ void TestRegionContent::loadShareStepsOfAlikeZones()
     QSharedPointer<RegionObject> first = emptyRegion(RegionType::ProtectionRegionType, 0);
     QSharedPointer<RegionObject> second = emptyRegion(RegionType::ProtectionRegionType, 0);
     QSharedPointer<RegionObject> narrow = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> byState = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> narrowByState = emptyRegion(RegionType::ProtectionRegionType, 0);
+    RegionContentState narrowState;
     {
         const StepsLoadMemo::Scope load;
         first->setContent(text);
         second->setContent(text);
         // Another maximum range clamps the same list differently: never the shared steps.
         narrow->setContent(narrowText);
+        // A zone given the steps another one made normal takes them as they are, unless its
+        // own ranges clamp them otherwise.
+        byState->setContentState(first->contentState());
+        narrowState = first->contentState();
+        narrowState.rainFilter = false;
+        narrowState.minDetectionWidth = 0;
+        narrowByState->setContentState(narrowState);
     }
     QVERIFY(first->steps().constData() == second->steps().constData());
     QCOMPARE(second->content(), alone);
+    QVERIFY(byState->steps().constData() == first->steps().constData());
+    QCOMPARE(byState->content(), alone);
+    QSharedPointer<RegionObject> narrowAloneByState
+        = emptyRegion(RegionType::ProtectionRegionType, 0);
+    narrowAloneByState->setContentState(narrowState);
+    QCOMPARE(narrowByState->steps(), narrowAloneByState->steps());
+    QCOMPARE(narrowByState->content(), narrowAlone);
+    QVERIFY(narrowByState->steps() != first->steps());
     QCOMPARE(second->vertexIndexes(), first->vertexIndexes());
     QCOMPARE(narrow->content(), narrowAlone);
     QVERIFY(narrow->steps() != first->steps());

@@ -1,4 +1,5 @@
 #include "files/linescrambler.h"
+#include "files/projectfilelines.h"
 #include "files/projectfileparsing.h"
 #include "files/projectlinecodec.h"
 #include "testregistry.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void areaLineNumbers_data();
     void areaLineNumbers();
     void lineEnds();
+    void sectionBodyReadsAsLineByLine_data();
+    void sectionBodyReadsAsLineByLine();
 };
 
 void TestProjectFileParsing::headerMatchesWhateverCaseAndBlanks()
@@ -224,6 +227,56 @@ void TestProjectFileParsing::lineEnds()
     QCOMPARE(Parsing::withoutLineEnd("abc\r\n"), QByteArray("abc"));
     QCOMPARE(Parsing::withoutLineEnd("abc\n"), QByteArray("abc"));
     QCOMPARE(Parsing::withoutLineEnd("abc"), QByteArray("abc"));
+}
+
+void TestProjectFileParsing::sectionBodyReadsAsLineByLine_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QString>("ending");
+    const QString ends[] = { QStringLiteral("[Next]"), QString(),
+                             QString(QChar(0)) + QStringLiteral("Area=9"),
+                             QStringLiteral("(end of text)") };
+    for (const bool scrambled : { true, false }) {
+        for (const QString &ending : ends)
+            QTest::addRow("%s, %s", scrambled ? "scrambled" : "plain",
+                          qPrintable(ending.isEmpty() ? QStringLiteral("(empty line)")
+                                                      : QString(ending).replace(QChar(0), '0')))
+                << scrambled << ending;
+    }
+}
+
+void TestProjectFileParsing::sectionBodyReadsAsLineByLine()
+{
+    QFETCH(bool, scrambled);
+    QFETCH(QString, ending);
+    // A body of more than a megabyte, as the areas of a large project, then what ends it and
+    // the lines after.
+    const ProjectLineCodec codec(scrambled);
+    QByteArray text;
+    for (int line = 0; line < 48; ++line)
+        text += codec.encode(QStringLiteral("Area=%1:").arg(line)
+                             + QString(30000, QChar('a' + line % 26)))
+            + '\n';
+    if (ending != QLatin1String("(end of text)"))
+        text += codec.encode(ending) + "\n" + codec.encode(QStringLiteral("Key=after")) + '\n';
+    QVERIFY(text.size() > 1024 * 1024);
+
+    ProjectFileLines whole;
+    whole.setCodec(codec);
+    whole.holdText(text);
+    ProjectFileLines oneByOne;
+    oneByOne.setCodec(codec);
+    oneByOne.holdText(text);
+    QVector<QByteArray> expected;
+    while (!oneByOne.atEnd()) {
+        expected.append(oneByOne.nextLatin1Line());
+        if (Parsing::endsSectionBody(QString::fromLatin1(expected.constLast())))
+            break;
+    }
+    QCOMPARE(whole.nextLatin1LinesOfSectionBody(), expected);
+    // Both stand after the line that ended the body.
+    QCOMPARE(whole.atEnd(), oneByOne.atEnd());
+    QCOMPARE(whole.nextLatin1Line(), oneByOne.nextLatin1Line());
 }
 
 VAROLAN_TEST(TestProjectFileParsing)

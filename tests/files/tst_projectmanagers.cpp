@@ -3,6 +3,7 @@
 #include "files/kzcsxprojectmanager.h"
 #include "files/kzcxprojectmanager.h"
 #include "files/kzxprojectmanager.h"
+#include "files/projectfilereadahead.h"
 #include "files/tplprojectmanager.h"
 #include "projectfiletesting.h"
 #include "settings/safetysensorsettings.h"
@@ -39,10 +40,14 @@ private Q_SLOTS:
     void legacyFilesCountTheirAreasAsActive();
     void textsFollowTheModel_data();
     void textsFollowTheModel();
+    void loadTakesAReadAheadOnlyOfTheFileAsItIs_data();
+    void loadTakesAReadAheadOnlyOfTheFileAsItIs();
 };
 
 using Factory = std::function<ProjectManager *()>;
 Q_DECLARE_METATYPE(Factory)
+using FileChange = std::function<void(const QString &path, const QString &scratch)>;
+Q_DECLARE_METATYPE(FileChange)
 
 namespace {
 
@@ -77,6 +82,19 @@ public:
     int activeAreas = -1;
     ProjectManager::Areas areas;
     std::function<void()> onAreas;
+};
+
+// A kzx loader into a table of one row, and what its loads announce.
+struct KzxLoad
+{
+    KzxLoad()
+    {
+        setUpTable(target, 1, 0);
+        loader.setAreaModel(&target);
+    }
+    AreaTableModel target;
+    KzxProjectManager loader;
+    Announcements seen { &loader };
 };
 
 // A configuration of the model with drawn zones in its project copies.
@@ -392,6 +410,62 @@ void TestProjectManagers::textsFollowTheModel()
     QCOMPARE(delays.value(99), last);
     QCOMPARE(manager.rtvOnlyDelayTexts().value(0), rtvFirst);
     QCOMPARE(manager.description(), ksx);
+}
+
+void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs_data()
+{
+    QTest::addColumn<FileChange>("change");
+    QTest::addColumn<QString>("loadedName");
+    // A save of the same project under another user name, at `to`.
+    const auto saveNamed = [](const QString &name, const QString &to) {
+        Source other(0);
+        other.settings->generalSetting()->setUserName(name);
+        KzxProjectManager saver;
+        QCOMPARE(other.save(saver, to), int(ProjectManager::NoError));
+    };
+    QTest::newRow("unchanged") << FileChange([](const QString &, const QString &) {}) << "Saved";
+    // Saving puts a new file in the old one's place.
+    QTest::newRow("saved again") << FileChange([saveNamed](const QString &path, const QString &) {
+        saveNamed(QStringLiteral("Later"), path);
+    }) << "Later";
+    // The same size, written into the same file, at a later time.
+    QTest::newRow("rewritten in place")
+        << FileChange([saveNamed](const QString &path, const QString &scratch) {
+               saveNamed(QStringLiteral("Saxed"), scratch);
+               const QByteArray bytes = readAll(scratch);
+               QCOMPARE(bytes.size(), readAll(path).size());
+               QFile file(path);
+               QVERIFY(file.open(QIODevice::ReadWrite));
+               QCOMPARE(file.write(bytes), qint64(bytes.size()));
+               QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                        QFileDevice::FileModificationTime));
+           })
+        << "Saxed";
+}
+
+void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs()
+{
+    QFETCH(FileChange, change);
+    QFETCH(QString, loadedName);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project.kzx"));
+    Source source(0);
+    KzxProjectManager saver;
+    QCOMPARE(source.save(saver, path), int(ProjectManager::NoError));
+
+    ProjectFileReadAhead::start(path);
+    ProjectFileReadAhead::wait();
+    change(path, dir.filePath(QStringLiteral("scratch.kzx")));
+    KzxLoad load;
+    int flags = 0;
+    QCOMPARE(load.loader.load(path, &flags), int(ProjectManager::NoError));
+    QCOMPARE(load.seen.settings->generalSetting()->userName(), loadedName);
+    QCOMPARE(load.target.rowCount(), source.table.rowCount());
+    for (int row = 0; row < source.table.rowCount(); ++row)
+        QCOMPARE(load.target.remoteContent(row), source.table.localContent(row));
+    // The text is taken once: a second load reads the file.
+    QCOMPARE(load.loader.load(path, &flags), int(ProjectManager::NoError));
+    QCOMPARE(load.seen.settings->generalSetting()->userName(), loadedName);
 }
 
 VAROLAN_TEST(TestProjectManagers)
