@@ -2,8 +2,8 @@
 
 #include "modeselection.h"
 #include "modestack.h"
+#include "platform/resourceicon.h"
 #include "welcomewindowwidget.h"
-#include "widgets/resourceicon.h"
 
 #include <QAction>
 #include <QCoreApplication>

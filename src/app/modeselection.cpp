@@ -1,6 +1,6 @@
 #include "modeselection.h"
 
-#include "widgets/resourceicon.h"
+#include "platform/resourceicon.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "splashscreen.h"
 
-#include "widgets/resourceicon.h"
+#include "platform/resourceicon.h"
 
 #include <QPainter>
 #include <QStyleOptionProgressBar>

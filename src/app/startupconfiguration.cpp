@@ -1,7 +1,7 @@
 #include "startupconfiguration.h"
 
 #include "commandline.h"
-#include "widgets/resourceicon.h"
+#include "platform/resourceicon.h"
 
 #include "catalogue/pluginloader.h"
 

@@ -2,11 +2,11 @@
 
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
+#include "platform/resourceicon.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
-#include "widgets/resourceicon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "plotareaform.h"
 
 #include "areas/areatableview.h"
-#include "widgets/resourceicon.h"
+#include "platform/resourceicon.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

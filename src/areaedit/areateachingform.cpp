@@ -2,12 +2,12 @@
 
 #include "areas/regionobject.h"
 #include "controlstable.h"
+#include "platform/resourceicon.h"
 #include "plotareaform.h"
 #include "protocol/measurementresponse.h"
 #include "qgraphicsmovableitem.h"
 #include "regiondrawingtools.h"
 #include "regionobjectundoredo.h"
-#include "widgets/resourceicon.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -3,13 +3,13 @@
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "ktoolbox.h"
+#include "platform/resourceicon.h"
 #include "plotareaform.h"
 #include "protocol/measurementresponse.h"
 #include "qgraphicsselectablepathitem.h"
 #include "regionactionmenu.h"
 #include "regionview.h"
 #include "settings/commentfilter.h"
-#include "widgets/resourceicon.h"
 #include "zonestacking.h"
 
 #include <QAction>

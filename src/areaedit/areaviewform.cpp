@@ -2,7 +2,7 @@
 
 #include "formlayout.h"
 #include "ktoolbox.h"
-#include "widgets/resourceicon.h"
+#include "platform/resourceicon.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 #include "circledrawform.h"
 #include "linedrawform.h"
 #include "multilinedrawform.h"
+#include "platform/resourceicon.h"
 #include "squaredrawform.h"
 #include "ui_drawtoolframe.h"
-#include "widgets/resourceicon.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -3,9 +3,9 @@
 #include "formlayout.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
+#include "platform/resourceicon.h"
 #include "plotframe.h"
 #include "scene.h"
-#include "widgets/resourceicon.h"
 
 #include <QDateTime>
 #include <QDial>

@@ -3,8 +3,8 @@
 #include "areateachingform.h"
 #include "controlstable.h"
 #include "formlayout.h"
+#include "platform/resourceicon.h"
 #include "regionparametersview.h"
-#include "widgets/resourceicon.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "areaactionmenu.h"
 
 #include "abstractareatablemodel.h"
+#include "platform/resourceicon.h"
 
 #include <QEvent>
 
@@ -30,7 +31,7 @@ void AreaActionMenu::addAreaAction(
     AreaAction id, const QString &icon, const QKeySequence &shortcut,
     const std::function<void(AbstractAreaTableModel *, int)> &handler)
 {
-    auto *action = new QAction(QIcon(icon), QString(), this);
+    auto *action = new QAction(resourceIcon(icon), QString(), this);
     action->setShortcut(shortcut);
     addAction(action);
     m_actions.insert(id, action);

@@ -1,14 +1,37 @@
 #include "areaselectoractionmenu.h"
 
 #include "platform/prompts.h"
+#include "platform/resourceicon.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 
-AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
-    : QMenu(parent), m_fileRegistry(IAreaFileRegistry::create(this))
+AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent) : QMenu(parent)
 {
+    auto *importAction
+        = new QAction(resourceIcon(QStringLiteral(":/icons/import")), QString(), this);
+    auto *exportAction
+        = new QAction(resourceIcon(QStringLiteral(":/icons/export")), QString(), this);
+    for (QAction *action : { importAction, exportAction }) {
+        action->setEnabled(false);
+        addAction(action);
+    }
+    m_actions.insert(ImportAction, importAction);
+    m_actions.insert(ExportAction, exportAction);
+    connect(importAction, &QAction::triggered, this, &AreaSelectorActionMenu::importAreas);
+    connect(exportAction, &QAction::triggered, this, &AreaSelectorActionMenu::exportAreas);
+    retranslate();
+}
+
+IAreaFileRegistry *AreaSelectorActionMenu::fileRegistry()
+{
+    // The registry holds a reader and writer for every file kind: a page that never imports or
+    // exports areas does not pay for it.
+    if (m_fileRegistryMade)
+        return m_fileRegistry;
+    m_fileRegistryMade = true;
+    m_fileRegistry = IAreaFileRegistry::create(this);
     if (IAreaFileRegistry *registry = m_fileRegistry) {
         using R = IAreaFileRegistry;
         using M = AreaSelectorActionMenu;
@@ -21,17 +44,7 @@ AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
         connect(registry, &R::xmlFileImportFailed, this, &M::xmlFileImportFailed);
         connect(registry, &R::xmlFileNotFound, this, &M::xmlFileNotFound);
     }
-    auto *importAction = new QAction(QIcon(QStringLiteral(":/icons/import")), QString(), this);
-    auto *exportAction = new QAction(QIcon(QStringLiteral(":/icons/export")), QString(), this);
-    for (QAction *action : { importAction, exportAction }) {
-        action->setEnabled(false);
-        addAction(action);
-    }
-    m_actions.insert(ImportAction, importAction);
-    m_actions.insert(ExportAction, exportAction);
-    connect(importAction, &QAction::triggered, this, &AreaSelectorActionMenu::importAreas);
-    connect(exportAction, &QAction::triggered, this, &AreaSelectorActionMenu::exportAreas);
-    retranslate();
+    return m_fileRegistry;
 }
 
 void AreaSelectorActionMenu::retranslate()
@@ -83,7 +96,7 @@ void AreaSelectorActionMenu::prepareRegistry(const QString &fileName)
 
 void AreaSelectorActionMenu::exportAreas()
 {
-    if (!m_fileRegistry)
+    if (!fileRegistry())
         return;
     const QString proposed
         = QDir::currentPath() + QStringLiteral("/") + QStringLiteral("XML file.xml");
@@ -97,7 +110,7 @@ void AreaSelectorActionMenu::exportAreas()
 
 void AreaSelectorActionMenu::importAreas()
 {
-    if (!m_fileRegistry)
+    if (!fileRegistry())
         return;
     const QString fileName = Prompts::instance()->openFileName(this, tr("Open XML file"),
                                                                QDir::currentPath(), filter());

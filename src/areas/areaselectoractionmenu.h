@@ -19,7 +19,8 @@ public:
     explicit AreaSelectorActionMenu(QWidget *parent = nullptr);
 
     QAction *action(AreaAction action) const { return m_actions.value(action); }
-    IAreaFileRegistry *fileRegistry() const { return m_fileRegistry; }
+    // Made at the first import or export (or ask): none while no registry is registered.
+    IAreaFileRegistry *fileRegistry();
 
 public Q_SLOTS:
     void setEnabled(bool enabled);
@@ -51,6 +52,7 @@ private:
 
     QHash<AreaAction, QAction *> m_actions;
     QPointer<IAreaFileRegistry> m_fileRegistry;
+    bool m_fileRegistryMade = false;
     bool m_enabled = false;
     AreaTableModel *m_allAreas = nullptr;
     int m_versionType = -1;

@@ -1,8 +1,8 @@
 #include "arrowprocesswidget.h"
 #include "ui_arrowprocesswidget.h"
 
+#include "platform/resourceicon.h"
 #include "protocol/ksensor.h"
-#include "widgets/resourceicon.h"
 
 #include <QButtonGroup>
 #include <QEvent>

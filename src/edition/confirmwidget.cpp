@@ -37,7 +37,6 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
         layout->setSpacing(0);
         ui->stackedWidget->addWidget(holder);
     }
-    m_fileManager = new FileAreaManager(this);
     m_reportProgress = new ReportSaveProgress(this);
     m_settings = m_ownSettings;
 
@@ -240,6 +239,7 @@ void ConfirmWidget::enableFunctionTab()
 void ConfirmWidget::setProtectionCount(int count)
 {
     m_protectionCount = count;
+    m_protectionCountGiven = true;
     if (m_functionSheet)
         m_functionSheet->setProtectionCount(count);
     if (m_fileManager)
@@ -417,10 +417,21 @@ void ConfirmWidget::outputPDFFile()
 
 // The report replaces an existing file only once it is complete, so a failed or cancelled write
 // keeps the old report.
+FileAreaManager *ConfirmWidget::reportFileManager()
+{
+    if (!m_fileManager) {
+        m_fileManager = new FileAreaManager(this);
+        if (m_protectionCountGiven)
+            m_fileManager->setProtectionCount(m_protectionCount);
+        m_fileManager->setAllAreas(m_areas);
+    }
+    return m_fileManager;
+}
+
 bool ConfirmWidget::writeReport(const QString &path)
 {
     SafetyData::SafetySensorSettings *settings = sensorSettings();
-    if (!m_fileManager)
+    if (!reportFileManager())
         return false;
     ensureSheet(GeneralSheet);
     m_fileManager->setVersionType(m_versionType, m_sensorModel);

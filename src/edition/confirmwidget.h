@@ -70,7 +70,6 @@ public:
     GeneralReportWidget *generalSheet() const;
     FunctionReportWidget *functionSheet() const;
     AreaReportWidget *areaSheet() const;
-    FileAreaManager *fileManager() const { return m_fileManager; }
     // Shows the progress of a report being written; made with the page.
     ReportSaveProgress *reportProgress() const { return m_reportProgress; }
 
@@ -112,6 +111,8 @@ private:
     // ran into a file the user declines to replace.
     bool mayReplace(const QString &chosen, const QString &path);
     bool writeReport(const QString &path);
+    // The report's writer, made for the first report with what the page was given so far.
+    FileAreaManager *reportFileManager();
 
     Ui::ConfirmWidget *ui;
     QPointer<GeneralReportWidget> m_generalSheet;
@@ -129,6 +130,7 @@ private:
     QJsonArray m_widgetModel;
     QPointer<AreaTableModel> m_sharedAreaModel;
     int m_protectionCount = -1;
+    bool m_protectionCountGiven = false;
     std::unique_ptr<GeneralSetting> m_versionInfo;
     double m_sensorRotation = 0;
     bool m_rotationSet = false;

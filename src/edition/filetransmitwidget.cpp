@@ -7,9 +7,9 @@
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
 #include "platform/prompts.h"
+#include "platform/resourceicon.h"
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
-#include "widgets/resourceicon.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,13 +3,13 @@
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "platform/prompts.h"
+#include "platform/resourceicon.h"
 #include "protocol/areascommandmachine.h"
 #include "protocol/safetysensor.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "widgets/movielabel.h"
-#include "widgets/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "formstyle.h"
 
-#include "widgets/resourceicon.h"
+#include "platform/resourceicon.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,7 +1,7 @@
 #include "functionpintable.h"
 
 #include "functionpintexts.h"
-#include "widgets/resourceicon.h"
+#include "platform/resourceicon.h"
 #include "wiring/hardwiredcable.h"
 #include "wiring/pinassign_vn.h"
 #include "wiring/wirecolormap.h"

@@ -6,9 +6,9 @@
 #include "logwidgettexts.h"
 #include "measurementmanager.h"
 #include "platform/prompts.h"
+#include "platform/resourceicon.h"
 #include "protocol/safetysensor.h"
 #include "thread.h"
-#include "widgets/resourceicon.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

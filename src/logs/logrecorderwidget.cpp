@@ -6,10 +6,10 @@
 #include "logwidgettexts.h"
 #include "measurementmanager.h"
 #include "platform/prompts.h"
+#include "platform/resourceicon.h"
 #include "protocol/safetysensor.h"
 #include "thread.h"
 #include "widgets/operationprogress.h"
-#include "widgets/resourceicon.h"
 
 #include <QCoreApplication>
 #include <QDir>

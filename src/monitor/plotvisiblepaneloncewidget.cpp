@@ -1,8 +1,8 @@
 #include "monitor/plotvisiblepaneloncewidget.h"
 
 #include "monitor/colorbutton.h"
+#include "platform/resourceicon.h"
 #include "widgets/monitorresources.h"
-#include "widgets/resourceicon.h"
 
 #include <QCheckBox>
 #include <QFrame>

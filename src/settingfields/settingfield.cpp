@@ -2,11 +2,11 @@
 
 #include "currentlanguagecode.h"
 #include "localizedjsonstring.h"
+#include "platform/resourceicon.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"
 #include "widgetmanager.h"
 #include "widgetmanagerfactory.h"
-#include "widgets/resourceicon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

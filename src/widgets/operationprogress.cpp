@@ -1,7 +1,7 @@
 #include "operationprogress.h"
 
 #include "movielabel.h"
-#include "resourceicon.h"
+#include "platform/resourceicon.h"
 
 #include <QCloseEvent>
 #include <QEvent>

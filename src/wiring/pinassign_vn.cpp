@@ -1,8 +1,8 @@
 #include "pinassign_vn.h"
 
 #include "hardwiredcable.h"
+#include "platform/resourceicon.h"
 #include "settings/safetysensorsettings.h"
-#include "widgets/resourceicon.h"
 #include "wireswatchresources.h"
 
 #include <QHeaderView>

@@ -308,6 +308,7 @@ void TestConfirmWidget::outputPdfWritesTheReport()
     SafetyData::SafetySensorSettings settings;
     page.setSensorSettings(&settings);
     page.setAllAreas(areas.areas());
+    page.setProtectionCount(2);
     GeneralSetting info;
     info.setSensorModel(QStringLiteral("ZEB-05VN"));
     info.setFirmwareVersion(QStringLiteral("02.04.05"));
@@ -330,6 +331,13 @@ void TestConfirmWidget::outputPdfWritesTheReport()
     QCOMPARE(settings.generalSetting()->firmwareVersion(), QStringLiteral("02.04.05"));
     QCOMPARE(settings.generalSetting()->serialNumber(), QStringLiteral("SN4711"));
     QVERIFY(confirmPdfText(written).contains(QStringLiteral("SN4711")));
+    // The report's writer is made for the first report: what the page was given before reaches it.
+    const auto *writer = page.findChild<FileAreaManager *>();
+    QVERIFY(writer);
+    for (const ProjectManager *manager : writer->managers()) {
+        QCOMPARE(manager->protectionCount(), 2);
+        QCOMPARE(manager->allAreas(), areas.areas());
+    }
     QCOMPARE(page.windowFilePath(), written);
     QCOMPARE(QDir::currentPath(), QFileInfo(written).absolutePath());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),

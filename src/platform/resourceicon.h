@@ -12,7 +12,8 @@
 // read by their content instead. GUI thread only.
 QIcon resourceIcon(const QString &path);
 // A picture of the resources (or any file), a PNG read as such: a name without a suffix would
-// otherwise make the image reader load every image format plug-in to learn what it holds.
+// otherwise make the image reader load every image format plug-in to learn what it holds. A
+// small picture of the resources is decoded once and shared afterwards. GUI thread only.
 QPixmap resourcePixmap(const QString &path);
 
 #endif // RESOURCEICON_H
