@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 namespace {
 struct StepsLoadMemoState
 {
@@ -54,14 +56,20 @@ bool StepsLoadMemo::isActive()
 
 bool StepsLoadMemo::takeText(const QStringRef &list, Key *key)
 {
-    key->text.resize(list.size());
-    char *out = key->text.data();
-    const QChar *const end = list.unicode() + list.size();
-    for (const QChar *c = list.unicode(); c != end; ++c) {
-        if (c->unicode() > 0x7F)
-            return false;
-        *out++ = char(c->unicode());
+    // Four characters at a time: a list runs to thousands of them, in every zone of a load.
+    const QChar *c = list.unicode();
+    const QChar *const end = c + list.size();
+    quint64 beyondAscii = 0;
+    for (; end - c >= 4; c += 4) {
+        quint64 four;
+        std::memcpy(&four, c, sizeof four);
+        beyondAscii |= four;
     }
+    for (; c != end; ++c)
+        beyondAscii |= c->unicode();
+    if (beyondAscii & Q_UINT64_C(0xff80ff80ff80ff80))
+        return false;
+    key->text = list.toLatin1();
     return true;
 }
 
