@@ -1,6 +1,7 @@
 #include "projectfilereadahead.h"
 
 #include "platform/inputfile.h"
+#include "projectfilelines.h"
 #include "projectfileparsing.h"
 #include "projectfilesuffixes.h"
 
@@ -17,6 +18,7 @@ struct ReadAheadText
     InputFile::Identity identity;
     qint64 maxSize = 0;
     QByteArray lineFeedText;
+    ProjectFileReadAhead::Checks checks;
     bool read = false;
 };
 
@@ -53,6 +55,10 @@ ReadAheadText readWholeText(const QString &path, qint64 maxSize)
         return text;
     text.identity = before;
     text.lineFeedText = ProjectFileParsing::toLineFeeds(std::move(bytes));
+    const QByteArray &lines = text.lineFeedText;
+    text.checks.overlongLine = ProjectFileLines::holdsOverlongLine(lines);
+    text.checks.coveredCrc = ProjectFileParsing::projectFileCrc(
+        QByteArray::fromRawData(lines.constData(), qMax(0, lines.size() - 4)));
     text.read = true;
     return text;
 }
@@ -93,7 +99,7 @@ void ProjectFileReadAhead::discard()
 }
 
 bool ProjectFileReadAhead::take(const QString &path, QFile &file, qint64 maxSize,
-                                QByteArray *lineFeedText)
+                                QByteArray *lineFeedText, Checks *checks)
 {
     ReadAheadState &state = readAheadState();
     if (!state.text.valid() || state.path.isEmpty() || readAheadPath(path) != state.path)
@@ -105,5 +111,6 @@ bool ProjectFileReadAhead::take(const QString &path, QFile &file, qint64 maxSize
         || file.pos() != 0 || !file.seek(identity.size))
         return false;
     *lineFeedText = std::move(text.lineFeedText);
+    *checks = text.checks;
     return true;
 }

@@ -23,10 +23,19 @@ public:
     static void wait();
     // Lets the read go, waiting for it if it still runs.
     static void discard();
+    // What the open checks of a whole text, found ahead with it.
+    struct Checks
+    {
+        bool overlongLine = false; // ProjectFileLines::holdsOverlongLine
+        QByteArray coveredCrc; // the CRC of all but the last four bytes
+    };
+
     // The line-feed text of `file`, opened from `path` and not read from yet, when it was read
-    // ahead within `maxSize` and the file is unchanged since: moved into `lineFeedText`, the
-    // file then standing at its end as after a read. Waits for a read still running.
-    static bool take(const QString &path, QFile &file, qint64 maxSize, QByteArray *lineFeedText);
+    // ahead within `maxSize` and the file is unchanged since: moved into `lineFeedText`, with
+    // its checks, the file then standing at its end as after a read. Waits for a read still
+    // running.
+    static bool take(const QString &path, QFile &file, qint64 maxSize, QByteArray *lineFeedText,
+                     Checks *checks);
 };
 
 #endif // PROJECTFILEREADAHEAD_H

@@ -178,7 +178,10 @@ bool SafetyProjectFile05::checkFile(const QString &fileName)
     // it was read ahead while the user confirmed it.
     const qint64 bound = largestFileOfSuffix(m_suffix);
     QByteArray lineFeedText;
-    if (!ProjectFileReadAhead::take(fileName, m_lines.readFile(), bound, &lineFeedText)) {
+    ProjectFileReadAhead::Checks ahead;
+    const bool readAhead
+        = ProjectFileReadAhead::take(fileName, m_lines.readFile(), bound, &lineFeedText, &ahead);
+    if (!readAhead) {
         QByteArray bytes;
         if (!InputFile::readAll(&m_lines.readFile(), bound, &bytes)) {
             reportError(FileErrorResponse::ReadError);
@@ -189,13 +192,13 @@ bool SafetyProjectFile05::checkFile(const QString &fileName)
     m_lines.holdText(lineFeedText);
     const QByteArray &text = m_lines.heldText();
     // No project has a line that long: the file is damaged, and is not parsed.
-    if (ProjectFileLines::holdsOverlongLine(text)) {
+    if (readAhead ? ahead.overlongLine : ProjectFileLines::holdsOverlongLine(text)) {
         reportError(FileErrorResponse::ReadError);
         return false;
     }
     const QByteArray digits = Parsing::crcTrailerDigits(text, m_lines.codec());
     if (!digits.isEmpty()) {
-        if (verifyCrc(text, digits))
+        if (verifyCrc(text, digits, ahead.coveredCrc))
             return true;
         // Digits that do not verify are as bad as a missing trailer.
         reportError(FileErrorResponse::CrcError);
@@ -217,12 +220,13 @@ bool SafetyProjectFile05::checkFile(const QString &fileName)
     return true;
 }
 
-bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits)
+bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits,
+                                    const QByteArray &coveredCrc)
 {
     // The four trailer digits stay out of the sum; a view, not a copy of a file of megabytes.
     const QByteArray covered
         = QByteArray::fromRawData(lineFeedText.constData(), qMax(0, lineFeedText.size() - 4));
-    if (Parsing::projectFileCrc(covered) != digits)
+    if ((coveredCrc.isEmpty() ? Parsing::projectFileCrc(covered) : coveredCrc) != digits)
         return false;
     m_verified = true;
     return true;

@@ -86,7 +86,9 @@ private:
     bool openForWriting(const QString &fileName);
     // The acceptance test of the suffix; reports code 3 for a missing or wrong trailer.
     bool checkFile(const QString &fileName);
-    bool verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits);
+    // `coveredCrc`, when given, is the sum found already.
+    bool verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits,
+                   const QByteArray &coveredCrc = QByteArray());
     // Drops a file being written: the old file, if any, stays as it was.
     void discardWrite();
     bool writeAllSections();

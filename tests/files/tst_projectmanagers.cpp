@@ -42,6 +42,7 @@ private Q_SLOTS:
     void textsFollowTheModel();
     void loadTakesAReadAheadOnlyOfTheFileAsItIs_data();
     void loadTakesAReadAheadOnlyOfTheFileAsItIs();
+    void damagedFileReadAheadIsRefused();
 };
 
 using Factory = std::function<ProjectManager *()>;
@@ -466,6 +467,27 @@ void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs()
     // The text is taken once: a second load reads the file.
     QCOMPARE(load.loader.load(path, &flags), int(ProjectManager::NoError));
     QCOMPARE(load.seen.settings->generalSetting()->userName(), loadedName);
+}
+
+void TestProjectManagers::damagedFileReadAheadIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project.kzx"));
+    Source source(0);
+    KzxProjectManager saver;
+    QCOMPARE(source.save(saver, path), int(ProjectManager::NoError));
+    // One digit of an area changed: the trailer no longer sums the text.
+    QByteArray bytes = readAll(path);
+    const int middle = bytes.size() / 2;
+    bytes[middle] = bytes.at(middle) == '0' ? '1' : '0';
+    QVERIFY(writeAll(path, bytes));
+
+    ProjectFileReadAhead::start(path);
+    ProjectFileReadAhead::wait();
+    KzxLoad load;
+    int flags = 0;
+    QVERIFY(load.loader.load(path, &flags) != int(ProjectManager::NoError));
+    QVERIFY(load.seen.order.isEmpty());
 }
 
 VAROLAN_TEST(TestProjectManagers)
