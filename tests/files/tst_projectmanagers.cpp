@@ -123,6 +123,14 @@ struct Source
     std::unique_ptr<SafetySensorSettings> settings;
 };
 
+// The source saved as project.kzx in `dir`: its path, empty when the save failed.
+QString savedKzx(const QTemporaryDir &dir, Source &source)
+{
+    const QString path = dir.filePath(QStringLiteral("project.kzx"));
+    KzxProjectManager saver;
+    return source.save(saver, path) == ProjectManager::NoError ? path : QString();
+}
+
 } // namespace
 
 void TestProjectManagers::cleanupTestCase()
@@ -449,10 +457,9 @@ void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs()
     QFETCH(FileChange, change);
     QFETCH(QString, loadedName);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("project.kzx"));
     Source source(0);
-    KzxProjectManager saver;
-    QCOMPARE(source.save(saver, path), int(ProjectManager::NoError));
+    const QString path = savedKzx(dir, source);
+    QVERIFY(!path.isEmpty());
 
     ProjectFileReadAhead::start(path);
     ProjectFileReadAhead::wait();
@@ -472,10 +479,9 @@ void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs()
 void TestProjectManagers::damagedFileReadAheadIsRefused()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("project.kzx"));
     Source source(0);
-    KzxProjectManager saver;
-    QCOMPARE(source.save(saver, path), int(ProjectManager::NoError));
+    const QString path = savedKzx(dir, source);
+    QVERIFY(!path.isEmpty());
     // One digit of an area changed: the trailer no longer sums the text.
     QByteArray bytes = readAll(path);
     const int middle = bytes.size() / 2;
