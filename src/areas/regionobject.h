@@ -214,6 +214,7 @@ private:
                     bool &rangesApply);
     // The state a read of steps into this zone depends on besides the steps themselves; the
     // ranges are passed to the region type first.
+    bool stepsMemoApplies() const;
     StepsLoadMemo::Key stepsLoadKey();
     void applyPoints(const QStringRef &value);
     void readPoints(const QStringRef &value);

@@ -200,8 +200,7 @@ void RegionObject::applyPoints(const QStringRef &value)
 {
     // An empty zone of a load takes the steps another zone in the same state read from the
     // same list.
-    const bool memo = StepsLoadMemo::isActive() && m_regionType && !m_regionType->isMuting()
-        && ClearedSteps::isShared(m_points);
+    const bool memo = stepsMemoApplies();
     StepsLoadMemo::Key key;
     if (memo)
         key = stepsLoadKey();
@@ -221,6 +220,13 @@ void RegionObject::applyPoints(const QStringRef &value)
         key.steps = m_points.constData();
         StepsLoadMemo::remember(key, m_points);
     }
+}
+
+bool RegionObject::stepsMemoApplies() const
+{
+    // During a load, for an empty zone other than a muting one: the cases the memo's keys hold.
+    return StepsLoadMemo::isActive() && m_regionType && !m_regionType->isMuting()
+        && ClearedSteps::isShared(m_points);
 }
 
 StepsLoadMemo::Key RegionObject::stepsLoadKey()
@@ -333,8 +339,7 @@ void RegionObject::takeSteps(const RegionSteps &steps)
         relayoutSteps();
     // Steps this load made normal for an empty zone like this one: laid over its steps and made
     // normal again they stay as they are (the areas of a file reach the page so, twice each).
-    const bool memo = StepsLoadMemo::isActive() && m_regionType && !m_regionType->isMuting()
-        && ClearedSteps::isShared(m_points);
+    const bool memo = stepsMemoApplies();
     StepsLoadMemo::Key key;
     if (memo) {
         key = stepsLoadKey();

@@ -94,7 +94,7 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
     bool ownWidths = false;
     int current = -1;
     for (const QByteArray &line : m_lines.nextLatin1LinesOfSectionBody()) {
-        if (line.isEmpty() || line.startsWith('[')) // as Parsing::endsSectionBody
+        if (Parsing::endsSectionBody(line))
             break;
         const int number = areaLineNumber(line);
         if (number < 0 && line.startsWith("Area="))

@@ -116,12 +116,6 @@ QByteArray ProjectFileLines::nextLatin1Line()
 }
 
 namespace {
-// Whether a decoded line ends a section body, as ProjectFileParsing::endsSectionBody.
-bool endsSectionBodyBytes(const QByteArray &latin1Line)
-{
-    return latin1Line.isEmpty() || latin1Line.startsWith('[');
-}
-
 // Below this many bytes the lines are decoded where they are asked for.
 constexpr int SharedDecodingBytes = 1024 * 1024;
 } // namespace
@@ -132,7 +126,7 @@ QVector<QByteArray> ProjectFileLines::nextLatin1LinesOfSectionBody()
     if (!m_inMemory) {
         while (!atEnd()) {
             lines.append(nextLatin1Line());
-            if (endsSectionBodyBytes(lines.constLast()))
+            if (Parsing::endsSectionBody(lines.constLast()))
                 break;
         }
         return lines;
@@ -144,7 +138,7 @@ QVector<QByteArray> ProjectFileLines::nextLatin1LinesOfSectionBody()
     while (!atEnd()) {
         raw.append(nextRawLine());
         bytes += raw.constLast().size();
-        if (endsSectionBodyBytes(m_codec.decodeLatin1(raw.constLast().left(2))))
+        if (Parsing::endsSectionBody(m_codec.decodeLatin1(raw.constLast().left(2))))
             break;
     }
     lines.resize(raw.size());

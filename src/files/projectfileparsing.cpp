@@ -58,6 +58,11 @@ bool endsSectionBody(const QString &line)
     return line.isEmpty() || line.startsWith(QLatin1Char('['));
 }
 
+bool endsSectionBody(const QByteArray &latin1Line)
+{
+    return latin1Line.isEmpty() || latin1Line.startsWith('[');
+}
+
 bool splitKeyValue(const QString &line, QString *key, QString *value)
 {
     const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);

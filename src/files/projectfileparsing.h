@@ -21,6 +21,8 @@ QByteArray withoutLineEnd(QByteArray line);
 bool isSectionHeader(const QString &line, const QString &header);
 // An empty line or the next header ends a section's body.
 bool endsSectionBody(const QString &line);
+// The same for a line decoded to its Latin-1 bytes.
+bool endsSectionBody(const QByteArray &latin1Line);
 // Key and value of a body line split at "=" (empty parts dropped); false for fewer than two
 // parts. The key is not trimmed; a value holding "=" is cut there.
 bool splitKeyValue(const QString &line, QString *key, QString *value);

@@ -6,23 +6,13 @@
 #include <QPixmap>
 
 namespace {
-QHash<QString, QIcon> *resourceIconCache()
+// The pictures of a kind, by path; they go while the application still exists.
+template<typename Picture> QHash<QString, Picture> *pictureCache()
 {
-    static QHash<QString, QIcon> *cache = [] {
-        auto *icons = new QHash<QString, QIcon>;
-        // The pictures go while the application still exists.
-        qAddPostRoutine([] { resourceIconCache()->clear(); });
-        return icons;
-    }();
-    return cache;
-}
-
-QHash<QString, QPixmap> *resourcePixmapCache()
-{
-    static QHash<QString, QPixmap> *cache = [] {
-        auto *pixmaps = new QHash<QString, QPixmap>;
-        qAddPostRoutine([] { resourcePixmapCache()->clear(); });
-        return pixmaps;
+    static QHash<QString, Picture> *cache = [] {
+        auto *pictures = new QHash<QString, Picture>;
+        qAddPostRoutine([] { pictureCache<Picture>()->clear(); });
+        return pictures;
     }();
     return cache;
 }
@@ -30,7 +20,7 @@ QHash<QString, QPixmap> *resourcePixmapCache()
 
 QIcon resourceIcon(const QString &path)
 {
-    QHash<QString, QIcon> *cache = resourceIconCache();
+    QHash<QString, QIcon> *cache = pictureCache<QIcon>();
     const auto found = cache->constFind(path);
     if (found != cache->constEnd())
         return found.value();
@@ -47,7 +37,7 @@ QPixmap resourcePixmap(const QString &path)
     // swatch, made again with every table) is decoded once. A large one is shown once and not
     // kept; a file elsewhere may change and is read every time.
     const bool resource = path.startsWith(QLatin1String(":/"));
-    QHash<QString, QPixmap> *cache = resourcePixmapCache();
+    QHash<QString, QPixmap> *cache = pictureCache<QPixmap>();
     if (resource) {
         const auto found = cache->constFind(path);
         if (found != cache->constEnd())
@@ -56,8 +46,8 @@ QPixmap resourcePixmap(const QString &path)
     static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
     QFile file(path);
     // Unbuffered: eight bytes are wanted, not a read-ahead buffer.
-    const bool png = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        && file.read(8) == pngSignature;
+    const bool png
+        = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.read(8) == pngSignature;
     file.close();
     const QPixmap pixmap(path, png ? "PNG" : nullptr);
     if (resource && !pixmap.isNull() && pixmap.width() <= 128 && pixmap.height() <= 128)
