@@ -22,6 +22,7 @@
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
 #include "monitor/sensormonitorwidget.h"
+#include "platform/heaproom.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
@@ -348,7 +349,7 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
     // While the user confirms the pair, the file is read and the plot the chosen model opens
     // on is prepared for.
     if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile)
-        ProjectFileReadAhead::start(m_parts.importSelector->fileName());
+        prepareProjectLoad(m_parts.importSelector->fileName());
     probeOpenGLForPlotPage();
     m_parts.importSelector->show();
     m_parts.importSelector->raise();
@@ -367,6 +368,13 @@ void ProjectFileCommands::probeOpenGLForPlotPage()
         GraphicsView::probeOpenGLAhead();
 }
 
+void ProjectFileCommands::prepareProjectLoad(const QString &path)
+{
+    // The areas' steps and items take several times the file's size in fresh memory.
+    HeapRoom::reserve(ProjectHeapFactor * QFileInfo(path).size());
+    ProjectFileReadAhead::start(path);
+}
+
 void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
 {
     m_parts.importSelector->restoreModelAndVersion();
@@ -382,7 +390,7 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         // project opened without the selector is read while its page is made for it.
         probeOpenGLForPlotPage();
         if (project)
-            ProjectFileReadAhead::start(path);
+            prepareProjectLoad(path);
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);
@@ -434,8 +442,10 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
     } else {
         m_parts.pages->monitor()->enableLogPlayerOpen();
     }
-    // A read ahead that the open did not take is let go with the selector.
+    // A read ahead that the open did not take is let go with the selector, and so is the
+    // memory kept for the load.
     ProjectFileReadAhead::discard();
+    HeapRoom::release();
     m_parts.session->pauseStreams(false);
 }
 
