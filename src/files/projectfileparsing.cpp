@@ -165,6 +165,12 @@ QByteArray projectFileCrc(const QByteArray &lineFeedText)
     return KCRC16Calculator().calculate(lineFeedText, 4);
 }
 
+QByteArray coveredCrc(const QByteArray &lineFeedText)
+{
+    return projectFileCrc(
+        QByteArray::fromRawData(lineFeedText.constData(), qMax(0, lineFeedText.size() - 4)));
+}
+
 int areaLineNumber(const QString &line)
 {
     static const QString key = QStringLiteral("Area=");

@@ -56,6 +56,9 @@ bool isVersionWithCrc(const QString &appVersion);
 QByteArray crcTrailerDigits(const QByteArray &lineFeedText, const ProjectLineCodec &codec);
 // Four upper-case hexadecimal digits: the CRC-16 the trailer carries.
 QByteArray projectFileCrc(const QByteArray &lineFeedText);
+// The CRC of a whole read text but for its last four bytes (the trailer's digits, which stay
+// out of the sum); a view of the text, not a copy of a file of megabytes.
+QByteArray coveredCrc(const QByteArray &lineFeedText);
 
 // The number of an "Area=<n>|..." line (key compared with case); -1 for any other line or a
 // missing or negative number. A number that is not numeric reads as 0.

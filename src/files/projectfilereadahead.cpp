@@ -57,8 +57,7 @@ ReadAheadText readWholeText(const QString &path, qint64 maxSize)
     text.lineFeedText = ProjectFileParsing::toLineFeeds(std::move(bytes));
     const QByteArray &lines = text.lineFeedText;
     text.checks.overlongLine = ProjectFileLines::holdsOverlongLine(lines);
-    text.checks.coveredCrc = ProjectFileParsing::projectFileCrc(
-        QByteArray::fromRawData(lines.constData(), qMax(0, lines.size() - 4)));
+    text.checks.coveredCrc = ProjectFileParsing::coveredCrc(lines);
     text.read = true;
     return text;
 }

@@ -223,10 +223,7 @@ bool SafetyProjectFile05::checkFile(const QString &fileName)
 bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits,
                                     const QByteArray &coveredCrc)
 {
-    // The four trailer digits stay out of the sum; a view, not a copy of a file of megabytes.
-    const QByteArray covered
-        = QByteArray::fromRawData(lineFeedText.constData(), qMax(0, lineFeedText.size() - 4));
-    if ((coveredCrc.isEmpty() ? Parsing::projectFileCrc(covered) : coveredCrc) != digits)
+    if ((coveredCrc.isEmpty() ? Parsing::coveredCrc(lineFeedText) : coveredCrc) != digits)
         return false;
     m_verified = true;
     return true;

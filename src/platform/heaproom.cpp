@@ -35,6 +35,19 @@ Room &room()
     static Room state;
     return state;
 }
+
+// A block of `size` taken from the heap and freed again at once: from its free top when no
+// freed block is as large, never from a mapping of its own. The heap grows or trims its top
+// as the pad then asks.
+void passThroughHeap(size_t size)
+{
+    mallopt(M_MMAP_MAX, 0);
+    // Volatile: the compiler may drop a block that is freed unused, and the heap's change
+    // with it.
+    void *volatile block = malloc(size);
+    mallopt(M_MMAP_MAX, DefaultMmapMax);
+    free(block);
+}
 #endif
 } // namespace
 
@@ -55,11 +68,10 @@ void HeapRoom::reserve(qint64 bytes)
     Room &state = room();
     if (state.held)
         return;
-    if (state.present.valid())
-        state.present.wait();
+    wait();
     // The heap grows by the pad beyond what a request lacks, and keeps the pad when its top
-    // is freed. A request of the room's size, larger than any freed block the heap could give
-    // instead, makes it grow now, from the heap: mappings of their own are barred for it.
+    // is freed. A block of the room's size, larger than any freed block the heap could give
+    // instead, makes it grow now.
     const size_t size = size_t(qMin(bytes, MaxBytes));
     mallopt(M_TOP_PAD, int(size));
     mallopt(M_MMAP_THRESHOLD, MappedFrom);
@@ -67,13 +79,9 @@ void HeapRoom::reserve(qint64 bytes)
     state.held = true;
     const quintptr before = quintptr(sbrk(0));
     const quintptr freeTop = before - mallinfo2().keepcost;
-    mallopt(M_MMAP_MAX, 0);
-    // Volatile: the compiler may drop a block that is freed unused, and its growing with it.
-    void *volatile grow = malloc(size);
-    mallopt(M_MMAP_MAX, DefaultMmapMax);
-    free(grow);
+    passThroughHeap(size);
     const quintptr after = quintptr(sbrk(0));
-    if (!grow || after <= before)
+    if (after <= before)
         return;
     const quintptr begin = (freeTop + Page - 1) & ~(Page - 1);
     const quintptr end = after & ~(Page - 1);
@@ -110,8 +118,7 @@ void HeapRoom::release()
     if (!state.held)
         return;
     state.held = false;
-    if (state.present.valid())
-        state.present.wait();
+    wait();
     mallopt(M_TOP_PAD, DefaultTopPad);
     // What the load left of the room goes back now, and only that: the heap's other free
     // memory is what the next work takes again. A block of the free top's size comes from the
@@ -120,10 +127,7 @@ void HeapRoom::release()
     if (top < 2 * DefaultTopPad)
         return;
     mallopt(M_TRIM_THRESHOLD, DefaultTopPad);
-    mallopt(M_MMAP_MAX, 0);
-    void *volatile block = malloc(top - DefaultTopPad);
-    mallopt(M_MMAP_MAX, DefaultMmapMax);
-    free(block);
+    passThroughHeap(top - DefaultTopPad);
     mallopt(M_TRIM_THRESHOLD, TrimmedFrom);
 #endif
 }
