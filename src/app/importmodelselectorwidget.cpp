@@ -1,6 +1,7 @@
 #include "importmodelselectorwidget.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
@@ -180,11 +181,11 @@ void ImportModelSelectorWidget::prepare(const QString &path, const QString &capt
 bool ImportModelSelectorWidget::selectFile(QWidget *parent)
 {
     const QString path
-        = Prompts::instance()->openFileName(parent, m_caption, QDir::currentPath(), m_filter);
+        = Prompts::instance()->openFileName(parent, m_caption, CurrentFolder::path(), m_filter);
     if (path.isEmpty())
         return false;
     m_path = path;
-    QDir::setCurrent(QFileInfo(path).absolutePath());
+    CurrentFolder::follow(path);
     analyzeFile(path);
     return true;
 }

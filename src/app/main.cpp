@@ -10,6 +10,7 @@
 #include "pdfreport/pdfprojectmanager.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char **argv)
 {
@@ -17,6 +18,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = CommandLine::parse(arguments);
+    // A relative name means the folder the program was started in, whatever runs before the
+    // file is opened.
+    const QString fileToOpen = commandLine.fileToOpen().isEmpty()
+        ? QString()
+        : QFileInfo(commandLine.fileToOpen()).absoluteFilePath();
     if (commandLine.action() != CommandLine::Run)
         return answerWithoutWindow(argc, argv, commandLine);
     // Must precede the application object. Windows paint in raster: a window made for OpenGL
@@ -51,9 +57,9 @@ int main(int argc, char **argv)
     splash->handOverTo(window);
     delete splash;
     qInfo("Main window shown");
-    window->openCommandLineFile(commandLine.fileToOpen());
+    window->openCommandLineFile(fileToOpen);
 
-    const int code = QApplication::exec();
+    const int code = termination.wasRequested() ? 0 : QApplication::exec();
     delete window;
     delete application;
     return code;

@@ -11,6 +11,7 @@
 #include "sessionlifecycle.h"
 #include "welcomewindowwidget.h"
 
+#include "platform/currentfolder.h"
 #include "platform/userinifile.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
@@ -32,7 +33,7 @@ void MainWindow::savePreferences()
     settings.setValue(QStringLiteral("MainWindowState"), saveState(0));
     settings.setValue(QStringLiteral("SerialConnectionDefault"),
                       ui->actionSerial_connection->isChecked());
-    settings.setValue(QStringLiteral("CurrentPath"), QDir::currentPath());
+    settings.setValue(QStringLiteral("CurrentPath"), CurrentFolder::path());
     // A page never made keeps what was restored for it.
     settings.setValue(QStringLiteral("MonitorZoomLevel"), m_pages->monitorZoom());
     settings.setValue(QStringLiteral("EditionZoomLevel"), m_pages->editionZoom());

@@ -18,6 +18,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
+#include "platform/currentfolder.h"
 #include "platform/userinifile.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/localizedjsonstring.h"
@@ -239,5 +240,5 @@ void MainWindow::restorePreferences()
     m_catalogue->setModelAndVersion(-1, -1);
     selectModelAndVersion(model, version);
     const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
-    QDir::setCurrent(settings.value(QStringLiteral("CurrentPath"), QDir::currentPath()).toString());
+    CurrentFolder::set(settings.value(QStringLiteral("CurrentPath")).toString());
 }

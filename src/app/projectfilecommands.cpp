@@ -22,7 +22,9 @@
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
 #include "monitor/sensormonitorwidget.h"
+#include "platform/currentfolder.h"
 #include "platform/heaproom.h"
+#include "platform/inputfile.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
@@ -37,6 +39,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 ProjectFileCommands::ProjectFileCommands(const Parts &parts, QMainWindow *window)
@@ -88,7 +91,7 @@ void ProjectFileCommands::openDropped(const QList<QUrl> &urls)
         if (path.isEmpty())
             continue;
         const QFileInfo file(path);
-        QDir::setCurrent(file.absolutePath());
+        CurrentFolder::follow(file.absoluteFilePath());
         openFile(file.absoluteFilePath());
     }
 }
@@ -149,7 +152,8 @@ void ProjectFileCommands::setTitleFileName(const QString &path)
 bool ProjectFileCommands::askToSave(const QString &text, const QString &question, bool ask,
                                     bool dataSource)
 {
-    if (!ask)
+    // Nothing to lose: the project file already holds what a save would write.
+    if (!ask || isSavedAsShown(dataSource))
         return true;
     const QMessageBox::StandardButton answer = Prompts::instance()->message(
         IPrompter::Warning, m_window, QCoreApplication::applicationName(),
@@ -316,7 +320,7 @@ void ProjectFileCommands::openCommandLineFile(const QString &path)
                              .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
         return;
     }
-    QDir::setCurrent(file.absolutePath());
+    CurrentFolder::follow(file.absoluteFilePath());
     // The user named the file (or the file manager did): a project recorded for a pair of
     // the catalogue opens in that pair; only one that needs a choice shows the selector.
     openWith(file.absoluteFilePath(),
@@ -405,7 +409,7 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             showFileProgress(
                 QCoreApplication::translate("MainWindow", "Retrieving the settings from file..."),
                 OperationProgress::Receiving);
-            QDir::setCurrent(QFileInfo(path).absolutePath());
+            CurrentFolder::follow(path);
             m_parts.pages->edition()->resetChangeState();
             // A first step that shows no areas is entered now, leaving one that would; a plot
             // step only once the file is in (configurationPageWanted below), so that its views
@@ -498,7 +502,7 @@ bool ProjectFileCommands::save(bool fromConfigurationPage)
     if (dialog) {
         path = Prompts::instance()->saveFileName(
             m_window, QCoreApplication::translate("MainWindow", "Save project file"),
-            QDir::currentPath() + QStringLiteral("/Project file.%1").arg(kzxSuffix()),
+            CurrentFolder::proposal(QStringLiteral("Project file.%1").arg(kzxSuffix())),
             QCoreApplication::translate("MainWindow", "Project File")
                 + QStringLiteral(" (*.%1)").arg(kzxSuffix()));
         if (!path.isEmpty() && QFileInfo(path).suffix().toLower() != kzxSuffix())
@@ -508,7 +512,7 @@ bool ProjectFileCommands::save(bool fromConfigurationPage)
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Saving the settings to file..."),
             OperationProgress::Sending);
-        QDir::setCurrent(QFileInfo(path).absolutePath());
+        CurrentFolder::follow(path);
         // The old file stays until the new one is complete: the project writers replace it
         // in one step.
         saved = writeProject(path, fromConfigurationPage);
@@ -535,7 +539,7 @@ void ProjectFileCommands::copySensorIdentityToFileRegistry()
     m_parts.fileRegistry->setMaxRange(int(information->maxRange()));
 }
 
-bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurationPage)
+bool ProjectFileCommands::writeProjectFile(const QString &path, bool fromConfigurationPage)
 {
     m_parts.pages->edition()->syncAreaPageSettings();
     copySensorIdentityToFileRegistry();
@@ -546,8 +550,35 @@ bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurati
         m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
         m_parts.fileRegistry->setSensorSettings(m_parts.pages->edition()->collectSettings());
     }
-    if (QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
-        && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked()))
+    return QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
+        && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked());
+}
+
+bool ProjectFileCommands::isSavedAsShown(bool fromConfigurationPage)
+{
+    if (m_projectFilePath.isEmpty()
+        || QFileInfo(m_projectFilePath).suffix().toLower() != kzxSuffix())
+        return false;
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return false;
+    const QString probe = folder.filePath(QStringLiteral("unsaved.") + kzxSuffix());
+    if (!writeProjectFile(probe, fromConfigurationPage))
+        return false;
+    const qint64 bound = largestFileOfSuffix(kzxSuffix());
+    const auto bytesOf = [bound](const QString &path, QByteArray *bytes) {
+        QFile file;
+        return InputFile::open(file, path, bound) == InputFile::Opened
+            && InputFile::readAll(&file, bound, bytes);
+    };
+    QByteArray written;
+    QByteArray stored;
+    return bytesOf(probe, &written) && bytesOf(m_projectFilePath, &stored) && written == stored;
+}
+
+bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurationPage)
+{
+    if (writeProjectFile(path, fromConfigurationPage))
         return true;
     Prompts::warning(m_window, QCoreApplication::applicationName(),
                      QCoreApplication::translate("MainWindow", "Project could not be saved"));

@@ -83,7 +83,12 @@ Q_SIGNALS:
 private:
     bool passSaveChecks();
     bool save(bool fromConfigurationPage);
+    // Writes the project, telling the user when it could not be written.
     bool writeProject(const QString &path, bool fromConfigurationPage);
+    bool writeProjectFile(const QString &path, bool fromConfigurationPage);
+    // The project's file holds byte for byte what a save would write now. A file of another
+    // kind or generation, one changed on disk, or one that cannot be read counts as not saved.
+    bool isSavedAsShown(bool fromConfigurationPage);
     bool openProjectStep(const QString &path, int *errors);
     void openFile(const QString &path);
     // asRecorded: a project whose recorded model and version the selector would propose

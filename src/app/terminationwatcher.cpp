@@ -25,6 +25,7 @@ TerminationWatcher::TerminationWatcher(QObject *parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 TerminationWatcher::~TerminationWatcher()
@@ -33,6 +34,7 @@ TerminationWatcher::~TerminationWatcher()
         return;
     ::signal(SIGTERM, SIG_DFL);
     ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGHUP, SIG_DFL);
     ::close(terminationPipe[0]);
     ::close(terminationPipe[1]);
     terminationPipe[0] = terminationPipe[1] = -1;
@@ -48,6 +50,8 @@ void TerminationWatcher::handleSignal(int number)
 void TerminationWatcher::readSignal()
 {
     char byte = 0;
-    if (::read(terminationPipe[0], &byte, 1) == 1)
-        emit terminationRequested();
+    if (::read(terminationPipe[0], &byte, 1) != 1)
+        return;
+    m_requested = true;
+    emit terminationRequested();
 }

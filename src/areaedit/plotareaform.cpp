@@ -1,6 +1,7 @@
 #include "plotareaform.h"
 
 #include "formlayout.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
 #include "platform/resourceicon.h"
@@ -399,8 +400,7 @@ void PlotAreaForm::addPlotItem(QGraphicsItem *item)
         // (an area's editors going with a page): it must not stay among the items turned with
         // the sensor. Only the address is compared, the item being gone.
         if (QObject *object = dynamic_cast<QObject *>(item))
-            connect(object, &QObject::destroyed, this,
-                    [this, item] { m_items.removeAll(item); });
+            connect(object, &QObject::destroyed, this, [this, item] { m_items.removeAll(item); });
     }
     m_plot->plotScene()->addItem(item);
 }
@@ -664,14 +664,14 @@ void PlotAreaForm::screenshotButtonClicked()
 {
     if (!m_plot)
         return;
-    const QString suggested = QDir::currentPath() + QLatin1Char('/')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss_zzz"))
-        + QStringLiteral(".png");
+    const QString suggested = CurrentFolder::proposal(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss_zzz"))
+        + QStringLiteral(".png"));
     const QString fileName = Prompts::instance()->saveFileName(this, tr("Save canvas image"),
                                                                suggested, tr("Image File (*.png)"));
     if (fileName.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    CurrentFolder::follow(fileName);
     const QPixmap image = m_plot->grab();
     if (!ReplacingFileWriter::write(fileName,
                                     [&image](const QString &path) { return image.save(path); })) {

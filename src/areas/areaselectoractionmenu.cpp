@@ -1,5 +1,6 @@
 #include "areaselectoractionmenu.h"
 
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/resourceicon.h"
 
@@ -89,7 +90,7 @@ QString AreaSelectorActionMenu::filter() const
 
 void AreaSelectorActionMenu::prepareRegistry(const QString &fileName)
 {
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    CurrentFolder::follow(fileName);
     m_fileRegistry->setVersionType(m_versionType, m_model);
     m_fileRegistry->setAreaModel(m_allAreas);
 }
@@ -98,8 +99,7 @@ void AreaSelectorActionMenu::exportAreas()
 {
     if (!fileRegistry())
         return;
-    const QString proposed
-        = QDir::currentPath() + QStringLiteral("/") + QStringLiteral("XML file.xml");
+    const QString proposed = CurrentFolder::proposal(QStringLiteral("XML file.xml"));
     const QString fileName
         = Prompts::instance()->saveFileName(this, tr("Save XML file"), proposed, filter());
     if (fileName.isEmpty())
@@ -113,7 +113,7 @@ void AreaSelectorActionMenu::importAreas()
     if (!fileRegistry())
         return;
     const QString fileName = Prompts::instance()->openFileName(this, tr("Open XML file"),
-                                                               QDir::currentPath(), filter());
+                                                               CurrentFolder::path(), filter());
     if (fileName.isEmpty())
         return;
     prepareRegistry(fileName);

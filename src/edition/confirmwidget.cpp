@@ -3,6 +3,7 @@
 
 #include "link/kconnection.h"
 #include "pdfreport/reportsaveprogress.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "protocol/kltinformation.h"
 #include "protocol/safetysensor.h"
@@ -396,14 +397,13 @@ bool ConfirmWidget::mayReplace(const QString &chosen, const QString &path)
 void ConfirmWidget::outputPDFFile()
 {
     const QString chosen = Prompts::instance()->saveFileName(
-        this, tr("Save project report"),
-        QDir::currentPath() + QLatin1Char('/') + QStringLiteral("Report file.pdf"),
+        this, tr("Save project report"), CurrentFolder::proposal(QStringLiteral("Report file.pdf")),
         tr("Report File (*.pdf)"));
     if (chosen.isEmpty())
         return;
     const QString path = ReportPdfOutput::targetPath(chosen);
     if (mayReplace(chosen, path)) {
-        QDir::setCurrent(QFileInfo(path).absolutePath());
+        CurrentFolder::follow(path);
         // A cancelled report wrote nothing, as the user asked: no message.
         if (writeReport(path))
             Prompts::information(this, QCoreApplication::applicationName(),

@@ -6,6 +6,7 @@
 #include "areas/areatablemodel.h"
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/resourceicon.h"
 #include "protocol/safetysensor.h"
@@ -414,7 +415,7 @@ void FileTransmitWidget::saveSdCardFile(const QJsonObject &model)
         stem = QStringLiteral("sd-conf");
     const QString name = QStringLiteral("%1.%2").arg(stem, sdCardFileSuffix());
     const QString folder
-        = Prompts::instance()->existingFolder(this, tr("Select SD card"), QDir::currentPath());
+        = Prompts::instance()->existingFolder(this, tr("Select SD card"), CurrentFolder::path());
     if (folder.isEmpty())
         return;
     writeImage(folder + QLatin1Char('/') + name, tr("SD card settings could not be saved."));

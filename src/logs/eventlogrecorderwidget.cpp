@@ -5,6 +5,7 @@
 #include "link/kconnection.h"
 #include "logwidgettexts.h"
 #include "measurementmanager.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/resourceicon.h"
 #include "protocol/safetysensor.h"
@@ -211,11 +212,11 @@ void EventLogRecorderWidget::startRecordProcess()
         return;
     m_sensor->pauseMeasurement();
     const QString chosen = Prompts::instance()->existingFolder(this, tr("Save measurement file"),
-                                                               QDir::currentPath());
+                                                               CurrentFolder::path());
     m_sensor->startMeasurement();
     if (chosen.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    CurrentFolder::follow(chosen);
     // An event still being finished from the last recording ends first.
     m_writeThread->wait();
     emit recordStarted();

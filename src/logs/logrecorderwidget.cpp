@@ -5,6 +5,7 @@
 #include "link/kconnection.h"
 #include "logwidgettexts.h"
 #include "measurementmanager.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/resourceicon.h"
 #include "protocol/safetysensor.h"
@@ -203,15 +204,15 @@ void LogRecorderWidget::recordStartPressed()
     // A writer that has just left its loop finishes closing the last log first.
     m_writerThread->wait();
     m_sensor->pauseMeasurement();
-    const QString proposed = QDir::currentPath() + QLatin1Char('/') + LogWidgetTexts::fileStamp()
-        + QStringLiteral(".%1").arg(dsxSuffix());
+    const QString proposed = CurrentFolder::proposal(LogWidgetTexts::fileStamp()
+                                                     + QStringLiteral(".%1").arg(dsxSuffix()));
     const QString chosen = Prompts::instance()->saveFileName(
         this, tr("Save measurement file"), proposed, tr("Log File (*.%1)").arg(dsxSuffix()));
     const QString path = chosen.isEmpty() ? QString() : logPathFor(chosen);
     if (!path.isEmpty()) {
         if (QFileInfo::exists(path))
             QFile::remove(path);
-        QDir::setCurrent(QFileInfo(path).absolutePath());
+        CurrentFolder::follow(path);
 
         m_progress->updateSensorImage();
         m_progress->setPeerType(OperationProgress::StoragePeer);

@@ -3,12 +3,13 @@
 #include "detectionlogreportwidget.h"
 #include "errorlogmodel.h"
 #include "reportblankconfiguration.h"
-#include "sheets/reportpdfoutput.h"
 #include "reportwidgetform.h"
+#include "sheets/reportpdfoutput.h"
 
 #include "files/fileareamanager.h"
 #include "link/kconnection.h"
 #include "pdfreport/reportsaveprogress.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
 #include "protocol/safetysensor.h"
@@ -592,12 +593,12 @@ void ReportWidget::handReportData()
 void ReportWidget::outputPDFFile()
 {
     const QString chosen = Prompts::instance()->saveFileName(
-        this, tr("Save project report"), QDir::currentPath() + QStringLiteral("/Report file.pdf"),
+        this, tr("Save project report"), CurrentFolder::proposal(QStringLiteral("Report file.pdf")),
         tr("Report File") + QStringLiteral(" (*.pdf)"));
     if (chosen.isEmpty())
         return;
     const QString target = ReportPdfOutput::targetPath(chosen);
-    QDir::setCurrent(QFileInfo(target).absolutePath());
+    CurrentFolder::follow(target);
     bool saved = false;
     bool canceled = false;
     if (m_fileManager) {

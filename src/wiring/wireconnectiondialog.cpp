@@ -2,6 +2,7 @@
 #include "ui_wireconnectiondialog.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
 #include "settingfields/currentlanguagecode.h"
@@ -179,14 +180,14 @@ void WireConnectionDialog::onPrintPreviewButtonClicked()
 
 void WireConnectionDialog::onPrintButtonClicked()
 {
-    const QString proposal = QDir::currentPath() + QStringLiteral("/Wire connection.pdf");
+    const QString proposal = CurrentFolder::proposal(QStringLiteral("Wire connection.pdf"));
     QString fileName = Prompts::instance()->saveFileName(this, tr("Save wire connection diagram"),
                                                          proposal, tr("PDF File (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf"))
         fileName += QStringLiteral(".pdf");
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    CurrentFolder::follow(fileName);
 
     // The PDF replaces an existing file only once it is whole. The printer reports nothing when
     // it cannot write: the fresh file must have grown. A file the user made read-only is left

@@ -1,8 +1,11 @@
 #include "testregistry.h"
 
+#include "app/startupconfiguration.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,11 +17,15 @@ class TestApplicationStart : public QObject
 private Q_SLOTS:
     void startsShowsAndEnds();
     void welcomePageMapsNoOpenGLDriver();
+    void endsWhileTheStartWarningIsShown();
+    void relativeFileMeansTheStartFolder();
 
 private:
     // Starts the program with `arguments` and waits until it says its main window is shown.
     static bool startUntilShown(QProcess &program, const QTemporaryDir &home,
                                 const QStringList &arguments, QByteArray *output);
+    // The program's preferences file under `home`.
+    static QString settingsFile(const QTemporaryDir &home);
     static void endAndCheck(QProcess &program, QByteArray *output);
 };
 
@@ -42,6 +49,16 @@ bool TestApplicationStart::startUntilShown(QProcess &program, const QTemporaryDi
         *output += program.readAll();
     }
     return output->contains("Main window shown");
+}
+
+QString TestApplicationStart::settingsFile(const QTemporaryDir &home)
+{
+    const QString name
+        = StartupConfiguration::identityFrom(
+              StartupConfiguration::load(QStringLiteral(VAROLAN_BIN_DIR "/config.set")))
+              .name;
+    return home.filePath(QStringLiteral("config/%1/%2/Settings.ini")
+                             .arg(StartupConfiguration::organizationName(), name));
 }
 
 void TestApplicationStart::endAndCheck(QProcess &program, QByteArray *output)
@@ -79,6 +96,47 @@ void TestApplicationStart::welcomePageMapsNoOpenGLDriver()
                                 "libnvidia-glcore", "libGLX_nvidia" })
         QVERIFY2(!mapped.contains(driver), driver);
     endAndCheck(program, &output);
+}
+
+// A missing file named on the command line is told in a message box before the main loop
+// runs; a request to end the program then ends it, not only its windows.
+void TestApplicationStart::endsWhileTheStartWarningIsShown()
+{
+    QTemporaryDir home;
+    QProcess program;
+    QByteArray output;
+    // The warning is shown right after the window, before the program returns to any loop: the
+    // request is handled inside the box's own loop.
+    QVERIFY2(
+        startUntilShown(program, home, { home.filePath(QStringLiteral("missing/x.kzx")) }, &output),
+        output.constData());
+    endAndCheck(program, &output);
+}
+
+// The folder dialogs start in is the program's own, restored from its preferences: it does
+// not change what a relative name on the command line means.
+void TestApplicationStart::relativeFileMeansTheStartFolder()
+{
+    QTemporaryDir home;
+    const QString started = home.filePath(QStringLiteral("started"));
+    const QString saved = home.filePath(QStringLiteral("saved"));
+    QVERIFY(QDir().mkpath(started) && QDir().mkpath(saved));
+    QVERIFY(QFile::copy(QStringLiteral(VAROLAN_FIXTURES_DIR "/projects/small_lf.kzx"),
+                        started + QStringLiteral("/x.kzx")));
+    {
+        QSettings settings(settingsFile(home), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("CurrentPath"), saved);
+    }
+    QProcess program;
+    program.setWorkingDirectory(started);
+    QByteArray output;
+    QVERIFY2(startUntilShown(program, home, { QStringLiteral("x.kzx") }, &output),
+             output.constData());
+    endAndCheck(program, &output);
+    // The file was found where the program was started: its folder became the current one.
+    const QSettings settings(settingsFile(home), QSettings::IniFormat);
+    QCOMPARE(QDir(settings.value(QStringLiteral("CurrentPath")).toString()).canonicalPath(),
+             QDir(started).canonicalPath());
 }
 
 VAROLAN_TEST(TestApplicationStart)

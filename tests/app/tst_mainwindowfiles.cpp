@@ -5,6 +5,7 @@
 #include "mainwindowpagefactory.h"
 #include "mainwindowui.h"
 #include "modeselection.h"
+#include "platform/currentfolder.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
 #include "varolanresources.h"
@@ -15,6 +16,7 @@
 #include "platform/userinifile.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
+#include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "widgets/operationprogress.h"
 
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void cleanup();
     void saveAsNamesTheProjectAndReopensIt();
     void failedSaveKeepsTheOldFile();
+    void asksToSaveOnlyWhatTheFileLacks();
     void openOffersProjectsAndDumps();
     void importFollowsTheModelFamily();
     void templateBringsItsDelays();
@@ -158,7 +161,7 @@ void TestMainWindowFiles::init()
     PluginsManager::setDefaultPluginsFolder(QString());
     QFile::remove(UserIniFile::path());
     QSettings().remove(QStringLiteral("currentLanguage"));
-    QDir::setCurrent(m_work.path());
+    CurrentFolder::set(m_work.path());
 }
 
 void TestMainWindowFiles::cleanup()
@@ -251,6 +254,41 @@ void TestMainWindowFiles::failedSaveKeepsTheOldFile()
              QStringList(QStringLiteral("Project could not be saved")));
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
+}
+
+// The question before a command that leaves the project is asked only when a save would
+// write something the project's file does not hold.
+void TestMainWindowFiles::asksToSaveOnlyWhatTheFileLacks()
+{
+    ScriptedPrompter prompter;
+    makeWindow();
+    const QString path = newProject(prompter, QStringLiteral("saved"));
+    const QString question = QStringLiteral("Do you want to save your changes?");
+    const auto questionsAsked
+        = [&prompter, &question] { return prompter.askedTexts().filter(question).size(); };
+    // Right after Save As nothing is lost: Open goes straight to its dialog.
+    const int dialogs = prompter.fileDialogs();
+    filesOf(*m_window)->openTriggered();
+    QCOMPARE(questionsAsked(), 0);
+    QCOMPARE(prompter.fileDialogs(), dialogs + 1);
+
+    // An edit the file lacks is asked about; so is a file changed on disk since.
+    m_pages->edition->collectSettings()->generalSetting()->setUserName(QStringLiteral("edited"));
+    prompter.answerMessage(QMessageBox::Cancel);
+    filesOf(*m_window)->openTriggered();
+    QCOMPARE(questionsAsked(), 1);
+    prompter.answerMessage(QMessageBox::Yes); // saves the edit
+    filesOf(*m_window)->openTriggered();
+    QCOMPARE(questionsAsked(), 2);
+    filesOf(*m_window)->openTriggered();
+    QCOMPARE(questionsAsked(), 2);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("\n");
+    file.close();
+    prompter.answerMessage(QMessageBox::Cancel);
+    filesOf(*m_window)->openTriggered();
+    QCOMPARE(questionsAsked(), 3);
 }
 
 void TestMainWindowFiles::openOffersProjectsAndDumps()
@@ -429,9 +467,12 @@ void TestMainWindowFiles::preferencesRoundTrip()
     // The window's own folder, beside the other programs' files.
     QVERIFY(UserIniFile::path().endsWith(QStringLiteral("/VarolanTests/Varolan/Settings.ini")));
     ScriptedPrompter prompter;
+    const QString working = QDir::currentPath();
     makeWindow();
     QVERIFY(WindowForm(*m_window)->actionEthernet_connection->isChecked());
-    QCOMPARE(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
+    // The folder restored is the dialogs', not the process's working folder.
+    QCOMPARE(CurrentFolder::path(), QDir(QDir::tempPath()).canonicalPath());
+    QCOMPARE(QDir::currentPath(), working);
     QCOMPARE(modelSelectorOf(*m_window)->modelSelection(), 1);
     // A configuration page not made yet keeps what was stored for it.
     m_window->savePreferences();

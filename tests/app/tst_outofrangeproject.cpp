@@ -139,6 +139,11 @@ void TestOutOfRangeProject::openedValuesComeIntoRange()
     QCOMPARE(lineValue(saved, QStringLiteral("MUTING0 MaximumMutingPeriod")), QStringLiteral("0"));
     QCOMPARE(lineValue(saved, QStringLiteral("FsoeSlaveAddress")), QStringLiteral("1"));
     QCOMPARE(lineValue(saved, QStringLiteral("User Name")), cut);
+
+    // Saved, nothing is left to save: Open asks no question first.
+    const int questions = prompter.askedTexts().size();
+    filesOf(window)->openTriggered();
+    QCOMPARE(prompter.askedTexts().size(), questions);
 }
 
 VAROLAN_TEST(TestOutOfRangeProject)

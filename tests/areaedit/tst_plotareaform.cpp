@@ -2,6 +2,7 @@
 #include "areaedit/graphicsview.h"
 #include "areaedit/plotareaform.h"
 #include "areaedit/scene.h"
+#include "platform/currentfolder.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
 
@@ -170,7 +171,7 @@ void TestPlotAreaForm::geometryFunctions()
 void TestPlotAreaForm::screenshot()
 {
     QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
+    const QString previous = CurrentFolder::path();
     PlotAreaForm page;
     page.resize(900, 600);
     page.show();
@@ -182,7 +183,7 @@ void TestPlotAreaForm::screenshot()
     QImage saved(file);
     QVERIFY(!saved.isNull());
     QVERIFY(saved.width() > 100);
-    QCOMPARE(QDir::currentPath(), QFileInfo(file).absolutePath());
+    QCOMPARE(CurrentFolder::path(), QFileInfo(file).absolutePath());
     QVERIFY(prompter.asked().isEmpty());
 
     // A save that fails says so; a cancelled dialog does nothing.
@@ -193,7 +194,7 @@ void TestPlotAreaForm::screenshot()
     page.screenshotButtonClicked();
     QCOMPARE(prompter.asked().size(), 1);
     QCOMPARE(prompter.fileDialogs(), 3);
-    QDir::setCurrent(previous);
+    CurrentFolder::set(previous);
 }
 
 void TestPlotAreaForm::teachingMadeUnavailable()

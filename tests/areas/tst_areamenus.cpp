@@ -1,6 +1,7 @@
 #include "areas/areaactionmenu.h"
 #include "areas/areaselectoractionmenu.h"
 #include "areatabletesting.h"
+#include "platform/currentfolder.h"
 #include "regiontesting.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
@@ -75,14 +76,14 @@ private:
 void TestAreaMenus::initTestCase()
 {
     RegionTesting::useFixtureCatalogue();
-    m_startFolder = QDir::currentPath();
+    m_startFolder = CurrentFolder::path();
     IAreaFileRegistry::setFactory([](QObject *parent) { return new FakeRegistry(parent); });
 }
 
 void TestAreaMenus::cleanupTestCase()
 {
     IAreaFileRegistry::setFactory(IAreaFileRegistry::Factory());
-    QDir::setCurrent(m_startFolder);
+    CurrentFolder::set(m_startFolder);
     RegionTesting::restoreCatalogue();
 }
 
@@ -229,19 +230,19 @@ void TestAreaMenus::exportAndImportThroughRegistry()
     QCOMPARE(registry->calls,
              QStringList({ "version 4 2", "areas", QStringLiteral("export %1 0").arg(exported) }));
     QCOMPARE(registry->areas, &table);
-    QCOMPARE(QDir::currentPath(), QDir(folder.path()).absolutePath());
+    QCOMPARE(CurrentFolder::path(), QDir(folder.path()).absolutePath());
 
     registry->calls.clear();
-    QDir::setCurrent(m_startFolder);
+    CurrentFolder::set(m_startFolder);
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("in")));
     const QString imported = folder.filePath(QStringLiteral("in/areas.xml"));
     prompter.answerFile(imported);
     menu.action(AreaSelectorActionMenu::ImportAction)->trigger();
     QCOMPARE(registry->calls,
              QStringList({ "version 4 2", "areas", QStringLiteral("import %1 0").arg(imported) }));
-    QCOMPARE(QDir::currentPath(), QDir(folder.filePath(QStringLiteral("in"))).absolutePath());
+    QCOMPARE(CurrentFolder::path(), QDir(folder.filePath(QStringLiteral("in"))).absolutePath());
     QCOMPARE(prompter.fileDialogs(), 2);
-    QDir::setCurrent(m_startFolder);
+    CurrentFolder::set(m_startFolder);
 }
 
 void TestAreaMenus::cancelledDialogChangesNothing()
@@ -250,12 +251,12 @@ void TestAreaMenus::cancelledDialogChangesNothing()
     menu.setEnabled(true);
     auto *registry = static_cast<FakeRegistry *>(menu.fileRegistry());
     ScriptedPrompter prompter; // no answer: the dialog is cancelled
-    const QString before = QDir::currentPath();
+    const QString before = CurrentFolder::path();
     menu.action(AreaSelectorActionMenu::ExportAction)->trigger();
     menu.action(AreaSelectorActionMenu::ImportAction)->trigger();
     QCOMPARE(prompter.fileDialogs(), 2);
     QVERIFY(registry->calls.isEmpty());
-    QCOMPARE(QDir::currentPath(), before);
+    QCOMPARE(CurrentFolder::path(), before);
 
     // Without a registered registry the menu still stands and asks nothing.
     IAreaFileRegistry::setFactory(IAreaFileRegistry::Factory());

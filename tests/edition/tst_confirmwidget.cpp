@@ -1,4 +1,5 @@
 #include "../sheets/areasheettesting.h"
+#include "platform/currentfolder.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
 
@@ -95,7 +96,7 @@ void TestConfirmWidget::initTestCase()
         QFAIL("pdftotext (poppler-utils) is needed");
     useAreaCatalogue();
     PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
-    m_startFolder = QDir::currentPath();
+    m_startFolder = CurrentFolder::path();
 }
 
 void TestConfirmWidget::cleanupTestCase()
@@ -112,7 +113,7 @@ void TestConfirmWidget::init()
 
 void TestConfirmWidget::cleanup()
 {
-    QDir::setCurrent(m_startFolder);
+    CurrentFolder::set(m_startFolder);
 }
 
 void TestConfirmWidget::walkReachesTheAreaOnlyThroughTheFunction()
@@ -339,7 +340,7 @@ void TestConfirmWidget::outputPdfWritesTheReport()
         QCOMPARE(manager->allAreas(), areas.areas());
     }
     QCOMPARE(page.windowFilePath(), written);
-    QCOMPARE(QDir::currentPath(), QFileInfo(written).absolutePath());
+    QCOMPARE(CurrentFolder::path(), QFileInfo(written).absolutePath());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({ "report.pdf" }));
 }
@@ -365,7 +366,10 @@ void TestConfirmWidget::cancelledReportKeepsTheEarlierFile()
         if (clicked || percent == 0 || percent >= 90)
             return;
         clicked = true;
-        page.reportProgress()->panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+        page.reportProgress()
+            ->panel()
+            ->findChild<QPushButton *>(QStringLiteral("CancelBtn"))
+            ->click();
     });
     ScriptedPrompter prompter;
     prompter.answerFile(path);

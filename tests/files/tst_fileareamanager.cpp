@@ -3,6 +3,7 @@
 #include "files/fileareamanager.h"
 #include "files/xmlprojectmanager.h"
 #include "hostilefiles.h"
+#include "platform/currentfolder.h"
 #include "projectfiletesting.h"
 #include "protocol/safetyprotocol_t05.h"
 #include "protocol/sensorprotocoltable.h"
@@ -366,7 +367,7 @@ void TestFileAreaManager::servesTheAreaMenus()
 
 void TestFileAreaManager::areaMenusExportAndImportThroughIt()
 {
-    const QString folder = QDir::currentPath();
+    const QString folder = CurrentFolder::path();
     FileAreaManager::registerAsAreaFileRegistry();
     FileAreaManager owner;
     setUp(owner);
@@ -386,7 +387,7 @@ void TestFileAreaManager::areaMenusExportAndImportThroughIt()
     m_table.localArea(1)->setComment(QStringLiteral("Changed"));
     prompter.answerFile(file);
     menu.action(AreaSelectorActionMenu::ImportAction)->trigger();
-    QDir::setCurrent(folder);
+    CurrentFolder::set(folder);
     // The menu's own signals besides, such as the actions' triggered.
     const QStringList relayed = log.names.filter(QRegularExpression(QStringLiteral("^xml|Areas")));
     QCOMPARE(relayed, QStringList({ "xmlFileExported", "allAreasChanged", "xmlFileImported" }));

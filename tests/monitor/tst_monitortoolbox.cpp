@@ -3,6 +3,7 @@
 #include "logs/logrecorderwidget.h"
 #include "logs/measurementmanager.h"
 #include "monitor/monitortoolbox.h"
+#include "platform/currentfolder.h"
 #include "scriptedprompter.h"
 #include "simsensorlink.h"
 #include "testregistry.h"
@@ -117,7 +118,7 @@ void TestMonitorToolBox::recordsAndReplaysLiveScans()
     SafetySensor *sensor = link.sensor();
 
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
+    CurrentFolder::set(dir.path());
     MonitorToolBox box;
     box.setSensor(sensor);
     box.setSerialNumber(QStringLiteral("SIM00000001"));

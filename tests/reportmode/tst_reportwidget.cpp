@@ -1,8 +1,12 @@
+#include "areaedit/plotareaform.h"
 #include "areas/abstractregionfactory.h"
+#include "areas/areaactionmenu.h"
+#include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
 #include "pdfreport/reportsaveprogress.h"
-#include "areaedit/plotareaform.h"
+#include "platform/currentfolder.h"
 #include "reportmode/abstractdetectionlogmodel.h"
 #include "reportmode/detectionlogreportwidget.h"
 #include "reportmode/detectionlogview.h"
@@ -12,11 +16,8 @@
 #include "settings/ipaddresssetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
-#include "sheets/generalreportwidget.h"
-#include "areas/areatablemodel.h"
-#include "areas/areaactionmenu.h"
-#include "areas/areatableview.h"
 #include "sheets/areareportwidget.h"
+#include "sheets/generalreportwidget.h"
 #include "testregistry.h"
 #include "widgets/operationprogress.h"
 
@@ -150,7 +151,7 @@ private:
 
 void TestReportWidget::initTestCase()
 {
-    m_startFolder = QDir::currentPath();
+    m_startFolder = CurrentFolder::path();
     FileAreaManager::setReportManagerFactory([] { return new RecordingPdfManager; });
 }
 
@@ -164,7 +165,7 @@ void TestReportWidget::init()
 
 void TestReportWidget::cleanup()
 {
-    QDir::setCurrent(m_startFolder);
+    CurrentFolder::set(m_startFolder);
 }
 
 void TestReportWidget::cleanupTestCase()
@@ -266,7 +267,7 @@ void TestReportWidget::pdfIsSavedUnderItsName()
     QCOMPARE(reportFileText(target), QByteArray("new report"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList(saved));
     QCOMPARE(page.windowFilePath(), target);
-    QCOMPARE(QDir::currentPath(), QDir(m_dir->path()).canonicalPath());
+    QCOMPARE(CurrentFolder::path(), QDir(m_dir->path()).canonicalPath());
 
     QCOMPARE(RecordingPdfManager::calls,
              QStringList({ "setVersionType", "setRamErrorData", "setFlashErrorData",
@@ -288,7 +289,7 @@ void TestReportWidget::cancelledDialogChangesNothing()
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
     QCOMPARE(prompter.fileDialogs(), 1);
     QVERIFY(prompter.asked().isEmpty());
-    QCOMPARE(QDir::currentPath(), m_startFolder);
+    QCOMPARE(CurrentFolder::path(), m_startFolder);
     QCOMPARE(page.windowFilePath(), QStringLiteral("/earlier/report.pdf"));
     QVERIFY(RecordingPdfManager::calls.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "catalogue/pluginsmanager.h"
+#include "platform/currentfolder.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
 #include "wiring/wirecolormap.h"
@@ -145,7 +146,7 @@ private:
 
 void TestWireConnectionDialog::init()
 {
-    m_currentDir = QDir::currentPath();
+    m_currentDir = CurrentFolder::path();
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     m_folder = PluginsManager::instance()->pluginsFolder();
     PluginsManager::instance()->setPluginsFolder(
@@ -160,7 +161,7 @@ void TestWireConnectionDialog::cleanup()
     m_dialog.reset();
     PluginsManager::instance()->setPluginsFolder(m_folder);
     QLocale::setDefault(QLocale::c());
-    QDir::setCurrent(m_currentDir);
+    CurrentFolder::set(m_currentDir);
 }
 
 void TestWireConnectionDialog::showsTheModelWithoutASignalLoop()
@@ -230,7 +231,7 @@ void TestWireConnectionDialog::writesPdfWhereTheUserSays()
 {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("later"));
-    QDir::setCurrent(folder.path());
+    CurrentFolder::set(folder.path());
     m_dialog->showModel(SensorTypeInformation::VN);
     // An existing PDF is replaced whole: a second name of the old file keeps the old contents.
     QFile old(folder.filePath("out.txt.pdf"));
