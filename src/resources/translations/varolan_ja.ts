@@ -6621,6 +6621,16 @@ The application is closing the connection.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sensor refused the value %1 for %2.</source>
+        <translation>センサが %2 の値 %1 を拒否しました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sensor did not keep the value %1 written for %2.</source>
+        <translation>センサは %2 に書き込んだ値 %1 を保持していません。</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>センサがコンピュータから外されました。</translation>
@@ -6979,6 +6989,11 @@ Calibration</source>
         <location line="+27"/>
         <source>Adjustment has been completed.</source>
         <translation>調整が完了しました。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The connection to the sensor has been closed. Connect again to go on working with the sensor.</source>
+        <translation>センサとの接続を閉じました。センサでの作業を続けるには、もう一度接続してください。</translation>
     </message>
     <message>
         <location line="+143"/>
