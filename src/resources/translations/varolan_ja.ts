@@ -7559,12 +7559,7 @@ Calibration</source>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+60"/>
-        <source>%1: the catalogue file holds more than %2 bytes.</source>
-        <translation>%1: カタログファイルが%2バイトを超えています。</translation>
-    </message>
-    <message>
-        <location line="+57"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: インクルードを展開すると%2バイトを超えます。</translation>
     </message>
