@@ -151,6 +151,15 @@ public:
     SessionEditionPage *edition = nullptr;
 };
 
+// The window replacement's waits (settling, restart, polls) short enough for a session test.
+void shortenWindowReplacementWaits()
+{
+    OWR_Timing::setSettleWaitMs(0);
+    OWR_Timing::setRestartWaitMs(40);
+    OWR_Timing::setPollWaitMs(10);
+    OWR_Timing::setWithoutRebootWaitMs(5);
+}
+
 const QString ConnectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
 // As the window shows it: its English catalogue mends the misspelt source text.
 const QString Unplugged = QStringLiteral(
@@ -586,10 +595,7 @@ void TestMainWindowSession::refusedValueUnderTheWindowReplacementIsToldOnceByNam
     fixture.firmware = "01.04.03";
     SimFixture::prepareWindowReplacement(fixture);
     Session s(fixture);
-    OWR_Timing::setSettleWaitMs(0);
-    OWR_Timing::setWithoutRebootWaitMs(0);
-    OWR_Timing::setRestartWaitMs(0);
-    OWR_Timing::setPollWaitMs(10);
+    shortenWindowReplacementWaits();
     QTemporaryDir folder;
     OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
     QVERIFY(dialog);
@@ -1060,10 +1066,7 @@ void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()
     SimFixture::prepareWindowReplacement(fixture);
     fixture.restartQuietMs = 20;
     Session s(fixture);
-    OWR_Timing::setSettleWaitMs(0);
-    OWR_Timing::setRestartWaitMs(40);
-    OWR_Timing::setPollWaitMs(10);
-    OWR_Timing::setWithoutRebootWaitMs(5);
+    shortenWindowReplacementWaits();
     QTemporaryDir folder;
     OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
     QVERIFY(dialog);

@@ -182,24 +182,21 @@ void TestPluginLoader::fileReadingByName()
 void TestPluginLoader::pipesAreRefusedAtOnce()
 {
     QTemporaryDir dir;
-    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.") + PluginLoader().fileSuffix());
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString main = dir.filePath(QStringLiteral("main.set"));
-    QVERIFY(CatalogueFileWriter::write(main, "{\"a\": include(pipe.txt)}"));
+    QVERIFY(CatalogueFileWriter::write(main, "{\"a\": include(pipe)}"));
     for (const QString &path : { pipe, main }) {
         PluginLoader loader;
-        const QJsonObject loaded = loader.loadJson(path);
-        // A refused include stands for an empty object, as a missing one does.
-        const QJsonObject expected
-            = path == pipe ? QJsonObject() : QJsonObject { { "a", QJsonObject() } };
-        QCOMPARE(loaded, expected);
-        QVERIFY2(loader.errorString().contains(QStringLiteral("pipe.txt was not opened: it is "
-                                                              "not a file")),
+        QVERIFY(loader.loadJson(path).isEmpty());
+        QVERIFY2(loader.errorString().contains(QStringLiteral("pipe.") + loader.fileSuffix()
+                                               + QStringLiteral(" was not opened: it is not a "
+                                                                "file")),
                  qPrintable(loader.errorString()));
     }
     QString error;
     QVERIFY(CipherFileReader(pluginFileKey()).readFile(pipe, &error).isEmpty());
-    QVERIFY2(error.contains(QStringLiteral("pipe.txt")), qPrintable(error));
+    QVERIFY2(error.contains(pipe), qPrintable(error));
 }
 
 void TestPluginLoader::removeComments_data()
