@@ -349,8 +349,8 @@ void OWR_Machine::connectStep(int key)
     owrRoute(r, step, &OWR_AbstractMachine::successSignal, this, &M::nextStateSignal);
     owrRoute(r, step, qOverload<>(&OWR_AbstractMachine::failureSignal), this, &M::errorSignal);
     // Failures reach the step only once it runs: one that reaches it before belongs to the
-    // step that failed just before (a write told by its own failure, then by the attempt limit
-    // behind it).
+    // step that failed just before, told again on a second road (a lost link the sensor and
+    // the main window both report).
     owrRoute(r, this, &M::commandRetryCountError, step, [step] {
         if (step->isRunning())
             step->commandRetryCountError();
