@@ -3,29 +3,58 @@
 #include "boundeduncompress.h"
 #include "keyedbytecipher.h"
 
+#include "platform/inputfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
-CipherFileReader::CipherFileReader(quint64 key)
-    : m_key(key)
+CipherFileReader::CipherFileReader(quint64 key) : m_key(key)
+{ }
+
+namespace {
+QString catalogueFileTooLargeText(const QString &path)
 {
+    return QCoreApplication::translate("CipherFileReader",
+                                       "%1: the catalogue file holds more than %2 bytes.")
+        .arg(path)
+        .arg(KeyedByteCipher::MaximumInflatedSize);
+}
+} // namespace
+
+QByteArray CipherFileReader::readRaw(const QString &path, QString *error)
+{
+    // No more than a catalogue can hold is read, and nothing waits for a pipe's writer.
+    const qint64 largest = KeyedByteCipher::MaximumInflatedSize;
+    QFile file;
+    QString refusal;
+    QByteArray raw;
+    switch (InputFile::open(file, path, largest, QIODevice::NotOpen, &refusal)) {
+    case InputFile::Opened:
+        if (InputFile::readAll(&file, largest, &raw))
+            return raw;
+        refusal = catalogueFileTooLargeText(path);
+        break;
+    case InputFile::TooLarge:
+        refusal = catalogueFileTooLargeText(path);
+        break;
+    default:
+        break;
+    }
+    if (error && !refusal.isEmpty())
+        *error = refusal;
+    return QByteArray();
 }
 
 QByteArray CipherFileReader::readFile(const QString &path, QString *error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    // No more than a catalogue can hold is read, also from a file that never ends.
-    const QByteArray raw = file.read(qint64(KeyedByteCipher::MaximumInflatedSize) + 1);
-    bool tooLarge = raw.size() > KeyedByteCipher::MaximumInflatedSize;
-    const QByteArray plain = tooLarge ? QByteArray() : decode(raw, &tooLarge);
-    if (tooLarge && error) {
-        *error = QCoreApplication::translate("CipherFileReader",
-                                             "%1: the catalogue file holds more than %2 bytes.")
-                     .arg(path)
-                     .arg(KeyedByteCipher::MaximumInflatedSize);
-    }
+    QString refusal;
+    const QByteArray raw = readRaw(path, &refusal);
+    bool tooLarge = false;
+    const QByteArray plain = raw.isEmpty() ? QByteArray() : decode(raw, &tooLarge);
+    if (tooLarge)
+        refusal = catalogueFileTooLargeText(path);
+    if (error && !refusal.isEmpty())
+        *error = refusal;
     return plain;
 }
 

@@ -15,6 +15,10 @@ public:
     QByteArray readFile(const QString &path, QString *error = nullptr) const;
     // The same for the bytes of a file (*tooLarge set for a block past the size limit).
     QByteArray decode(const QByteArray &raw, bool *tooLarge = nullptr) const;
+    // The bytes of a catalogue file as they are, plain or enciphered. A pipe, device or folder
+    // at the name is refused at once, and a file larger than a catalogue holds is not read;
+    // either refusal gives empty bytes and a message in *error.
+    static QByteArray readRaw(const QString &path, QString *error = nullptr);
 
 private:
     quint64 m_key;

@@ -1,11 +1,9 @@
 #include "pluginloader.h"
 
 #include "cipherfilereader.h"
-#include "keyedbytecipher.h"
 #include "pluginfilekey.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
@@ -41,26 +39,14 @@ struct PluginLoader::Expansion
     bool refused = false;
 };
 
-PluginLoader::PluginLoader(QObject *parent)
-    : QObject(parent)
-{
-}
+PluginLoader::PluginLoader(QObject *parent) : QObject(parent)
+{ }
 
 QByteArray PluginLoader::readByName(const QString &name, const QString &location) const
 {
     if (!name.endsWith(QLatin1String("txt")))
         return CipherFileReader(pluginFileKey()).readFile(location, &m_errorString);
-    QFile file(location);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    // No more than a catalogue can hold is read, also from a file that never ends.
-    const QByteArray data = file.read(qint64(KeyedByteCipher::MaximumInflatedSize) + 1);
-    if (data.size() <= KeyedByteCipher::MaximumInflatedSize)
-        return data;
-    m_errorString = tr("%1: the catalogue file holds more than %2 bytes.")
-                        .arg(location)
-                        .arg(KeyedByteCipher::MaximumInflatedSize);
-    return QByteArray();
+    return CipherFileReader::readRaw(location, &m_errorString);
 }
 
 QByteArray PluginLoader::readFile(const QString &path) const

@@ -5,15 +5,16 @@
 #include "ksecretmask.h"
 #include "protocolmanager.h"
 
-
 AbstractProtocol::AbstractProtocol(QObject *parent)
-    : QObject(parent)
-    , m_manager(new ProtocolManager(this))
+    : QObject(parent), m_manager(new ProtocolManager(this))
 {
     m_replyTimer.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &AbstractProtocol::onTimeout);
     m_pauseTimer.setSingleShot(true);
     connect(&m_pauseTimer, &QTimer::timeout, this, &AbstractProtocol::endSendPause);
+    // Machines take the cause from the signal's argument.
+    static const int registered = qRegisterMetaType<RunEndCause::Cause>("RunEndCause::Cause");
+    Q_UNUSED(registered)
 }
 
 AbstractProtocol::~AbstractProtocol()
@@ -97,6 +98,7 @@ void AbstractProtocol::emptyLists()
     ++m_listsGeneration;
     m_sendQueue.clear();
     m_awaitedReplies.clear();
+    m_awaitedRefused = false;
     // A pause for a request that is gone ends with it; the next request pauses anew.
     m_pauseTimer.stop();
     m_sending = false;
@@ -229,6 +231,7 @@ void AbstractProtocol::onUnframablePayload(const QByteArray &payload)
                QStringLiteral("A request of %1 bytes cannot be framed.").arg(payload.size()));
     emptyLists();
     emit retryCountError();
+    emit exchangeEnded(RunEndCause::Failure);
     SendCommand();
 }
 
@@ -263,10 +266,11 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
             m_answering = wasAnswering;
             m_answeringGeneration = wasAnsweringGeneration;
             // The judge's listeners may have emptied the lists meanwhile.
-            const bool unchanged = generation == m_listsGeneration
-                && !m_awaitedReplies.isEmpty() && m_awaitedReplies.first() == awaited;
+            const bool unchanged = generation == m_listsGeneration && !m_awaitedReplies.isEmpty()
+                && m_awaitedReplies.first() == awaited;
             if (accepted) {
                 m_receptionFailureCount = 0;
+                m_awaitedRefused = false;
                 if (unchanged)
                     m_awaitedReplies.removeFirst();
                 if (m_storeReplies)
@@ -332,9 +336,15 @@ bool AbstractProtocol::countFailure(int &counter, const QString &text)
         return true;
     }
     counter = 0;
-    // Emptied before the signal, so that a listener may queue anew.
+    const RunEndCause::Cause cause
+        = m_awaitedRefused ? RunEndCause::Refused : RunEndCause::Unanswered;
+    // Emptied before the signals, so that a listener may queue anew.
     emptyLists();
+    // A listener that closes the link meanwhile does not make this end a loss.
+    m_endingCause = cause;
     emit retryCountError();
+    m_endingCause = RunEndCause::None;
+    emit exchangeEnded(cause);
     return false;
 }
 
@@ -343,11 +353,13 @@ void AbstractProtocol::dropRequestsOfLostLink()
     if (m_sendQueue.isEmpty() && m_awaitedReplies.isEmpty())
         return;
     const bool cut = hasUnansweredRequests();
+    const RunEndCause::Cause cause = linkLossCause();
     emptyLists();
     m_replyTimer.stop();
     if (cut)
         reportConnectionLost();
     emit connectionLost();
+    emit exchangeEnded(cause);
 }
 
 bool AbstractProtocol::hasUnansweredRequests() const
@@ -357,13 +369,25 @@ bool AbstractProtocol::hasUnansweredRequests() const
     return !m_sendQueue.isEmpty() || m_awaitedReplies.size() > answered || m_sending;
 }
 
+RunEndCause::Cause AbstractProtocol::linkLossCause() const
+{
+    if (m_endingCause != RunEndCause::None)
+        return m_endingCause;
+    // The sensor's answer was given; the link going down while it is repeated changes nothing.
+    const bool refusedRequestHeld
+        = m_awaitedRefused && (!m_sendQueue.isEmpty() || !m_awaitedReplies.isEmpty() || m_sending);
+    return refusedRequestHeld ? RunEndCause::Refused : RunEndCause::LinkLost;
+}
+
 void AbstractProtocol::onLinkLost()
 {
     const bool cut = hasUnansweredRequests();
+    const RunEndCause::Cause cause = linkLossCause();
     ondisconnected();
     if (cut)
         reportConnectionLost();
     emit connectionLost();
+    emit exchangeEnded(cause);
 }
 
 void AbstractProtocol::reportConnectionLost()
@@ -404,6 +428,9 @@ void AbstractProtocol::onCommandErrorDetected(AbstractProtocolCommand::CommandEr
 {
     if (error == AbstractProtocolCommand::NoError)
         return;
+    // A refusal of the request being answered: it is repeated, but the sensor has spoken.
+    if (error == AbstractProtocolCommand::StatusError && m_answering)
+        m_awaitedRefused = true;
     // A rejected reply's layout is in doubt: one that can carry the password goes out masked.
     const QByteArray data
         = KSecretMask::maskCarrierWhole(receiveData.command + receiveData.data, 0).mid(2);

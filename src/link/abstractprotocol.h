@@ -4,6 +4,7 @@
 #include "abstractprotocolcommand.h"
 #include "kconnection.h"
 #include "receivedeventargs.h"
+#include "runendcause.h"
 
 #include "settings/kcrc16calculator.h"
 #include "settings/kcrc32calculator.h"
@@ -30,8 +31,8 @@ public:
     virtual void setConnection(KConnection *connection);
     virtual void unsetConnection();
     virtual void onReceptionFailure();
-    virtual void startStoringReplies() {}
-    virtual void stopStoringReplies() {}
+    virtual void startStoringReplies() { }
+    virtual void stopStoringReplies() { }
     virtual QString configurationCrc() { return QString(); }
     virtual QString configurationCrcWithoutInfo() { return QString(); }
 
@@ -101,8 +102,15 @@ public Q_SLOTS:
                                 const ReceivedEventArgs &receiveData, const QByteArray &status);
 
 Q_SIGNALS:
+    // The engine gave up what it held, and why: the attempt limit (the sensor refused the
+    // request, or left it unanswered), a request it cannot send, a sensor behaving strangely, or
+    // the link going down (a request the sensor had refused stays refused, also when a listener
+    // of retryCountError closes the link). Emitted right after retryCountError,
+    // behavingStrangeError or connectionLost: the machines whose run it ends take the cause
+    // from it.
+    void exchangeEnded(RunEndCause::Cause cause);
     void retryCountError();
-    // The link went down; nothing queued or awaited is left. Machines end on it.
+    // The link went down; nothing queued or awaited is left.
     void connectionLost();
     void allCommandsSent();
     void allCommandsReceived();
@@ -130,6 +138,8 @@ private:
     void dropRequestsOfLostLink();
     // Requests queued, being sent, or awaited without their answer having come.
     bool hasUnansweredRequests() const;
+    // Why the link's loss ends what is held: the awaited request refused, or the loss.
+    RunEndCause::Cause linkLossCause() const;
     void onUnframablePayload(const QByteArray &payload);
     // The command interval is over: the request first in the queue goes out.
     void endSendPause();
@@ -150,6 +160,10 @@ private:
     int m_commandInterval = 0;
     // The loss of the current link was reported.
     bool m_lossReported = false;
+    // The sensor refused the awaited request at least once; it is being repeated.
+    bool m_awaitedRefused = false;
+    // The cause of the attempt limit being told, while it is told.
+    RunEndCause::Cause m_endingCause = RunEndCause::None;
     // True while a send pauses for the command interval: no other send may start.
     bool m_sending = false;
     // The pause before the first queued request is over: it goes out at the next send.

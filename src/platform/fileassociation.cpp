@@ -1,5 +1,6 @@
 #include "fileassociation.h"
 
+#include "inputfile.h"
 #include "replacingfilewriter.h"
 
 #include <QCoreApplication>
@@ -172,8 +173,12 @@ QString FileAssociation::desktopEntry(const QStringList &extensions) const
 
 bool FileAssociation::writeIfChanged(const QString &path, const QByteArray &content)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+    // The folders are the user's: a pipe put at the name must not hold the start up, and a
+    // file larger than the content differs from it without being read.
+    QFile existing;
+    QByteArray bytes;
+    if (InputFile::open(existing, path, content.size()) == InputFile::Opened
+        && InputFile::readAll(&existing, content.size(), &bytes) && bytes == content)
         return false;
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))

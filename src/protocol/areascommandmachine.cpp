@@ -160,9 +160,8 @@ void AreasCommandMachine::buildStates()
         state->addTransition(m_single.get(), &SingleCommandMachine::singleCommandCancelled, cancel);
         state->addTransition(m_single.get(), &SingleCommandMachine::jumpToErrorState, error);
         state->addTransition(this, &AreasCommandMachine::jumpToErrorState, error);
-        state->addTransition(m_protocol.data(), &AbstractProtocol::behavingStrangeError, error);
-        state->addTransition(m_protocol.data(), &AbstractProtocol::retryCountError, error);
-        state->addTransition(m_protocol.data(), &AbstractProtocol::connectionLost, error);
+        // Whatever the engine gives up ends the run; the write machine above tells why.
+        state->addTransition(m_protocol.data(), &AbstractProtocol::exchangeEnded, error);
     }
 }
 

@@ -152,6 +152,7 @@ void SafetyProtocol::onBehavingStrangely()
 {
     clearQueue();
     emit behavingStrangeError();
+    emit exchangeEnded(RunEndCause::Failure);
 }
 
 bool SafetyProtocol::queueRequest(const QByteArray &payload)

@@ -1,7 +1,7 @@
 // The request lists that cover every area of a configuration: the read list of a configuration
 // read and the write list of settings images and of the configuration checksum.
-#include "safetyprotocol_t05.h"
 #include "protocol/commands/generatorshortname.h"
+#include "safetyprotocol_t05.h"
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
@@ -71,6 +71,7 @@ bool SafetyProtocol_t05::sendReadBatch(const QList<QByteArray> &requests, const 
             QStringLiteral("Configuration read"),
             QStringLiteral("The %1 read requests of this sensor cannot be built.").arg(what));
         emit retryCountError();
+        emit exchangeEnded(RunEndCause::Failure);
         return false;
     }
     if (requests.isEmpty()) {

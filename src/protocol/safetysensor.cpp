@@ -57,11 +57,9 @@ SafetySensor::SafetySensor(KConnection *connection, QObject *parent,
     for (SafetyProtocol *protocol : qAsConst(m_protocols))
         addProtocol(protocol);
 
-    // Bound before the sensor forwards the "#" protocol's signals: a "#" write notes what
-    // ended it before anyone the sensor tells can act on it (close the link, say).
+    connectSharpProtocol();
     m_singleCommandMachine = new SingleCommandMachine(this);
     m_singleCommandMachine->setProtocol(m_sharpProtocol);
-    connectSharpProtocol();
     connect(m_singleCommandMachine, &QStateMachine::started, this,
             [this] { m_startPending.remove(m_singleCommandMachine); });
     connect(m_singleCommandMachine, &SingleCommandMachine::jumpToErrorState, this,
@@ -95,13 +93,9 @@ void SafetySensor::addProtocol(SafetyProtocol *protocol)
     protocol->setProtocolCommand(
         SafetyProtocolCommandFactory::create(protocol->versionType(), protocol->model(), this));
     protocol->createCommandGenerator();
-    // Made first: a write notes what ended it before anyone the sensor forwards the
-    // protocol's signals to can act on them (close the link, say).
-    auto *writer = new SensorWriteMachine(this);
-    writer->watchEndsOf(protocol);
     connectProtocol(protocol);
     addReadMachine(protocol);
-    addWriteMachine(writer, protocol);
+    addWriteMachine(protocol);
 }
 
 void SafetySensor::connectProtocol(SafetyProtocol *protocol)
@@ -153,10 +147,11 @@ void SafetySensor::addReadMachine(SafetyProtocol *protocol)
     m_readMachines.append(machine);
 }
 
-void SafetySensor::addWriteMachine(SensorWriteMachine *machine, SafetyProtocol *protocol)
+void SafetySensor::addWriteMachine(SafetyProtocol *protocol)
 {
     using W = SensorWriteMachine;
     using S = SafetySensor;
+    auto *machine = new SensorWriteMachine(this);
     machine->setProtocol(protocol);
     connect(machine, &QStateMachine::started, this,
             [this, machine] { m_startPending.remove(machine); });

@@ -1,9 +1,9 @@
 #ifndef SAFETYSENSOR_H
 #define SAFETYSENSOR_H
 
+#include "configurationcrcmemo.h"
 #include "detectionlogdata.h"
 #include "errorlogdata.h"
-#include "configurationcrcmemo.h"
 #include "kltinformation.h"
 #include "ksensor.h"
 #include "measurementresponse.h"
@@ -11,6 +11,7 @@
 #include "sensorinformationdata.h"
 #include "sensorprotocoltable.h"
 
+#include "link/runendcause.h"
 #include "link/sharpgeneraldata.h"
 #include "link/sharpgtdata.h"
 #include "protocol/commands/safetyprotocolcommand.h"
@@ -264,6 +265,8 @@ Q_SIGNALS:
     void settingModeReady();
     void normalModeReady();
     void configurationWriteDone();
+    // A "#" value write that did not succeed, with what ended it (after its error report).
+    void configurationWriteFailed(SharpGeneralData data, RunEndCause::Cause cause);
     // Reports and link failures.
     void info(QString header, QString message);
     void warning(QString header, QString message);
@@ -298,7 +301,7 @@ private:
     void addProtocol(SafetyProtocol *protocol);
     void connectProtocol(SafetyProtocol *protocol);
     void addReadMachine(SafetyProtocol *protocol);
-    void addWriteMachine(SensorWriteMachine *machine, SafetyProtocol *protocol);
+    void addWriteMachine(SafetyProtocol *protocol);
     void connectSharpProtocol();
     void endSingleCommandRun();
     // The error of a "#" write that did not succeed: the loss text when the link's loss ended
@@ -327,6 +330,7 @@ private:
     KltInformation m_information;
     AbstractErrorDetail *m_errorDetail = nullptr;
     SingleCommandMachine *m_singleCommandMachine = nullptr;
+    SharpGeneralData m_valueWritten;
     QSet<const QStateMachine *> m_startPending;
     ConfigurationCrcMemo m_crcMemo;
 };

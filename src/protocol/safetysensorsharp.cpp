@@ -42,6 +42,7 @@ void SafetySensor::writeConfigurationValue(const SharpGeneralData &data)
         emit error(data.name + data.value, QStringLiteral("isRunning"));
         return;
     }
+    m_valueWritten = data;
     // A name or value the "#" frame cannot carry gives empty requests: the run fails at once.
     m_singleCommandMachine->setWriteRequest(SharpProtocol::makeCWCommand(data.name, data.value));
     m_singleCommandMachine->setReadRequest(SharpProtocol::makeCRCommand(data.name));
@@ -85,12 +86,15 @@ void SafetySensor::configurationWriteSucceeded()
 
 void SafetySensor::reportConfigurationWriteFailure()
 {
-    // Told by what ended the write, not by the link's state now: a refused value stays a
-    // write error when a listener of the refusal closed the link meanwhile, and a write the
-    // link's loss cut short says so, the value itself not being at fault.
-    if (m_singleCommandMachine->endCause() == RunEndCause::LinkLost)
+    // Told by what ended the write, not by the link's state now: a write the link's loss cut
+    // short says so, the value itself not being at fault.
+    RunEndCause::Cause cause = m_singleCommandMachine->endCause();
+    if (cause == RunEndCause::None)
+        cause = RunEndCause::Failure;
+    if (cause == RunEndCause::LinkLost)
         emit error(AbstractProtocol::connectionLostHeader(),
                    AbstractProtocol::connectionLostText());
     else
         emit error(QStringLiteral("configuration"), QStringLiteral("WriteError"));
+    emit configurationWriteFailed(m_valueWritten, cause);
 }

@@ -2,6 +2,7 @@
 
 #include "areascommandmachine_rtv.h"
 #include "parameterscommandmachine.h"
+#include "runendtransition.h"
 #include "singlecommandmachine.h"
 
 #include "areas/areatablemodel.h"
@@ -50,7 +51,6 @@ void SensorWriteMachine::setProtocol(SafetyProtocol *protocol)
     if (!protocol || m_protocol)
         return;
     m_protocol = protocol;
-    watchEndsOf(protocol);
     m_parameters->setProtocol(protocol);
     const bool etherCat = protocol->model() == SensorTypeInformation::RTV
         || protocol->model() == SensorTypeInformation::RTVQ;
@@ -150,15 +150,16 @@ void SensorWriteMachine::buildStates()
     complete->addTransition(protocol, &SafetyProtocol::flashWriteEnded, confirm);
     confirm->addTransition(protocol, &SafetyProtocol::flashWriteEnded, end);
     discard->addTransition(protocol, &SafetyProtocol::flashWriteEnded, error);
+    const auto linkLost = [](RunEndCause::Cause cause) { return cause == RunEndCause::LinkLost; };
+    const auto otherEnd = [](RunEndCause::Cause cause) { return cause != RunEndCause::LinkLost; };
     for (QState *state : { start, parameters, areas, complete, confirm, discard }) {
         QAbstractState *target = state == discard ? static_cast<QAbstractState *>(error) : discard;
         state->addTransition(this, &SensorWriteMachine::errorStateCleared, target);
         state->addTransition(this, &SensorWriteMachine::jumpToErrorState, target);
-        state->addTransition(protocol, &AbstractProtocol::retryCountError, target);
-        state->addTransition(protocol, &AbstractProtocol::behavingStrangeError, target);
+        new RunEndTransition(protocol, &m_end, state, target, otherEnd);
         // A link that is down takes no discard either: the sensor drops an unfinished flash
         // write by itself.
-        state->addTransition(protocol, &AbstractProtocol::connectionLost, error);
+        new RunEndTransition(protocol, &m_end, state, error, linkLost);
     }
 }
 
@@ -180,8 +181,8 @@ bool SensorWriteMachine::isLinkLost() const
 
 void SensorWriteMachine::noteSubMachineEnd(const SingleCommandMachine *single)
 {
-    m_end.note(single->endCause() == RunEndCause::LinkLost ? RunEndCause::LinkLost
-                                                           : RunEndCause::Failure);
+    const RunEndCause::Cause cause = single->endCause();
+    m_end.note(cause == RunEndCause::None ? RunEndCause::Failure : cause);
 }
 
 void SensorWriteMachine::enterStartState()

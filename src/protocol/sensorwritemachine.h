@@ -1,8 +1,9 @@
 #ifndef SENSORWRITEMACHINE_H
 #define SENSORWRITEMACHINE_H
 
-#include "runendcause.h"
 #include "safetyprotocol.h"
+
+#include "link/runendcause.h"
 
 #include <QPointer>
 #include <QStateMachine>
@@ -32,9 +33,6 @@ public:
     // Binds the machine and its two sub-machines to a protocol (not owned); the areas are
     // written by the variant of the protocol's model. Only the first call binds.
     void setProtocol(SafetyProtocol *protocol);
-    // Notes the protocol's ending events from now on (setProtocol does so too): called before
-    // anyone else hears of them, so that the write's cause is noted first.
-    void watchEndsOf(SafetyProtocol *protocol) { m_end.watch(protocol, this); }
     // What ended the last write: the link's loss, or a failure (a group or zone refused or
     // read back otherwise, no answer); none for a write that succeeded, was cancelled on a
     // live link or still runs.

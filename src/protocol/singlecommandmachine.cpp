@@ -1,5 +1,7 @@
 #include "singlecommandmachine.h"
 
+#include "runendtransition.h"
+
 #include "link/abstractprotocol.h"
 
 #include <QFinalState>
@@ -38,16 +40,12 @@ void SingleCommandMachine::setProtocol(AbstractProtocol *protocol)
     qDeleteAll(m_protocolTransitions);
     m_protocolTransitions.clear();
     m_protocol = protocol;
-    m_end.watch(protocol, this);
     m_protocolTransitions
         << m_writing->addTransition(protocol, &AbstractProtocol::allCommandsReceived, m_reading)
         << m_reading->addTransition(protocol, &AbstractProtocol::allCommandsReceived, m_verifying);
-    for (QState *state : { m_start, m_writing, m_reading, m_verifying }) {
-        m_protocolTransitions
-            << state->addTransition(protocol, &AbstractProtocol::behavingStrangeError, m_error)
-            << state->addTransition(protocol, &AbstractProtocol::retryCountError, m_error)
-            << state->addTransition(protocol, &AbstractProtocol::connectionLost, m_error);
-    }
+    // Whatever the engine gives up ends the run, with the cause it gives.
+    for (QState *state : { m_start, m_writing, m_reading, m_verifying })
+        m_protocolTransitions << new RunEndTransition(protocol, &m_end, state, m_error);
 }
 
 void SingleCommandMachine::runVerified(const QByteArray &write, const QByteArray &read,
@@ -126,7 +124,7 @@ void SingleCommandMachine::enterVerifyingState()
         emit verifySucceeded();
         return;
     }
-    m_end.note(RunEndCause::Failure);
+    m_end.note(RunEndCause::Differs);
     m_protocol->reportError(QStringLiteral("Verification error:"),
                             QStringLiteral("write:%1 read:%2")
                                 .arg(QString::fromLatin1(written), QString::fromLatin1(read)));

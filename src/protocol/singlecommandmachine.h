@@ -2,7 +2,8 @@
 #define SINGLECOMMANDMACHINE_H
 
 #include "commandstatemachine.h"
-#include "runendcause.h"
+
+#include "link/runendcause.h"
 
 #include <QByteArray>
 #include <QList>
@@ -36,8 +37,8 @@ public:
     // Starts a verified run of the two requests. One that is empty cannot be sent, and the run
     // fails: the protocol first reports that what (a group, a region) cannot be written.
     void runVerified(const QByteArray &write, const QByteArray &read, const QString &what);
-    // What ended the last run: the link's loss, or a failure (refused, unanswered, read back
-    // otherwise, not sendable); none for a run that succeeded or still runs.
+    // What ended the last run: the link's loss, the sensor's refusal, no answer, a value read
+    // back otherwise, or another failure; none for a run that succeeded or still runs.
     RunEndCause::Cause endCause() const { return m_end.cause(); }
 
 Q_SIGNALS:

@@ -15,6 +15,7 @@
 #include "platform/userinifile.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
+#include "protocol/singlecommandmachine.h"
 #include "settings/masterslavesetting.h"
 
 #include <QCloseEvent>
@@ -338,16 +339,23 @@ void OpticalWindowReplacementWidget::onMachineSucceeded()
     QString text = tr("Adjustment has been completed.");
     if (!summary.isEmpty())
         text += QStringLiteral("\n\n") + summary;
-    Prompts::instance()->message(IPrompter::Information, this, QStringLiteral("OK"), text,
-                                 QMessageBox::Ok, QMessageBox::Ok);
+    Prompts::instance()->message(IPrompter::Information, this, QStringLiteral("OK"),
+                                 withLinkEndedText(text), QMessageBox::Ok, QMessageBox::Ok);
     hide();
 }
 
 void OpticalWindowReplacementWidget::onMachineFailed(const QString &title, const QString &msg)
 {
     endRun();
-    showErrorMessage(title, msg);
+    showErrorMessage(title, withLinkEndedText(msg));
     hide();
+}
+
+QString OpticalWindowReplacementWidget::withLinkEndedText(const QString &text) const
+{
+    const QString ended = tr("The connection to the sensor has been closed. Connect again to "
+                             "go on working with the sensor.");
+    return text.isEmpty() ? ended : text + QStringLiteral("\n\n") + ended;
 }
 
 void OpticalWindowReplacementWidget::attachSensor(QPointer<SafetySensor> sensor,
@@ -385,7 +393,8 @@ void OpticalWindowReplacementWidget::attachSensor(QPointer<SafetySensor> sensor,
     connect(s, &SafetySensor::crcCalculationDone, m_machine, &M::crcCalculationDone);
     connect(s, &SafetySensor::measurementDataReady, m_contamiDataMachine.data(),
             &OWR_ContamiDataMachine::setContamiData);
-    connect(s, &SafetySensor::retryCountError, this, &W::commandRetryCountError);
+    connect(s, &SafetySensor::retryCountError, this, &W::sensorRetryCountError);
+    connect(s, &SafetySensor::configurationWriteFailed, this, &W::configurationWriteFailed);
     connect(s, &SafetySensor::error, this, &W::sensorError);
 }
 
@@ -579,14 +588,34 @@ void OpticalWindowReplacementWidget::commandError(const QString &header,
 
 void OpticalWindowReplacementWidget::sensorError(const QString &header, const QString &message)
 {
-    // A "#" write whose read-back differs, or that the lost link cut short: the step waiting
-    // for the write must not hang.
-    const bool writeFailed
-        = header == QLatin1String("configuration") && message == QLatin1String("WriteError");
+    // A request the lost link cut short: the step waiting for its answer must not hang.
     const bool linkLost = header == AbstractProtocol::connectionLostHeader()
         && message == AbstractProtocol::connectionLostText();
-    if (writeFailed || (linkLost && !m_isRebooting))
+    if (linkLost && !m_isRebooting)
         commandRetryCountError();
+}
+
+void OpticalWindowReplacementWidget::configurationWriteFailed(const SharpGeneralData &data,
+                                                              RunEndCause::Cause cause)
+{
+    OWR_LogsManager::instance()->writeLog(
+        QStringLiteral("OpticalWindowReplacementWidget::configurationWriteFailed"));
+    // A write the link's loss cut short is told as the loss, which the sensor reports too.
+    if (cause != RunEndCause::LinkLost && m_machine->isRunning())
+        emit m_machine->configurationWriteFailedSignal(data, cause);
+}
+
+void OpticalWindowReplacementWidget::sensorRetryCountError()
+{
+    // The attempt limit of a "#" value write: the write's own end follows and tells it by its
+    // cause (a refused value is no unanswered request).
+    if (m_sensor && m_sensor->singleCommandMachine()
+        && m_sensor->singleCommandMachine()->isRunning()) {
+        OWR_LogsManager::instance()->writeLog(
+            QStringLiteral("OpticalWindowReplacementWidget::sensorRetryCountError/value write"));
+        return;
+    }
+    commandRetryCountError();
 }
 
 void OpticalWindowReplacementWidget::commandRetryCountError()

@@ -87,7 +87,9 @@ private Q_SLOTS:
     void aveCalculationCompleted();
     void aveCalculationFailed();
     void flashWriteStartDone();
+    void sensorRetryCountError();
     void commandRetryCountError();
+    void configurationWriteFailed(const SharpGeneralData &data, RunEndCause::Cause cause);
     void sensorError(const QString &header, const QString &message);
     void onSelectFolderClicked();
     void onStartClicked();
@@ -107,6 +109,8 @@ private:
     void stopRebootMachines();
     void setRunning(bool running);
     void endRun();
+    // The closing message of a run ends with this: the run released the sensor's link.
+    QString withLinkEndedText(const QString &text) const;
 
     int m_model = -1;
     QPointer<OWR_Machine> m_machine;

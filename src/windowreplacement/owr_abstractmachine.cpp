@@ -3,6 +3,8 @@
 #include "owr_logsmanager.h"
 #include "owr_timing.h"
 
+#include <QMetaEnum>
+
 OWR_AbstractMachine::OWR_AbstractMachine(QObject *parent) : QStateMachine(parent)
 {
     m_wait.setSingleShot(true);
@@ -83,6 +85,29 @@ void OWR_AbstractMachine::commandRetryCountError()
 void OWR_AbstractMachine::forceDisconnectedError()
 {
     failWith("OWR_AbstractMachine::forceDisconnectedError", tr("Failed to obtain parameters."));
+}
+
+void OWR_AbstractMachine::configurationWriteFailed(const SharpGeneralData &data,
+                                                   RunEndCause::Cause cause)
+{
+    OWR_LogsManager *logs = OWR_LogsManager::instance();
+    logs->writeValue(QStringLiteral("configurationWriteFailed/") + data.name, data.value);
+    logs->writeValue(QStringLiteral("cause"),
+                     QMetaEnum::fromType<RunEndCause::Cause>().valueToKey(cause));
+    switch (cause) {
+    case RunEndCause::Refused:
+        failWith("OWR_AbstractMachine::configurationWriteFailed",
+                 tr("The sensor refused the value %1 for %2.").arg(data.value, data.name));
+        break;
+    case RunEndCause::Differs:
+        failWith(
+            "OWR_AbstractMachine::configurationWriteFailed",
+            tr("The sensor did not keep the value %1 written for %2.").arg(data.value, data.name));
+        break;
+    default:
+        commandRetryCountError();
+        break;
+    }
 }
 
 void OWR_AbstractMachine::failedContamiAveSignal()

@@ -1,6 +1,9 @@
 #ifndef OWR_ABSTRACTMACHINE_H
 #define OWR_ABSTRACTMACHINE_H
 
+#include "link/runendcause.h"
+#include "link/sharpgeneraldata.h"
+
 #include <QStateMachine>
 #include <QString>
 #include <QTimer>
@@ -31,6 +34,8 @@ public Q_SLOTS:
     void commandRetryCountError();
     void forceDisconnectedError();
     void failedContamiAveSignal();
+    // A "#" value write the machine asked for did not succeed: told by what ended it.
+    void configurationWriteFailed(const SharpGeneralData &data, RunEndCause::Cause cause);
 
 Q_SIGNALS:
     void successSignal();

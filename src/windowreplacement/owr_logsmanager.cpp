@@ -1,6 +1,7 @@
 #include "owr_logsmanager.h"
 
 #include "files/linescrambler.h"
+#include "platform/inputfile.h"
 #include "platform/privatefile.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,10 @@
 
 namespace {
 OWR_LogsManager *s_logsManager = nullptr;
+
+// A restoration file holds one table of sixteen values of at most four digits, two bytes for
+// every plain one: a few hundred bytes. Anything much larger is not one.
+const qint64 LargestRestorationFile = 4 * 1024;
 
 template<typename List> QString owrLogListText(const List &values)
 {
@@ -222,19 +227,27 @@ bool OWR_LogsManager::recoveryFileSave(const QVector<int> &table)
 QVector<int> OWR_LogsManager::getContamiRecoveryTableValue()
 {
     writeLog(QStringLiteral("OWR_LogsManager::getContamiRecoveryTableValue"));
+    m_problem.clear();
     QVector<int> result;
     if (m_restorationPath.isEmpty())
         return result;
-    QFile file(m_restorationPath);
-    const bool exists = file.exists();
-    writeValue(QStringLiteral("file.exists()"), exists);
-    if (!exists)
+    // Another program may have put anything at the name: a pipe or a device is refused at
+    // once, and no more is read than a restoration file holds.
+    QFile file;
+    const InputFile::Result opened = InputFile::open(
+        file, m_restorationPath, LargestRestorationFile, QIODevice::NotOpen, &m_problem);
+    writeValue(QStringLiteral("file.exists()"), opened != InputFile::Missing);
+    if (opened == InputFile::Missing)
         return result;
-    const bool opened = file.open(QIODevice::ReadOnly);
-    writeValue(QStringLiteral("file.open(QIODevice::ReadOnly)"), opened);
-    if (!opened)
+    writeValue(QStringLiteral("file.open(QIODevice::ReadOnly)"), opened == InputFile::Opened);
+    QByteArray bytes;
+    if (opened == InputFile::Opened && !InputFile::readAll(&file, LargestRestorationFile, &bytes))
+        m_problem = InputFile::tooLargeText(m_restorationPath);
+    if (!m_problem.isEmpty())
+        writeLog(m_problem);
+    if (opened != InputFile::Opened || !m_problem.isEmpty())
         return result;
-    const QString text = QString::fromUtf8(unscramble(file.readAll(), m_key));
+    const QString text = QString::fromUtf8(unscramble(bytes, m_key));
     file.close();
     bool ok = true;
     for (QString part : text.split(QLatin1Char(','))) {

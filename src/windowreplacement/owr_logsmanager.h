@@ -66,9 +66,10 @@ public:
     // Never overwrites a restoration file of an earlier run: that one is what a recovery
     // reads back.
     bool recoveryFileSave(const QVector<int> &table);
-    // Why the last openLog or recoveryFileSave failed, naming the file; empty after success.
+    // Why the last openLog or recoveryFileSave failed, or why the restoration file was refused
+    // (not a file, larger than one), naming the file; empty after success.
     QString problem() const { return m_problem; }
-    // Empty when the file is missing, unreadable or holds an item that is not a number.
+    // Empty when the file is missing, unreadable, refused or holds an item that is not a number.
     QVector<int> getContamiRecoveryTableValue();
 
     // The byte-pair form; index runs on over the key and is left after the last byte.

@@ -348,10 +348,22 @@ void OWR_Machine::connectStep(int key)
         return;
     owrRoute(r, step, &OWR_AbstractMachine::successSignal, this, &M::nextStateSignal);
     owrRoute(r, step, qOverload<>(&OWR_AbstractMachine::failureSignal), this, &M::errorSignal);
-    owrRoute(r, this, &M::commandRetryCountError, step,
-             &OWR_AbstractMachine::commandRetryCountError);
-    owrRoute(r, this, &M::forceDisconnectedError, step,
-             &OWR_AbstractMachine::forceDisconnectedError);
+    // Failures reach the step only once it runs: one that reaches it before belongs to the
+    // step that failed just before, told again on a second road (a lost link the sensor and
+    // the main window both report).
+    owrRoute(r, this, &M::commandRetryCountError, step, [step] {
+        if (step->isRunning())
+            step->commandRetryCountError();
+    });
+    owrRoute(r, this, &M::forceDisconnectedError, step, [step] {
+        if (step->isRunning())
+            step->forceDisconnectedError();
+    });
+    owrRoute(r, this, &M::configurationWriteFailedSignal, step,
+             [step](const SharpGeneralData &data, RunEndCause::Cause cause) {
+                 if (step->isRunning())
+                     step->configurationWriteFailed(data, cause);
+             });
 
     if (auto *s = qobject_cast<OWR_StartCheckMachine *>(step)) {
         owrRouteStartCheck(r, this, s);

@@ -102,6 +102,7 @@ Q_SIGNALS:
     void crcCalculationDone();
     void commandRetryCountError();
     void forceDisconnectedError();
+    void configurationWriteFailedSignal(SharpGeneralData data, RunEndCause::Cause cause);
     void writeConfirmed(SafetyProtocolCommand::ConfirmStatus status);
     // Progress and result.
     void stateUpdate(QString msg);

@@ -81,7 +81,9 @@ void OWR_TableRecoveryMaschine::entryCheckContamiRecoveryFileExistsState()
 void OWR_TableRecoveryMaschine::entryReadRecoveryFileState()
 {
     log(QStringLiteral("OWR_TableRecoveryMaschine::entryReadRecoveryFileState"));
-    m_writeTableValue = OWR_LogsManager::instance()->getContamiRecoveryTableValue();
+    OWR_LogsManager *logs = OWR_LogsManager::instance();
+    m_writeTableValue = logs->getContamiRecoveryTableValue();
+    m_readProblem = logs->problem();
     emit nextStateSignal();
 }
 
@@ -103,6 +105,8 @@ void OWR_TableRecoveryMaschine::entryCheckWriteContamiTableState()
     log(QStringLiteral("OWR_TableRecoveryMaschine::entryCheckWriteContamiTableState"));
     if (!isWholeTable(m_writeTableValue, OWR_AdjustParameters::instance()->tableEntryCount())) {
         appendErrorMessage(tr("Failed to read restoration file."));
+        if (!m_readProblem.isEmpty())
+            appendErrorMessage(m_readProblem);
         log(QStringLiteral("[Error]Failed to read restoration file"));
         emit errorSignal();
         return;

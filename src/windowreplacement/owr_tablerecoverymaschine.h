@@ -14,7 +14,11 @@ class OWR_TableRecoveryMaschine : public OWR_AbstractMachine
 public:
     explicit OWR_TableRecoveryMaschine(QObject *parent = nullptr);
 
-    void initializeParameter() override { m_writeTableValue.clear(); }
+    void initializeParameter() override
+    {
+        m_writeTableValue.clear();
+        m_readProblem.clear();
+    }
     QVector<int> writeTableValue() const { return m_writeTableValue; }
     // count values, each 0 to 4095.
     static bool isWholeTable(const QVector<int> &table, int count);
@@ -40,6 +44,8 @@ private Q_SLOTS:
 
 private:
     QVector<int> m_writeTableValue;
+    // Why the restoration file was refused, naming it; empty when it was read.
+    QString m_readProblem;
 };
 
 #endif // OWR_TABLERECOVERYMASCHINE_H

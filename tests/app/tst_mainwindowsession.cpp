@@ -151,6 +151,15 @@ public:
     SessionEditionPage *edition = nullptr;
 };
 
+// The window replacement's waits (settling, restart, polls) short enough for a session test.
+void shortenWindowReplacementWaits()
+{
+    OWR_Timing::setSettleWaitMs(0);
+    OWR_Timing::setRestartWaitMs(40);
+    OWR_Timing::setPollWaitMs(10);
+    OWR_Timing::setWithoutRebootWaitMs(5);
+}
+
 const QString ConnectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
 // As the window shows it: its English catalogue mends the misspelt source text.
 const QString Unplugged = QStringLiteral(
@@ -274,6 +283,7 @@ private Q_SLOTS:
     void corruptedFrameEndsTheSession();
     void linkLostUnderTheWindowReplacementEndsItAtOnce();
     void valueRefusedUnderTheWindowReplacementIsAWriteError();
+    void refusedValueUnderTheWindowReplacementIsToldOnceByName();
     void disconnectInSettingModeReturnsToNormalModeFirst();
     void unpluggedSerialSensorIsReportedOnce();
     void serialPortThatNeverOpens();
@@ -572,6 +582,46 @@ void TestMainWindowSession::valueRefusedUnderTheWindowReplacementIsAWriteError()
     const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
     QCOMPARE(told.size(), 1);
     QCOMPARE(told.first().title, QStringLiteral("Error"));
+}
+
+// A VNQ 1.4 sensor refuses the first value the procedure writes (the mark of a calibration
+// under way): the user reads one message, which names the refused value once, says nothing of
+// an unanswered request, and tells that the link to the sensor has been closed; the window is
+// offline behind it.
+void TestMainWindowSession::refusedValueUnderTheWindowReplacementIsToldOnceByName()
+{
+    SimFixture fixture = SimFixture::withDefaults();
+    fixture.product = "ZEB-05VNQ";
+    fixture.firmware = "01.04.03";
+    SimFixture::prepareWindowReplacement(fixture);
+    Session s(fixture);
+    shortenWindowReplacementWaits();
+    QTemporaryDir folder;
+    OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
+    QVERIFY(dialog);
+    s.sim.sensor()->addFault(
+        simFault(QStringLiteral("cmd=CWcontami_calibration_incomplete=01,refuse,count=-1")));
+    QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
+    const int asked = s.prompter.asked().size();
+    dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
+    QVERIFY(hidden.wait(60000));
+    OWR_Timing::restoreDefaults();
+
+    QVERIFY(s.requests("CWcontami_calibration_incomplete=01") > 1);
+    QCOMPARE(s.sim.sensor()->value("contami_calibration_incomplete"), QByteArray("00"));
+    const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
+    QCOMPARE(told.size(), 1);
+    const QString text = told.first().text;
+    QCOMPARE(told.first().title, QStringLiteral("Error"));
+    QCOMPARE(text.count(QStringLiteral(
+                 "The sensor refused the value 01 for contami_calibration_incomplete.")),
+             1);
+    QVERIFY2(!text.contains(QStringLiteral("Failed to obtain parameters.")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("The connection to the sensor has been closed. Connect "
+                                          "again to go on working with the sensor.")),
+             qPrintable(text));
+    QVERIFY(!s.sensor()->isConnected());
+    QTRY_COMPARE(statusOf(*s.window)->identityText().count(QStringLiteral("--")), 3);
 }
 
 void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
@@ -949,8 +999,8 @@ void TestMainWindowSession::linkLostDuringATransmissionIsToldBeforeTheReconnecti
         = [&s] { return s.pages.log.filter(QStringLiteral("edition.start")).size(); };
     const int settingModesBefore = settingModes();
     int toldAtReconnection = -1;
-    connect(sessionOf(*s.window)->connectionWidget(), &ConnectionWidget::connexionReady, s.window.get(),
-            [&] { toldAtReconnection = s.prompter.asked().size() - asked; });
+    connect(sessionOf(*s.window)->connectionWidget(), &ConnectionWidget::connexionReady,
+            s.window.get(), [&] { toldAtReconnection = s.prompter.asked().size() - asked; });
     const QList<SimTcpLink *> links = s.sim.tcp()->findChildren<SimTcpLink *>();
     QCOMPARE(links.size(), 1);
     links.first()->hangUp();
@@ -1016,10 +1066,7 @@ void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()
     SimFixture::prepareWindowReplacement(fixture);
     fixture.restartQuietMs = 20;
     Session s(fixture);
-    OWR_Timing::setSettleWaitMs(0);
-    OWR_Timing::setRestartWaitMs(40);
-    OWR_Timing::setPollWaitMs(10);
-    OWR_Timing::setWithoutRebootWaitMs(5);
+    shortenWindowReplacementWaits();
     QTemporaryDir folder;
     OpticalWindowReplacementWidget *dialog = s.openWindowReplacement(folder.path());
     QVERIFY(dialog);

@@ -1,14 +1,16 @@
-#include "cataloguefilewriter.h"
 #include "catalogue/cipherfilereader.h"
 #include "catalogue/keyedbytecipher.h"
 #include "catalogue/pluginfilekey.h"
 #include "catalogue/pluginloader.h"
+#include "cataloguefilewriter.h"
 #include "testregistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestPluginLoader : public QObject
 {
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void oversizedBlocks_data();
     void oversizedBlocks();
     void fileReadingByName();
+    void pipesAreRefusedAtOnce();
     void removeComments_data();
     void removeComments();
     void fixtureWithCommentsAndNestedInclude();
@@ -36,8 +39,10 @@ void TestPluginLoader::cipherRoundTrip_data()
     QTest::newRow("plain") << 0;
     QTest::newRow("compressed") << int(KeyedByteCipher::Compressed);
     QTest::newRow("checksum") << int(KeyedByteCipher::Checksum16);
-    QTest::newRow("sha1 compressed") << int(KeyedByteCipher::Sha1Hash | KeyedByteCipher::Compressed);
-    QTest::newRow("checksum wins over hash") << int(KeyedByteCipher::Checksum16 | KeyedByteCipher::Sha1Hash);
+    QTest::newRow("sha1 compressed")
+        << int(KeyedByteCipher::Sha1Hash | KeyedByteCipher::Compressed);
+    QTest::newRow("checksum wins over hash")
+        << int(KeyedByteCipher::Checksum16 | KeyedByteCipher::Sha1Hash);
 }
 
 void TestPluginLoader::cipherRoundTrip()
@@ -125,8 +130,8 @@ void TestPluginLoader::oversizedBlocks_data()
         << fileWithCompressedPayload(qCompress(atLimit)) << false << atLimit;
     QByteArray truncated = qCompress(QByteArray("{\"a\": [1, 2, 3]}"));
     truncated.chop(3);
-    QTest::newRow("truncated stream") << fileWithCompressedPayload(truncated) << false
-                                      << QByteArray();
+    QTest::newRow("truncated stream")
+        << fileWithCompressedPayload(truncated) << false << QByteArray();
     // A wrong claim within the limit is no fault: the data decides, as for qUncompress.
     QTest::newRow("payload larger than its claim")
         << fileWithCompressedPayload(compressedClaiming("{\"a\": 1}", 1)) << false
@@ -172,6 +177,28 @@ void TestPluginLoader::fileReadingByName()
     QVERIFY(CipherFileReader(pluginFileKey()).readFile(dir.filePath("missing.set")).isEmpty());
 }
 
+// A pipe at a catalogue file's name, read directly or through an include, is refused at once
+// (nothing waits for a writer) with a message naming it.
+void TestPluginLoader::pipesAreRefusedAtOnce()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.") + PluginLoader().fileSuffix());
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString main = dir.filePath(QStringLiteral("main.set"));
+    QVERIFY(CatalogueFileWriter::write(main, "{\"a\": include(pipe)}"));
+    for (const QString &path : { pipe, main }) {
+        PluginLoader loader;
+        QVERIFY(loader.loadJson(path).isEmpty());
+        QVERIFY2(loader.errorString().contains(QStringLiteral("pipe.") + loader.fileSuffix()
+                                               + QStringLiteral(" was not opened: it is not a "
+                                                                "file")),
+                 qPrintable(loader.errorString()));
+    }
+    QString error;
+    QVERIFY(CipherFileReader(pluginFileKey()).readFile(pipe, &error).isEmpty());
+    QVERIFY2(error.contains(pipe), qPrintable(error));
+}
+
 void TestPluginLoader::removeComments_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -181,7 +208,8 @@ void TestPluginLoader::removeComments_data()
     QTest::newRow("to end") << QByteArray("a // x") << QByteArray("a ");
     QTest::newRow("several") << QByteArray("//1\n//2\nc") << QByteArray("\n\nc");
     // The rule does not know strings: an address loses the rest of its line.
-    QTest::newRow("inside string") << QByteArray("{\"u\": \"http://h\"}\n") << QByteArray("{\"u\": \"http:\n");
+    QTest::newRow("inside string")
+        << QByteArray("{\"u\": \"http://h\"}\n") << QByteArray("{\"u\": \"http:\n");
 }
 
 void TestPluginLoader::removeComments()
@@ -198,7 +226,7 @@ void TestPluginLoader::fixtureWithCommentsAndNestedInclude()
         = loader.loadJson(QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/ProdA/VerA0.set"));
     QVERIFY(!version.isEmpty());
     const QJsonObject monitor = version.value("MonitorModel").toObject();
-    QCOMPARE(monitor.value("panels").toArray(), QJsonArray({"scan", "io"}));
+    QCOMPARE(monitor.value("panels").toArray(), QJsonArray({ "scan", "io" }));
     QCOMPARE(monitor.value("missing").toObject(), QJsonObject());
     QCOMPARE(version.value("ExtendComment").toInt(), 1);
 
@@ -215,12 +243,16 @@ void TestPluginLoader::badIncludes_data()
     QTest::addColumn<QString>("includedKey");
 
     // An unterminated directive stops the expansion: the rest stays, which is not JSON.
-    QTest::newRow("unterminated") << "unterminated" << QByteArray("{\"a\": include(inner") << false << "";
+    QTest::newRow("unterminated") << "unterminated" << QByteArray("{\"a\": include(inner") << false
+                                  << "";
     // A file including itself ends at the depth limit with an empty object.
     QTest::newRow("self include") << "self" << QByteArray("{\"a\": include(self)}") << true << "a";
-    QTest::newRow("climbing out") << "climb" << QByteArray("{\"a\": include(../outside)}") << true << "a";
-    QTest::newRow("nested climb") << "climb2" << QByteArray("{\"a\": include(sub/../../outside)}") << true << "a";
-    QTest::newRow("absolute") << "absolute" << QByteArray("{\"a\": include(/tmp/outside)}") << true << "a";
+    QTest::newRow("climbing out") << "climb" << QByteArray("{\"a\": include(../outside)}") << true
+                                  << "a";
+    QTest::newRow("nested climb") << "climb2" << QByteArray("{\"a\": include(sub/../../outside)}")
+                                  << true << "a";
+    QTest::newRow("absolute") << "absolute" << QByteArray("{\"a\": include(/tmp/outside)}") << true
+                              << "a";
     // A name that stays below the folder, but is a symbolic link out of it.
     QTest::newRow("symbolic link")
         << "linked" << QByteArray("{\"a\": include(outlink)}") << true << "a";

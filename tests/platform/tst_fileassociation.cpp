@@ -3,11 +3,14 @@
 #include "testregistry.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 QByteArray readAssociationFile(const QString &path)
@@ -34,6 +37,7 @@ private Q_SLOTS:
     void execArgumentFollowsTheDesktopEntryRules_data();
     void execArgumentFollowsTheDesktopEntryRules();
     void writesTheTypesAndTheEntryOnceOnly();
+    void pipeAtAnEntryNameIsReplacedNotRead();
     void documentsOpenAsLocalFileUrls();
 };
 
@@ -90,6 +94,24 @@ void TestFileAssociation::writesTheTypesAndTheEntryOnceOnly()
     QCOMPARE(association.associate({ QStringLiteral(".kzx"), QStringLiteral(".dsx") }), 0);
     QVERIFY(runs.isEmpty());
     QCOMPARE(QFileInfo(association.desktopEntryPath()).lastModified(), written);
+}
+
+// Another program put a pipe where the desktop entry goes: the start is not held up waiting for
+// a writer, and the entry takes the pipe's place.
+void TestFileAssociation::pipeAtAnEntryNameIsReplacedNotRead()
+{
+    QTemporaryDir data;
+    FileAssociation association(data.path());
+    association.setProgramPath(QStringLiteral("/opt/varolan/varolan"));
+    association.setDisplayName(QStringLiteral("Varolan"));
+    association.setToolRunner([](const QString &, const QStringList &) {});
+    const QString entry = association.desktopEntryPath();
+    QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+
+    QCOMPARE(association.associate({ QStringLiteral(".kzx") }), 2);
+    QVERIFY(QFileInfo(entry).isFile());
+    QVERIFY(readAssociationFile(entry).contains("\nMimeType=application/x-varolan-kzx;\n"));
 }
 
 void TestFileAssociation::documentsOpenAsLocalFileUrls()

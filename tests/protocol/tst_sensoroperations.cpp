@@ -9,6 +9,7 @@
 #include "protocol/sensorwritemachine.h"
 #include "protocol/singlecommandmachine.h"
 
+#include <QMetaEnum>
 #include <QtTest>
 
 #include <functional>
@@ -36,8 +37,15 @@ public:
                 [this] { reports << QStringLiteral("retryCountError"); });
         connect(sensor, &SafetySensor::configurationWriteDone, this,
                 [this] { reports << QStringLiteral("configurationWriteDone"); });
+        connect(sensor, &SafetySensor::configurationWriteFailed, this,
+                [this](const SharpGeneralData &data, RunEndCause::Cause cause) {
+                    failures << data.name + '=' + data.value + ' '
+                            + QMetaEnum::fromType<RunEndCause::Cause>().valueToKey(cause);
+                });
     }
     QStringList reports;
+    // Each failed write with what ended it, as the value its signal carries.
+    QStringList failures;
 };
 } // namespace
 
@@ -109,22 +117,29 @@ void TestSensorOperations::valueWrites_data()
     QTest::addColumn<QStringList>("reports");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QByteArrayList>("requests");
+    QTest::addColumn<QString>("failure"); // the value and the cause its failure carries
 
     const QString writeError = QStringLiteral("configuration WriteError");
     const QByteArray write = "CWreserved_1=0A1F";
     const QByteArray read = "CRreserved_1";
+    const QByteArrayList fiveWrites { write, write, write, write, write };
     QTest::newRow("written and read back")
         << Value << QString() << QStringList { "configurationWriteDone" } << QByteArray("0A1F")
-        << QByteArrayList { write, read };
+        << QByteArrayList { write, read } << QString();
     QTest::newRow("write never answered")
         << Value << "cmd=CW,count=-1,silent" << QStringList { "retryCountError", writeError }
-        << QByteArray("0A1F") << QByteArrayList { write, write, write, write, write };
-    QTest::newRow("read back changed") << Value << "cmd=CR,change" << QStringList { writeError }
-                                       << QByteArray("0A1F") << QByteArrayList { write, read };
+        << QByteArray("0A1F") << fiveWrites << "reserved_1=0A1F Unanswered";
+    QTest::newRow("write refused")
+        << Value << "cmd=CW,count=-1,refuse" << QStringList { "retryCountError", writeError }
+        << QByteArray("0000") << fiveWrites << "reserved_1=0A1F Refused";
+    QTest::newRow("read back changed")
+        << Value << "cmd=CR,change" << QStringList { writeError } << QByteArray("0A1F")
+        << QByteArrayList { write, read } << "reserved_1=0A1F Differs";
     QTest::newRow("name the frame cannot carry")
         << SharpGeneralData(QStringLiteral("reserved_1=1"), QStringLiteral("00"), QString(),
                             QString())
-        << QString() << QStringList { writeError } << QByteArray("0000") << QByteArrayList();
+        << QString() << QStringList { writeError } << QByteArray("0000") << QByteArrayList()
+        << "reserved_1=1=00 Failure";
 }
 
 void TestSensorOperations::valueWrites()
@@ -149,6 +164,8 @@ void TestSensorOperations::valueWrites()
     QTEST(writes.reports, "reports");
     QCOMPARE(QByteArrayList(session.requests()), requests);
     QCOMPARE(session.sim()->value("reserved_1"), stored);
+    QFETCH(QString, failure);
+    QCOMPARE(writes.failures, failure.isEmpty() ? QStringList() : QStringList { failure });
     // The read-back belonged to the write.
     QCOMPARE(readDone.count(), 0);
     QVERIFY(!sensor.singleCommandMachine()->isRunning());
@@ -180,6 +197,7 @@ void TestSensorOperations::valueWriteOnALostLinkTellsOfTheLoss()
     QTest::qWait(50);
     QCOMPARE(writes.reports,
              QStringList { QStringLiteral("Connection The connection to the sensor was lost.") });
+    QCOMPARE(writes.failures, QStringList { "reserved_1=0A1F LinkLost" });
     QCOMPARE(session.requestCount("CW"), lostBefore ? 0 : 1);
     QVERIFY(!sensor.singleCommandMachine()->isRunning());
 }
@@ -187,12 +205,26 @@ void TestSensorOperations::valueWriteOnALostLinkTellsOfTheLoss()
 void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter_data()
 {
     QTest::addColumn<SimLink::Kind>("kind");
-    QTest::addColumn<bool>("sensorHangsUp");
-    // The window replacement dialog ends its procedure on the refusal and closes the link
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("atTheLimit"); // what a listener of the attempt limit does
+    QTest::addColumn<QStringList>("reports");
+    const QStringList refused { QStringLiteral("cmd=CW,count=-1,status=61") };
+    const QStringList limitThenError { "retryCountError", "configuration WriteError" };
+    // The window replacement dialog ends its procedure on the refusal and releases the link
     // before the write has ended: a serial port's close is a link going down.
-    QTest::newRow("serial link closed by the listener") << SimLink::Pty << false;
-    QTest::newRow("tcp link closed by the listener") << SimLink::Tcp << false;
-    QTest::newRow("sensor hangs up after refusing") << SimLink::Tcp << true;
+    QTest::newRow("serial link released by the listener")
+        << SimLink::Pty << refused << "release" << limitThenError;
+    QTest::newRow("tcp link released by the listener")
+        << SimLink::Tcp << refused << "release" << limitThenError;
+    // Closed under the engine: the loss comes while the engine still tells of its limit.
+    QTest::newRow("tcp link closed by the listener")
+        << SimLink::Tcp << refused << "close" << limitThenError;
+    QTest::newRow("sensor hangs up after refusing")
+        << SimLink::Tcp << refused << "hang up" << limitThenError;
+    // The loss comes while the refused value is being repeated, before the attempt limit.
+    QTest::newRow("sensor drops the link at the repeat")
+        << SimLink::Tcp << QStringList { "cmd=CW,refuse", "cmd=CW,drop" } << QString()
+        << QStringList { "configuration WriteError" };
 }
 
 // The sensor refuses the value; the link goes at the first word of it, whoever closes it. The
@@ -200,26 +232,31 @@ void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter_data
 void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter()
 {
     QFETCH(SimLink::Kind, kind);
-    QFETCH(bool, sensorHangsUp);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, atTheLimit);
     SensorSession session(sensorPair("VN 0"), kind, protocolTableForTests());
     QVERIFY2(session.open(), qPrintable(session.failure()));
-    session.link().addFault(QStringLiteral("cmd=CW,count=-1,status=61"));
+    for (const QString &fault : qAsConst(faults))
+        session.link().addFault(fault);
     session.setReplyTimeout(50);
     SafetySensor &sensor = session.sensor();
     WriteReports writes(&sensor);
     QObject::connect(&sensor, &SafetySensor::retryCountError, &writes, [&] {
-        if (!sensorHangsUp) {
+        if (atTheLimit == QLatin1String("release")) {
             sensor.unsetConnection();
-            return;
+        } else if (atTheLimit == QLatin1String("close")) {
+            sensor.close();
+        } else if (atTheLimit == QLatin1String("hang up")) {
+            for (SimTcpLink *link : session.link().server()->tcp()->findChildren<SimTcpLink *>())
+                link->hangUp();
         }
-        for (SimTcpLink *link : session.link().server()->tcp()->findChildren<SimTcpLink *>())
-            link->hangUp();
     });
     sensor.writeConfigurationValue(Value);
     QTRY_VERIFY(!sensor.singleCommandMachine()->isRunning());
     QTRY_VERIFY(!sensor.isConnected());
     QTest::qWait(50);
-    QCOMPARE(writes.reports, QStringList({ "retryCountError", "configuration WriteError" }));
+    QTEST(writes.reports, "reports");
+    QCOMPARE(writes.failures, QStringList { "reserved_1=0A1F Refused" });
 }
 
 void TestSensorOperations::secondValueWriteWhileOneRunsIsRefused()

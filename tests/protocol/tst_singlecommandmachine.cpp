@@ -70,25 +70,41 @@ void TestSingleCommandMachine::oneRun_data()
     QTest::addColumn<bool>("succeeded");
     QTest::addColumn<QByteArrayList>("requests");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<RunEndCause::Cause>("cause");
+    QTest::addColumn<QByteArray>("stored");
 
+    using C = RunEndCause;
     for (const SimLink::Kind kind : { SimLink::Pty, SimLink::Tcp }) {
         const QByteArray name = SimLink::kindName(kind).toLatin1() + ": ";
         QTest::newRow(name + "read back as written")
             << int(kind) << true << Read << QString() << true << QByteArrayList { Write, Read }
-            << QString();
+            << QString() << C::None << QByteArray("0A1F");
         QTest::newRow(name + "read back changed")
             << int(kind) << true << Read << "cmd=CR,change" << false
-            << QByteArrayList { Write, Read } << "Verification error: write:0A1F read:0A10";
+            << QByteArrayList { Write, Read } << "Verification error: write:0A1F read:0A10"
+            << C::Differs << QByteArray("0A1F");
+        // The engine repeats the refused write up to its limit; the sensor keeps nothing.
+        QTest::newRow(name + "write refused")
+            << int(kind) << true << Read << "cmd=CW,refuse,count=-1" << false
+            << QByteArrayList { Write, Write } << QString() << C::Refused << QByteArray("0000");
+        QTest::newRow(name + "link dropped at the write")
+            << int(kind) << true << Read << "cmd=CW,drop" << false << QByteArrayList { Write }
+            << "Connection The connection to the sensor was lost." << C::LinkLost
+            << QByteArray("0A1F");
     }
     const int pty = SimLink::Pty;
     QTest::newRow("verification off")
-        << pty << false << Read << QString() << true << QByteArrayList() << QString();
+        << pty << false << Read << QString() << true << QByteArrayList() << QString() << C::None
+        << QByteArray("0000");
     QTest::newRow("no read-back request")
-        << pty << true << QByteArray() << QString() << false << QByteArrayList() << QString();
-    QTest::newRow("write unanswered") << pty << true << Read << "cmd=CW,silent,count=-1" << false
-                                      << QByteArrayList { Write, Write } << QString();
+        << pty << true << QByteArray() << QString() << false << QByteArrayList() << QString()
+        << C::Failure << QByteArray("0000");
+    QTest::newRow("write unanswered")
+        << pty << true << Read << "cmd=CW,silent,count=-1" << false
+        << QByteArrayList { Write, Write } << QString() << C::Unanswered << QByteArray("0A1F");
 }
 
+// Each run ends by what ended it, the cause kept with it.
 void TestSingleCommandMachine::oneRun()
 {
     QFETCH(int, kind);
@@ -98,6 +114,8 @@ void TestSingleCommandMachine::oneRun()
     QFETCH(bool, succeeded);
     QFETCH(QByteArrayList, requests);
     QFETCH(QString, error);
+    QFETCH(RunEndCause::Cause, cause);
+    QFETCH(QByteArray, stored);
 
     SharpRun run { SimLink::Kind(kind) };
     QVERIFY2(run.open(), qPrintable(run.link.failure()));
@@ -115,11 +133,10 @@ void TestSingleCommandMachine::oneRun()
     QCOMPARE(run.machine.isSucceeded(), succeeded);
     QCOMPARE(ended.count(), succeeded ? 1 : 0);
     QCOMPARE(cancelled.count(), succeeded ? 0 : 1);
+    QCOMPARE(run.machine.endCause(), cause);
     QCOMPARE(run.link.sensor()->requests(), requests);
     QCOMPARE(run.errors, error.isEmpty() ? QStringList() : QStringList { error });
-    // The sensor holds the written value whether or not its read-back matched.
-    QCOMPARE(run.link.sensor()->value("reserved_1"),
-             QByteArray(requests.isEmpty() ? "0000" : "0A1F"));
+    QCOMPARE(run.link.sensor()->value("reserved_1"), stored);
 }
 
 void TestSingleCommandMachine::runsAgainWithTheSameRequests()

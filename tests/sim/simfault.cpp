@@ -44,6 +44,8 @@ bool SimFault::parse(const QString &text, SimFault &fault, QString *problem)
             result.recordDelta = value.toInt(&ok);
         else if (key == QLatin1String("status"))
             result.status = value.toLatin1();
+        else if (key == QLatin1String("refuse"))
+            result.refuse = true;
         else if (key == QLatin1String("split"))
             result.pieces = value.toInt(&ok);
         else if (key == QLatin1String("gap"))

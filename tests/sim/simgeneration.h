@@ -65,6 +65,8 @@ struct SimGeneration
     QByteArray unknownRecordStatus = "01";
     QByteArray wrongLengthStatus = "02";
     QByteArray unknownValueStatus = "01";
+    // A request the sensor will not carry out (a value it does not take, a record it keeps).
+    QByteArray refusedStatus = "03";
 
     // Data characters of the record a read request names (the request's whole text, such as
     // "SR04" or "PR0051"); -1 when this generation has no such record.

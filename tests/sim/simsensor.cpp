@@ -92,12 +92,28 @@ qint64 SimSensor::now()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
+bool SimSensor::takeRequest(const QByteArray &payload)
 {
     m_requests.append(payload);
     m_requestTimes.append(now());
     emit requestReceived(payload);
-    if (m_muted || now() < m_quietUntil)
+    return !m_muted && now() >= m_quietUntil;
+}
+
+SimReply SimSensor::refuse(SimFraming::Kind kind, const QByteArray &payload)
+{
+    if (!takeRequest(payload))
+        return SimReply();
+    // A "#" reply carries the command letters and the status; a safety reply the letters and
+    // the sub-header before it.
+    if (kind == SimFraming::Sharp)
+        return sharpReply(payload.left(2), m_generation->refusedStatus);
+    return shortReply(payload.left(4), m_generation->refusedStatus);
+}
+
+SimReply SimSensor::respond(SimFraming::Kind kind, const QByteArray &payload)
+{
+    if (!takeRequest(payload))
         return SimReply();
     const auto &table = kind == SimFraming::Safety ? m_safetyHandlers : m_sharpHandlers;
     const Handler handler = table.value(payload.left(2));

@@ -29,6 +29,8 @@ public:
 
     // The answer to one valid request (logged in requests()).
     SimReply respond(SimFraming::Kind kind, const QByteArray &payload);
+    // The refusal of one valid request (logged too): nothing of it is kept.
+    SimReply refuse(SimFraming::Kind kind, const QByteArray &payload);
 
     void addFault(const SimFault &fault) { m_faults.append(fault); }
     void clearFaults() { m_faults.clear(); }
@@ -94,6 +96,8 @@ Q_SIGNALS:
     void restarting(int offlineMs);
 
 private:
+    // Logs the request; false while the sensor answers nothing.
+    bool takeRequest(const QByteArray &payload);
     using Handler = SimReply (SimSensor::*)(const QByteArray &payload);
 
     void reset();

@@ -35,7 +35,8 @@ void SimSession::answer(const SimFraming::Request &request)
     const SimFault fault = m_sensor->takeFault(request.payload);
     if (fault.mute)
         m_sensor->mute();
-    const SimReply reply = m_sensor->respond(request.kind, request.payload);
+    const SimReply reply = fault.refuse ? m_sensor->refuse(request.kind, request.payload)
+                                        : m_sensor->respond(request.kind, request.payload);
     if (fault.drop) {
         m_channel->hangUp();
         return;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QByteArray LogKey = "Wulfo";
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void restorationFilesThatReadBack_data();
     void restorationFilesThatReadBack();
     void restorationFileOfAnEarlierRunIsKept();
+    void hostileRestorationFilesAreRefusedAtOnce_data();
+    void hostileRestorationFilesAreRefusedAtOnce();
     void linksAtTheFileNamesAreRefused_data();
     void linksAtTheFileNamesAreRefused();
     void serialsMakeSafeFileNames_data();
@@ -145,6 +149,44 @@ void TestOwrLogsManager::restorationFileOfAnEarlierRunIsKept()
     QVERIFY(f.logs.recoveryFileSave({ 9, 9 }));
     QCOMPARE(f.logs.createdFilesText(),
              QStringLiteral("Created files\n - SN01.csv\n - SN01_20260304_050607_detail.log"));
+}
+
+void TestOwrLogsManager::hostileRestorationFilesAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe without a writer") << "fifo"
+                                           << "not a file";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "not a file";
+    QTest::newRow("600 MiB file") << "large"
+                                  << "larger than any file of its kind";
+}
+
+// Another program put something at the restoration file's name: it is refused at once (a pipe
+// would block the read for ever, /dev/zero or a large file would be read whole), with a
+// message that names it.
+void TestOwrLogsManager::hostileRestorationFilesAreRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    LogsFixture f;
+    QVERIFY(f.logs.createFileNames(QStringLiteral("SN01")));
+    const QString path = f.logs.restorationPath();
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(600) * 1024 * 1024)); // sparse
+    }
+    QVERIFY(f.logs.restorationFileExists());
+    QVERIFY(f.logs.getContamiRecoveryTableValue().isEmpty());
+    QVERIFY2(f.logs.problem().contains(QDir::toNativeSeparators(path))
+                 && f.logs.problem().contains(reason),
+             qPrintable(f.logs.problem()));
 }
 
 void TestOwrLogsManager::linksAtTheFileNamesAreRefused_data()

@@ -27,6 +27,8 @@ using namespace OwrCalibrationFixtures;
 
 namespace {
 const QString Lockout = QStringLiteral("Sensor is in lockout state.\nCan not start adjustment.");
+const QString LinkEnded = QStringLiteral("The connection to the sensor has been closed. Connect "
+                                         "again to go on working with the sensor.");
 const QString CalibrationFailed = QStringLiteral(
     "Calibration failed. Please try again.\nIf it fails repeatedly, contact the help desk.");
 const char *const OwrDialogTables[] = { "CR10", "CR14", "CR10", "CR14" };
@@ -181,9 +183,9 @@ void TestOwrReplacementDialog::completeRun_data()
     QTest::newRow("VN over a pseudo-terminal")
         << 0 << int(SimLink::Pty)
         << QByteArrayList { "reserved_1=0032", "reserved_2=0032", "s_reserved_02=0000" };
-    QTest::newRow("VNQ over TCP")
-        << 4 << int(SimLink::Tcp)
-        << QByteArrayList { "contami_error_value=000A", "contami_calibration_incomplete=0000" };
+    QTest::newRow("VNQ over TCP") << 4 << int(SimLink::Tcp)
+                                  << QByteArrayList { "contami_error_value=000A",
+                                                      "contami_calibration_incomplete=0000" };
     QTest::newRow("RTVQ over a pseudo-terminal")
         << 5 << int(SimLink::Pty)
         << QByteArrayList { "contami_error_value=000A", "contami_calibration_incomplete=0000" };
@@ -205,7 +207,9 @@ void TestOwrReplacementDialog::completeRun()
     const QString files
         = QStringLiteral("Created files\n - SIM00000001.csv\n - ") + QFileInfo(log).fileName();
     QCOMPARE(run.prompter.asked().last().title, QStringLiteral("OK"));
-    QCOMPARE(run.lastMessage(), QStringLiteral("Adjustment has been completed.\n\n") + files);
+    QCOMPARE(run.lastMessage(),
+             QStringLiteral("Adjustment has been completed.\n\n") + files + QStringLiteral("\n\n")
+                 + LinkEnded);
     QCOMPARE(run.storedTable(), impliedTable(c));
     QCOMPARE(run.value("developer_mode"), QByteArray("0000"));
     for (const QByteArray &threshold : thresholds)
@@ -252,7 +256,13 @@ void TestOwrReplacementDialog::failures_data()
     QTest::newRow("search out of range")
         << 0 << "never" << QStringLiteral("Adjusted parameters are illegal.") << true << true;
     QTest::newRow("value read back changed")
-        << 0 << "readback" << QStringLiteral("Failed to obtain parameters.") << true << true;
+        << 0 << "readback"
+        << QStringLiteral("The sensor did not keep the value 01F4 written for reserved_2.\n\n")
+        << true << true;
+    // Refused up to the attempt limit: told as the refusal, not as an unanswered request.
+    QTest::newRow("value refused")
+        << 0 << "refuse" << QStringLiteral("The sensor refused the value 01F4 for reserved_2.\n\n")
+        << true << true;
     // The write reports the lost link, not a wrong value: the step still ends.
     QTest::newRow("link dropped at a value write")
         << 0 << "dropwrite" << QStringLiteral("Failed to obtain parameters.") << true << false;
@@ -305,11 +315,16 @@ void TestOwrReplacementDialog::failures()
         run.link->addFault(QStringLiteral("cmd=CRreserved_2,after=1,change"));
     if (injection == QLatin1String("dropwrite"))
         run.link->addFault(QStringLiteral("cmd=CW,drop"));
+    if (injection == QLatin1String("refuse"))
+        run.link->addFault(QStringLiteral("cmd=CWreserved_2=01F4,refuse,count=-1"));
     run.chooseFolder(run.dir.path());
     QVERIFY(run.run());
     QCOMPARE(run.prompter.asked().last().kind, IPrompter::Critical);
     QCOMPARE(run.prompter.asked().last().title, QStringLiteral("Error"));
     QVERIFY2(run.lastMessage().startsWith(message), qPrintable(run.lastMessage()));
+    // Each failure told once; the link the run released is told of last.
+    QCOMPARE(run.lastMessage().count(message.trimmed()), 1);
+    QVERIFY2(run.lastMessage().endsWith(LinkEnded), qPrintable(run.lastMessage()));
     QCOMPARE(run.anyRequest("FS") || run.anyRequest("CW"), wrote);
     if (restored) {
         QCOMPARE(run.storedTable(), run.saved);

@@ -1,6 +1,7 @@
 #include "owrbench.h"
 #include "testregistry.h"
 
+#include "platform/inputfile.h"
 #include "windowreplacement/owr_abstractprodutcommand.h"
 #include "windowreplacement/owr_adjustparameters.h"
 #include "windowreplacement/owr_logsmanager.h"
@@ -10,6 +11,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 const QString Lockout = QStringLiteral("Sensor is in lockout state.\nCan not start adjustment.");
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void recovery_data();
     void recovery();
     void recoveryRefusesPartialTables();
+    void recoveryNamesARefusedFile();
     void saveKeepsTheFirstTableAndNeverOverwrites();
 };
 
@@ -220,6 +224,29 @@ void TestOwrSensorSteps::recoveryRefusesPartialTables()
         QCOMPARE(machine.errorMessage(), QStringLiteral("Failed to read restoration file."));
         QVERIFY2(!OWR_AdjustParameters::instance()->hasRecoveryTable(), c.name);
     }
+}
+
+// A pipe put at the restoration file's name: the recovery fails at once, saying which file it
+// refused and why, and takes no backup table in its place.
+void TestOwrSensorSteps::recoveryNamesARefusedFile()
+{
+    RunFolder folder;
+    OWR_AdjustParameters::instance()->setTableEntryCount(16);
+    OWR_AdjustParameters::instance()->setInformation(
+        { SharpGeneralData("product_name", "ZEB-05VNQ-W482", "S", "") });
+    OWR_AdjustParameters::instance()->setContamiIncompleteFlag(true);
+    const QString path = OWR_LogsManager::instance()->restorationPath();
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    OWR_TableRecoveryMaschine machine;
+    QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+    QSignalSpy backup(&machine, &OWR_TableRecoveryMaschine::getContamiBackupTableSignal);
+    machine.start();
+    QVERIFY(failed.wait(2000));
+    QCOMPARE(machine.errorMessage(),
+             QStringLiteral("Failed to read restoration file.\n")
+                 + InputFile::notRegularText(path));
+    QCOMPARE(backup.count(), 0);
+    QVERIFY(!OWR_AdjustParameters::instance()->hasRecoveryTable());
 }
 
 void TestOwrSensorSteps::saveKeepsTheFirstTableAndNeverOverwrites()

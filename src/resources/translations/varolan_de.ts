@@ -6621,6 +6621,16 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sensor refused the value %1 for %2.</source>
+        <translation>Der Sensor hat den Wert %1 für %2 abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sensor did not keep the value %1 written for %2.</source>
+        <translation>Der Sensor hat den für %2 geschriebenen Wert %1 nicht übernommen.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>Der Sensor wurde vom Computer getrennt.</translation>
@@ -6979,6 +6989,11 @@ starten</translation>
         <location line="+27"/>
         <source>Adjustment has been completed.</source>
         <translation>Die Justierung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The connection to the sensor has been closed. Connect again to go on working with the sensor.</source>
+        <translation>Die Verbindung zum Sensor wurde getrennt. Verbinden Sie sich erneut, um mit dem Sensor weiterzuarbeiten.</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -7544,12 +7559,7 @@ starten</translation>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+60"/>
-        <source>%1: the catalogue file holds more than %2 bytes.</source>
-        <translation>%1: Die Katalogdatei ist größer als %2 Byte.</translation>
-    </message>
-    <message>
-        <location line="+57"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: Die eingebundenen Dateien ergeben mehr als %2 Byte.</translation>
     </message>

@@ -6621,6 +6621,16 @@ The application is closing the connection.</translation>
         <translation>Failed to obtain parameters.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sensor refused the value %1 for %2.</source>
+        <translation>The sensor refused the value %1 for %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sensor did not keep the value %1 written for %2.</source>
+        <translation>The sensor did not keep the value %1 written for %2.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>The sensor is unplugged from the computer.</translation>
@@ -6979,6 +6989,11 @@ Calibration</translation>
         <location line="+27"/>
         <source>Adjustment has been completed.</source>
         <translation>Adjustment has been completed.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The connection to the sensor has been closed. Connect again to go on working with the sensor.</source>
+        <translation>The connection to the sensor has been closed. Connect again to go on working with the sensor.</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -7544,12 +7559,7 @@ Calibration</translation>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+60"/>
-        <source>%1: the catalogue file holds more than %2 bytes.</source>
-        <translation>%1: the catalogue file holds more than %2 bytes.</translation>
-    </message>
-    <message>
-        <location line="+57"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: the includes expand to more than %2 bytes.</translation>
     </message>

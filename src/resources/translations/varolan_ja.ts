@@ -6621,6 +6621,16 @@ The application is closing the connection.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sensor refused the value %1 for %2.</source>
+        <translation>センサが %2 の値 %1 を拒否しました。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sensor did not keep the value %1 written for %2.</source>
+        <translation>センサは %2 に書き込んだ値 %1 を保持していません。</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>センサがコンピュータから外されました。</translation>
@@ -6979,6 +6989,11 @@ Calibration</source>
         <location line="+27"/>
         <source>Adjustment has been completed.</source>
         <translation>調整が完了しました。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The connection to the sensor has been closed. Connect again to go on working with the sensor.</source>
+        <translation>センサとの接続を閉じました。センサでの作業を続けるには、もう一度接続してください。</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -7544,12 +7559,7 @@ Calibration</source>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+60"/>
-        <source>%1: the catalogue file holds more than %2 bytes.</source>
-        <translation>%1: カタログファイルが%2バイトを超えています。</translation>
-    </message>
-    <message>
-        <location line="+57"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: インクルードを展開すると%2バイトを超えます。</translation>
     </message>

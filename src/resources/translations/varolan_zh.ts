@@ -6621,6 +6621,16 @@ The application is closing the connection.</source>
         <translation>获取参数失败。</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sensor refused the value %1 for %2.</source>
+        <translation>传感器拒绝了 %2 的值 %1。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sensor did not keep the value %1 written for %2.</source>
+        <translation>传感器没有保存写入 %2 的值 %1。</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>传感器已从计算机断开。</translation>
@@ -6979,6 +6989,11 @@ Calibration</source>
         <location line="+27"/>
         <source>Adjustment has been completed.</source>
         <translation>调整已完成。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The connection to the sensor has been closed. Connect again to go on working with the sensor.</source>
+        <translation>与传感器的连接已关闭。要继续使用传感器，请重新连接。</translation>
     </message>
     <message>
         <location line="+143"/>
@@ -7544,12 +7559,7 @@ Calibration</source>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+60"/>
-        <source>%1: the catalogue file holds more than %2 bytes.</source>
-        <translation>%1：目录文件超过%2字节。</translation>
-    </message>
-    <message>
-        <location line="+57"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1：包含展开后超过%2字节。</translation>
     </message>
