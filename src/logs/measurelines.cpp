@@ -54,13 +54,6 @@ bool MeasureLines::startsRecord(const QByteArray &lineStart) const
     return start.startsWith(m_recordTag);
 }
 
-int MeasureLines::recordStartLength() const
-{
-    // A scrambled line is two digits a byte.
-    const int tagLength = m_recordTag.size();
-    return m_scrambled ? 2 * tagLength : tagLength;
-}
-
 void MeasureLines::skipToNextRecord()
 {
     if (!m_device)

@@ -3,6 +3,7 @@
 #include "files/fileareamanager.h"
 #include "files/xmlprojectmanager.h"
 #include "hostilefiles.h"
+#include "platform/inputfile.h"
 #include "projectfiletesting.h"
 #include "protocol/safetyprotocol_t05.h"
 #include "protocol/sensorprotocoltable.h"
@@ -13,6 +14,7 @@
 #include "xmltesting.h"
 
 #include <memory>
+#include <QDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -432,6 +434,15 @@ void TestFileAreaManager::readersRefuseHostileFiles()
                               : !registry.importFile(file, &flags));
     QCOMPARE(announced, 0);
     QCOMPARE(importFailed.count(), operation == Import ? 1 : 0);
+    if (operation != Import)
+        return;
+    // The import names the file and why: not a malformed file, but none or one too large.
+    const QString native = QDir::toNativeSeparators(file);
+    QCOMPARE(importFailed.at(0).at(0).toString(),
+             kind == QLatin1String("big") ? native
+                     + QStringLiteral(" was not opened: it takes 600.0 MB, and XML area files "
+                                      "take at most 16.0 MB.")
+                                          : InputFile::notRegularText(file));
 }
 
 VAROLAN_TEST(TestFileAreaManager)
