@@ -528,17 +528,29 @@ void TestMeasurementFiles::refusesWhatIsNoLog()
     }
 }
 
+namespace {
+// Short plain records on a buffer, as the pass over a log reads them.
+struct ShortRecords
+{
+    explicit ShortRecords(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            text += "[timestamp]\r\n" + QByteArray::number(n) + "\r\n[endScanTag]\r\n";
+        device.setBuffer(&text);
+        device.open(QIODevice::ReadOnly);
+        lines.setDevice(&device, false);
+    }
+    QByteArray text;
+    QBuffer device;
+    MeasureLines lines { QByteArray(), QStringLiteral("[timestamp]") };
+};
+} // namespace
+
 void TestMeasurementFiles::boundsTheRecordCount()
 {
     // A file of more records than any log holds: its record index is dropped.
-    QByteArray text;
-    for (int n = 0; n < 4; ++n)
-        text += "[timestamp]\r\n" + QByteArray::number(n) + "\r\n[endScanTag]\r\n";
-    QBuffer device(&text);
-    QVERIFY(device.open(QIODevice::ReadOnly));
-    MeasureLines lines(QByteArray(), QStringLiteral("[timestamp]"));
-    lines.setDevice(&device, false);
-    MeasureLogScan scan(&lines);
+    ShortRecords records(4);
+    MeasureLogScan scan(&records.lines);
     QSignalSpy counts(&scan, &MeasureLogScan::countReady);
     for (const int bound : { 4, 3 }) {
         scan.setMaxRecords(bound);
@@ -553,14 +565,8 @@ void TestMeasurementFiles::boundsTheRecordCount()
 
 void TestMeasurementFiles::countsOnAWorkerWhileTheCallerGoesOn()
 {
-    QByteArray text;
-    for (int n = 0; n < 1000; ++n)
-        text += "[timestamp]\r\n" + QByteArray::number(n) + "\r\n[endScanTag]\r\n";
-    QBuffer device(&text);
-    QVERIFY(device.open(QIODevice::ReadOnly));
-    MeasureLines lines(QByteArray(), QStringLiteral("[timestamp]"));
-    lines.setDevice(&device, false);
-    MeasureLogScan scan(&lines);
+    ShortRecords records(1000);
+    MeasureLogScan scan(&records.lines);
     // The count stops at its first report until this thread lets it go on.
     QSemaphore held;
     std::atomic<bool> waiting { false };
