@@ -8,6 +8,10 @@
 #
 #   ROUNDS=N scanlog_open.sh BIN_DIR LOG...
 #
+# With WINDOWPING_LATE=1 each answer over 100 ms is told as it comes ("late T +A", T in ms of
+# the time of day, as the program's own log lines tell theirs); with LOG_OUT=PREFIX the
+# program's log of each open is kept as PREFIX.ROUND.NAME.txt.
+#
 # Prints per round and log: "NAME: opened|refused after MS ms, pings=... answer_max_ms=...
 # answer_median_ms=... over_100ms=... unanswered=..., load L".
 set -u
@@ -63,6 +67,7 @@ for round in $(seq "$rounds"); do
         wait "$ping"
         echo "round $round $(basename "$log"): $outcome after $(( last_busy - start )) ms," \
             "$(cat "$work/ping.txt"), load $load"
+        [ -n "${LOG_OUT:-}" ] && cp "$work/varolan.log" "$LOG_OUT.$round.$(basename "$log").txt"
         kill "$varolan" 2>/dev/null
         for _ in $(seq 50); do [ -d "/proc/$varolan" ] || break; sleep 0.1; done
         kill -KILL "$varolan" 2>/dev/null

@@ -8,7 +8,9 @@ reader is measured on a file the program did not make.
                      [--second-values SHARE] [--legacy] [--plain] [--project-bytes B]
 
 By default two scans in three carry second values, as an hour's log of some 1.75 GB does.
---legacy writes the project in the legacy layout (for a .dslx name); --project-bytes pads the
+--legacy writes a log as an earlier application left it (for a .dslx name): the project in
+the legacy layout, a header without the optional tags, records without the end tag (each ends
+with its last status tag); --project-bytes pads the
 [Areas] section with further areas until the project part holds at least B bytes.
 Prints the path, the records and the size in bytes.
 """
@@ -137,6 +139,8 @@ def write_header(w, args):
               ("scanMsec", "30"), ("captureMode", "GD_Capture_mode"), ("motorSpeed", "0"),
               ("grouping", "1"), ("versionType", str(args.version)),
               ("versionTypeName", "1.0.x"), ("detectAreaOnly", "1")]
+    if args.legacy:
+        values = values[:13]
     for tag, value in values:
         w.line("[%s]" % tag)
         w.line(value)
@@ -176,7 +180,8 @@ def status_lines(w, args):
     for tag, kind, count in tags:
         lines.append("[%s]" % tag)
         lines += ["0"] * count
-    lines.append("[endScanTag]")
+    if not args.legacy:
+        lines.append("[endScanTag]")
     return b"".join(w.encoded(line) for line in lines)
 
 

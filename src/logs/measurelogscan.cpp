@@ -166,7 +166,7 @@ MeasureLogScan::Outcome MeasureLogScan::scanLines()
             m_projectText += line;
             m_projectText += '\n';
         }
-        reportProgress(position, size, timer.elapsed());
+        reportProgress(position, size, timer);
     }
     // A tag on the last line has an empty value, as a read at the end of the file gives.
     for (const QString &key : qAsConst(pending))
@@ -174,7 +174,7 @@ MeasureLogScan::Outcome MeasureLogScan::scanLines()
     return m_aborted ? Aborted : Scanned;
 }
 
-void MeasureLogScan::reportProgress(qint64 position, qint64 size, qint64 elapsed)
+void MeasureLogScan::reportProgress(qint64 position, qint64 size, const QElapsedTimer &timer)
 {
     if (size <= 0)
         return;
@@ -183,5 +183,6 @@ void MeasureLogScan::reportProgress(qint64 position, qint64 size, qint64 elapsed
     if (progress == m_lastProgress)
         return;
     m_lastProgress = progress;
+    const qint64 elapsed = timer.elapsed();
     emit progressChanged(progress, progress > 0 ? elapsed / progress * (100 - progress) : elapsed);
 }

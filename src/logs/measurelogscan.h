@@ -13,6 +13,7 @@
 #include <QWaitCondition>
 
 class MeasureLines;
+class QElapsedTimer;
 
 // One pass over a scan log, as a background job or on the caller's thread: the project part at
 // its start (its lines as stored), the header's values, whether its records end with the end
@@ -82,7 +83,7 @@ private:
     void release();
     void scan();
     Outcome scanLines();
-    void reportProgress(qint64 position, qint64 size, qint64 elapsed);
+    void reportProgress(qint64 position, qint64 size, const QElapsedTimer &timer);
 
     MeasureLines *m_lines;
     int m_maxRecords = MaxRecords;
