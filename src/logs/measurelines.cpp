@@ -48,10 +48,12 @@ QString MeasureLines::decoded(const QByteArray &line) const
                                           : QString::fromLatin1(line);
 }
 
-bool MeasureLines::startsRecord(const QByteArray &lineStart) const
+bool MeasureLines::startsRecord(const char *lineStart, int size) const
 {
-    const QByteArray start = m_scrambled ? unscrambleLine(m_lineKey, lineStart) : lineStart;
-    return start.startsWith(m_recordTag);
+    // Asked of every line of a log: no copy of the line is made.
+    const QByteArray start = QByteArray::fromRawData(lineStart, size);
+    return m_scrambled ? unscrambledStartsWith(m_lineKey, start, m_recordTag)
+                       : start.startsWith(m_recordTag);
 }
 
 void MeasureLines::skipToNextRecord()

@@ -1,8 +1,8 @@
 #include "measurelogscan.h"
 
+#include "blocklinereader.h"
 #include "files/projectfilelines.h"
 #include "measurelines.h"
-#include "platform/inputfile.h"
 
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -123,20 +123,21 @@ MeasureLogScan::Outcome MeasureLogScan::scanLines()
     QStringList pending;
     bool inProject = true;
     bool inHeader = true;
+    BlockLineReader reader(device);
     QByteArray line;
+    line.reserve(4096);
     while (!m_aborted) {
-        const qint64 position = device->pos();
-        if (inProject && position >= largestProject)
-            return ProjectTooLarge;
         // Project lines are kept whole, a header value up to the bound of a value, of any other
         // line only what tells whether it is a tag or begins a record.
         const qint64 keep = inProject ? ProjectFileLines::LargestLine
             : pending.isEmpty()       ? qMax(recordStart, tagLine)
                                       : MeasureLines::MaxLineLength;
-        const qint64 length = InputFile::readLine(
-            device, &line, keep, inProject ? InputFile::StopAtBound : InputFile::SkipRest);
+        const qint64 length = reader.next(&line, keep, inProject);
         if (length < 0)
             break;
+        const qint64 position = reader.lineStart();
+        if (inProject && position >= largestProject)
+            return ProjectTooLarge;
         if (inProject && length > keep)
             return LongProjectLine;
         if (!pending.isEmpty()) {
@@ -155,7 +156,7 @@ MeasureLogScan::Outcome MeasureLogScan::scanLines()
                 inProject = false;
             }
         }
-        if (m_lines->startsRecord(line.left(recordStart))) {
+        if (m_lines->startsRecord(line.constData(), qMin(line.size(), recordStart))) {
             inProject = false;
             inHeader = false;
             if (m_positions.size() >= m_maxRecords)

@@ -1,4 +1,5 @@
 #include "hostilefiles.h"
+#include "logs/blocklinereader.h"
 #include "logs/measurelines.h"
 #include "logs/measurelogscan.h"
 #include "logs/measurementmanager.h"
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void overlongLineFailsItsRecordAlone_data();
     void overlongLineFailsItsRecordAlone();
     void refusesWhatIsNoLog();
+    void readsLinesAcrossBlocks();
     void boundsTheRecordCount();
     void countsOnAWorkerWhileTheCallerGoesOn();
 
@@ -545,6 +547,36 @@ struct ShortRecords
     MeasureLines lines { QByteArray(), QStringLiteral("[timestamp]") };
 };
 } // namespace
+
+void TestMeasurementFiles::readsLinesAcrossBlocks()
+{
+    // The CR of the first line is the last byte of the first block read, its LF the first of
+    // the next; the third line spans a whole block.
+    constexpr int Block = 1024 * 1024;
+    QByteArray text = QByteArray(Block - 1, 'a') + "\r\nxy\n" + QByteArray(Block + 10, 'b') + "\nz";
+    QBuffer device(&text);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    BlockLineReader reader(&device);
+    QByteArray line;
+    const struct
+    {
+        qint64 keep;
+        qint64 length;
+        QByteArray kept;
+        qint64 start;
+    } expected[] = {
+        { Block - 1, Block - 1, QByteArray(Block - 1, 'a'), 0 },
+        { 4, 2, "xy", Block + 1 },
+        { 4, Block + 10, "bbbb", Block + 4 },
+        { 4, 1, "z", 2 * Block + 15 },
+    };
+    for (const auto &want : expected) {
+        QCOMPARE(reader.next(&line, want.keep), want.length);
+        QCOMPARE(line, want.kept);
+        QCOMPARE(reader.lineStart(), want.start);
+    }
+    QCOMPARE(reader.next(&line, 4), -1LL);
+}
 
 void TestMeasurementFiles::boundsTheRecordCount()
 {
