@@ -193,8 +193,12 @@ bool MeasurementManager::startOpen(const QString &path, bool scrambled)
     m_problem.clear();
     if (m_areaModel) {
         for (int row = 0; row < m_areaModel->rowCount(); ++row) {
-            if (const QSharedPointer<AreaObject> area = m_areaModel->localArea(row))
+            // The replay's range is no edit of the area: it takes no undo snapshot.
+            if (const QSharedPointer<AreaObject> area = m_areaModel->localArea(row)) {
+                area->beginLoad();
                 area->setProtectionRange(ReplayProtectionRange);
+                area->endLoad();
+            }
         }
     }
     qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
