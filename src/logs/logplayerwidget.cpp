@@ -284,6 +284,8 @@ bool LogPlayerWidget::openFile(const QString &path)
         m_manager->abort();
     }
     m_opening = false;
+    // The panel is gone before the outcome is told: its Cancel has nothing left to end.
+    m_progress->hide();
     if (opened) {
         m_filenameLine->setText(path);
         setConverter(m_manager->converter());
@@ -316,7 +318,6 @@ bool LogPlayerWidget::openFile(const QString &path)
             text += QLatin1Char('\n') + m_manager->problem();
         Prompts::warning(this, QCoreApplication::applicationName(), text);
     }
-    m_progress->hide();
     return opened;
 }
 

@@ -264,7 +264,17 @@ void TestLogPlayerWidget::refusesALogOverItsBoundAtOnce()
     QVERIFY(HostileFiles::makeSparse(large, 4LL * 1024 * 1024 * 1024));
     LogPlayerWidget player(nullptr, FirmwareProfile());
     ScriptedPrompter prompter;
+    // The progress panel, whose Cancel would end nothing any more, is gone when the user reads
+    // why.
+    bool panelShown = false;
+    prompter.whileMessageShows([&panelShown](const ScriptedPrompter::Asked &) {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<OperationProgress *>(widget) && widget->isVisible())
+                panelShown = true;
+        }
+    });
     QVERIFY(!player.openFile(large));
+    QVERIFY(!panelShown);
     // Told with the file, its size and the bound of a scan log, before anything is read.
     QCOMPARE(prompter.askedTexts(),
              QStringList { QStringLiteral("Measurement file could not be opened.\n%1 was not "
