@@ -7,6 +7,8 @@
  *   windowping WINDOW_ID [PERIOD_MS]
  *
  * Prints on its end: "pings=N answer_max_ms=M answer_median_ms=D over_100ms=K unanswered=U".
+ * With WINDOWPING_LATE set, each answer over 100 ms is told on stderr as it comes: "late T +A"
+ * (T: when the ping was sent, in ms of the local time of day; A: how long its answer took).
  * Build: cc -O1 -o windowping windowping.c -lX11
  */
 #include <X11/Xatom.h>
@@ -47,6 +49,7 @@ int main(int argc, char **argv)
     }
     const Window window = (Window)strtoul(argv[1], NULL, 0);
     const int period = argc > 2 ? atoi(argv[2]) : 10;
+    const int tellLate = getenv("WINDOWPING_LATE") != NULL;
     Display *display = XOpenDisplay(NULL);
     if (!display) {
         fprintf(stderr, "windowping: no display\n");
@@ -99,6 +102,13 @@ int main(int argc, char **argv)
         }
         /* One still waiting at the end counts for as long as it waited. */
         answers[count++] = nowMs() - sent;
+        if (tellLate && answers[count - 1] > 100) {
+            struct timespec wall;
+            clock_gettime(CLOCK_REALTIME, &wall);
+            const double msOfDay = (double)(wall.tv_sec % 86400) * 1000.0 + wall.tv_nsec / 1.0e6
+                - answers[count - 1];
+            fprintf(stderr, "late %.0f +%.0f\n", msOfDay, answers[count - 1]);
+        }
         if (!answered) {
             ++unanswered;
             break;

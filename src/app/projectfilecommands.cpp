@@ -439,8 +439,10 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             hideFileProgress();
             if (kind == AbstractFileAnalyzer::MeasurementFile) {
                 emit monitorModeWanted();
-                if (m_parts.pages->monitor()->openLogFile(path))
-                    m_parts.pages->edition()->resetChangeState();
+                // A configuration page not made yet has no changes to forget: it is not made
+                // for a replay.
+                if (m_parts.pages->monitor()->openLogFile(path) && m_parts.pages->madeEdition())
+                    m_parts.pages->madeEdition()->resetChangeState();
             }
         }
     } else {

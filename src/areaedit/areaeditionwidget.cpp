@@ -67,7 +67,8 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
 
     connect(m_areaView, &AreaView::changeProtectionRegionCount, this,
             &AreaEditionWidget::areaSettingsChanged);
-    connect(m_areaView, &AreaView::changeAreaComment, this, &AreaEditionWidget::areaSettingsChanged);
+    connect(m_areaView, &AreaView::changeAreaComment, this,
+            &AreaEditionWidget::areaSettingsChanged);
 
     setTeachingEnabled(false);
     m_activeAreasWidget->hide();
@@ -91,7 +92,12 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
                         + tr("Please verify imported data before proceeding."));
     });
     connect(m_xmlMenu.data(), &AreaSelectorActionMenu::xmlFileImportFailed, this,
-            [this] { showMessage(IPrompter::Critical, tr("XML file could not be imported.")); });
+            [this](const QString &reason) {
+                QString text = tr("XML file could not be imported.");
+                if (!reason.isEmpty())
+                    text += QLatin1Char('\n') + reason;
+                showMessage(IPrompter::Critical, text);
+            });
     connect(m_xmlMenu.data(), &AreaSelectorActionMenu::xmlFileNotFound, this,
             [this] { showMessage(IPrompter::Critical, tr("The file could not be found.")); });
 

@@ -5,6 +5,8 @@
 #include "regionobject.h"
 #include "settings/storeifchanged.h"
 
+#include <algorithm>
+
 namespace {
 
 RegionObject *asRegionObject(AbstractRegionObject *region)
@@ -433,15 +435,25 @@ void AreaObject::setMinRange(double minRange)
                      [minRange](AbstractRegionObject *zone) { zone->setMinRange(minRange); });
 }
 
+void AreaObject::setZonesMaxRange(ZoneGroup group, double range)
+{
+    // Zones that have the range already change nothing: no change of the area, no undo step
+    // (a replay sets the range of every area it may show).
+    const bool changes = std::any_of(cbegin(), cend(), [group, range](const RegionPointer &zone) {
+        return zone && isInGroup(zone->zoneType(), group) && zone->maxRange() != range;
+    });
+    if (changes)
+        applyToZones(group, [range](AbstractRegionObject *zone) { zone->setMaxRange(range); });
+}
+
 void AreaObject::setWarningRange(double range)
 {
-    applyToZones(WarningZones, [range](AbstractRegionObject *zone) { zone->setMaxRange(range); });
+    setZonesMaxRange(WarningZones, range);
 }
 
 void AreaObject::setProtectionRange(double range)
 {
-    applyToZones(ProtectiveZones,
-                 [range](AbstractRegionObject *zone) { zone->setMaxRange(range); });
+    setZonesMaxRange(ProtectiveZones, range);
 }
 
 void AreaObject::setTolerance(int tolerance)

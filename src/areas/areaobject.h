@@ -264,6 +264,7 @@ private:
     static bool isInGroup(RegionType::RegionTypeEnum type, ZoneGroup group);
     // Applies a setter to the zones of a group in one batch.
     void applyToZones(ZoneGroup group, const std::function<void(AbstractRegionObject *)> &apply);
+    void setZonesMaxRange(ZoneGroup group, double range);
     int cachedCount(RegionType::RegionTypeEnum type) const;
     void connectRegion(AbstractRegionObject *region);
     // Muting zones without a master follow the protection zone of their id.

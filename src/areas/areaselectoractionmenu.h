@@ -34,7 +34,7 @@ Q_SIGNALS:
     void xmlFileExported();
     void xmlFileExportFailed();
     void xmlFileImported();
-    void xmlFileImportFailed();
+    void xmlFileImportFailed(const QString &reason);
     void xmlFileNotFound();
 
 protected:

@@ -44,7 +44,8 @@ Q_SIGNALS:
     void xmlFileExported();
     void xmlFileExportFailed();
     void xmlFileImported();
-    void xmlFileImportFailed();
+    // `reason` names the file and why it was refused, where that is more than its content.
+    void xmlFileImportFailed(const QString &reason);
     void xmlFileNotFound();
 
 private:

@@ -29,7 +29,8 @@ bool AbstractFileAnalyzer::openWithMode(const QString &fileName, QIODevice::Open
     if (m_file.isOpen())
         m_file.close();
     m_fileName = fileName;
-    return InputFile::open(m_file, fileName, largestFileOfSuffix(suffix()), mode, &m_problem)
+    return InputFile::open(m_file, fileName, largestFileOfSuffix(suffix()), mode, &m_problem,
+                           fileKindsOfSuffix(suffix()))
         == InputFile::Opened;
 }
 

@@ -128,8 +128,11 @@ void FileAreaManager::cancelSave()
 bool FileAreaManager::importFile(const QString &fileName, int *flags)
 {
     int ignored = 0;
+    QString problem;
     const int result = run(ImportOperation, fileName, [&](ProjectManager *manager) {
-        return manager->load(fileName, flags ? flags : &ignored);
+        const int loaded = manager->load(fileName, flags ? flags : &ignored);
+        problem = manager->loadProblem();
+        return loaded;
     });
     switch (result) {
     case ProjectManager::NoError:
@@ -139,7 +142,7 @@ bool FileAreaManager::importFile(const QString &fileName, int *flags)
         emit xmlFileNotFound();
         break;
     case ProjectManager::CorruptedContentError:
-        emit xmlFileImportFailed();
+        emit xmlFileImportFailed(problem);
         break;
     default:
         break;

@@ -94,3 +94,18 @@ QString unscrambleLineText(const QByteArray &key, const QByteArray &text)
     line.truncate(int(out - begin));
     return line;
 }
+
+bool unscrambledStartsWith(const QByteArray &key, const QByteArray &text, const QByteArray &prefix)
+{
+    if (prefix.isEmpty())
+        return true;
+    if (key.isEmpty() || text.size() / 2 < prefix.size())
+        return false;
+    int matched = 0;
+    unscrambleEach(key, text, [&matched, &prefix](uchar b) {
+        if (char(b) != prefix.at(matched))
+            return false;
+        return ++matched < prefix.size();
+    });
+    return matched == prefix.size();
+}

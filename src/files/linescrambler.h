@@ -15,6 +15,8 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &data);
 QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text);
 // QString::fromLatin1 of unscrambleLine (so it ends at a zero byte), in one pass.
 QString unscrambleLineText(const QByteArray &key, const QByteArray &text);
+// Whether unscrambleLine(key, text) begins with prefix, without making the plain line.
+bool unscrambledStartsWith(const QByteArray &key, const QByteArray &text, const QByteArray &prefix);
 
 // The key the files are scrambled with: the build setting VAROLAN_LINE_KEY ("Wulfo" unless set
 // otherwise), overridden by the environment variable of the same name. Never log it.

@@ -59,6 +59,9 @@ public:
     virtual QString extension() const;
     // An OperationError value. A load only ORs firmware-rule bits into *unsupportedFlags.
     virtual int load(const QString &fileName, int *unsupportedFlags);
+    // Why the last load refused its file, naming it, where the result code does not tell it
+    // (a file that is no regular file or too large for its kind); empty otherwise.
+    virtual QString loadProblem() const { return QString(); }
     // remoteAreas: the table's sensor copies, else its project copies.
     virtual int save(const QString &fileName, bool remoteAreas);
     // Asks a save that is still running to stop and leave the file as it was; only saves that

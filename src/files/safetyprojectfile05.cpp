@@ -78,6 +78,7 @@ void SafetyProjectFile05::setAreaTableModel(AreaTableModel *model)
 
 bool SafetyProjectFile05::open(const QString &fileName, bool scrambled)
 {
+    m_problem.clear();
     if (m_mode == ReadMode && !QFileInfo::exists(fileName)) {
         reportError(FileErrorResponse::FileNotFound);
         return false;
@@ -141,7 +142,8 @@ bool SafetyProjectFile05::openForReading(const QString &fileName)
 {
     // Only a regular file within the bound of its kind: a pipe or device named as a project
     // would block or never end.
-    switch (InputFile::open(m_lines.readFile(), fileName, largestFileOfSuffix(m_suffix))) {
+    switch (InputFile::open(m_lines.readFile(), fileName, largestFileOfSuffix(m_suffix),
+                            QIODevice::NotOpen, &m_problem, fileKindsOfSuffix(m_suffix))) {
     case InputFile::Opened:
         break;
     case InputFile::TooLarge:

@@ -58,6 +58,13 @@ public:
     // Writes the "[MadeByNewApp]" first line of a kzcsx file.
     void writeNewAppMarker();
 
+    // Why the last open for reading refused the file, naming it, when the file itself is the
+    // reason (no regular file, too large for its kind); empty otherwise.
+    QString problem() const { return m_problem; }
+    // The project part of an open scan log, read by the log (LF line ends, lines as stored):
+    // the sections are read from it from now on, not from the file.
+    void holdProjectText(const QByteArray &lineFeedText) { m_lines.holdText(lineFeedText); }
+
 public Q_SLOTS:
     void setMode(int mode) override { m_mode = mode; }
     void writeSettings(SafetyData::SafetySensorSettings *settings) override;
@@ -102,6 +109,7 @@ private:
     QByteArray m_lineKey;
     bool m_verified = false;
     QString m_productName;
+    QString m_problem;
 
     // Writing: a save replaces the old file when it is complete, a scan log is written in place.
     QIODevice *writeDevice() const;

@@ -6,6 +6,8 @@
 #include "protocol/safetyprotocol_t05.h"
 #include "protocol/sensorprotocoltable.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using S = SensorTypeInformation;
@@ -61,10 +63,13 @@ bool SdCardFileAnalyzer::analyze(const QString &fileName)
     if (!openFile(fileName))
         return false;
     QByteArray bytes;
-    const bool whole = InputFile::readAll(&file(), largestFileOfSuffix(suffix()), &bytes);
+    const qint64 bound = largestFileOfSuffix(suffix());
+    const bool whole = InputFile::readAll(&file(), bound, &bytes);
     closeFile();
     if (!whole) {
-        setProblem(InputFile::tooLargeText(fileName));
+        // It grew beyond the bound since it was opened.
+        setProblem(InputFile::tooLargeText(fileName, QFileInfo(fileName).size(), bound,
+                                           fileKindsOfSuffix(suffix())));
         return false;
     }
     std::unique_ptr<SafetyProtocol> reader(

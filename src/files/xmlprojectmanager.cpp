@@ -67,18 +67,25 @@ int XmlProjectManager::save(const QString &fileName, bool remoteAreas)
 int XmlProjectManager::load(const QString &fileName, int *unsupportedFlags)
 {
     Q_UNUSED(unsupportedFlags)
+    m_loadProblem.clear();
     if (!QFile::exists(fileName))
         return FileNotFoundError;
     AreaTableModel *table = areaModel();
     if (!table)
         return ImportFailError;
     // A file that cannot be read is reported as one that cannot be imported: one that is no
-    // regular file or larger than any area file as well, before it is read.
+    // regular file or larger than any area file as well, before it is read, with the reason.
     QFile file;
     QByteArray bytes;
     const qint64 largest = largestFileOfSuffix(extension());
-    const bool read = InputFile::open(file, fileName, largest) == InputFile::Opened
+    const QString kinds = fileKindsOfSuffix(extension());
+    const bool read
+        = InputFile::open(file, fileName, largest, QIODevice::NotOpen, &m_loadProblem, kinds)
+            == InputFile::Opened
         && InputFile::readAll(&file, largest, &bytes);
+    // One that grew beyond the bound since it was opened.
+    if (file.isOpen() && !read && file.size() > largest)
+        m_loadProblem = InputFile::tooLargeText(fileName, file.size(), largest, kinds);
     file.close();
     QBuffer buffer(&bytes);
     XmlAreaDetails details;

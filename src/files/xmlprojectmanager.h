@@ -21,11 +21,15 @@ public:
     // Replaces the local areas; settings the import had to change are announced by
     // currentAreasUnsupported, not through `unsupportedFlags`.
     int load(const QString &fileName, int *unsupportedFlags) override;
+    QString loadProblem() const override { return m_loadProblem; }
 
     // The writer of the manager's model, owned by the caller.
     AbstractXmlSaveManager *createXmlSaver() const;
     // Asks once per warning bit whether the import may go on; false at the first No.
     bool confirmWarnings(int warnings);
+
+private:
+    QString m_loadProblem;
 };
 
 #endif // XMLPROJECTMANAGER_H

@@ -5,8 +5,8 @@
 #include "measurementfileheader.h"
 #include "measurementrecord.h"
 
-// A scan log: a project section, a header and one record per scan. Reading counts the
-// records in a background job and then moves through them by index.
+// A scan log: a project section, a header and one record per scan. Reading goes once over the
+// file in a background job (the count) and then moves through the records by index.
 class ISafetyMeasureFile : public ISafetyProjectFile
 {
     Q_OBJECT
@@ -21,10 +21,17 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     virtual void startCount() = 0;
-    // Ends a running count early; it then reports the records found so far.
+    // Ends a running count early; it then reports -1.
     virtual void abortCount() = 0;
     // Blocks until no count job runs any more.
     virtual void waitForCount() = 0;
+    // After the count: the number of records, -1 when the file was refused or the count
+    // aborted.
+    virtual qint64 recordCount() const = 0;
+    // Why the file was refused, naming it, where the file itself is the reason: at the open (no
+    // regular file, too large) or by the count (too many records, a project part over the
+    // bound); empty otherwise.
+    virtual QString problem() const = 0;
     virtual void seek(qint64 index) = 0;
     virtual void writeHeader(const MeasurementFileHeader &header) = 0;
     virtual void writeRecord(const MeasurementRecord &record) = 0;

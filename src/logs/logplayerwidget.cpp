@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -269,8 +270,22 @@ bool LogPlayerWidget::openFile(const QString &path)
     m_progress->setValue(0);
     m_manager->setAreaModel(m_areaModel.data());
 
-    const bool opened = m_manager->open(path, true);
+    // The log is read once on a worker thread; the window goes on answering meanwhile, and the
+    // panel's Cancel ends the read.
+    bool opened = false;
+    if (m_manager->startOpen(path, true)) {
+        QEventLoop reading;
+        connect(m_manager, &MeasurementManager::openDone, &reading, [&](bool done) {
+            opened = done;
+            reading.quit();
+        });
+        reading.exec();
+        // Left without an end of the read (the application quits): the read ends with it.
+        m_manager->abort();
+    }
     m_opening = false;
+    // The panel is gone before the outcome is told: its Cancel has nothing left to end.
+    m_progress->hide();
     if (opened) {
         m_filenameLine->setText(path);
         setConverter(m_manager->converter());
@@ -298,10 +313,11 @@ bool LogPlayerWidget::openFile(const QString &path)
         m_openButton->setEnabled(true);
     } else {
         m_openButton->setEnabled(openWasEnabled);
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("Measurement file could not be opened."));
+        QString text = tr("Measurement file could not be opened.");
+        if (!m_manager->problem().isEmpty())
+            text += QLatin1Char('\n') + m_manager->problem();
+        Prompts::warning(this, QCoreApplication::applicationName(), text);
     }
-    m_progress->hide();
     return opened;
 }
 

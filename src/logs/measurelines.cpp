@@ -48,17 +48,12 @@ QString MeasureLines::decoded(const QByteArray &line) const
                                           : QString::fromLatin1(line);
 }
 
-bool MeasureLines::startsRecord(const QByteArray &lineStart) const
+bool MeasureLines::startsRecord(const char *lineStart, int size) const
 {
-    const QByteArray start = m_scrambled ? unscrambleLine(m_lineKey, lineStart) : lineStart;
-    return start.startsWith(m_recordTag);
-}
-
-int MeasureLines::recordStartLength() const
-{
-    // A scrambled line is two digits a byte.
-    const int tagLength = m_recordTag.size();
-    return m_scrambled ? 2 * tagLength : tagLength;
+    // Asked of every line of a log: no copy of the line is made.
+    const QByteArray start = QByteArray::fromRawData(lineStart, size);
+    return m_scrambled ? unscrambledStartsWith(m_lineKey, start, m_recordTag)
+                       : start.startsWith(m_recordTag);
 }
 
 void MeasureLines::skipToNextRecord()

@@ -43,8 +43,15 @@ public:
 
     // Whether a line that begins with `lineStart` (as stored) begins a record, and how many
     // stored bytes that takes.
-    bool startsRecord(const QByteArray &lineStart) const;
-    int recordStartLength() const;
+    bool startsRecord(const QByteArray &lineStart) const
+    {
+        return startsRecord(lineStart.constData(), lineStart.size());
+    }
+    bool startsRecord(const char *lineStart, int size) const;
+    int recordStartLength() const { return storedLength(m_recordTag.size()); }
+    // The stored bytes of a line of that many characters: a scrambled one takes two digits a
+    // byte.
+    int storedLength(int characters) const { return m_scrambled ? 2 * characters : characters; }
     // Moves the device to the start of the next record, or to its end.
     void skipToNextRecord();
 

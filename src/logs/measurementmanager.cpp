@@ -106,14 +106,13 @@ void MeasurementManager::createFiles()
     // The count of a file object already replaced (an aborted open) may still be queued; a new
     // object can even have the old one's address, so each set of files has a number.
     const int generation = ++m_fileGeneration;
-    connect(m_readFile, &ISafetyMeasureFile::onTotalRecordsCountReady, this,
-            [this, generation](qlonglong count) {
-                if (generation == m_fileGeneration && m_counting)
-                    onCountReady(count);
-            });
+    connect(m_readFile, &ISafetyMeasureFile::onTotalRecordsCountReady, this, [this, generation] {
+        if (generation == m_fileGeneration && m_opening)
+            finishOpen();
+    });
     connect(m_readFile, &ISafetyMeasureFile::initProgress, this,
             [this, generation](int progress, qlonglong left) {
-                if (generation == m_fileGeneration)
+                if (generation == m_fileGeneration && m_opening)
                     emit loadProgress(progress, left);
             });
     connect(m_readFile, &ISafetyMeasureFile::onStartPositionChanged, this,
@@ -122,7 +121,7 @@ void MeasurementManager::createFiles()
 
 bool MeasurementManager::save(const QString &path, bool scrambled)
 {
-    if (m_counting)
+    if (m_opening)
         return false;
     qCCritical(measurementLog) << "MeasurementManager::save";
     qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
@@ -186,28 +185,65 @@ int MeasurementManager::writeScan(const SafetyLogData &log)
     return int(++m_writtenCount);
 }
 
-bool MeasurementManager::open(const QString &path, bool scrambled)
+bool MeasurementManager::startOpen(const QString &path, bool scrambled)
 {
     // One log at a time: the count of the file being opened runs in the background.
-    if (m_counting)
+    if (m_opening)
         return false;
+    m_problem.clear();
     if (m_areaModel) {
         for (int row = 0; row < m_areaModel->rowCount(); ++row) {
-            if (const QSharedPointer<AreaObject> area = m_areaModel->localArea(row))
+            // The replay's range is no edit of the area: it takes no undo snapshot.
+            if (const QSharedPointer<AreaObject> area = m_areaModel->localArea(row)) {
+                area->beginLoad();
                 area->setProtectionRange(ReplayProtectionRange);
+                area->endLoad();
+            }
         }
     }
     qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
     qCCritical(measurementLog) << "versionType :" << m_fileVersion;
     createFiles();
     m_readFile->setAreaModel(m_areaModel);
-    if (!m_readFile->open(path, scrambled))
+    m_totalRecords = 0;
+    m_position = -1;
+    if (!m_readFile->open(path, scrambled)) {
+        m_problem = m_readFile->problem();
         return false;
+    }
+    m_opening = true;
+    m_openAborted = false;
+    m_readFile->startCount();
+    return true;
+}
 
-    const MeasurementFileHeader header = m_readFile->header();
-    m_readFile->setDetectAreaOnly(header.detectArea);
-    SafetySensorSettings *settings = m_readFile->readSettings();
-    const Areas areas = m_readFile->readAreas();
+bool MeasurementManager::open(const QString &path, bool scrambled)
+{
+    // The count's own report, queued to this thread, then finds the open ended.
+    return startOpen(path, scrambled) && finishOpen();
+}
+
+bool MeasurementManager::finishOpen()
+{
+    m_opening = false;
+    QPointer<ISafetyMeasureFile> file = m_readFile;
+    if (file)
+        file->waitForCount();
+    // A refused file is closed with the reason; an aborted open leaves none.
+    if (!file || m_openAborted || file->recordCount() < 0) {
+        m_problem = file && !m_openAborted ? file->problem() : QString();
+        if (file)
+            file->close();
+        emit openDone(false);
+        return false;
+    }
+    const MeasurementFileHeader header = file->header();
+    file->setDetectAreaOnly(header.detectArea);
+    SafetySensorSettings *settings = file->readSettings();
+    const Areas areas = file->readAreas();
+    m_converter = Converter(header.frontStep, header.totalSteps, header.startStep, header.endStep);
+    m_totalRecords = int(file->recordCount());
+    file->seek(0);
     if (header.modelName != QLatin1String("Model_Unknown"))
         emit sensorModelNameChanged(header.modelName);
     if (header.versionName != QLatin1String("Version_Unknown"))
@@ -216,48 +252,19 @@ bool MeasurementManager::open(const QString &path, bool scrambled)
         emit serialNumberChanged(header.serialNumber);
     emit allAreasChanged(areas);
     emit sensorSettingsChanged(settings);
-    m_converter = Converter(header.frontStep, header.totalSteps, header.startStep, header.endStep);
-
-    m_receivedCount = -1;
-    m_countReceived = false;
-    m_counting = true;
-    m_countAborted = false;
-    QPointer<ISafetyMeasureFile> file = m_readFile;
-    file->startCount();
-    if (!m_countReceived && !m_countAborted)
-        m_countLoop.exec();
-    if (file)
-        file->waitForCount();
-    m_counting = false;
-    // A file of more records than any log holds is refused as a damaged one.
-    if (m_countAborted || !file || m_receivedCount < 0) {
-        m_totalRecords = 0;
-        m_position = -1;
-        if (file)
-            file->close();
-        return false;
-    }
-    m_totalRecords = int(m_receivedCount);
-    m_position = -1;
-    file->seek(0);
-    return file->isOpen();
+    // The receivers may have closed the log meanwhile.
+    const bool opened = file && file->isOpen();
+    emit openDone(opened);
+    return opened;
 }
 
 void MeasurementManager::abort()
 {
-    if (!m_counting)
+    if (!m_opening)
         return;
-    m_countAborted = true;
+    m_openAborted = true;
     if (m_readFile)
         m_readFile->abortCount();
-    m_countLoop.quit();
-}
-
-void MeasurementManager::onCountReady(qlonglong count)
-{
-    m_receivedCount = count;
-    m_countReceived = true;
-    m_countLoop.quit();
 }
 
 int MeasurementManager::readNext(MeasurementResponse *response, SafetyOperatingStatus *status)
@@ -282,7 +289,7 @@ int MeasurementManager::readNext(MeasurementResponse *response, SafetyOperatingS
 
 int MeasurementManager::setPosition(qint64 index)
 {
-    if (m_readFile && m_readFile->isOpen() && !m_counting) {
+    if (m_readFile && m_readFile->isOpen() && !m_opening) {
         m_readFile->seek(index);
         return m_position;
     }

@@ -6,7 +6,6 @@
 #include "protocol/converter.h"
 
 #include <atomic>
-#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -23,9 +22,12 @@ class SafetySensorSettings;
 }
 
 // The file layer of the log widgets: writes a new scan log (settings, areas, header, then one
-// record per scan) and opens one for replay (header, settings, areas, a background count of
-// the records), then reads its records one by one or from a chosen index. The file class is
-// chosen from the model and firmware version of the profile the manager was made for.
+// record per scan) and opens one for replay, then reads its records one by one or from a chosen
+// index. Opening checks the file at once (its kind, its size within the bound of a scan log) and
+// reads it once on a worker thread (project part, header, where each record begins; the count)
+// while the caller's thread goes on; the settings, areas and names are then announced on the
+// caller's thread. The file class is chosen from the model and firmware version of the profile
+// the manager was made for.
 class MeasurementManager : public QObject
 {
     Q_OBJECT
@@ -57,12 +59,18 @@ public:
     // Appends one record; 0 for a scan without distances, -1 without an open log. Called from
     // the recorders' writer threads.
     int writeScan(const SafetyLogData &log);
-    // Opens a log for reading and waits for its record count in a nested event loop; false
-    // when the file cannot be opened, the count was aborted, or another open is waiting.
+    // Starts opening a log for reading: false at once, with problem() naming the file and the
+    // reason where the file is the reason, when it cannot be opened or another open runs;
+    // otherwise the count runs on a worker thread and openDone follows, on this thread.
+    bool startOpen(const QString &path, bool scrambled);
+    // The same, waiting for the count on this thread (tools and tests).
     bool open(const QString &path, bool scrambled);
-    // Ends a running count: the waiting open returns false.
+    // Ends a running open: openDone(false) follows.
     void abort();
-    bool isCounting() const { return m_counting; }
+    bool isOpening() const { return m_opening; }
+    // Why the last open failed, naming the file, where the file is the reason (not a regular
+    // file, too large, too many records, a damaged project part); empty otherwise.
+    QString problem() const { return m_problem; }
     int readNext(MeasurementResponse *response, SafetyData::SafetyOperatingStatus *status);
     int setPosition(qint64 index);
     bool isOpen(int role) const;
@@ -80,6 +88,8 @@ public:
 
 Q_SIGNALS:
     void loadProgress(int progress, qlonglong left);
+    // The end of an open started by startOpen: whether the log is open for replay.
+    void openDone(bool opened);
     void measFileErrorDetected(FileErrorResponse response);
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> allAreas);
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
@@ -95,7 +105,8 @@ Q_SIGNALS:
 private:
     void createFiles();
     void deleteFiles();
-    void onCountReady(qlonglong count);
+    // Announces the log read, or closes a refused one; emits openDone with the result.
+    bool finishOpen();
 
     QPointer<ISafetyMeasureFile> m_readFile;
     QPointer<ISafetyMeasureFile> m_writeFile;
@@ -112,13 +123,10 @@ private:
     int m_model = -1;
     QString m_modelName;
     QString m_serialNumber;
-    QEventLoop m_countLoop;
-    // The record count, -1 for a file of too many records.
-    qint64 m_receivedCount = 0;
-    bool m_countReceived = false;
-    bool m_counting = false;
+    QString m_problem;
+    bool m_opening = false;
+    bool m_openAborted = false;
     int m_fileGeneration = 0;
-    bool m_countAborted = false;
     Converter m_converter;
     AreaTableModel *m_areaModel = nullptr;
     QVector<int> m_usedAreaNumbers;

@@ -2,9 +2,13 @@
 
 #include "files/linescrambler.h"
 #include "files/old_safetyprojectfile05.h"
+#include "files/projectfilelines.h"
 #include "files/projectfilesuffixes.h"
+#include "platform/inputfile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutexLocker>
 
 SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent, const FirmwareProfile &profile)
@@ -12,17 +16,21 @@ SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent, const Firmwa
       m_mode(mode),
       m_lines(lineScramblerKey(), QStringLiteral("[timestamp]")),
       m_format(&m_lines),
-      m_index(&m_lines)
+      m_scan(&m_lines)
 {
     auto current = QSharedPointer<SafetyProjectFile05>::create(mode, nullptr, profile);
     m_projectFiles.insert(dsxSuffix().toUpper(), current);
     m_projectFiles.insert(dslxSuffix().toUpper(),
                           QSharedPointer<old_SafetyProjectFile05>::create(mode, nullptr, profile));
     m_projectFile = current;
+    QHash<QString, QString> headerTags;
+    for (const QString &key : headerKeys())
+        headerTags.insert(key, tagText(key));
+    m_scan.setTags(headerTags, tagText(QStringLiteral("endScanTag")));
     // The count reports from its job's thread, as the log's own signals.
-    connect(&m_index, &MeasureRecordIndex::progressChanged, this, &ISafetyMeasureFile::initProgress,
+    connect(&m_scan, &MeasureLogScan::progressChanged, this, &ISafetyMeasureFile::initProgress,
             Qt::DirectConnection);
-    connect(&m_index, &MeasureRecordIndex::countReady, this,
+    connect(&m_scan, &MeasureLogScan::countReady, this,
             &ISafetyMeasureFile::onTotalRecordsCountReady, Qt::DirectConnection);
 }
 
@@ -61,28 +69,42 @@ void SafetyMeasureFile05::writeAreas(AreaTableModel *model, bool remote)
     }
 }
 
+void SafetyMeasureFile05::holdScannedProject()
+{
+    if (m_mode != ReadMode || !isOpen() || m_projectHeld)
+        return;
+    m_scan.ensure();
+    m_projectFile->holdProjectText(m_scan.projectText());
+    m_projectHeld = true;
+}
+
 SafetyData::SafetySensorSettings *SafetyMeasureFile05::readSettings()
 {
+    holdScannedProject();
     return m_projectFile->readSettings();
 }
 
 ISafetyProjectFile::Areas SafetyMeasureFile05::readAreas()
 {
+    holdScannedProject();
     return m_projectFile->readAreas();
 }
 
 ISafetyProjectFile::Areas SafetyMeasureFile05::parseAreas()
 {
+    holdScannedProject();
     return m_projectFile->parseAreas();
 }
 
 void SafetyMeasureFile05::parseAreaSequence(SafetyData::SafetySensorSettings *settings)
 {
+    holdScannedProject();
     m_projectFile->parseAreaSequence(settings);
 }
 
 void SafetyMeasureFile05::parseEncoderInput(SafetyData::SafetySensorSettings *settings)
 {
+    holdScannedProject();
     m_projectFile->parseEncoderInput(settings);
 }
 
@@ -126,6 +148,9 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
         return nullptr;
     m_projectFile = m_projectFiles.value(suffix);
     m_projectFile->setMode(m_mode);
+    m_scan.reset();
+    m_projectHeld = false;
+    m_fileName = fileName;
     QIODevice *device = m_projectFile->openDevice(fileName, scrambled);
     m_lines.setDevice(device, scrambled);
     return device;
@@ -158,50 +183,12 @@ bool SafetyMeasureFile05::isOldApplicationVersion(const QString &appVersion)
     return ok && number <= 3;
 }
 
-void SafetyMeasureFile05::scanHeaderTags(const QStringList &keys)
-{
-    m_headerValues.clear();
-    QIODevice *device = m_lines.device();
-    if (!device || !device->seek(0))
-        return;
-    // One pass over the file: the first line equal to a tag (trimmed, without regard to case)
-    // is that tag's, the line after it its value, which may itself be another tag's line.
-    QHash<QString, QString> wanted;
-    for (const QString &key : keys)
-        wanted.insert(tagText(key).toLower(), key);
-    QStringList pending;
-    QByteArray raw;
-    while (!wanted.isEmpty() || !pending.isEmpty()) {
-        const qint64 length = MeasureLines::readRawLine(device, &raw, MaxLineLength + 1);
-        if (length < 0)
-            break;
-        const bool tooLong = length > MaxLineLength;
-        const QString line = tooLong ? QString() : m_lines.decoded(raw);
-        for (const QString &key : qAsConst(pending))
-            m_headerValues.insert(
-                key, tooLong ? HeaderValue { QString(), true } : HeaderValue { line, false });
-        pending.clear();
-        if (tooLong)
-            continue;
-        const QString key = wanted.take(line.trimmed().toLower());
-        if (!key.isEmpty())
-            pending.append(key);
-    }
-    // A tag on the last line has an empty value, as a read at the end of the file gives.
-    for (const QString &key : qAsConst(pending))
-        m_headerValues.insert(key, HeaderValue { QString(), false });
-}
-
-bool SafetyMeasureFile05::fileHoldsTag(const QString &key) const
-{
-    return m_headerValues.contains(key);
-}
-
 QString SafetyMeasureFile05::headerText(const QString &key, bool required, bool *ok,
                                         QString *lastValue)
 {
-    const auto found = m_headerValues.constFind(key);
-    if (found == m_headerValues.constEnd()) {
+    const QHash<QString, MeasureLogScan::HeaderValue> &values = m_scan.headerValues();
+    const auto found = values.constFind(key);
+    if (found == values.constEnd()) {
         if (required) {
             *ok = false;
             m_errorText = tagText(key) + QLatin1Char(':') + *lastValue;
@@ -224,20 +211,25 @@ int SafetyMeasureFile05::headerNumber(const QString &key, bool required, bool *o
     return text.isEmpty() ? current : MeasureLines::numberValue(text);
 }
 
+const QStringList &SafetyMeasureFile05::headerKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("appVersion"),  QStringLiteral("model"),
+        QStringLiteral("modelName"),   QStringLiteral("serialNumber"),
+        QStringLiteral("startStep"),   QStringLiteral("endStep"),
+        QStringLiteral("frontStep"),   QStringLiteral("minDistance"),
+        QStringLiteral("maxDistance"), QStringLiteral("totalSteps"),
+        QStringLiteral("scanMsec"),    QStringLiteral("captureMode"),
+        QStringLiteral("motorSpeed"),  QStringLiteral("grouping"),
+        QStringLiteral("version"),     QStringLiteral("versionName"),
+        QStringLiteral("detectArea"),
+    };
+    return keys;
+}
+
 bool SafetyMeasureFile05::readHeader()
 {
-    static const QStringList headerKeys = {
-        QStringLiteral("appVersion"),   QStringLiteral("model"),
-        QStringLiteral("modelName"),    QStringLiteral("endScanTag"),
-        QStringLiteral("serialNumber"), QStringLiteral("startStep"),
-        QStringLiteral("endStep"),      QStringLiteral("frontStep"),
-        QStringLiteral("minDistance"),  QStringLiteral("maxDistance"),
-        QStringLiteral("totalSteps"),   QStringLiteral("scanMsec"),
-        QStringLiteral("captureMode"),  QStringLiteral("motorSpeed"),
-        QStringLiteral("grouping"),     QStringLiteral("version"),
-        QStringLiteral("versionName"),  QStringLiteral("detectArea"),
-    };
-    scanHeaderTags(headerKeys);
+    m_scan.ensure();
     bool ok = true;
     QString last;
     MeasurementFileHeader &h = m_header;
@@ -248,7 +240,7 @@ bool SafetyMeasureFile05::readHeader()
     const QString modelName = headerText(QStringLiteral("modelName"), true, &ok, &last);
     if (!modelName.isEmpty())
         h.modelName = modelName;
-    if (fileHoldsTag(QStringLiteral("endScanTag")))
+    if (m_scan.holdsEndTag())
         m_format.setRecordEndTag(QStringLiteral("endScanTag"));
     m_writtenByOldApplication = isOldApplicationVersion(h.appVersion);
     const QString serial = headerText(QStringLiteral("serialNumber"), true, &ok, &last);
@@ -406,17 +398,40 @@ void SafetyMeasureFile05::fillMonitorErrorNumber(Status *status) const
 
 void SafetyMeasureFile05::startCount()
 {
-    m_index.start();
+    m_scan.start();
 }
 
 void SafetyMeasureFile05::abortCount()
 {
-    m_index.abort();
+    m_scan.abort();
 }
 
 void SafetyMeasureFile05::waitForCount()
 {
-    m_index.wait();
+    m_scan.wait();
+}
+
+qint64 SafetyMeasureFile05::recordCount() const
+{
+    return m_scan.outcome() == MeasureLogScan::Scanned ? m_scan.count() : -1;
+}
+
+QString SafetyMeasureFile05::problem() const
+{
+    const QString file = QDir::toNativeSeparators(m_fileName);
+    switch (m_scan.outcome()) {
+    case MeasureLogScan::TooManyRecords:
+        return tr("%1 was not opened: it holds more than %2 scans, more than any scan log holds.")
+            .arg(file, QLocale().toString(MeasureLogScan::MaxRecords));
+    case MeasureLogScan::ProjectTooLarge:
+        return tr("%1 was not opened: the sensor settings and areas at its start take more than "
+                  "%2, more than any scan log holds, so the file is damaged.")
+            .arg(file, InputFile::sizeText(largestFileOfSuffix(kzxSuffix())));
+    case MeasureLogScan::LongProjectLine:
+        return InputFile::overlongLineText(m_fileName, ProjectFileLines::LargestLine);
+    default:
+        return m_projectFile->problem();
+    }
 }
 
 void SafetyMeasureFile05::seek(qint64 index)
@@ -425,10 +440,10 @@ void SafetyMeasureFile05::seek(qint64 index)
     QIODevice *device = m_lines.device();
     if (!device)
         return;
-    if (index >= 0 && index < m_index.count()) {
+    if (index >= 0 && index < m_scan.count()) {
         m_currentIndex = index;
         device->reset();
-        device->seek(m_index.position(int(index)));
+        device->seek(m_scan.position(int(index)));
         emit onStartPositionChanged(index);
     } else {
         emit onStartPositionChanged(-1);

@@ -5,11 +5,12 @@
 #include "isafetymeasurefile.h"
 #include "measurelines.h"
 #include "measurelogformat.h"
-#include "measurerecordindex.h"
+#include "measurelogscan.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QVector>
 
 class SafetyProjectFile05;
@@ -17,7 +18,9 @@ class SafetyProjectFile05;
 // The scan log of the VN layout, and the base of the other models' logs. The project section
 // goes through a project-file object of the file's kind; the header is written and read here,
 // the records through the log's format (MeasureLogFormat), all on the log's lines
-// (MeasureLines); the record index counts where records begin.
+// (MeasureLines). One pass over the file (MeasureLogScan, the count) finds the project part, the
+// header's values and where records begin; reading the header or the project makes that pass
+// first where the count has not.
 //
 // Outside input is bounded: a line longer than MaxLineLength fails the header value or the
 // record it belongs to, and reading goes on at the next record; no line costs more memory than
@@ -62,6 +65,8 @@ public Q_SLOTS:
     void startCount() override;
     void abortCount() override;
     void waitForCount() override;
+    qint64 recordCount() const override;
+    QString problem() const override;
     void seek(qint64 index) override;
     void writeHeader(const MeasurementFileHeader &header) override;
     void writeRecord(const MeasurementRecord &record) override;
@@ -95,28 +100,25 @@ protected:
     virtual void fillMonitorErrorNumber(Status *status) const;
 
 private:
-    struct HeaderValue
-    {
-        QString text;
-        bool tooLong = false;
-    };
-
-    void scanHeaderTags(const QStringList &keys);
+    // The keys of the header's tags, in their order.
+    static const QStringList &headerKeys();
     QString headerText(const QString &key, bool required, bool *ok, QString *lastValue);
     int headerNumber(const QString &key, bool required, bool *ok, QString *lastValue, int current);
-    bool fileHoldsTag(const QString &key) const;
+    // The project part found by the pass, for the project-file object to read.
+    void holdScannedProject();
 
     int m_mode;
     QHash<QString, QSharedPointer<SafetyProjectFile05>> m_projectFiles;
     QSharedPointer<SafetyProjectFile05> m_projectFile;
     MeasureLines m_lines;
     MeasureLogFormat m_format;
-    MeasureRecordIndex m_index;
+    MeasureLogScan m_scan;
+    QString m_fileName;
+    bool m_projectHeld = false;
     MeasurementFileHeader m_header;
     MeasurementRecord m_currentRecord;
     qint64 m_currentIndex = 0;
     QString m_errorText;
-    QHash<QString, HeaderValue> m_headerValues;
     // Keeps the device where a record read or a seek leaves it.
     QMutex m_mutex;
     bool m_writtenByOldApplication = false;

@@ -1,7 +1,9 @@
 #include "inputfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -46,7 +48,8 @@ InputFile::Result openRegularInputFile(const QByteArray &name, qint64 maxSize, i
 } // namespace
 
 InputFile::Result InputFile::open(QFile &file, const QString &path, qint64 maxSize,
-                                  QIODevice::OpenMode extraMode, QString *problem)
+                                  QIODevice::OpenMode extraMode, QString *problem,
+                                  const QString &kinds)
 {
     if (file.isOpen())
         file.close();
@@ -62,7 +65,7 @@ InputFile::Result InputFile::open(QFile &file, const QString &path, qint64 maxSi
         if (result == NotRegular)
             *problem = notRegularText(path);
         else if (result == TooLarge)
-            *problem = tooLargeText(path);
+            *problem = tooLargeText(path, QFileInfo(path).size(), maxSize, kinds);
         else
             problem->clear();
     }
@@ -108,7 +111,9 @@ qint64 InputFile::readLine(QIODevice *device, QByteArray *line, qint64 keep, Lin
     // Read in small pieces: a line costs memory as long as it is, up to `keep`, however long
     // the line turns out to be.
     char piece[16 * 1024];
+    // The bytes before the LF, the CR of a CR LF end among them.
     qint64 length = 0;
+    char last = 0;
     bool ended = false;
     while (!ended) {
         const qint64 count = device->readLine(piece, qint64(sizeof piece));
@@ -118,13 +123,18 @@ qint64 InputFile::readLine(QIODevice *device, QByteArray *line, qint64 keep, Lin
         const qint64 content = ended ? count - 1 : count;
         if (length < keep)
             line->append(piece, int(qMin(content, keep - length)));
+        if (content > 0)
+            last = piece[content - 1];
         length += content;
-        if (rest == StopAtBound && length > keep)
+        // One byte over the bound may be the CR of a line of exactly the bound: it is over
+        // only once more than that CR follows.
+        if (rest == StopAtBound && !ended && (length > keep + 1 || (length > keep && last != '\r')))
             return length;
     }
-    // The CR of a CR LF line end; a line cut at `keep` has not reached its end.
-    if (length <= keep && line->endsWith('\r')) {
-        line->chop(1);
+    // The CR of a CR LF line end, also where the line itself is longer than what is kept.
+    if (last == '\r') {
+        if (length <= keep)
+            line->chop(1);
         --length;
     }
     return length;
@@ -157,15 +167,25 @@ QString InputFile::notRegularText(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-QString InputFile::tooLargeText(const QString &path)
+QString InputFile::tooLargeText(const QString &path, qint64 size, qint64 maxSize,
+                                const QString &kinds)
 {
-    return tr("%1 was not opened: it is larger than any file of its kind.")
-        .arg(QDir::toNativeSeparators(path));
+    const QString file = QDir::toNativeSeparators(path);
+    if (kinds.isEmpty())
+        return tr("%1 was not opened: it takes %2, and files of its kind take at most %3.")
+            .arg(file, sizeText(size), sizeText(maxSize));
+    return tr("%1 was not opened: it takes %2, and %3 take at most %4.")
+        .arg(file, sizeText(size), kinds, sizeText(maxSize));
 }
 
-QString InputFile::overlongLineText(const QString &path)
+QString InputFile::overlongLineText(const QString &path, qint64 maxLine)
 {
-    return tr("%1 was not opened: one of its lines is longer than any file of its kind holds, so "
-              "the file is damaged.")
-        .arg(QDir::toNativeSeparators(path));
+    return tr("%1 was not opened: one of its lines takes more than %2, more than any line of a "
+              "file this program reads, so the file is damaged.")
+        .arg(QDir::toNativeSeparators(path), sizeText(maxLine));
+}
+
+QString InputFile::sizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }

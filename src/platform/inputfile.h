@@ -4,9 +4,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
-
-class QIODevice;
 
 // A file the user names (on the command line, in a dialog, by dropping it) is outside input:
 // only a regular file is opened, symbolic links followed; a folder, pipe, device or socket is
@@ -25,21 +24,22 @@ public:
     // Opens `file` read-only (with `extraMode`, such as Text) on the regular file at `path`
     // when it holds at most `maxSize` bytes; the file is opened by its descriptor and keeps no
     // name of its own (callers keep the path). Otherwise `file` stays closed and `problem`,
-    // when given, gets a message naming the file for a file that is not regular or too large
-    // (the callers word a missing or unreadable file themselves).
+    // when given, gets a message naming the file for a file that is not regular or too large,
+    // the latter with its size, the bound and `kinds` (the callers word a missing or unreadable
+    // file themselves).
     static Result open(QFile &file, const QString &path, qint64 maxSize,
                        QIODevice::OpenMode extraMode = QIODevice::NotOpen,
-                       QString *problem = nullptr);
+                       QString *problem = nullptr, const QString &kinds = QString());
 
     // The rest of an open file, at most `maxSize` bytes; false, with `bytes` empty, when there
     // is more (a file that grew since it was opened) or a read fails.
     static bool readAll(QIODevice *device, qint64 maxSize, QByteArray *bytes);
 
     // Reads one line into `line` without its line end (LF or CR LF), keeping at most `keep`
-    // bytes of it; returns the line's length, -1 at the end of the device. SkipRest reads on
-    // to the line's end, whatever its length, so that the device stands after it; StopAtBound
-    // stops once the line is known to be longer than `keep` (the length returned is then
-    // more than `keep`, and the device stands inside the line).
+    // bytes of it; returns the line's length without its line end, -1 at the end of the
+    // device. SkipRest reads on to the line's end, whatever its length, so that the device
+    // stands after it; StopAtBound stops once the line is known to be longer than `keep` (the
+    // length returned is then more than `keep`, and the device stands inside the line).
     static qint64 readLine(QIODevice *device, QByteArray *line, qint64 keep,
                            LineRest rest = SkipRest);
 
@@ -61,10 +61,14 @@ public:
     // The identity of an open file; not valid when the file is closed or cannot be asked.
     static Identity identity(const QFile &file);
 
-    // The messages of a refused file.
+    // The messages of a refused file, naming it and the reason. `kinds` names the files of its
+    // kind in the plural ("project files"); empty, the sentence says "files of its kind".
     static QString notRegularText(const QString &path);
-    static QString tooLargeText(const QString &path);
-    static QString overlongLineText(const QString &path);
+    static QString tooLargeText(const QString &path, qint64 size, qint64 maxSize,
+                                const QString &kinds = QString());
+    static QString overlongLineText(const QString &path, qint64 maxLine);
+    // A size as the user reads it: "3.7 GB", "32.0 MB".
+    static QString sizeText(qint64 bytes);
 };
 
 #endif // INPUTFILE_H

@@ -12,6 +12,7 @@
 #include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "files/projectfilesuffixes.h"
 #include "platform/inputfile.h"
 #include "platform/userinifile.h"
 #include "settingfields/modelselectionwidget.h"
@@ -424,7 +425,10 @@ void TestMainWindowFiles::refusesHostileFilesWithTheirReason()
     QVERIFY(HostileFiles::makeSparse(big, HostileFiles::SixHundredMiB));
     const QString messages[]
         = { InputFile::notRegularText(pipe), InputFile::notRegularText(zeroDump),
-            InputFile::notRegularText(zeroProject), InputFile::tooLargeText(big) };
+            InputFile::notRegularText(zeroProject),
+            InputFile::tooLargeText(big, HostileFiles::SixHundredMiB,
+                                    largestFileOfSuffix(QStringLiteral("kzx")),
+                                    fileKindsOfSuffix(QStringLiteral("kzx"))) };
     const QString paths[] = { pipe, zeroDump, zeroProject, big };
     auto *selector = m_window->findChild<ImportModelSelectorWidget *>();
     for (int i = 0; i < 4; ++i) {

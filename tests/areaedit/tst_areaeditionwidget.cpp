@@ -64,6 +64,7 @@ private Q_SLOTS:
     void importReports_data();
     void importReports();
     void fewerImportedAreasThanRowsLoadNothing();
+    void refusedImportTellsItsReason();
     void mouseReadout();
     void undoWaitsForTeaching();
     void drawingFollowsEditionAndLaserOffArea();
@@ -328,6 +329,20 @@ void TestAreaEditionWidget::fewerImportedAreasThanRowsLoadNothing()
     emit page.xmlMenu()->allAreasChanged(imported);
     QCOMPARE(page.areaTableModel()->localArea(1)->comment(), QStringLiteral("imported"));
     QCOMPARE(settings.count(), 1);
+}
+
+void TestAreaEditionWidget::refusedImportTellsItsReason()
+{
+    ScriptedPrompter prompter;
+    AreaEditionWidget page(FirmwareProfile::of(0, 0));
+    // A malformed file has no reason of its own; a file too large names itself and the bound.
+    const QString reason = QStringLiteral("/tmp/a.xml was not opened: it takes 20.0 MB, and XML "
+                                          "area files take at most 16.0 MB.");
+    emit page.xmlMenu()->xmlFileImportFailed(QString());
+    emit page.xmlMenu()->xmlFileImportFailed(reason);
+    QCOMPARE(prompter.askedTexts(),
+             QStringList({ "XML file could not be imported.",
+                           "XML file could not be imported.\n" + reason }));
 }
 
 void TestAreaEditionWidget::mouseReadout()

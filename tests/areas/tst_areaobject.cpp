@@ -125,9 +125,14 @@ void TestAreaObject::settersReachZones()
     area->setWarningRange(3000);
     QCOMPARE(zonesWith(*area.area, [](RegionObject *z) { return z->maxRange() == 3000; }),
              QStringLiteral("W0"));
+    QSignalSpy changed(area.area.data(), &AreaObject::areaChanged);
     area->setProtectionRange(4000);
     QCOMPARE(zonesWith(*area.area, [](RegionObject *z) { return z->maxRange() == 4000; }),
              QStringLiteral("P0 M0"));
+    // The ranges the zones have already change nothing.
+    area->setProtectionRange(4000);
+    area->setWarningRange(3000);
+    QCOMPARE(changed.count(), 1);
     area->setMaxRange(5000);
     QCOMPARE(zonesWith(*area.area, [](RegionObject *z) { return z->maxRange() == 5000; }),
              QStringLiteral("P0 M0 W0"));

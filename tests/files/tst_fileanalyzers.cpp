@@ -1,10 +1,14 @@
 #include "files/fileanalyzermanager.h"
+#include "files/projectfilelines.h"
+#include "files/projectfilesuffixes.h"
+#include "files/safetyprojectfile05.h"
 #include "hostilefiles.h"
 #include "platform/inputfile.h"
 #include "projectfiletesting.h"
 #include "testregistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +25,8 @@ private Q_SLOTS:
     void failuresLeaveNoFinding();
     void refusesHostileFilesAtOnce_data();
     void refusesHostileFilesAtOnce();
+    void takesLinesUpToTheBoundWhateverTheirEnd_data();
+    void takesLinesUpToTheBoundWhateverTheirEnd();
 };
 
 void TestFileAnalyzers::projectFilesGiveModelAndVersion_data()
@@ -150,14 +156,54 @@ void TestFileAnalyzers::refusesHostileFilesAtOnce()
     QVERIFY(!manager.analyze(path));
     QCOMPARE(manager.sensorModel(), -1);
     QCOMPARE(manager.fileType(), 0);
-    const QString expected[] = { InputFile::notRegularText(path), InputFile::tooLargeText(path),
-                                 InputFile::overlongLineText(path) };
+    const QString suffix = QFileInfo(path).suffix();
+    const QString expected[]
+        = { InputFile::notRegularText(path),
+            InputFile::tooLargeText(path, HostileFiles::SixHundredMiB, largestFileOfSuffix(suffix),
+                                    fileKindsOfSuffix(suffix)),
+            InputFile::overlongLineText(path, ProjectFileLines::LargestLine) };
     QCOMPARE(manager.problem(), expected[reason]);
     // The next file starts without it.
     const QString good = dir.filePath(QStringLiteral("a.kzx"));
     QVERIFY(writeAll(good, projectText({ QStringLiteral("[General]") }, true)));
     QVERIFY(manager.analyze(good));
     QVERIFY(manager.problem().isEmpty());
+}
+
+void TestFileAnalyzers::takesLinesUpToTheBoundWhateverTheirEnd_data()
+{
+    QTest::addColumn<bool>("crLf");
+    QTest::addColumn<int>("over");
+    QTest::newRow("LF line of the bound") << false << 0;
+    QTest::newRow("CR LF line of the bound") << true << 0;
+    QTest::newRow("LF line one over") << false << 1;
+    QTest::newRow("CR LF line one over") << true << 1;
+}
+
+void TestFileAnalyzers::takesLinesUpToTheBoundWhateverTheirEnd()
+{
+    QFETCH(bool, crLf);
+    QFETCH(int, over);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.kzx"));
+    const QString line(int(ProjectFileLines::LargestLine) + over, QLatin1Char('x'));
+    const QByteArray text = projectText({ "[General]", line, "Sensor Model=2" }, false);
+    QVERIFY(writeAll(path, crLf ? withCrLf(text) : text));
+    // Looked at before the open, then opened: both take the file or both refuse it.
+    FileAnalyzerManager manager;
+    QCOMPARE(manager.analyze(path), over == 0);
+    SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+    QCOMPARE(reader.open(path, false), over == 0);
+    if (over == 0) {
+        QCOMPARE(manager.sensorModel(), 2);
+        QVERIFY(manager.problem().isEmpty());
+    } else {
+        QCOMPARE(manager.problem(),
+                 QDir::toNativeSeparators(path)
+                     + QStringLiteral(" was not opened: one of its lines takes more than 1.0 MB, "
+                                      "more than any line of a file this program reads, so the "
+                                      "file is damaged."));
+    }
 }
 
 VAROLAN_TEST(TestFileAnalyzers)

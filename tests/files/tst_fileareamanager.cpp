@@ -4,6 +4,7 @@
 #include "files/xmlprojectmanager.h"
 #include "hostilefiles.h"
 #include "platform/currentfolder.h"
+#include "platform/inputfile.h"
 #include "projectfiletesting.h"
 #include "protocol/safetyprotocol_t05.h"
 #include "protocol/sensorprotocoltable.h"
@@ -14,6 +15,7 @@
 #include "xmltesting.h"
 
 #include <memory>
+#include <QDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -433,6 +435,15 @@ void TestFileAreaManager::readersRefuseHostileFiles()
                               : !registry.importFile(file, &flags));
     QCOMPARE(announced, 0);
     QCOMPARE(importFailed.count(), operation == Import ? 1 : 0);
+    if (operation != Import)
+        return;
+    // The import names the file and why: not a malformed file, but none or one too large.
+    const QString native = QDir::toNativeSeparators(file);
+    QCOMPARE(importFailed.at(0).at(0).toString(),
+             kind == QLatin1String("big") ? native
+                     + QStringLiteral(" was not opened: it takes 600.0 MB, and XML area files "
+                                      "take at most 16.0 MB.")
+                                          : InputFile::notRegularText(file));
 }
 
 VAROLAN_TEST(TestFileAreaManager)

@@ -1,3 +1,5 @@
+#include "areas/areaobject.h"
+#include "hostilefiles.h"
 #include "logs/logplayerwidget.h"
 #include "logwidgettesting.h"
 #include "scriptedprompter.h"
@@ -5,11 +7,16 @@
 #include "waituntil.h"
 #include "widgets/operationprogress.h"
 
+#include <QDir>
+#include <QLocale>
 #include <QMutex>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -75,6 +82,7 @@ private Q_SLOTS:
     void errorDistancesMakeAScanInvalid();
     void stopAndReopenDuringAReplay();
     void cancelAbortsTheOpening();
+    void refusesALogOverItsBoundAtOnce();
     void unreadableLogIsRefused();
     void destroyingWhileReplayingJoinsTheReader();
 
@@ -209,30 +217,71 @@ void TestLogPlayerWidget::stopAndReopenDuringAReplay()
 
 void TestLogPlayerWidget::cancelAbortsTheOpening()
 {
-    const QString big = m_dir.filePath(QStringLiteral("big.dsx"));
-    QVERIFY(writeLog(big, numberedScans(20000)));
+    // The log is read on a worker of the global pool, held back here until the user has seen
+    // the panel answer and has cancelled.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore held;
+    pool->start([&held] { held.acquire(); });
     LogPlayerWidget player(nullptr, FirmwareProfile());
     ScriptedPrompter prompter;
-    // Cancel as soon as the panel turns up, while the records are still being counted.
-    QTimer cancel;
-    cancel.setInterval(0);
-    connect(&cancel, &QTimer::timeout, &player, [&] {
+    int announced = 0;
+    connect(&player, &LogPlayerWidget::allAreasReady, this, [&] { ++announced; });
+    int turns = 0;
+    QTimer window;
+    window.setInterval(0);
+    connect(&window, &QTimer::timeout, &player, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *panel = qobject_cast<OperationProgress *>(widget);
-            if (panel && panel->isVisible()) {
-                cancel.stop();
-                panel->cancelButtonClicked();
-                emit panel->operationCanceled();
-            }
+            if (!panel || !panel->isVisible())
+                continue;
+            // The window's events are served while the log is read.
+            if (++turns < 3)
+                return;
+            window.stop();
+            panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+            held.release();
         }
     });
-    cancel.start();
-    QVERIFY(!player.openFile(big));
+    window.start();
+    const bool opened = player.openFile(m_long);
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    QVERIFY(!opened);
+    QCOMPARE(turns, 3);
+    QCOMPARE(announced, 0);
     QVERIFY(prompter.asked().isEmpty());
     QVERIFY(playerButton(player, "openButton")->isEnabled());
     QVERIFY(!player.isReplaying());
     // The next open goes through.
     QVERIFY(player.openFile(m_three));
+}
+
+void TestLogPlayerWidget::refusesALogOverItsBoundAtOnce()
+{
+    const QString large = m_dir.filePath(QStringLiteral("large.dslx"));
+    QVERIFY(HostileFiles::makeSparse(large, 4LL * 1024 * 1024 * 1024));
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    ScriptedPrompter prompter;
+    // The progress panel, whose Cancel would end nothing any more, is gone when the user reads
+    // why.
+    bool panelShown = false;
+    prompter.whileMessageShows([&panelShown](const ScriptedPrompter::Asked &) {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<OperationProgress *>(widget) && widget->isVisible())
+                panelShown = true;
+        }
+    });
+    QVERIFY(!player.openFile(large));
+    QVERIFY(!panelShown);
+    // Told with the file, its size and the bound of a scan log, before anything is read.
+    QCOMPARE(prompter.askedTexts(),
+             QStringList { QStringLiteral("Measurement file could not be opened.\n%1 was not "
+                                          "opened: it takes 4.0 GB, and scan logs of at most %2 "
+                                          "scans take at most 3.7 GB.")
+                               .arg(QDir::toNativeSeparators(large), QLocale().toString(120000)) });
+    QVERIFY(!player.isReplaying());
 }
 
 void TestLogPlayerWidget::unreadableLogIsRefused()

@@ -1,17 +1,26 @@
 #include "hostilefiles.h"
+#include "logs/blocklinereader.h"
 #include "logs/measurelines.h"
+#include "logs/measurelogscan.h"
 #include "logs/measurementmanager.h"
-#include "logs/measurerecordindex.h"
 #include "logs/safetymeasurefile05.h"
 #include "logs/safetymeasurefile_rtv.h"
 #include "logs/safetymeasurefile_rtvq.h"
 #include "logtesting.h"
+#include "platform/inputfile.h"
 #include "protocol/measurementresponse.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
+#include <atomic>
 #include <QBuffer>
+#include <QDir>
+#include <QLocale>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 using namespace LogTesting;
@@ -36,6 +45,9 @@ private Q_SLOTS:
     void overlongLineFailsItsRecordAlone_data();
     void overlongLineFailsItsRecordAlone();
     void refusesWhatIsNoLog();
+    void readsLinesAcrossBlocks();
+    void boundsTheRecordCount();
+    void countsOnAWorkerWhileTheCallerGoesOn();
 
 private:
     QTemporaryDir m_dir;
@@ -489,37 +501,133 @@ void TestMeasurementFiles::overlongLineFailsItsRecordAlone()
 
 void TestMeasurementFiles::refusesWhatIsNoLog()
 {
-    // A pipe or an endless device is refused at once, without waiting for a writer.
+    // A pipe or an endless device is refused at once, without waiting for a writer, and a log
+    // larger than its bound of records takes before anything of it is read.
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.dsx"));
     const QString zero = dir.filePath(QStringLiteral("zero.dslx"));
+    const QString large = dir.filePath(QStringLiteral("large.dslx"));
+    constexpr qint64 FourGiB = 4LL * 1024 * 1024 * 1024;
     QVERIFY(HostileFiles::makePipe(pipe));
     QVERIFY(HostileFiles::makeLinkToZero(zero));
-    for (const QString &path : { pipe, zero }) {
+    QVERIFY(HostileFiles::makeSparse(large, FourGiB));
+    const QString problems[] = {
+        InputFile::notRegularText(pipe),
+        InputFile::notRegularText(zero),
+        QStringLiteral("%1 was not opened: it takes 4.0 GB, and scan logs of at most %2 scans "
+                       "take at most 3.7 GB.")
+            .arg(QDir::toNativeSeparators(large), QLocale().toString(120000)),
+    };
+    const QString paths[] = { pipe, zero, large };
+    for (int i = 0; i < 3; ++i) {
         MeasurementManager reader(nullptr, FirmwareProfile());
         QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
-        QVERIFY(!reader.open(path, false));
+        QVERIFY(!reader.startOpen(paths[i], false));
+        QVERIFY(!reader.isOpening());
         QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
         QVERIFY(!errors.isEmpty());
+        QCOMPARE(reader.problem(), problems[i]);
     }
+}
 
-    // A file of more records than any log holds: its record index is dropped.
+namespace {
+// Short plain records on a buffer, as the pass over a log reads them.
+struct ShortRecords
+{
+    explicit ShortRecords(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            text += "[timestamp]\r\n" + QByteArray::number(n) + "\r\n[endScanTag]\r\n";
+        device.setBuffer(&text);
+        device.open(QIODevice::ReadOnly);
+        lines.setDevice(&device, false);
+    }
     QByteArray text;
-    for (int n = 0; n < 4; ++n)
-        text += "[timestamp]\r\n" + QByteArray::number(n) + "\r\n[endScanTag]\r\n";
+    QBuffer device;
+    MeasureLines lines { QByteArray(), QStringLiteral("[timestamp]") };
+};
+} // namespace
+
+void TestMeasurementFiles::readsLinesAcrossBlocks()
+{
+    // The CR of the first line is the last byte of the first block read, its LF the first of
+    // the next; the third line spans a whole block.
+    constexpr int Block = 1024 * 1024;
+    QByteArray text = QByteArray(Block - 1, 'a') + "\r\nxy\n" + QByteArray(Block + 10, 'b') + "\nz";
     QBuffer device(&text);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    MeasureLines lines(QByteArray(), QStringLiteral("[timestamp]"));
-    lines.setDevice(&device, false);
-    MeasureRecordIndex index(&lines);
-    QSignalSpy counts(&index, &MeasureRecordIndex::countReady);
-    for (const int bound : { 4, 3 }) {
-        index.setMaxRecords(bound);
-        index.start();
-        index.wait();
-        QCOMPARE(counts.takeFirst().at(0).toLongLong(), bound == 4 ? 4LL : -1LL);
-        QCOMPARE(index.count(), bound == 4 ? 4 : 0);
+    BlockLineReader reader(&device);
+    QByteArray line;
+    const struct
+    {
+        qint64 keep;
+        qint64 length;
+        QByteArray kept;
+        qint64 start;
+    } expected[] = {
+        { Block - 1, Block - 1, QByteArray(Block - 1, 'a'), 0 },
+        { 4, 2, "xy", Block + 1 },
+        { 4, Block + 10, "bbbb", Block + 4 },
+        { 4, 1, "z", 2 * Block + 15 },
+    };
+    for (const auto &want : expected) {
+        QCOMPARE(reader.next(&line, want.keep), want.length);
+        QCOMPARE(line, want.kept);
+        QCOMPARE(reader.lineStart(), want.start);
     }
+    QCOMPARE(reader.next(&line, 4), -1LL);
+}
+
+void TestMeasurementFiles::boundsTheRecordCount()
+{
+    // A file of more records than any log holds: its record index is dropped.
+    ShortRecords records(4);
+    MeasureLogScan scan(&records.lines);
+    QSignalSpy counts(&scan, &MeasureLogScan::countReady);
+    for (const int bound : { 4, 3 }) {
+        scan.setMaxRecords(bound);
+        scan.start();
+        scan.wait();
+        QCOMPARE(counts.takeFirst().at(0).toLongLong(), bound == 4 ? 4LL : -1LL);
+        QCOMPARE(scan.count(), bound == 4 ? 4 : 0);
+        QCOMPARE(scan.outcome(),
+                 bound == 4 ? MeasureLogScan::Scanned : MeasureLogScan::TooManyRecords);
+    }
+}
+
+void TestMeasurementFiles::countsOnAWorkerWhileTheCallerGoesOn()
+{
+    ShortRecords records(1000);
+    MeasureLogScan scan(&records.lines);
+    // The count stops at its first report until this thread lets it go on.
+    QSemaphore held;
+    std::atomic<bool> waiting { false };
+    std::atomic<bool> onThisThread { false };
+    connect(
+        &scan, &MeasureLogScan::progressChanged, this,
+        [&](int progress) {
+            if (progress >= 100 || waiting.exchange(true))
+                return;
+            onThisThread = QThread::currentThread() == thread();
+            held.acquire();
+        },
+        Qt::DirectConnection);
+    QSignalSpy counts(&scan, &MeasureLogScan::countReady);
+    int turns = 0;
+    QTimer ticking;
+    connect(&ticking, &QTimer::timeout, this, [&turns] { ++turns; });
+    ticking.start(0);
+    scan.start();
+    // This thread's event loop turns while the count stands in the middle of the file.
+    QVERIFY(waitUntil([&] { return waiting && turns >= 3; }, 60000));
+    QVERIFY(!onThisThread);
+    QVERIFY(counts.isEmpty());
+    scan.abort();
+    held.release();
+    scan.wait();
+    QCOMPARE(counts.size(), 1);
+    QCOMPARE(counts.at(0).at(0).toLongLong(), -1LL);
+    QCOMPARE(scan.outcome(), MeasureLogScan::Aborted);
 }
 
 VAROLAN_TEST(TestMeasurementFiles)

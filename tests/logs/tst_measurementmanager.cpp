@@ -1,9 +1,15 @@
+#include "areas/areaobject.h"
+#include "files/projectfilelines.h"
+#include "files/projectfilesuffixes.h"
 #include "logs/measurementmanager.h"
 #include "logs/thread.h"
 #include "logtesting.h"
+#include "platform/inputfile.h"
 #include "protocol/measurementresponse.h"
+#include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,7 +24,9 @@ private Q_SLOTS:
     void countsAndSeeks();
     void countsAnEmptyLog();
     void refusesPositionsWithoutALog();
-    void abortEndsTheCount();
+    void abortEndsTheOpen();
+    void refusesLogsOverTheirBounds_data();
+    void refusesLogsOverTheirBounds();
     void skipsScansWithoutDistances();
 
 private:
@@ -49,7 +57,17 @@ void TestMeasurementManager::countsAndSeeks()
     MeasurementManager reader(nullptr, FirmwareProfile());
     QSignalSpy progress(&reader, &MeasurementManager::loadProgress);
     QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
-    QVERIFY(reader.open(m_bigLog, true));
+    QSignalSpy done(&reader, &MeasurementManager::openDone);
+    int announced = 0;
+    connect(&reader, &MeasurementManager::sensorSettingsChanged, this, [&] { ++announced; });
+    QVERIFY(reader.startOpen(m_bigLog, true));
+    // The log is announced once it has been read through, on this thread.
+    QVERIFY(reader.isOpening());
+    QCOMPARE(announced, 0);
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+    QVERIFY(!reader.isOpening());
+    QCOMPARE(announced, 1);
     QCOMPARE(reader.totalRecords(), 5000);
     QCOMPARE(reader.position(), 0);
     QVERIFY(!progress.isEmpty());
@@ -99,26 +117,92 @@ void TestMeasurementManager::refusesPositionsWithoutALog()
     QVERIFY(!reader.open(m_dir.filePath(QStringLiteral("log.txt")), true));
 }
 
-void TestMeasurementManager::abortEndsTheCount()
+void TestMeasurementManager::abortEndsTheOpen()
 {
     MeasurementManager reader(nullptr, FirmwareProfile());
-    bool reentered = true;
-    QMetaObject::Connection connection;
-    connection = connect(&reader, &MeasurementManager::loadProgress, &reader, [&](int progress) {
-        if (progress >= 100 || !reader.isCounting())
-            return;
-        disconnect(connection);
-        // Another open while counting is refused; an abort ends the count.
-        reentered = reader.open(m_bigLog, true);
-        reader.abort();
-    });
-    QVERIFY(!reader.open(m_bigLog, true));
-    QVERIFY(!reentered);
-    QVERIFY(!reader.isCounting());
+    QSignalSpy done(&reader, &MeasurementManager::openDone);
+    int announced = 0;
+    connect(&reader, &MeasurementManager::allAreasChanged, this, [&] { ++announced; });
+    QVERIFY(reader.startOpen(m_bigLog, true));
+    // One log at a time; an abort ends the open, also when the count has already ended.
+    QVERIFY(!reader.startOpen(m_bigLog, true));
+    QVERIFY(!reader.save(m_dir.filePath(QStringLiteral("other.dsx")), true));
+    reader.abort();
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(announced, 0);
+    QVERIFY(reader.problem().isEmpty());
+    QVERIFY(!reader.isOpening());
     QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
+    QCOMPARE(reader.setPosition(0), -1);
     // The manager serves the next open as usual.
     QVERIFY(reader.open(m_bigLog, true));
     QCOMPARE(reader.totalRecords(), 5000);
+}
+
+void TestMeasurementManager::refusesLogsOverTheirBounds_data()
+{
+    // A project part as the application writes it, then one further line before the header.
+    QTest::addColumn<QByteArray>("projectLine");
+    QTest::addColumn<QString>("problem");
+    const QByteArray bound(int(ProjectFileLines::LargestLine), 'x');
+    QTest::newRow("project line of the bound, CR LF") << bound + "\r\n" << QString();
+    QTest::newRow("project line of the bound, LF") << bound + "\n" << QString();
+    QTest::newRow("project line over the bound") << bound + "x\r\n"
+                                                 << "line";
+    // Nothing past what a project file takes is a project.
+    QByteArray large;
+    const QByteArray line = QByteArray(1000 * 1000, 'y') + "\r\n";
+    while (large.size() <= largestFileOfSuffix(QStringLiteral("kzx")))
+        large += line;
+    QTest::newRow("project part over the bound") << large << "project";
+}
+
+void TestMeasurementManager::refusesLogsOverTheirBounds()
+{
+    QFETCH(QByteArray, projectLine);
+    QFETCH(QString, problem);
+    const QString source = m_dir.filePath(QStringLiteral("plain.dsx"));
+    {
+        MeasurementManager writer(nullptr, FirmwareProfile());
+        writer.setSerialNumber(QStringLiteral("S1"));
+        QVERIFY(writer.save(source, false));
+        SafetyLogData scan;
+        scan.response.setDistances({ 7, 8 });
+        scan.response.setLogTime(QStringLiteral("t"));
+        writer.writeScan(scan);
+        writer.close(MeasurementManager::WriteFile);
+    }
+    QByteArray text = readAll(source);
+    const int header = text.indexOf("[appVersion]");
+    QVERIFY(header > 0);
+    text.insert(header, projectLine);
+    const QString path = m_dir.filePath(QStringLiteral("bounds.dsx"));
+    QVERIFY(writeAll(path, text));
+
+    MeasurementManager reader(nullptr, FirmwareProfile());
+    QSignalSpy serial(&reader, &MeasurementManager::serialNumberChanged);
+    const bool opened = reader.open(path, false);
+    QCOMPARE(opened, problem.isEmpty());
+    if (opened) {
+        QCOMPARE(reader.totalRecords(), 1);
+        QCOMPARE(serial.size(), 1);
+        return;
+    }
+    // Refused with the reason, nothing of it announced: not played with no areas and another
+    // user's settings.
+    QVERIFY(serial.isEmpty());
+    QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
+    const QString name = QDir::toNativeSeparators(path);
+    if (problem == QLatin1String("line"))
+        QCOMPARE(reader.problem(),
+                 InputFile::overlongLineText(path, ProjectFileLines::LargestLine));
+    else
+        QCOMPARE(reader.problem(),
+                 name
+                     + QStringLiteral(" was not opened: the sensor settings and areas at its "
+                                      "start take more than 32.0 MB, more than any scan log "
+                                      "holds, so the file is damaged."));
 }
 
 void TestMeasurementManager::skipsScansWithoutDistances()

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,7 +89,7 @@ void TestInputFile::opensOnlyRegularFilesWithinTheBound()
     if (result == InputFile::NotRegular)
         QCOMPARE(problem, InputFile::notRegularText(path));
     else if (result == InputFile::TooLarge)
-        QCOMPARE(problem, InputFile::tooLargeText(path));
+        QCOMPARE(problem, InputFile::tooLargeText(path, QFileInfo(path).size(), Bound));
     else
         QVERIFY(problem.isEmpty());
     QVERIFY(problem.isEmpty() || problem.contains(QDir::toNativeSeparators(path)));
@@ -124,25 +125,52 @@ void TestInputFile::readsWholeFilesWithinTheBound()
 void TestInputFile::readsLinesWithinTheBound_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("keep");
     QTest::addColumn<InputFile::LineRest>("rest");
-    // Each line's length and what is kept of it (at most 4 bytes), then the device's position.
+    // Each line's length and what is kept of it, then the device's position.
     QTest::addColumn<QList<qint64>>("lengths");
     QTest::addColumn<QList<QByteArray>>("lines");
     QTest::addColumn<qint64>("position");
-    QTest::newRow("LF and CR LF") << QByteArray("ab\r\ncd\nlast") << InputFile::SkipRest
-                                  << QList<qint64> { 2, 2, 4, -1 }
+    QTest::newRow("LF and CR LF") << QByteArray("ab\r\ncd\nlast") << qint64(4)
+                                  << InputFile::SkipRest << QList<qint64> { 2, 2, 4, -1 }
                                   << QList<QByteArray> { "ab", "cd", "last", "" } << qint64(11);
     QTest::newRow("long line skipped to its end")
-        << QByteArray("abcdefgh\r\nxy\r\n") << InputFile::SkipRest << QList<qint64> { 9, 2 }
-        << QList<QByteArray> { "abcd", "xy" } << qint64(14);
+        << QByteArray("abcdefgh\r\nxy\r\n") << qint64(4) << InputFile::SkipRest
+        << QList<qint64> { 8, 2 } << QList<QByteArray> { "abcd", "xy" } << qint64(14);
     QTest::newRow("long line left where the bound is passed")
-        << QByteArray(40000, 'z') + "\nxy" << InputFile::StopAtBound << QList<qint64> { 16383 }
-        << QList<QByteArray> { "zzzz" } << qint64(16383);
+        << QByteArray(40000, 'z') + "\nxy" << qint64(4) << InputFile::StopAtBound
+        << QList<qint64> { 16383 } << QList<QByteArray> { "zzzz" } << qint64(16383);
+    // A line of exactly the bound is within it whatever its line end; one byte more is over it.
+    for (const InputFile::LineRest rest : { InputFile::SkipRest, InputFile::StopAtBound }) {
+        const char *const how = rest == InputFile::SkipRest ? "skipping" : "stopping";
+        QTest::addRow("LF line of the bound, %s", how)
+            << QByteArray("abcd\nxy\n") << qint64(4) << rest << QList<qint64> { 4, 2 }
+            << QList<QByteArray> { "abcd", "xy" } << qint64(8);
+        QTest::addRow("CR LF line of the bound, %s", how)
+            << QByteArray("abcd\r\nxy\r\n") << qint64(4) << rest << QList<qint64> { 4, 2 }
+            << QList<QByteArray> { "abcd", "xy" } << qint64(10);
+        QTest::addRow("CR LF line one over the bound, %s", how)
+            << QByteArray("abcde\r\nxy\r\n") << qint64(4) << rest << QList<qint64> { 5, 2 }
+            << QList<QByteArray> { "abcd", "xy" } << qint64(11);
+        QTest::addRow("CR inside a line at the bound, %s", how)
+            << QByteArray("abcd\rx\nxy") << qint64(4) << rest << QList<qint64> { 6, 2 }
+            << QList<QByteArray> { "abcd", "xy" } << qint64(9);
+        // The CR is the last byte of one piece read, the LF the first of the next.
+        const QByteArray full(16382, 'a');
+        QTest::addRow("CR LF line of the bound across pieces, %s", how)
+            << full + "\r\nxy" << qint64(16382) << rest << QList<qint64> { 16382, 2 }
+            << QList<QByteArray> { full, "xy" } << qint64(16386);
+    }
+    QTest::newRow("CR across pieces with more after it")
+        << QByteArray(16382, 'a') + "\rbc\nxy" << qint64(16382) << InputFile::StopAtBound
+        << QList<qint64> { 16385, 2 } << QList<QByteArray> { QByteArray(16382, 'a'), "xy" }
+        << qint64(16388);
 }
 
 void TestInputFile::readsLinesWithinTheBound()
 {
     QFETCH(QByteArray, text);
+    QFETCH(qint64, keep);
     QFETCH(InputFile::LineRest, rest);
     QFETCH(QList<qint64>, lengths);
     QFETCH(QList<QByteArray>, lines);
@@ -151,7 +179,7 @@ void TestInputFile::readsLinesWithinTheBound()
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     for (int i = 0; i < lengths.size(); ++i) {
         QByteArray line("old");
-        QCOMPARE(InputFile::readLine(&buffer, &line, 4, rest), lengths.at(i));
+        QCOMPARE(InputFile::readLine(&buffer, &line, keep, rest), lengths.at(i));
         QCOMPARE(line, lines.at(i));
     }
     QCOMPARE(buffer.pos(), position);

@@ -5303,14 +5303,19 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 wurde nicht geöffnet: Es ist keine Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 was not opened: it is larger than any file of its kind.</source>
-        <translation>%1 wurde nicht geöffnet: Die Datei ist größer als jede Datei ihrer Art.</translation>
+        <location line="+11"/>
+        <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei belegt %2, Dateien ihrer Art belegen höchstens %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not opened: it takes %2, and %3 take at most %4.</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei belegt %2, %3 belegen höchstens %4.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</source>
-        <translation>%1 wurde nicht geöffnet: Eine ihrer Zeilen ist länger als in jeder Datei ihrer Art, die Datei ist beschädigt.</translation>
+        <source>%1 was not opened: one of its lines takes more than %2, more than any line of a file this program reads, so the file is damaged.</source>
+        <translation>%1 wurde nicht geöffnet: Eine ihrer Zeilen belegt mehr als %2, mehr als jede Zeile einer Datei, die dieses Programm liest; die Datei ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -7588,6 +7593,29 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFileSuffixes</name>
+    <message>
+        <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
+        <source>scan logs of at most %1 scans</source>
+        <translation>Scan-Logdateien mit höchstens %1 Scans</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>settings files for SD cards and EtherCAT</source>
+        <translation>Einstellungsdateien für SD-Karten und EtherCAT</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>XML area files</source>
+        <translation>XML-Bereichsdateien</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>project files</source>
+        <translation>Projektdateien</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <location filename="../../files/projectmanager.cpp" line="+86"/>
@@ -8271,6 +8299,19 @@ starten</translation>
         <location line="+4"/>
         <source>Detection log report</source>
         <translation>Erkennungsprotokollbericht</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>
+        <source>%1 was not opened: it holds more than %2 scans, more than any scan log holds.</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei enthält mehr als %2 Scans, mehr als jede Scan-Logdatei.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: the sensor settings and areas at its start take more than %2, more than any scan log holds, so the file is damaged.</source>
+        <translation>%1 wurde nicht geöffnet: Die Sensoreinstellungen und Bereiche an ihrem Anfang belegen mehr als %2, mehr als jede Scan-Logdatei; die Datei ist beschädigt.</translation>
     </message>
 </context>
 <context>

@@ -5303,14 +5303,19 @@ Do you want to replace it?</translation>
         <translation>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 was not opened: it is larger than any file of its kind.</source>
-        <translation>%1 was not opened: it is larger than any file of its kind.</translation>
+        <location line="+11"/>
+        <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
+        <translation>%1 was not opened: it takes %2, and files of its kind take at most %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not opened: it takes %2, and %3 take at most %4.</source>
+        <translation>%1 was not opened: it takes %2, and %3 take at most %4.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</source>
-        <translation>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</translation>
+        <source>%1 was not opened: one of its lines takes more than %2, more than any line of a file this program reads, so the file is damaged.</source>
+        <translation>%1 was not opened: one of its lines takes more than %2, more than any line of a file this program reads, so the file is damaged.</translation>
     </message>
 </context>
 <context>
@@ -7588,6 +7593,29 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFileSuffixes</name>
+    <message>
+        <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
+        <source>scan logs of at most %1 scans</source>
+        <translation>scan logs of at most %1 scans</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>settings files for SD cards and EtherCAT</source>
+        <translation>settings files for SD cards and EtherCAT</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>XML area files</source>
+        <translation>XML area files</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>project files</source>
+        <translation>project files</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <location filename="../../files/projectmanager.cpp" line="+86"/>
@@ -8271,6 +8299,19 @@ Calibration</translation>
         <location line="+4"/>
         <source>Detection log report</source>
         <translation>Detection log report</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>
+        <source>%1 was not opened: it holds more than %2 scans, more than any scan log holds.</source>
+        <translation>%1 was not opened: it holds more than %2 scans, more than any scan log holds.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: the sensor settings and areas at its start take more than %2, more than any scan log holds, so the file is damaged.</source>
+        <translation>%1 was not opened: the sensor settings and areas at its start take more than %2, more than any scan log holds, so the file is damaged.</translation>
     </message>
 </context>
 <context>

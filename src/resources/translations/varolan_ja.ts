@@ -5303,14 +5303,19 @@ Do you want to replace it?</source>
         <translation>%1 を開きませんでした。ファイルではなく、フォルダ、パイプ、デバイスまたはソケットです。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 was not opened: it is larger than any file of its kind.</source>
-        <translation>%1 を開きませんでした。この種類のどのファイルよりも大きなファイルです。</translation>
+        <location line="+11"/>
+        <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
+        <translation>%1 を開きませんでした。サイズが %2 ですが、この種類のファイルは最大 %3 です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not opened: it takes %2, and %3 take at most %4.</source>
+        <translation>%1 を開きませんでした。サイズが %2 ですが、%3 は最大 %4 です。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</source>
-        <translation>%1 を開きませんでした。この種類のファイルにはない長さの行があり、ファイルが破損しています。</translation>
+        <source>%1 was not opened: one of its lines takes more than %2, more than any line of a file this program reads, so the file is damaged.</source>
+        <translation>%1 を開きませんでした。%2 を超える行があり、このプログラムが読むどのファイルの行よりも長いため、ファイルが破損しています。</translation>
     </message>
 </context>
 <context>
@@ -7588,6 +7593,29 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProjectFileSuffixes</name>
+    <message>
+        <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
+        <source>scan logs of at most %1 scans</source>
+        <translation>最大 %1 スキャンのスキャンログ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>settings files for SD cards and EtherCAT</source>
+        <translation>SDカードおよびEtherCAT用の設定ファイル</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>XML area files</source>
+        <translation>XMLエリアファイル</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>project files</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <location filename="../../files/projectmanager.cpp" line="+86"/>
@@ -8271,6 +8299,19 @@ Calibration</source>
         <location line="+4"/>
         <source>Detection log report</source>
         <translation>検出ログレポート</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>
+        <source>%1 was not opened: it holds more than %2 scans, more than any scan log holds.</source>
+        <translation>%1 を開きませんでした。%2 を超えるスキャンを含んでおり、どのスキャンログよりも多いです。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: the sensor settings and areas at its start take more than %2, more than any scan log holds, so the file is damaged.</source>
+        <translation>%1 を開きませんでした。先頭のセンサ設定とエリアが %2 を超えており、どのスキャンログよりも大きいため、ファイルが破損しています。</translation>
     </message>
 </context>
 <context>

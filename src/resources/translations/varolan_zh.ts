@@ -5303,14 +5303,19 @@ Do you want to replace it?</source>
         <translation>未打开 %1：它不是文件，而是文件夹、管道、设备或套接字。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 was not opened: it is larger than any file of its kind.</source>
-        <translation>未打开 %1：它比任何同类文件都大。</translation>
+        <location line="+11"/>
+        <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
+        <translation>未打开 %1：其大小为 %2，而同类文件最大为 %3。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not opened: it takes %2, and %3 take at most %4.</source>
+        <translation>未打开 %1：其大小为 %2，而%3最大为 %4。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 was not opened: one of its lines is longer than any file of its kind holds, so the file is damaged.</source>
-        <translation>未打开 %1：其中一行比任何同类文件中的行都长，文件已损坏。</translation>
+        <source>%1 was not opened: one of its lines takes more than %2, more than any line of a file this program reads, so the file is damaged.</source>
+        <translation>未打开 %1：其中一行超过 %2，比本程序读取的任何文件中的行都长，文件已损坏。</translation>
     </message>
 </context>
 <context>
@@ -7588,6 +7593,29 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProjectFileSuffixes</name>
+    <message>
+        <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
+        <source>scan logs of at most %1 scans</source>
+        <translation>最多 %1 次扫描的扫描日志</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>settings files for SD cards and EtherCAT</source>
+        <translation>用于SD卡和EtherCAT的设置文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>XML area files</source>
+        <translation>XML区域文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>project files</source>
+        <translation>项目文件</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <location filename="../../files/projectmanager.cpp" line="+86"/>
@@ -8271,6 +8299,19 @@ Calibration</source>
         <location line="+4"/>
         <source>Detection log report</source>
         <translation>检测日志报告</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyMeasureFile05</name>
+    <message>
+        <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>
+        <source>%1 was not opened: it holds more than %2 scans, more than any scan log holds.</source>
+        <translation>未打开 %1：其中的扫描超过 %2 次，比任何扫描日志都多。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: the sensor settings and areas at its start take more than %2, more than any scan log holds, so the file is damaged.</source>
+        <translation>未打开 %1：其开头的传感器设置和区域超过 %2，比任何扫描日志都大，文件已损坏。</translation>
     </message>
 </context>
 <context>
