@@ -454,12 +454,13 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     tolerance12.range
         = { tolerance.minimum, encoderToleranceMaximum(encoderInput, tolerance.maximum), {} };
     m_numbers.append(tolerance12);
-    const struct
+    struct EncoderField
     {
         const char *name;
         int (E::*get)() const;
         void (E::*set)(int);
-    } fixedTolerances[] = {
+    };
+    const EncoderField fixedTolerances[] = {
         { QT_TR_NOOP("Encoder 3/4 tolerance"), &E::errorTolerance34, &E::setErrorTolerance34 },
         { QT_TR_NOOP("FSoE encoder 1/2 tolerance"), &E::fsoeErrorTolerance12,
           &E::setFSoEErrorTolerance12 },
@@ -500,12 +501,7 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
         = partNumber(QT_TR_NOOP("AGV width"), 0, encoder, &E::baseLine, &E::setBaseLine);
     width.range = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
     m_numbers.append(width);
-    const struct
-    {
-        const char *name;
-        int (E::*get)() const;
-        void (E::*set)(int);
-    } terminals[] = {
+    const EncoderField terminals[] = {
         { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
         { QT_TR_NOOP("Encoder 4 input"), &E::encoder4Tarminal, &E::setEncoder4Tarminal },
     };

@@ -155,6 +155,10 @@ struct RangePage : CataloguePair
         page.initSensorSettings();
         page.resize(1400, 900);
         page.show();
+        // The pair's new configuration with its encoders in use, whose fields are then bounded.
+        defaults.assignValues(*page.collectSettings());
+        defaults.encoderInputSetting()->setEnabled(true);
+        defaults.encoderInputSetting()->setEncoder34Use(true);
     }
 
     // A configuration read from the sensor with as many areas as it has active, handed over
@@ -177,14 +181,8 @@ struct RangePage : CataloguePair
     SafetySensor sensor;
     ScriptedPrompter prompter;
     SensorEditionWidget page;
+    Settings defaults;
 };
-
-// The encoder fields are bounded while the encoders are used.
-void useEveryEncoder(Settings &settings)
-{
-    settings.encoderInputSetting()->setEnabled(true);
-    settings.encoderInputSetting()->setEncoder34Use(true);
-}
 
 // Whether the editors show the field alone at its bounds, the other fields at their defaults.
 bool followsItsLoads(RangePage &target, const Settings &defaults, const Field &field)
@@ -228,15 +226,10 @@ void TestEditorRanges::editorsShowWhatTheRuleKeeps_data()
 void TestEditorRanges::editorsShowWhatTheRuleKeeps()
 {
     QFETCH(QByteArray, pair);
-    const SensorPair &sensorPair
-        = *std::find_if(allSensorPairs().cbegin(), allSensorPairs().cend(),
-                        [&pair](const SensorPair &candidate) { return pair == candidate.name; });
-    RangePage target(sensorPair);
+    RangePage target(sensorPair(pair.constData()));
     const SettingFieldRanges &ranges = target.ranges();
     QVERIFY(!ranges.numberFields().isEmpty());
-    Settings defaults;
-    defaults.assignValues(*target.page.collectSettings());
-    useEveryEncoder(defaults);
+    const Settings &defaults = target.defaults;
 
     QStringList failures;
     const char *const boundNames[]
@@ -315,14 +308,9 @@ void TestEditorRanges::editorsShowWhatTheRuleKeeps()
 void TestEditorRanges::editorBoundsAreTheRanges()
 {
     QFETCH(QByteArray, pair);
-    const SensorPair &sensorPair
-        = *std::find_if(allSensorPairs().cbegin(), allSensorPairs().cend(),
-                        [&pair](const SensorPair &candidate) { return pair == candidate.name; });
-    RangePage target(sensorPair);
+    RangePage target(sensorPair(pair.constData()));
     const SettingFieldRanges &ranges = target.ranges();
-    Settings defaults;
-    defaults.assignValues(*target.page.collectSettings());
-    useEveryEncoder(defaults);
+    const Settings &defaults = target.defaults;
     Settings loaded;
     loaded.assignValues(defaults);
     target.loadAsRead(&loaded, defaults.sensingSetting()->activeAreas());
