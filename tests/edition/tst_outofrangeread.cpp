@@ -133,6 +133,10 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
            }
         << FieldValues { { QStringLiteral("Laser off area"), 3 },
                                 { QStringLiteral("Reference monitor response time"), 67 } };
+    // More areas than the input mode and the functions switch between.
+    QTest::newRow("VNQ 1.4 active areas")
+        << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "63" } }
+        << QStringList { QStringLiteral("Active areas: 99 is modified to 6.") } << FieldValues();
     QTest::newRow("VN 2.4") << QByteArray("VN 7")
                             << QVector<RecordValue> { { "SR00", 0, "63" } } // detection width
                             << QStringList { QStringLiteral(
