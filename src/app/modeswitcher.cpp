@@ -316,7 +316,7 @@ void ModeSwitcher::readParamsMachineFinished()
             = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
         if (settingsFirst)
             m_pages->edition()->loadReadSettings(m_session->readMachine()->sensorSettings());
-        m_pages->edition()->setAllAreas(m_session->readMachine()->areas());
+        m_pages->edition()->setReadAreas(m_session->readMachine()->areas());
         if (!settingsFirst)
             m_pages->edition()->loadReadSettings(m_session->readMachine()->sensorSettings());
         if (m_pages->edition()->isAreaEditionActive() && !m_sensor->isMeasurementRunning())

@@ -1,6 +1,7 @@
 #include "regionview.h"
 
 #include "areateachingform.h"
+#include "catalogue/fieldbounds.h"
 #include "controlstable.h"
 #include "formlayout.h"
 #include "platform/resourceicon.h"
@@ -97,7 +98,8 @@ QWidget *RegionView::buildReferenceParameters()
     m_toleranceLabel = new QLabel(rowWidget);
     m_tolerance = new QSpinBox(rowWidget);
     m_tolerance->setObjectName(QStringLiteral("tolerance"));
-    m_tolerance->setRange(100, 10000);
+    const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::ReferenceTolerance);
+    m_tolerance->setRange(tolerance.minimum, tolerance.maximum);
     m_toleranceUnit = new QLabel(rowWidget);
     m_toleranceRange = new QLabel(rowWidget);
     m_toleranceRange->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
@@ -179,7 +181,8 @@ void RegionView::retranslate()
     m_rainFilterCheck->setText(tr("Rain / Dust Filter"));
     m_toleranceLabel->setText(tr("Tolerance"));
     m_toleranceUnit->setText(tr("[mm]"));
-    m_toleranceRange->setText(tr("100-10000 mm"));
+    const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::ReferenceTolerance);
+    m_toleranceRange->setText(tr("%1-%2 mm").arg(tolerance.minimum).arg(tolerance.maximum));
     m_responseTimeLabel->setText(tr("Response time"));
     {
         // Refilling the texts must not write the region's response time.

@@ -92,18 +92,34 @@ AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent, 
 int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *settings,
                                           UnSupportAreaList &areas, bool *corrected)
 {
+    // A value out of range is named as found, also where a rule brings it back first.
+    const QVector<SettingFieldRanges::Outside> outside
+        = settings ? m_ranges.valuesOutside(*settings) : QVector<SettingFieldRanges::Outside>();
     int flags = 0;
     for (int rule = 0; rule < RuleCount; ++rule)
         flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
-    flags |= checkRanges(settings);
+    // The areas loaded with the configuration bound its count of areas.
+    flags |= tellCorrections(m_ranges.bringIntoRange(settings, outside, areas.size() - 1));
+    flags |= checkAreaRanges(areas);
     if (corrected)
         *corrected = flags != 0;
     return flags & ~SilentCorrection;
 }
 
-int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings *settings)
+int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings *settings,
+                                                const QVector<SettingFieldRanges::Outside> &outside)
 {
-    const QVector<SettingFieldRanges::Correction> corrections = m_ranges.bringIntoRange(settings);
+    return tellCorrections(m_ranges.bringIntoRange(settings, outside));
+}
+
+int AbstractCheckUnSupportSettings::checkAreaRanges(const UnSupportAreaList &areas)
+{
+    return tellCorrections(m_ranges.bringAreasIntoRange(areas));
+}
+
+int AbstractCheckUnSupportSettings::tellCorrections(
+    const QVector<SettingFieldRanges::Correction> &corrections)
+{
     for (const SettingFieldRanges::Correction &correction : corrections) {
         if (!m_untoldCorrections.contains(correction))
             m_untoldCorrections.append(correction);

@@ -132,8 +132,12 @@ public:
     int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
               bool *corrected = nullptr);
     // The ranges alone: what a sensor holds suits its firmware, but not every value of a field
-    // is one the catalogue offers.
-    int checkRanges(SafetyData::SafetySensorSettings *settings);
+    // is one the catalogue offers. `outside` names values found out of range before the rules
+    // ran.
+    int checkRanges(SafetyData::SafetySensorSettings *settings,
+                    const QVector<SettingFieldRanges::Outside> &outside = {});
+    // The same for the zones of the areas.
+    int checkAreaRanges(const UnSupportAreaList &areas);
     // The ranges of the pair's catalogue; a checker without them leaves every value.
     void setFieldRanges(const SettingFieldRanges &ranges) { m_ranges = ranges; }
     const SettingFieldRanges &fieldRanges() const { return m_ranges; }
@@ -158,6 +162,9 @@ protected:
     }
 
 private:
+    // Keeps the corrections for the next warning; the flag when there were any.
+    int tellCorrections(const QVector<SettingFieldRanges::Correction> &corrections);
+
     int m_model;
     int m_versionType;
     RuleTable m_rules;

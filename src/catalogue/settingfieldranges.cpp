@@ -1,25 +1,25 @@
 #include "settingfieldranges.h"
 
+#include "areas/abstractregionobject.h"
+#include "areas/areaobject.h"
+#include "fieldbounds.h"
 #include "jsonvalues.h"
+#include "settings/activearealimits.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortext.h"
 
+#include <algorithm>
+#include <limits>
 #include <QJsonArray>
+#include <QStringList>
 
 #include <type_traits>
 
 namespace {
 using Settings = SafetyData::SafetySensorSettings;
+using Range = SettingFieldRanges::Range;
+using NumberField = SettingFieldRanges::NumberField;
 
-// The bounds of the editors for the fields the catalogue describes nowhere.
-constexpr int ReferenceToleranceMinimum = 100; // mm
-constexpr int ReferenceToleranceMaximum = 10000;
-constexpr int InterlockDelayCount = 6; // 1 to 6 seconds
-constexpr int FsoeAddressMinimum = 1;
-constexpr int FsoeAddressMaximum = 65535;
-constexpr int UdpPortMaximum = 65535;
-constexpr int UdpIntervalMaximum = 255;
-// What a hidden FSoE address holds.
-constexpr int FsoeAddressDefault = 1;
 // A text longer than this is shown shortened in a correction.
 constexpr int ShownTextLength = 24;
 
@@ -46,62 +46,106 @@ std::function<void(Settings &, int)> partSetter(PartOf partOf, void (Part::*set)
     };
 }
 
-struct ChoiceRange
+// A field with its read and write on the part that partOf finds.
+template<typename PartOf, typename Part, typename Value, typename Argument>
+NumberField partNumber(const char *name, int channel, PartOf partOf, Value (Part::*get)() const,
+                       void (Part::*set)(Argument))
 {
-    bool found = false;
-    int minimum = 0;
-    int maximum = 0;
-};
+    NumberField field {
+        name, channel, partField(partOf, get), partSetter(partOf, set), {}, {}, {}
+    };
+    return field;
+}
 
-// The codes a field description offers: the values of a choice, or a spin box's bounds.
-ChoiceRange descriptionRange(const QJsonObject &description)
+Range boundsRange(const FieldBounds::Bounds &bounds)
 {
-    ChoiceRange range;
-    const QJsonArray values = jsonArrayValue(description, QStringLiteral("values"), QJsonArray());
-    const bool spinBox = jsonStringValue(description, QStringLiteral("widget_type"), QString())
-        == QLatin1String("SpinBox");
-    bool hasMinimum = false;
-    bool hasMaximum = false;
-    for (const QJsonValue &entry : values) {
-        const QJsonObject item = entry.toObject();
-        if (spinBox) {
-            if (item.value(QStringLiteral("min")).isDouble()) {
-                range.minimum = item.value(QStringLiteral("min")).toInt();
-                hasMinimum = true;
-            }
-            if (item.value(QStringLiteral("max")).isDouble()) {
-                range.maximum = item.value(QStringLiteral("max")).toInt();
-                hasMaximum = true;
-            }
-            continue;
-        }
-        const QJsonValue value = item.value(QStringLiteral("value"));
-        if (!value.isDouble())
-            continue;
-        const int code = value.toInt();
-        range.minimum = range.found ? qMin(range.minimum, code) : code;
-        range.maximum = range.found ? qMax(range.maximum, code) : code;
-        range.found = true;
+    return { bounds.minimum, bounds.maximum, {} };
+}
+
+Range onlyValue(int value)
+{
+    return { value, value, {} };
+}
+
+// A number of a description: an integer, or a text of one ("0x" hexadecimal).
+bool descriptionNumber(const QJsonValue &value, int *number)
+{
+    if (value.isDouble()) {
+        *number = value.toInt();
+        return true;
     }
-    if (spinBox)
-        range.found = hasMinimum && hasMaximum && range.minimum <= range.maximum;
-    return range;
+    bool parsed = false;
+    const int parsedNumber = value.toString().toInt(&parsed, 0);
+    if (value.isString() && parsed)
+        *number = parsedNumber;
+    return value.isString() && parsed;
+}
+
+// The codes a field description offers: the values of a choice (of every list of a choice
+// whose lists follow other settings), or a spin box's bounds. False: it offers none.
+bool descriptionRange(const QJsonObject &description, Range *range)
+{
+    const QString type
+        = jsonStringValue(description, QStringLiteral("widget_type"), QString()).toLower();
+    const QJsonValue values = description.value(QStringLiteral("values"));
+    if (type == QLatin1String("spinbox") || type == QLatin1String("slider")) {
+        bool hasMinimum = false;
+        bool hasMaximum = false;
+        const QJsonArray items
+            = values.isObject() ? QJsonArray { values.toObject() } : values.toArray();
+        for (const QJsonValue &entry : items) {
+            const QJsonObject item = entry.toObject();
+            hasMinimum = descriptionNumber(item.value(QStringLiteral("min")), &range->minimum)
+                || hasMinimum;
+            hasMaximum = descriptionNumber(item.value(QStringLiteral("max")), &range->maximum)
+                || hasMaximum;
+        }
+        return hasMinimum && hasMaximum && range->minimum <= range->maximum;
+    }
+    QVector<int> codes;
+    const auto addItems = [&codes](const QJsonArray &items) {
+        for (const QJsonValue &entry : items) {
+            int code = 0;
+            if (descriptionNumber(entry.toObject().value(QStringLiteral("value")), &code))
+                codes.append(code);
+        }
+    };
+    for (const QJsonValue &entry : values.toArray()) {
+        const QJsonObject item = entry.toObject();
+        if (item.value(QStringLiteral("model")).isArray())
+            addItems(item.value(QStringLiteral("model")).toArray());
+    }
+    addItems(values.toArray());
+    if (codes.isEmpty())
+        return false;
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    *range = { codes.first(), codes.last(), codes };
+    return true;
+}
+
+// The description at a path of keys; a key after a list names the item of that "name".
+QJsonObject describedAt(const QJsonObject &model, const QString &path)
+{
+    QJsonValue at = model;
+    for (const QString &key : path.split(QLatin1Char('/'))) {
+        if (at.isArray()) {
+            QJsonValue found;
+            for (const QJsonValue &entry : at.toArray()) {
+                if (entry.toObject().value(QStringLiteral("name")).toString() == key)
+                    found = entry;
+            }
+            at = found;
+        } else {
+            at = at.toObject().value(key);
+        }
+    }
+    return at.toObject();
 }
 
 QJsonObject memberObject(const QJsonObject &object, const char *key)
 {
     return jsonObjectValue(object, QLatin1String(key), QJsonObject());
-}
-
-// The item of that name in a list of field descriptions.
-QJsonObject namedItem(const QJsonObject &object, const char *list, const char *name)
-{
-    for (const QJsonValue &entry : jsonArrayValue(object, QLatin1String(list), QJsonArray())) {
-        const QJsonObject item = entry.toObject();
-        if (item.value(QStringLiteral("name")).toString() == QLatin1String(name))
-            return item;
-    }
-    return QJsonObject();
 }
 
 // A value of a shown correction: a number, or a text in quotes with its length.
@@ -117,23 +161,81 @@ QString shownText(const QString &text)
 }
 } // namespace
 
+bool SettingFieldRanges::Range::contains(int value) const
+{
+    if (!codes.isEmpty())
+        return codes.contains(value);
+    return value >= minimum && value <= maximum;
+}
+
+int SettingFieldRanges::Range::nearest(int value) const
+{
+    if (codes.isEmpty())
+        return qBound(minimum, value, maximum);
+    int best = codes.first();
+    for (const int code : codes) {
+        if (qAbs(qint64(code) - value) < qAbs(qint64(best) - value))
+            best = code;
+    }
+    return best;
+}
+
+SettingFieldRanges::Range SettingFieldRanges::Range::open()
+{
+    return { std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), {} };
+}
+
+bool SettingFieldRanges::Range::isOpen() const
+{
+    return codes.isEmpty() && minimum == std::numeric_limits<int>::min()
+        && maximum == std::numeric_limits<int>::max();
+}
+
+QString SettingFieldRanges::NumberField::title() const
+{
+    const QString text = tr(name);
+    return channel > 0 ? text.arg(channel) : text;
+}
+
 SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel)
 {
     if (settingEditionModel.isEmpty())
         return;
     addChannelFields(settingEditionModel);
     addFieldsOfTheirOwn(settingEditionModel);
+    addSensingFields(settingEditionModel);
+    addFunctionFields(settingEditionModel);
+    addEncoderFields(settingEditionModel);
+    const QString zones = QStringLiteral("area_edition/minimum_detection_width");
+    if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
+        m_zoneWidthsDescription = zones;
+}
+
+QStringList SettingFieldRanges::describedPaths() const
+{
+    QStringList paths;
+    for (const NumberField &field : m_numbers) {
+        if (!field.description.isEmpty())
+            paths << field.description;
+    }
+    if (!m_zoneWidthsDescription.isEmpty())
+        paths << m_zoneWidthsDescription;
+    paths.removeDuplicates();
+    return paths;
+}
+
+void SettingFieldRanges::addDescribed(NumberField field, const QJsonObject &model,
+                                      const QString &path)
+{
+    if (!descriptionRange(describedAt(model, path), &field.range))
+        return;
+    field.description = path;
+    m_numbers.append(field);
 }
 
 void SettingFieldRanges::addChannelFields(const QJsonObject &model)
 {
-    const QJsonObject interlock = memberObject(model, "interlock");
-    const ChoiceRange startRestart
-        = descriptionRange(memberObject(interlock, "start_restart_model"));
-    const ChoiceRange restartAfterError = descriptionRange(namedItem(
-        memberObject(interlock, "comm_error_model"), "items", "communication_error_start_restart"));
     const QJsonObject muting = memberObject(model, "muting");
-    const QJsonObject mutingDefaults = memberObject(muting, "widget_default_settings");
     const struct
     {
         const char *item;
@@ -153,33 +255,30 @@ void SettingFieldRanges::addChannelFields(const QJsonObject &model)
 
     for (int index = 0; index < Settings::ProtectionCount; ++index) {
         const auto interlock = [index](const Settings &s) { return s.interlockSetting(index); };
-        m_numbers.append(
-            { QT_TR_NOOP("Interlock %1 delay"), index + 1, partField(interlock, &Interlock::delay),
-              partSetter(interlock, &Interlock::setDelay), 0, InterlockDelayCount - 1 });
-        if (startRestart.found)
-            m_numbers.append({ QT_TR_NOOP("Interlock %1 start/restart mode"), index + 1,
-                               partField(interlock, &Interlock::startRestartMode),
-                               partSetter(interlock, &Interlock::setStartRestartMode),
-                               startRestart.minimum, startRestart.maximum });
-        if (restartAfterError.found)
-            m_numbers.append({ QT_TR_NOOP("Interlock %1 restart after a communication error"),
-                               index + 1, partField(interlock, &Interlock::commErrRestartMode),
-                               partSetter(interlock, &Interlock::setCommErrRestartMode),
-                               restartAfterError.minimum, restartAfterError.maximum });
+        NumberField delay = partNumber(QT_TR_NOOP("Interlock %1 delay"), index + 1, interlock,
+                                       &Interlock::delay, &Interlock::setDelay);
+        delay.range = boundsRange(FieldBounds::of(FieldBounds::InterlockDelay));
+        m_numbers.append(delay);
+        addDescribed(partNumber(QT_TR_NOOP("Interlock %1 start/restart mode"), index + 1, interlock,
+                                &Interlock::startRestartMode, &Interlock::setStartRestartMode),
+                     model, QStringLiteral("interlock/start_restart_model"));
+        addDescribed(
+            partNumber(QT_TR_NOOP("Interlock %1 restart after a communication error"), index + 1,
+                       interlock, &Interlock::commErrRestartMode,
+                       &Interlock::setCommErrRestartMode),
+            model,
+            QStringLiteral("interlock/comm_error_model/items/communication_error_start_restart"));
 
         // A channel's own description, where the catalogue gives one, before the common one.
-        const QJsonObject own
-            = memberObject(muting, qPrintable(QStringLiteral("Muting%1_setting").arg(index + 1)));
+        const QString own = QStringLiteral("Muting%1_setting").arg(index + 1);
+        const auto mutingOf = [index](const Settings &s) { return s.mutingSetting(index); };
         for (const auto &field : mutingFields) {
             const QLatin1String item(field.item);
-            const ChoiceRange range
-                = descriptionRange(own.contains(item) ? own.value(item).toObject()
-                                                      : memberObject(mutingDefaults, field.item));
-            if (!range.found)
-                continue;
-            const auto muting = [index](const Settings &s) { return s.mutingSetting(index); };
-            m_numbers.append({ field.name, index + 1, partField(muting, field.get),
-                               partSetter(muting, field.set), range.minimum, range.maximum });
+            const QString group = memberObject(muting, qPrintable(own)).contains(item)
+                ? own
+                : QStringLiteral("widget_default_settings");
+            addDescribed(partNumber(field.name, index + 1, mutingOf, field.get, field.set), model,
+                         QStringLiteral("muting/%1/%2").arg(group, item));
         }
     }
 }
@@ -189,71 +288,313 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
     const auto general = [](const Settings &s) { return s.generalSetting(); };
     const auto masterSlave = [](const Settings &s) { return s.masterSlaveSetting(); };
     const auto udp = [](const Settings &s) { return s.udpCommunicationSetting(); };
-    m_numbers.append({ QT_TR_NOOP("Reference monitor tolerance"), 0,
-                       partField([](const Settings &s) { return s.referenceMonitorSetting(); },
-                                 &ReferenceMonitorSetting::tolerance),
-                       partSetter([](const Settings &s) { return s.referenceMonitorSetting(); },
-                                  &ReferenceMonitorSetting::setTolerance),
-                       ReferenceToleranceMinimum, ReferenceToleranceMaximum });
-    // The definitions that hide the address leave it at its default.
-    const bool fsoe
-        = jsonBoolValue(memberObject(model, "general"), QStringLiteral("FSoeInformation"), false);
-    m_numbers.append({ QT_TR_NOOP("FSoE address"), 0,
-                       partField(general, &GeneralSetting::slaveAddress),
-                       partSetter(general, &GeneralSetting::setSlaveAddress),
-                       fsoe ? FsoeAddressMinimum : FsoeAddressDefault,
-                       fsoe ? FsoeAddressMaximum : FsoeAddressDefault });
-    const ChoiceRange slaves
-        = descriptionRange(memberObject(memberObject(model, "master_slave"), "slave_count"));
-    if (slaves.found)
-        m_numbers.append({ QT_TR_NOOP("Slave count"), 0,
-                           partField(masterSlave, &MasterSlaveSetting::slaveCount),
-                           partSetter(masterSlave, &MasterSlaveSetting::setSlaveCount),
-                           slaves.minimum, slaves.maximum });
-    m_numbers.append(
-        { QT_TR_NOOP("UDP port number"), 0, partField(udp, &UdpCommunicationSetting::portNumber),
-          partSetter(udp, &UdpCommunicationSetting::setPortNumber), 0, UdpPortMaximum });
-    m_numbers.append(
-        { QT_TR_NOOP("UDP send interval"), 0, partField(udp, &UdpCommunicationSetting::interval),
-          partSetter(udp, &UdpCommunicationSetting::setInterval), 0, UdpIntervalMaximum });
+    const auto reference = [](const Settings &s) { return s.referenceMonitorSetting(); };
+    using Udp = UdpCommunicationSetting;
+
+    NumberField tolerance
+        = partNumber(QT_TR_NOOP("Reference monitor tolerance"), 0, reference,
+                     &ReferenceMonitorSetting::tolerance, &ReferenceMonitorSetting::setTolerance);
+    tolerance.range = boundsRange(FieldBounds::of(FieldBounds::ReferenceTolerance));
+    m_numbers.append(tolerance);
+    // The definitions that hide the address leave it at the editor's first value.
+    const FieldBounds::Bounds fsoeBounds = FieldBounds::of(FieldBounds::FsoeAddress);
+    NumberField fsoe = partNumber(QT_TR_NOOP("FSoE address"), 0, general,
+                                  &GeneralSetting::slaveAddress, &GeneralSetting::setSlaveAddress);
+    fsoe.range
+        = jsonBoolValue(memberObject(model, "general"), QStringLiteral("FSoeInformation"), false)
+        ? boundsRange(fsoeBounds)
+        : onlyValue(fsoeBounds.minimum);
+    m_numbers.append(fsoe);
+    addDescribed(partNumber(QT_TR_NOOP("Slave count"), 0, masterSlave,
+                            &MasterSlaveSetting::slaveCount, &MasterSlaveSetting::setSlaveCount),
+                 model, QStringLiteral("master_slave/slave_count"));
+    const struct
+    {
+        const char *name;
+        int (Udp::*get)() const;
+        void (Udp::*set)(int);
+        FieldBounds::Field bounds;
+    } udpFields[] = {
+        { QT_TR_NOOP("UDP port number"), &Udp::portNumber, &Udp::setPortNumber,
+          FieldBounds::UdpPort },
+        { QT_TR_NOOP("UDP send interval"), &Udp::interval, &Udp::setInterval,
+          FieldBounds::UdpInterval },
+    };
+    for (const auto &field : udpFields) {
+        NumberField number = partNumber(field.name, 0, udp, field.get, field.set);
+        number.range = boundsRange(FieldBounds::of(field.bounds));
+        m_numbers.append(number);
+    }
+    NumberField mode = partNumber(QT_TR_NOOP("UDP output mode"), 0, udp, &Udp::communicationMode,
+                                  &Udp::setCommunicationMode);
+    mode.range = { Udp::OnRequestMode, Udp::TargetMode, {} };
+    m_numbers.append(mode);
+    addDescribed(partNumber(QT_TR_NOOP("UDP data type"), 0, udp, &Udp::communicationData,
+                            &Udp::setCommunicationData),
+                 model, QStringLiteral("udp"));
+    addDescribed(partNumber(QT_TR_NOOP("Master/slave device"), 0, masterSlave,
+                            &MasterSlaveSetting::currentDevice,
+                            &MasterSlaveSetting::setCurrentDevice),
+                 model, QStringLiteral("master_slave/current_device"));
+    addDescribed(partNumber(
+                     QT_TR_NOOP("TCP retransmission time"), 0,
+                     [](const Settings &s) { return s.ipAddressSetting(); },
+                     &IPAddressSetting::tcpReTransmissionTime,
+                     &IPAddressSetting::setTCPReTransmissonTime),
+                 model, QStringLiteral("general/EtherReTransmitTime"));
     m_texts.append({ QT_TR_NOOP("Product identity"), &GeneralSetting::productID,
-                     &GeneralSetting::setProductID });
-    m_texts.append(
-        { QT_TR_NOOP("User name"), &GeneralSetting::userName, &GeneralSetting::setUserName });
+                     &GeneralSetting::setProductID, FieldBounds::ProductIdentityWidth });
+    m_texts.append({ QT_TR_NOOP("User name"), &GeneralSetting::userName,
+                     &GeneralSetting::setUserName, FieldBounds::UserNameWidth });
 }
 
-QString SettingFieldRanges::fieldName(const char *name, int channel)
+void SettingFieldRanges::addSensingFields(const QJsonObject &model)
 {
-    const QString text = tr(name);
-    return channel > 0 ? text.arg(channel) : text;
+    const auto sensing = [](const Settings &s) { return s.sensingSetting(); };
+    using Sensing = SensingSetting;
+    const QJsonObject sensingModel = memberObject(model, "sensing");
+    addDescribed(partNumber(QT_TR_NOOP("Minimum detection width"), 0, sensing,
+                            &Sensing::minimumDetectionWidth, &Sensing::setMinimumDetectionWidth),
+                 model, QStringLiteral("sensing/minimum_detection_width"));
+    // A slave device switches areas as its master does: the page holds its first delay.
+    NumberField delay = partNumber(QT_TR_NOOP("Area input delay"), 0, sensing,
+                                   &Sensing::areaInputDelay, &Sensing::setAreaInputDelay);
+    const Range delays = boundsRange(FieldBounds::of(FieldBounds::AreaInputDelay));
+    const bool slaveDevices
+        = !describedAt(model, QStringLiteral("master_slave/current_device")).isEmpty();
+    delay.follows = [delays, slaveDevices](const Settings &s) {
+        const MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
+        return slaveDevices && masterSlave && !masterSlave->isMaster() ? onlyValue(delays.minimum)
+                                                                       : delays;
+    };
+    m_numbers.append(delay);
+    addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 1"), 0, sensing, &Sensing::auxOutput1,
+                            &Sensing::setAuxOutput1),
+                 model, QStringLiteral("sensing/auxiliary_output1"));
+    addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 2"), 0, sensing, &Sensing::auxOutput2,
+                            &Sensing::setAuxOutput2),
+                 model, QStringLiteral("sensing/auxiliary_output2"));
+    // The window shows the warning level on a tab of its own, the pages in the sensing group.
+    const bool contaminationShown
+        = jsonBoolValue(sensingModel, QStringLiteral("contamiWarningVisible"), false)
+        || jsonBoolValue(memberObject(memberObject(model, "functionSettingWindow"), "createTab"),
+                         QStringLiteral("contamiWarning"), false);
+    NumberField contamination
+        = partNumber(QT_TR_NOOP("Contamination warning"), 0, sensing, &Sensing::contamiWarning,
+                     &Sensing::setContamiWarningValue);
+    contamination.range = contaminationShown
+        ? boundsRange(FieldBounds::of(FieldBounds::ContaminationWarning))
+        : onlyValue(FieldBounds::of(FieldBounds::ContaminationWarning).minimum);
+    m_numbers.append(contamination);
+
+    // As many areas as the inputs the functions leave can switch between.
+    const bool encoderMaximumCheck
+        = jsonBoolValue(sensingModel, QStringLiteral("maxAreaEncoderEnableCheck"), false);
+    NumberField areas = partNumber(QT_TR_NOOP("Active areas"), 0, sensing, &Sensing::activeAreas,
+                                   &Sensing::setActiveAreas);
+    areas.countsAreas = true;
+    areas.follows = [encoderMaximumCheck](const Settings &s) {
+        return Range { ActiveAreaLimits::SmallestAreaCount,
+                       ActiveAreaLimits::maximumOf(s, encoderMaximumCheck),
+                       {} };
+    };
+    m_numbers.append(areas);
+    // The laser-off area is one of the active areas, counted from 0.
+    NumberField laserOff = partNumber(
+        QT_TR_NOOP("Laser off area"), 0, [](const Settings &s) { return s.laserOffModeSetting(); },
+        &LaserOffModeSetting::areaNumber, &LaserOffModeSetting::setAreaNumber);
+    laserOff.follows = [](const Settings &s) {
+        const int areas = s.sensingSetting() ? s.sensingSetting()->activeAreas() : 1;
+        return Range { 0, qMax(0, areas - 1), {} };
+    };
+    m_numbers.append(laserOff);
 }
 
-QVector<SettingFieldRanges::Correction> SettingFieldRanges::bringIntoRange(Settings *settings) const
+void SettingFieldRanges::addFunctionFields(const QJsonObject &model)
+{
+    NumberField response = partNumber(
+        QT_TR_NOOP("Reference monitor response time"), 0,
+        [](const Settings &s) { return s.referenceMonitorSetting(); },
+        &ReferenceMonitorSetting::responseTime, &ReferenceMonitorSetting::setResponseTime);
+    const int before = m_numbers.size();
+    addDescribed(response, model, QStringLiteral("reference_monitor/response_time"));
+    if (m_numbers.size() == before) {
+        response.range = boundsRange(FieldBounds::of(FieldBounds::ReferenceResponseTime));
+        m_numbers.append(response);
+    }
+    for (int index = 0; index < Settings::EdmCount; ++index) {
+        const auto edm = [index](const Settings &s) { return s.edmSetting(index); };
+        NumberField on = partNumber(QT_TR_NOOP("EDM %1 on delay"), index + 1, edm,
+                                    &EDMSetting::onDelay, &EDMSetting::setOnDelay);
+        on.range = boundsRange(FieldBounds::of(FieldBounds::EdmOnDelay));
+        NumberField off = partNumber(QT_TR_NOOP("EDM %1 off delay"), index + 1, edm,
+                                     &EDMSetting::offDelay, &EDMSetting::setOffDelay);
+        off.range = boundsRange(FieldBounds::of(FieldBounds::EdmOffDelay));
+        m_numbers << on << off;
+    }
+}
+
+int SettingFieldRanges::encoderToleranceMaximum(const QJsonObject &encoderInput, int fallback)
+{
+    return jsonIntValue(encoderInput, QStringLiteral("tolerance_max"), fallback);
+}
+
+// The encoder fields, where the catalogue gives the encoder input a tolerance of its own.
+void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
+{
+    const QJsonObject encoderInput = memberObject(model, "encoder_input");
+    if (!encoderInput.value(QStringLiteral("tolerance_max")).isDouble())
+        return;
+    const auto encoder = [](const Settings &s) { return s.encoderInputSetting(); };
+    using E = EncoderInputSetting;
+    const int first = m_numbers.size();
+    const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::EncoderTolerance);
+    NumberField tolerance12 = partNumber(QT_TR_NOOP("Encoder 1/2 tolerance"), 0, encoder,
+                                         &E::errorTolerance, &E::setErrorTolerance);
+    tolerance12.range
+        = { tolerance.minimum, encoderToleranceMaximum(encoderInput, tolerance.maximum), {} };
+    m_numbers.append(tolerance12);
+    struct EncoderField
+    {
+        const char *name;
+        int (E::*get)() const;
+        void (E::*set)(int);
+    };
+    const EncoderField fixedTolerances[] = {
+        { QT_TR_NOOP("Encoder 3/4 tolerance"), &E::errorTolerance34, &E::setErrorTolerance34 },
+        { QT_TR_NOOP("FSoE encoder 1/2 tolerance"), &E::fsoeErrorTolerance12,
+          &E::setFSoEErrorTolerance12 },
+        { QT_TR_NOOP("FSoE encoder 3/4 tolerance"), &E::fsoeErrorTolerance34,
+          &E::setFSoEErrorTolerance34 },
+    };
+    for (const auto &field : fixedTolerances) {
+        NumberField number = partNumber(field.name, 0, encoder, field.get, field.set);
+        number.range = boundsRange(tolerance);
+        m_numbers.append(number);
+    }
+    // Only the counts the configuration lists: a missing one reads as the default.
+    for (int index = 0; index < E::EncoderCount; ++index) {
+        NumberField pulse { QT_TR_NOOP("Encoder %1 pulse count"),
+                            index + 1,
+                            [index](const Settings &s, int *value) {
+                                const E *part = s.encoderInputSetting();
+                                if (!part || index >= part->encoderPulse().size())
+                                    return false;
+                                *value = part->encoderPulse(index);
+                                return true;
+                            },
+                            [index](Settings &s, int value) {
+                                if (E *part = s.encoderInputSetting())
+                                    part->setEncoderPulse(index, value);
+                            },
+                            boundsRange(FieldBounds::of(FieldBounds::EncoderPulse)),
+                            {},
+                            {} };
+        m_numbers.append(pulse);
+    }
+    addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, encoder,
+                            &E::areaSwitchType, &E::setAreaSwitchType),
+                 model, QStringLiteral("encoder_input/areaSwitchingCombobox"));
+    // The vehicle width and the inputs of encoders 3 and 4 count only with those encoders.
+    const int fourEncoders = m_numbers.size();
+    NumberField width
+        = partNumber(QT_TR_NOOP("AGV width"), 0, encoder, &E::baseLine, &E::setBaseLine);
+    width.range = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
+    m_numbers.append(width);
+    const EncoderField terminals[] = {
+        { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
+        { QT_TR_NOOP("Encoder 4 input"), &E::encoder4Tarminal, &E::setEncoder4Tarminal },
+    };
+    for (const auto &terminal : terminals)
+        addDescribed(partNumber(terminal.name, 0, encoder, terminal.get, terminal.set), model,
+                     QStringLiteral("encoder_input/input_combination"));
+    // A sensor whose encoder input is off keeps these as it likes, and the pages hide them.
+    for (int index = first; index < m_numbers.size(); ++index) {
+        const Range range = m_numbers.at(index).range;
+        const bool needsFour = index >= fourEncoders;
+        m_numbers[index].follows = [range, needsFour](const Settings &s) {
+            const E *part = s.encoderInputSetting();
+            const bool used = part && part->enabled() && (!needsFour || part->encoder34Use());
+            return used ? range : Range::open();
+        };
+    }
+}
+
+QVector<SettingFieldRanges::Outside>
+SettingFieldRanges::valuesOutside(const Settings &settings) const
+{
+    QVector<Outside> outside;
+    for (int index = 0; index < m_numbers.size(); ++index) {
+        const NumberField &field = m_numbers.at(index);
+        int value = 0;
+        if (field.read(settings, &value) && !field.rangeIn(settings).contains(value))
+            outside.append({ index, value });
+    }
+    return outside;
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &before,
+                                   int areas) const
 {
     QVector<Correction> corrections;
     if (!settings)
         return corrections;
-    for (const NumberField &field : m_numbers) {
+    for (int index = 0; index < m_numbers.size(); ++index) {
+        const NumberField &field = m_numbers.at(index);
         int found = 0;
         if (!field.read(*settings, &found))
             continue;
-        const int now = qBound(field.minimum, found, field.maximum);
-        if (now == found)
-            continue;
-        field.write(*settings, now);
-        corrections.append(
-            { fieldName(field.name, field.channel), QString::number(found), QString::number(now) });
+        Range range = field.rangeIn(*settings);
+        if (field.countsAreas && areas >= range.minimum)
+            range.maximum = qMin(range.maximum, areas);
+        const int now = range.contains(found) ? found : range.nearest(found);
+        if (now != found)
+            field.write(*settings, now);
+        const auto earlier = std::find_if(before.cbegin(), before.cend(),
+                                          [index](const Outside &o) { return o.field == index; });
+        if (earlier != before.cend())
+            found = earlier->value;
+        if (now != found)
+            corrections.append({ field.title(), QString::number(found), QString::number(now) });
     }
     GeneralSetting *general = settings->generalSetting();
     for (const TextField &field : m_texts) {
         if (!general)
             break;
         const QString found = (general->*field.get)();
-        const QString now = sensorText(found);
+        const QString now = sensorText(found, field.width);
         if (now == found)
             continue;
         (general->*field.set)(now);
-        corrections.append({ fieldName(field.name, 0), shownText(found), shownText(now) });
+        corrections.append({ tr(field.name), shownText(found), shownText(now) });
+    }
+    return corrections;
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
+{
+    QVector<Correction> corrections;
+    if (m_zoneWidths.isOpen())
+        return corrections;
+    for (int number = 0; number < areas.size(); ++number) {
+        const QSharedPointer<AreaObject> &area = areas.at(number);
+        int zone = 0;
+        for (int index = 0; area && index < area->regionCount(); ++index) {
+            AbstractRegionObject *region = area->regionAt(index);
+            if (!region || region->zoneType() != RegionType::ProtectionRegionType)
+                continue;
+            ++zone;
+            const int found = region->minDetectionWidth();
+            if (m_zoneWidths.contains(found))
+                continue;
+            const int now = m_zoneWidths.nearest(found);
+            region->setMinDetectionWidth(now);
+            corrections.append(
+                { tr("Area %1 protection zone %2 minimum detection width").arg(number).arg(zone),
+                  QString::number(found), QString::number(now) });
+        }
     }
     return corrections;
 }
@@ -263,19 +604,4 @@ QString SettingFieldRanges::correctionText(const Correction &correction)
     //: A value of a file or of the sensor outside what the field takes: field, value found,
     //: value now.
     return tr("%1: %2 is modified to %3.").arg(correction.field, correction.found, correction.now);
-}
-
-QString SettingFieldRanges::sensorText(const QString &text, int width)
-{
-    QString kept;
-    kept.reserve(qMin(text.size(), width));
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0))
-            continue;
-        if (kept.size() == width)
-            break;
-        kept.append(c);
-    }
-    return kept;
 }

@@ -4,20 +4,23 @@
 #include <functional>
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
+class AreaObject;
 class GeneralSetting;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
 // The values the catalogue of one (version, model) pair lets each bounded field of a
-// configuration take: the codes its field descriptions list for a choice, the bounds of the
-// editors where it describes none, the default alone for a field its definitions hide, and the
-// width of the sensor's text fields. A file or a sensor may hold anything; what is loaded is
-// brought into these ranges so that no editor shows, and no write sends, a value the sensor
-// cannot take.
+// configuration take: the codes its field descriptions list for a choice and the bounds of its
+// spin boxes, the fixed bounds of FieldBounds for the editors it describes nowhere, the default
+// alone for a field its definitions hide, and the widths of the general texts as the pages give
+// them. A file or a sensor may hold anything; what is loaded is brought into these ranges so
+// that no editor shows, and no write sends, a value the editors cannot show.
 class SettingFieldRanges
 {
     Q_DECLARE_TR_FUNCTIONS(SettingFieldRanges)
@@ -37,48 +40,108 @@ public:
         }
     };
 
-    // The width of the project and user texts in every sensor's records.
-    enum { SensorTextWidth = 128 };
+    // The values a field takes: every whole number between the bounds, or only the codes
+    // listed.
+    struct Range
+    {
+        int minimum = 0;
+        int maximum = 0;
+        QVector<int> codes; // ascending; empty: every value between the bounds
 
-    // No pair: no field is bounded.
-    SettingFieldRanges() = default;
-    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel").
-    explicit SettingFieldRanges(const QJsonObject &settingEditionModel);
+        bool contains(int value) const;
+        // The value in range nearest to it; of two as near, the lower.
+        int nearest(int value) const;
+        // Every value: the field is not bounded in this configuration.
+        static Range open();
+        bool isOpen() const;
+    };
 
-    bool isEmpty() const { return m_numbers.isEmpty() && m_texts.isEmpty(); }
-    // Brings every bounded field to the nearest value in its range and every text to what a
-    // sensor text can hold; the corrections made, in field order.
-    QVector<Correction> bringIntoRange(Settings *settings) const;
-    // The line of the unsupported-settings warning that names a correction.
-    static QString correctionText(const Correction &correction);
-
-    // A text as a sensor keeps it: control characters dropped, cut to the field width.
-    static QString sensorText(const QString &text, int width = SensorTextWidth);
-
-private:
+    // A bounded number of a configuration.
     struct NumberField
     {
         const char *name; // a source text of this context; %1 the channel
         int channel; // 1 and up; 0 for a field of its own
         std::function<bool(const Settings &, int *)> read; // false: the part is absent
         std::function<void(Settings &, int)> write;
-        int minimum;
-        int maximum;
+        Range range;
+        // A range that follows fields before it in the list (brought into range already);
+        // null: the range above.
+        std::function<Range(const Settings &)> follows;
+        // The catalogue description the range comes from, as its keys from the edition model
+        // joined by "/" (an item of a list by its "name"); empty: fixed bounds.
+        QString description;
+        // The number of areas, which the areas loaded with the configuration bound too.
+        bool countsAreas = false;
+
+        QString title() const;
+        Range rangeIn(const Settings &settings) const
+        {
+            return follows ? follows(settings) : range;
+        }
     };
-    // A text of the general setting.
+    // A text of the general setting, cut to the width its page gives it.
     struct TextField
     {
         const char *name;
         QString (GeneralSetting::*get)() const;
         void (GeneralSetting::*set)(QString);
+        int width;
     };
 
+    // No pair: no field is bounded.
+    SettingFieldRanges() = default;
+    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel").
+    explicit SettingFieldRanges(const QJsonObject &settingEditionModel);
+
+    // A value out of its field's range: the field's place in numberFields() and the value.
+    struct Outside
+    {
+        int field;
+        int value;
+    };
+
+    bool isEmpty() const { return m_numbers.isEmpty() && m_texts.isEmpty(); }
+    // The numbers of a configuration that lie out of their ranges.
+    QVector<Outside> valuesOutside(const Settings &settings) const;
+    // Brings every bounded field to the nearest value in its range and every text to what a
+    // sensor text can hold; the corrections made, in field order. A value `before` names (found
+    // before other corrections ran) is named as found even where those corrections brought it
+    // into range already.
+    // With `areas`, the number of areas loaded with it (the reference area not counted), the
+    // count of areas is no larger.
+    QVector<Correction> bringIntoRange(Settings *settings, const QVector<Outside> &before = {},
+                                       int areas = -1) const;
+    // Brings the detection width of every protection zone of the areas (the reference area
+    // first) into the widths the catalogue offers zones; the corrections made.
+    QVector<Correction> bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
+    // The line of the unsupported-settings warning that names a correction.
+    static QString correctionText(const Correction &correction);
+
+    const QVector<NumberField> &numberFields() const { return m_numbers; }
+    const QVector<TextField> &textFields() const { return m_texts; }
+    // The widths protection zones take; an open range where the catalogue gives none.
+    const Range &zoneWidths() const { return m_zoneWidths; }
+    // The catalogue descriptions the ranges come from, as NumberField::description gives them.
+    QStringList describedPaths() const;
+
+    // The largest error tolerance of encoders 1 and 2 that the catalogue's encoder input
+    // definition gives; `fallback` where it gives none.
+    static int encoderToleranceMaximum(const QJsonObject &encoderInput, int fallback);
+
+private:
     void addChannelFields(const QJsonObject &settingEditionModel);
     void addFieldsOfTheirOwn(const QJsonObject &settingEditionModel);
-    static QString fieldName(const char *name, int channel);
+    void addSensingFields(const QJsonObject &settingEditionModel);
+    void addFunctionFields(const QJsonObject &settingEditionModel);
+    void addEncoderFields(const QJsonObject &settingEditionModel);
+    // A field whose range the catalogue describes at that path; none when it describes none.
+    void addDescribed(NumberField field, const QJsonObject &settingEditionModel,
+                      const QString &path);
 
     QVector<NumberField> m_numbers;
     QVector<TextField> m_texts;
+    Range m_zoneWidths = Range::open();
+    QString m_zoneWidthsDescription;
 };
 
 #endif // SETTINGFIELDRANGES_H

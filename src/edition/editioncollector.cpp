@@ -79,11 +79,15 @@ FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
         // The page's configuration as it stands, before there is a window to collect from.
         if (m_state.usesFunctionWindow)
             collectSettingsFromWindow();
+        // Counted before the window exists: laying the area page out for the sensor tells the
+        // page of a new area count, which collects, and a window not yet loaded would give its
+        // own defaults.
+        const int protections = EditionCollectorRules::protectionOutputsInUse(
+            m_settings, m_pages.areas->protectionCount());
         // A window of its own, not a child: the collector keeps it and closes it.
         m_functionWindow = new FunctionSettingWindow;
         m_functionWindow->applyDefinition(m_editionModel, m_pages.areas->profile());
-        m_functionWindow->setProtectionCount(EditionCollectorRules::protectionOutputsInUse(
-            m_settings, m_pages.areas->protectionCount()));
+        m_functionWindow->setProtectionCount(protections);
         m_functionWindow->setSensorSettings(m_settings);
         m_functionWindow->setAreaComments(m_pages.areas->areaComments());
         // Only now are the tabs' announcements followed: while the window is set up its tabs

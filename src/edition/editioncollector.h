@@ -39,6 +39,8 @@ public:
     void closeFunctionWindow();
     // The page's own configuration, which every collection fills.
     Settings *ownSettings() const { return m_settings; }
+    // What the editing widgets gave back right after the last load.
+    const Settings *shownSettings() const { return m_shownSettings; }
 
     // What the editing widgets show, over the configuration loaded last; a field still at the
     // value the widgets gave back right after that load is written as loaded.

@@ -164,7 +164,7 @@ void SensorEditionWidget::forwardPartSignals()
     connect(machines, &M::defaultsWritten, this, &W::defaultMachineFinished);
     connect(machines, &M::sensorRestarted, this, &W::sensorRebootFinished);
     connect(machines, &M::areasRead, this,
-            [this](const QVector<QSharedPointer<AreaObject>> &areas) { setAllAreas(areas); });
+            [this](const QVector<QSharedPointer<AreaObject>> &areas) { setReadAreas(areas); });
     connect(machines, &M::settingsRead, this,
             [this](SafetySensorSettings *settings) { loadReadSettings(settings); });
     connect(machines, &M::readLoaded, this, [this] {
@@ -537,6 +537,11 @@ SafetySensorSettings *SensorEditionWidget::collectSettings() const
     return m_collector->collect();
 }
 
+const SafetySensorSettings *SensorEditionWidget::shownSettings() const
+{
+    return m_collector->shownSettings();
+}
+
 void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 {
     if (!settings)
@@ -695,6 +700,13 @@ void SensorEditionWidget::loadReadSettings(SafetySensorSettings *settings)
     if (settings && checker)
         m_readFlags |= checker->checkRanges(settings);
     loadSettings(settings);
+}
+
+void SensorEditionWidget::setReadAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker())
+        m_readFlags |= checker->checkAreaRanges(areas);
+    setAllAreas(areas);
 }
 
 void SensorEditionWidget::warnReadCorrections()

@@ -121,6 +121,8 @@ public:
     // A configuration read from the sensor: its values brought into the catalogue's ranges
     // (what the sensor holds suits its firmware, not always the catalogue), then loaded.
     void loadReadSettings(SafetyData::SafetySensorSettings *settings);
+    // The areas of a read, their zones brought into the catalogue's ranges as well, then set.
+    void setReadAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     // The unsupported-settings warning for the values the reads since the last one brought
     // into range; nothing when none was.
     void warnReadCorrections();
@@ -171,6 +173,8 @@ public:
     // over the configuration loaded last (or the defaults), so that nothing of an earlier one
     // survives and every field the user could not edit keeps its loaded value; owned by the page.
     virtual SafetyData::SafetySensorSettings *collectSettings() const;
+    // What the editing widgets showed right after the last load, as they give it back.
+    const SafetyData::SafetySensorSettings *shownSettings() const;
     // The area page follows a change in the function setting window (function-window form).
     void changeAreaSettings();
     void changeFunctionSettings();

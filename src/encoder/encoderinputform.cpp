@@ -1,8 +1,10 @@
 #include "encoderinputform.h"
 
+#include "catalogue/fieldbounds.h"
 #include "encoderpatternpanel.h"
 #include "encoderpatternstackedwidget.h"
 #include "formstyle.h"
+#include "settings/encoderinputsetting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,18 +34,21 @@ const InputFormPair inputFormPairs[2] = {
     { 2, "_3_4", inputFormRedStyle34 },
 };
 
-// The number boxes of the form: name, range and first value.
+// The number boxes of the form: name, bounds and first value.
 struct InputFormSpinBox
 {
     const char *name;
-    int minimum;
-    int maximum;
+    FieldBounds::Field bounds;
     int value;
 };
 const InputFormSpinBox inputFormSpinBoxes[] = {
-    { "errorTolerance", 0, 80, 0 }, { "errorTolerance_3_4", 0, 80, 0 }, { "pulse1", 50, 1000, 50 },
-    { "pulse2", 50, 1000, 50 },     { "pulse3", 50, 1000, 50 },         { "pulse4", 50, 1000, 50 },
-    { "BaseLine", 10, 500, 100 },
+    { "errorTolerance", FieldBounds::EncoderTolerance, 0 },
+    { "errorTolerance_3_4", FieldBounds::EncoderTolerance, 0 },
+    { "pulse1", FieldBounds::EncoderPulse, EncoderInputSetting::DEFAULT_ENCODERINPUT_PULSECOUNT },
+    { "pulse2", FieldBounds::EncoderPulse, EncoderInputSetting::DEFAULT_ENCODERINPUT_PULSECOUNT },
+    { "pulse3", FieldBounds::EncoderPulse, EncoderInputSetting::DEFAULT_ENCODERINPUT_PULSECOUNT },
+    { "pulse4", FieldBounds::EncoderPulse, EncoderInputSetting::DEFAULT_ENCODERINPUT_PULSECOUNT },
+    { "BaseLine", FieldBounds::AgvWidth, 100 },
 };
 
 QSpinBox *inputFormSpinBox(QWidget *parent, const QByteArray &name)
@@ -52,7 +57,8 @@ QSpinBox *inputFormSpinBox(QWidget *parent, const QByteArray &name)
     box->setObjectName(QString::fromLatin1(name));
     for (const InputFormSpinBox &spec : inputFormSpinBoxes) {
         if (name == spec.name) {
-            box->setRange(spec.minimum, spec.maximum);
+            const FieldBounds::Bounds bounds = FieldBounds::of(spec.bounds);
+            box->setRange(bounds.minimum, bounds.maximum);
             box->setValue(spec.value);
         }
     }
@@ -339,18 +345,19 @@ void EncoderInputForm::retranslateUi()
         pairs[encoder / 2].pulseLabels[encoder % 2]->setText(
             tr("Encoder%1 pulse").arg(encoder + 1));
     for (PairRows &rows : pairs) {
-        rows.pulseRange->setText(tr("50 - 1000 [count/cm]"));
+        rows.pulseRange->setText(
+            tr("%1 - %2 [count/cm]").arg(rows.pulses[0]->minimum()).arg(rows.pulses[0]->maximum()));
         rows.minVelocityText->setText(tr("Min velocity : "));
         rows.maxVelocityText->setText(tr("Max velocity : "));
     }
     patternCountChoiceLabel->setText(tr("Pattern count"));
     encoder34Group->setTitle(tr("Encoder input 3/4 settings"));
     toleranceLabel34->setText(tr("Error tolerance"));
-    toleranceRange34->setText(tr("0 - %1 [%]").arg(80));
+    toleranceRange34->setText(tr("0 - %1 [%]").arg(tolerance34->maximum()));
     rightSide34->setText(tr("Right side"));
     combinations[0].label->setText(tr("Input for Encoder3"));
     combinations[1].label->setText(tr("Input for Encoder4"));
     baseLineLabel->setText(tr("Base line"));
-    baseLineRange->setText(tr("10 - 500 [cm]"));
+    baseLineRange->setText(tr("%1 - %2 [cm]").arg(baseLine->minimum()).arg(baseLine->maximum()));
     patternPanel->retranslate();
 }

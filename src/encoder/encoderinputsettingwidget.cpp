@@ -1,6 +1,7 @@
 #include "encoderinputsettingwidget.h"
 
 #include "catalogue/firmwareprofile.h"
+#include "catalogue/settingfieldranges.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternpanel.h"
 #include "encoderpatternstackedwidget.h"
@@ -531,8 +532,9 @@ void EncoderInputSettingWidget::updateSettingsModel(const QJsonObject &profile)
     applyInputEDefinition(objectKey("input_e_enable"));
     m_form.patternStack->applyIndependentCheckDefinition(objectKey("independent_check"));
     m_form.patternPanel->setCommentShown(boolKey("pattern_comment", false));
-    const QJsonValue tolerance = profile.value(QStringLiteral("tolerance_max"));
-    setErrorToleMaximum(tolerance.isDouble() ? tolerance.toInt() : 80);
+    m_errorToleranceMaximum = SettingFieldRanges::encoderToleranceMaximum(
+        profile, FieldBounds::of(FieldBounds::EncoderTolerance).maximum);
+    setErrorToleMaximum(m_errorToleranceMaximum);
     setEncoder34Available(boolKey("use_encoder_input_34", false));
     m_terminals->setCombinationDescription(objectKey("input_combination"));
     updateCombinationModel(false, false, false, false);

@@ -1,6 +1,7 @@
 #ifndef ENCODERINPUTSETTINGWIDGET_H
 #define ENCODERINPUTSETTINGWIDGET_H
 
+#include "catalogue/fieldbounds.h"
 #include "encoderinputform.h"
 #include "encoderpatternset.h"
 #include "settings/encoderpatternsetting.h"
@@ -177,7 +178,7 @@ private:
     int m_encoder12Limit = 2000;
     int m_encoder34Limit = 2000;
     int m_pulses[4] = { 50, 50, 50, 50 };
-    int m_errorToleranceMaximum = 80;
+    int m_errorToleranceMaximum = FieldBounds::of(FieldBounds::EncoderTolerance).maximum;
     bool m_minMaxSpeedEditEnabled = false;
     QList<int> m_selectAreas;
 

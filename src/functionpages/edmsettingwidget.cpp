@@ -1,6 +1,9 @@
 #include "edmsettingwidget.h"
 
+#include "catalogue/fieldbounds.h"
 #include "functionpageform.h"
+
+#include <iterator>
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,6 +15,18 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The choices of the delay codes from 0.
+const char *const edmOnDelayTexts[] = { QT_TRANSLATE_NOOP("EDMSettingWidget", "90 ms"),
+                                        QT_TRANSLATE_NOOP("EDMSettingWidget", "120 ms"),
+                                        QT_TRANSLATE_NOOP("EDMSettingWidget", "300 ms") };
+const char *const edmOffDelayTexts[] = { QT_TRANSLATE_NOOP("EDMSettingWidget", "300 ms"),
+                                         QT_TRANSLATE_NOOP("EDMSettingWidget", "330 ms"),
+                                         QT_TRANSLATE_NOOP("EDMSettingWidget", "360 ms") };
+static_assert(std::size(edmOnDelayTexts) == FieldBounds::of(FieldBounds::EdmOnDelay).count(),
+              "one choice per on-delay code");
+static_assert(std::size(edmOffDelayTexts) == FieldBounds::of(FieldBounds::EdmOffDelay).count(),
+              "one choice per off-delay code");
 
 QWidget *edmPageDelayRow(const char *name, const char *labelName, const char *boxName,
                          QLabel **label, QComboBox **box, QWidget *parent)
@@ -102,9 +117,11 @@ void EDMSettingWidget::retranslate()
         group.onLabel->setText(tr("On delay"));
         group.offLabel->setText(tr("Off delay"));
         group.onDelay->clear();
-        group.onDelay->addItems({ tr("90 ms"), tr("120 ms"), tr("300 ms") });
+        for (const char *text : edmOnDelayTexts)
+            group.onDelay->addItem(tr(text));
         group.offDelay->clear();
-        group.offDelay->addItems({ tr("300 ms"), tr("330 ms"), tr("360 ms") });
+        for (const char *text : edmOffDelayTexts)
+            group.offDelay->addItem(tr(text));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "interlocksettingwidget.h"
 
+#include "catalogue/fieldbounds.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
 #include "definitioneditor.h"
@@ -159,8 +160,10 @@ void InterlockSettingWidget::retranslate()
         protection.restartLabel->clear();
         protection.delayLabel->setText(tr("Delay"));
         protection.delay->clear();
-        for (int seconds = 1; seconds <= 6; ++seconds)
-            protection.delay->addItem(tr("%1 sec").arg(seconds));
+        // Code 0 is one second.
+        const FieldBounds::Bounds delays = FieldBounds::of(FieldBounds::InterlockDelay);
+        for (int code = delays.minimum; code <= delays.maximum; ++code)
+            protection.delay->addItem(tr("%1 sec").arg(code + 1));
     }
     for (ProtectionType type = 0; type < CommunicationErrorCount; ++type) {
         m_hardwareInputs[type].label->setText(tr("Reset/RES_REQ signal"));

@@ -1,5 +1,7 @@
 #include "encodercommonfsoesettingwidget.h"
 
+#include "catalogue/fieldbounds.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +30,12 @@ EncoderCommonFSoESettingWidget::EncoderCommonFSoESettingWidget(QWidget *parent) 
         row->addWidget(m_labels[p]);
         m_tolerances[p] = new QSpinBox(m_groups[p]);
         m_tolerances[p]->setObjectName(prefix + QStringLiteral("ToleranceSpinBox"));
-        m_tolerances[p]->setRange(0, 80);
+        const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::EncoderTolerance);
+        m_tolerances[p]->setRange(tolerance.minimum, tolerance.maximum);
         row->addWidget(m_tolerances[p]);
-        auto *unit = new QLabel(QStringLiteral("0 - 80 [%]"), m_groups[p]);
+        auto *unit = new QLabel(
+            QStringLiteral("%1 - %2 [%]").arg(tolerance.minimum).arg(tolerance.maximum),
+            m_groups[p]);
         unit->setObjectName(QLatin1String(unitNames[p]));
         unit->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         row->addWidget(unit);

@@ -1,5 +1,7 @@
 #include "encodercommonsettingwidget.h"
 
+#include "catalogue/fieldbounds.h"
+#include "catalogue/settingfieldranges.h"
 #include "encodercommonfsoesettingwidget.h"
 #include "encodercommonzebsettingwidget.h"
 #include "settingfields/currentlanguagecode.h"
@@ -27,12 +29,6 @@
 
 namespace {
 enum { ZebTab = 0, FSoETab = 1 };
-
-int encoderTabToleranceMaximum(const QJsonObject &definition)
-{
-    const QJsonValue value = definition.value(QStringLiteral("tolerance_max"));
-    return value.isDouble() ? value.toInt() : 45;
-}
 
 bool encoderTabFlag(const QJsonObject &definition, const char *key)
 {
@@ -176,10 +172,12 @@ QGroupBox *EncoderCommonSettingWidget::buildFourEncoderGroup()
     auto *agvRow = new QHBoxLayout(m_agvGroup);
     m_agvSpinBox = new QSpinBox(m_agvGroup);
     m_agvSpinBox->setObjectName(QStringLiteral("agvSpinBox"));
-    m_agvSpinBox->setRange(10, 500);
+    const FieldBounds::Bounds width = FieldBounds::of(FieldBounds::AgvWidth);
+    m_agvSpinBox->setRange(width.minimum, width.maximum);
     m_agvSpinBox->setMinimumWidth(60);
     agvRow->addWidget(m_agvSpinBox);
-    auto *agvLabel = new QLabel(QStringLiteral("10 - 500 [cm]"), m_agvGroup);
+    auto *agvLabel = new QLabel(
+        QStringLiteral("%1 - %2 [cm]").arg(width.minimum).arg(width.maximum), m_agvGroup);
     agvLabel->setObjectName(QStringLiteral("agvLabel"));
     agvLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     agvRow->addWidget(agvLabel);
@@ -230,7 +228,9 @@ int EncoderCommonSettingWidget::areaSwitchType() const
 
 void EncoderCommonSettingWidget::applyDefinition(const QJsonObject &encoderInput)
 {
-    m_zebPanel->setMaxTolerance(encoderTabToleranceMaximum(encoderInput));
+    // The window's catalogues without a maximum are those of the first firmware's limit.
+    m_zebPanel->setMaxTolerance(SettingFieldRanges::encoderToleranceMaximum(
+        encoderInput, EncoderInputSetting::MAX_ERROR_TOLERANCE_VER_1_0_X));
     m_hardwareInputSettingWidget->setVisible(encoderTabFlag(encoderInput, "hwInputVisible"));
     m_use4Input->setVisible(encoderTabFlag(encoderInput, "use_encoder_input_34"));
     m_definition = encoderInput.value(QStringLiteral("areaSwitchingCombobox")).toObject();

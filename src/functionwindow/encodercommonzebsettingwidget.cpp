@@ -1,5 +1,7 @@
 #include "encodercommonzebsettingwidget.h"
 
+#include "catalogue/fieldbounds.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/encoderspeedchecks.h"
 
 #include <QEvent>
@@ -36,8 +38,7 @@ EncoderCommonZEBSettingWidget::EncoderCommonZEBSettingWidget(QWidget *parent) : 
         for (QSpinBox *box : pair.pulses)
             connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
                     &EncoderCommonZEBSettingWidget::updateVelocityLimits);
-        pair.tolerance->setMaximum(80);
-        pair.toleranceUnit->setText(toleranceRangeText(80));
+        pair.toleranceUnit->setText(toleranceRangeText(pair.tolerance->maximum()));
     }
 }
 
@@ -55,7 +56,8 @@ void EncoderCommonZEBSettingWidget::buildPair(Pair &pair, const QString &prefix,
     toleranceColumn->addWidget(pair.toleranceLabel);
     pair.tolerance = new QSpinBox(pair.group);
     pair.tolerance->setObjectName(prefix + QStringLiteral("ToleranceSpinBox"));
-    pair.tolerance->setRange(0, 80);
+    const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::EncoderTolerance);
+    pair.tolerance->setRange(tolerance.minimum, tolerance.maximum);
     toleranceColumn->addWidget(pair.tolerance);
     pair.toleranceUnit = zebPanelLabel(pair.group, prefix + QStringLiteral("ToleranceUnit"));
     pair.toleranceUnit->setStyleSheet(QLatin1String(zebRangeStyle));
@@ -73,8 +75,9 @@ void EncoderCommonZEBSettingWidget::buildPair(Pair &pair, const QString &prefix,
         pulses->addWidget(pair.pulseLabels[i], i, 0);
         pair.pulses[i] = new QSpinBox(pair.pulseGroup);
         pair.pulses[i]->setObjectName(encoder + QStringLiteral("PulseSpinBox"));
-        pair.pulses[i]->setRange(50, 1000);
-        pair.pulses[i]->setValue(50);
+        const FieldBounds::Bounds pulse = FieldBounds::of(FieldBounds::EncoderPulse);
+        pair.pulses[i]->setRange(pulse.minimum, pulse.maximum);
+        pair.pulses[i]->setValue(EncoderInputSetting::DEFAULT_ENCODERINPUT_PULSECOUNT);
         pulses->addWidget(pair.pulses[i], i, 1);
     }
     pair.pulseRange = zebPanelLabel(pair.pulseGroup, prefix + QStringLiteral("PulseRangeLabel"));
@@ -118,7 +121,9 @@ void EncoderCommonZEBSettingWidget::retranslateUi()
         pair.pulseGroup->setTitle(tr("Pulse setting"));
         for (int i = 0; i < 2; ++i)
             pair.pulseLabels[i]->setText(tr("Encoder %1 Pulse").arg(2 * p + i + 1));
-        pair.pulseRange->setText(tr("50 ～ 1000 [count/cm]"));
+        pair.pulseRange->setText(tr("%1 ～ %2 [count/cm]")
+                                     .arg(pair.pulses[0]->minimum())
+                                     .arg(pair.pulses[0]->maximum()));
         pair.minLabel->setText(tr("Min Velocity"));
         pair.maxLabel->setText(tr("Max Velocity"));
     }

@@ -1,5 +1,6 @@
 #include "interlocksettingoncewidget.h"
 
+#include "catalogue/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
 #include "settingfields/cataloguecontrol.h"
 #include "settingfields/currentlanguagecode.h"
@@ -109,8 +110,10 @@ void InterlockSettingOnceWidget::retranslate()
     m_hardwareInputCheckBox->setText(tr("Use hardware IO"));
     m_delayLabel->setText(tr("Delay"));
     m_delayComboBox->clear();
-    for (int seconds = 1; seconds <= 6; ++seconds)
-        m_delayComboBox->addItem(tr("%1 sec").arg(seconds));
+    // Code 0 is one second.
+    const FieldBounds::Bounds delays = FieldBounds::of(FieldBounds::InterlockDelay);
+    for (int code = delays.minimum; code <= delays.maximum; ++code)
+        m_delayComboBox->addItem(tr("%1 sec").arg(code + 1));
 }
 
 void InterlockSettingOnceWidget::refreshTitle()

@@ -11,12 +11,6 @@
 namespace {
 // The models whose active areas the window leaves alone.
 constexpr int sensingAreasChosenElsewhere[] = { 1, 3 };
-
-template<class List> bool anySensingFunctionEnabled(const List &settings)
-{
-    return std::any_of(settings.cbegin(), settings.cend(),
-                       [](const auto *setting) { return setting->enabled(); });
-}
 } // namespace
 
 SensingCommonSettingWidget::SensingCommonSettingWidget(QWidget *parent)
@@ -50,12 +44,8 @@ void SensingCommonSettingWidget::applyDefinition(const QJsonObject &settingEditi
 // The functions in use bound the active areas before the group's fields are shown.
 void SensingCommonSettingWidget::load(SafetyData::SafetySensorSettings *settings)
 {
-    ActiveAreaLimits::InputUse use = m_form->inputUse();
-    use.mutingUsed = anySensingFunctionEnabled(settings->mutingSettings());
-    use.edmUsed = anySensingFunctionEnabled(settings->edmSettings());
-    use.dualProtection = settings->auxiliarySetting()->dualProtectionEnabled();
-    use.encoderUsed = settings->encoderInputSetting()->enabled();
-    m_form->setInputUse(use);
+    m_form->setInputUse(
+        ActiveAreaLimits::inputUseOf(*settings, m_form->inputUse().encoderMaximumCheck));
     loadSettings(*settings);
     m_form->recomputeActiveAreaMaximum();
 }

@@ -1,7 +1,8 @@
 #include "udpsettingwidget.h"
 
-#include "settingfields/addresslineedit.h"
+#include "catalogue/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
+#include "settingfields/addresslineedit.h"
 #include "settingfields/cataloguecontrol.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/widgetmanager.h"
@@ -74,7 +75,8 @@ UDPSettingWidget::UDPSettingWidget(QWidget *parent) : ISensorSettingWidget(paren
     m_portTitle = new QLabel(m_ipWidget);
     m_port = new QSpinBox(m_ipWidget);
     m_port->setObjectName(QStringLiteral("port"));
-    m_port->setRange(0, 65535);
+    const FieldBounds::Bounds port = FieldBounds::of(FieldBounds::UdpPort);
+    m_port->setRange(port.minimum, port.maximum);
     m_port->setValue(UdpCommunicationSetting::DefaultPortNumber);
     ipForm->addRow(m_ipTitle, m_ipAddress);
     ipForm->addRow(m_gatewayTitle, m_gateway);
@@ -90,7 +92,8 @@ UDPSettingWidget::UDPSettingWidget(QWidget *parent) : ISensorSettingWidget(paren
     m_cycleTitle = new QLabel(m_cycleWidget);
     m_cycle = new QSpinBox(m_cycleWidget);
     m_cycle->setObjectName(QStringLiteral("cycle"));
-    m_cycle->setRange(0, 255);
+    const FieldBounds::Bounds interval = FieldBounds::of(FieldBounds::UdpInterval);
+    m_cycle->setRange(interval.minimum, interval.maximum);
     cycleForm->addRow(m_cycleTitle, m_cycle);
     column->addWidget(m_cycleWidget);
 

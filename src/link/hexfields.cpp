@@ -1,5 +1,7 @@
 #include "hexfields.h"
 
+#include "settings/sensortext.h"
+
 int hexFieldToInt(const QByteArray &text, int count, bool fromRight)
 {
     QByteArray field = text;
@@ -50,13 +52,5 @@ QByteArray takeLeft(int n, QByteArray &text)
 
 QByteArray toSensorText(const QString &text)
 {
-    QByteArray result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0))
-            continue;
-        result.append(code > 0xFF ? '?' : char(code));
-    }
-    return result;
+    return sensorText(text).toLatin1();
 }

@@ -1,5 +1,6 @@
 #include "contaminationwarningform.h"
 
+#include "catalogue/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
 #include "formchild.h"
 #include "pagefieldtable.h"
@@ -12,6 +13,20 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <iterator>
+
+namespace {
+// The choices of the warning levels from 0.
+const char *const contaminationLevelTexts[] = {
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "Low"),
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "Medium"),
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "High"),
+};
+static_assert(std::size(contaminationLevelTexts)
+                  == FieldBounds::of(FieldBounds::ContaminationWarning).count(),
+              "one choice per warning level");
+} // namespace
 
 ContaminationWarningForm::ContaminationWarningForm(QWidget *parent) : QGroupBox(parent)
 {
@@ -41,8 +56,8 @@ void ContaminationWarningForm::retranslate()
     setTitle(SensingPageText::tr("Contamination warning"));
     m_label->setText(SensingPageText::tr("Sensitivity"));
     m_sensitivity->clear();
-    m_sensitivity->addItems({ SensingPageText::tr("Low"), SensingPageText::tr("Medium"),
-                              SensingPageText::tr("High") });
+    for (const char *text : contaminationLevelTexts)
+        m_sensitivity->addItem(SensingPageText::tr(text));
     m_sensitivity->setCurrentIndex(kept);
 }
 

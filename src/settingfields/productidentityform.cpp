@@ -1,5 +1,6 @@
 #include "productidentityform.h"
 
+#include "catalogue/fieldbounds.h"
 #include "editedtextfilter.h"
 #include "pagefieldtable.h"
 #include "settings/safetysensorsettings.h"
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const int productIdMaximumLength = 64;
-const int userNameMaximumLength = 50;
-const int fsoeMinimum = 1;
-const int fsoeMaximum = 65535;
-
 template<class W> W *identityFormChild(QWidget *parent, const char *name)
 {
     auto *widget = new W(parent);
@@ -101,23 +97,24 @@ void ProductIdentityForm::buildRows()
 
     m_productIdTitle = identityFormChild<QLabel>(rows, "productIdTitle");
     m_productId = identityFormChild<QLineEdit>(rows, "productId");
-    m_productId->setMaxLength(productIdMaximumLength);
+    m_productId->setMaxLength(FieldBounds::ProductIdentityWidth);
     m_productIdLimit = identityFormChild<QLabel>(rows, "productIdLimit");
     rowsLayout->addWidget(
         identityRow(rows, "productIdWidget", m_productIdTitle, m_productId, m_productIdLimit));
 
     m_userNameTitle = identityFormChild<QLabel>(rows, "userNameTitle");
     m_userName = identityFormChild<QLineEdit>(rows, "userName");
-    m_userName->setMaxLength(userNameMaximumLength);
+    m_userName->setMaxLength(FieldBounds::UserNameWidth);
     m_userNameLimit = identityFormChild<QLabel>(rows, "userNameLimit");
     rowsLayout->addWidget(
         identityRow(rows, "userNameWidget", m_userNameTitle, m_userName, m_userNameLimit));
 
     m_fsoeTitle = identityFormChild<QLabel>(rows, "fsoeTitle");
     m_fsoeSpinBox = identityFormChild<QSpinBox>(rows, "fsoeSpinBox");
-    m_fsoeSpinBox->setRange(fsoeMinimum, fsoeMaximum);
+    const FieldBounds::Bounds fsoe = FieldBounds::of(FieldBounds::FsoeAddress);
+    m_fsoeSpinBox->setRange(fsoe.minimum, fsoe.maximum);
     m_fsoeExplanation = identityFormChild<QLabel>(rows, "fsoeExplanation");
-    m_fsoeExplanation->setText(QStringLiteral("(%1 - %2)").arg(fsoeMinimum).arg(fsoeMaximum));
+    m_fsoeExplanation->setText(QStringLiteral("(%1 - %2)").arg(fsoe.minimum).arg(fsoe.maximum));
     m_fsoeHex = identityFormChild<QLabel>(rows, "fsoeHex");
     m_fsoeWidget = identityRow(rows, "fsoeWidget", m_fsoeTitle, m_fsoeSpinBox, nullptr);
     m_fsoeWidget->layout()->addWidget(m_fsoeExplanation);
@@ -147,8 +144,9 @@ void ProductIdentityForm::addFields(PageFieldTable &table)
                      setting(&S::generalSetting, &GeneralSetting::slaveAddress,
                              &GeneralSetting::setSlaveAddress),
                      spinBox(m_fsoeSpinBox) };
-    fsoe.range = { fsoeMinimum, fsoeMaximum };
-    fsoe.defaultValue = fsoeMinimum;
+    const FieldBounds::Bounds bounds = FieldBounds::of(FieldBounds::FsoeAddress);
+    fsoe.range = { bounds.minimum, bounds.maximum };
+    fsoe.defaultValue = bounds.minimum;
     fsoe.catalogueItem = QStringLiteral("FSoeInformation");
     fsoe.row = m_fsoeWidget;
     table.add(fsoe);
@@ -211,10 +209,12 @@ void ProductIdentityForm::retranslate()
     m_productIdTitle->setText(
         QCoreApplication::translate("GeneralSettingWidget", "Product identity"));
     m_productIdLimit->setText(
-        QCoreApplication::translate("GeneralSettingWidget", "Size limit : 64 characters "));
+        QCoreApplication::translate("GeneralSettingWidget", "Size limit : %1 characters ")
+            .arg(FieldBounds::ProductIdentityWidth));
     m_userNameTitle->setText(QCoreApplication::translate("GeneralSettingWidget", "User name"));
     m_userNameLimit->setText(
-        QCoreApplication::translate("GeneralSettingWidget", "Size limit : 50 characters "));
+        QCoreApplication::translate("GeneralSettingWidget", "Size limit : %1 characters ")
+            .arg(FieldBounds::UserNameWidth));
     translateIdentityPlaceholder(m_productId);
     translateIdentityPlaceholder(m_userName);
     m_fsoeTitle->setText(QCoreApplication::translate("GeneralSettingWidget", "FSoE address"));

@@ -1,5 +1,6 @@
 #include "referencemonitorsettingwidget.h"
 
+#include "catalogue/fieldbounds.h"
 #include "currentlanguagecode.h"
 #include "formchild.h"
 #include "localizedjsonstring.h"
@@ -58,7 +59,8 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
     auto *toleranceWidget = referenceRow("toleranceWidget", m_group, new QHBoxLayout);
     m_toleranceTitle = formChild<QLabel>("toleranceTitle", toleranceWidget);
     m_tolerance = formChild<QSpinBox>("tolerance", toleranceWidget);
-    m_tolerance->setRange(MinimumTolerance, MaximumTolerance);
+    const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::ReferenceTolerance);
+    m_tolerance->setRange(tolerance.minimum, tolerance.maximum);
     m_tolerance->setSingleStep(1);
     m_toleranceUnit = formChild<QLabel>("toleranceUnit", toleranceWidget);
     m_toleranceRange = formChild<QLabel>("toleranceRange", toleranceWidget);
@@ -85,7 +87,7 @@ ReferenceMonitorSettingWidget::ReferenceMonitorSettingWidget(QWidget *parent)
             &ReferenceMonitorSettingWidget::actualToleranceChanged);
     connect(m_tolerance, &QSpinBox::editingFinished, this,
             [this] { emit actualToleranceChangedFinished(m_tolerance->value()); });
-    setTolerance(MinimumTolerance);
+    setTolerance(tolerance.minimum);
     addFields(m_fields);
 }
 
@@ -97,8 +99,9 @@ void ReferenceMonitorSettingWidget::addFields(PageFieldTable &table)
                           setting(&S::referenceMonitorSetting, &ReferenceMonitorSetting::tolerance,
                                   &ReferenceMonitorSetting::setTolerance),
                           spinBox(m_tolerance) };
-    tolerance.range = { int(MinimumTolerance), int(MaximumTolerance) };
-    tolerance.defaultValue = int(MinimumTolerance);
+    const FieldBounds::Bounds bounds = FieldBounds::of(FieldBounds::ReferenceTolerance);
+    tolerance.range = { bounds.minimum, bounds.maximum };
+    tolerance.defaultValue = bounds.minimum;
     table.add(tolerance);
     // A response time without its control saves the first type.
     table.add({ QStringLiteral("responseTime"), nullptr,
@@ -127,7 +130,8 @@ void ReferenceMonitorSettingWidget::retranslate()
     m_group->setTitle(tr("Reference monitor settings"));
     m_toleranceTitle->setText(tr("Tolerance"));
     m_toleranceUnit->setText(tr("[mm]"));
-    m_toleranceRange->setText(tr("100 - 10000 [mm]"));
+    const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::ReferenceTolerance);
+    m_toleranceRange->setText(tr("%1 - %2 [mm]").arg(tolerance.minimum).arg(tolerance.maximum));
     if (!m_responseTimeManager)
         m_responseTimeLabel->setText(tr("Response time"));
     m_warningLabel->setText(explanationText());
@@ -136,6 +140,9 @@ void ReferenceMonitorSettingWidget::retranslate()
 void ReferenceMonitorSettingWidget::applyDefinition(const QJsonObject &referenceMonitor)
 {
     const QJsonValue responseValue = referenceMonitor.value(QStringLiteral("response_time"));
+    // A pair whose catalogue offers no response time shows none, also after one that did.
+    if (!responseValue.isObject())
+        m_responseTimeWidget->hide();
     if (responseValue.isObject()) {
         const QJsonObject response = responseValue.toObject();
         bool usable = true;

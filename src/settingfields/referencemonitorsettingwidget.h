@@ -19,8 +19,6 @@ class ReferenceMonitorSettingWidget : public ISensorSettingWidget, public FieldP
 {
     Q_OBJECT
 public:
-    enum { MinimumTolerance = 100, MaximumTolerance = 10000 };
-
     explicit ReferenceMonitorSettingWidget(QWidget *parent = nullptr);
 
     PageFieldTable &fieldTable() override { return m_fields; }

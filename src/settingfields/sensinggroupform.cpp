@@ -1,5 +1,6 @@
 #include "sensinggroupform.h"
 
+#include "catalogue/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
 #include "cataloguecontrol.h"
 #include "currentlanguagecode.h"
@@ -24,6 +25,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 const SensingGroupForm::Host SensingGroupForm::FunctionPageHost
     = { "sensingGroupBox", "maxProtectDist",      "Area", "areaDefinedCount",
         "warnActiveAreas", "areaInputDelayTitle", false,  false };
@@ -34,6 +37,18 @@ const SensingGroupForm::Host SensingGroupForm::SettingWindowHost
 namespace {
 
 const QString SensingGroupWarningStyle = QStringLiteral("color: rgb(255, 0, 0);");
+
+// The choices of the area input delay codes from 0.
+const char *const areaInputDelayTexts[] = {
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "30 ms"),
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "120 ms"),
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "270 ms"),
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "1 sec"),
+    QT_TRANSLATE_NOOP("SensingSettingWidget", "2 sec"),
+};
+static_assert(std::size(areaInputDelayTexts)
+                  == FieldBounds::of(FieldBounds::AreaInputDelay).count(),
+              "one choice per area input delay code");
 
 // A row of controls side by side, without margins, added to the parent's layout.
 QWidget *sensingGroupRow(const char *name, QWidget *parent, QBoxLayout *into)
@@ -162,7 +177,8 @@ void SensingGroupForm::buildAreaRows()
     m_activeAreaWidget = sensingGroupRow("activeAreaWidget", this, rows);
     m_areaLabel = formChild<QLabel>(m_host.areaLabelName, m_activeAreaWidget);
     m_areaDefinedCount = formChild<QSpinBox>(m_host.areaCountName, m_activeAreaWidget);
-    m_areaDefinedCount->setRange(1, 32);
+    m_areaDefinedCount->setRange(ActiveAreaLimits::SmallestAreaCount,
+                                 ActiveAreaLimits::pairModeMaximum({}));
     m_activeAreaWidget->layout()->addWidget(m_areaLabel);
     m_activeAreaWidget->layout()->addWidget(m_areaDefinedCount);
     m_warnActiveAreas = formChild<QLabel>(m_host.warnActiveAreasName, this);
@@ -194,9 +210,8 @@ void SensingGroupForm::retranslate()
         "Warning: Active areas of the master unit should\n match with all the salve units."));
     m_areaInputDelayLabel->setText(SensingPageText::tr("Area input delay"));
     m_areaInputDelay->clear();
-    m_areaInputDelay->addItems({ SensingPageText::tr("30 ms"), SensingPageText::tr("120 ms"),
-                                 SensingPageText::tr("270 ms"), SensingPageText::tr("1 sec"),
-                                 SensingPageText::tr("2 sec") });
+    for (const char *text : areaInputDelayTexts)
+        m_areaInputDelay->addItem(SensingPageText::tr(text));
     refreshLaserOffText();
 }
 

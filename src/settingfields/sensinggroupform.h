@@ -1,7 +1,7 @@
 #ifndef SENSINGGROUPFORM_H
 #define SENSINGGROUPFORM_H
 
-#include "activearealimits.h"
+#include "settings/activearealimits.h"
 #include "settings/sensingsetting.h"
 
 #include <functional>

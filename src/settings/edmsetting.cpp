@@ -1,6 +1,9 @@
 #include "edmsetting.h"
 
+#include "catalogue/fieldbounds.h"
 #include "storeifchanged.h"
+
+#include <iterator>
 
 EDMSetting::EDMSetting(QObject *parent, bool enabled, int onDelay, int offDelay, bool visible)
     : QObject(parent),
@@ -44,10 +47,15 @@ void EDMSetting::setVisible(bool visible)
 
 QString EDMSetting::delayText(int code, bool onDelay)
 {
-    // Milliseconds of the codes 0 (or less), 1 and 2 (or more).
-    static const int OnDelays[] = { 90, 120, 300 };
-    static const int OffDelays[] = { 300, 330, 360 };
-    const int index = qBound(0, code, 2);
+    // Milliseconds of the codes from 0; a code beyond them shows the nearest.
+    static constexpr int OnDelays[] = { 90, 120, 300 };
+    static constexpr int OffDelays[] = { 300, 330, 360 };
+    static_assert(std::size(OnDelays) == FieldBounds::of(FieldBounds::EdmOnDelay).count()
+                      && std::size(OffDelays) == FieldBounds::of(FieldBounds::EdmOffDelay).count(),
+                  "one time per delay code");
+    const FieldBounds::Bounds codes
+        = FieldBounds::of(onDelay ? FieldBounds::EdmOnDelay : FieldBounds::EdmOffDelay);
+    const int index = qBound(codes.minimum, code, codes.maximum);
     return QStringLiteral("%1 ").arg(onDelay ? OnDelays[index] : OffDelays[index]) + tr("[ms]");
 }
 

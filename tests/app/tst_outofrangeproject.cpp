@@ -7,10 +7,15 @@
 #include "varolanresources.h"
 #include "windowform.h"
 
+#include "areaedit/areaeditionwidget.h"
+#include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
+#include "catalogue/settingfieldranges.h"
+#include "edition/sensoreditionwidget.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settings/safetysensorsettings.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -58,15 +63,19 @@ void setLineValue(QStringList &lines, const QString &key, const QString &value)
 }
 } // namespace
 
+using LineValues = QVector<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(LineValues)
+
 // A project file may carry values no editor shows and no sensor takes. Opened, each comes to
-// the nearest value in range and the warning after the open names it; what is then written
-// holds values in range only.
+// the nearest value in range and the warning after the open names it; the editors show what
+// the page then collects, and what is written holds values in range only.
 class TestOutOfRangeProject : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void openedValuesComeIntoRange_data();
     void openedValuesComeIntoRange();
 
 private:
@@ -82,28 +91,111 @@ void TestOutOfRangeProject::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
 }
 
+void TestOutOfRangeProject::openedValuesComeIntoRange_data()
+{
+    QTest::addColumn<int>("model");
+    // The lines put into the file and the values the page then holds and saves.
+    QTest::addColumn<LineValues>("found");
+    QTest::addColumn<LineValues>("now");
+    QTest::addColumn<QStringList>("named");
+    // The fields named that no editor of the pair shows.
+    QTest::addColumn<QStringList>("unshown");
+    const QString userName = QStringLiteral("Jo\001") + QString(197, QLatin1Char('n'));
+    const QString cut = QStringLiteral("Jo") + QString(48, QLatin1Char('n'));
+    const QString userNameLine
+        = QStringLiteral("User name: \"Jo\uFFFDnnnnnnnnnnnnnnnnnnnnn...\" (200 characters) is "
+                         "modified to \"Jonnnnnnnnnnnnnnnnnnnnnn...\" (50 characters).");
+    QTest::newRow("VN")
+        << int(SensorTypeInformation::VN)
+        << LineValues { { "Tolerance", "1000000" },
+                        { "INTERLOCK0 Delay", "9999999" },
+                        { "MUTING0 MaximumMutingPeriod", "-5" },
+                        { "FsoeSlaveAddress", "999" },
+                        { "DetectionObjectMinWidth", "9999" },
+                        { "User Name", userName } }
+        << LineValues { { "Tolerance", "10000" },
+                        { "INTERLOCK0 Delay", "5" },
+                        { "MUTING0 MaximumMutingPeriod", "0" },
+                        { "FsoeSlaveAddress", "1" },
+                        { "DetectionObjectMinWidth", "2" },
+                        { "User Name", cut } }
+        << QStringList { QStringLiteral("Interlock 1 delay: 9999999 is modified to 5."),
+                         QStringLiteral("Muting 1 maximum muting period: -5 is modified to 0."),
+                         QStringLiteral("Reference monitor tolerance: 1000000 is modified to "
+                                        "10000."),
+                         QStringLiteral("FSoE address: 999 is modified to 1."),
+                         // The width the areas share, which the sensing width follows.
+                         QStringLiteral("Minimum detection width: 9999 is modified to 2."),
+                         userNameLine }
+        << QStringList();
+    QTest::newRow("VNQ")
+        << int(SensorTypeInformation::VNQ) << LineValues { { "TCPretransmissonTime", "7000" },
+                                                           { "AreaSwitchDelay", "99" },
+                                                           { "ContamiWarning", "7" },
+                                                           { "ActiveAreas", "999" },
+                                                           { "LaserOffModeAreaNumber", "999" },
+                                                           { "ResponseTime", "99" },
+                                                           { "EDM0 On Delay", "9" },
+                                                           { "EDM1 Off Delay", "-3" },
+                                                           { "CurrentDevice", "999" },
+                                                           { "User Name", userName } }
+        << LineValues { { "TCPretransmissonTime", "6000" }, { "AreaSwitchDelay", "0" },
+                        { "ContamiWarning", "2" },          { "ActiveAreas", "1" },
+                        { "LaserOffModeAreaNumber", "0" },  { "ResponseTime", "67" },
+                        { "EDM0 On Delay", "2" },           { "EDM1 Off Delay", "0" },
+                        { "CurrentDevice", "3" },           { "User Name", cut } }
+        << QStringList { QStringLiteral("Master/slave device: 999 is modified to 3."),
+                         QStringLiteral("TCP retransmission time: 7000 is modified to 6000."),
+                         // A slave device keeps the first delay.
+                         QStringLiteral("Area input delay: 99 is modified to 0."),
+                         QStringLiteral("Contamination warning: 7 is modified to 2."),
+                         // No more than the areas the file holds.
+                         QStringLiteral("Active areas: 999 is modified to 1."),
+                         QStringLiteral("Laser off area: 999 is modified to 0."),
+                         QStringLiteral("Reference monitor response time: 99 is modified to 67."),
+                         QStringLiteral("EDM 1 on delay: 9 is modified to 2."),
+                         QStringLiteral("EDM 2 off delay: -3 is modified to 0."), userNameLine }
+        << QStringList { QStringLiteral("Reference monitor response time"),
+                         QStringLiteral("Laser off area") };
+    // The encoder's values are bounded while it is used; a configuration whose encoder has no
+    // pattern is not saved.
+    QTest::newRow("VNQ encoder")
+        << int(SensorTypeInformation::VNQ)
+        << LineValues { { "ENCODERINPUT", "1" },
+                        { "ErrorTolerance", "200" },
+                        { "EncoderPulse", "-7,2000,50,50" } }
+        << LineValues()
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 200 is modified to 80."),
+                         QStringLiteral("Encoder 1 pulse count: -7 is modified to 50."),
+                         QStringLiteral("Encoder 2 pulse count: 2000 is modified to 1000.") }
+        << QStringList();
+}
+
 void TestOutOfRangeProject::openedValuesComeIntoRange()
 {
+    QFETCH(int, model);
+    QFETCH(LineValues, found);
+    QFETCH(LineValues, now);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, unshown);
     ScriptedPrompter prompter;
     ProjectEditionPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
     window.show();
-    modelSelectorOf(window)->setModelSelection(SensorTypeInformation::VN);
+    modelSelectorOf(window)->setModelSelection(SensorTypeInformation::SensorModel(model));
     filesOf(window)->welcomeNewTriggered();
     WindowForm(window)->mode->setConfigurationChecked(true, true);
-    const QString path = m_work.filePath(QStringLiteral("outside.kzx"));
+    const QString tag
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString path = m_work.filePath(tag + QStringLiteral("-outside.kzx"));
     prompter.answerFile(path);
     filesOf(window)->saveAsTriggered();
     QCOMPARE(filesOf(window)->projectFilePath(), path);
 
     bool scrambled = false;
     QStringList lines = projectLines(path, &scrambled);
-    const QString userName = QStringLiteral("Jo\001") + QString(197, QLatin1Char('n'));
-    setLineValue(lines, QStringLiteral("Tolerance"), QStringLiteral("1000000"));
-    setLineValue(lines, QStringLiteral("INTERLOCK0 Delay"), QStringLiteral("9999999"));
-    setLineValue(lines, QStringLiteral("MUTING0 MaximumMutingPeriod"), QStringLiteral("-5"));
-    setLineValue(lines, QStringLiteral("FsoeSlaveAddress"), QStringLiteral("999"));
-    setLineValue(lines, QStringLiteral("User Name"), userName);
+    for (const auto &line : found)
+        setLineValue(lines, line.first, line.second);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(lines, scrambled)));
@@ -111,34 +203,36 @@ void TestOutOfRangeProject::openedValuesComeIntoRange()
     const int asked = prompter.asked().size();
     window.openCommandLineFile(path);
     QCOMPARE(filesOf(window)->projectFilePath(), path);
-    const QString cut = QStringLiteral("Jo") + QString(126, QLatin1Char('n'));
-    QCOMPARE(prompter.askedTexts().mid(asked),
-             QStringList(QStringLiteral(
-                 "The file does not support the current setting.\n"
-                 "  - Interlock 1 delay: 9999999 is modified to 5.\n"
-                 "  - Muting 1 maximum muting period: -5 is modified to 0.\n"
-                 "  - Reference monitor tolerance: 1000000 is modified to 10000.\n"
-                 "  - FSoE address: 999 is modified to 1.\n"
-                 "  - User name: \"Jo\uFFFDnnnnnnnnnnnnnnnnnnnnn...\" (200 characters) is "
-                 "modified to \"Jonnnnnnnnnnnnnnnnnnnnnn...\" (128 characters).")));
+    QStringList warning = { QStringLiteral("The file does not support the current setting.") };
+    for (const QString &line : named)
+        warning << QStringLiteral("  - ") + line;
+    QCOMPARE(prompter.askedTexts().mid(asked), QStringList(warning.join(QLatin1Char('\n'))));
 
-    // What the configuration page writes, to a file or to a sensor, is in range.
-    const SafetyData::SafetySensorSettings *collected
-        = window.findChild<SensorEditionWidget *>()->collectSettings();
-    QCOMPARE(collected->referenceMonitorSetting()->tolerance(), 10000);
-    QCOMPARE(collected->interlockSetting(0)->delay(), 5);
-    QCOMPARE(collected->mutingSetting(0)->maximumMutingPeriod(), 0);
-    QCOMPARE(collected->generalSetting()->slaveAddress(), 1);
-    QCOMPARE(collected->generalSetting()->userName(), cut);
-    const QString copy = m_work.filePath(QStringLiteral("inside.kzx"));
+    // The editors show what the configuration page writes, to a file or to a sensor.
+    auto *page = window.findChild<SensorEditionWidget *>();
+    const SafetyData::SafetySensorSettings *collected = page->collectSettings();
+    const SettingFieldRanges &ranges
+        = page->areaPage()->profile().unSupportChecker()->fieldRanges();
+    for (const SettingFieldRanges::NumberField &field : ranges.numberFields()) {
+        const QString title = field.title();
+        const bool corrected
+            = std::any_of(named.cbegin(), named.cend(), [&title](const QString &line) {
+                  return line.startsWith(title + QLatin1Char(':'));
+              });
+        int shown = 0;
+        int written = 0;
+        if (corrected && !unshown.contains(title) && field.read(*page->shownSettings(), &shown)
+            && field.read(*collected, &written))
+            QVERIFY2(shown == written, qPrintable(title));
+    }
+    if (now.isEmpty())
+        return;
+    const QString copy = m_work.filePath(tag + QStringLiteral("-inside.kzx"));
     prompter.answerFile(copy);
     filesOf(window)->saveAsTriggered();
     const QStringList saved = projectLines(copy, &scrambled);
-    QCOMPARE(lineValue(saved, QStringLiteral("Tolerance")), QStringLiteral("10000"));
-    QCOMPARE(lineValue(saved, QStringLiteral("INTERLOCK0 Delay")), QStringLiteral("5"));
-    QCOMPARE(lineValue(saved, QStringLiteral("MUTING0 MaximumMutingPeriod")), QStringLiteral("0"));
-    QCOMPARE(lineValue(saved, QStringLiteral("FsoeSlaveAddress")), QStringLiteral("1"));
-    QCOMPARE(lineValue(saved, QStringLiteral("User Name")), cut);
+    for (const auto &line : now)
+        QCOMPARE(lineValue(saved, line.first), line.second);
 
     // Saved, nothing is left to save: Open asks no question first.
     const int questions = prompter.askedTexts().size();

@@ -1,9 +1,12 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/fieldbounds.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/pluginsmanager.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -28,6 +31,32 @@ void putOutOfRangeValues(SafetyData::SafetySensorSettings &settings, const QStri
     settings.generalSetting()->setUserName(userName);
 }
 
+// The paths of the field descriptions below a description: each object with a "widget_type"
+// but a check box (a flag is never out of range), by its keys joined with "/", an item of a list
+// by its "name".
+void describedFields(const QJsonValue &value, const QString &path, QStringList *paths)
+{
+    if (value.isArray()) {
+        const QJsonArray items = value.toArray();
+        for (int index = 0; index < items.size(); ++index) {
+            const QString name
+                = items.at(index).toObject().value(QStringLiteral("name")).toString();
+            describedFields(
+                items.at(index),
+                path + QLatin1Char('/') + (name.isEmpty() ? QString::number(index) : name), paths);
+        }
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    const QString type = object.value(QStringLiteral("widget_type")).toString().toLower();
+    if (!type.isEmpty() && type != QLatin1String("checkbox"))
+        paths->append(path.mid(1));
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() != QLatin1String("values"))
+            describedFields(it.value(), path + QLatin1Char('/') + it.key(), paths);
+    }
+}
+
 QString longUserName()
 {
     return QStringLiteral("Jo\001") + QString(197, QLatin1Char('n'));
@@ -42,6 +71,7 @@ class TestSettingFieldRanges : public QObject
 private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::deleteInstance(); }
     void defaultsLieInRange();
+    void everyDescribedFieldHasARange();
     void valuesComeToTheNearestInRange_data();
     void valuesComeToTheNearestInRange();
     void checkerNamesEachCorrectionOnce();
@@ -56,10 +86,31 @@ void TestSettingFieldRanges::defaultsLieInRange()
         QVERIFY(!profile.isNull());
         QVERIFY(!profile.unSupportChecker()->fieldRanges().isEmpty());
         SafetyData::SafetySensorSettings settings;
-        settings.generalSetting()->setUserName(QString(128, QLatin1Char('u')));
+        settings.generalSetting()->setUserName(
+            QString(FieldBounds::UserNameWidth, QLatin1Char('u')));
         QVERIFY2(
             profile.unSupportChecker()->fieldRanges().bringIntoRange(&settings).isEmpty(),
             qPrintable(QStringLiteral("model %1 version %2").arg(pair.first).arg(pair.second)));
+    }
+}
+
+// Each field the catalogue of a pair describes with a choice or a number has its range in the
+// rule, taken from that description.
+void TestSettingFieldRanges::everyDescribedFieldHasARange()
+{
+    for (const auto &pair : everyPair()) {
+        const FirmwareProfile profile = FirmwareProfile::of(pair.second, pair.first);
+        const SettingFieldRanges &ranges = profile.unSupportChecker()->fieldRanges();
+        QStringList described;
+        describedFields(profile.settingEditionModel(), QString(), &described);
+        QVERIFY(!described.isEmpty());
+        QStringList ranged = ranges.describedPaths();
+        for (const QString &path : qAsConst(described))
+            QVERIFY2(ranged.contains(path),
+                     qPrintable(QStringLiteral("model %1 version %2: %3")
+                                    .arg(pair.first)
+                                    .arg(pair.second)
+                                    .arg(path)));
     }
 }
 
@@ -91,9 +142,9 @@ void TestSettingFieldRanges::valuesComeToTheNearestInRange()
     QCOMPARE(settings.mutingSetting(0)->maximumMutingPeriod(), 0);
     QCOMPARE(settings.mutingSetting(1)->maximumOverridePeriod(), 2);
     QCOMPARE(settings.generalSetting()->slaveAddress(), slaveAddress);
-    // Cut to the sensor's field, the control character dropped.
+    // Cut to the field the General page shows, the control character dropped.
     QCOMPARE(settings.generalSetting()->userName(),
-             QStringLiteral("Jo") + QString(126, QLatin1Char('n')));
+             QStringLiteral("Jo") + QString(48, QLatin1Char('n')));
 
     QStringList named;
     for (const SettingFieldRanges::Correction &correction : corrections)
@@ -104,7 +155,7 @@ void TestSettingFieldRanges::valuesComeToTheNearestInRange()
         QStringLiteral("Muting 2 maximum override period: 7 is modified to 2."),
         QStringLiteral("Reference monitor tolerance: 1000000 is modified to 10000."),
         QStringLiteral("User name: \"Jo\uFFFDnnnnnnnnnnnnnnnnnnnnn...\" (200 characters) is "
-                       "modified to \"Jonnnnnnnnnnnnnnnnnnnnnn...\" (128 characters)."),
+                       "modified to \"Jonnnnnnnnnnnnnnnnnnnnnn...\" (50 characters)."),
     };
     if (slaveAddress == 1)
         expected.insert(4, QStringLiteral("FSoE address: 999 is modified to 1."));

@@ -248,7 +248,7 @@ private Q_SLOTS:
     void resolutionWarnedOncePerLevel();
     void unsupportedSettingsCorrectedAndReportedOnce();
     void checkWithoutCorrectionKeepsTheAreaPage();
-    void silentCorrectionReachesTheCollectedConfiguration();
+    void hiddenValueIsCollectedAsThePageHoldsIt();
 };
 
 void TestConfigurationChecks::failedCheckRefusesTheStep_data()
@@ -457,8 +457,10 @@ void TestConfigurationChecks::checkWithoutCorrectionKeepsTheAreaPage()
     QVERIFY(page.areaPage()->undoAction()->isEnabled());
 }
 
-// A correction the user is not told of still reaches the pages, and so what a write sends.
-void TestConfigurationChecks::silentCorrectionReachesTheCollectedConfiguration()
+// A value the page cannot show is what its collection holds, before any check: the VN keeps no
+// contamination warning level, and its pages hold the lowest; the silent rule then finds
+// nothing to change and nothing to tell.
+void TestConfigurationChecks::hiddenValueIsCollectedAsThePageHoldsIt()
 {
     ScriptedPrompter prompter;
     CheckedPage checked;
@@ -466,7 +468,7 @@ void TestConfigurationChecks::silentCorrectionReachesTheCollectedConfiguration()
     SafetySensorSettings loaded(nullptr, PluginsManager::instance()->currentProfile());
     loaded.sensingSetting()->setContamiWarningValue(1);
     page.loadSettings(&loaded);
-    QCOMPARE(page.collectSettings()->sensingSetting()->contamiWarning(), 1);
+    QCOMPARE(page.collectSettings()->sensingSetting()->contamiWarning(), 0);
 
     page.checkUnsupportedSettings(true);
 

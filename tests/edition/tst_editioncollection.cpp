@@ -664,6 +664,8 @@ void TestEditionCollection::readConfigurationLoadsInModelOrder()
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests());
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
+    // The simulated sensor's own records hold values out of range: the read warns of them.
+    ScriptedPrompter prompter;
     OrderRecordingPage page;
     page.setSensor(&sensor);
     page.setVersionType(sensorPairInUse.version, sensorPairInUse.model);
@@ -698,7 +700,7 @@ void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
 {
     const SensorPair &pair = sensorPair("RTVQ 1");
     SimFixture fixture = SimEtherCatConfiguration::fixture(false);
-    fixture.records["SR05"] = "01FFFF03";
+    fixture.records["SR05"] = "01FFFF01";
     fixture.records["SR03"] = "0000";
     QByteArray &project = fixture.records["SR07"];
     QVERIFY(project.contains("\x08J\xF6rg"));

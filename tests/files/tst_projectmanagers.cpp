@@ -111,7 +111,8 @@ struct Source
         }
         settings = std::make_unique<SafetySensorSettings>(nullptr, table.profile());
         settings->generalSetting()->setUserName(QStringLiteral("Saved"));
-        settings->sensingSetting()->setActiveAreas(7);
+        // Fewer active areas than the table holds: a file keeps its own count.
+        settings->sensingSetting()->setActiveAreas(2);
     }
     int save(ProjectManager &manager, const QString &path)
     {
@@ -179,7 +180,7 @@ void TestProjectManagers::savedAreasLoadBackIntoTheSensorCopies()
     QVERIFY(flags & 0x40000000);
     QCOMPARE(seen.order, (QStringList { "settings", "areas" }));
     QCOMPARE(seen.settings->generalSetting()->userName(), QStringLiteral("Saved"));
-    QCOMPARE(seen.activeAreas, 7);
+    QCOMPARE(seen.activeAreas, 2);
     QCOMPARE(seen.areas.size(), source.table.rowCount());
     QCOMPARE(target.rowCount(), source.table.rowCount());
     for (int row = 0; row < source.table.rowCount(); ++row) {
@@ -339,8 +340,9 @@ void TestProjectManagers::kzcsxFirstLineChoosesTheReader()
     int flags = 0;
     QCOMPARE(manager.load(path, &flags), int(ProjectManager::NoError));
     // The current reader keeps the file's active areas and announces settings first; the
-    // legacy one counts the areas read (none here) and announces them first.
-    QCOMPARE(seen.activeAreas, current ? 7 : 0);
+    // legacy one counts the areas read (none here, brought to the fewest a configuration
+    // holds) and announces them first.
+    QCOMPARE(seen.activeAreas, current ? 7 : 1);
     QCOMPARE(seen.order,
              current ? QStringList({ "settings", "areas" }) : QStringList({ "areas", "settings" }));
 }

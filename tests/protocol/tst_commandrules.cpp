@@ -214,10 +214,12 @@ void TestCommandRules::lookups()
     const int toApplication = SafetyCommandGenerator::Sensor_To_Application;
     QCOMPARE(convert(index, toSensor), code);
     QCOMPARE(convert(code, toApplication), index);
-    // An unknown index gives the code of index 0; an unknown code index 0; another
-    // direction 0.
+    // An unknown index gives the code of index 0; an unknown setting code no index (-1),
+    // which a load brings into range and names, an unknown zone delay 0; another direction 0.
     QCOMPARE(convert(77, toSensor), convert(0, toSensor));
-    QCOMPARE(convert(-5, toApplication), 0);
+    const bool zoneDelay
+        = lookup == QLatin1String("onDelay") || lookup == QLatin1String("offDelay");
+    QCOMPARE(convert(-5, toApplication), zoneDelay ? 0 : -1);
     QCOMPARE(convert(index, 7), 0);
 }
 

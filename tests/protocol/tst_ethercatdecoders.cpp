@@ -208,8 +208,9 @@ void TestEtherCatDecoders::interlockModes_data()
     QTest::addColumn<int>("delay");
     QTest::newRow("RTV a=0 b=1") << QByteArray("RTV 1") << QByteArray("01000164") << 0 << 2;
     QTest::newRow("RTV a=1 b=1") << QByteArray("RTV 1") << QByteArray("01010122") << 1 << 0;
+    // A delay code no index has reads as none (-1), which a load brings into range and names.
     QTest::newRow("RTV a=0 b=0, unknown delay")
-        << QByteArray("RTV 1") << QByteArray("01000032") << 2 << 0;
+        << QByteArray("RTV 1") << QByteArray("01000032") << 2 << -1;
     QTest::newRow("RTVQ a=1 b=0") << QByteArray("RTVQ 1") << QByteArray("01010064") << 0 << 2;
 }
 
@@ -225,8 +226,9 @@ void TestEtherCatDecoders::interlockModes()
     QVERIFY(first->enabled());
     QTEST(int(first->startRestartMode()), "mode");
     QTEST(first->delay(), "delay");
-    // The RTVQ has five channels: the last ones keep their values.
-    QCOMPARE(rig.settings.interlockSetting(7)->delay(), rtv ? 0 : 4);
+    // The RTVQ has five channels: the last ones keep their values. The RTV's, read as zeros,
+    // hold a delay code no index has.
+    QCOMPARE(rig.settings.interlockSetting(7)->delay(), rtv ? -1 : 4);
     QCOMPARE(rig.recorder->count("interlockReady"), 1);
 }
 

@@ -158,7 +158,7 @@ void TestEtherCatProtocols::wholeReadAndWriteBack()
 
     SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
     QCOMPARE(settings->sensingSetting()->activeAreas(), Config::ActiveAreas);
-    QCOMPARE(settings->sensingSetting()->auxOutput2(), 6);
+    QCOMPARE(settings->sensingSetting()->auxOutput2(), rtv ? 4 : 5);
     QCOMPARE(settings->udpCommunicationSetting()->portNumber(), 10932);
     QCOMPARE(settings->udpCommunicationSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
     QCOMPARE(settings->generalSetting()->slaveAddress(), 16);

@@ -87,7 +87,8 @@ void TestSettingDecoders::interlock_data()
     QTest::newRow("start and restart") << QByteArray("0101C8") << true << on << 5;
     QTest::newRow("restart only") << QByteArray("000143") << true << off << 1;
     QTest::newRow("disabled") << QByteArray("000043") << false << off << 1;
-    QTest::newRow("unknown delay code") << QByteArray("010107") << true << on << 0;
+    // A code no index has reads as none (-1), which a load brings into range and names.
+    QTest::newRow("unknown delay code") << QByteArray("010107") << true << on << -1;
 }
 
 void TestSettingDecoders::interlock()
@@ -113,10 +114,11 @@ void TestSettingDecoders::muting_data()
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QList<int>>("values"); // sequence, difference, muting, override of the first
     QTest::addColumn<bool>("anyEnabled");
-    // Override code 0000 is no code: it reads as index 0, whose code is 07D0.
+    // Override code 0000 is no code: it reads as no index (-1), which a load brings to index
+    // 0, whose code is 07D0, and names.
     QTest::newRow("unlimited muting, override code 0")
         << QByteArray("0103014E00000000") << QByteArray("0000002207D007D0")
-        << QList<int> { 3, 3, 3, 0 } << true;
+        << QList<int> { 3, 3, 3, -1 } << true;
     QTest::newRow("unlimited muting")
         << QByteArray("0103014E000007D0") << QByteArray("0000002207D007D0")
         << QList<int> { 3, 3, 3, 0 } << true;
@@ -186,7 +188,7 @@ void TestSettingDecoders::sensingRebuildsTheAreas_data()
     QTest::addColumn<bool>("dual");
     QTest::newRow("dual protection") << QByteArray("02080101") << 2 << 8 << 0 << true;
     QTest::newRow("warnings") << QByteArray("01032200") << 1 << 3 << 3 << false;
-    QTest::newRow("unknown delay code") << QByteArray("00020500") << 0 << 2 << 0 << false;
+    QTest::newRow("unknown delay code") << QByteArray("00020500") << 0 << 2 << -1 << false;
 }
 
 void TestSettingDecoders::sensingRebuildsTheAreas()
@@ -345,7 +347,7 @@ void TestSettingDecoders::shortRepliesDecodeToDefaults()
     QCOMPARE(rig.table.rowCount(), 1);
     emit rig.judge->edmReadCommandDone("01");
     QVERIFY(rig.settings().edmSetting(0)->enabled());
-    QCOMPARE(rig.settings().edmSetting(1)->onDelay(), 0);
+    QCOMPARE(rig.settings().edmSetting(1)->onDelay(), -1);
     for (const QByteArray &reply : { QByteArray(), QByteArray("zz"), QByteArray(3000, 'F') }) {
         emit rig.judge->interlockReadCommandDone(reply);
         emit rig.judge->mutingReadCommandDone(reply);

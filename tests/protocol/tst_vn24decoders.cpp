@@ -178,7 +178,8 @@ void TestVn24Decoders::interlock_data()
     QTest::addColumn<bool>("communicationError");
     QTest::addColumn<int>("commMode");
     QTest::newRow("01 02") << QByteArray("0102640101") << true << 0 << 2 << true << 1;
-    QTest::newRow("02 02") << QByteArray("0202650100") << true << 2 << 0 << true << 0;
+    // Delay code 65 is none of the table's: it reads as no index, which a load names.
+    QTest::newRow("02 02") << QByteArray("0202650100") << true << 2 << -1 << true << 0;
     QTest::newRow("01 01") << QByteArray("010186"
                                          "0000")
                            << true << 1 << 3 << false << 0;

@@ -79,14 +79,15 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
     f.product = rtv ? "ZEB-05RTV" : "ZEB-05RTVQ";
     f.firmware = "01.00.02";
     QMap<QByteArray, QByteArray> &r = f.records;
-    // RTV: width 2, delay 4, laser off, display on, the areas, reference on, aux 5 and 6,
+    // RTV: width 2, delay 4, laser off, display on, the areas, reference on, aux 3 and 4,
     // four skipped, muting inputs 1 0, interlock inputs 0 1. RTVQ: delay 4, display on, the
-    // areas, aux 5 and 6, muting inputs 1 0, interlock inputs 0 1, contamination 3.
+    // areas, aux 4 and 5, muting inputs 1 0, interlock inputs 0 1, contamination 2. Each a
+    // value the pair's editors offer.
     const QByteArray areas = hex(activeAreas, 2);
     if (rtv)
-        r["SR00"] = "020401" + areas + "01050600001001";
+        r["SR00"] = "020401" + areas + "01030400001001";
     else
-        r["SR00"] = "041" + areas + "050610013";
+        r["SR00"] = "041" + areas + "040510012";
     // Protection counts (absent areas 1), warning counts, scan skip counts.
     QByteArray counts;
     for (int area = 1; area <= Areas; ++area)

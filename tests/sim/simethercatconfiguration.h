@@ -28,7 +28,7 @@ struct SimEtherCatConfiguration
     static constexpr int ActiveAreas = 3;
     static constexpr int Steps = 1081;
     static constexpr int ReferenceTolerance = 250; // mm
-    static constexpr int ReferenceResponseTime = 3;
+    static constexpr int ReferenceResponseTime = 1; // the operating area's
     static constexpr int ReferenceSeed
         = 90; // the centre; the copies lie a tolerance inside and out
     // The date text of the project information.

@@ -13,8 +13,12 @@ namespace {
 
 using CodeTable = std::pair<int, int>;
 
+// A sensor's code that no index has: the index read is none of the table's, so that loading it
+// brings it into range and names it in the warning rather than taking index 0 unseen.
+constexpr int UnknownCodeIndex = -1;
+
 // Index to code (towards the sensor) or code to index; an unknown index gives the code of
-// index 0, an unknown code index 0.
+// index 0, an unknown code UnknownCodeIndex.
 template<size_t N> int lookup(const CodeTable (&table)[N], int value, int direction)
 {
     if (direction == SafetyCommandGenerator::Application_To_Sensor) {
@@ -29,6 +33,7 @@ template<size_t N> int lookup(const CodeTable (&table)[N], int value, int direct
             if (entry.second == value)
                 return entry.first;
         }
+        return UnknownCodeIndex;
     }
     return 0;
 }

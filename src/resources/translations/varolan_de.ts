@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../app/aboutdialog.cpp" line="+74"/>
+        <location filename="../../app/aboutdialog.cpp" line="+75"/>
         <source>%1 by %2</source>
         <extracomment>About dialog, first line: %1 is the application&apos;s name, %2 its maker (a link).</extracomment>
         <translation>%1 von %2</translation>
@@ -350,7 +350,7 @@
 <context>
     <name>AreaActionMenu</name>
     <message>
-        <location filename="../../areas/areaactionmenu.cpp" line="+51"/>
+        <location filename="../../areas/areaactionmenu.cpp" line="+52"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -730,7 +730,7 @@
 <context>
     <name>AreaSelectorActionMenu</name>
     <message>
-        <location filename="../../areas/areaselectoractionmenu.cpp" line="+39"/>
+        <location filename="../../areas/areaselectoractionmenu.cpp" line="+52"/>
         <location line="+1"/>
         <source>Import</source>
         <translation>Importieren</translation>
@@ -974,38 +974,38 @@
     <name>ArrowProcessWidget</name>
     <message>
         <location filename="../../edition/arrowprocesswidget.ui" line="+22"/>
-        <location filename="../../edition/arrowprocesswidget.cpp" line="+142"/>
+        <location filename="../../edition/arrowprocesswidget.cpp" line="+148"/>
         <source>Load from SD card</source>
         <translation>Von SD-Karte laden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <location filename="../../edition/arrowprocesswidget.cpp" line="+7"/>
         <source>Area</source>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Detailed Function</source>
         <translation>Detailfunktion</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <location filename="../../edition/arrowprocesswidget.cpp" line="-6"/>
         <source>Save to SD card</source>
         <translation>Auf SD-Karte speichern</translation>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+453"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+464"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1296,7 +1296,7 @@
         <translation>PDF ausgeben</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-65"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-76"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
@@ -1326,7 +1326,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+133"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>
@@ -2253,7 +2253,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EDMSetting</name>
     <message>
-        <location filename="../../settings/edmsetting.cpp" line="+51"/>
+        <location filename="../../settings/edmsetting.cpp" line="+59"/>
         <source>[ms]</source>
         <translation>[ms]</translation>
     </message>
@@ -2276,7 +2276,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+88"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
         <source>EDM settings</source>
         <translation>EDM-Einstellungen</translation>
     </message>
@@ -2301,33 +2301,33 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-98"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>330 ms</source>
         <translation>330 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>360 ms</source>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+105"/>
         <source>Protection 1 - EDM settings</source>
         <translation>Schutzfeld 1 - EDM-Einstellungen</translation>
     </message>
@@ -2400,7 +2400,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderCommonFSoESettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonfsoesettingwidget.cpp" line="+47"/>
+        <location filename="../../functionwindow/encodercommonfsoesettingwidget.cpp" line="+52"/>
         <source>Encoder 1/2 setting</source>
         <translation>Einstellung Encoder 1/2</translation>
     </message>
@@ -2418,7 +2418,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+204"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+202"/>
         <source>Encoder input settings</source>
         <translation>Encodereingangs-Einstellungen</translation>
     </message>
@@ -2484,7 +2484,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderCommonZEBSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+113"/>
+        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+116"/>
         <source>Encoder 1/2 setting</source>
         <translation>Einstellung Encoder 1/2</translation>
     </message>
@@ -2510,11 +2510,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>50 ～ 1000 [count/cm]</source>
-        <translation>50 ～ 1000 [count/cm]</translation>
+        <source>%1 ～ %2 [count/cm]</source>
+        <translation>%1 ～ %2 [count/cm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Min Velocity</source>
         <translation>Min. Geschwindigkeit</translation>
     </message>
@@ -2882,12 +2882,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+122"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+123"/>
         <source>%1 patterns</source>
         <translation>%1 Muster</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+327"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encodereingangseinstellungen (aktiviert)</translation>
     </message>
@@ -2908,19 +2908,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Error tolerance</source>
         <translation>Fehlertoleranz</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
         <source>ENC signal</source>
         <translation>ENC-Signal</translation>
     </message>
@@ -2931,22 +2931,22 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Right side</source>
         <translation>Rechte Seite</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-12"/>
         <source>Encoder%1 pulse</source>
         <translation>Encoder%1 Impulse</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 - 1000 [count/cm]</source>
-        <translation>50 - 1000 [count/cm]</translation>
+        <location line="+17"/>
+        <source>%1 - %2 [cm]</source>
+        <translation>%1 - %2 [cm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
         <source>Min velocity : </source>
         <translation>Min. Geschwindigkeit : </translation>
     </message>
@@ -2956,13 +2956,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Max. Geschwindigkeit : </translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-233"/>
+        <location line="+235"/>
         <source>Pattern count</source>
         <translation>Anzahl der Muster</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <source>%1 - %2 [count/cm]</source>
+        <translation>%1 - %2 [count/cm]</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Encoder input 3/4 settings</source>
         <translation>Einstellungen Encodereingang 3/4</translation>
     </message>
@@ -2982,12 +2987,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Basislinie</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>10 - 500 [cm]</source>
-        <translation>10 - 500 [cm]</translation>
-    </message>
-    <message>
-        <location line="-242"/>
+        <location line="-243"/>
         <source>Pattern selection</source>
         <translation>Musterauswahl</translation>
     </message>
@@ -4254,7 +4254,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+143"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+144"/>
         <source>Please specify a folder!</source>
         <translation>Bitte einen Ordner angeben!</translation>
     </message>
@@ -4866,7 +4866,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
-        <location filename="../../settingfields/productidentityform.cpp" line="+209"/>
+        <location filename="../../settingfields/productidentityform.cpp" line="+207"/>
         <source>Product information</source>
         <translation>Produktinformationen</translation>
     </message>
@@ -4876,27 +4876,23 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Produktkennung</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Size limit : 64 characters </source>
-        <translation>Längenbegrenzung : 64 Zeichen </translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Size limit : 50 characters </source>
-        <translation>Längenbegrenzung : 50 Zeichen </translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="-6"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Size limit : %1 characters </source>
+        <translation>Längenbegrenzung : %1 Zeichen </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>FSoE address</source>
         <translation>FSoE-Adresse</translation>
     </message>
@@ -4931,7 +4927,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Warnung: Einstellungen unter 1 Sekunde können das Netzwerk beeinträchtigen, da der Netzwerkverkehr zunehmen kann.</translation>
     </message>
     <message>
-        <location filename="../../settingfields/productidentityform.cpp" line="-18"/>
+        <location filename="../../settingfields/productidentityform.cpp" line="-20"/>
         <source>Hexadecimal</source>
         <translation>Hexadezimal</translation>
     </message>
@@ -5298,7 +5294,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+128"/>
+        <location filename="../../platform/inputfile.cpp" line="+156"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 wurde nicht geöffnet: Es ist keine Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
     </message>
@@ -5445,7 +5441,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+108"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
         <source>Reset/RES_REQ signal</source>
         <translation>Reset-/RES_REQ-Signal</translation>
     </message>
@@ -5460,7 +5456,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Verzögerung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
@@ -5473,12 +5469,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+160"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
         <source>Delay</source>
         <translation>Verzögerung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
@@ -5661,7 +5657,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+128"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+129"/>
         <source>Please specify a file!</source>
         <translation>Bitte eine Datei angeben!</translation>
     </message>
@@ -5766,10 +5762,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+63"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+80"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+79"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+75"/>
@@ -5789,7 +5785,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+298"/>
+        <location filename="../../app/mainwindow.cpp" line="+299"/>
         <source>The application could not connect to the sensor.</source>
         <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
@@ -5831,7 +5827,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+30"/>
+        <location filename="../../app/mainwindowui.cpp" line="+31"/>
         <source>New...</source>
         <translation>Neu...</translation>
     </message>
@@ -6049,7 +6045,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../../app/mainwindowshell.cpp" line="-20"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Please restart the sensor.</source>
         <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
@@ -6060,7 +6056,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-275"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-280"/>
         <source>The sensor does not respond.</source>
         <translation>Der Sensor antwortet nicht.</translation>
     </message>
@@ -6070,7 +6066,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+310"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>Der Sensor wurde vom Computer getrennt.
@@ -6199,12 +6195,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+345"/>
+        <location line="+394"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-340"/>
+        <location line="-389"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6216,12 +6212,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+140"/>
+        <location line="+176"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-135"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6249,17 +6245,17 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+91"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Project could not be opened.</source>
         <translation>Das Projekt konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <source>The file does not support the current setting.</source>
         <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -6412,7 +6408,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>ModeSelection</name>
     <message>
-        <location filename="../../app/modeselection.cpp" line="+140"/>
+        <location filename="../../app/modeselection.cpp" line="+142"/>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
     </message>
@@ -6845,7 +6841,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+118"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7350,7 +7346,7 @@ starten</translation>
 <context>
     <name>PinAssign_VN</name>
     <message>
-        <location filename="../../wiring/pinassign_vn.cpp" line="+40"/>
+        <location filename="../../wiring/pinassign_vn.cpp" line="+41"/>
         <source>IN_A(Inv)</source>
         <translation>IN_A(Inv)</translation>
     </message>
@@ -7493,7 +7489,7 @@ starten</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+289"/>
         <location line="+8"/>
         <source>Save canvas image</source>
         <translation>Bild der Zeichenfläche speichern</translation>
@@ -7769,7 +7765,7 @@ starten</translation>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+288"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
         <source>Areas</source>
         <translation>Bereiche</translation>
     </message>
@@ -7927,7 +7923,7 @@ starten</translation>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+115"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>Die Ansprechzeit des Geräts ändert sich mit der Anzahl übersprungener Scans.</translation>
     </message>
@@ -7962,9 +7958,9 @@ starten</translation>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>100 - 10000 [mm]</source>
-        <translation>100 - 10000 [mm]</translation>
+        <location line="+2"/>
+        <source>%1 - %2 [mm]</source>
+        <translation>%1 - %2 [mm]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8037,7 +8033,7 @@ starten</translation>
         <translation>2,8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+177"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+179"/>
         <source>Region Settings</source>
         <translation>Regioneinstellungen</translation>
     </message>
@@ -8062,9 +8058,9 @@ starten</translation>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>100-10000 mm</source>
-        <translation>100-10000 mm</translation>
+        <location line="+2"/>
+        <source>%1-%2 mm</source>
+        <translation>%1-%2 mm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8191,7 +8187,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+596"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8385,7 +8381,7 @@ starten</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
         <source>Laser off mode</source>
         <translation>Laser-Aus-Modus</translation>
     </message>
@@ -8603,7 +8599,7 @@ starten</translation>
         <translation>Überkopf-Konfiguration (deaktiviert)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
         <source>Contamination warning</source>
         <translation>Verschmutzungswarnung</translation>
     </message>
@@ -8613,12 +8609,12 @@ starten</translation>
         <translation>Empfindlichkeit</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
@@ -8650,7 +8646,7 @@ starten</translation>
  mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
         <source>Sensing settings</source>
         <translation>Erfassungseinstellungen</translation>
     </message>
@@ -8702,12 +8698,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-168"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
@@ -8717,7 +8713,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>270 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>1 sec</source>
         <translation>1 s</translation>
     </message>
@@ -8727,7 +8723,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>2 s</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+179"/>
         <source>Laser off mode (Enabled)</source>
         <translation>Laser-Aus-Modus (aktiviert)</translation>
     </message>
@@ -8740,7 +8736,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+132"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
@@ -8822,7 +8818,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+684"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+693"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9091,12 +9087,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+116"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+159"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+86"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9116,57 +9112,177 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Muting %1: maximale Override-Dauer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Interlock %1 delay</source>
         <translation>Wiederanlaufsperre %1: Verzögerung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>Wiederanlaufsperre %1: Anlauf/Wiederanlauf</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Interlock %1 restart after a communication error</source>
         <translation>Wiederanlaufsperre %1: Wiederanlauf nach Kommunikationsfehler</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Reference monitor tolerance</source>
         <translation>Toleranz der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>FSoE address</source>
         <translation>FSoE-Adresse</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Slave count</source>
         <translation>Anzahl der Slaves</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>UDP port number</source>
         <translation>UDP-Portnummer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>UDP send interval</source>
         <translation>UDP-Sendezyklus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>UDP output mode</source>
+        <translation>UDP-Ausgabemodus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>UDP data type</source>
+        <translation>UDP-Datentyp</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Master/slave device</source>
+        <translation>Master-Slave-Gerät</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TCP retransmission time</source>
+        <translation>TCP-Wiederholungszeitlimit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Product identity</source>
         <translation>Produktkennung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+9"/>
+        <source>Minimum detection width</source>
+        <translation>Minimale Erkennungsbreite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Area input delay</source>
+        <translation>Bereichseingangsverzögerung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Auxiliary output 1</source>
+        <translation>Hilfsausgang 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auxiliary output 2</source>
+        <translation>Hilfsausgang 2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Contamination warning</source>
+        <translation>Verschmutzungswarnung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Laser off area</source>
+        <translation>Laser-Aus-Bereich</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reference monitor response time</source>
+        <translation>Ansprechzeit der Referenzüberwachung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>EDM %1 on delay</source>
+        <translation>EDM %1: Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EDM %1 off delay</source>
+        <translation>EDM %1: Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Encoder 1/2 tolerance</source>
+        <translation>Encoder 1/2: Toleranz</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder 3/4 tolerance</source>
+        <translation>Encoder 3/4: Toleranz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FSoE encoder 1/2 tolerance</source>
+        <translation>FSoE-Encoder 1/2: Toleranz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FSoE encoder 3/4 tolerance</source>
+        <translation>FSoE-Encoder 3/4: Toleranz</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder %1 pulse count</source>
+        <translation>Encoder %1: Impulszahl</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>AGV width</source>
+        <translation>AGV-Breite</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Encoder area switching type</source>
+        <translation>Encoder: Art der Bereichsumschaltung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder 3 input</source>
+        <translation>Encoder 3: Eingang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder 4 input</source>
+        <translation>Encoder 4: Eingang</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Area %1 protection zone %2 minimum detection width</source>
+        <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>
@@ -9193,7 +9309,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../../app/splashscreen.cpp" line="+13"/>
+        <location filename="../../app/splashscreen.cpp" line="+15"/>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>
@@ -9396,7 +9512,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>WelcomeWindowWidget</name>
     <message>
-        <location filename="../../app/welcomewindowwidget.cpp" line="+171"/>
+        <location filename="../../app/welcomewindowwidget.cpp" line="+172"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../app/aboutdialog.cpp" line="+74"/>
+        <location filename="../../app/aboutdialog.cpp" line="+75"/>
         <source>%1 by %2</source>
         <extracomment>About dialog, first line: %1 is the application&apos;s name, %2 its maker (a link).</extracomment>
         <translation>%1 (提供: %2)</translation>
@@ -350,7 +350,7 @@
 <context>
     <name>AreaActionMenu</name>
     <message>
-        <location filename="../../areas/areaactionmenu.cpp" line="+51"/>
+        <location filename="../../areas/areaactionmenu.cpp" line="+52"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
@@ -730,7 +730,7 @@
 <context>
     <name>AreaSelectorActionMenu</name>
     <message>
-        <location filename="../../areas/areaselectoractionmenu.cpp" line="+39"/>
+        <location filename="../../areas/areaselectoractionmenu.cpp" line="+52"/>
         <location line="+1"/>
         <source>Import</source>
         <translation>インポート</translation>
@@ -974,38 +974,38 @@
     <name>ArrowProcessWidget</name>
     <message>
         <location filename="../../edition/arrowprocesswidget.ui" line="+22"/>
-        <location filename="../../edition/arrowprocesswidget.cpp" line="+142"/>
+        <location filename="../../edition/arrowprocesswidget.cpp" line="+148"/>
         <source>Load from SD card</source>
         <translation>SDカードから読み込み</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <location filename="../../edition/arrowprocesswidget.cpp" line="+7"/>
         <source>Area</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Detailed Function</source>
         <translation>詳細機能</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <location filename="../../edition/arrowprocesswidget.cpp" line="-6"/>
         <source>Save to SD card</source>
         <translation>SDカードに保存</translation>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+453"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+464"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -1296,7 +1296,7 @@
         <translation>PDF出力</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-65"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-76"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
@@ -1326,7 +1326,7 @@ Do you want to replace it?</source>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+133"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
     </message>
@@ -2253,7 +2253,7 @@ Do you want to replace it?</source>
 <context>
     <name>EDMSetting</name>
     <message>
-        <location filename="../../settings/edmsetting.cpp" line="+51"/>
+        <location filename="../../settings/edmsetting.cpp" line="+59"/>
         <source>[ms]</source>
         <translation>[ms]</translation>
     </message>
@@ -2276,7 +2276,7 @@ Do you want to replace it?</source>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+88"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
         <source>EDM settings</source>
         <translation>EDM設定</translation>
     </message>
@@ -2301,33 +2301,33 @@ Do you want to replace it?</source>
         <translation>オフ遅延</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-98"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location line="+1"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>330 ms</source>
         <translation>330 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>360 ms</source>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+105"/>
         <source>Protection 1 - EDM settings</source>
         <translation>保護 1 - EDM設定</translation>
     </message>
@@ -2400,7 +2400,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonFSoESettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonfsoesettingwidget.cpp" line="+47"/>
+        <location filename="../../functionwindow/encodercommonfsoesettingwidget.cpp" line="+52"/>
         <source>Encoder 1/2 setting</source>
         <translation>エンコーダ1/2設定</translation>
     </message>
@@ -2418,7 +2418,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+204"/>
+        <location filename="../../functionwindow/encodercommonsettingwidget.cpp" line="+202"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
@@ -2484,7 +2484,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonZEBSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+113"/>
+        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+116"/>
         <source>Encoder 1/2 setting</source>
         <translation>エンコーダ1/2設定</translation>
     </message>
@@ -2510,11 +2510,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>50 ～ 1000 [count/cm]</source>
-        <translation>50 ～ 1000 [count/cm]</translation>
+        <source>%1 ～ %2 [count/cm]</source>
+        <translation>%1 ～ %2 [count/cm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Min Velocity</source>
         <translation>最小速度</translation>
     </message>
@@ -2882,12 +2882,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+122"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+123"/>
         <source>%1 patterns</source>
         <translation>%1 パターン</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+327"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>エンコーダ入力設定（有効）</translation>
     </message>
@@ -2908,19 +2908,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Error tolerance</source>
         <translation>誤差許容値</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-16"/>
+        <location line="+17"/>
         <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-16"/>
         <source>ENC signal</source>
         <translation>ENC信号</translation>
     </message>
@@ -2931,22 +2931,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Right side</source>
         <translation>右側</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-12"/>
         <source>Encoder%1 pulse</source>
         <translation>エンコーダ%1パルス</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>50 - 1000 [count/cm]</source>
-        <translation>50 - 1000 [count/cm]</translation>
+        <location line="+17"/>
+        <source>%1 - %2 [cm]</source>
+        <translation>%1 - %2 [cm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
         <source>Min velocity : </source>
         <translation>最小速度 : </translation>
     </message>
@@ -2956,13 +2956,18 @@ Do you want to replace it?</source>
         <translation>最大速度 : </translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-233"/>
+        <location line="+235"/>
         <source>Pattern count</source>
         <translation>パターン数</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <source>%1 - %2 [count/cm]</source>
+        <translation>%1 - %2 [count/cm]</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Encoder input 3/4 settings</source>
         <translation>エンコーダ入力3/4設定</translation>
     </message>
@@ -2982,12 +2987,7 @@ Do you want to replace it?</source>
         <translation>ベースライン</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>10 - 500 [cm]</source>
-        <translation>10 - 500 [cm]</translation>
-    </message>
-    <message>
-        <location line="-242"/>
+        <location line="-243"/>
         <source>Pattern selection</source>
         <translation>パターン選択</translation>
     </message>
@@ -4254,7 +4254,7 @@ Do you want to replace it?</source>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+143"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+144"/>
         <source>Please specify a folder!</source>
         <translation>フォルダを指定してください。</translation>
     </message>
@@ -4866,7 +4866,7 @@ Do you want to replace it?</source>
 <context>
     <name>GeneralSettingWidget</name>
     <message>
-        <location filename="../../settingfields/productidentityform.cpp" line="+209"/>
+        <location filename="../../settingfields/productidentityform.cpp" line="+207"/>
         <source>Product information</source>
         <translation>製品情報</translation>
     </message>
@@ -4876,27 +4876,23 @@ Do you want to replace it?</source>
         <translation>製品識別名</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Size limit : 64 characters </source>
-        <translation>文字数上限 : 64文字 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>User name</source>
         <translation>ユーザ名</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Size limit : 50 characters </source>
-        <translation>文字数上限 : 50文字 </translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="-6"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Size limit : %1 characters </source>
+        <translation>文字数上限 : %1文字 </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
@@ -4931,7 +4927,7 @@ Do you want to replace it?</source>
         <translation>警告: 1秒未満の設定はネットワークトラフィックが増加し、ネットワークに影響する可能性があります。</translation>
     </message>
     <message>
-        <location filename="../../settingfields/productidentityform.cpp" line="-18"/>
+        <location filename="../../settingfields/productidentityform.cpp" line="-20"/>
         <source>Hexadecimal</source>
         <translation>16進数</translation>
     </message>
@@ -5298,7 +5294,7 @@ Do you want to replace it?</source>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+128"/>
+        <location filename="../../platform/inputfile.cpp" line="+156"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 を開きませんでした。ファイルではなく、フォルダ、パイプ、デバイスまたはソケットです。</translation>
     </message>
@@ -5445,7 +5441,7 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+108"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
         <source>Reset/RES_REQ signal</source>
         <translation>リセット/RES_REQ信号</translation>
     </message>
@@ -5460,7 +5456,7 @@ Do you want to replace it?</source>
         <translation>遅延</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 sec</source>
         <translation>%1秒</translation>
     </message>
@@ -5473,12 +5469,12 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+160"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
         <source>Delay</source>
         <translation>遅延</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 sec</source>
         <translation>%1秒</translation>
     </message>
@@ -5661,7 +5657,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+128"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+129"/>
         <source>Please specify a file!</source>
         <translation>ファイルを指定してください。</translation>
     </message>
@@ -5766,10 +5762,10 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+63"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+80"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+79"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+117"/>
         <location line="+11"/>
         <location line="+75"/>
@@ -5789,7 +5785,7 @@ Do you want to replace it?</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+298"/>
+        <location filename="../../app/mainwindow.cpp" line="+299"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
@@ -5831,7 +5827,7 @@ Do you want to replace it?</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowui.cpp" line="+30"/>
+        <location filename="../../app/mainwindowui.cpp" line="+31"/>
         <source>New...</source>
         <translation>新規作成...</translation>
     </message>
@@ -6049,7 +6045,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/mainwindowshell.cpp" line="-20"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Please restart the sensor.</source>
         <translation>センサを再起動してください。</translation>
     </message>
@@ -6060,7 +6056,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-275"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-280"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6070,7 +6066,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+310"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。
@@ -6199,12 +6195,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+345"/>
+        <location line="+394"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-340"/>
+        <location line="-389"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6216,12 +6212,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+58"/>
         <location line="+43"/>
-        <location line="+140"/>
+        <location line="+176"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-135"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
@@ -6249,17 +6245,17 @@ The application is closing the connection.</source>
         <translation>ファイル %1 が存在しません。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+91"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Project could not be opened.</source>
         <translation>プロジェクトを開けませんでした。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <source>The file does not support the current setting.</source>
         <translation>このファイルは現在の設定に対応していません。</translation>
     </message>
@@ -6412,7 +6408,7 @@ The application is closing the connection.</source>
 <context>
     <name>ModeSelection</name>
     <message>
-        <location filename="../../app/modeselection.cpp" line="+140"/>
+        <location filename="../../app/modeselection.cpp" line="+142"/>
         <source>Configuration</source>
         <translation>設定</translation>
     </message>
@@ -6845,7 +6841,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+118"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -7350,7 +7346,7 @@ Calibration</source>
 <context>
     <name>PinAssign_VN</name>
     <message>
-        <location filename="../../wiring/pinassign_vn.cpp" line="+40"/>
+        <location filename="../../wiring/pinassign_vn.cpp" line="+41"/>
         <source>IN_A(Inv)</source>
         <translation>IN_A(Inv)</translation>
     </message>
@@ -7493,7 +7489,7 @@ Calibration</source>
         <translation>一時停止</translation>
     </message>
     <message>
-        <location line="+278"/>
+        <location line="+289"/>
         <location line="+8"/>
         <source>Save canvas image</source>
         <translation>キャンバス画像の保存</translation>
@@ -7769,7 +7765,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+288"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>
@@ -7927,7 +7923,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+112"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+115"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
     </message>
@@ -7962,9 +7958,9 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>100 - 10000 [mm]</source>
-        <translation>100 - 10000 [mm]</translation>
+        <location line="+2"/>
+        <source>%1 - %2 [mm]</source>
+        <translation>%1 - %2 [mm]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8037,7 +8033,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+177"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+179"/>
         <source>Region Settings</source>
         <translation>領域設定</translation>
     </message>
@@ -8062,9 +8058,9 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>100-10000 mm</source>
-        <translation>100-10000 mm</translation>
+        <location line="+2"/>
+        <source>%1-%2 mm</source>
+        <translation>%1-%2 mm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8191,7 +8187,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+596"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -8385,7 +8381,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+208"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
         <source>Laser off mode</source>
         <translation>レーザオフモード</translation>
     </message>
@@ -8603,7 +8599,7 @@ Calibration</source>
         <translation>上下反転設定 (無効)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+41"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
@@ -8613,12 +8609,12 @@ Calibration</source>
         <translation>感度</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-35"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
@@ -8650,7 +8646,7 @@ Calibration</source>
  すべてのスレーブユニットと一致させてください。</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
         <source>Sensing settings</source>
         <translation>検出設定</translation>
     </message>
@@ -8702,12 +8698,12 @@ Calibration</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-168"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>120 ms</source>
         <translation>120 ms</translation>
     </message>
@@ -8717,7 +8713,7 @@ Calibration</source>
         <translation>270 ms</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
@@ -8727,7 +8723,7 @@ Calibration</source>
         <translation>2秒</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+179"/>
         <source>Laser off mode (Enabled)</source>
         <translation>レーザオフモード (有効)</translation>
     </message>
@@ -8740,7 +8736,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+132"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
@@ -8822,7 +8818,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+684"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+693"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9091,12 +9087,12 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+116"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+159"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+86"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9116,57 +9112,177 @@ Calibration</source>
         <translation>ミューティング%1 最大オーバーライド時間</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Interlock %1 delay</source>
         <translation>インターロック%1 遅延</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>インターロック%1 起動/再起動モード</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Interlock %1 restart after a communication error</source>
         <translation>インターロック%1 通信エラー後の再起動</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Reference monitor tolerance</source>
         <translation>基準監視の許容値</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Slave count</source>
         <translation>スレーブ数</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>UDP port number</source>
         <translation>UDPポート番号</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>UDP send interval</source>
         <translation>UDP送信周期</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>UDP output mode</source>
+        <translation>UDP出力モード</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>UDP data type</source>
+        <translation>UDPデータ種別</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Master/slave device</source>
+        <translation>マスタスレーブのデバイス</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>TCP retransmission time</source>
+        <translation>TCP再送タイムアウト</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Product identity</source>
         <translation>製品識別名</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>User name</source>
         <translation>ユーザ名</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+9"/>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Auxiliary output 1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auxiliary output 2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Contamination warning</source>
+        <translation>汚れ警告</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Laser off area</source>
+        <translation>レーザオフエリア</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reference monitor response time</source>
+        <translation>基準監視の応答時間</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>EDM %1 on delay</source>
+        <translation>EDM%1 オン遅延</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EDM %1 off delay</source>
+        <translation>EDM%1 オフ遅延</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Encoder 1/2 tolerance</source>
+        <translation>エンコーダ1/2 許容値</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder 3/4 tolerance</source>
+        <translation>エンコーダ3/4 許容値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FSoE encoder 1/2 tolerance</source>
+        <translation>FSoEエンコーダ1/2 許容値</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FSoE encoder 3/4 tolerance</source>
+        <translation>FSoEエンコーダ3/4 許容値</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder %1 pulse count</source>
+        <translation>エンコーダ%1 パルス数</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>AGV width</source>
+        <translation>AGV幅</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Encoder area switching type</source>
+        <translation>エンコーダのエリア切替方式</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Encoder 3 input</source>
+        <translation>エンコーダ3の入力</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder 4 input</source>
+        <translation>エンコーダ4の入力</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>Area %1 protection zone %2 minimum detection width</source>
+        <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 を %3 に変更しました。</translation>
@@ -9193,7 +9309,7 @@ Calibration</source>
 <context>
     <name>SplashScreen</name>
     <message>
-        <location filename="../../app/splashscreen.cpp" line="+13"/>
+        <location filename="../../app/splashscreen.cpp" line="+15"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
@@ -9396,7 +9512,7 @@ Calibration</source>
 <context>
     <name>WelcomeWindowWidget</name>
     <message>
-        <location filename="../../app/welcomewindowwidget.cpp" line="+171"/>
+        <location filename="../../app/welcomewindowwidget.cpp" line="+172"/>
         <source>New</source>
         <translation>新規作成</translation>
     </message>

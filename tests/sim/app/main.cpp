@@ -10,7 +10,8 @@
 // standard input: "fault FAULT" adds a fault (answered "ok" or "refused"), "clear" removes
 // all, "close pty" closes the pseudo-terminal as an unplugged device goes (answered "pty
 // closed"), "record REQUEST" prints the stored record a read request gets ("record REQUEST
-// TEXT"), "quit" ends.
+// TEXT"), "set REQUEST AT TEXT" puts TEXT into that record from character AT (answered "ok"
+// or "refused"), "quit" ends.
 #include "simethercatconfiguration.h"
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
@@ -178,6 +179,19 @@ int main(int argc, char *argv[])
                 say(QStringLiteral("record %1 %2")
                         .arg(QString::fromLatin1(request),
                              QString::fromLatin1(server.sensor()->record(request))));
+            } else if (command.startsWith(QLatin1String("set "))) {
+                // "set SR09 36 05": the text put into a record from a character on, as a
+                // sensor configured by other means holds it.
+                const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                bool ok = false;
+                const int at = words.value(2).toInt(&ok);
+                const QByteArray request = words.value(1).toLatin1();
+                QByteArray data = server.sensor()->record(request);
+                const QByteArray text = words.value(3).toLatin1();
+                ok = ok && words.size() == 4 && at >= 0 && at + text.size() <= data.size();
+                if (ok)
+                    server.sensor()->setRecord(request, data.replace(at, text.size(), text));
+                say(ok ? QStringLiteral("ok") : QStringLiteral("refused"));
             } else if (command.startsWith(QLatin1String("fault ")))
                 say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")
                                                               : QStringLiteral("refused"));

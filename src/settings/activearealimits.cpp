@@ -1,7 +1,17 @@
 #include "activearealimits.h"
 
+#include "safetysensorsettings.h"
+
+#include <algorithm>
+
 namespace ActiveAreaLimits {
 namespace {
+
+template<class List> bool anyEntryEnabled(const List &entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [](const auto *entry) { return entry && entry->enabled(); });
+}
 
 // Pair input mode: the first row whose functions are all in use gives the maximum.
 struct PairModeLimit
@@ -42,6 +52,27 @@ constexpr FixedModeFreeInputs fixedModeFreeInputTable[] = {
 };
 
 } // namespace
+
+InputUse inputUseOf(const SafetyData::SafetySensorSettings &settings, bool encoderMaximumCheck)
+{
+    InputUse use;
+    use.encoderMaximumCheck = encoderMaximumCheck;
+    use.encoderUsed = settings.encoderInputSetting() && settings.encoderInputSetting()->enabled();
+    use.edmUsed = anyEntryEnabled(settings.edmSettings());
+    use.mutingUsed = anyEntryEnabled(settings.mutingSettings());
+    use.dualProtection
+        = settings.auxiliarySetting() && settings.auxiliarySetting()->dualProtectionEnabled();
+    return use;
+}
+
+int maximumOf(const SafetyData::SafetySensorSettings &settings, bool encoderMaximumCheck)
+{
+    const InputUse use = inputUseOf(settings, encoderMaximumCheck);
+    const SensingSetting *sensing = settings.sensingSetting();
+    return sensing && sensing->inputModeType() == SensingSetting::FixedInputMode
+        ? fixedModeMaximum(use)
+        : pairModeMaximum(use);
+}
 
 int pairModeMaximum(const InputUse &use)
 {

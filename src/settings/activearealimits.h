@@ -1,11 +1,16 @@
 #ifndef ACTIVEAREALIMITS_H
 #define ACTIVEAREALIMITS_H
 
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
 // How many areas the area switching inputs can select, and how many inputs a count of areas
 // takes, for the two area input modes.
 namespace ActiveAreaLimits {
 
-// The most areas a configuration holds.
+// The fewest and the most areas a configuration holds.
+constexpr int SmallestAreaCount = 1;
 constexpr int LargestAreaCount = 128;
 
 // The functions that take area switching inputs away (or, for the encoder, free the count).
@@ -17,6 +22,11 @@ struct InputUse
     bool mutingUsed = false;
     bool dualProtection = false;
 };
+
+// The functions of a configuration that take area switching inputs.
+InputUse inputUseOf(const SafetyData::SafetySensorSettings &settings, bool encoderMaximumCheck);
+// The most areas a configuration can switch between in its input mode.
+int maximumOf(const SafetyData::SafetySensorSettings &settings, bool encoderMaximumCheck);
 
 // Pair input mode: each area has its own input pair.
 int pairModeMaximum(const InputUse &use);
