@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace AreaSheetTesting;
@@ -69,6 +70,8 @@ private Q_SLOTS:
         QCOMPARE(m_prompter.askedTexts(), QStringList());
     }
     void layoutFollowsTheStrip();
+    void stripShowsThreeAreasInEachLanguage_data();
+    void stripShowsThreeAreasInEachLanguage();
     void plainZoneTable();
     void responseTimesByModel_data();
     void responseTimesByModel();
@@ -105,6 +108,41 @@ void TestAreaReportWidget::layoutFollowsTheStrip()
     QCOMPARE(column->maximumWidth(), 487);
     QVERIFY(column->isAncestorOf(sheet.zoneTable()));
     QVERIFY(!column->isAncestorOf(sheet.plot()));
+}
+
+void TestAreaReportWidget::stripShowsThreeAreasInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en", "ja", "zh", "de" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The column keeps its width whatever the length of its texts: three areas show in the strip
+// without a scroll bar, as wide a window as the report page leaves it.
+void TestAreaReportWidget::stripShowsThreeAreasInEachLanguage()
+{
+    QFETCH(QString, language);
+    Q_INIT_RESOURCE(translations);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(language, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    SheetAreas areas(4, 0);
+    AreaReportWidget sheet;
+    showAreas(sheet, areas, 0);
+    sheet.resize(1100, 700);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    sheet.resetAreaView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const AreaTableView *strip = sheet.areaView();
+    int shown = 0;
+    for (int column = 0; column < strip->model()->columnCount(); ++column) {
+        const QRect cell = strip->visualRect(strip->model()->index(0, column));
+        shown += !strip->isColumnHidden(column) && strip->viewport()->rect().contains(cell);
+    }
+    QCOMPARE(shown, 3);
 }
 
 void TestAreaReportWidget::plainZoneTable()
