@@ -857,6 +857,16 @@ tick_muting_in_function_window() {
     xdotool key --window "$functions" Escape
     settle
 }
+# Starts the program in a 1280 x 900 window at the screen's corner with a new configuration of
+# the model kept in the per-user store (the welcome page's New button).
+start_new_configuration() {
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    settle
+    xdotool mousemove 340 392 click 1
+    settle_new
+}
 for language in en_US ja_JP zh_CN de_GR; do
     code=${language%%_*}
     set_language() {
@@ -886,12 +896,7 @@ for language in en_US ja_JP zh_CN de_GR; do
     # warning zone).
     set_language
     printf '[General]\nModelSelection=3\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
-    start_varolan
-    xdotool windowsize "$window" 1280 900
-    xdotool windowmove "$window" 0 0
-    settle
-    xdotool mousemove 357 392 click 1
-    settle_new
+    start_new_configuration
     draw_zone 800 300 960 400
     tick_muting_in_function_window
     shot "area-edition-rtvq-muting-$code"
@@ -910,12 +915,7 @@ for language in en_US ja_JP zh_CN de_GR; do
     # Protection and Muting tabs beside its warning zones.
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
     set_language
-    start_varolan
-    xdotool windowsize "$window" 1280 900
-    xdotool windowmove "$window" 0 0
-    settle
-    xdotool mousemove 340 392 click 1
-    settle_new
+    start_new_configuration
     xdotool mousemove 596 110 click 1
     settle
     xdotool mousemove 12 232 click 1
@@ -933,12 +933,7 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
 {
     mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
     printf '[General]\nModelSelection=3\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
-    start_varolan
-    xdotool windowsize "$window" 1280 900
-    xdotool windowmove "$window" 0 0
-    settle
-    xdotool mousemove 357 392 click 1
-    settle_new
+    start_new_configuration
     tick_muting_in_function_window
     xdotool mousemove 54 259 click --repeat 3 --delay 80 1
     xdotool type 32
@@ -953,12 +948,7 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
 # (the turn box below the plot): the vertex table's angles are those of the turned plot, as the
 # mouse position panel reads them there.
 {
-    start_varolan
-    xdotool windowsize "$window" 1280 900
-    xdotool windowmove "$window" 0 0
-    settle
-    xdotool mousemove 340 392 click 1
-    settle_new
+    start_new_configuration
     xdotool mousemove 596 110 click 1
     settle
     xdotool mousemove 690 110 click 1

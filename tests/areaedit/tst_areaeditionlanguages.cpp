@@ -8,10 +8,10 @@
 #include "protocol/safetysensor.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
+#include "translatedinterface.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTranslator>
 #include <QtTest>
 
 // The area page in each interface language, laid out as narrow as it goes: the region column
@@ -44,12 +44,8 @@ void TestAreaEditionLanguages::regionTabsShowTheirWholeLabels()
     QFETCH(QString, language);
     QFETCH(int, model);
     QFETCH(int, version);
-    Q_INIT_RESOURCE(translations);
-    QTranslator translator;
-    if (language != QLatin1String("en")) {
-        QVERIFY(translator.load(language, QStringLiteral(":/translations")));
-        QCoreApplication::installTranslator(&translator);
-    }
+    const TranslatedInterface translated(language);
+    QVERIFY(translated.isLoaded());
     PluginsManager::instance()->setModelAndVersion(model, version);
     // Laid out for the sensor the catalogue describes, as a new project's page is.
     SafetySensor sensor;

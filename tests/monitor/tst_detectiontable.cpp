@@ -1,13 +1,13 @@
 #include "monitor/detectiontabledelegate.h"
 #include "monitor/detectiontablemodel.h"
 #include "testregistry.h"
+#include "translatedinterface.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -150,10 +150,8 @@ void TestDetectionTable::rowNamesInTheInterfaceLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, names);
-    Q_INIT_RESOURCE(translations);
-    QTranslator translator;
-    QVERIFY(translator.load(language, QStringLiteral(":/translations")));
-    QCoreApplication::installTranslator(&translator);
+    const TranslatedInterface translated(language);
+    QVERIFY(translated.isLoaded());
     DetectionTableModel model;
     model.setDetectionList(rowsOfEachKind());
     QStringList shown;

@@ -14,6 +14,7 @@
 #include "sheets/areareportwidget.h"
 #include "sheettesting.h"
 #include "testregistry.h"
+#include "translatedinterface.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace AreaSheetTesting;
@@ -122,12 +122,8 @@ void TestAreaReportWidget::stripShowsThreeAreasInEachLanguage_data()
 void TestAreaReportWidget::stripShowsThreeAreasInEachLanguage()
 {
     QFETCH(QString, language);
-    Q_INIT_RESOURCE(translations);
-    QTranslator translator;
-    if (language != QLatin1String("en")) {
-        QVERIFY(translator.load(language, QStringLiteral(":/translations")));
-        QCoreApplication::installTranslator(&translator);
-    }
+    const TranslatedInterface translated(language);
+    QVERIFY(translated.isLoaded());
     SheetAreas areas(4, 0);
     AreaReportWidget sheet;
     showAreas(sheet, areas, 0);
