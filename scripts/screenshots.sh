@@ -829,3 +829,139 @@ wait_for_new_window() {
     transmit_and_shoot transmit-refused Return "the refused write"
     kill_varolan
 }
+
+# ---- The monitor's function tree and detection table, the area pages' tabs and the sheets, in
+# each interface language ----
+# Positions are those of the 1280 x 900 window at the screen's corner; the buttons used stand
+# where they stand in every language.
+#
+# Opens the function setting window of the area page (its gear), its Muting page (the fifth
+# button of its left column), ticks the function's box and closes the window again.
+tick_muting_in_function_window() {
+    local functions X Y WIDTH HEIGHT
+    xdotool mousemove 86 161 click 1
+    sleep 3
+    functions=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
+        [ "$w" != "$window" ] && echo "$w"; done | head -1 || true)
+    if [ -z "$functions" ]; then
+        echo "screenshots.sh: the function setting window did not appear" >&2
+        return
+    fi
+    xdotool windowsize "$functions" 1100 640
+    settle
+    eval "$(xdotool getwindowgeometry --shell "$functions")"
+    xdotool mousemove $((X + 26)) $((Y + 22 + 4 * 38)) click 1
+    settle
+    xdotool mousemove $((X + 67)) $((Y + 27)) click 1
+    settle
+    xdotool key --window "$functions" Escape
+    settle
+}
+# Starts the program in a 1280 x 900 window at the screen's corner with a new configuration of
+# the model kept in the per-user store (the welcome page's New button).
+start_new_configuration() {
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    settle
+    xdotool mousemove 340 392 click 1
+    settle_new
+}
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
+    set_language() {
+        mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+        printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    }
+    # Connected to the simulated sensor over its pseudo-terminal: the monitor page with its
+    # function tree open and the detection table's rows, then Report mode's Area sheet, whose
+    # strip shows three areas whole.
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    set_language
+    export VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
+    start_connected_varolan
+    sleep 3
+    shot "monitor-tree-detection-$code"
+    xdotool mousemove 646 84 click 1
+    sleep 15
+    xdotool mousemove 52 186 click 1
+    settle
+    shot "report-area-$code"
+    stop_varolan
+    unset VAROLAN_SENSOR_DEVICES
+
+    # A new RTVQ configuration: one protection zone drawn, then muting ticked in the function
+    # setting window. The area page with its Protection and Muting tabs; then the Confirm step's
+    # function sheet (its interlock and muting entries) and its area sheet (the legend of one
+    # warning zone).
+    set_language
+    printf '[General]\nModelSelection=3\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    start_new_configuration
+    draw_zone 800 300 960 400
+    tick_muting_in_function_window
+    shot "area-edition-rtvq-muting-$code"
+    xdotool mousemove 700 110 click 1
+    settle
+    settle
+    xdotool mousemove 50 483 click 1
+    settle
+    shot "confirm-function-rtvq-$code"
+    xdotool mousemove 50 730 click 1
+    settle
+    shot "confirm-area-sheet-rtvq-$code"
+    kill_varolan
+
+    # A new VN 2.4 configuration with muting ticked on the Function step: the Area step's
+    # Protection and Muting tabs beside its warning zones.
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    set_language
+    start_new_configuration
+    xdotool mousemove 596 110 click 1
+    settle
+    xdotool mousemove 12 232 click 1
+    settle
+    xdotool mousemove 690 110 click 1
+    settle
+    settle
+    shot "area-edition-vn-muting-$code"
+    kill_varolan
+done
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+
+# An RTVQ configuration of 32 areas with muting on: the largest area count beside the zones
+# that remain (each further area takes a protection and a muting zone).
+{
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+    printf '[General]\nModelSelection=3\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    start_new_configuration
+    tick_muting_in_function_window
+    xdotool mousemove 54 259 click --repeat 3 --delay 80 1
+    xdotool type 32
+    xdotool key Return
+    settle
+    shot area-edition-rtvq-32-areas
+    kill_varolan
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+}
+
+# A VN 2.4 configuration's area step with one protection zone, the plot turned by 90 degrees
+# (the turn box below the plot): the vertex table's angles are those of the turned plot, as the
+# mouse position panel reads them there.
+{
+    start_new_configuration
+    xdotool mousemove 596 110 click 1
+    settle
+    xdotool mousemove 690 110 click 1
+    settle
+    settle
+    draw_zone 800 300 960 400
+    xdotool mousemove 1030 823 click --repeat 3 --delay 80 1
+    xdotool type 90
+    xdotool key Return
+    settle
+    # Over the zone's first vertex, whose angle the mouse position panel then reads.
+    xdotool mousemove 805 345
+    settle
+    shot area-edition-rotated
+    kill_varolan
+}

@@ -90,8 +90,8 @@ int KToolBox::insertItem(int index, QWidget *widget, const QIcon &icon, const QS
     entry.button = new KToolBoxButton(this);
     entry.button->setObjectName(QStringLiteral("qt_toolbox_toolboxbutton"));
     connect(entry.button, &KToolBoxButton::clicked, this, &KToolBox::_q_buttonClicked);
+    // As wide as its label, which leaves the tab beside it room for its own.
     entry.mutingButton = new KToolBoxButton(this);
-    entry.mutingButton->setMinimumWidth(120);
     entry.mutingButton->setIcon(toolBoxColourIcon(QColor(255, 170, 255)));
     connect(entry.mutingButton, &KToolBoxButton::clicked, this, &KToolBox::_q_mutingButtonClicked);
     entry.removeButton = new KToolBoxButton(this);
@@ -111,6 +111,8 @@ int KToolBox::insertItem(int index, QWidget *widget, const QIcon &icon, const QS
 
     entry.header = new QHBoxLayout;
     entry.header->setContentsMargins(0, 0, 0, 0);
+    // The tabs abut, as the style draws them.
+    entry.header->setSpacing(0);
     entry.header->addWidget(entry.validMark);
     entry.header->addWidget(entry.button, 1);
     entry.header->addWidget(entry.mutingButton);

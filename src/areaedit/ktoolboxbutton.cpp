@@ -23,10 +23,29 @@ void KToolBoxButton::setTabPlace(int count, int current)
 
 QSize KToolBoxButton::minimumSizeHint() const
 {
-    if (icon().isNull())
+    if (icon().isNull() && text().isEmpty())
         return QSize(-1, -1);
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    return QSize(iconSize + 8, iconSize + 8);
+    // A button with a text is never narrower than its whole label: the style cuts a label
+    // that does not fit ("Protec...").
+    return QSize(qMax(iconSize + 8, wholeLabelWidth()), iconSize + 8);
+}
+
+int KToolBoxButton::wholeLabelWidth() const
+{
+    if (text().isEmpty())
+        return 0;
+    // The style keeps a part of the tab for its shape; in the rest it puts the label with
+    // margins of its own, and the icon before the text.
+    QStyleOptionToolBox option;
+    option.initFrom(this);
+    const int probe = 1000;
+    option.rect = QRect(0, 0, probe, qMax(height(), 1));
+    const int shape
+        = probe - style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, this).width();
+    const int iconPart
+        = icon().isNull() ? 12 : style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 13;
+    return shape + iconPart + fontMetrics().horizontalAdvance(text()) + 1;
 }
 
 QSize KToolBoxButton::sizeHint() const

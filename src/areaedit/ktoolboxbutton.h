@@ -22,6 +22,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The narrowest width at which the style shows the whole text (0 without a text).
+    int wholeLabelWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

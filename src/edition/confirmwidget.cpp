@@ -106,9 +106,10 @@ void ConfirmWidget::makeFunctionSheet()
     if (m_versionType != -1)
         m_functionSheet->setVersionType(m_versionType, m_sensorModel);
     applyWidgetModel(FunctionSheet);
-    m_functionSheet->setSensorSettings(m_settings);
+    // The count first: the sheets take it at the refill the settings make.
     if (m_protectionCount >= 0)
         m_functionSheet->setProtectionCount(m_protectionCount);
+    m_functionSheet->setSensorSettings(m_settings);
 }
 
 void ConfirmWidget::makeAreaSheet()

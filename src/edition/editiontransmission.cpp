@@ -72,8 +72,11 @@ void EditionTransmission::transitionToConfirmMode(bool value)
     areaPage->setEditionEnabled(false);
     m_pages.confirm->resetTabs();
     SafetyData::SafetySensorSettings *checked = m_state.usesFunctionWindow ? m_collect() : nullptr;
-    if (m_guard.refuses(EditionStep::Confirm, checked))
+    if (m_guard.refuses(EditionStep::Confirm, checked)) {
+        // The page the user is sent back to stays as it was: the area page is edited on.
+        areaPage->setEditionEnabled(true);
         return;
+    }
     m_state.pauseSensorMeasurement();
     m_collector.closeFunctionWindow();
 

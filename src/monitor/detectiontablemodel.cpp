@@ -20,17 +20,21 @@ QString DetectionTableModel::rowName(int type, int index)
 {
     switch (type) {
     case OSSDStatusType:
-        return QStringLiteral("Protection%1").arg(index);
+        //: A protection zone's output, with its number.
+        return tr("Protection%1").arg(index);
     case WARNStatusType:
-        return QStringLiteral("Warning%1").arg(index);
+        //: A warning zone's output, with its number.
+        return tr("Warning%1").arg(index);
     case MUTINGStatusType:
-        return QStringLiteral("Muting%1").arg(index);
+        return tr("Muting%1").arg(index);
     case RESETStatusType:
-        return QStringLiteral("Reset%1").arg(index);
+        //: The reset request of a protection zone, with its number.
+        return tr("Reset%1").arg(index);
     case LockoutStatusType:
-        return QStringLiteral("Lockout");
+        return tr("Lockout");
     case CleanStatusType:
-        return QStringLiteral("Clean!");
+        //: The optical window asks to be cleaned.
+        return tr("Clean!");
     default:
         return QString();
     }
@@ -91,6 +95,13 @@ void DetectionTableModel::setDetectionList(const QVector<DetectionStatusItem> &l
             emit dataChanged(cell, cell, { Qt::DisplayRole });
         }
     }
+}
+
+void DetectionTableModel::retranslate()
+{
+    // The views measure the names again.
+    beginResetModel();
+    endResetModel();
 }
 
 void DetectionTableModel::clear()

@@ -41,6 +41,8 @@ public Q_SLOTS:
     // the rows differ, otherwise a change of each status cell that differs.
     void setDetectionList(const QVector<DetectionStatusItem> &list);
     void clear();
+    // Tells the views that the row names and headers are in another language.
+    void retranslate();
 
 private:
     QVector<DetectionStatusItem> m_items;

@@ -64,6 +64,18 @@ void FunctionItem::deleteChildren()
     qDeleteAll(rows);
 }
 
+void FunctionItem::adoptChildren(FunctionItem *from)
+{
+    if (!from || from == this)
+        return;
+    for (FunctionItem *child : qAsConst(from->m_children)) {
+        child->m_parentItem = this;
+        child->setParent(this);
+        m_children.append(child);
+    }
+    from->m_children.clear();
+}
+
 int FunctionItem::row() const
 {
     if (!m_parentItem)

@@ -26,6 +26,8 @@ public:
     void removeChildren();
     // Removes the child rows and deletes them (and theirs).
     void deleteChildren();
+    // Moves the child rows of another item under this one, after its own.
+    void adoptChildren(FunctionItem *from);
     FunctionItem *child(int index) const { return m_children.value(index); }
     int childCount() const { return m_children.size(); }
     bool hasChildren() const { return !m_children.isEmpty(); }

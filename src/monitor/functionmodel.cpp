@@ -93,27 +93,48 @@ void FunctionModel::updateFunctionRows()
     treeRows().addSettingRows(m_root, m_protectionCount);
 }
 
-void FunctionModel::updateAreaConfiguration()
+bool FunctionModel::updateAreaConfiguration(bool announce)
 {
     if (!m_root || !m_settings || !m_root->hasChildren())
-        return;
-    FunctionItem *configuration = m_root->child(m_root->childCount() - 1);
+        return false;
     QSharedPointer<AreaObject> area;
     if (m_areaModel && m_currentArea >= 0 && m_currentArea < m_areaModel->rowCount())
         area = m_areaModel->remoteArea(m_currentArea);
-    if (area) {
+    if (!area)
+        return true;
+    FunctionItem rows(nullptr, QString(), QVariant());
+    treeRows().addAreaRows(&rows, *area);
+    // Announced, only the rows under "Area configuration" change for a view: it keeps the
+    // rest of its tree as it was, the rows the user expanded among them.
+    FunctionItem *configuration = m_root->child(m_root->childCount() - 1);
+    const QModelIndex parent = createIndex(configuration->row(), FunctionName, configuration);
+    if (configuration->hasChildren()) {
+        if (announce)
+            beginRemoveRows(parent, 0, configuration->childCount() - 1);
         configuration->deleteChildren();
-        treeRows().addAreaRows(configuration, *area);
+        if (announce)
+            endRemoveRows();
     }
-    emit responseTimeUpdated();
+    if (rows.hasChildren()) {
+        if (announce)
+            beginInsertRows(parent, 0, rows.childCount() - 1);
+        configuration->adoptChildren(&rows);
+        if (announce)
+            endInsertRows();
+    }
+    return true;
 }
 
 void FunctionModel::rebuildAll()
 {
     beginResetModel();
     updateFunctionRows();
-    updateAreaConfiguration();
+    const bool updated = updateAreaConfiguration(false);
     endResetModel();
+    // Only once the reset has ended: a view resets what it did on the signal (expanding rows)
+    // when the reset it is inside ends.
+    if (updated)
+        emit responseTimeUpdated();
 }
 
 void FunctionModel::setSensorSettings(SafetyData::SafetySensorSettings *settings)
@@ -127,12 +148,12 @@ void FunctionModel::setSensorSettings(SafetyData::SafetySensorSettings *settings
 
 void FunctionModel::setArea(int areaId)
 {
+    // Every scan sets its area: the same one again costs this comparison alone.
     if (!m_root || !m_settings || areaId == m_currentArea)
         return;
     m_currentArea = areaId;
-    beginResetModel();
-    updateAreaConfiguration();
-    endResetModel();
+    if (updateAreaConfiguration(true))
+        emit responseTimeUpdated();
 }
 
 void FunctionModel::setAreaModel(AreaTableModel *model)
@@ -155,8 +176,10 @@ void FunctionModel::clear()
     m_settings = m_defaultSettings;
     m_currentArea = -1;
     updateFunctionRows();
-    updateAreaConfiguration();
+    const bool updated = updateAreaConfiguration(false);
     endResetModel();
+    if (updated)
+        emit responseTimeUpdated();
 }
 
 void FunctionModel::setVersionType(int versionType, SensorTypeInformation::SensorModel model)

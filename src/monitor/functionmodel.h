@@ -28,7 +28,8 @@ public:
     explicit FunctionModel(QObject *parent = nullptr);
     ~FunctionModel() override;
 
-    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &index) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -58,7 +59,10 @@ private:
     FunctionTreeRows treeRows() const;
     void rebuildAll();
     void updateFunctionRows();
-    void updateAreaConfiguration();
+    // Rebuilds the rows of the current area under "Area configuration"; false when there is no
+    // tree to hold them. Announced to views as row removals and insertions unless the caller
+    // wraps it in a model reset.
+    bool updateAreaConfiguration(bool announce);
 
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     SafetyData::SafetySensorSettings *m_defaultSettings = nullptr;

@@ -89,6 +89,7 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     plotDock->setWidget(fillPlotDock(plotDock));
 
     auto *tableDock = addDock(DetectionTableDock, "tableDock", true);
+    m_detectionModel = contents.detectionModel;
     auto *table = new QTableView;
     auto *delegate = new DetectionTableDelegate(tableDock);
     table->setItemDelegate(delegate);
@@ -147,6 +148,8 @@ void MonitorDocks::retranslateDocks()
             entry.dock->setWindowTitle(
                 QCoreApplication::translate("SensorMonitorWidget", titles[entry.type]));
     }
+    if (m_detectionModel)
+        m_detectionModel->retranslate();
 }
 
 void MonitorDocks::rebuildDockMenu()

@@ -80,6 +80,7 @@ private:
     QPointer<QMainWindow> m_dockWindow;
     QTreeView *m_functionView = nullptr;
     QPointer<MonitorToolBox> m_toolBox;
+    QPointer<DetectionTableModel> m_detectionModel;
 };
 
 #endif // MONITORDOCKS_H

@@ -221,6 +221,8 @@ void AreaReportWidget::setVersionType(int version, SensorTypeInformation::Sensor
     m_waitingMuting.clear();
     m_areaModel->setProfile(FirmwareProfile::of(version, model));
     m_areaModel->setVersionType(version, model);
+    // A sheet showing another page's table (the configuration page's) gets no areas handed.
+    showLegendOfModel();
 }
 
 void AreaReportWidget::setSensor(SafetySensor *sensor)
@@ -323,6 +325,12 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
     m_areaModel->resetCopyBuffer();
     // A waiting row's history starts again when its copy is loaded.
     m_areaModel->resetUndoState();
+    showLegendOfModel();
+}
+
+void AreaReportWidget::showLegendOfModel()
+{
+    // The EtherCAT models have one warning zone, drawn in the warning colour.
     const bool oneWarning
         = m_model == SensorTypeInformation::RTV || m_model == SensorTypeInformation::RTVQ;
     m_legend->setCurrentIndex(oneWarning ? 0 : 1);

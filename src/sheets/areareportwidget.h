@@ -108,6 +108,8 @@ private:
     void updateNavigationButtons(int index);
     void updateMutingNote();
     void retranslateLegend();
+    // The legend page of the model's warning zones: one or two.
+    void showLegendOfModel();
     // Lays the strip out for the sensor as setSensor asked, with `rows` rows (the sensor's
     // area count when negative), once.
     void layOutForSensor(int rows);

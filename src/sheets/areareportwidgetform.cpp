@@ -67,8 +67,10 @@ void AreaReportWidgetForm::setupUi(QWidget *sheet, QAbstractItemModel *stripMode
     columnLayout->addWidget(setupLegend(areaColumn));
     setupPlot(sheet);
     layout->addWidget(plot);
-    // Room for the strip's cells between the two buttons at their first width.
-    areaColumn->setMaximumWidth(289 + 2 * (backButton->width() - 1));
+    // Room for the strip's cells between the two buttons at their first width, in every
+    // language: a column as narrow as its texts (shorter in some languages) would scroll the
+    // strip.
+    areaColumn->setFixedWidth(289 + 2 * (backButton->width() - 1));
 }
 
 QWidget *AreaReportWidgetForm::setupNavigation(QWidget *column, QAbstractItemModel *stripModel,

@@ -91,6 +91,9 @@ void TestAreaEditionWidget::regionBudget_data()
         << true << false << 3 << 1 << 0 << 2 << 167 << 170 << QVector<int> { 1, 0, 2 };
     QTest::newRow("muting on, two areas of a protection and a muting zone")
         << true << true << 2 << 1 << 1 << 0 << 172 << 88 << QVector<int> { 1, 1, 0 };
+    // A further area takes a protection and a muting zone: 40 more fit into the 80 left.
+    QTest::newRow("muting on, 32 areas of three zones")
+        << true << true << 32 << 1 << 1 << 1 << 80 << 72 << QVector<int> { 1, 1, 1 };
     QTest::newRow("seven protection zones")
         << true << false << 1 << 7 << 0 << 0 << 171 << 172 << QVector<int> { 5, 0, 0 };
     QTest::newRow("seven protection and muting zones")

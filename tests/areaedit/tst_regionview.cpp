@@ -1,3 +1,4 @@
+#include "areaedit/areaeditgeometry.h"
 #include "areaedit/areateachingform.h"
 #include "areaedit/controlstable.h"
 #include "areaedit/plotareaform.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void handleDragsSnap();
     void wholeDragIsOneAreaUndoStep();
     void drawingIsTurnedBackIntoTheRegionFrame();
+    void tableReadsTheTurnedPlot_data();
+    void tableReadsTheTurnedPlot();
     void mutingRegionRefusesTeaching();
     void taughtRoomKeepsItsCorners();
     void shortTaughtOutlineClearsTheRest();
@@ -249,6 +252,51 @@ void TestRegionView::drawingIsTurnedBackIntoTheRegionFrame()
     view.refreshFromRegion();
     emit plot.onArcReady(DrawToolFrame::Add, QPointF(), 2000, 10, 80);
     QVERIFY(hidden->isEmpty());
+}
+
+void TestRegionView::tableReadsTheTurnedPlot_data()
+{
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<bool>("flipped");
+    QTest::newRow("not turned") << 0.0 << false;
+    QTest::newRow("turned 90") << 90.0 << false;
+    QTest::newRow("turned -30, flipped") << -30.0 << true;
+}
+
+// The plot turned (and flipped) as the sensor is mounted: the polar table gives each vertex the
+// radius and angle that the plot's mouse readout gives where the plot shows the vertex (the
+// readout's radius in whole millimetres).
+void TestRegionView::tableReadsTheTurnedPlot()
+{
+    QFETCH(double, rotation);
+    QFETCH(bool, flipped);
+    PlotAreaForm plot;
+    auto region = makeRegion(RegionType::WarningRegionType);
+    // Vertices at the field's two edges (-45 and 225 degrees) and straight ahead.
+    placeVertices(*region, { QPointF(-1000, -1000), QPointF(2000, 0), QPointF(-1000, 1000) });
+    RegionView view;
+    view.setPlotter(&plot);
+    view.setRegion(region.data());
+    view.show();
+    plot.setSensorRotation(rotation);
+    plot.setSensorFlipped(flipped);
+    // The region view's own table (the teaching form has tables of its own).
+    auto *polar = view.findChild<QTabWidget *>(QStringLiteral("tabWidget"))
+                      ->findChild<ControlsTable *>(QStringLiteral("rthTable"));
+    QVERIFY(polar);
+    QCOMPARE(view.handles().size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const QPair<double, double> shown = plotToPolar(view.handles().at(row)->scenePos(), true);
+        const double radius = polar->model()->index(row, 1).data(Qt::EditRole).toDouble();
+        const double angle = polar->model()->index(row, 2).data(Qt::EditRole).toDouble();
+        QVERIFY2(std::abs(radius - shown.first) < 1 && std::abs(angle - shown.second) < 1e-6,
+                 qPrintable(QStringLiteral("vertex %1: table %2 mm %3 deg, plot %4 mm %5 deg")
+                                .arg(row + 1)
+                                .arg(radius)
+                                .arg(angle)
+                                .arg(shown.first)
+                                .arg(shown.second)));
+    }
 }
 
 void TestRegionView::mutingRegionRefusesTeaching()

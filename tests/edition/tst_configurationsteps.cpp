@@ -7,6 +7,7 @@
 
 #include "areaedit/areaeditionwidget.h"
 #include "areaedit/areaview.h"
+#include "areaedit/drawtoolframe.h"
 #include "areaedit/graphicsview.h"
 #include "areaedit/ktoolbox.h"
 #include "areaedit/ktoolboxbutton.h"
@@ -306,6 +307,8 @@ private Q_SLOTS:
     void changedReadBackFailsTheTransmission_data();
     void changedReadBackFailsTheTransmission();
     void answeringNoRunsTheConfirmStepAgain();
+    void incompleteAreasLeaveTheAreaPageEditable_data();
+    void incompleteAreasLeaveTheAreaPageEditable();
     void confirmSheetShowsTheAreasBeingEdited();
     void loadedAreasReadAsTheirTexts_data();
     void loadedAreasReadAsTheirTexts();
@@ -566,6 +569,34 @@ void TestConfigurationSteps::answeringNoRunsTheConfirmStepAgain()
     QCOMPARE(run.stackPage(), 3);
     QVERIFY(!run.page.confirmPage()->isAreaTabEnabled());
     QVERIFY(run.session.sim()->requests().isEmpty());
+}
+
+void TestConfigurationSteps::incompleteAreasLeaveTheAreaPageEditable_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("VN") << QByteArray("VN 7");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1");
+}
+
+// Confirm refused for an area without zones: after the message the user draws on.
+void TestConfigurationSteps::incompleteAreasLeaveTheAreaPageEditable()
+{
+    QFETCH(QByteArray, pair);
+    ConfigurationRun run(pair.constData());
+    if (!run.usesFunctionWindow())
+        run.bar()->setFunctionChecked(true, false);
+    run.bar()->setAreaChecked(true, false);
+    QVERIFY(run.page.isAreaEditionPage());
+    run.prompter.answerMessage(QMessageBox::Ok);
+    run.bar()->setConfirmChecked(true, false);
+    QCOMPARE(run.prompter.asked().size(), 1);
+    QVERIFY(run.prompter.askedTexts().first().contains(
+        QStringLiteral("Area configuration is incomplete.")));
+    QVERIFY(run.page.isAreaEditionPage());
+    AreaEditionWidget *areaPage = run.page.areaPage();
+    QVERIFY(areaPage->areaView()->isEnabled());
+    QVERIFY(areaPage->plot()->drawToolFrame()->isEnabled());
+    QVERIFY(areaPage->copyAction()->isEnabled());
 }
 
 // The Confirm step's area sheet shows the area page's own table, not a copy; looking the areas

@@ -190,6 +190,7 @@ void TestConfirmWidget::sheetsMadeLateShowWhatThePageWasHanded()
     SafetyData::SafetySensorSettings settings;
     const auto handOver = [&](ConfirmWidget &page) {
         page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+        page.setProtectionCount(2);
         page.setSensorSettings(&settings);
         page.setWidgetModel(QJsonArray({ QJsonObject({ { "widget_name", "GeneralModel" } }) }));
         page.setAllAreas(areas.areas());
@@ -224,6 +225,11 @@ void TestConfirmWidget::sheetsMadeLateShowWhatThePageWasHanded()
     walk.tab("function")->click();
     auto *function = page.findChild<FunctionReportWidget *>();
     QVERIFY(function && function->isVisible());
+    // An interlock and a muting entry for each of the two protection zones handed before.
+    for (const char *entry : { "interlock0", "interlock1", "muting0", "muting1" }) {
+        const auto *box = function->findChild<QGroupBox *>(QLatin1String(entry));
+        QVERIFY2(box && box->isVisibleTo(function), entry);
+    }
     QVERIFY(!general->isVisible());
     walk.tab("areaConfig")->click();
     auto *sheet = page.findChild<AreaReportWidget *>();

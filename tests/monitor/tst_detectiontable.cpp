@@ -1,6 +1,7 @@
 #include "monitor/detectiontabledelegate.h"
 #include "monitor/detectiontablemodel.h"
 #include "testregistry.h"
+#include "translatedinterface.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
@@ -19,6 +20,16 @@ DetectionStatusItem detectionItem(int type, int index, bool status, QList<qint64
     for (qint64 sample : history)
         item.history.enqueue(sample);
     return item;
+}
+
+QVector<DetectionStatusItem> rowsOfEachKind()
+{
+    return { detectionItem(DetectionTableModel::OSSDStatusType, 2, true),
+             detectionItem(DetectionTableModel::WARNStatusType, 1, false),
+             detectionItem(DetectionTableModel::MUTINGStatusType, 2, false),
+             detectionItem(DetectionTableModel::RESETStatusType, 1, true),
+             detectionItem(DetectionTableModel::LockoutStatusType, 0, true),
+             detectionItem(DetectionTableModel::CleanStatusType, 0, false) };
 }
 
 // A white cell of `rect` on a white image, painted by the delegate for `value`.
@@ -45,6 +56,8 @@ class TestDetectionTable : public QObject
 private Q_SLOTS:
     void resetsOnNewRowsAndAnnouncesTurnedLamps();
     void rowNamesAndRoles();
+    void rowNamesInTheInterfaceLanguage_data();
+    void rowNamesInTheInterfaceLanguage();
     void delegatePaintsOnlyTheLamp();
 };
 
@@ -98,18 +111,15 @@ void TestDetectionTable::resetsOnNewRowsAndAnnouncesTurnedLamps()
 void TestDetectionTable::rowNamesAndRoles()
 {
     DetectionTableModel model;
-    model.setDetectionList({ detectionItem(DetectionTableModel::OSSDStatusType, 2, true),
-                             detectionItem(DetectionTableModel::WARNStatusType, 1, false),
-                             detectionItem(DetectionTableModel::MUTINGStatusType, 2, false),
-                             detectionItem(DetectionTableModel::RESETStatusType, 1, true),
-                             detectionItem(DetectionTableModel::LockoutStatusType, 0, true),
-                             detectionItem(DetectionTableModel::CleanStatusType, 0, false),
-                             detectionItem(9, 1, true) });
+    QVector<DetectionStatusItem> rows = rowsOfEachKind();
+    rows << detectionItem(9, 1, true);
+    model.setDetectionList(rows);
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
         names << model.index(row, DetectionTableModel::NameColumn).data().toString();
-    QCOMPARE(names, QStringList({ "Protection2", "Warning1", "Muting2", "Reset1", "Lockout",
-                                  "Clean!", "" }));
+    QCOMPARE(
+        names,
+        QStringList({ "Protection2", "Warning1", "Muting2", "Reset1", "Lockout", "Clean!", "" }));
     QCOMPARE(model.columnCount(), 2);
     const QModelIndex unknownStatus = model.index(6, DetectionTableModel::StatusColumn);
     QCOMPARE(unknownStatus.data(), QVariant(true));
@@ -120,6 +130,34 @@ void TestDetectionTable::rowNamesAndRoles()
     QVERIFY(!model.index(0, 0).data(Qt::ToolTipRole).isValid());
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Status"));
     QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
+}
+
+void TestDetectionTable::rowNamesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("ja") << "ja"
+                        << QStringList({ "保護2", "警告1", "ミューティング2", "リセット1",
+                                         "ロックアウト", "清掃!" });
+    QTest::newRow("zh") << "zh"
+                        << QStringList({ "保护2", "警告1", "屏蔽2", "复位1", "锁定", "清洁!" });
+    QTest::newRow("de") << "de"
+                        << QStringList({ "Schutzfeld2", "Warnfeld1", "Muting2", "Rücksetzen1",
+                                         "Verriegelung", "Reinigen!" });
+}
+
+void TestDetectionTable::rowNamesInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    const TranslatedInterface translated(language);
+    QVERIFY(translated.isLoaded());
+    DetectionTableModel model;
+    model.setDetectionList(rowsOfEachKind());
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.index(row, DetectionTableModel::NameColumn).data().toString();
+    QCOMPARE(shown, names);
 }
 
 void TestDetectionTable::delegatePaintsOnlyTheLamp()

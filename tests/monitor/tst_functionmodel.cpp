@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -89,7 +90,7 @@ private Q_SLOTS:
     void valueTexts_data();
     void valueTexts();
     void flagsAreCaseInsensitiveAndTyped();
-    void sameAreaDoesNotRebuild();
+    void areaChangesKeepTheViewExpanded();
     void modelStaysConsistentThroughRebuilds();
 };
 
@@ -255,7 +256,7 @@ void TestFunctionModel::flagsAreCaseInsensitiveAndTyped()
     QVERIFY(!model.visibleFlag(QStringLiteral("isEdmVisible")));
 }
 
-void TestFunctionModel::sameAreaDoesNotRebuild()
+void TestFunctionModel::areaChangesKeepTheViewExpanded()
 {
     AreaTableModel table;
     functionTreeTable(table, 2, false, 2);
@@ -263,16 +264,45 @@ void TestFunctionModel::sameAreaDoesNotRebuild()
     FunctionModel model;
     model.setAreaModel(&table);
     model.setSensorSettings(&settings);
+    // Wired as the monitor page wires its function dock.
+    QTreeView view;
+    view.setModel(&model);
+    connect(&model, &FunctionModel::responseTimeUpdated, &view, &QTreeView::expandAll);
+    const auto expanded = [&view, &model] {
+        QStringList names;
+        const QModelIndex configuration = model.index(model.rowCount() - 1, 0);
+        for (const QModelIndex &group :
+             { model.index(0, 0), configuration, model.index(0, 0, configuration) }) {
+            if (view.isExpanded(group))
+                names << group.data().toString();
+        }
+        return names;
+    };
     QSignalSpy updated(&model, &FunctionModel::responseTimeUpdated);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     model.setArea(1);
+    QCOMPARE(expanded(), QStringList({ "Sensing", "Area configuration", "Protection1" }));
+    view.collapse(model.index(0, 0));
+    // The same area again does nothing: the user's folded row stays folded.
     model.setArea(1);
     QCOMPARE(updated.size(), 1);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(expanded(), QStringList({ "Area configuration", "Protection1" }));
+    // Another area replaces the rows under "Area configuration" alone, without a reset.
+    model.setArea(2);
+    QCOMPARE(updated.size(), 2);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(expanded(), QStringList({ "Sensing", "Area configuration", "Protection1" }));
+    // A rebuild of the whole tree ends expanded as well.
+    model.updateModel();
     QCOMPARE(resets.size(), 1);
+    QCOMPARE(updated.size(), 3);
+    QCOMPARE(expanded(), QStringList({ "Sensing", "Area configuration", "Protection1" }));
     // New settings forget the area, so the same area builds its rows again.
     model.setSensorSettings(&settings);
-    model.setArea(1);
-    QCOMPARE(updated.size(), 2);
+    model.setArea(2);
+    QCOMPARE(updated.size(), 4);
     QVERIFY(functionTree(model).endsWith(QStringLiteral("Off:=30 [ms]")));
 }
 

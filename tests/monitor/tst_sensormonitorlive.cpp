@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -88,6 +89,25 @@ QStringList liveFunctionTexts(const QAbstractItemModel *model, const QModelIndex
     return texts;
 }
 
+// The rows of the function tree that have rows under them, or only those the view shows
+// expanded, as "parent/row" paths.
+QStringList liveTreeGroups(const QTreeView &view, bool expandedOnly, const QModelIndex &parent = {},
+                           const QString &path = {})
+{
+    QStringList groups;
+    const QAbstractItemModel *model = view.model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (model->rowCount(index) == 0)
+            continue;
+        const QString name = path + index.data().toString();
+        if (!expandedOnly || view.isExpanded(index))
+            groups << name;
+        groups << liveTreeGroups(view, expandedOnly, index, name + QLatin1Char('/'));
+    }
+    return groups;
+}
+
 QQueue<qint64> liveSamples(int from, int to, const std::function<bool(int)> &on)
 {
     QQueue<qint64> samples;
@@ -130,6 +150,7 @@ class TestSensorMonitorLive : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void liveScansDriveThePage();
+    void functionTreeKeepsItsExpandedRows();
     void recordedScansReplayIntoThePage();
 };
 
@@ -259,6 +280,74 @@ void TestSensorMonitorLive::liveScansDriveThePage()
     SafetyData::SafetySensorSettings *settings = s.page.sensorSettings();
     QCOMPARE(settings->generalSetting()->appVersion(), QStringLiteral("Ver_4.2.0:Rev_3787"));
     QVERIFY(settings->generalSetting()->password().isEmpty());
+}
+
+void TestSensorMonitorLive::functionTreeKeepsItsExpandedRows()
+{
+    QList<SimScan> scans;
+    SimScan areaOne = liveScan(1, false, false);
+    areaOne.repeat = 200;
+    SimScan areaTwo = liveScan(2, false, true);
+    areaTwo.repeat = 200;
+    scans << areaOne << areaTwo;
+    LiveMonitor s(scans);
+    QVERIFY2(s.begin(), qPrintable(s.link.failure()));
+    QTreeView *view = nullptr;
+    for (QTreeView *candidate : s.window.findChildren<QTreeView *>()) {
+        if (candidate->model() == s.page.functionModel())
+            view = candidate;
+    }
+    QVERIFY(view);
+
+    // The tree as the user sees it at the first scan in area 1, after 100 more in it (the user
+    // having folded "Function" up) and at the first scan in area 2.
+    int inAreaOne = 0;
+    bool done = false;
+    QStringList groupsAtFirst, expandedAtFirst, expandedAt100, groupsAtSwitch, expandedAtSwitch;
+    QSignalSpy resets(s.page.functionModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(s.page.functionModel(), &QAbstractItemModel::rowsInserted);
+    int changesDuringAreaOne = -1;
+    int insertionsAtSwitch = 0;
+    connect(s.link.sensor(), &SafetySensor::measurmentContinuousReady, this,
+            [&](const SafetyLogData &log) {
+                const int area = log.status.monitorAreaNumber();
+                if (done || (area == 2 && inAreaOne == 0))
+                    return;
+                if (area == 1) {
+                    if (++inAreaOne == 1) {
+                        groupsAtFirst = liveTreeGroups(*view, false);
+                        expandedAtFirst = liveTreeGroups(*view, true);
+                        resets.clear();
+                        inserted.clear();
+                        view->collapse(s.page.functionModel()->index(1, 0));
+                    } else if (inAreaOne == 101) {
+                        expandedAt100 = liveTreeGroups(*view, true);
+                        changesDuringAreaOne = resets.size() + inserted.size();
+                    }
+                    return;
+                }
+                insertionsAtSwitch = inserted.size();
+                groupsAtSwitch = liveTreeGroups(*view, false);
+                expandedAtSwitch = liveTreeGroups(*view, true);
+                done = true;
+                s.link.sensor()->pauseMeasurement();
+            });
+    QVERIFY(s.run(false, false));
+    QVERIFY(waitUntil([&] { return done; }, 20000));
+    QVERIFY(inAreaOne > 101);
+
+    QVERIFY(groupsAtFirst.contains(QStringLiteral("Area configuration/Protection1")));
+    QCOMPARE(expandedAtFirst, groupsAtFirst);
+    // Scans in the same area change nothing of the tree: the folded row stays folded, the
+    // others open.
+    QCOMPARE(changesDuringAreaOne, 0);
+    QStringList unfolded = groupsAtFirst;
+    unfolded.removeAll(QStringLiteral("Function"));
+    QCOMPARE(expandedAt100, unfolded);
+    // The new area's rows come expanded, as the whole tree is when the area changes.
+    QVERIFY(insertionsAtSwitch > 0);
+    QVERIFY(groupsAtSwitch.contains(QStringLiteral("Area configuration/Protection1")));
+    QCOMPARE(expandedAtSwitch, groupsAtSwitch);
 }
 
 void TestSensorMonitorLive::recordedScansReplayIntoThePage()

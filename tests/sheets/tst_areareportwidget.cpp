@@ -14,9 +14,11 @@
 #include "sheets/areareportwidget.h"
 #include "sheettesting.h"
 #include "testregistry.h"
+#include "translatedinterface.h"
 
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -68,10 +70,14 @@ private Q_SLOTS:
         QCOMPARE(m_prompter.askedTexts(), QStringList());
     }
     void layoutFollowsTheStrip();
+    void stripShowsThreeAreasInEachLanguage_data();
+    void stripShowsThreeAreasInEachLanguage();
     void plainZoneTable();
     void responseTimesByModel_data();
     void responseTimesByModel();
     void flagsAddColumnsAndRows();
+    void legendListsTheWarningZones_data();
+    void legendListsTheWarningZones();
     void areaTableWrapsTheComment();
     void eachAreaKeepsItsRow();
     void widthTexts_data();
@@ -102,6 +108,37 @@ void TestAreaReportWidget::layoutFollowsTheStrip()
     QCOMPARE(column->maximumWidth(), 487);
     QVERIFY(column->isAncestorOf(sheet.zoneTable()));
     QVERIFY(!column->isAncestorOf(sheet.plot()));
+}
+
+void TestAreaReportWidget::stripShowsThreeAreasInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en", "ja", "zh", "de" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The column keeps its width whatever the length of its texts: three areas show in the strip
+// without a scroll bar, as wide a window as the report page leaves it.
+void TestAreaReportWidget::stripShowsThreeAreasInEachLanguage()
+{
+    QFETCH(QString, language);
+    const TranslatedInterface translated(language);
+    QVERIFY(translated.isLoaded());
+    SheetAreas areas(4, 0);
+    AreaReportWidget sheet;
+    showAreas(sheet, areas, 0);
+    sheet.resize(1100, 700);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    sheet.resetAreaView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const AreaTableView *strip = sheet.areaView();
+    int shown = 0;
+    for (int column = 0; column < strip->model()->columnCount(); ++column) {
+        const QRect cell = strip->visualRect(strip->model()->index(0, column));
+        shown += !strip->isColumnHidden(column) && strip->viewport()->rect().contains(cell);
+    }
+    QCOMPARE(shown, 3);
 }
 
 void TestAreaReportWidget::plainZoneTable()
@@ -168,6 +205,55 @@ void TestAreaReportWidget::responseTimesByModel()
     QCOMPARE(zones.at(1).at(1), on);
     QCOMPARE(zones.at(1).at(3), master);
     QCOMPARE(sheet.legend()->currentIndex(), model == 1 || model == 3 ? 0 : 1);
+}
+
+void TestAreaReportWidget::legendListsTheWarningZones_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList one { "Protection", "Muting", "Warning", "Reference area" };
+    const QStringList two { "Protection", "Muting", "Warning 1", "Warning 2", "Reference area" };
+    QTest::newRow("VN") << 0 << 2 << two;
+    QTest::newRow("RTV") << 1 << 1 << one;
+    QTest::newRow("VNQ") << 2 << 2 << two;
+    QTest::newRow("RTVQ") << 3 << 1 << one;
+}
+
+// The legend names every warning zone an area of the model can have, in the zone's own colour;
+// also where the sheet shows the configuration page's table, which hands it no areas.
+void TestAreaReportWidget::legendListsTheWarningZones()
+{
+    QFETCH(int, model);
+    QFETCH(int, warnings);
+    QFETCH(QStringList, texts);
+    SheetAreas areas(2, model, 1, warnings);
+    const QSharedPointer<AreaObject> area = areas.area(1);
+    QCOMPARE(area->regionCount(RegionType::WarningRegionType), warnings);
+    for (bool shared : { true, false }) {
+        AreaReportWidget sheet;
+        // Another model's areas first, as a project of another model leaves the sheet.
+        showAreas(sheet, SheetAreas(2, model == 3 ? 0 : 3), model == 3 ? 0 : 3);
+        sheet.setVersionType(shippedVersion(model), SensorTypeInformation::SensorModel(model));
+        if (shared)
+            sheet.showAreaModel(&areas.table);
+        else
+            sheet.setAllAreas(areas.areas());
+        const QLayout *entries = sheet.legend()->currentWidget()->layout();
+        QStringList shown;
+        QList<QRgb> colours;
+        for (int i = 0; i + 1 < entries->count(); i += 2) {
+            const auto *swatch = qobject_cast<QLabel *>(entries->itemAt(i)->widget());
+            colours << swatch->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10).rgb();
+            shown << qobject_cast<QLabel *>(entries->itemAt(i + 1)->widget())->text();
+        }
+        QCOMPARE(shown, texts);
+        const int first = texts.indexOf(warnings == 1 ? "Warning" : "Warning 1");
+        for (int id = 0; id < warnings; ++id) {
+            const QColor zone = area->region(RegionType::WarningRegionType, id)->color();
+            QCOMPARE(QColor(colours.at(first + id)), QColor(zone.rgb()));
+        }
+    }
 }
 
 void TestAreaReportWidget::flagsAddColumnsAndRows()

@@ -1499,7 +1499,41 @@ Do you want to replace it?</translation>
 <context>
     <name>DetectionTableModel</name>
     <message>
-        <location filename="../../monitor/detectiontablemodel.cpp" line="+65"/>
+        <location filename="../../monitor/detectiontablemodel.cpp" line="+24"/>
+        <source>Protection%1</source>
+        <extracomment>A protection zone&apos;s output, with its number.</extracomment>
+        <translation>Protection%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Warning%1</source>
+        <extracomment>A warning zone&apos;s output, with its number.</extracomment>
+        <translation>Warning%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting%1</source>
+        <translation>Muting%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset%1</source>
+        <extracomment>The reset request of a protection zone, with its number.</extracomment>
+        <translation>Reset%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lockout</source>
+        <translation>Lockout</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean!</source>
+        <extracomment>The optical window asks to be cleaned.</extracomment>
+        <translation>Clean!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>

@@ -1499,7 +1499,41 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionTableModel</name>
     <message>
-        <location filename="../../monitor/detectiontablemodel.cpp" line="+65"/>
+        <location filename="../../monitor/detectiontablemodel.cpp" line="+24"/>
+        <source>Protection%1</source>
+        <extracomment>A protection zone&apos;s output, with its number.</extracomment>
+        <translation>保護%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Warning%1</source>
+        <extracomment>A warning zone&apos;s output, with its number.</extracomment>
+        <translation>警告%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Muting%1</source>
+        <translation>ミューティング%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reset%1</source>
+        <extracomment>The reset request of a protection zone, with its number.</extracomment>
+        <translation>リセット%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lockout</source>
+        <translation>ロックアウト</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean!</source>
+        <extracomment>The optical window asks to be cleaned.</extracomment>
+        <translation>清掃!</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
