@@ -99,8 +99,15 @@ void IOTableDelegate::paintGraph(QPainter *painter, const QRect &cell, const QVa
     QVector<QLine> segments;
     if (count == 1)
         segments.append(QLine(points.first(), points.first()));
-    for (int j = 1; j < count; ++j)
-        segments.append(QLine(points.at(j - 1), points.at(j)));
+    for (int j = 1; j < count; ++j) {
+        // A run of equal states is one line: drawn alike, at a fraction of the cost.
+        const QPoint &from = points.at(j - 1);
+        const QPoint &to = points.at(j);
+        if (!segments.isEmpty() && from.y() == to.y() && segments.last().dy() == 0)
+            segments.last().setP2(to);
+        else
+            segments.append(QLine(from, to));
+    }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(m_graphColor);

@@ -10,7 +10,8 @@
 // standard input: "fault FAULT" adds a fault (answered "ok" or "refused"), "clear" removes
 // all, "close pty" closes the pseudo-terminal as an unplugged device goes (answered "pty
 // closed"), "record REQUEST" prints the stored record a read request gets ("record REQUEST
-// TEXT"), "quit" ends.
+// TEXT"), "requests" prints how many requests were answered so far ("requests N"), "quit"
+// ends.
 #include "simethercatconfiguration.h"
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
@@ -178,6 +179,9 @@ int main(int argc, char *argv[])
                 say(QStringLiteral("record %1 %2")
                         .arg(QString::fromLatin1(request),
                              QString::fromLatin1(server.sensor()->record(request))));
+            } else if (command == QLatin1String("requests")) {
+                // For measurements of how fast a client asks.
+                say(QStringLiteral("requests %1").arg(server.sensor()->requests().size()));
             } else if (command.startsWith(QLatin1String("fault ")))
                 say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")
                                                               : QStringLiteral("refused"));
