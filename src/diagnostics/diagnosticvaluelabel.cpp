@@ -2,12 +2,11 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyle>
+#include <QTimer>
 
 DiagnosticValueLabel::DiagnosticValueLabel(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    fitRoom();
 }
 
 void DiagnosticValueLabel::setText(const QString &text)
@@ -17,11 +16,8 @@ void DiagnosticValueLabel::setText(const QString &text)
     m_text = text;
     m_shown = text;
     m_shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QSize needed = textSize();
-    if (needed.width() > m_room.width() || needed.height() > m_room.height()) {
-        m_room = m_room.expandedTo(needed);
-        updateGeometry();
-    }
+    // Measured when painted: a label not shown pays for nothing.
+    m_measured = false;
     update();
 }
 
@@ -33,37 +29,106 @@ void DiagnosticValueLabel::setAlignment(Qt::Alignment alignment)
 
 QSize DiagnosticValueLabel::sizeHint() const
 {
+    if (!m_measured) {
+        m_room = m_room.expandedTo(fontMetrics().size(0, m_shown));
+        m_measured = true;
+    }
     return m_room;
 }
 
 QSize DiagnosticValueLabel::minimumSizeHint() const
 {
-    return m_room;
+    return sizeHint();
+}
+
+bool DiagnosticValueLabel::makeRoom(const QSize &needed)
+{
+    m_measured = true;
+    if (needed.width() <= m_room.width() && needed.height() <= m_room.height())
+        return false;
+    m_room = m_room.expandedTo(needed);
+    return true;
+}
+
+void DiagnosticValueLabel::fitRoom()
+{
+    m_room = QSize();
+    m_measured = false;
+    updateGeometry();
 }
 
 void DiagnosticValueLabel::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
+    if (m_takingBackdrop)
+        return;
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), int(m_alignment), palette(), isEnabled(),
-                          m_shown, foregroundRole());
+    if (!m_backdrop.isNull())
+        painter.drawPixmap(0, 0, m_backdrop);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    QRect drawn;
+    painter.drawText(contentsRect(), int(m_alignment), m_shown, &drawn);
+    if (makeRoom(drawn.size()))
+        updateGeometry();
 }
 
 void DiagnosticValueLabel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
-        || event->type() == QEvent::LanguageChange)
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
         fitRoom();
+        forgetBackdrop();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+        forgetBackdrop();
+        break;
+    default:
+        break;
+    }
 }
 
-QSize DiagnosticValueLabel::textSize() const
+void DiagnosticValueLabel::resizeEvent(QResizeEvent *event)
 {
-    return fontMetrics().size(0, m_shown);
+    QWidget::resizeEvent(event);
+    forgetBackdrop();
 }
 
-void DiagnosticValueLabel::fitRoom()
+void DiagnosticValueLabel::moveEvent(QMoveEvent *event)
 {
-    m_room = textSize();
-    updateGeometry();
+    QWidget::moveEvent(event);
+    forgetBackdrop();
+}
+
+void DiagnosticValueLabel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    forgetBackdrop();
+}
+
+void DiagnosticValueLabel::forgetBackdrop()
+{
+    m_backdrop = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (m_backdropDue)
+        return;
+    m_backdropDue = true;
+    QTimer::singleShot(0, this, &DiagnosticValueLabel::takeBackdrop);
+}
+
+void DiagnosticValueLabel::takeBackdrop()
+{
+    m_backdropDue = false;
+    if (!isVisible() || size().isEmpty())
+        return;
+    // The window as it looks where the label stands, the label itself left out.
+    QWidget *top = window();
+    m_takingBackdrop = true;
+    m_backdrop = top->grab(QRect(mapTo(top, QPoint(0, 0)), size()));
+    m_takingBackdrop = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_backdrop.isNull());
 }

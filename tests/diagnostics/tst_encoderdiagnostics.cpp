@@ -249,16 +249,30 @@ void TestEncoderDiagnostics::changingValuesAskNoLayout()
     int layoutRequests = 0;
     EventCounter counter(QEvent::LayoutRequest, &layoutRequests);
     holder.installEventFilter(&counter);
-    value->setText(QStringLiteral("999 [count/scan]"));
-    value->setText(QStringLiteral("7 [count/scan]"));
+    // Each text painted as it comes, as the records do.
+    for (const char *text : { "999 [count/scan]", "7 [count/scan]", "1000 [count/scan]" }) {
+        value->setText(QLatin1String(text));
+        value->repaint();
+    }
     QCoreApplication::sendPostedEvents();
     QCOMPARE(layoutRequests, 0);
-    QCOMPARE(value->text(), QStringLiteral("7 [count/scan]"));
+    QCOMPARE(value->text(), QStringLiteral("1000 [count/scan]"));
     const QString wider = QStringLiteral("1234567890 [count/scan]");
     value->setText(wider);
+    value->repaint();
     QCoreApplication::sendPostedEvents();
     QCOMPARE(layoutRequests, 1);
     QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(wider));
+    // Once it has taken what the widgets behind it paint, the label repaints alone.
+    QTRY_VERIFY(value->testAttribute(Qt::WA_OpaquePaintEvent));
+    int holderPaints = 0;
+    EventCounter paints(QEvent::Paint, &holderPaints);
+    holder.installEventFilter(&paints);
+    value->setText(QStringLiteral("8 [count/scan]"));
+    value->repaint();
+    QCOMPARE(holderPaints, 0);
+    QCOMPARE(value->grab().toImage().pixelColor(0, 0),
+             holder.grab(value->geometry()).toImage().pixelColor(0, 0));
 }
 
 VAROLAN_TEST(TestEncoderDiagnostics)

@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
                                          QStringLiteral("fault"));
     const QCommandLineOption scansOption(QStringLiteral("scans"),
                                          QStringLiteral("Scan script (JSON: periodMs, scans) "
-                                                        "played over the fixture's scans."),
+                                                        "played over the fixture's scans; "
+                                                        "information replies keep its pace."),
                                          QStringLiteral("file"));
     parser.addOptions({ fixtureOption, tcpOption, ptyOption, faultOption, scansOption });
     parser.process(app);
