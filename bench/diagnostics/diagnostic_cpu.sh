@@ -2,7 +2,9 @@
 # The whole program's CPU on the Diagnostic page while the sensor's I/O states change with
 # every record: starts BIN_DIR/varolan on a virtual display with a fresh settings folder,
 # connects it to zebsim's built-in VNQ configuration (serial, over a pseudo-terminal) playing
-# 30 scans a second, switches to the Diagnostic mode and measures over SECONDS seconds.
+# 30 scans a second, so that it makes its information 30 times a second too, switches to the
+# Diagnostic mode and measures over SECONDS seconds. With UNPACED=1 zebsim plays no scan
+# script and answers every information request at once, as fast as the program asks.
 #
 #   diagnostic_cpu.sh BIN_DIR [SECONDS] [SHOT.png]
 #
@@ -19,7 +21,9 @@ here=$(dirname "$(realpath "$0")")
 real_program_display
 
 python3 "$here/../monitor/monitor_scans.py" vnq >"$work/scans.json"
-real_program_zebsim "$(realpath "${ZEBSIM_DIR:-$bin}")" --fixture vnq --scans "$work/scans.json"
+scans=(--scans "$work/scans.json")
+[ "${UNPACED:-0}" = 1 ] && scans=()
+real_program_zebsim "$(realpath "${ZEBSIM_DIR:-$bin}")" --fixture vnq "${scans[@]}"
 real_program_start "$bin"
 sleep 1
 # The welcome page's serial Connect button: identification, then the monitor mode.

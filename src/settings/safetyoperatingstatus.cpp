@@ -20,9 +20,24 @@ QString format(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString format(const SafetyOperatingStatus::StepPair &pair)
+// A list is written with every status: its items go into one text without a string each.
+void appendItem(QString &text, int value)
 {
-    return format(pair.first) + QLatin1Char(',') + format(pair.second);
+    char digits[16];
+    const int length = qsnprintf(digits, sizeof digits, "%d", value);
+    text.append(QLatin1String(digits, length));
+}
+
+void appendItem(QString &text, bool value)
+{
+    text.append(QLatin1Char(value ? '1' : '0'));
+}
+
+void appendItem(QString &text, const SafetyOperatingStatus::StepPair &pair)
+{
+    appendItem(text, pair.first);
+    text.append(QLatin1Char(','));
+    appendItem(text, pair.second);
 }
 
 // Reading is lenient on purpose: text that does not parse gives 0 or false, never a fault.
@@ -155,8 +170,11 @@ SafetyOperatingStatus::Flags SafetyOperatingStatus::flags(const QString &key) co
 template<typename T> void SafetyOperatingStatus::setList(const QString &key, const QList<T> &items)
 {
     QString text;
-    for (const T &item : items)
-        text += format(item) + QLatin1Char(',');
+    text.reserve(items.size() * 2);
+    for (const T &item : items) {
+        appendItem(text, item);
+        text.append(QLatin1Char(','));
+    }
     m_values.insert(key, text);
 }
 
