@@ -25,12 +25,8 @@ sleep 1
 # The welcome page's serial Connect button: identification, the read, then the monitor mode.
 xdotool mousemove 357 565 click 1
 sleep "${CONNECT_WAIT:-25}"
-for y in ${DOCK_CLICKS-134}; do
-    xdotool mousemove 270 10 click 1
-    sleep 0.5
-    xdotool mousemove 350 "$y" click 1
-    sleep 0.5
-done
+# shellcheck disable=SC2086
+real_program_docks ${DOCK_CLICKS-134}
 xdotool mousemove 5 890
 sleep 3
 [ -n "$shot" ] && import -window root "$shot"

@@ -7,6 +7,8 @@
 #                               starts DIR/zebsim ARGS on a pseudo-terminal ($zebsim, its
 #                               commands through file descriptor 6) and names the terminal to
 #                               the program (VAROLAN_SENSOR_DEVICES)
+#   real_program_docks Y...     shows docks through the Window menu, one click per menu item
+#                               height Y
 #   real_program_cpu SECONDS    the CPU of the program, of its main thread and of zebsim over
 #                               SECONDS, and how many requests zebsim answered a second, as one
 #                               line ("cpu P% of one core (main thread M%) over N s, R requests
@@ -58,6 +60,16 @@ real_program_zebsim() {
     for _ in $(seq 300); do grep -q '^pty ' "$work/zebsim.out" && break; sleep 0.1; done
     VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
     export VAROLAN_SENSOR_DEVICES
+}
+
+real_program_docks() {
+    local y
+    for y in "$@"; do
+        xdotool mousemove 270 10 click 1
+        sleep 0.5
+        xdotool mousemove 350 "$y" click 1
+        sleep 0.5
+    done
 }
 
 real_program_requests() {
